@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextEdit;
+class QAction;
+
+// The retrieval and analysis windows that the project store, the main window and the case editing
+// reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
+
+class TSearchDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSearchDlg(QWidget *parent = nullptr);
+    // Reloads the coding bar's codes; with clear, empties the hits and returns to the first page.
+    void InitAll(bool clear);
+    // Adapts the window to the coder's rights and re-reads the project's lists when asked to.
+    void initialize(QObject *sender);
+
+    QComboBox *ExpressionStr = nullptr;   // the expression and its history
+    QTabWidget *Notebook1 = nullptr;
+    bool ReloadLists = true;
+};
+
+class TCodeRetrieveDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TCodeRetrieveDlg(QWidget *parent = nullptr);
+    void RunBtnClick();
+
+    QTabWidget *Notebook = nullptr;
+    QCheckBox *isIf = nullptr;
+    QListWidget *CodeList1 = nullptr;
+    QListWidget *MemoList = nullptr;
+    bool RefreshLists = true;
+};
+
+// Set when the case-filter window must re-read the case table's fields at its next activation.
+extern bool CaseFilterReload;
+
+class TSimpleQuery : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSimpleQuery(QWidget *parent = nullptr);
+    // Writes the filter section of the project settings.
+    void SaveFilter(QObject *sender);
+};
+
+// Builds the custom case-list index from the coded-document conditions of the case filter.
+void ApplyCustomFilter();
+
+class TDragFilterDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TDragFilterDlg(QWidget *parent = nullptr);
+    QLineEdit *SearchExpression = nullptr;
+};
+
+class TDocPortraitDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TDocPortraitDlg(QWidget *parent = nullptr);
+    // Draws the coding overview of the current document; nothing while its panel is hidden.
+    void DrawPortrait(QObject *sender);
+
+    QAction *Flat1 = nullptr;
+    QAction *Stacked1 = nullptr;
+    QList<QAction *> SortItems;   // the five sort orders
+};
+
+class TBarChartDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TBarChartDlg(QWidget *parent = nullptr);
+    void DisplayChart(QWidget *sender);
+};
+
+class TTreeGridDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TTreeGridDlg(QWidget *parent = nullptr);
+    void Detach();
+    bool Docked = false;
+};
+
+class TReportDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TReportDlg(QWidget *parent = nullptr);
+    void ClearButtons();
+    QTextEdit *RtfMemo = nullptr;
+};
+
+class TColorPaletteDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TColorPaletteDlg(QWidget *parent = nullptr);
+};
+
+class TTagOptionsDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TTagOptionsDlg(QWidget *parent = nullptr);
+};
+
+class TDragDropDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TDragDropDlg(QWidget *parent = nullptr);
+};
+
+// The windows created once at start-up; null until then.
+extern TSearchDlg *SearchDlg;
+extern TCodeRetrieveDlg *CodeRetrieveDlg;
+extern TSimpleQuery *SimpleQuery;
+extern TDragFilterDlg *DragFilterDlg;
+extern TDocPortraitDlg *DocPortraitDlg;
+extern TBarChartDlg *BarChartDlg;
+extern TTreeGridDlg *TreeGridDlg;
+extern TColorPaletteDlg *ColorPaletteDlg;
+extern TTagOptionsDlg *TagOptionsDlg;
+extern TDragDropDlg *DragDropDlg;

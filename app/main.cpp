@@ -1,0 +1,99 @@
+#include "analysis/retrieval_forms.h"
+#include "mainwin/main_window.h"
+#include "store/folders.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/single_instance.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The windows created once at start-up and kept for the run, in their order of creation.
+struct GlobalForms
+{
+    std::unique_ptr<TColorPaletteDlg> colorPalette;
+    std::unique_ptr<TTagOptionsDlg> tagOptions;
+    std::unique_ptr<TDocPortraitDlg> docPortrait;
+    std::unique_ptr<TTreeGridDlg> treeGrid;
+    std::unique_ptr<TSearchDlg> search;
+    std::unique_ptr<TCodeRetrieveDlg> codeRetrieve;
+    std::unique_ptr<TBarChartDlg> barChart;
+    std::unique_ptr<TDragFilterDlg> dragFilter;
+    std::unique_ptr<TDragDropDlg> dragDrop;
+    std::unique_ptr<TSimpleQuery> simpleQuery;
+
+    void create()
+    {
+        ColorPaletteDlg = (colorPalette = std::make_unique<TColorPaletteDlg>()).get();
+        TagOptionsDlg = (tagOptions = std::make_unique<TTagOptionsDlg>()).get();
+        DocPortraitDlg = (docPortrait = std::make_unique<TDocPortraitDlg>()).get();
+        TreeGridDlg = (treeGrid = std::make_unique<TTreeGridDlg>()).get();
+        SearchDlg = (search = std::make_unique<TSearchDlg>()).get();
+        CodeRetrieveDlg = (codeRetrieve = std::make_unique<TCodeRetrieveDlg>()).get();
+        BarChartDlg = (barChart = std::make_unique<TBarChartDlg>()).get();
+        DragFilterDlg = (dragFilter = std::make_unique<TDragFilterDlg>()).get();
+        DragDropDlg = (dragDrop = std::make_unique<TDragDropDlg>()).get();
+        SimpleQuery = (simpleQuery = std::make_unique<TSimpleQuery>()).get();
+    }
+
+    ~GlobalForms()
+    {
+        ColorPaletteDlg = nullptr;
+        TagOptionsDlg = nullptr;
+        DocPortraitDlg = nullptr;
+        TreeGridDlg = nullptr;
+        SearchDlg = nullptr;
+        CodeRetrieveDlg = nullptr;
+        BarChartDlg = nullptr;
+        DragFilterDlg = nullptr;
+        DragDropDlg = nullptr;
+        SimpleQuery = nullptr;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Tessera"_s);
+    QApplication::setApplicationDisplayName(u"Tessera Lite"_s);
+    QApplication::setOrganizationName(u"Norvane Research"_s);
+
+    InitMiscPaths();
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    SingleInstanceGuard guard(u"Tessera5"_s);
+    if (!guard.claim(arguments)) {
+        // Another copy runs: it owns the working folder and the settings; touch neither.
+        SecondInstance = true;
+        ShowInfo(QApplication::translate("Main", "Tessera 5 already running!"));
+        return 0;
+    }
+    LockWorkingFolder();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int result = 0;
+    {
+        TMain mainWindow;
+        mainWindow.setCommandLine(arguments);
+        QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
+        StopwatchStart = QDateTime::currentDateTime();
+
+        GlobalForms forms;
+        forms.create();
+
+        QApplication::restoreOverrideCursor();
+        mainWindow.show();
+        result = QApplication::exec();
+    }
+    UnlockWorkingFolder();
+    return result;
+}

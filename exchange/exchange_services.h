@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Imports and exports that the project store and the main window start. Each returns whether it
+// produced its result; one that this build cannot perform says so and returns false.
+
+// Imports a combined structure-and-data text file as a new project beside it and opens it.
+bool ImportCombinedTextFile(const QString &file);
+
+// Writes codebook lines as a codebook exchange file; false when nothing was written.
+bool ExportCodebookToQdc(const QStringList &codebookLines, const QString &fileName);

@@ -1,0 +1,116 @@
+#include "platform/rtl/rtl.h"
+
+#include <cmath>
+
+std::int64_t Round(double value)
+{
+    return std::int64_t(std::nearbyint(value)); // the default rounding mode is to nearest, ties to even
+}
+
+std::int64_t Trunc(double value)
+{
+    return std::int64_t(std::trunc(value));
+}
+
+namespace {
+bool isTrimmed(QChar ch)
+{
+    return ch.unicode() <= 0x20;
+}
+} // namespace
+
+QString Trim(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isTrimmed(text.at(first)))
+        ++first;
+    while (last > first && isTrimmed(text.at(last - 1)))
+        --last;
+    if (first == 0 && last == text.size())
+        return text;
+    return text.mid(first, last - first);
+}
+
+QString TrimLeft(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && isTrimmed(text.at(first)))
+        ++first;
+    return first == 0 ? text : text.mid(first);
+}
+
+QString TrimRight(const QString &text)
+{
+    qsizetype last = text.size();
+    while (last > 0 && isTrimmed(text.at(last - 1)))
+        --last;
+    return last == text.size() ? text : text.left(last);
+}
+
+int Pos(const QString &needle, const QString &text)
+{
+    return PosEx(needle, text, 1);
+}
+
+int PosEx(const QString &needle, const QString &text, int from)
+{
+    if (needle.isEmpty() || from < 1 || from > text.size())
+        return 0;
+    return int(text.indexOf(needle, from - 1)) + 1;
+}
+
+QString Copy(const QString &text, int index, int count)
+{
+    if (index < 1)
+        index = 1;
+    if (count <= 0 || index > text.size())
+        return QString();
+    return text.mid(index - 1, count);
+}
+
+namespace {
+const QDate &dayZero()
+{
+    static const QDate zero(1899, 12, 30);
+    return zero;
+}
+} // namespace
+
+int DateToDayNumber(const QDate &date)
+{
+    return int(dayZero().daysTo(date));
+}
+
+QDate DayNumberToDate(int dayNumber)
+{
+    return dayZero().addDays(dayNumber);
+}
+
+double DateTimeToDayNumber(const QDateTime &dateTime)
+{
+    const int days = DateToDayNumber(dateTime.date());
+    const double fraction = dateTime.time().msecsSinceStartOfDay() / 86400000.0;
+    // Before day zero the fraction is still counted forwards from midnight, as the stored values do.
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDateTime DayNumberToDateTime(double dayNumber)
+{
+    const double whole = std::trunc(dayNumber);
+    const double fraction = std::fabs(dayNumber - whole);
+    const qint64 msecs = std::llround(fraction * 86400000.0);
+    QDate date = DayNumberToDate(int(whole));
+    QTime time = QTime(0, 0).addMSecs(int(std::min<qint64>(msecs, 86399999)));
+    return QDateTime(date, time);
+}
+
+QColor ColorFromWin(WinColor value)
+{
+    return QColor(WinRed(value), WinGreen(value), WinBlue(value));
+}
+
+WinColor ColorToWin(const QColor &color)
+{
+    return WinRgb(color.red(), color.green(), color.blue());
+}

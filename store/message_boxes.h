@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The program's own message boxes. Every subsystem informs and asks through these.
+
+// Shows text in the program's message box with OK, or Yes and No when yesNo; returns the modal result
+// (mrOk, mrYes or mrNo of store/user_prompt.h).
+int ShowCustomMessage(const QString &text, const QString &caption, bool yesNo);
+// Reports a notice, warning or error with one OK button.
+void ShowInfo(const QString &text);
+// Asks a Yes/No question; true for Yes.
+bool AskYesNo(const QString &text);
+// Shows the standard error box; nothing for an empty text.
+void ShowError(const QString &text);

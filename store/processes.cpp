@@ -1,0 +1,61 @@
+#include "store/processes.h"
+
+#include "store/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QProcess>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString commandLine(const QString &program, const QStringList &arguments)
+{
+    QStringList parts{program};
+    for (const QString &argument : arguments)
+        parts.append(argument.contains(u' ') ? u'"' + argument + u'"' : argument);
+    return parts.join(u' ');
+}
+} // namespace
+
+int RunInFolder(const QString &program, const QStringList &arguments, const QString &folder, int timeoutMs)
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000)) {
+        ShowInfo(QCoreApplication::translate("Processes", "Unable to run ") + commandLine(program, arguments));
+        return -1;
+    }
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    if (timeoutMs >= 0)
+        timer.start(timeoutMs);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (timedOut) {
+        process.kill();
+        process.waitForFinished(5000);
+        return -1;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+int RunAndWait(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    return RunInFolder(program, arguments, QString(), timeoutMs);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starting outside programs and waiting for them.
+
+inline constexpr int kDefaultRunTimeoutMs = 10 * 60 * 1000;
+
+// Runs program with arguments and waits for its end, at most timeoutMs (a negative value waits
+// without limit); the window keeps painting meanwhile but takes no input. Returns the exit code, or
+// -1 when the program could not start, crashed or was stopped at the time-out. A program that cannot
+// start is reported as "Unable to run " followed by the command line.
+int RunAndWait(const QString &program, const QStringList &arguments, int timeoutMs = kDefaultRunTimeoutMs);
+// The same, run with folder as its working folder (the program's own when folder is empty).
+int RunInFolder(const QString &program, const QStringList &arguments, const QString &folder,
+                int timeoutMs = kDefaultRunTimeoutMs);

@@ -1,0 +1,9 @@
+#include "store/program_state.h"
+
+bool SaveInProgress = false;
+bool SecondInstance = false;
+bool InternetForbidden = false;
+QString InstallationId;
+QDateTime StopwatchStart;
+QString RightsString = QString(20, u'1');
+QStringList ThesaurusList;

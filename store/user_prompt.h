@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every message box, input box and file dialog of the program is asked through these routines. A test
+// installs a PromptAnswerer that answers and records them, so that no test ever waits on a window; the
+// program itself installs none and the real dialogs are shown.
+
+// Modal results as the program's commands compare them.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
+
+struct MessagePrompt
+{
+    enum class Kind { Info, Question, Error, Custom };
+    Kind kind = Kind::Info;
+    QString text;
+    QString caption;
+};
+
+struct InputPrompt
+{
+    QString caption;
+    QString label;
+    QString value;   // the text the box starts with
+};
+
+struct FilePrompt
+{
+    enum class Kind { Open, OpenMany, Save, Folder };
+    Kind kind = Kind::Open;
+    QString caption;
+    QString folder;
+    QString filter;
+    QString fileName;
+};
+
+class PromptAnswerer
+{
+public:
+    virtual ~PromptAnswerer() = default;
+    // Returns the modal result of the box (mrOk, mrYes, mrNo, mrCancel).
+    virtual int answerMessage(const MessagePrompt &prompt) = 0;
+    // Returns false for Cancel; otherwise sets value to the text entered.
+    virtual bool answerInput(const InputPrompt &prompt, QString &value) = 0;
+    // Returns false for Cancel; otherwise sets files to the chosen paths (one for Open, Save and Folder).
+    virtual bool answerFile(const FilePrompt &prompt, QStringList &files) = 0;
+};
+
+// Installs an answerer (nullptr removes it); the caller keeps ownership.
+void SetPromptAnswerer(PromptAnswerer *answerer);
+PromptAnswerer *CurrentPromptAnswerer();
+
+// Input box: returns false when cancelled.
+bool PromptInput(const QString &caption, const QString &label, QString &value);
+
+// File dialogs: each returns false when cancelled. filter is in Qt's "Text (*.txt);;All (*)" form.
+bool PromptOpenFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
+bool PromptOpenFiles(const QString &caption, const QString &folder, const QString &filter, QStringList &files);
+bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
+bool PromptFolder(const QString &caption, const QString &folder, QString &chosen);

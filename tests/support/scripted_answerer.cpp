@@ -1,0 +1,94 @@
+#include "scripted_answerer.h"
+
+ScriptedAnswerer::ScriptedAnswerer()
+    : m_previous(CurrentPromptAnswerer())
+{
+    SetPromptAnswerer(this);
+}
+
+ScriptedAnswerer::~ScriptedAnswerer()
+{
+    SetPromptAnswerer(m_previous);
+}
+
+void ScriptedAnswerer::answerMessages(const QList<int> &results)
+{
+    m_messageAnswers.insert(m_messageAnswers.end(), results.begin(), results.end());
+}
+
+void ScriptedAnswerer::answerInputs(const QList<std::optional<QString>> &values)
+{
+    m_inputAnswers.insert(m_inputAnswers.end(), values.begin(), values.end());
+}
+
+void ScriptedAnswerer::answerFiles(const QList<std::optional<QStringList>> &files)
+{
+    m_fileAnswers.insert(m_fileAnswers.end(), files.begin(), files.end());
+}
+
+QStringList ScriptedAnswerer::texts() const
+{
+    QStringList result;
+    for (const MessagePrompt &prompt : m_messages)
+        result.append(prompt.text);
+    return result;
+}
+
+void ScriptedAnswerer::clear()
+{
+    m_messages.clear();
+    m_inputs.clear();
+    m_files.clear();
+    m_messageAnswers.clear();
+    m_inputAnswers.clear();
+    m_fileAnswers.clear();
+    m_unanswered = 0;
+}
+
+int ScriptedAnswerer::answerMessage(const MessagePrompt &prompt)
+{
+    m_messages.append(prompt);
+    if (prompt.kind == MessagePrompt::Kind::Info || prompt.kind == MessagePrompt::Kind::Error) {
+        // An OK box needs no answer; a scripted one is used when given.
+        if (!m_messageAnswers.empty() && m_messageAnswers.front() == mrOk)
+            m_messageAnswers.pop_front();
+        return mrOk;
+    }
+    if (m_messageAnswers.empty()) {
+        ++m_unanswered;
+        return mrNo;
+    }
+    const int result = m_messageAnswers.front();
+    m_messageAnswers.pop_front();
+    return result;
+}
+
+bool ScriptedAnswerer::answerInput(const InputPrompt &prompt, QString &value)
+{
+    m_inputs.append(prompt);
+    if (m_inputAnswers.empty()) {
+        ++m_unanswered;
+        return false;
+    }
+    const std::optional<QString> answer = m_inputAnswers.front();
+    m_inputAnswers.pop_front();
+    if (!answer)
+        return false;
+    value = *answer;
+    return true;
+}
+
+bool ScriptedAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
+{
+    m_files.append(prompt);
+    if (m_fileAnswers.empty()) {
+        ++m_unanswered;
+        return false;
+    }
+    const std::optional<QStringList> answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    if (!answer)
+        return false;
+    files = *answer;
+    return true;
+}
