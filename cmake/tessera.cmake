@@ -10,14 +10,17 @@ function(tessera_existing_libs out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# tessera_library(<target> [LIBS ...])
-# Builds one library from every .cpp below the calling folder. New files are picked up at the next
+# tessera_library(<target> [SOURCE_DIR dir] [LIBS ...])
+# Builds one library from every .cpp below the calling folder (or SOURCE_DIR). New files are picked up at the next
 # build (CONFIGURE_DEPENDS), so adding a unit never means editing this list.
 function(tessera_library target)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCE_DIR" "LIBS" ${ARGN})
+    if(NOT ARG_SOURCE_DIR)
+        set(ARG_SOURCE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+        "${ARG_SOURCE_DIR}/*.cpp"
+        "${ARG_SOURCE_DIR}/*.h")
     if(NOT sources)
         return()
     endif()
@@ -28,10 +31,14 @@ function(tessera_library target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# tessera_test(<name> LIBS ...): one GoogleTest binary from every .cpp below the calling folder.
+# tessera_test(<name> [SOURCE_DIR dir] LIBS ...): one GoogleTest binary from every .cpp below the calling
+# folder (or SOURCE_DIR).
 function(tessera_test name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    cmake_parse_arguments(ARG "" "SOURCE_DIR" "LIBS" ${ARGN})
+    if(NOT ARG_SOURCE_DIR)
+        set(ARG_SOURCE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_SOURCE_DIR}/*.cpp")
     if(NOT sources)
         return()
     endif()
