@@ -51,6 +51,7 @@ void TMain::FormCreate()
     try {
         setAcceptDrops(true);
         setWindowTitle(u"Tessera Lite "_s);
+        resize(1024, 700);
         createMenus();
         SeedProgramRandom();
 
