@@ -8,7 +8,7 @@ packages=(
     libzip-dev zlib1g-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    python3 python3-dbfread python3-dbf unzip zip
+    python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
     xvfb xauth
 )
 
