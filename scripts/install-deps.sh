@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
     xvfb xauth
+    sqlite3
 )
 
 missing=()
