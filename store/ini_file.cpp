@@ -1,0 +1,478 @@
+#include "store/ini_file.h"
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/markers.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Settings files are small; anything larger is not one and is not read into memory.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("IniFile", text);
+}
+
+bool isEdgeBlank(QChar ch)
+{
+    return ch == u' ' || ch == u'\t';
+}
+
+// Blanks around keys and values are not part of them (older files were written as "key = value").
+QString trimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isEdgeBlank(text.at(start)))
+        ++start;
+    while (end > start && isEdgeBlank(text.at(end - 1)))
+        --end;
+    return start == 0 && end == text.size() ? text : text.mid(start, end - start);
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// A line break inside one line of the file is kept as the program's one-line line-break mark.
+QString oneLine(const QString &text)
+{
+    if (!hasLineBreak(text))
+        return text;
+    QString result = text;
+    result.replace(u"\r\n"_s, QString(Marker::LineBreak));
+    result.replace(u'\r', Marker::LineBreak);
+    result.replace(u'\n', Marker::LineBreak);
+    return result;
+}
+
+// A raw line that would read as a section header is kept in the block with U+00A0 in front.
+bool guardedAsHeader(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line.at(i) == Marker::QuoteGuard)
+        ++i;
+    return i < line.size() && line.at(i) == u'[';
+}
+
+bool isHeaderLine(const QString &line)
+{
+    return line.startsWith(u'[');
+}
+
+QString headerName(const QString &line)
+{
+    const qsizetype close = line.indexOf(u']');
+    return trimBlanks(close < 0 ? line.mid(1) : line.mid(1, close - 1));
+}
+
+bool parseInteger(const QString &stored, int &result)
+{
+    const QString text = trimBlanks(stored);
+    bool ok = false;
+    qlonglong value = 0;
+    if (text.startsWith(u'$'))
+        value = text.mid(1).toLongLong(&ok, 16);
+    else if (text.startsWith(u"0x"_s, Qt::CaseInsensitive))
+        value = text.mid(2).toLongLong(&ok, 16);
+    else if (text.startsWith(u"-$"_s))
+        value = -text.mid(2).toLongLong(&ok, 16);
+    else
+        value = text.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return false;
+    result = int(value);
+    return true;
+}
+
+bool validSectionName(const QString &section)
+{
+    return !trimBlanks(section).isEmpty() && !section.contains(u']') && !hasLineBreak(section);
+}
+
+bool validKey(const QString &key)
+{
+    const QString trimmed = trimBlanks(key);
+    return !trimmed.isEmpty() && !key.contains(u'=') && !hasLineBreak(key) && !trimmed.startsWith(u'[')
+        && !trimmed.startsWith(u';');
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &fileName)
+    : m_fileName(fileName)
+{
+    clear();
+}
+
+void IniFile::clear()
+{
+    m_sections.clear();
+    Section preamble;
+    preamble.hasHeader = false;
+    m_sections.append(preamble);
+    m_sectionIndex.clear();
+}
+
+QString IniFile::fold(const QString &name)
+{
+    return trimBlanks(name).toCaseFolded();
+}
+
+IniFile::Line IniFile::parseLine(const QString &text)
+{
+    Line line{text, QString(), QString()};
+    if (text.startsWith(u';'))
+        return line;
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals <= 0)
+        return line;
+    const QString key = trimBlanks(text.left(equals));
+    if (key.isEmpty())
+        return line;
+    line.key = key;
+    line.value = trimBlanks(text.mid(equals + 1));
+    return line;
+}
+
+void IniFile::indexSection(Section &section)
+{
+    section.keys.clear();
+    for (qsizetype i = 0; i < section.lines.size(); ++i) {
+        const Line &line = section.lines.at(i);
+        if (line.key.isEmpty())
+            continue;
+        const QString folded = fold(line.key);
+        if (!section.keys.contains(folded))   // the first of repeated keys is the one read
+            section.keys.insert(folded, i);
+    }
+}
+
+void IniFile::rebuildIndex()
+{
+    m_sectionIndex.clear();
+    for (qsizetype i = 1; i < m_sections.size(); ++i) {
+        const QString folded = fold(m_sections.at(i).name);
+        if (!m_sectionIndex.contains(folded))
+            m_sectionIndex.insert(folded, i);
+    }
+}
+
+void IniFile::setText(const QString &text)
+{
+    clear();
+    m_crlf = text.contains(u"\r\n"_s);
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();   // the line break that ends the last line
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (isHeaderLine(line)) {
+            Section section;
+            section.name = headerName(line);
+            section.lines.append(Line{line, QString(), QString()});   // the header itself, line 0
+            m_sections.append(section);
+        } else {
+            m_sections.last().lines.append(parseLine(line));
+        }
+    }
+    for (Section &section : m_sections)
+        indexSection(section);
+    rebuildIndex();
+    m_modified = true;
+}
+
+QString IniFile::toText() const
+{
+    const QString lineEnd = m_crlf ? u"\r\n"_s : u"\n"_s;
+    QString text;
+    for (const Section &section : m_sections) {
+        for (const Line &line : section.lines) {
+            text += line.text;
+            text += lineEnd;
+        }
+    }
+    return text;
+}
+
+bool IniFile::load(QString *error)
+{
+    clear();
+    m_modified = false;
+    QFile file(m_fileName);
+    if (!file.exists())
+        return true;
+    if (QFileInfo(file).size() > kMaxFileSize) {
+        if (error)
+            *error = tr("The settings file %1 is too large to be a settings file.").arg(m_fileName);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("Cannot read the settings file %1: %2").arg(m_fileName, file.errorString());
+        return false;
+    }
+    setText(DecodeTextFile(file.readAll()));
+    m_modified = false;
+    return true;
+}
+
+bool IniFile::save(QString *error)
+{
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("Cannot write the settings file %1: %2").arg(m_fileName, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = toText().toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = tr("Cannot write the settings file %1: %2").arg(m_fileName, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+const IniFile::Section *IniFile::findSection(const QString &section) const
+{
+    const auto it = m_sectionIndex.constFind(fold(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections.at(*it);
+}
+
+IniFile::Section *IniFile::findSection(const QString &section)
+{
+    const auto it = m_sectionIndex.constFind(fold(section));
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+}
+
+const IniFile::Line *IniFile::findLine(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    if (!found)
+        return nullptr;
+    const auto it = found->keys.constFind(fold(key));
+    return it == found->keys.constEnd() ? nullptr : &found->lines.at(*it);
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    return findLine(section, key) != nullptr;
+}
+
+QStringList IniFile::sectionNames() const
+{
+    QStringList names;
+    for (qsizetype i = 1; i < m_sections.size(); ++i)
+        names.append(m_sections.at(i).name);
+    return names;
+}
+
+QStringList IniFile::sectionKeys(const QString &section) const
+{
+    QStringList keys;
+    const Section *found = findSection(section);
+    if (!found)
+        return keys;
+    for (const Line &line : found->lines) {
+        if (!line.key.isEmpty())
+            keys.append(line.key);
+    }
+    return keys;
+}
+
+QString IniFile::decodeValue(const QString &stored)
+{
+    QString value = trimBlanks(stored);
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    if (value.startsWith(Marker::QuoteGuard))
+        value.remove(0, 1);
+    return value;
+}
+
+QString IniFile::encodeValue(const QString &value)
+{
+    QString stored = oneLine(value);
+    if (stored.startsWith(u'"') || stored.startsWith(Marker::QuoteGuard))
+        stored.prepend(Marker::QuoteGuard);
+    if (!stored.isEmpty() && (isEdgeBlank(stored.front()) || isEdgeBlank(stored.back())))
+        stored = u'"' + stored + u'"';
+    return stored;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Line *line = findLine(section, key);
+    return line ? decodeValue(line->value) : defaultValue;
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const Line *line = findLine(section, key);
+    int value = 0;
+    return line && parseInteger(decodeValue(line->value), value) ? value : defaultValue;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::readFloat(const QString &section, const QString &key, double defaultValue) const
+{
+    const Line *line = findLine(section, key);
+    if (!line)
+        return defaultValue;
+    QString text = trimBlanks(decodeValue(line->value));
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : defaultValue;
+}
+
+IniFile::Section &IniFile::sectionForWriting(const QString &section)
+{
+    if (Section *found = findSection(section))
+        return *found;
+    // A new section goes at the end, set off from the one before by an empty line.
+    Section &last = m_sections.last();
+    if (!last.lines.isEmpty() && !trimBlanks(last.lines.constLast().text).isEmpty())
+        last.lines.append(Line{});
+    Section added;
+    added.name = trimBlanks(section);
+    added.lines.append(Line{u'[' + added.name + u']', QString(), QString()});
+    m_sections.append(added);
+    m_sectionIndex.insert(fold(section), m_sections.size() - 1);
+    return m_sections.last();
+}
+
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    if (!validSectionName(section) || !validKey(key))
+        return false;
+    const QString stored = encodeValue(value);
+    Section &target = sectionForWriting(section);
+    const auto it = target.keys.constFind(fold(key));
+    if (it != target.keys.constEnd()) {
+        Line &line = target.lines[*it];
+        if (line.value == stored)
+            return true;
+        line.text = line.key + u'=' + stored;
+        line.value = stored;
+        m_modified = true;
+        return true;
+    }
+    // After the last line that holds something, so that the empty line before the next section stays.
+    qsizetype at = target.lines.size();
+    while (at > (target.hasHeader ? 1 : 0) && trimBlanks(target.lines.at(at - 1).text).isEmpty())
+        --at;
+    const QString spelled = trimBlanks(key);
+    target.lines.insert(at, Line{spelled + u'=' + stored, spelled, stored});
+    indexSection(target);
+    m_modified = true;
+    return true;
+}
+
+bool IniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    return writeString(section, key, value ? u"1"_s : u"0"_s);
+}
+
+bool IniFile::writeFloat(const QString &section, const QString &key, double value)
+{
+    return writeString(section, key, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void IniFile::deleteKey(const QString &section, const QString &key)
+{
+    Section *found = findSection(section);
+    if (!found || !found->keys.contains(fold(key)))
+        return;
+    const QString folded = fold(key);
+    found->lines.removeIf([&folded](const Line &line) { return !line.key.isEmpty() && fold(line.key) == folded; });
+    indexSection(*found);
+    m_modified = true;
+}
+
+void IniFile::eraseSection(const QString &section)
+{
+    if (!findSection(section))
+        return;
+    const QString folded = fold(section);
+    for (qsizetype i = m_sections.size() - 1; i >= 1; --i) {
+        if (fold(m_sections.at(i).name) == folded)
+            m_sections.removeAt(i);
+    }
+    rebuildIndex();
+    m_modified = true;
+}
+
+QStringList IniFile::sectionLines(const QString &section) const
+{
+    QStringList lines;
+    const Section *found = findSection(section);
+    if (!found)
+        return lines;
+    for (qsizetype i = 1; i < found->lines.size(); ++i) {
+        QString text = found->lines.at(i).text;
+        if (trimBlanks(text).isEmpty())
+            continue;
+        if (text.startsWith(Marker::QuoteGuard) && guardedAsHeader(text))
+            text.remove(0, 1);
+        lines.append(text);
+    }
+    return lines;
+}
+
+bool IniFile::setSectionLines(const QString &section, const QStringList &lines)
+{
+    if (!validSectionName(section))
+        return false;
+    eraseSection(section);
+    Section &last = m_sections.last();
+    while (!last.lines.isEmpty() && trimBlanks(last.lines.constLast().text).isEmpty()
+           && !(last.hasHeader && last.lines.size() == 1))
+        last.lines.removeLast();
+    if (m_sections.size() > 1 || !last.lines.isEmpty())
+        last.lines.append(Line{});
+    Section added;
+    added.name = trimBlanks(section);
+    added.lines.append(Line{u'[' + added.name + u']', QString(), QString()});
+    added.lines.reserve(lines.size() + 1);
+    for (const QString &raw : lines) {
+        QString text = oneLine(raw);
+        if (guardedAsHeader(text))
+            text.prepend(Marker::QuoteGuard);
+        added.lines.append(parseLine(text));
+    }
+    indexSection(added);
+    m_sections.append(added);
+    rebuildIndex();
+    m_modified = true;
+    return true;
+}
