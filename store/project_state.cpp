@@ -1,0 +1,4 @@
+#include "store/project_state.h"
+
+QString SettingsFile;
+bool ProjectModified = false;
