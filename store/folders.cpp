@@ -2,6 +2,7 @@
 
 #include "platform/archive/zip_extract.h"
 #include "store/program_state.h"
+#include "store/settings_access.h"
 #include "store/system_helpers.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,15 @@ void InitMiscPaths()
     ModelsFolder = ProjectsFolder + u"Models/"_s;
 
     WorkingFolder = GetDataFolder();
-    makePrivateFolder(WorkingFolder);
+    // The user may have chosen a working folder of their own in the program settings. That folder is
+    // theirs: its permissions are left as they are.
+    QString chosen;
+    if (ReadAppSetting(u"OPTIONS"_s, u"Default temporary"_s) == u"0"_s)
+        chosen = ReadAppSetting(u"OPTIONS"_s, u"Temporary folder"_s);
+    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
+        WorkingFolder = NormalizeFolder(chosen);
+    else
+        makePrivateFolder(WorkingFolder);
 
     ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
     makePrivateFolder(ScratchFolder);
