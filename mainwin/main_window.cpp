@@ -4,6 +4,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/random_id.h"
+#include "store/settings_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +54,12 @@ void TMain::FormCreate()
         setWindowTitle(u"Tessera Lite "_s);
         resize(1024, 700);
         createMenus();
+
+        InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
+        if (InstallationId.isEmpty()) {
+            InstallationId = u"L-"_s + NewRandomId();
+            WriteAppSetting(u"OPTIONS"_s, u"Install"_s, InstallationId);
+        }
         SeedProgramRandom();
 
         for (const char *suffix : {".FR", ".ESN", ".PLK"})
