@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/archive/zip_types.h"
+
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Reading ZIP archives onto disk, safely: nothing is ever written outside the target folder.
 
@@ -9,14 +13,39 @@
 // folder part is refused too.
 QString SafeEntryPath(const QString &entryName, bool allowFolders);
 
+struct ExtractOptions
+{
+    QByteArray password;        // may be empty; PackageBadPasswordReply is always tried as well
+    bool overwrite = false;     // replace existing files (of any spelling); else keep them
+    bool allowFolders = false;  // recreate sub-folders; else an entry with a folder part is refused
+    // When not empty, only these members are extracted: matched without regard to case and written
+    // with the spelling given here. Other entries are left in the archive and counted as ignored.
+    QStringList names;
+    ZipProgress progress;
+    std::chrono::milliseconds progressInterval = DefaultZipProgressInterval;
+};
+
 struct ExtractResult
 {
     bool opened = false;    // the archive could be read
     int written = 0;        // files written
     int skipped = 0;        // files that already existed and were kept
     int refused = 0;        // entries refused as unsafe or that failed to extract
+    int ignored = 0;        // entries left out because they are not among the names asked for
     QString error;          // the first problem met, for the message
+    ZipError code = ZipError::None;   // the kind of that problem
+    QStringList writtenNames;         // relative paths of the files written, as spelled on disk
+
+    // True when every entry asked for was written or kept.
+    bool ok() const { return opened && code == ZipError::None && refused == 0; }
 };
+
+// Extracts the entries of archive into folder (created when missing). Entries with unsafe names, and the
+// later of two entries that name one file without regard to case, are refused; the others are extracted.
+// A damaged entry, a wrong password or a stop asked by the progress callback writes nothing at all: the
+// entries are unpacked beside the target first and put in place only when every one of them came out whole.
+// Extracted files carry their entry's modification time.
+ExtractResult ExtractArchive(const QString &archive, const QString &folder, const ExtractOptions &options);
 
 // Extracts every entry of archive into folder (created when missing), recreating sub-folders. An
 // existing file is kept unless overwrite is set. password may be empty.

@@ -1,0 +1,124 @@
+#pragma once
+
+// Pieces the reader, the extractor and the writer share; not for use outside platform/archive.
+
+#include "platform/archive/zip_types.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <zip.h>
+
+#include <algorithm>
+
+namespace ZipSupport {
+
+// Calls the progress callback at most once per interval and remembers when it asked to stop.
+class ProgressGate
+{
+public:
+    ProgressGate(const ZipProgress &callback, std::chrono::milliseconds interval)
+        : m_callback(callback), m_interval(interval.count())
+    {
+        m_timer.start();
+    }
+
+    // Reports fraction (0-1) when the interval has passed; returns false once a stop was asked.
+    bool update(double fraction)
+    {
+        if (m_stopped || !m_callback)
+            return !m_stopped;
+        if (m_timer.elapsed() < m_interval)
+            return true;
+        const int percent = std::clamp(int(fraction * 100.0), 0, 100);
+        if (!m_callback(percent))
+            m_stopped = true;
+        m_timer.restart();
+        return !m_stopped;
+    }
+
+    bool stopped() const { return m_stopped; }
+
+private:
+    ZipProgress m_callback;
+    qint64 m_interval;
+    QElapsedTimer m_timer;
+    bool m_stopped = false;
+};
+
+inline QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZipArchive", text);
+}
+
+inline QString nativeName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The kind of problem a libzip error code stands for.
+inline ZipError kindOf(int libzipError)
+{
+    switch (libzipError) {
+    case ZIP_ER_OK:
+        return ZipError::None;
+    case ZIP_ER_NOENT:
+        return ZipError::NotFound;
+    case ZIP_ER_OPEN:
+        return ZipError::Unreadable;
+    case ZIP_ER_WRONGPASSWD:
+    case ZIP_ER_NOPASSWD:
+        return ZipError::BadPassword;
+    case ZIP_ER_CANCELLED:
+        return ZipError::Cancelled;
+    case ZIP_ER_WRITE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_REMOVE:
+    case ZIP_ER_RDONLY:
+        return ZipError::WriteFailed;
+    default:
+        return ZipError::Damaged;
+    }
+}
+
+inline QString libzipText(int libzipError, int systemError = 0)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, libzipError);
+    if (systemError != 0 && zip_error_system_type(&error) == ZIP_ET_SYS)
+        error.sys_err = systemError;
+    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// The message for an archive that cannot be used as a whole.
+inline QString archiveMessage(ZipError kind, const QString &archive, const QString &detail = {})
+{
+    const QString name = nativeName(archive);
+    switch (kind) {
+    case ZipError::NotFound:
+        return tr("The file %1 does not exist.").arg(name);
+    case ZipError::Unreadable:
+        return tr("The file %1 cannot be read: %2").arg(name, detail);
+    case ZipError::BadPassword:
+        return tr("The file %1 is protected by a password this program does not know.").arg(name);
+    case ZipError::Cancelled:
+        return tr("Stopped before %1 was finished.").arg(name);
+    case ZipError::WriteFailed:
+        return tr("The file %1 could not be written: %2").arg(name, detail);
+    case ZipError::UnsafeName:
+    case ZipError::Damaged:
+    case ZipError::None:
+        break;
+    }
+    if (detail.isEmpty())
+        return tr("The file %1 is damaged or is not a ZIP archive.").arg(name);
+    return tr("The file %1 is damaged or is not a ZIP archive: %2").arg(name, detail);
+}
+
+} // namespace ZipSupport

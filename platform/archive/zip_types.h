@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// Names shared by the ZIP reader, the extractor and the writer.
+
+// The password of every project package (".tsp" and ".nvz"): six letters, classic PKWARE encryption.
+inline constexpr char PackagePassword[] = "Mosaic";
+// The password tried when an entry refuses the one given (or when none was given).
+inline constexpr char PackageBadPasswordReply[] = "Tq7#Lm2!vR9@xW4$kP8%nZ3&bH6*cJ5?yF1";
+
+static_assert(sizeof(PackagePassword) - 1 == 6);
+static_assert(sizeof(PackageBadPasswordReply) - 1 == 35);
+
+enum class ZipError {
+    None,
+    NotFound,      // the archive file does not exist
+    Unreadable,    // the archive exists but cannot be opened or read
+    Damaged,       // not a ZIP archive, or its directory or data is broken
+    BadPassword,   // an entry is protected by a password neither given nor known
+    UnsafeName,    // an entry or member name with a folder part, "..", an absolute path, or given twice
+    Cancelled,     // the progress callback asked to stop
+    WriteFailed,   // the archive or an extracted file could not be written
+};
+
+// Receives the percentage done (0-100) and returns false to ask the work to stop. It is called at most
+// once per progress interval, never in a burst.
+using ZipProgress = std::function<bool(int percent)>;
+
+// The interval the program's progress display expects.
+inline constexpr std::chrono::milliseconds DefaultZipProgressInterval{500};
+
+struct ZipEntryInfo
+{
+    QString name;               // as stored, folder part included
+    qint64 size = 0;            // uncompressed bytes
+    qint64 compressedSize = 0;
+    quint32 crc = 0;
+    QDateTime modified;         // local time, to the two seconds a ZIP entry keeps
+    bool encrypted = false;
+    bool compressed = false;    // false: stored
+};
