@@ -1,0 +1,425 @@
+// Repair, compaction and keeping an unusable file aside: SideDatabase's operations on closed files.
+
+#include "platform/sidedb/side_database.h"
+
+#include "platform/sidedb/side_sqlite.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SideDatabase", text);
+}
+
+bool failWith(const QString &message, QString *error)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+struct HandleCloser
+{
+    void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
+};
+using Handle = std::unique_ptr<sqlite3, HandleCloser>;
+
+const QStringList companions = {u"-journal"_s, u"-wal"_s, u"-shm"_s};
+
+QStringList tablesOf(sqlite3 *db, QString *problem)
+{
+    SideStatement query = SideSql::prepare(
+        db, u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+            "AND coalesce(sql, '') NOT LIKE 'CREATE VIRTUAL%' ORDER BY rowid"_s);
+    QStringList names;
+    if (!query) {
+        *problem = SideSql::errorText(db);
+        return names;
+    }
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(query.get())) == SQLITE_ROW)
+        names.append(SideSql::column(query.get(), 0).toString());
+    if (result != SQLITE_DONE)
+        *problem = SideSql::errorText(db);
+    return names;
+}
+
+bool fieldsOf(sqlite3 *db, const QString &table, QList<SideField> *fields)
+{
+    SideStatement query = SideSql::prepare(db, u"SELECT name, type, pk FROM pragma_table_info(?1)"_s);
+    if (!query)
+        return false;
+    SideSql::bind(query.get(), 1, table);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(query.get())) == SQLITE_ROW) {
+        fields->append(SideFieldFromColumn(SideSql::column(query.get(), 0).toString(),
+                                           SideSql::column(query.get(), 1).toString(),
+                                           SideSql::column(query.get(), 2).toLongLong() == 1));
+    }
+    return result == SQLITE_DONE && !fields->isEmpty();
+}
+
+// The plain column indexes of a table (no expressions), to be made again on the rebuilt table.
+QList<QStringList> indexesOf(sqlite3 *db, const QString &table)
+{
+    QList<QStringList> indexes;
+    SideStatement list = SideSql::prepare(db, u"SELECT name FROM pragma_index_list(?1) WHERE origin = 'c'"_s);
+    if (!list)
+        return indexes;
+    SideSql::bind(list.get(), 1, table);
+    QStringList names;
+    while (sqlite3_step(list.get()) == SQLITE_ROW)
+        names.append(SideSql::column(list.get(), 0).toString());
+    for (const QString &name : std::as_const(names)) {
+        SideStatement info = SideSql::prepare(db, u"SELECT name FROM pragma_index_info(?1) ORDER BY seqno"_s);
+        if (!info)
+            continue;
+        SideSql::bind(info.get(), 1, name);
+        QStringList columns;
+        bool plain = true;
+        while (sqlite3_step(info.get()) == SQLITE_ROW) {
+            const QVariant column = SideSql::column(info.get(), 0);
+            plain = plain && column.isValid();
+            columns.append(column.toString());
+        }
+        if (plain && !columns.isEmpty())
+            indexes.append(QStringList{name} + columns);
+    }
+    return indexes;
+}
+
+// Copies the rows of one table that can still be read, in row-id order, keeping their row ids. Where
+// reading fails, searches for the next row id from which reading works again and goes on from there;
+// each stretch given up is written to the log.
+class RowCopier
+{
+public:
+    RowCopier(sqlite3 *source, sqlite3 *target, const QString &table, const QList<SideField> &fields)
+        : m_table(table)
+    {
+        const QString rowId = SideRowIdName(fields);
+        bool hasKey = false;
+        QStringList columns;
+        for (const SideField &field : fields) {
+            columns.append(SideSql::quoted(field.name));
+            hasKey = hasKey || field.type == SideFieldType::AutoIncrement;
+        }
+        if (rowId.isEmpty())
+            return;
+        const QString quotedTable = SideSql::quoted(table);
+        m_select = SideSql::prepare(source, u"SELECT %1, %2 FROM %3 WHERE %1 >= ?1 ORDER BY %1"_s.arg(
+                                                rowId, columns.join(u", "_s), quotedTable));
+        m_probe = SideSql::prepare(source, u"SELECT %1, %2 FROM %3 WHERE %1 >= ?1 ORDER BY %1 LIMIT 1"_s.arg(
+                                               rowId, columns.join(u", "_s), quotedTable));
+        // With an auto-increment field the row id travels as that field; otherwise it is set itself.
+        m_firstValue = hasKey ? 1 : 0;
+        QStringList targetColumns = columns;
+        if (!hasKey)
+            targetColumns.prepend(rowId);
+        QStringList parameters;
+        for (qsizetype i = 0; i < targetColumns.size(); ++i)
+            parameters.append(u"?%1"_s.arg(i + 1));
+        m_insert = SideSql::prepare(target, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(quotedTable, targetColumns.join(u", "_s),
+                                                                                    parameters.join(u", "_s)));
+        m_columnCount = int(columns.size()) + 1;
+    }
+
+    bool isUsable() const { return m_select && m_probe && m_insert; }
+
+    void run(QStringList *log)
+    {
+        qint64 from = std::numeric_limits<qint64>::min();
+        for (;;) {
+            qint64 failedAt = 0;
+            if (copyFrom(from, &failedAt))
+                return;
+            qint64 resume = 0;
+            if (!findReadable(failedAt, &resume)) {
+                log->append(tr("Table %1: no row from id %2 on could be read.").arg(m_table).arg(failedAt));
+                return;
+            }
+            log->append(tr("Table %1: the rows from id %2 to id %3 could not be read.").arg(m_table).arg(failedAt).arg(resume - 1));
+            from = resume;
+        }
+    }
+
+    int copied() const { return m_copied; }
+    int refused() const { return m_refused; }
+
+private:
+    // Copies rows from row id from on; true at the end of the table, false at the first row that cannot
+    // be read, with the row id where reading is to be tried again.
+    bool copyFrom(qint64 from, qint64 *failedAt)
+    {
+        sqlite3_reset(m_select.get());
+        sqlite3_bind_int64(m_select.get(), 1, from);
+        qint64 next = from;
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(m_select.get())) == SQLITE_ROW) {
+            const qint64 rowId = sqlite3_column_int64(m_select.get(), 0);
+            sqlite3_reset(m_insert.get());
+            for (int column = m_firstValue; column < m_columnCount; ++column)
+                sqlite3_bind_value(m_insert.get(), column - m_firstValue + 1, sqlite3_column_value(m_select.get(), column));
+            if (sqlite3_step(m_insert.get()) == SQLITE_DONE)
+                ++m_copied;
+            else
+                ++m_refused;
+            sqlite3_clear_bindings(m_insert.get());
+            if (rowId == std::numeric_limits<qint64>::max()) {
+                sqlite3_reset(m_select.get());
+                return true;
+            }
+            next = rowId + 1;
+        }
+        sqlite3_reset(m_select.get());
+        *failedAt = next;
+        return result == SQLITE_DONE;
+    }
+
+    // True when reading from row id at on works: it gives a row or finds the end.
+    bool readableFrom(qint64 at)
+    {
+        sqlite3_reset(m_probe.get());
+        sqlite3_bind_int64(m_probe.get(), 1, at);
+        const int result = sqlite3_step(m_probe.get());
+        sqlite3_reset(m_probe.get());
+        return result == SQLITE_ROW || result == SQLITE_DONE;
+    }
+
+    // The lowest row id above failedAt from which reading works, found by doubling steps and then
+    // halving the last stretch; at most about 125 probes.
+    bool findReadable(qint64 failedAt, qint64 *resume)
+    {
+        const qint64 top = std::numeric_limits<qint64>::max();
+        qint64 bad = failedAt;
+        qint64 step = 1;
+        qint64 good = 0;
+        for (;;) {
+            if (step > top - failedAt)
+                return false;
+            const qint64 probe = failedAt + step;
+            if (readableFrom(probe)) {
+                good = probe;
+                break;
+            }
+            bad = probe;
+            if (step > top / 2)
+                return false;
+            step *= 2;
+        }
+        while (good - bad > 1) {
+            const qint64 middle = bad + (good - bad) / 2;
+            if (readableFrom(middle))
+                good = middle;
+            else
+                bad = middle;
+        }
+        *resume = good;
+        return true;
+    }
+
+    QString m_table;
+    SideStatement m_select;
+    SideStatement m_probe;
+    SideStatement m_insert;
+    int m_firstValue = 0;
+    int m_columnCount = 0;
+    int m_copied = 0;
+    int m_refused = 0;
+};
+
+// Carries the auto-increment counters over, so that no id of a lost row is handed out again.
+void copySequences(sqlite3 *source, sqlite3 *target)
+{
+    SideStatement read = SideSql::prepare(source, u"SELECT name, seq FROM sqlite_sequence"_s);
+    SideStatement update = SideSql::prepare(target, u"UPDATE sqlite_sequence SET seq = ?2 WHERE name = ?1 AND seq < ?2"_s);
+    SideStatement insert = SideSql::prepare(
+        target, u"INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 "
+                "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)"_s);
+    if (!read || !update || !insert)
+        return;
+    while (sqlite3_step(read.get()) == SQLITE_ROW) {
+        if (sqlite3_column_type(read.get(), 1) != SQLITE_INTEGER)
+            continue;
+        for (sqlite3_stmt *statement : {update.get(), insert.get()}) {
+            sqlite3_reset(statement);
+            sqlite3_bind_value(statement, 1, sqlite3_column_value(read.get(), 0));
+            sqlite3_bind_int64(statement, 2, sqlite3_column_int64(read.get(), 1));
+            sqlite3_step(statement);
+        }
+    }
+}
+
+QString freeName(const QString &base)
+{
+    for (int number = 1; number < 1000; ++number) {
+        const QString candidate = number == 1 ? base : base + QString::number(number);
+        bool taken = QFileInfo::exists(candidate);
+        for (const QString &companion : companions)
+            taken = taken || QFileInfo::exists(candidate + companion);
+        if (!taken)
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString SideDatabase::keepAside(const QString &path, const QString &suffix, QString *error)
+{
+    const QString target = freeName(path + suffix);
+    if (target.isEmpty()) {
+        failWith(tr("The file %1 cannot be kept aside: no free name.").arg(path), error);
+        return QString();
+    }
+    QFile file(path);
+    if (!file.rename(target)) {
+        failWith(tr("The file %1 cannot be renamed to %2: %3").arg(path, target, file.errorString()), error);
+        return QString();
+    }
+    // The journal belongs to the file: left behind, it would be played into the next file of that name.
+    for (const QString &companion : companions) {
+        if (QFileInfo::exists(path + companion))
+            QFile::rename(path + companion, target + companion);
+    }
+    return target;
+}
+
+bool SideDatabase::repair(const QString &path, QString *log, QString *error)
+{
+    log->clear();
+    if (!QFileInfo(path).isFile())
+        return failWith(tr("The database %1 does not exist.").arg(path), error);
+
+    sqlite3 *raw = nullptr;
+    int code = SQLITE_OK;
+    QString message;
+    if (!SideSql::openHandle(path, false, 2000, &raw, &code, &message))
+        return failWith(message, error);
+    Handle source(raw);
+
+    QStringList report;
+    {
+        SideStatement check = SideSql::prepare(source.get(), u"SELECT count(*) FROM sqlite_master"_s);
+        const int result = check ? sqlite3_step(check.get()) : sqlite3_extended_errcode(source.get());
+        if (result != SQLITE_ROW) {
+            const int failure = sqlite3_extended_errcode(source.get());
+            // Nothing can be read from a file that is not a database, nor from one another program holds.
+            if ((failure & 0xFF) == SQLITE_NOTADB || !SideSql::isDamage(failure))
+                return failWith(SideSql::errorText(source.get()), error);
+            report.append(SideSql::errorText(source.get()));
+        }
+    }
+    if (report.isEmpty()) {
+        SideStatement check = SideSql::prepare(source.get(), u"PRAGMA integrity_check"_s);
+        int result = check ? SQLITE_ROW : SQLITE_ERROR;
+        while (check && (result = sqlite3_step(check.get())) == SQLITE_ROW)
+            report.append(SideSql::column(check.get(), 0).toString());
+        if (result != SQLITE_DONE) {
+            if (!SideSql::isDamage(sqlite3_extended_errcode(source.get())))
+                return failWith(SideSql::errorText(source.get()), error);
+            report.append(SideSql::errorText(source.get()));
+        }
+    }
+    if (report == QStringList{u"ok"_s}) {
+        *log = report.first();
+        return true;
+    }
+
+    // Rebuild beside the damaged file, then swap the two.
+    const QString rebuilt = freeName(path + u".rebuild"_s);
+    if (rebuilt.isEmpty())
+        return failWith(tr("The database %1 cannot be repaired: no free name for the new file.").arg(path), error);
+    const auto discardRebuilt = [&rebuilt]() {
+        for (const QString &companion : companions)
+            QFile::remove(rebuilt + companion);
+        QFile::remove(rebuilt); // the half-made new file, never the user's
+    };
+    SideDatabase target;
+    if (!target.create(rebuilt, &message)) {
+        discardRebuilt();
+        return failWith(message, error);
+    }
+    QStringList recovered;
+    {
+        SideTransaction transaction(target);
+        QString problem;
+        const QStringList tables = tablesOf(source.get(), &problem);
+        if (!problem.isEmpty())
+            recovered.append(tr("The list of tables cannot be read completely: %1").arg(problem));
+        for (const QString &table : tables) {
+            QList<SideField> fields;
+            if (!fieldsOf(source.get(), table, &fields)) {
+                recovered.append(tr("Table %1: its fields cannot be read; it is lost.").arg(table));
+                continue;
+            }
+            if (!target.createTable(SideTableDef{table, fields, {}}, &message)) {
+                recovered.append(tr("Table %1 cannot be made again: %2").arg(table, message));
+                continue;
+            }
+            RowCopier copier(source.get(), target.m_db, table, fields);
+            if (!copier.isUsable()) {
+                recovered.append(tr("Table %1: its rows cannot be read.").arg(table));
+                continue;
+            }
+            QStringList stretches;
+            copier.run(&stretches);
+            recovered.append(tr("Table %1: %2 rows recovered.").arg(table).arg(copier.copied()));
+            recovered += stretches;
+            if (copier.refused() > 0)
+                recovered.append(tr("Table %1: %2 rows could not be written.").arg(table).arg(copier.refused()));
+            for (const QStringList &index : indexesOf(source.get(), table)) {
+                QStringList columns;
+                for (qsizetype i = 1; i < index.size(); ++i)
+                    columns.append(SideSql::quoted(index.at(i)));
+                QString ignored;
+                (void)target.execute(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(SideSql::quoted(index.first()), SideSql::quoted(table),
+                                                                       columns.join(u", "_s)),
+                                     &ignored);
+            }
+        }
+        copySequences(source.get(), target.m_db);
+        if (!transaction.commit(&message)) {
+            target.close();
+            discardRebuilt();
+            return failWith(message, error);
+        }
+    }
+    target.close();
+    source.reset();
+
+    const QString aside = keepAside(path, u".damaged"_s, &message);
+    if (aside.isEmpty()) {
+        discardRebuilt();
+        return failWith(message, error);
+    }
+    if (!QFile::rename(rebuilt, path)) {
+        QFile::rename(aside, path);
+        for (const QString &companion : companions) {
+            if (QFileInfo::exists(aside + companion))
+                QFile::rename(aside + companion, path + companion);
+        }
+        discardRebuilt();
+        return failWith(tr("The repaired database cannot take the place of %1.").arg(path), error);
+    }
+    report += recovered;
+    report.append(tr("The damaged file is kept as %1.").arg(aside));
+    *log = report.join(u'\n');
+    return true;
+}
+
+bool SideDatabase::compact(const QString &path, QString *error)
+{
+    SideDatabase database;
+    if (!database.open(path, error))
+        return false;
+    return database.execute(u"VACUUM"_s, error);
+}
