@@ -1,5 +1,7 @@
 #include "store/message_boxes.h"
 
+#include "store/custom_message_dlg.h"
+#include "store/form_state.h"
 #include "store/user_prompt.h"
 
 #include <QApplication>
@@ -11,17 +13,11 @@ int ShowCustomMessage(const QString &text, const QString &caption, bool yesNo)
     if (PromptAnswerer *answerer = CurrentPromptAnswerer())
         return answerer->answerMessage(prompt);
 
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(caption.isEmpty() ? QApplication::applicationDisplayName() : caption);
-    box.setText(text);
-    if (yesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? mrYes : mrNo;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return mrOk;
+    // A box of its own for every message, so that a message asked from inside another is whole.
+    TCustomMessageDlg box(MainForm());
+    box.Prepare(text, caption, yesNo);
+    const int result = box.exec();
+    return result == mrYes || result == mrNo || result == mrOk ? result : (yesNo ? mrNo : mrOk);
 }
 
 void ShowInfo(const QString &text)

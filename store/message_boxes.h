@@ -4,8 +4,9 @@
 
 // The program's own message boxes. Every subsystem informs and asks through these.
 
-// Shows text in the program's message box with OK, or Yes and No when yesNo; returns the modal result
-// (mrOk, mrYes or mrNo of store/user_prompt.h).
+// Shows text in the program's message box (TCustomMessageDlg) with OK, or Yes and No when yesNo; returns
+// the modal result (mrOk, mrYes or mrNo of store/user_prompt.h). With a PromptAnswerer installed the
+// answerer answers and no window is shown.
 int ShowCustomMessage(const QString &text, const QString &caption, bool yesNo);
 // Reports a notice, warning or error with one OK button.
 void ShowInfo(const QString &text);

@@ -1,0 +1,160 @@
+#include "store/custom_message_dlg.h"
+#include "store/message_boxes.h"
+#include "store/user_prompt.h"
+
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Words enough to be at least the given width in pixels in font.
+QString textOfWidth(const QFont &font, int pixels)
+{
+    const QFontMetrics metrics(font);
+    QString text;
+    while (metrics.horizontalAdvance(text) < pixels)
+        text += u"word "_s;
+    return text.trimmed();
+}
+
+// Presses a button of the next message box as soon as it is shown.
+void pressWhenShown(QPushButton *TCustomMessageDlg::*button)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<TCustomMessageDlg *>(window);
+            if (box && box->isVisible()) {
+                QTest::mouseClick(box->*button, Qt::LeftButton);
+                timer->deleteLater();
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+TEST(MessageLayout, ShortTextOnALabelLongTextInAWrappedMemo)
+{
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+
+    const MessageLayout small = LayoutMessage(u"Saved."_s, font, 1000);
+    EXPECT_FALSE(small.memo);
+    EXPECT_EQ(small.client.width(), 200);   // the least width
+    EXPECT_GT(small.panel.top(), small.text.bottom() + 10);
+    EXPECT_EQ(small.panel.left(), (200 - 185) / 2);
+
+    const QString line = textOfWidth(font, 400);
+    const MessageLayout labelled = LayoutMessage(line, font, 1000);
+    EXPECT_FALSE(labelled.memo);
+    EXPECT_EQ(labelled.client.width(), metrics.horizontalAdvance(line) + 32);
+
+    const MessageLayout wide = LayoutMessage(textOfWidth(font, 600), font, 1000);
+    EXPECT_TRUE(wide.memo);
+    EXPECT_GE(wide.lines, 2);
+    EXPECT_LE(wide.text.width(), 560);
+    EXPECT_EQ(wide.client.width(), wide.text.width() + 32);
+    EXPECT_FALSE(wide.scrollBar);
+    EXPECT_GT(wide.panel.top(), wide.text.bottom() + 10);
+
+    // A line break always gives the memo, whatever its spelling.
+    for (const QString &broken : {u"one\r\ntwo"_s, u"one\ntwo"_s, u"one\rtwo"_s}) {
+        const MessageLayout layout = LayoutMessage(broken, font, 1000);
+        EXPECT_TRUE(layout.memo);
+        EXPECT_EQ(layout.lines, 2);
+        EXPECT_EQ(layout.text.width(), 210);   // 200 at least, plus 10
+    }
+
+    // A word wider than the wrap width is broken too, so the box stays within bounds.
+    const MessageLayout path = LayoutMessage(u"/very/long/path/"_s.repeated(40), font, 1000);
+    EXPECT_LE(path.text.width(), 560);
+}
+
+TEST(MessageLayout, ATextHigherThanTheScreenScrolls)
+{
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines.append(u"Line %1"_s.arg(i));
+    const MessageLayout layout = LayoutMessage(lines.join(u"\r\n"_s), QApplication::font(), 700);
+    EXPECT_TRUE(layout.memo);
+    EXPECT_EQ(layout.lines, 200);
+    EXPECT_TRUE(layout.scrollBar);
+    EXPECT_EQ(layout.client.height(), 650);
+    EXPECT_LE(layout.text.bottom(), layout.panel.top());
+}
+
+TEST(CustomMessageDlg, ButtonsAndKeysGiveTheirResults)
+{
+    TCustomMessageDlg question;
+    question.Prepare(u"Do you want to save changes?"_s, u"Tessera"_s, true);
+    EXPECT_FALSE(question.YesBtn->isHidden());
+    EXPECT_FALSE(question.NoBtn->isHidden());
+    EXPECT_TRUE(question.OkBtn->isHidden());
+    EXPECT_TRUE(question.YesBtn->isDefault());
+    EXPECT_EQ(question.YesBtn->text(), u"&Yes "_s);
+    EXPECT_EQ(question.windowTitle(), u"Tessera"_s);
+    EXPECT_FALSE(question.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTest::keyClick(&question, Qt::Key_Escape);
+    EXPECT_EQ(question.result(), mrNo);
+    question.YesBtn->click();
+    EXPECT_EQ(question.result(), mrYes);
+
+    TCustomMessageDlg info;
+    info.Prepare(u"<b>not bold</b>"_s, QString(), false);
+    EXPECT_TRUE(info.YesBtn->isHidden());
+    EXPECT_FALSE(info.OkBtn->isHidden());
+    EXPECT_EQ(info.Label1->textFormat(), Qt::PlainText);
+    QTest::keyClick(&info, Qt::Key_Escape);
+    EXPECT_EQ(info.result(), mrOk);
+
+    TCustomMessageDlg memo;
+    memo.Prepare(u"first\r\nsecond"_s, QString(), false);
+    EXPECT_TRUE(memo.Label1->isHidden());
+    EXPECT_FALSE(memo.Memo1->isHidden());
+    EXPECT_EQ(memo.Memo1->toPlainText(), u"first\nsecond"_s);
+}
+
+TEST(MessageBoxes, AnswererAnswersAndRecordsWithoutAWindow)
+{
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrYes, mrNo});
+    EXPECT_TRUE(AskYesNo(u"Delete the code?"_s));
+    EXPECT_FALSE(AskYesNo(u"Delete the category?"_s));
+    ShowInfo(u"Done."_s);
+    EXPECT_EQ(ShowCustomMessage(u"Custom"_s, u"Caption"_s, false), mrOk);
+    ShowError(QString());   // nothing for an empty text
+    ShowError(u"Cannot open the file."_s);
+    EXPECT_EQ(answerer.texts(), (QStringList{u"Delete the code?"_s, u"Delete the category?"_s, u"Done."_s,
+                                             u"Custom"_s, u"Cannot open the file."_s}));
+    EXPECT_EQ(answerer.messages().at(3).caption, u"Caption"_s);
+    EXPECT_EQ(answerer.messages().at(4).kind, MessagePrompt::Kind::Error);
+    EXPECT_EQ(answerer.unanswered(), 0);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TCustomMessageDlg *>(window), nullptr);
+}
+
+TEST(MessageBoxes, TheRealBoxAnswersThroughItsButtons)
+{
+    pressWhenShown(&TCustomMessageDlg::NoBtn);
+    EXPECT_FALSE(AskYesNo(u"Overwrite the file?"_s));
+    pressWhenShown(&TCustomMessageDlg::YesBtn);
+    EXPECT_TRUE(AskYesNo(u"Overwrite the file?"_s));
+    pressWhenShown(&TCustomMessageDlg::OkBtn);
+    EXPECT_EQ(ShowCustomMessage(u"Saved."_s, QString(), false), mrOk);
+}
