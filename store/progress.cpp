@@ -159,6 +159,17 @@ void registerCleanup()
     s_cleanupRegistered = true;
 }
 
+// A box shown while a modal dialog runs the operation belongs to that dialog for as long as it is shown;
+// otherwise the dialog's modality would keep Stop and Cancel from being clicked.
+void followModalDialog(QWidget *box, bool visible)
+{
+    QWidget *owner = visible ? QApplication::activeModalWidget() : nullptr;
+    if (owner == box)
+        owner = nullptr;
+    if (box->parentWidget() != owner)
+        box->setParent(owner, box->windowFlags());
+}
+
 void centreOnMainForm(QWidget *window)
 {
     const QWidget *main = MainForm();
@@ -215,6 +226,11 @@ TProgressDlg::TProgressDlg(QWidget *parent)
     HideStop();
 }
 
+TProgressDlg::~TProgressDlg()
+{
+    releaseGuard(s_progressGuarded);   // deleted while shown (with a dialog it was shown over)
+}
+
 void TProgressDlg::ShowStop()
 {
     const int height = StopButton->y() + StopButton->height() + 10;
@@ -233,6 +249,15 @@ void TProgressDlg::HideStop()
     StopButton->hide();
     StopButton->setEnabled(false);
     StopShown = false;
+}
+
+void TProgressDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        followModalDialog(this, true);
+    QWidget::setVisible(visible);
+    if (!visible)
+        followModalDialog(this, false);   // never deleted with the dialog it was shown over
 }
 
 void TProgressDlg::FormActivate()
@@ -300,6 +325,11 @@ TProgress2::TProgress2(QWidget *parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TProgress2::BitBtn2Click);
 }
 
+TProgress2::~TProgress2()
+{
+    releaseGuard(s_progress2Guarded);
+}
+
 void TProgress2::BitBtn2Click()
 {
     hide();
@@ -307,6 +337,15 @@ void TProgress2::BitBtn2Click()
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
+}
+
+void TProgress2::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        followModalDialog(this, true);
+    QDialog::setVisible(visible);
+    if (!visible)
+        followModalDialog(this, false);
 }
 
 void TProgress2::reject()

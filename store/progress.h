@@ -27,6 +27,7 @@ class TProgressDlg : public QWidget
     Q_OBJECT
 public:
     explicit TProgressDlg(QWidget *parent = nullptr);
+    ~TProgressDlg() override;
 
     // Shows the Stop button and makes room for it (99 high).
     void ShowStop();
@@ -42,6 +43,8 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
     QPushButton *StopButton = nullptr;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -54,6 +57,7 @@ class TProgress2 : public QDialog
     Q_OBJECT
 public:
     explicit TProgress2(QWidget *parent = nullptr);
+    ~TProgress2() override;
 
     void BitBtn2Click();
     void FormActivate();
@@ -63,6 +67,8 @@ public:
     QLabel *TaskName = nullptr;
     QFrame *StatusPanel = nullptr;
     QPushButton *BitBtn2 = nullptr;
+
+    void setVisible(bool visible) override;
 
 public Q_SLOTS:
     void reject() override;

@@ -3,6 +3,7 @@
 #include "support/qt_printers.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
@@ -119,6 +120,59 @@ TEST_F(Progress, OtherWindowsTakeNoInputWhileProgressIsShown)
     ShowProgress(QString(), false, 0);
     QTest::mouseClick(command, Qt::LeftButton);
     EXPECT_EQ(started.count(), 1);
+}
+
+// Clicks the Stop button the way the window system delivers a click, modal windows considered.
+void clickStopThroughItsWindow()
+{
+    TProgressDlg *dialog = ProgressDlg();
+    const QPoint centre = dialog->StopButton->mapTo(dialog, dialog->StopButton->rect().center());
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+TEST_F(Progress, StopWorksForAnOperationRunFromAModalDialog)
+{
+    QDialog modal;
+    QPushButton run(u"Run"_s, &modal);
+    QSignalSpy runs(&run, &QPushButton::clicked);
+    bool stopped = false;
+    QTimer::singleShot(0, &modal, [&] {
+        QTimer::singleShot(100, &modal, [&] {
+            QTest::mouseClick(modal.windowHandle(), Qt::LeftButton, Qt::NoModifier, run.geometry().center());
+            clickStopThroughItsWindow();
+        });
+        runOperation(1000000, 5000);
+        stopped = CancelRequested;
+        ShowProgress(QString(), false, 0);
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(runs.count(), 0);   // the dialog that started the operation cannot start it again
+
+    // The progress dialog outlives the modal dialog it was shown over.
+    ShowProgress(u"Again"_s, true, 1);
+    EXPECT_TRUE(ProgressDlg()->isVisible());
+}
+
+TEST_F(Progress, ADialogClosedWithItsProgressStillShownLeavesNoWindowLocked)
+{
+    QPushButton other(u"Other"_s);
+    other.show();
+    QSignalSpy clicks(&other, &QPushButton::clicked);
+    {
+        auto modal = std::make_unique<QDialog>();
+        QTimer::singleShot(0, modal.get(), [&] {
+            ShowProgress(u"Working"_s, true, 10);
+            modal->accept();   // the operation forgot to close its progress
+        });
+        modal->exec();
+        EXPECT_EQ(ProgressDlg()->parentWidget(), modal.get());
+    }
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_NE(ProgressDlg(), nullptr);   // made again
+    EXPECT_FALSE(ProgressDlg()->isVisible());
 }
 
 TEST_F(Progress, TheExecuteBoxCancelsOnItsButtonAndOnEscape)
