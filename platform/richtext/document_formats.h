@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/richtext/rtf_reader.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+// The formats an editor reads and writes: "AUTO" (RTF, HTML or plain text, told by the content),
+// "RTF", "ANSI" (plain text) and "HTML".
+enum class DocumentFormat { Auto, Rtf, Ansi, Html };
+
+// Returns the format of a name ("AUTO", "RTF", "ANSI", "HTML", any case); Auto for other names.
+DocumentFormat DocumentFormatFromName(const QString &name);
+QString DocumentFormatName(DocumentFormat format);
+
+// Replaces the document's content with data read in the format. Plain text is read as UTF-8, else
+// Windows-1252. A result that is not ok leaves the document unchanged.
+[[nodiscard]] RtfReadResult LoadDocument(QTextDocument *document, const QByteArray &data, DocumentFormat format);
+// The same for text already decoded (a memo field); RTF in a string is read byte for byte.
+[[nodiscard]] RtfReadResult LoadDocumentText(QTextDocument *document, const QString &text, DocumentFormat format);
+// Returns the document in the format: RTF bytes, UTF-8 plain text or UTF-8 HTML. Auto writes RTF.
+QByteArray SaveDocument(const QTextDocument *document, DocumentFormat format);
+// Returns the document as text: RTF (7-bit), plain text or HTML.
+QString SaveDocumentText(const QTextDocument *document, DocumentFormat format);
+
+// HTML through QTextDocument. Bookmark objects become empty named anchors "bkmkstart NAME" and
+// "bkmkend NAME", hyperlinks become links over their text, pictures data URLs; reading turns them back.
+QString DocumentToHtml(const QTextDocument *document);
+void DocumentFromHtml(QTextDocument *document, const QString &html);
+
+// Plain text: paragraphs joined by CR LF; objects and hidden text left out.
+QString DocumentToPlainText(const QTextDocument *document);
+// Each line (ended by CR LF, CR or LF) becomes a paragraph.
+void DocumentFromPlainText(QTextDocument *document, const QString &text);

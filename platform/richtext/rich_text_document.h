@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/richtext/text_objects.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+
+#include <optional>
+
+class QTextBlock;
+class QTextCursor;
+
+// Positions are those of QTextDocument: every character counts, objects included, and each paragraph
+// counts its length plus one. The first character of the document is at 0.
+
+// One bookmark or hyperlink: its start object, its end object and the text between them.
+struct TextMark {
+    MarkKind kind = MarkKind::Bookmark;
+    QString name;
+    int startPos = -1;   // position of the start object
+    int endPos = -1;     // position of the end object
+
+    int textStart() const { return startPos + 1; }
+    int textLength() const { return endPos - startPos - 1; }
+    bool operator==(const TextMark &other) const = default;
+};
+
+// A start object is paired with an end object of the same kind and name that follows it; between
+// them, starts and ends of that name nest like brackets. An object left without a partner (half of
+// a mark cut away) belongs to no mark.
+
+// Returns the marks of a kind in document order of their start objects. Linear in the document.
+QList<TextMark> ListMarks(const QTextDocument *document, MarkKind kind);
+// Returns the names of the marks of a kind in document order, repeats included.
+QStringList ListMarkNames(const QTextDocument *document, MarkKind kind);
+// Returns the first mark of that kind and name in document order.
+std::optional<TextMark> FindMark(const QTextDocument *document, MarkKind kind, const QString &name);
+// Returns the position of the end object paired with the start object at startPos, -1 when there is
+// none or when startPos holds no start object.
+int FindMarkEnd(const QTextDocument *document, int startPos);
+// Returns what the object at pos is, nothing when pos holds no bookmark or hyperlink object.
+std::optional<MarkObjectInfo> MarkObjectAt(const QTextDocument *document, int pos);
+// Returns the innermost hyperlink whose text holds the character at pos.
+std::optional<TextMark> HyperlinkAt(const QTextDocument *document, int pos);
+
+// Returns the text from position from up to (not including) to as a selection reads: a start object
+// gives character 2, an end object character 3, a paragraph end CR LF, a line break CR LF; hidden
+// text and pictures give nothing.
+QString PlainTextOfRange(const QTextDocument *document, int from, int to);
+// The same for the selection of a cursor.
+QString SelectionPlainText(const QTextCursor &cursor);
+// Returns a mark's text as a selection of it reads.
+QString MarkText(const QTextDocument *document, const TextMark &mark);
+// Returns the text of one paragraph without objects and hidden text.
+QString BlockPlainText(const QTextBlock &block);
+
+// Returns the absolute position of a paragraph's first character, -1 for an invalid paragraph.
+int CharPosOfParagraph(const QTextBlock &block);
+// Returns the position of the character offset characters into the paragraph with that 0-based
+// index, -1 when the paragraph does not exist.
+int ParagraphCharPos(const QTextDocument *document, int paragraphIndex, int offset);
+// Selects the sentence around the cursor's position within its paragraph.
+void SelectSentence(QTextCursor &cursor);
+
+// The document model: a QTextDocument with the mark operations. It needs no widget; a view shows it
+// through a TnrDBWPRichText. The operations group their changes into one undo step and emit
+// marksChanged().
+class RichTextDocument : public QTextDocument
+{
+    Q_OBJECT
+
+public:
+    explicit RichTextDocument(QObject *parent = nullptr);
+
+    QList<TextMark> marks(MarkKind kind = MarkKind::Bookmark) const { return ListMarks(this, kind); }
+
+    // Inserts a mark around the cursor's selection (an empty selection gives an empty mark) and
+    // leaves the cursor selecting the marked text. Returns the new mark.
+    TextMark insertMark(QTextCursor &cursor, MarkKind kind, const QString &name);
+    // Selects the text of the first mark of that name; with withObjects, its start and end objects
+    // too. Returns false and leaves the cursor when there is none.
+    bool selectMark(QTextCursor &cursor, MarkKind kind, const QString &name, bool withObjects = false) const;
+    // Removes every start and end object of that kind and name, keeping the text. Returns the number
+    // of objects removed.
+    int removeMarks(MarkKind kind, const QString &name);
+    // Removes the first mark of that name together with its text. Objects of other marks that start
+    // or end inside it stay, at the place of the removed text, so that those marks keep the rest of
+    // their text; marks lying wholly inside go with the text. Returns false when there is none.
+    bool removeMarkWithText(MarkKind kind, const QString &name);
+    // Gives every object of that kind and name the new name. Returns the number of objects renamed.
+    int renameMarks(MarkKind kind, const QString &oldName, const QString &newName);
+
+Q_SIGNALS:
+    // A mark was inserted, removed or renamed through the operations above.
+    void marksChanged();
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/rich_text_document.h"
+
+#include <QPointer>
+#include <QTextEdit>
+
+#include <functional>
+#include <optional>
+
+class TextObjectHandler;
+
+// The rich-text editor of a document: a QTextEdit over a RichTextDocument with the bookmark
+// operations, the formats it reads and writes, a tool bar it can let go of during long walks,
+// suspended updates, the line geometry a code-mark margin draws by, and display-only colouring of
+// bookmarked text. Copies, cuts, pastes and drags inside the program carry bookmarks and hyperlinks.
+class TnrDBWPRichText : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TnrDBWPRichText(QWidget *parent = nullptr);
+    ~TnrDBWPRichText() override;
+
+    RichTextDocument *richDocument() const { return m_document; }
+
+    // The mouse is over the editor.
+    bool MouseInside() const { return m_mouseInside; }
+
+    // Formats: a document variable reads "AUTO" and saves "RTF", a memo reads and saves "ANSI".
+    DocumentFormat readFormat() const { return m_readFormat; }
+    void setReadFormat(DocumentFormat format) { m_readFormat = format; }
+    DocumentFormat saveFormat() const { return m_saveFormat; }
+    void setSaveFormat(DocumentFormat format) { m_saveFormat = format; }
+    // Replaces the text with data in the read format; the editor is unmodified afterwards.
+    [[nodiscard]] RtfReadResult LoadData(const QByteArray &data);
+    [[nodiscard]] RtfReadResult LoadText(const QString &text);
+    // Returns the text in the save format.
+    QByteArray SaveData() const;
+    QString SaveText() const;
+
+    // Bookmarks. flag true selects the bookmark's text only, false its start and end objects too.
+    // Returns whether the bookmark was found; then reports OnBookmarkChange_NR(false).
+    bool SelectBookmark(const QString &name, bool flag = true);
+    // Removes every bookmark of the name keeping the text, or with withText the first one with its
+    // text; then reports OnBookmarkChange_NR(true).
+    void DeleteBookmark(const QString &name, bool flag, bool withText);
+    // Inserts a bookmark over the selection (an empty selection gives an empty one), which stays
+    // selected. Returns it.
+    TextMark InsertBookmark(const QString &name);
+    QList<TextMark> Bookmarks() const { return ListMarks(m_document, MarkKind::Bookmark); }
+    QList<TextMark> Hyperlinks() const { return ListMarks(m_document, MarkKind::Hyperlink); }
+    // Returns the selection as plain text, bookmark starts as character 2 and ends as character 3.
+    QString SelectedPlainText() const { return SelectionPlainText(textCursor()); }
+
+    // Returns the hyperlink under a point of the viewport.
+    std::optional<TextMark> HyperlinkAtPoint(const QPoint &viewportPoint) const;
+    // Returns the position of the character boundary nearest to a viewport point that lies on text,
+    // -1 when the point is beside the text.
+    int PositionAtPoint(const QPoint &viewportPoint) const;
+
+    // Tool bar: DetachToolBar(true) lets the tool bar go and remembers it, false gives it back.
+    QWidget *toolBar() const { return m_toolBar; }
+    void setToolBar(QWidget *toolBar);
+    void DetachToolBar(bool detach);
+    bool isToolBarDetached() const { return m_toolBarDetached; }
+
+    // Screen updates stop while suspended; calls nest, and a resume without a suspend does nothing.
+    void SuspendUpdates();
+    void ResumeUpdates();
+    bool updatesSuspended() const { return m_suspendCount > 0; }
+
+    // Geometry, in viewport pixels: the top and the height of the line holding position pos
+    // (-1 when pos is outside the document), and the vertical scroll position.
+    int LineTop(int pos) const;
+    int LineHeight(int pos) const;
+    int ScrollPosition() const;
+    void SetScrollPosition(int value);
+
+    // Display-only colouring of bookmarked text: for each bookmark the function may fill a format
+    // (colours, weight) and return true; the text is drawn with it, the stored formatting stays.
+    using MarkColouring = std::function<bool(const TextMark &mark, QTextCharFormat &format)>;
+    void SetMarkColouring(MarkColouring colouring);
+    void RefreshMarkColouring();
+
+Q_SIGNALS:
+    // A bookmark was selected (aRefreshBookmarks false) or deleted (true).
+    void OnBookmarkChange_NR(bool aRefreshBookmarks);
+    // The tool bar was detached (nullptr) or given back.
+    void toolBarChanged(QWidget *toolBar);
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void cleanTypingFormat();
+
+    RichTextDocument *m_document = nullptr;
+    TextObjectHandler *m_objectHandler = nullptr;
+    bool m_mouseInside = false;
+    DocumentFormat m_readFormat = DocumentFormat::Auto;
+    DocumentFormat m_saveFormat = DocumentFormat::Rtf;
+    QPointer<QWidget> m_toolBar;
+    QPointer<QWidget> m_rememberedToolBar;
+    bool m_toolBarDetached = false;
+    int m_suspendCount = 0;
+    MarkColouring m_colouring;
+};
+
+// Makes an editor writable for a change and gives it back its read-only state when the scope ends,
+// however it ends.
+class WritableScope
+{
+public:
+    explicit WritableScope(QTextEdit *editor);
+    ~WritableScope();
+    WritableScope(const WritableScope &) = delete;
+    WritableScope &operator=(const WritableScope &) = delete;
+
+private:
+    QPointer<QTextEdit> m_editor;
+    bool m_wasReadOnly = false;
+};
+
+// The clipboard format that carries a selection with its bookmarks between editors of the program.
+inline constexpr char RichTextMimeType[] = "application/x-tessera-rtf";
