@@ -523,7 +523,7 @@ TEST_F(TableTest, DamagedFilesGiveAnErrorNotACrash)
         EXPECT_TRUE(error.contains(u"damaged"_s)) << error.toStdString();
         QFile check(path());
         ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-        EXPECT_EQ(check.readAll(), pointing);
+        EXPECT_TRUE(check.readAll() == pointing);
     }
 
     // The memo file is missing.
