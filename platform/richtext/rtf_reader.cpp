@@ -698,6 +698,7 @@ void RtfReader::appendText(const QString &text)
         if (m_run.isEmpty())
             m_runState = state().chr;
         m_run.append(text);
+        m_lastPara = state().para;   // the last paragraph may end with its group, before any \par
         return;
     case Destination::FontTable:
         m_fontName.append(text);
@@ -915,7 +916,6 @@ void RtfReader::flushRun()
     const QString text = m_run;
     m_run.clear();
     beginContent();
-    m_lastPara = state().para;
     const QTextCharFormat format = charFormat(m_runState);
     if (m_runState.hidden) {
         m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), HiddenTextFormat(text, format));

@@ -82,7 +82,9 @@ void AppendEscaped(QByteArray &out, QStringView text, bool name)
         }
         out.append("\\u");
         out.append(QByteArray::number(unit > 0x7FFF ? int(unit) - 65536 : int(unit)));
-        out.append('?');
+        // Names keep the fixed "?"; in text the fallback is escaped, which some readers need to
+        // read the character after it.
+        out.append(name ? "?" : "\\'3f");
     }
 }
 
@@ -126,7 +128,8 @@ private:
     int colorIndex(const QColor &color);
     void openLinkField(const QString &target);
     void closeLinkField();
-    void updateLinkField();
+    void closeLinkFields();
+    void syncLinkFields();
 
     const QTextDocument *m_document;
     QByteArray m_out;
@@ -140,8 +143,7 @@ private:
     qreal m_defaultPointSize = 12;
     QSet<int> m_paired;
     QList<QString> m_openLinks;       // hyperlinks whose start was written, in order
-    bool m_fieldOpen = false;
-    QString m_fieldTarget;
+    QList<QString> m_fields;          // HYPERLINK fields open in the output, outermost first
 };
 
 void RtfWriter::word(const char *controlWord)
@@ -327,7 +329,7 @@ void RtfWriter::writeItems(const QList<Item> &items, bool inCell)
         if (i == 0 && block.length() == 1 && !last && std::holds_alternative<QTextTable *>(items.at(1)))
             continue;
         writeBlock(block, inCell);
-        closeLinkField();
+        closeLinkFields();
         if (!last) {
             word("par");
             m_out.append("\r\n");
@@ -399,6 +401,7 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("pagebb");
 
+    syncLinkFields();   // a hyperlink that runs on from the paragraph before
     bool prefixWritten = listPrefix.isEmpty();
     MarkObjectInfo info;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -411,7 +414,6 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
                 writeMarkObject(pos, info);
             continue;
         }
-        updateLinkField();
         if (!prefixWritten) {
             setRunProps(propsOf(charFormat));
             writeText(listPrefix);
@@ -463,7 +465,8 @@ void RtfWriter::writeMarkObject(int pos, const MarkObjectInfo &info)
             if (index >= 0)
                 m_openLinks.removeAt(index);
         }
-        return;   // the field opens or closes with the next text
+        syncLinkFields();
+        return;
     }
     m_out.append(info.edge == MarkEdge::Start ? "{\\*\\bkmkstart " : "{\\*\\bkmkend ");
     AppendEscaped(m_out, info.name, true);
@@ -502,29 +505,37 @@ void RtfWriter::openLinkField(const QString &target)
     openGroup();
     word("fldrslt");
     openGroup();
-    m_fieldOpen = true;
-    m_fieldTarget = target;
+    m_fields.append(target);
 }
 
 void RtfWriter::closeLinkField()
 {
-    if (!m_fieldOpen)
+    if (m_fields.isEmpty())
         return;
     closeGroup();
     closeGroup();
     closeGroup();
-    m_fieldOpen = false;
-    m_fieldTarget.clear();
+    m_fields.removeLast();
 }
 
-void RtfWriter::updateLinkField()
+void RtfWriter::closeLinkFields()
 {
-    const QString active = m_openLinks.isEmpty() ? QString() : m_openLinks.last();
-    const bool wanted = !m_openLinks.isEmpty();
-    if (m_fieldOpen && (!wanted || m_fieldTarget != active))
+    while (!m_fields.isEmpty())
         closeLinkField();
-    if (wanted && !m_fieldOpen)
-        openLinkField(active);
+}
+
+// Makes the open fields follow the open hyperlinks. Nested hyperlinks become nested fields; where
+// hyperlinks overlap without nesting, the fields are closed and opened again, so that each piece of
+// text lies in the fields of the hyperlinks it belongs to.
+void RtfWriter::syncLinkFields()
+{
+    qsizetype common = 0;
+    while (common < m_fields.size() && common < m_openLinks.size() && m_fields.at(common) == m_openLinks.at(common))
+        ++common;
+    while (m_fields.size() > common)
+        closeLinkField();
+    while (m_fields.size() < m_openLinks.size())
+        openLinkField(m_openLinks.at(m_fields.size()));
 }
 
 void RtfWriter::writePicture(const QTextImageFormat &format)
@@ -608,7 +619,7 @@ void RtfWriter::writeTable(QTextTable *table)
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
 
     for (int row = 0; row < table->rows(); ++row) {
-        closeLinkField();
+        closeLinkFields();
         word("trowd");
         word("trgaph", 108);
         if (alignment & Qt::AlignHCenter)
@@ -654,7 +665,7 @@ void RtfWriter::writeTable(QTextTable *table)
                 word("pard");
                 word("intbl");
             }
-            closeLinkField();
+            closeLinkFields();
             word("cell");
         }
         word("row");
@@ -683,7 +694,7 @@ QByteArray RtfWriter::write()
     QList<Item> items;
     collectItems(m_document->rootFrame(), false, items);
     writeItems(items, false);
-    closeLinkField();
+    closeLinkFields();
     const QByteArray body = m_out;
 
     QByteArray rtf;

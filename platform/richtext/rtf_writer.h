@@ -15,7 +15,7 @@ QByteArray WriteRtf(const QTextDocument *document);
 // Writes the cursor's selection as a document of its own.
 QByteArray WriteRtfSelection(const QTextCursor &cursor);
 
-// Returns a text as it stands in the RTF: "\", "{" and "}" escaped by a backslash, characters below
+// Returns a name as it stands in the RTF: "\", "{" and "}" escaped by a backslash, characters below
 // U+0020 and those of Windows-1252 above 127 as \'hh (U+00A6 is \'a6, U+2020 is \'86), all others
 // above 127 as \uN? with N the signed 16-bit code. Stored RTF can be searched for
 // "{\*\bkmkstart " + RtfEscapedName(name) + "}".

@@ -1,0 +1,126 @@
+#include "platform/richtext/document_formats.h"
+
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "richtext_test_support.h"
+#include "support/qt_printers.h"
+#include "support/test_environment.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextImageFormat>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(DocumentFormats, HtmlKeepsBookmarksAndHyperlinks)
+{
+    const QString cases[] = {
+        u"plain [A>coded<A] text"_s,
+        u"[A>a[B>b<B]c<A] [A>x[A>y<A]z<A]"_s,
+        u"[A>a[B>b<A]c<B] and [E><E]"_s,
+        u"see [@http://example.org/?a=1&b=2>the site<@http://example.org/?a=1&b=2] now"_s,
+        u"[@u>link [A>coded<A]<@u]"_s,
+        u"two|[A>paragraphs|coded<A]"_s,
+        u"name [Code:43831&Tulip%^a1B2c3D4e-200\u00A6line\u2020two\u00A0>x<Code:43831&Tulip%^a1B2c3D4e-200\u00A6line\u2020two\u00A0]"_s,
+    };
+    for (const QString &spec : cases) {
+        RichTextDocument document;
+        BuildDocument(&document, spec);
+        const QString html = DocumentToHtml(&document);
+        RichTextDocument back;
+        DocumentFromHtml(&back, html);
+        EXPECT_EQ(Describe(&back), spec) << spec.toStdString() << "\n" << html.toStdString();
+        EXPECT_EQ(ListMarks(&back, MarkKind::Bookmark), ListMarks(&document, MarkKind::Bookmark)) << spec.toStdString();
+    }
+}
+
+TEST(DocumentFormats, HtmlFromElsewhereGivesLinksAndPictures)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString html = u"<html><body><p>Go <a href=\"http://x.org/\">there</a> or <a name=\"top\">stay</a>.</p>"
+                         u"<p><img src=\"data:image/png;base64,"_s
+                         + QString::fromLatin1(png.toBase64()) + u"\" width=\"8\" height=\"6\"></p></body></html>"_s;
+    RichTextDocument document;
+    DocumentFromHtml(&document, html);
+    EXPECT_EQ(Describe(&document), u"Go [@http://x.org/>there<@http://x.org/] or stay.|{img}"_s);
+    // The picture travels into RTF with its bytes.
+    RichTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(&document), &back).complete);
+    EXPECT_EQ(Describe(&back), Describe(&document));
+    QTextCursor cursor(&back);
+    cursor.movePosition(QTextCursor::End);
+    const QTextImageFormat format = cursor.charFormat().toImageFormat();
+    EXPECT_EQ(format.property(TextObject::PictureDataProperty).toByteArray(), png);
+    EXPECT_DOUBLE_EQ(format.width(), 8.0);
+}
+
+TEST(DocumentFormats, PlainTextInAndOut)
+{
+    RichTextDocument document;
+    DocumentFromPlainText(&document, u"one\r\ntwo\rthree\nfour\r\n\r\n"_s);
+    EXPECT_EQ(Describe(&document), u"one|two|three|four||"_s);
+    EXPECT_EQ(DocumentToPlainText(&document), u"one\r\ntwo\r\nthree\r\nfour\r\n\r\n"_s);
+    BuildDocument(&document, u"a[A>b{v:hidden}<A]c|[@u>d<@u]{img}"_s);
+    EXPECT_EQ(DocumentToPlainText(&document), u"abc\r\nd"_s);
+    DocumentFromPlainText(&document, QString());
+    EXPECT_EQ(document.characterCount(), 1);
+}
+
+TEST(DocumentFormats, LoadsByFormatAndTellsTheFormatFromTheContent)
+{
+    const struct {
+        const char *name;
+        QByteArray data;
+        DocumentFormat format;
+        QString description;
+    } cases[] = {
+        {"auto rtf", "{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkend X}}", DocumentFormat::Auto, u"a[X>b<X]"_s},
+        {"auto html", "<!DOCTYPE html><html><body><p>h<b>i</b></p></body></html>", DocumentFormat::Auto, u"hi"_s},
+        {"auto plain utf-8", "caf\xC3\xA9\r\nline", DocumentFormat::Auto, u"caf\u00E9|line"_s},
+        {"auto plain windows-1252", "caf\xE9 \x93q\x94", DocumentFormat::Auto, u"caf\u00E9 \u201Cq\u201D"_s},
+        {"ansi keeps rtf as text", "{\\rtf1 a}", DocumentFormat::Ansi, u"{\\rtf1 a}"_s},
+        {"html forced", "a<b>b</b>", DocumentFormat::Html, u"ab"_s},
+    };
+    for (const auto &c : cases) {
+        RichTextDocument document;
+        const RtfReadResult result = LoadDocument(&document, c.data, c.format);
+        EXPECT_TRUE(result.ok) << c.name;
+        EXPECT_EQ(Describe(&document), c.description) << c.name;
+    }
+    // RTF that is not RTF is refused and leaves the document as it was.
+    RichTextDocument document;
+    BuildDocument(&document, u"kept"_s);
+    EXPECT_FALSE(LoadDocument(&document, "plain", DocumentFormat::Rtf).ok);
+    EXPECT_EQ(Describe(&document), u"kept"_s);
+}
+
+TEST(DocumentFormats, ReadsRtfHeldInAString)
+{
+    // RTF decoded as Windows-1252 by an older routine still reads: U+2019 stands for byte 0x92.
+    RichTextDocument document;
+    ASSERT_TRUE(LoadDocumentText(&document, u"{\\rtf1\\ansi it\u2019s caf\u00E9 \\u1078?}"_s, DocumentFormat::Auto).ok);
+    EXPECT_EQ(document.toPlainText(), u"it\u2019s caf\u00E9 \u0436"_s);
+    EXPECT_EQ(RtfBytesFromString(u"a\u2019\u00E9\u0436"_s), QByteArray("a\x92\xE9\\u1078?"));
+    EXPECT_TRUE(SaveDocumentText(&document, DocumentFormat::Rtf).startsWith(u"{\\rtf1"_s));
+    EXPECT_EQ(SaveDocumentText(&document, DocumentFormat::Ansi), u"it\u2019s caf\u00E9 \u0436"_s);
+}
+
+TEST(DocumentFormats, NamesTheFormats)
+{
+    EXPECT_EQ(DocumentFormatFromName(u"rtf"_s), DocumentFormat::Rtf);
+    EXPECT_EQ(DocumentFormatFromName(u"ANSI"_s), DocumentFormat::Ansi);
+    EXPECT_EQ(DocumentFormatFromName(u"Html"_s), DocumentFormat::Html);
+    EXPECT_EQ(DocumentFormatFromName(u"AUTO"_s), DocumentFormat::Auto);
+    EXPECT_EQ(DocumentFormatFromName(u"DOCX"_s), DocumentFormat::Auto);
+    for (const DocumentFormat format : {DocumentFormat::Auto, DocumentFormat::Rtf, DocumentFormat::Ansi, DocumentFormat::Html})
+        EXPECT_EQ(DocumentFormatFromName(DocumentFormatName(format)), format);
+}
