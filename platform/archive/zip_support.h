@@ -85,12 +85,10 @@ inline ZipError kindOf(int libzipError)
     }
 }
 
-inline QString libzipText(int libzipError, int systemError = 0)
+inline QString libzipText(int libzipError)
 {
     zip_error_t error;
     zip_error_init_with_code(&error, libzipError);
-    if (systemError != 0 && zip_error_system_type(&error) == ZIP_ET_SYS)
-        error.sys_err = systemError;
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;

@@ -103,6 +103,9 @@ inline Peer runPeer(const QString &program, const QStringList &arguments)
     if (!QFileInfo(program).isExecutable())
         return peer;
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PYTHONIOENCODING"_s, u"utf-8"_s);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return peer;

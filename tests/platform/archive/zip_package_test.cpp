@@ -376,3 +376,42 @@ TEST(ZipPackage, ProgressIsPacedAndCanStopANewPackage)
     EXPECT_EQ(stopped.code, ZipError::Cancelled);
     EXPECT_FALSE(QFile::exists(other));
 }
+
+// A plain archive (a backup: no password, level 9) keeps a project name outside ASCII for other readers.
+TEST(ZipPackage, APlainArchiveKeepsNamesOutsideAscii)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(u"backup.zip"_s);
+    const QString name = u"Entrevues \u00E0 Z\u00FCrich.tsp"_s;
+    const QByteArray bytes = randomBytes(4096, 9);
+    ZipWriteOptions options;
+    options.level = 9;
+    options.startEmpty = true;
+    ASSERT_TRUE(WriteZipArchive(archive, {{name, QString(), bytes}}, options).ok());
+    EXPECT_EQ(entryNames(archive, {}), QStringList{name});
+
+    const Peer python = pythonZipListing(archive, {});
+    if (!python.ran)
+        GTEST_SKIP() << "/usr/bin/python3 is missing";
+    ASSERT_EQ(python.exitCode, 0) << python.out.constData();
+    const QList<QByteArray> fields = python.out.trimmed().split('\t');
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_EQ(QString::fromUtf8(fields.at(0)), name);
+    EXPECT_EQ(fields.at(1), "8");
+    EXPECT_EQ(fields.at(2), "0");
+    EXPECT_TRUE(fields.at(3) == bytes.toHex());
+}
+
+// Adding members to a file that is not an archive (or a damaged one) refuses, leaving the file as it was.
+TEST(ZipPackage, AddingToAFileThatIsNotAnArchiveChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString notes = dir.filePath(u"Notes.tsp"_s);
+    const QByteArray text = "These are the user's notes, not a package.\r\n";
+    writeFile(notes, text);
+    const ZipWriteResult result =
+        WriteZipArchive(notes, {{u"TesseraProj.NVJ"_s, QString(), "[OPTIONS]"}}, packageOptions(2, false));
+    EXPECT_EQ(result.code, ZipError::Damaged) << qPrintable(result.error);
+    EXPECT_EQ(result.failed, QStringList{u"TesseraProj.NVJ"_s});
+    EXPECT_EQ(readFile(notes), text);
+}
