@@ -1,5 +1,6 @@
 #include "store/small_dialogs.h"
 
+#include "platform/richtext/rich_text_editor.h"
 #include "store/control_sizing.h"
 #include "store/form_state.h"
 
@@ -119,6 +120,21 @@ TTT::TTT(QWidget *parent)
     TempGrid->setShowGrid(true);
     TempGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TempGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    const auto makeEditor = [this](const QString &name) {
+        auto *editor = new TnrDBWPRichText(this);
+        editor->setObjectName(name);
+        editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        editor->SetMarkColouring([](const TextMark &, QTextCharFormat &format) {
+            format.setFontUnderline(true);
+            format.setUnderlineColor(Qt::green);
+            return true;
+        });
+        return editor;
+    };
+    WPRichText1 = makeEditor(u"WPRichText1"_s);
+    WPRichText2 = makeEditor(u"WPRichText2"_s);
 }
 
 TEditDescDlg *EditDescDlg()

@@ -8,6 +8,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
+class TnrDBWPRichText;
 
 // A title and a description, edited in one small box ("EditDescDlg"); the side database names and
 // describes a stored word cloud with it.
@@ -35,8 +36,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-// The never-shown holder ("TT") that lends a tree and a grid to other units as scratch space: TempTree
-// builds the page tree of a new output table, TempGrid stages a grid for spreadsheet export.
+// The never-shown holder ("TT") that lends a tree, a grid and two rich-text editors to other units as
+// scratch space: TempTree builds the page tree of a new output table, TempGrid stages a grid for
+// spreadsheet export, the editors convert rich text during imports.
 class TTT : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
 
     QTreeWidget *TempTree = nullptr;
     QTableWidget *TempGrid = nullptr;
+    TnrDBWPRichText *WPRichText1 = nullptr;
+    TnrDBWPRichText *WPRichText2 = nullptr;
 };
 
 // The single instances, made at their first use and kept until the program ends.

@@ -1,5 +1,7 @@
 #include "store/small_dialogs.h"
 
+#include "platform/richtext/rich_text_editor.h"
+
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -92,4 +94,14 @@ TEST(ScratchHolder, LendsATreeAndAGridAndIsNeverShown)
     EXPECT_EQ(holder->TempTree->topLevelItemCount(), 1);
     holder->TempTree->clear();
     holder->TempGrid->setRowCount(0);
+
+    // The two editors convert rich text headless.
+    for (TnrDBWPRichText *editor : {holder->WPRichText1, holder->WPRichText2}) {
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    (void)holder->WPRichText1->LoadText(u"{\\rtf1 Hello {\\*\\bkmkstart Joy}world{\\*\\bkmkend Joy}}"_s);
+    EXPECT_EQ(holder->WPRichText1->Bookmarks().size(), 1);
+    EXPECT_TRUE(holder->WPRichText1->toPlainText().contains(u"world"_s));
 }
