@@ -244,6 +244,18 @@ void TnrDBWPRichText::RefreshMarkColouring()
     setExtraSelections(selections);
 }
 
+void TnrDBWPRichText::keyPressEvent(QKeyEvent *event)
+{
+    cleanTypingFormat();
+    QTextEdit::keyPressEvent(event);
+}
+
+void TnrDBWPRichText::inputMethodEvent(QInputMethodEvent *event)
+{
+    cleanTypingFormat();
+    QTextEdit::inputMethodEvent(event);
+}
+
 void TnrDBWPRichText::enterEvent(QEnterEvent *event)
 {
     QTextEdit::enterEvent(event);

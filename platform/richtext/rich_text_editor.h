@@ -91,6 +91,8 @@ Q_SIGNALS:
     void toolBarChanged(QWidget *toolBar);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;

@@ -1,0 +1,320 @@
+#include "platform/richtext/rich_text_editor.h"
+
+#include "platform/richtext/editor_text.h"
+#include "platform/richtext/rtf_writer.h"
+#include "richtext_test_support.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QFontDatabase>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens the protected clipboard conversions to the tests.
+class TestEditor : public TnrDBWPRichText
+{
+public:
+    using TnrDBWPRichText::canInsertFromMimeData;
+    using TnrDBWPRichText::createMimeDataFromSelection;
+    using TnrDBWPRichText::insertFromMimeData;
+};
+
+class EditorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Pixel results depend on the font: pin it.
+        static const int fontId = QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
+        ASSERT_GE(fontId, 0);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(14);
+        m_editor.setFont(font);
+        m_editor.document()->setDefaultFont(font);
+        m_editor.resize(400, 200);
+        m_editor.show();
+    }
+
+    void build(const QString &spec) { BuildDocument(m_editor.richDocument(), spec); }
+    QString description() const { return Describe(m_editor.document()); }
+    void select(int from, int to)
+    {
+        QTextCursor cursor = m_editor.textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        m_editor.setTextCursor(cursor);
+    }
+    int find(const QString &text) const { return int(m_editor.document()->toRawText().indexOf(text)); }
+
+    TestEditor m_editor;
+};
+
+} // namespace
+
+TEST_F(EditorTest, CutAndPasteKeepCodings)
+{
+    build(u"Start [A>coded [B>inner<B] text<A] end.|Second line"_s);
+    select(find(u"Start"_s) + 6, find(u" end"_s));
+    m_editor.cut();
+    EXPECT_EQ(description(), u"Start  end.|Second line"_s);
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.paste();
+    EXPECT_EQ(description(), u"Start  end.|Second line[A>coded [B>inner<B] text<A]"_s);
+    EXPECT_EQ(m_editor.Bookmarks().size(), 2);
+
+    // A copy that holds only part of a coding pastes no half of it.
+    build(u"x[A>abc<A]y"_s);
+    select(2, 6);   // "abc" and the end object
+    m_editor.copy();
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.paste();
+    EXPECT_EQ(description(), u"x[A>abc<A]yabc"_s);
+}
+
+TEST_F(EditorTest, ClipboardDataCarriesMarksAndPlainText)
+{
+    build(u"a[A>b[@http://x/>c<@http://x/]<A]d"_s);
+    select(0, m_editor.document()->characterCount() - 1);
+    std::unique_ptr<QMimeData> data(m_editor.createMimeDataFromSelection());
+    EXPECT_TRUE(data->hasFormat(QString::fromLatin1(RichTextMimeType)));
+    EXPECT_TRUE(data->data(u"text/rtf"_s).contains("{\\*\\bkmkstart A}"));
+    EXPECT_EQ(data->text(), u"abcd"_s);
+
+    TestEditor other;
+    ASSERT_TRUE(other.canInsertFromMimeData(data.get()));
+    other.insertFromMimeData(data.get());
+    EXPECT_EQ(Describe(other.document()), u"a[A>b[@http://x/>c<@http://x/]<A]d"_s);
+
+    // Rich text from other programs and plain text go in as well; a read-only editor takes nothing.
+    QMimeData html;
+    html.setHtml(u"<p>r<b>ic</b>h</p>"_s);
+    other.insertFromMimeData(&html);
+    QMimeData plain;
+    plain.setText(u" and plain"_s);
+    other.insertFromMimeData(&plain);
+    EXPECT_EQ(Describe(other.document()), u"a[A>b[@http://x/>c<@http://x/]<A]drich and plain"_s);
+    other.setReadOnly(true);
+    other.insertFromMimeData(&plain);
+    EXPECT_EQ(Describe(other.document()), u"a[A>b[@http://x/>c<@http://x/]<A]drich and plain"_s);
+}
+
+TEST_F(EditorTest, SelectsInsertsAndDeletesBookmarks)
+{
+    build(u"one [A>two<A] three [B>four<B]"_s);
+    QSignalSpy changes(&m_editor, &TnrDBWPRichText::OnBookmarkChange_NR);
+
+    EXPECT_TRUE(m_editor.SelectBookmark(u"A"_s, true));
+    EXPECT_EQ(m_editor.textCursor().selectedText(), u"two"_s);
+    EXPECT_FALSE(m_editor.SelectBookmark(u"missing"_s, true));
+    EXPECT_TRUE(m_editor.SelectBookmark(u"B"_s, false));
+    EXPECT_EQ(m_editor.SelectedPlainText(), u"\u0002four\u0003"_s);
+
+    select(0, 3);
+    const TextMark inserted = m_editor.InsertBookmark(u"C"_s);
+    EXPECT_EQ(inserted.textLength(), 3);
+    EXPECT_EQ(m_editor.textCursor().selectedText(), u"one"_s);
+
+    m_editor.DeleteBookmark(u"A"_s, true, false);
+    m_editor.DeleteBookmark(u"B"_s, true, true);
+    EXPECT_EQ(description(), u"[C>one<C] two three "_s);
+
+    ASSERT_EQ(changes.count(), 5);
+    const QList<bool> refresh = {false, false, false, true, true};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(changes.at(n).at(0).toBool(), refresh.at(n)) << n;
+}
+
+TEST_F(EditorTest, TypingNextToAMarkGivesPlainText)
+{
+    build(u"a[A>b<A]"_s);
+    QTextCursor cursor = m_editor.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    m_editor.setTextCursor(cursor);
+    QTest::keyClicks(&m_editor, u"xy"_s);
+    EXPECT_EQ(description(), u"a[A>b<A]xy"_s);
+    QTextCursor typed(m_editor.document());
+    typed.setPosition(find(u"x"_s) + 1);
+    EXPECT_FALSE(CarriesObjectData(typed.charFormat()));
+    EXPECT_EQ(m_editor.Bookmarks().size(), 1);
+}
+
+TEST_F(EditorTest, ReadOnlyIsLiftedForAChangeAndRestored)
+{
+    m_editor.setReadOnly(true);
+    {
+        const WritableScope writable(&m_editor);
+        EXPECT_FALSE(m_editor.isReadOnly());
+    }
+    EXPECT_TRUE(m_editor.isReadOnly());
+    try {
+        const WritableScope writable(&m_editor);
+        throw std::runtime_error("a command failed half-way");
+    } catch (const std::exception &) {
+    }
+    EXPECT_TRUE(m_editor.isReadOnly());
+    m_editor.setReadOnly(false);
+    {
+        const WritableScope writable(&m_editor);
+    }
+    EXPECT_FALSE(m_editor.isReadOnly());
+}
+
+TEST_F(EditorTest, SuspendsUpdatesInNestedCalls)
+{
+    m_editor.ResumeUpdates();   // without a suspend: nothing
+    EXPECT_FALSE(m_editor.updatesSuspended());
+    EXPECT_TRUE(m_editor.updatesEnabled());
+    m_editor.SuspendUpdates();
+    m_editor.SuspendUpdates();
+    EXPECT_FALSE(m_editor.updatesEnabled());
+    m_editor.ResumeUpdates();
+    EXPECT_FALSE(m_editor.updatesEnabled());
+    m_editor.ResumeUpdates();
+    EXPECT_TRUE(m_editor.updatesEnabled());
+    EXPECT_FALSE(m_editor.updatesSuspended());
+}
+
+TEST_F(EditorTest, TellsLineGeometryInViewportPixels)
+{
+    QString spec = u"first [A>line<A]"_s;
+    for (int n = 0; n < 40; ++n)
+        spec += u"|line "_s + QString::number(n);
+    build(spec);
+    const int second = m_editor.document()->findBlockByNumber(1).position() + 2;
+    QTextCursor cursor(m_editor.document());
+    cursor.setPosition(second);
+    const QRect caret = m_editor.cursorRect(cursor);
+    EXPECT_EQ(m_editor.LineTop(second), caret.top());
+    EXPECT_EQ(m_editor.LineHeight(second), caret.height());
+    EXPECT_GT(m_editor.LineTop(second), m_editor.LineTop(0));
+    EXPECT_EQ(m_editor.LineTop(-1), -1);
+    EXPECT_EQ(m_editor.LineTop(1000000), -1);
+
+    const int before = m_editor.LineTop(second);
+    m_editor.SetScrollPosition(30);
+    EXPECT_EQ(m_editor.ScrollPosition(), 30);
+    EXPECT_EQ(m_editor.LineTop(second), before - 30);
+
+    // Marks take no width: the text after a start object stands where the object stands.
+    m_editor.SetScrollPosition(0);
+    const TextMark mark = m_editor.Bookmarks().first();
+    QTextCursor atObject(m_editor.document());
+    atObject.setPosition(mark.startPos);
+    QTextCursor afterObject(m_editor.document());
+    afterObject.setPosition(mark.startPos + 1);
+    EXPECT_EQ(m_editor.cursorRect(atObject).left(), m_editor.cursorRect(afterObject).left());
+}
+
+TEST_F(EditorTest, FindsTheHyperlinkUnderAPoint)
+{
+    build(u"Go [@http://example.org/>there<@http://example.org/] now"_s);
+    QTextCursor cursor(m_editor.document());
+    cursor.setPosition(find(u"there"_s) + 2);
+    const QPoint onLink = m_editor.cursorRect(cursor).center();
+    const std::optional<TextMark> link = m_editor.HyperlinkAtPoint(onLink);
+    ASSERT_TRUE(link.has_value());
+    EXPECT_EQ(link->name, u"http://example.org/"_s);
+    EXPECT_EQ(MarkText(m_editor.document(), *link), u"there"_s);
+    cursor.setPosition(1);
+    EXPECT_FALSE(m_editor.HyperlinkAtPoint(m_editor.cursorRect(cursor).center()).has_value());
+    EXPECT_FALSE(m_editor.HyperlinkAtPoint(QPoint(m_editor.viewport()->width() - 5, onLink.y())).has_value());
+    EXPECT_FALSE(m_editor.HyperlinkAtPoint(QPoint(5, 150)).has_value());
+}
+
+TEST_F(EditorTest, ColoursBookmarkedTextForDisplayOnly)
+{
+    build(u"plain [Red:1>coded<Red:1] and [Blue:2>other<Blue:2]"_s);
+    const QByteArray stored = WriteRtf(m_editor.document());
+    m_editor.SetMarkColouring([](const TextMark &mark, QTextCharFormat &format) {
+        if (!mark.name.startsWith(u"Red"_s))
+            return false;
+        format.setBackground(QColor(255, 0, 0));
+        return true;
+    });
+    ASSERT_EQ(m_editor.extraSelections().size(), 1);
+    EXPECT_EQ(m_editor.extraSelections().first().cursor.selectedText(), u"coded"_s);
+    EXPECT_EQ(WriteRtf(m_editor.document()), stored);
+
+    // New marks are coloured as they come; switching the colouring off clears it.
+    select(0, 5);
+    m_editor.InsertBookmark(u"Red:3"_s);
+    EXPECT_EQ(m_editor.extraSelections().size(), 2);
+    m_editor.SetMarkColouring({});
+    EXPECT_TRUE(m_editor.extraSelections().isEmpty());
+}
+
+TEST_F(EditorTest, LoadsAndSavesInItsFormats)
+{
+    EXPECT_EQ(m_editor.readFormat(), DocumentFormat::Auto);
+    EXPECT_EQ(m_editor.saveFormat(), DocumentFormat::Rtf);
+    ASSERT_TRUE(m_editor.LoadData("{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkend X}c}").ok);
+    EXPECT_EQ(description(), u"a[X>b<X]c"_s);
+    EXPECT_FALSE(m_editor.document()->isModified());
+    EXPECT_FALSE(m_editor.document()->isUndoAvailable());
+    EXPECT_TRUE(m_editor.SaveData().contains("{\\*\\bkmkstart X}b{\\*\\bkmkend X}"));
+
+    // A memo reads and saves plain text.
+    m_editor.setReadFormat(DocumentFormat::Ansi);
+    m_editor.setSaveFormat(DocumentFormat::Ansi);
+    ASSERT_TRUE(m_editor.LoadText(u"line one\r\n{\\rtf1 not rtf}"_s).ok);
+    EXPECT_EQ(m_editor.SaveText(), u"line one\r\n{\\rtf1 not rtf}"_s);
+}
+
+TEST_F(EditorTest, KnowsWhenTheMouseIsInside)
+{
+    EXPECT_FALSE(m_editor.MouseInside());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&m_editor, &enter);
+    EXPECT_TRUE(m_editor.MouseInside());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&m_editor, &leave);
+    EXPECT_FALSE(m_editor.MouseInside());
+}
+
+TEST_F(EditorTest, DetachesAndGivesBackItsToolBar)
+{
+    QToolBar toolBar;
+    m_editor.setToolBar(&toolBar);
+    QSignalSpy changed(&m_editor, &TnrDBWPRichText::toolBarChanged);
+    m_editor.DetachToolBar(true);
+    m_editor.DetachToolBar(true);   // already detached: the remembered tool bar stays
+    EXPECT_EQ(m_editor.toolBar(), nullptr);
+    EXPECT_TRUE(m_editor.isToolBarDetached());
+    m_editor.DetachToolBar(false);
+    EXPECT_EQ(m_editor.toolBar(), &toolBar);
+    m_editor.DetachToolBar(false);
+    EXPECT_EQ(m_editor.toolBar(), &toolBar);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(EditorTest, GivesItsTextToTheTextRoutines)
+{
+    build(u"Intro [A>coded{v:hidden} text<A] end.|Second {img}line"_s);
+    select(find(u"coded"_s) - 1, find(u" end"_s));
+    EXPECT_EQ(DbEditorText(&m_editor), u"\u0002coded text\u0003"_s);
+    EXPECT_EQ(EditorText(&m_editor), DbEditorText(&m_editor));
+    select(find(u"coded"_s) - 1, find(u"coded"_s));   // the start object alone
+    EXPECT_EQ(EditorText(&m_editor), u"\u0002"_s);
+    m_editor.moveCursor(QTextCursor::Start);
+    EXPECT_EQ(EditorText(&m_editor), QString());
+    EXPECT_EQ(EditorText(nullptr), QString());
+
+    QStringList lines{u"stale"_s};
+    EditorParagraphs(&m_editor, lines);
+    EXPECT_EQ(lines, (QStringList{u"Intro coded text end."_s, u"Second line"_s}));
+    EXPECT_EQ(EditorPlainText(&m_editor), u"Intro coded text end.\r\nSecond line\r\n"_s);
+    EXPECT_EQ(ParagraphText(m_editor.document()->findBlockByNumber(1)), u"Second line"_s);
+}
