@@ -1253,7 +1253,7 @@ void DbfTable::updateOrdersForRecord(int recordNumber, bool appended)
 // ---------------------------------------------------------------------------------------------------
 // Pack
 
-bool DbfTable::pack()
+bool DbfTable::pack(const TableProgress &progress)
 {
     if (!requireOpen())
         return false;
@@ -1292,7 +1292,7 @@ bool DbfTable::pack()
     source.codec = m_codec.get();
     source.memo = m_memo.isOpen() ? &m_memo : nullptr;
     std::vector<qint64> newNumbers;
-    if (!CopyTable(source, target, sourceOf, true, tempTable, tempMemo, {}, &newNumbers, &message))
+    if (!CopyTable(source, target, sourceOf, true, tempTable, tempMemo, progress, &newNumbers, &message))
         return fail(message);
 
     auto newFile = std::make_unique<QFile>(tempTable);

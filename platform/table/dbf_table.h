@@ -146,8 +146,9 @@ public:
     // Marks the current record deleted (it is hidden from then on) and moves to the next one.
     [[nodiscard]] bool deleteRecord();
     // Rewrites the table and memo file without deleted records; record numbers close up. The current
-    // record stays current. The old files survive any failure.
-    [[nodiscard]] bool pack();
+    // record stays current. The old files survive any failure; progress may stop the work, which then
+    // changes nothing.
+    [[nodiscard]] bool pack(const TableProgress &progress = {});
 
     // Fields of the current record (or of the record being edited).
     bool isNull(int field) const;

@@ -270,6 +270,10 @@ TEST_F(TableTest, PackRemovesDeletedRecordsAndKeepsMemoData)
     ASSERT_TRUE(table.gotoRecord(4));
     ASSERT_TRUE(table.deleteRecord());
     ASSERT_TRUE(table.gotoRecord(5));
+    // Stopped, the pack changes nothing.
+    EXPECT_FALSE(table.pack([](qint64, qint64) { return false; }));
+    EXPECT_EQ(table.physicalRecordCount(), 5);
+    EXPECT_EQ(table.recordNumber(), 5);
     ASSERT_TRUE(table.pack());
     EXPECT_EQ(table.physicalRecordCount(), 3);
     EXPECT_EQ(table.recordNumber(), 3);   // record 5 is now the third
