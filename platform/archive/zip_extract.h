@@ -45,9 +45,9 @@ struct ExtractResult
 // A damaged entry, a wrong password or a stop asked by the progress callback writes nothing at all: the
 // entries are unpacked beside the target first and put in place only when every one of them came out whole.
 // Extracted files carry their entry's modification time.
-ExtractResult ExtractArchive(const QString &archive, const QString &folder, const ExtractOptions &options);
+[[nodiscard]] ExtractResult ExtractArchive(const QString &archive, const QString &folder, const ExtractOptions &options);
 
 // Extracts every entry of archive into folder (created when missing), recreating sub-folders. An
 // existing file is kept unless overwrite is set. password may be empty.
-ExtractResult ExtractArchive(const QString &archive, const QString &folder, bool overwrite,
+[[nodiscard]] ExtractResult ExtractArchive(const QString &archive, const QString &folder, bool overwrite,
                              const QByteArray &password = {});
