@@ -46,7 +46,8 @@ public:
     // Returns the pane at a 0-based index, nullptr outside the range.
     TPane *GetPane(int index) const;
     // Appends a pane (taking it from another splitter if need be); a pane of size 0 gets 50
-    // (swHorizontal) or 75 (swVertical), and the panes before it make room.
+    // (swHorizontal) or 75 (swVertical), and the panes before it make room. A pane its caller hid
+    // stays hidden until shown.
     void AddPane(TPane *pane);
     // Takes a pane out of the splitter; it stays a hidden child, and the others fill its room.
     void RemovePane(TPane *pane);
