@@ -388,7 +388,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         --at;
     const QString spelled = trimBlanks(key);
     target.lines.insert(at, Line{spelled + u'=' + stored, spelled, stored});
-    indexSection(target);
+    target.keys.insert(fold(key), at);   // only empty lines follow, so no other key moves
     m_modified = true;
     return true;
 }

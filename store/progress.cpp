@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -394,6 +395,8 @@ TProgress2 *Progress2()
 
 void ShowProgress(const QString &message, bool showStop, double percent)
 {
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return;   // windows belong to the GUI thread
     TProgressDlg *dialog = ProgressDlg();
     bool justShown = false;
     if (percent != 0 || !message.isEmpty()) {
@@ -420,6 +423,8 @@ void ShowProgress(const QString &message, bool showStop, double percent)
 
 void SetProgressTask(const QString &text)
 {
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return;
     TProgress2 *box = Progress2();
     box->TaskName->setText(text + u"..."_s);
     box->StatusPanel->repaint();
