@@ -1,0 +1,63 @@
+// Measures RtfToPlainText on generated documents from 1 MB to 32 MB. The time per byte must stay
+// flat: the reported complexity should be O(N).
+
+#include "store/rtf_text.h"
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A document shaped like those the program stores: a header with font and colour tables, then
+// paragraphs with character formatting, coding marks, escaped and Unicode characters, a table row,
+// a hidden span, a footnote and, now and then, a picture with hexadecimal data.
+QString generatedRtf(qsizetype targetSize)
+{
+    QString rtf;
+    rtf.reserve(targetSize + 4096);
+    rtf += uR"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"_s
+           uR"({\colortbl ;\red255\green0\blue0;\red0\green0\blue255;}\viewkind4\uc1)"_s + u'\n';
+    const QString picture = uR"({\*\shppict{\pict\pngblip\picw64\pich64 )"_s + QString(2048, u'a') + u"}}"_s;
+    int paragraph = 0;
+    while (rtf.size() < targetSize) {
+        rtf += uR"(\pard\sa200\f0\fs20 The respondent said the {\*\bkmkstart Code)"_s + QString::number(paragraph)
+               + uR"(:45123&Anna%^Ab3kd9PQx}first year{\*\bkmkend Code)"_s + QString::number(paragraph)
+               + uR"(:45123&Anna%^Ab3kd9PQx} was \b hard\b0 , caf\'e9 and don\u8217?t {\i forget} it.)"_s
+               + uR"({\v hidden note}\tab End of paragraph)"_s
+               + uR"({\footnote\pard footnote text\par}\par)"_s + u'\n';
+        if (paragraph % 10 == 0)
+            rtf += uR"(\trowd\cellx2000\cellx4000\intbl Cell one\cell\f1 Cell two\cell\row)"_s + u'\n';
+        if (paragraph % 50 == 0)
+            rtf += picture + u'\n';
+        ++paragraph;
+    }
+    rtf += u'}';
+    return rtf;
+}
+
+void BM_RtfToPlainText(benchmark::State &state)
+{
+    const QString rtf = generatedRtf(state.range(0));
+    qsizetype length = 0;
+    for (auto _ : state) {
+        const QString text = RtfToPlainText(rtf);
+        length = text.size();
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.counters["plain_chars"] = double(length);
+    state.SetBytesProcessed(state.iterations() * rtf.size() * qsizetype(sizeof(QChar)));
+    state.SetComplexityN(rtf.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_RtfToPlainText)
+    ->RangeMultiplier(2)
+    ->Range(1 << 20, 32 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The text of a PDF file, through poppler's "pdftotext" run in the working folder.
+
+// Returns the lines of the PDF's text, each followed by CR LF; when the conversion fails, the one line
+// "ERROR! Cannot import " followed by the PDF's file name (no folder) and CR LF. The output file
+// WorkingFolder + "pdf.txt" is deleted before the run, so an earlier conversion's text never comes back.
+QString PdfToText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000);
