@@ -538,7 +538,8 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
             f.type = 'M'; f.width = 4; f.decimals = 0; f.binary = false; f.inMemo = true;
             break;
         case FieldKind::Image:
-            f.type = 'P'; f.width = 4; f.decimals = 0; f.inMemo = true;
+            // The binary flag too, so that readers that look at it give bytes, not text.
+            f.type = 'P'; f.width = 4; f.decimals = 0; f.inMemo = true; f.binary = true;
             break;
         case FieldKind::Binary:
             if (f.type == 'Q') {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -266,6 +267,8 @@ bool DbfTable::loadFromFile()
     QString message;
     if (!ReadTableFile(*m_file, m_fileName, &layout, &data, &message))
         return fail(message);
+    if (layout.recordCount >= qint64(std::numeric_limits<int>::max()))
+        return fail(tableText("The table %1 holds too many records.").arg(m_fileName));
     m_memo.close();
     if (layout.hasMemoFields() && !OpenMemoFileOf(m_fileName, layout, !m_readOnly, &m_memo, &message))
         return fail(message);
@@ -1064,8 +1067,9 @@ DbfTable::Key DbfTable::computeKey(const Order &order, int recordNumber) const
         key.text = v.text;
         break;
     case XbaseType::Number:
-        key.rank = v.blank ? 0 : 1;
-        key.number = v.number;
+        // A damaged number (not a number at all) sorts with the empty ones, so that keys stay ordered.
+        key.rank = v.blank || std::isnan(v.number) ? 0 : 1;
+        key.number = key.rank ? v.number : 0;
         break;
     case XbaseType::Date:
     case XbaseType::DateTime:

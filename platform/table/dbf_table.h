@@ -22,12 +22,13 @@
 //   N, NUMERIC <w>,<d>          N     w      0x02                           FieldKind::Numeric
 //   M, MEMO                     M     4      0x02 with NULL    1 (text)     FieldKind::Memo
 //   BINARY, BLOB (documents)    M     4      0x04 (+0x02)      2 (object)   FieldKind::Binary
-//   IMAGE (pictures)            P     4      (0x02 with NULL)  0 (picture)  FieldKind::Image
+//   IMAGE (pictures)            P     4      0x04 (+0x02)      0 (picture)  FieldKind::Image
 // Documents and pictures thus stay apart when a table is read back: a binary memo is a document
 // field, a picture field is an image field. Python's dbfread reads M text as text, binary M and P as
-// bytes; LibreOffice reads binary M and P as binary columns; python's dbf reads all of them.
+// bytes; LibreOffice reads binary M and P as binary columns; Python's dbf reads all of them. Readers
+// that guess the code page from the mark need to be told UTF-8 (dbfread: encoding='utf-8').
 // Character fields wider than 255 bytes keep the high byte of their width in the decimals byte, as
-// dbfread and Clipper read it.
+// dbfread and Clipper read it; readers that do not know this cannot read such a table.
 //
 // Files this engine reads
 //   Visual FoxPro (0x30, 0x31, 0x32) with FPT, FoxPro 2.x (0xF5, 0x03, 0xFB) with FPT, dBase III (0x03,

@@ -1,5 +1,6 @@
 #include "table_test_support.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -231,6 +232,33 @@ TEST_F(PeerTest, TablesWrittenByPythonDbfReadWithTheSameValues)
             }
             ASSERT_TRUE(table.next());
         }
+    }
+
+    // A dBase table becomes a Visual FoxPro table with an FPT memo file when it is packed or restructured.
+    {
+        DbfTable table;
+        ASSERT_TRUE(table.open(path(u"old3.dbf"_s)));
+        ASSERT_TRUE(table.gotoRecord(2));
+        ASSERT_TRUE(table.deleteRecord());
+        ASSERT_TRUE(table.pack()) << table.lastError().toStdString();
+        EXPECT_EQ(table.tableType(), 0x30);
+        EXPECT_EQ(table.recordCount(), 2);
+        ASSERT_TRUE(table.last());
+        EXPECT_EQ(table.asString(u"NOTE"_s), QString(1500, u'x'));
+        EXPECT_EQ(table.value(u"WHEN"_s), QVariant(QDate(2000, 2, 29)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(u"old3.dbt"_s)));
+    QString error;
+    ASSERT_TRUE(RestructureTable(path(u"fox2.dbf"_s), u"EXTRA,I,4"_s, {}, u"QTY,QTY,DOUBLE,8,3"_s, &error))
+        << error.toStdString();
+    {
+        DbfTable table;
+        ASSERT_TRUE(table.open(path(u"fox2.dbf"_s)));
+        EXPECT_EQ(table.tableType(), 0x30);
+        EXPECT_EQ(table.value(u"QTY"_s), QVariant(3.125));
+        EXPECT_EQ(table.asString(u"NOTE"_s), u"fox memo"_s);
+        EXPECT_EQ(table.blob(table.fieldIndex(u"PIC"_s)), QByteArray("\x01\x02"));
+        EXPECT_TRUE(table.isNull(table.fieldIndex(u"EXTRA"_s)));
     }
 
     // Written back in the table's own code page, Python reads our change.
