@@ -563,17 +563,7 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
         f.rawFlags = std::uint8_t((f.nullable ? 0x02 : 0) | (f.binary ? 0x04 : 0));
         f.offset = offset;
         offset += f.width;
-        if (offset > MaxRecordLength + 1)
-            break;   // reported below with the full length
         l.fields.append(f);
-    }
-    if (offset > MaxRecordLength + 1) {
-        qint64 total = 1;
-        for (const TableField &f : input)
-            total += f.width;
-        return fail(tableText("The records would be %1 bytes long; a table allows at most %2 bytes per record.")
-                        .arg(total)
-                        .arg(MaxRecordLength));
     }
     if (bits > 0) {
         TableField flags;
