@@ -1,6 +1,7 @@
 #include "platform/richtext/rich_text_document.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -10,10 +11,13 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
 
 // One object character found by a walk.
 struct ObjectAt {
@@ -422,10 +426,25 @@ int RichTextDocument::renameMarks(MarkKind kind, const QString &oldName, const Q
     return int(objects.size());
 }
 
+QVariant RichTextDocument::loadFileResource(int type, const QUrl &name)
+{
+    // HTML may name any file as a picture or a style sheet: read only regular files of a sane size,
+    // never a device, a pipe or a folder, and nothing from the network.
+    const QUrl resolved = baseUrl().resolved(name);
+    if (resolved.scheme() == u"qrc"_s)
+        return QTextDocument::loadResource(type, name);
+    if (!resolved.isLocalFile() && !resolved.scheme().isEmpty())
+        return QVariant();
+    const QFileInfo file(resolved.isLocalFile() ? resolved.toLocalFile() : resolved.path());
+    if (!file.isFile() || file.size() > maxResourceFileBytes)
+        return QVariant();
+    return QTextDocument::loadResource(type, name);
+}
+
 QVariant RichTextDocument::loadResource(int type, const QUrl &name)
 {
     if (type != QTextDocument::ImageResource)
-        return QTextDocument::loadResource(type, name);
+        return loadFileResource(type, name);
     // Pictures read from RTF carry their bytes in their format; decode them when first shown.
     const QString key = name.toString();
     QByteArray bytes;
@@ -443,7 +462,7 @@ QVariant RichTextDocument::loadResource(int type, const QUrl &name)
             bytes = QByteArray::fromBase64(path.mid(comma + 1).toLatin1());
     }
     if (bytes.isEmpty())
-        return QTextDocument::loadResource(type, name);
+        return loadFileResource(type, name);
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const QImage image = reader.read();

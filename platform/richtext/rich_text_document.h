@@ -97,5 +97,10 @@ Q_SIGNALS:
     void marksChanged();
 
 protected:
+    // Pictures read from RTF or HTML are decoded from their own bytes when first shown; files named
+    // by HTML are read only when they are regular files of a sane size.
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QVariant loadFileResource(int type, const QUrl &name);
 };

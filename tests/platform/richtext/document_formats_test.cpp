@@ -63,6 +63,18 @@ TEST(DocumentFormats, HtmlFromElsewhereGivesLinksAndPictures)
     EXPECT_DOUBLE_EQ(format.width(), 8.0);
 }
 
+TEST(DocumentFormats, HtmlCannotMakeTheProgramReadDevicesOrFolders)
+{
+    // A picture or a style sheet named by the HTML is read only from a regular file.
+    RichTextDocument document;
+    DocumentFromHtml(&document, u"<html><head><link rel=\"stylesheet\" href=\"/dev/zero\"></head>"
+                                u"<body><p>a<img src=\"/dev/zero\">b<img src=\"file:///dev/urandom\">"
+                                u"c<img src=\"/tmp\">d<img src=\"http://example.org/x.png\"></p></body></html>"_s);
+    EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), u"abcd"_s);
+    EXPECT_TRUE(document.resource(QTextDocument::ImageResource, QUrl(u"/dev/zero"_s)).isNull());
+    (void)WriteRtf(&document);   // pictures without bytes are left out, nothing is read
+}
+
 TEST(DocumentFormats, PlainTextInAndOut)
 {
     RichTextDocument document;
