@@ -1,5 +1,7 @@
-// Measures RtfToPlainText on generated documents from 1 MB to 32 MB. The time per byte must stay
-// flat: the reported complexity should be O(N).
+// Measures RtfToPlainText on generated documents of 1 to 32 million characters (2 to 64 MB). The time
+// per character must stay flat: the reported complexity should be O(N). Where a buffer outgrows what
+// the C library keeps for reuse (32 MB), every call maps fresh memory, so the time per character steps
+// up once there and then stays flat again.
 
 #include "store/rtf_text.h"
 

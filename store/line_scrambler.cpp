@@ -1,5 +1,6 @@
 #include "store/line_scrambler.h"
 
+#include "store/text_routines.h"
 #include "store/utf8_files.h"
 
 #include <QFileInfo>
@@ -149,8 +150,10 @@ bool SaveScrambledList(const QStringList &list, const QString &file, QString *er
     lines.reserve(list.size() + 2);
     lines.append(kMarkerLine);
     lines.append(kKeyPrefix + QString::number(basis));
+    // An item holding a line break would become two lines and shift the key of every line after it;
+    // the break is stored in its one-line form instead.
     for (qsizetype j = 0; j < list.size(); ++j)
-        lines.append(ScrambleLine(list.at(j), basis + int(j)));
+        lines.append(ScrambleLine(EncodeLineBreaks(list.at(j)), basis + int(j)));
     return WriteFileAtomically(file, ListFileText(lines).toUtf8(), error);
 }
 

@@ -18,7 +18,7 @@ QString UnscrambleLine(const QString &text, int key);
 // j (from 0) scrambled with key basis + j. The basis comes from the file's name when written (the
 // character codes of the first two characters of the upper-cased name added up) and is read back from
 // the file, so a renamed or copied file still reads; a file without the basis line takes it from its
-// own name. Written in UTF-8.
+// own name. Written in UTF-8; a line break inside an item is written as Marker::LineBreak.
 [[nodiscard]] bool SaveScrambledList(const QStringList &list, const QString &file, QString *error = nullptr);
 inline bool SaveScrambledStrings(const QStringList &list, const QString &file, QString *error = nullptr)
 {

@@ -226,6 +226,8 @@ private:
         }
         if (isSkipWord(name))
             return skipGroup(word.end);
+        if (name == u"bin"_s)
+            return skipBackslash(m_rtf, i);   // binary data is never text
         if (name == u"par"_s || name == u"line"_s || name == u"\r"_s || name == u"\n"_s) {
             m_out.append(u"\r\n");
             return word.end;

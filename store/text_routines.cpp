@@ -504,7 +504,8 @@ bool ParseCellRange(const QString &range, int &col1, int &row1, int &col2, int &
     --row1;
     --col2;
     --row2;
-    return col1 >= 0 && row1 >= 0 && col2 < 256;
+    // A second corner before the first row or column names no cell: refused like an unreadable one.
+    return col1 >= 0 && row1 >= 0 && col2 >= 0 && row2 >= 0 && col2 < 256;
 }
 
 QString WrapToWidth(const QString &text, int pixels, const QFontMetrics &metrics)

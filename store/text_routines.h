@@ -93,7 +93,8 @@ double StrToFloatAnySep(const QString &s);
 // "YES" (translated) for true, "NO" for false.
 QString YesNoText(bool flag);
 // Reads a spreadsheet range such as "B2:AA10" into 0-based columns and rows. False for a range
-// without ":", with an empty side or unreadable row numbers, or outside the first 256 columns.
+// without ":", with an empty side or unreadable row numbers, a corner before the first row or column,
+// or a second column past the first 256.
 bool ParseCellRange(const QString &range, int &col1, int &row1, int &col2, int &row2);
 // Wraps text to lines at most pixels wide in metrics' font, cutting after a space where one lies past
 // the tenth character; lines are joined with CR LF. A text narrower than pixels comes back unchanged.

@@ -144,6 +144,11 @@ TEST_F(ScrambledListTest, FilesWithoutKeyLineOrMarker)
     ASSERT_TRUE(LoadScrambledList(loaded, plain));
     EXPECT_EQ(loaded, (QStringList{u"10"_s, u"#key=5"_s, u"text"_s}));
 
+    // A line break inside an item keeps every other line readable.
+    ASSERT_TRUE(SaveScrambledList({u"one\r\ntwo"_s, u"three"_s}, file));
+    ASSERT_TRUE(LoadScrambledList(loaded, file));
+    EXPECT_EQ(loaded, (QStringList{u"one"_s + Marker::LineBreak + u"two"_s, u"three"_s}));
+
     // An empty list.
     ASSERT_TRUE(SaveScrambledList({}, file));
     ASSERT_TRUE(LoadScrambledList(loaded, file));

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Scanner, RtfToPlainTextTest, testing::Values(
     RtfCase{"hidden_group", uR"({\rtf1\pard a{\v hidden}b})"_s, u"ab "_s},
     RtfCase{"hidden_until_switched_off", uR"({\rtf1\pard a \v hidden\v0 b})"_s, u"a b "_s},
     RtfCase{"hidden_until_plain", uR"({\rtf1\pard a \v hidden\plain b})"_s, u"a b "_s},
+    RtfCase{"binary_data_is_not_text", uR"({\rtf1\pard a\bin3 x}zb})"_s, u"ab "_s},
     RtfCase{"picture_goes", uR"({\rtf1\pard A{\pict\pngblip 89504e47}B})"_s, u"AB "_s},
     RtfCase{"binary_picture_with_braces", u"{\\rtf1\\pard A{\\pict\\bin3 }{}}B}"_s, u"AB "_s},
     RtfCase{"shape_with_picture_goes", uR"({\rtf1\pard A{\shp{\*\shpinst{\sp{\sn pib}{\sv {\pict ab}}}}}B})"_s,

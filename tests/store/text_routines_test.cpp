@@ -275,6 +275,7 @@ TEST(Conversions, ParseCellRange)
         {u"Ax:B2"_s, false, 0, 0, 0, 0},
         {u"1A:B2"_s, false, 0, 0, 0, 0},
         {u"A0:B2"_s, false, 0, 0, 0, 0},
+        {u"A1:B0"_s, false, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.range.toStdString());
