@@ -117,6 +117,11 @@ bool SideDatabase::connect(const QString &path, bool create, QString *error)
             && !SideSql::exec(m_db, u"PRAGMA journal_mode = DELETE"_s, &code, &message))
             return abandon(code, message);
     }
+    // The working copy of a project is this program's alone (the working folder is locked), so the
+    // connection keeps its file lock: SQLite then neither takes the lock nor checks the file again for
+    // every statement, which is most of the cost of reading one field.
+    if (!SideSql::exec(m_db, u"PRAGMA locking_mode = EXCLUSIVE"_s, &code, &message))
+        return abandon(code, message);
     m_connection = ++connectionCounter;
     m_savepoints = 0;
     return true;
@@ -231,8 +236,17 @@ bool SideDatabase::createTable(const SideTableDef &definition, QString *error)
     if (!m_db)
         return fail(SQLITE_MISUSE, tr("The database is not open."), error);
     Q_ASSERT(!definition.fields.isEmpty());
+    // Fields of fixed size go first in each row: SQLite finds a field by passing the ones before it, so
+    // reading a key never has to pass through a picture.
+    QList<SideField> ordered;
+    for (const bool large : {false, true}) {
+        for (const SideField &field : definition.fields) {
+            if (field.isLarge() == large)
+                ordered.append(field);
+        }
+    }
     QStringList columns;
-    for (const SideField &field : definition.fields)
+    for (const SideField &field : std::as_const(ordered))
         columns.append((SideSql::quoted(field.name) + u' ' + SideDeclaredType(field)).trimmed());
     QString sql = u"CREATE TABLE %1 (%2);"_s.arg(SideSql::quoted(definition.name), columns.join(u", "_s));
     for (const QString &field : definition.indexedFields) {

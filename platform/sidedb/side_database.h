@@ -20,8 +20,10 @@ class SideTable;
 // links, command log and misc data of the project. SQLite is reached only through this layer.
 //
 // The file is an ordinary SQLite 3 database in rollback-journal mode (never WAL, so the project is one
-// file; a file found in WAL mode is switched back when it is opened), with application id 0x54534442
-// and user version 1 when this program created it. Tables and fields are declared as side_fields.h
+// file once closed; a file found in WAL mode is switched back when it is opened), with application id
+// 0x54534442 and user version 1 when this program created it. A connection holds the file's lock from its
+// first use until it closes (the working copy is this program's alone): another connection to the same
+// file meanwhile fails as busy, and an emptied journal may stand beside the file until it closes. Tables and fields are declared as side_fields.h
 // describes; every table has a row id, and "first" always means the lowest row id. A file from any
 // source may be damaged or hostile: triggers and views never run, nothing is memory-mapped, every
 // error comes back as a message.
@@ -54,7 +56,8 @@ public:
     bool hasTable(const QString &name) const;
     // Reads the fields of a table as the file declares them.
     [[nodiscard]] bool tableFields(const QString &table, QList<SideField> *fields, QString *error = nullptr) const;
-    // Creates a table with its indexes; fails when a table or other object of that name exists.
+    // Creates a table with its indexes; fails when a table or other object of that name exists. In the
+    // file, memo and blob fields come after the others.
     [[nodiscard]] bool createTable(const SideTableDef &definition, QString *error = nullptr);
     // Drops a table when it exists, closing the tables open on it first.
     [[nodiscard]] bool dropTable(const QString &name, QString *error = nullptr);

@@ -6,6 +6,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -87,20 +90,79 @@ QString SideCutToWidth(const QString &text, int width)
     return text.left(cut);
 }
 
+namespace {
+
+// zlib's working state takes up to some hundred kilobytes (level 9); each thread keeps one deflating
+// stream per level and one inflating stream, reset between values, instead of making one for every value.
+class ZlibStreams
+{
+public:
+    ~ZlibStreams()
+    {
+        for (auto &[stream, ready] : m_deflaters) {
+            if (ready)
+                deflateEnd(&stream);
+        }
+        if (m_inflaterReady)
+            inflateEnd(&m_inflater);
+    }
+
+    z_stream *deflater(int level)
+    {
+        auto &[stream, ready] = m_deflaters[size_t(level)];
+        if (ready)
+            ready = deflateReset(&stream) == Z_OK;
+        else
+            ready = deflateInit(&stream, level) == Z_OK;
+        return ready ? &stream : nullptr;
+    }
+
+    z_stream *inflater()
+    {
+        if (m_inflaterReady)
+            m_inflaterReady = inflateReset(&m_inflater) == Z_OK;
+        else
+            m_inflaterReady = inflateInit(&m_inflater) == Z_OK;
+        return m_inflaterReady ? &m_inflater : nullptr;
+    }
+
+private:
+    std::array<std::pair<z_stream, bool>, 10> m_deflaters{};
+    z_stream m_inflater{};
+    bool m_inflaterReady = false;
+};
+
+ZlibStreams &streams()
+{
+    thread_local ZlibStreams perThread;
+    return perThread;
+}
+
+} // namespace
+
 bool SideDeflate(const QByteArray &data, int level, QByteArray *out, QString *error)
 {
-    uLongf size = compressBound(uLong(data.size()));
-    QByteArray buffer(qsizetype(size), Qt::Uninitialized);
-    const int result = compress2(reinterpret_cast<Bytef *>(buffer.data()), &size,
-                                 reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()),
-                                 std::clamp(level, 1, 9));
-    if (result != Z_OK) {
+    const auto failed = [error](int code) {
         if (error)
             *error = QCoreApplication::translate("SideDatabase", "The value cannot be compressed (zlib error %1).")
-                         .arg(result);
+                         .arg(code);
         return false;
-    }
-    buffer.truncate(qsizetype(size));
+    };
+    if (data.size() > qsizetype(std::numeric_limits<uInt>::max() / 2))
+        return failed(Z_BUF_ERROR);
+    z_stream *stream = streams().deflater(std::clamp(level, 1, 9));
+    if (!stream)
+        return failed(Z_MEM_ERROR);
+    QByteArray buffer(qsizetype(deflateBound(stream, uLong(data.size()))), Qt::Uninitialized);
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream->avail_in = uInt(data.size());
+    stream->next_out = reinterpret_cast<Bytef *>(buffer.data());
+    stream->avail_out = uInt(buffer.size());
+    // The output has room for the whole stream, so one call finishes it.
+    const int result = deflate(stream, Z_FINISH);
+    if (result != Z_STREAM_END)
+        return failed(result);
+    buffer.truncate(buffer.size() - qsizetype(stream->avail_out));
     *out = std::move(buffer);
     return true;
 }
@@ -110,33 +172,39 @@ bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QS
     out->clear();
     if (data.isEmpty())
         return true;
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
+    z_stream *zlibStream = streams().inflater();
+    if (!zlibStream) {
         if (error)
-            *error = zlibText(stream.msg);
+            *error = zlibText("out of memory");
         return false;
     }
+    z_stream &stream = *zlibStream;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
     stream.avail_in = uInt(data.size());
+    // The output starts at a guess from the input and doubles while it fills, up to maxBytes.
     QByteArray result;
-    constexpr qsizetype chunk = 64 * 1024;
+    qsizetype capacity = std::min(std::max<qsizetype>(data.size() * 4, 1024), maxBytes);
+    qsizetype used = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        if (result.size() >= maxBytes) {
-            inflateEnd(&stream);
-            if (error)
-                *error = QCoreApplication::translate("SideDatabase",
-                                                     "The compressed data unpacks to more than %1 bytes.")
-                             .arg(maxBytes);
-            return false;
+        if (used == capacity) {
+            if (capacity >= maxBytes) {
+                            if (error)
+                    *error = QCoreApplication::translate("SideDatabase",
+                                                         "The compressed data unpacks to more than %1 bytes.")
+                                 .arg(maxBytes);
+                return false;
+            }
+            capacity = capacity > maxBytes / 2 ? maxBytes : capacity * 2;
         }
-        const qsizetype room = std::min(chunk, maxBytes - result.size());
-        const qsizetype before = result.size();
-        result.resize(before + room);
-        stream.next_out = reinterpret_cast<Bytef *>(result.data() + before);
+        if (result.size() < capacity)
+            result.resize(capacity);
+        // zlib counts in 32 bits; a larger stretch is handed over in parts.
+        const qsizetype room = std::min<qsizetype>(capacity - used, 1 << 30);
+        stream.next_out = reinterpret_cast<Bytef *>(result.data() + used);
         stream.avail_out = uInt(room);
         status = inflate(&stream, Z_NO_FLUSH);
-        result.resize(before + room - qsizetype(stream.avail_out));
+        used += room - qsizetype(stream.avail_out);
         if (status == Z_STREAM_END)
             break;
         // Z_BUF_ERROR with input left over means only that the output was full; with no input left the
@@ -144,14 +212,13 @@ bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QS
         const bool stalled = status == Z_BUF_ERROR && stream.avail_in == 0;
         if ((status != Z_OK && status != Z_BUF_ERROR) || stalled) {
             const QString text = zlibText(stream.msg ? stream.msg : (stalled ? "cut short" : nullptr));
-            inflateEnd(&stream);
-            if (error)
+                    if (error)
                 *error = text;
             return false;
         }
     }
+    result.truncate(used);
     const bool trailing = stream.avail_in != 0;
-    inflateEnd(&stream);
     if (trailing) {
         if (error)
             *error = zlibText("data after the end of the stream");

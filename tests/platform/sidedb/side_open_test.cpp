@@ -107,6 +107,7 @@ TEST(SideOpen, AnOpenedFileGetsTheTablesItLacksAndKeepsItsRows)
                                                             : (table.name == SideTables::Output ? 2 : 1);
             EXPECT_EQ(rowsOf(database, table.name), expected) << table.name.toStdString();
         }
+        database.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"TesseraProj.SUP"_s});
     }
 }
@@ -149,10 +150,10 @@ TEST(SideOpen, AnUnreadableFileIsKeptAsideUnchangedAndReplaced)
         EXPECT_TRUE(result.message.contains(result.keptAsidePath)) << result.message.toStdString();
         ASSERT_FALSE(result.keptAsidePath.isEmpty());
         EXPECT_EQ(readBytes(result.keptAsidePath), c.bytes);
-        EXPECT_FALSE(QFile::exists(path + u"-journal"_s));
         EXPECT_EQ(rowsOf(database, SideTables::Output), 2);
         EXPECT_EQ(rowsOf(database, SideTables::Miscdata), 0);
         database.close();
+        EXPECT_FALSE(QFile::exists(path + u"-journal"_s));
         // A second unreadable file never takes the name of the first.
         QFile::remove(path);
     }
@@ -298,6 +299,15 @@ TEST(SideOpen, ASecondConnectionWorksOnAnotherProjectsFile)
     EXPECT_TRUE(outTable.isOpen());
     EXPECT_EQ(outTable.recordCount(), 2);
     EXPECT_EQ(outTable.asString(u"PageInfo"_s), u"Q\tAnna\tTesseraProj"_s);
+
+    // An open project's file is held by its connection: a second one on it fails and changes nothing.
+    SideDatabase intruder;
+    intruder.setBusyTimeout(50);
+    const SideOpenResult refused = OpenSideDatabase(intruder, theirs, pages());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.keptAsidePath.isEmpty());
+    EXPECT_FALSE(refused.message.isEmpty());
+    EXPECT_EQ(rowsOf(db2, SideTables::Output), 2);
 }
 
 TEST(SideOpen, OtherReadersSeeTheTablesFieldsAndCompressedValues)
@@ -330,8 +340,8 @@ TEST(SideOpen, OtherReadersSeeTheTablesFieldsAndCompressedValues)
                                 "WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name);"_s),
               u"Link LogT MM Miscdata OUTPUT"_s);
     EXPECT_EQ(sqliteShell(path, u"SELECT group_concat(name || ':' || type, ' ') FROM pragma_table_info('OUTPUT');"_s),
-              u"PageId:INTEGER PageDate:DATETIME PageInfo:TEXT ZLIB(2) PageType:INTEGER PageContent:BLOB ZLIB(2) "
-              "PageComment:BLOB ZLIB(2) PageRandomKey:INTEGER"_s);
+              u"PageId:INTEGER PageDate:DATETIME PageType:INTEGER PageRandomKey:INTEGER PageInfo:TEXT ZLIB(2) "
+              "PageContent:BLOB ZLIB(2) PageComment:BLOB ZLIB(2)"_s);
     EXPECT_EQ(sqliteShell(path, u"SELECT RecordID || '|' || BookmarkID || '|' || typeof(Context) FROM Link;"_s),
               u"^CASE00001|^ABCDEFGHI-0|blob"_s);
     EXPECT_EQ(sqliteShell(path, u"SELECT Type || '|' || Info || '|' || typeof(Info) || '|' || typeof(Content) FROM Miscdata;"_s),
