@@ -168,6 +168,8 @@ TEST(RtfWriter, KeepsEveryMarkAndItsSpan)
         u"kept {pict} picture"_s,
         u"|||"_s,
         u"tab\there"_s,
+        u"soft\u2028break and \u00A0no-break\u00ADsoft hyphen"_s,
+        u"\u0416\u0438\u0437\u043D\u044C [\u4E2D>\U0001F600.<\u4E2D] \u20AC\u2019"_s,
     };
     for (const QString &spec : cases) {
         RichTextDocument document;
