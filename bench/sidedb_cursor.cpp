@@ -30,8 +30,8 @@ struct Project
 
     Project()
     {
-        const SideOpenResult result =
-            OpenSideDatabase(database, dir.filePath(u"TesseraProj.SUP"_s), SideNewPages{u"Anna"_s, u"TesseraProj.DBF"_s});
+        const SideOpenResult result = OpenSideDatabase(database, dir.filePath(u"TesseraProj.SUP"_s),
+                                                       SideNewPages{u"Anna"_s, u"TesseraProj.DBF"_s});
         if (!result.ok)
             qFatal("%s", qPrintable(result.message));
         SideTransaction transaction(database);

@@ -74,7 +74,8 @@ bool SideDatabase::connect(const QString &path, bool create, QString *error)
     m_lastErrorIsDamage = false;
     const QFileInfo info(path);
     if (create && info.exists())
-        return fail(SQLITE_CANTOPEN, tr("The database %1 cannot be created: the file exists already.").arg(path), error);
+        return fail(SQLITE_CANTOPEN, tr("The database %1 cannot be created: the file exists already.").arg(path),
+                    error);
     if (!create && !info.exists())
         return fail(SQLITE_CANTOPEN, tr("The database %1 does not exist.").arg(path), error);
     if (!create && !info.isFile())
@@ -95,8 +96,9 @@ bool SideDatabase::connect(const QString &path, bool create, QString *error)
         return fail(failCode, failMessage, error);
     };
     if (create) {
-        if (!SideSql::exec(m_db, u"PRAGMA application_id = %1; PRAGMA user_version = %2;"_s.arg(applicationId).arg(formatVersion),
-                           &code, &message))
+        if (!SideSql::exec(
+                m_db, u"PRAGMA application_id = %1; PRAGMA user_version = %2;"_s.arg(applicationId).arg(formatVersion),
+                &code, &message))
             return abandon(code, message);
     }
     // Reading the schema is where a file that is not a database, or whose first pages are damaged, fails.
@@ -214,17 +216,7 @@ bool SideDatabase::tableFields(const QString &table, QList<SideField> *fields, Q
             return fail(sqlite3_extended_errcode(m_db), m_lastError, error);
         return fail(layoutProblem, tr("The database %1 has no table %2.").arg(m_path, table), error);
     }
-    SideStatement query = SideSql::prepare(m_db, u"SELECT name, type, pk FROM pragma_table_info(?1)"_s);
-    if (!query)
-        return failFromHandle(error);
-    SideSql::bind(query.get(), 1, table);
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(query.get())) == SQLITE_ROW) {
-        fields->append(SideFieldFromColumn(SideSql::column(query.get(), 0).toString(),
-                                           SideSql::column(query.get(), 1).toString(),
-                                           SideSql::column(query.get(), 2).toLongLong() == 1));
-    }
-    if (result != SQLITE_DONE)
+    if (!SideSql::readFields(m_db, table, fields))
         return failFromHandle(error);
     if (fields->isEmpty())
         return fail(layoutProblem, tr("The table %1 of %2 has no fields.").arg(table, m_path), error);
@@ -251,7 +243,7 @@ bool SideDatabase::createTable(const SideTableDef &definition, QString *error)
     QString sql = u"CREATE TABLE %1 (%2);"_s.arg(SideSql::quoted(definition.name), columns.join(u", "_s));
     for (const QString &field : definition.indexedFields) {
         sql += u" CREATE INDEX %1 ON %2 (%3);"_s.arg(SideSql::quoted(definition.name + u'_' + field),
-                                                      SideSql::quoted(definition.name), SideSql::quoted(field));
+                                                     SideSql::quoted(definition.name), SideSql::quoted(field));
     }
     SideTransaction transaction(*this);
     if (!transaction.isActive())
@@ -286,8 +278,8 @@ bool SideDatabase::countRows(const QString &table, qint64 *count, QString *error
     if (rowId.isEmpty())
         return fail(layoutProblem, tr("The table %1 cannot be used: its fields hide the row id.").arg(table), error);
     // Counting the row ids walks every leaf of the table; a table without row ids fails here.
-    SideStatement query =
-        SideSql::prepare(m_db, u"SELECT count(%1) FROM %2 NOT INDEXED"_s.arg(rowId, SideSql::quoted(table)));
+    SideStatement query
+        = SideSql::prepare(m_db, u"SELECT count(%1) FROM %2 NOT INDEXED"_s.arg(rowId, SideSql::quoted(table)));
     if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
         return failFromHandle(error);
     *count = sqlite3_column_int64(query.get(), 0);
@@ -402,8 +394,9 @@ bool SideTable::open(SideDatabase &database, const QString &tableName, QString *
             actualName = name;
     }
     if (actualName.isEmpty()) {
-        return fail(database.lastError().isEmpty() ? tr("The database %1 has no table %2.").arg(database.fileName(), tableName)
-                                                   : database.lastError(),
+        return fail(database.lastError().isEmpty()
+                        ? tr("The database %1 has no table %2.").arg(database.fileName(), tableName)
+                        : database.lastError(),
                     error);
     }
     QList<SideField> fields;
@@ -427,8 +420,8 @@ bool SideTable::open(SideDatabase &database, const QString &tableName, QString *
             small.append(SideSql::quoted(field.name));
     }
     if (!small.isEmpty()) {
-        m_readSmall = SideSql::prepare(database.m_db, u"SELECT %1 FROM %2 WHERE %3 = ?1"_s.arg(small.join(u", "_s),
-                                                                                             SideSql::quoted(m_name), m_rowId));
+        m_readSmall = SideSql::prepare(database.m_db, u"SELECT %1 FROM %2 WHERE %3 = ?1"_s.arg(
+                                                          small.join(u", "_s), SideSql::quoted(m_name), m_rowId));
         if (!m_readSmall) {
             failFromDatabase(error);
             close();
@@ -500,13 +493,16 @@ bool SideTable::comparable(const QString &field, const QVariant &value, int *ind
         return fail(tr("The table %1 has no field %2.").arg(m_name, field), error);
     const SideField &definition = m_fields.at(*index);
     if (!definition.isComparable())
-        return fail(tr("The field %1 of table %2 is compressed and cannot be searched.").arg(definition.name, m_name), error);
+        return fail(tr("The field %1 of table %2 is compressed and cannot be searched.").arg(definition.name, m_name),
+                    error);
     QString message;
     if (definition.type == SideFieldType::AutoIncrement) {
         bool ok = false;
         *stored = value.toLongLong(&ok);
         if (!ok)
-            return fail(tr("The field %1 of table %2: %3 is not a number.").arg(definition.name, m_name, value.toString()), error);
+            return fail(
+                tr("The field %1 of table %2: %3 is not a number.").arg(definition.name, m_name, value.toString()),
+                error);
     } else if (!SideSql::toStorage(definition, m_name, value, stored, &message)) {
         return fail(message, error);
     }
@@ -726,7 +722,7 @@ bool SideTable::readCurrent(int index, QVariant *value, QString *error) const
         Statement &query = m_readLarge[size_t(index)];
         if (!query) {
             query = SideSql::prepare(db, u"SELECT %1 FROM %2 WHERE %3 = ?1"_s.arg(SideSql::quoted(field.name),
-                                                                                   SideSql::quoted(m_name), m_rowId));
+                                                                                  SideSql::quoted(m_name), m_rowId));
             if (!query)
                 return failFromDatabase(error);
         }
@@ -765,8 +761,8 @@ bool SideTable::readCurrent(int index, QVariant *value, QString *error) const
                 continue;
             QString message;
             m_valueRead[i] = true;
-            if (!SideSql::fromStorage(m_fields.at(i), m_name, SideSql::column(m_readSmall.get(), column++), &m_values[i],
-                                      &message))
+            if (!SideSql::fromStorage(m_fields.at(i), m_name, SideSql::column(m_readSmall.get(), column++),
+                                      &m_values[i], &message))
                 m_valueErrors[i] = message;
         }
         sqlite3_reset(m_readSmall.get());
@@ -901,8 +897,8 @@ bool SideTable::post(QString *error)
         for (qsizetype i = 0; i < columns.size(); ++i)
             parameters.append(u"?%1"_s.arg(i + 1));
         sql = columns.isEmpty() ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(SideSql::quoted(m_name))
-                                : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(SideSql::quoted(m_name), columns.join(u", "_s),
-                                                                           parameters.join(u", "_s));
+                                : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                                    SideSql::quoted(m_name), columns.join(u", "_s), parameters.join(u", "_s));
     } else {
         QStringList assignments;
         for (qsizetype i = 0; i < columns.size(); ++i)
@@ -967,8 +963,8 @@ bool SideTable::deleteRow(QString *error)
     cancel();
     if (m_position < 0)
         return fail(tr("The table %1 has no current row.").arg(m_name), error);
-    SideStatement statement =
-        SideSql::prepare(m_database->m_db, u"DELETE FROM %1 WHERE %2 = ?1"_s.arg(SideSql::quoted(m_name), m_rowId));
+    SideStatement statement
+        = SideSql::prepare(m_database->m_db, u"DELETE FROM %1 WHERE %2 = ?1"_s.arg(SideSql::quoted(m_name), m_rowId));
     if (!statement)
         return failFromDatabase(error);
     sqlite3_bind_int64(statement.get(), 1, currentRowId());

@@ -23,10 +23,10 @@ class SideTable;
 // file once closed; a file found in WAL mode is switched back when it is opened), with application id
 // 0x54534442 and user version 1 when this program created it. A connection holds the file's lock from its
 // first use until it closes (the working copy is this program's alone): another connection to the same
-// file meanwhile fails as busy, and an emptied journal may stand beside the file until it closes. Tables and fields are declared as side_fields.h
-// describes; every table has a row id, and "first" always means the lowest row id. A file from any
-// source may be damaged or hostile: triggers and views never run, nothing is memory-mapped, every
-// error comes back as a message.
+// file meanwhile fails as busy, and an emptied journal may stand beside the file until it closes. Tables and fields are
+// declared as side_fields.h describes; every table has a row id, and "first" always means the lowest row id. A file
+// from any source may be damaged or hostile: triggers and views never run, nothing is memory-mapped, every error comes
+// back as a message.
 //
 // Operations return [[nodiscard]] bool with a message; none shows a box and none throws.
 

@@ -189,7 +189,7 @@ bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QS
     while (status != Z_STREAM_END) {
         if (used == capacity) {
             if (capacity >= maxBytes) {
-                            if (error)
+                if (error)
                     *error = QCoreApplication::translate("SideDatabase",
                                                          "The compressed data unpacks to more than %1 bytes.")
                                  .arg(maxBytes);
@@ -212,7 +212,7 @@ bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QS
         const bool stalled = status == Z_BUF_ERROR && stream.avail_in == 0;
         if ((status != Z_OK && status != Z_BUF_ERROR) || stalled) {
             const QString text = zlibText(stream.msg ? stream.msg : (stalled ? "cut short" : nullptr));
-                    if (error)
+            if (error)
                 *error = text;
             return false;
         }

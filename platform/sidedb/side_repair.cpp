@@ -54,17 +54,7 @@ QStringList tablesOf(sqlite3 *db, QString *problem)
 
 bool fieldsOf(sqlite3 *db, const QString &table, QList<SideField> *fields)
 {
-    SideStatement query = SideSql::prepare(db, u"SELECT name, type, pk FROM pragma_table_info(?1)"_s);
-    if (!query)
-        return false;
-    SideSql::bind(query.get(), 1, table);
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(query.get())) == SQLITE_ROW) {
-        fields->append(SideFieldFromColumn(SideSql::column(query.get(), 0).toString(),
-                                           SideSql::column(query.get(), 1).toString(),
-                                           SideSql::column(query.get(), 2).toLongLong() == 1));
-    }
-    return result == SQLITE_DONE && !fields->isEmpty();
+    return SideSql::readFields(db, table, fields) && !fields->isEmpty();
 }
 
 // The plain column indexes of a table (no expressions), to be made again on the rebuilt table.
@@ -127,8 +117,8 @@ public:
         QStringList parameters;
         for (qsizetype i = 0; i < targetColumns.size(); ++i)
             parameters.append(u"?%1"_s.arg(i + 1));
-        m_insert = SideSql::prepare(target, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(quotedTable, targetColumns.join(u", "_s),
-                                                                                    parameters.join(u", "_s)));
+        m_insert = SideSql::prepare(target, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                                                quotedTable, targetColumns.join(u", "_s), parameters.join(u", "_s)));
         m_columnCount = int(columns.size()) + 1;
     }
 
@@ -146,7 +136,10 @@ public:
                 log->append(tr("Table %1: no row from id %2 on could be read.").arg(m_table).arg(failedAt));
                 return;
             }
-            log->append(tr("Table %1: the rows from id %2 to id %3 could not be read.").arg(m_table).arg(failedAt).arg(resume - 1));
+            log->append(tr("Table %1: the rows from id %2 to id %3 could not be read.")
+                            .arg(m_table)
+                            .arg(failedAt)
+                            .arg(resume - 1));
             from = resume;
         }
     }
@@ -167,7 +160,8 @@ private:
             const qint64 rowId = sqlite3_column_int64(m_select.get(), 0);
             sqlite3_reset(m_insert.get());
             for (int column = m_firstValue; column < m_columnCount; ++column)
-                sqlite3_bind_value(m_insert.get(), column - m_firstValue + 1, sqlite3_column_value(m_select.get(), column));
+                sqlite3_bind_value(m_insert.get(), column - m_firstValue + 1,
+                                   sqlite3_column_value(m_select.get(), column));
             if (sqlite3_step(m_insert.get()) == SQLITE_DONE)
                 ++m_copied;
             else
@@ -240,10 +234,11 @@ private:
 void copySequences(sqlite3 *source, sqlite3 *target)
 {
     SideStatement read = SideSql::prepare(source, u"SELECT name, seq FROM sqlite_sequence"_s);
-    SideStatement update = SideSql::prepare(target, u"UPDATE sqlite_sequence SET seq = ?2 WHERE name = ?1 AND seq < ?2"_s);
-    SideStatement insert = SideSql::prepare(
-        target, u"INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 "
-                "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)"_s);
+    SideStatement update
+        = SideSql::prepare(target, u"UPDATE sqlite_sequence SET seq = ?2 WHERE name = ?1 AND seq < ?2"_s);
+    SideStatement insert
+        = SideSql::prepare(target, u"INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?1)"_s);
     if (!read || !update || !insert)
         return;
     while (sqlite3_step(read.get()) == SQLITE_ROW) {
@@ -381,8 +376,8 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 for (qsizetype i = 1; i < index.size(); ++i)
                     columns.append(SideSql::quoted(index.at(i)));
                 QString ignored;
-                (void)target.execute(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(SideSql::quoted(index.first()), SideSql::quoted(table),
-                                                                       columns.join(u", "_s)),
+                (void)target.execute(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(SideSql::quoted(index.first()),
+                                                                         SideSql::quoted(table), columns.join(u", "_s)),
                                      &ignored);
             }
         }

@@ -48,8 +48,9 @@ bool checkTable(SideDatabase &database, const SideTableDef &definition, bool *da
         }
         if (found->type != wanted.type) {
             *damage = true;
-            return failWith(tr("The field %1 of table %2 is not of the kind the program uses.").arg(wanted.name, definition.name),
-                            error);
+            return failWith(
+                tr("The field %1 of table %2 is not of the kind the program uses.").arg(wanted.name, definition.name),
+                error);
         }
     }
     qint64 rows = 0;
@@ -124,14 +125,14 @@ bool openExisting(SideDatabase &database, const QString &path, const SideNewPage
 
 SideTableDef OutputTableDef()
 {
-    return SideTableDef{SideTables::Output,
-                        {field(u"PageId"_s, SideFieldType::AutoIncrement), field(u"PageDate"_s, SideFieldType::DateTime),
-                         field(u"PageInfo"_s, SideFieldType::Memo, 0, 2), field(u"PageType"_s, SideFieldType::Integer),
-                         field(u"PageContent"_s, SideFieldType::Blob, 0, 2),
-                         field(u"PageComment"_s, SideFieldType::Blob, 0, 2),
-                         // Made with the same compression setting, which an integer does not use.
-                         field(u"PageRandomKey"_s, SideFieldType::Integer, 0, 2)},
-                        {}};
+    return SideTableDef{
+        SideTables::Output,
+        {field(u"PageId"_s, SideFieldType::AutoIncrement), field(u"PageDate"_s, SideFieldType::DateTime),
+         field(u"PageInfo"_s, SideFieldType::Memo, 0, 2), field(u"PageType"_s, SideFieldType::Integer),
+         field(u"PageContent"_s, SideFieldType::Blob, 0, 2), field(u"PageComment"_s, SideFieldType::Blob, 0, 2),
+         // Made with the same compression setting, which an integer does not use.
+         field(u"PageRandomKey"_s, SideFieldType::Integer, 0, 2)},
+        {}};
 }
 
 SideTableDef MMTableDef()
@@ -147,7 +148,8 @@ SideTableDef LogTableDef()
 {
     return SideTableDef{SideTables::LogT,
                         {field(u"SessionNo"_s, SideFieldType::Integer), field(u"LogDate"_s, SideFieldType::DateTime),
-                         field(u"Command"_s, SideFieldType::Character, 3), field(u"Options"_s, SideFieldType::Memo, 0, 9),
+                         field(u"Command"_s, SideFieldType::Character, 3),
+                         field(u"Options"_s, SideFieldType::Memo, 0, 9),
                          field(u"Comment"_s, SideFieldType::Memo, 0, 9)},
                         {}};
 }
@@ -155,7 +157,8 @@ SideTableDef LogTableDef()
 SideTableDef LinkTableDef()
 {
     return SideTableDef{SideTables::Link,
-                        {field(u"RecordID"_s, SideFieldType::Character, 12), field(u"BookmarkID"_s, SideFieldType::Character, 12),
+                        {field(u"RecordID"_s, SideFieldType::Character, 12),
+                         field(u"BookmarkID"_s, SideFieldType::Character, 12),
                          field(u"Context"_s, SideFieldType::Memo, 0, 9)},
                         {u"RecordID"_s, u"BookmarkID"_s}};
 }

@@ -154,8 +154,7 @@ int bind(sqlite3_stmt *statement, int index, const QVariant &value)
         const QByteArray bytes = value.toByteArray();
         if (bytes.isEmpty())
             return sqlite3_bind_zeroblob(statement, index, 0);
-        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                   SQLITE_TRANSIENT);
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
     }
     default: {
         const QByteArray text = value.toString().toUtf8();
@@ -186,8 +185,7 @@ QVariant column(sqlite3_stmt *statement, int index)
     }
 }
 
-bool toStorage(const SideField &field, const QString &table, const QVariant &value, QVariant *stored,
-               QString *error)
+bool toStorage(const SideField &field, const QString &table, const QVariant &value, QVariant *stored, QString *error)
 {
     if (!value.isValid() || value.isNull()) {
         *stored = QVariant();
@@ -199,8 +197,8 @@ bool toStorage(const SideField &field, const QString &table, const QVariant &val
         return true;
     case SideFieldType::Integer: {
         bool ok = false;
-        const qint64 number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok)
-                                                                   : value.toLongLong(&ok);
+        const qint64 number
+            = value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
         if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max()) {
             *error = fieldError(field, table, tr("%1 is not a 32-bit integer.").arg(value.toString()));
             return false;
@@ -254,8 +252,7 @@ bool toStorage(const SideField &field, const QString &table, const QVariant &val
     return false;
 }
 
-bool fromStorage(const SideField &field, const QString &table, const QVariant &stored, QVariant *value,
-                 QString *error)
+bool fromStorage(const SideField &field, const QString &table, const QVariant &stored, QVariant *value, QString *error)
 {
     if (!stored.isValid() || stored.isNull()) {
         *value = QVariant();
@@ -291,9 +288,9 @@ bool fromStorage(const SideField &field, const QString &table, const QVariant &s
             const double dayNumber = stored.toDouble();
             if (std::isfinite(dayNumber) && dayNumber >= -693593.0 && dayNumber < 2958466.0)
                 dateTime = DayNumberToDateTime(dayNumber);
-        }
-        else if (!isBytes)
+        } else if (!isBytes) {
             dateTime = parseDateTime(stored.toString());
+        }
         if (!dateTime.isValid()) {
             *error = fieldError(field, table, tr("the stored value is not a date and time."));
             return false;
@@ -325,8 +322,7 @@ bool fromStorage(const SideField &field, const QString &table, const QVariant &s
     return false;
 }
 
-bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **handle, int *code,
-                QString *error)
+bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **handle, int *code, QString *error)
 {
     *handle = nullptr;
     // An absolute path never starts with "file:", so the name is never taken as a URI.
@@ -360,6 +356,33 @@ bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **h
         return false;
     }
     *handle = db;
+    return true;
+}
+
+bool readFields(sqlite3 *db, const QString &table, QList<SideField> *fields)
+{
+    fields->clear();
+    SideStatement query = prepare(db, u"SELECT name, type, pk FROM pragma_table_info(?1)"_s);
+    if (!query)
+        return false;
+    bind(query.get(), 1, table);
+    struct Column
+    {
+        QString name;
+        QString type;
+        qint64 key;
+    };
+    QList<Column> columns;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(query.get())) == SQLITE_ROW)
+        columns.append({column(query.get(), 0).toString(), column(query.get(), 1).toString(),
+                        column(query.get(), 2).toLongLong()});
+    if (result != SQLITE_DONE)
+        return false;
+    const auto keyColumns
+        = std::count_if(columns.cbegin(), columns.cend(), [](const Column &each) { return each.key > 0; });
+    for (const Column &each : std::as_const(columns))
+        fields->append(SideFieldFromColumn(each.name, each.type, keyColumns == 1 && each.key == 1));
     return true;
 }
 

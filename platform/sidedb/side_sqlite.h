@@ -41,17 +41,18 @@ int bind(sqlite3_stmt *statement, int index, const QVariant &value);
 QVariant column(sqlite3_stmt *statement, int index);
 
 // Turns value into the form the file stores for field; false with a message when it does not fit.
-bool toStorage(const SideField &field, const QString &table, const QVariant &value, QVariant *stored,
-               QString *error);
+bool toStorage(const SideField &field, const QString &table, const QVariant &value, QVariant *stored, QString *error);
 
 // Turns a stored value into the value the field gives: null, QString, qint64, QDateTime or QByteArray.
-bool fromStorage(const SideField &field, const QString &table, const QVariant &stored, QVariant *value,
-                 QString *error);
+bool fromStorage(const SideField &field, const QString &table, const QVariant &stored, QVariant *value, QString *error);
 
 // Opens (or creates) the file and applies the settings that keep a hostile file from acting: no
 // triggers, no views, defensive mode, no trusted schema, no memory mapping.
-bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **handle, int *code,
-                QString *error);
+bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **handle, int *code, QString *error);
+
+// Reads the fields of a table as the file declares them; false on a read failure (the connection's error
+// tells why). Only a lone integer primary key is the row id; a key of several columns is no row id.
+bool readFields(sqlite3 *db, const QString &table, QList<SideField> *fields);
 
 // Runs statements that take no parameters and return no rows.
 bool exec(sqlite3 *db, const QString &sql, int *code, QString *error);

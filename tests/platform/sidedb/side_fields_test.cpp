@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 TEST(SideFields, DeclaredTypesDescribeTheFieldAndReadBack)
 {
-    const struct {
+    const struct
+    {
         SideField field;
         QString declared;
     } cases[] = {
@@ -69,7 +70,8 @@ TEST(SideFields, InflateRefusesDamagedAndOversizedData)
 
     QByteArray flipped = packed;
     flipped[flipped.size() / 2] = char(flipped.at(flipped.size() / 2) ^ 0x55);
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray data;
         qsizetype limit;
@@ -111,7 +113,8 @@ TEST(PageTree, KeepsEveryItemThroughItsFormat)
     EXPECT_TRUE(back.isEmpty());
 
     // Levels the format cannot hold are brought into it on writing.
-    ASSERT_TRUE(DecodePageTree(EncodePageTree({{3, u"a"_s, 0, 0}, {9, u"b"_s, 0, 0}, {-2, u"c"_s, 0, 0}}), &back, &error));
+    ASSERT_TRUE(
+        DecodePageTree(EncodePageTree({{3, u"a"_s, 0, 0}, {9, u"b"_s, 0, 0}, {-2, u"c"_s, 0, 0}}), &back, &error));
     EXPECT_EQ(back.at(0).level, 0);
     EXPECT_EQ(back.at(1).level, 1);
     EXPECT_EQ(back.at(2).level, 0);
@@ -119,7 +122,8 @@ TEST(PageTree, KeepsEveryItemThroughItsFormat)
 
 TEST(PageTree, RefusesWhatIsNotAPageTree)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray data;
     } cases[] = {

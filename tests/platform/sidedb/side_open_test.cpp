@@ -128,7 +128,8 @@ TEST(SideOpen, AnUnreadableFileIsKeptAsideUnchangedAndReplaced)
     QByteArray zeroedSchema = whole;
     zeroedSchema.replace(100, 4000, QByteArray(4000, '\0'));
 
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray bytes;
     } cases[] = {
@@ -182,15 +183,18 @@ TEST(SideOpen, KeepingAsideTakesTheJournalAlongAndNeverOverwrites)
 
 TEST(SideOpen, AFileOfAnotherLayoutIsKeptAside)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QString sql;
     } cases[] = {
         {"field missing", u"ALTER TABLE Link DROP COLUMN Context"_s},
-        {"field of another kind", u"DROP TABLE Link; CREATE TABLE Link (RecordID CHAR(12), BookmarkID CHAR(12), Context INTEGER)"_s},
+        {"field of another kind",
+         u"DROP TABLE Link; CREATE TABLE Link (RecordID CHAR(12), BookmarkID CHAR(12), Context INTEGER)"_s},
         {"view in place of a table", u"DROP TABLE Miscdata; CREATE VIEW Miscdata AS SELECT 1 AS Type"_s},
-        {"table without row ids", u"DROP TABLE LogT; CREATE TABLE LogT (SessionNo INTEGER PRIMARY KEY, LogDate DATETIME, "
-                                  "Command CHAR(3), Options TEXT, Comment TEXT) WITHOUT ROWID"_s},
+        {"table without row ids",
+         u"DROP TABLE LogT; CREATE TABLE LogT (SessionNo INTEGER PRIMARY KEY, LogDate DATETIME, "
+         "Command CHAR(3), Options TEXT, Comment TEXT) WITHOUT ROWID"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,8 +348,10 @@ TEST(SideOpen, OtherReadersSeeTheTablesFieldsAndCompressedValues)
               "PageContent:BLOB ZLIB(2) PageComment:BLOB ZLIB(2)"_s);
     EXPECT_EQ(sqliteShell(path, u"SELECT RecordID || '|' || BookmarkID || '|' || typeof(Context) FROM Link;"_s),
               u"^CASE00001|^ABCDEFGHI-0|blob"_s);
-    EXPECT_EQ(sqliteShell(path, u"SELECT Type || '|' || Info || '|' || typeof(Info) || '|' || typeof(Content) FROM Miscdata;"_s),
-              u"9|plain info|text|blob"_s);
+    EXPECT_EQ(
+        sqliteShell(path,
+                    u"SELECT Type || '|' || Info || '|' || typeof(Info) || '|' || typeof(Content) FROM Miscdata;"_s),
+        u"9|plain info|text|blob"_s);
 
     // Python's zlib unpacks the compressed fields; the stream headers carry each field's level.
     const QString script = uR"(
@@ -361,8 +367,9 @@ show('SELECT PageContent FROM OUTPUT ORDER BY PageId LIMIT 1')
 )"_s;
     const QStringList lines = runTool(u"/usr/bin/python3"_s, {u"-c"_s, script, path}).split(u'\n', Qt::SkipEmptyParts);
     // FLEVEL 3 is what zlib writes for level 9, 1 for level 2.
-    EXPECT_EQ(lines, (QStringList{u"3 Link text \u00E9\u2020 with a TAB<TAB>here"_s,
-                                  u"3 [OPTIONS]<CRLF>Edit actions=3<CRLF>"_s,
-                                  u"1 Q<TAB>Anna<TAB>TesseraProj"_s,
-                                  u"1 TesseraPageTree 1<LF>0<TAB>10<TAB>0<TAB>Project TesseraProj<LF>1<TAB>0<TAB>2<TAB>Notes<LF>"_s}));
+    EXPECT_EQ(lines,
+              (QStringList{
+                  u"3 Link text \u00E9\u2020 with a TAB<TAB>here"_s, u"3 [OPTIONS]<CRLF>Edit actions=3<CRLF>"_s,
+                  u"1 Q<TAB>Anna<TAB>TesseraProj"_s,
+                  u"1 TesseraPageTree 1<LF>0<TAB>10<TAB>0<TAB>Project TesseraProj<LF>1<TAB>0<TAB>2<TAB>Notes<LF>"_s}));
 }

@@ -55,7 +55,8 @@ QList<int> miscRows(SideDatabase &database)
         return rows;
     for (bool more = misc.first(); more; more = misc.next()) {
         const int row = int(misc.asInteger(u"Type"_s));
-        if (misc.asString(u"Info"_s).startsWith(marker(row)) && misc.asString(u"Content"_s) == u"content of %1"_s.arg(row))
+        if (misc.asString(u"Info"_s).startsWith(marker(row))
+            && misc.asString(u"Content"_s) == u"content of %1"_s.arg(row))
             rows.append(row);
     }
     return rows;
@@ -117,8 +118,9 @@ TEST(SideRepair, RecoversTheRowsAroundADamagedPage)
     EXPECT_LT(rows.size(), rowCount);
 
     // Recovered tables keep their lookups and their counters: no page id is handed out twice.
-    EXPECT_EQ(sqliteShell(path, u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Miscdata_Type';"_s),
-              u"1"_s);
+    EXPECT_EQ(
+        sqliteShell(path, u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Miscdata_Type';"_s),
+        u"1"_s);
     SideTable output;
     ASSERT_TRUE(output.open(database, SideTables::Output));
     EXPECT_EQ(output.recordCount(), 2);

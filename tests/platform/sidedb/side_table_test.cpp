@@ -97,7 +97,8 @@ TEST_F(SideTableTest, RefusesValuesThatDoNotFitAndKeepsTheEdit)
 {
     SideTable misc;
     ASSERT_TRUE(misc.open(m_database, SideTables::Miscdata));
-    const struct {
+    const struct
+    {
         const char *name;
         QString field;
         QVariant value;
@@ -219,7 +220,8 @@ TEST_F(SideTableTest, FilterOnAFieldIsSafeForAnyValue)
     appendLink(links, quoted, u"^CCCCCCCCC-000"_s, u"three"_s);
     appendLink(links, u"^CASE00001"_s, u"^DDDDDDDDD"_s, u"four"_s);
 
-    const struct {
+    const struct
+    {
         const char *name;
         QString record;
         QStringList contexts;
@@ -378,4 +380,28 @@ TEST_F(SideTableTest, TriggersInAFileNeverRun)
     SideTable mm;
     ASSERT_TRUE(mm.open(m_database, SideTables::MM));
     EXPECT_EQ(mm.recordCount(), 1);
+}
+
+TEST_F(SideTableTest, UsesTablesOfOtherWriters)
+{
+    // A key of two columns is no row id, and a field may take the name "rowid" for itself.
+    m_database.close();
+    ASSERT_EQ(rawExec(m_path, u"CREATE TABLE Other (a INTEGER, b TEXT, rowid TEXT, c REAL, PRIMARY KEY (a, b));"
+                              "INSERT INTO Other VALUES (1, 'one', 'first', 1.5);"_s),
+              QString());
+    openProject(m_database, m_path);
+    SideTable table;
+    QString error;
+    ASSERT_TRUE(table.open(m_database, u"other"_s, &error)) << error.toStdString();
+    EXPECT_EQ(table.fields().at(0).type, SideFieldType::Integer);
+    EXPECT_EQ(table.asString(u"rowid"_s), u"first"_s);
+    EXPECT_EQ(table.value(u"c"_s), QVariant(1.5));
+    ASSERT_TRUE(table.append());
+    table.setInteger(u"a"_s, 2);
+    table.setText(u"b"_s, u"two"_s);
+    table.setText(u"rowid"_s, u"second"_s);
+    ASSERT_TRUE(table.post(&error)) << error.toStdString();
+    ASSERT_TRUE(table.locate(u"rowid"_s, u"second"_s));
+    EXPECT_EQ(table.asInteger(u"a"_s), 2);
+    EXPECT_EQ(table.recordCount(), 2);
 }
