@@ -90,7 +90,7 @@ bool SideDatabase::connect(const QString &path, bool create, QString *error)
     m_path = info.absoluteFilePath();
 
     const auto abandon = [&](int failCode, const QString &failMessage) {
-        sqlite3_close(m_db);
+        sqlite3_close_v2(m_db); // frees the connection once the statement still alive here is finalized
         m_db = nullptr;
         m_path.clear();
         return fail(failCode, failMessage, error);
