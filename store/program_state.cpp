@@ -6,4 +6,5 @@ bool InternetForbidden = false;
 QString InstallationId;
 QDateTime StopwatchStart;
 QString RightsString = QString(20, u'1');
+QString CoderName = QStringLiteral("Tulip");
 QStringList ThesaurusList;

@@ -11,5 +11,6 @@ extern bool SecondInstance;        // another copy was already running at start-
 extern bool InternetForbidden;     // "Internet.no" stands in the program folder
 extern QString InstallationId;     // "L-" followed by a random id, made once on the first run
 extern QDateTime StopwatchStart;   // shared start time of timed work
-extern QString RightsString;       // the current coder's rights, one '1' or '0' per right
+extern QString RightsString;       // the current coder's rights, one '1' or '0' per right (store/rights.h)
+extern QString CoderName;          // the name stamped into new codings
 extern QStringList ThesaurusList;  // thesaurus entries: name, TAB, words joined by "|"
