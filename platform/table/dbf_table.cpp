@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,26 @@ QString tableText(const char *source)
 }
 
 constexpr qint64 MsecsPerDay = 86400000;
+
+// The files that table objects of this program hold open (canonical paths). The file lock alone cannot
+// tell another object of this program from another program.
+QMutex s_heldFilesMutex;
+QSet<QString> s_heldFiles;
+
+bool heldInThisProgram(const QString &canonicalPath)
+{
+    const QMutexLocker locker(&s_heldFilesMutex);
+    return s_heldFiles.contains(canonicalPath);
+}
+
+void setHeld(const QString &canonicalPath, bool held)
+{
+    const QMutexLocker locker(&s_heldFilesMutex);
+    if (held)
+        s_heldFiles.insert(canonicalPath);
+    else
+        s_heldFiles.remove(canonicalPath);
+}
 
 XbaseType expressionType(const TableField &f)
 {
@@ -316,6 +338,9 @@ bool DbfTable::open(const QString &fileName, OpenMode mode)
     auto file = std::make_unique<QFile>(m_fileName);
     if (!file->open(m_readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite))
         return fail(tableText("Cannot open the table %1: %2").arg(m_fileName, file->errorString()));
+    const QString heldPath = QFileInfo(m_fileName).canonicalFilePath();
+    if (heldInThisProgram(heldPath))
+        return fail(tableText("The table %1 is in use: this program has it open already.").arg(m_fileName));
     if (!LockTableFile(*file, !m_readOnly))
         return fail(tableText("The table %1 is in use by another program.").arg(m_fileName));
     m_file = std::move(file);
@@ -326,6 +351,8 @@ bool DbfTable::open(const QString &fileName, OpenMode mode)
         resetState();
         return fail(message);
     }
+    m_heldPath = heldPath;
+    setHeld(m_heldPath, true);
     m_state = State::Browse;
     m_current = findVisible(0, 1);
     m_bof = true;
@@ -353,6 +380,10 @@ bool DbfTable::close()
     if (m_file) {
         m_file->close();
         m_file.reset();
+    }
+    if (!m_heldPath.isEmpty()) {
+        setHeld(m_heldPath, false);
+        m_heldPath.clear();
     }
     resetState();
     notify();
@@ -968,6 +999,8 @@ bool DbfTable::deleteRecord()
     m_bof = found == 0;
     m_eof = found == 0;
     fireScrollAfter();
+    if (m_events.afterDelete)
+        m_events.afterDelete(*this);
     notify();
     return true;
 }

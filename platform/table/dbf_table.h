@@ -57,8 +57,9 @@
 inline constexpr char16_t CaseIdFieldName[] = u"R3C_N0";
 
 // One open table with its current record: navigation, editing, filter and orders, and the events
-// the data module hooks into. A table is opened exclusively: another program, or another DbfTable of
-// this program, that holds the file makes open() fail with "in use".
+// the data module hooks into. A table is opened exclusively: another program that holds the file makes
+// open() fail with "in use by another program", another DbfTable of this program with "this program has
+// it open already" (the holder has to close it first).
 class DbfTable
 {
 public:
@@ -67,8 +68,8 @@ public:
     using Event = std::function<void(DbfTable &)>;
 
     // Called in this order around the operations: post (BeforePost, AfterPost); moving to another record
-    // (BeforeScroll, AfterScroll, also around append and after delete); delete (BeforeDelete first);
-    // close (BeforeClose first).
+    // (BeforeScroll, AfterScroll, also around append and after delete); delete (BeforeDelete first,
+    // AfterDelete last and only when the record was deleted); close (BeforeClose first).
     struct Events
     {
         Event beforePost;
@@ -76,6 +77,7 @@ public:
         Event beforeScroll;
         Event afterScroll;
         Event beforeDelete;
+        Event afterDelete;
         Event beforeClose;
     };
 
@@ -239,6 +241,7 @@ private:
     bool m_notifyPending = false;
 
     QString m_fileName;
+    QString m_heldPath;                   // canonical path while this object holds the file
     bool m_readOnly = false;
     std::unique_ptr<QFile> m_file;
     mutable MemoFile m_memo;

@@ -2,6 +2,7 @@
 
 #include "platform/table/table_dates.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -386,6 +387,40 @@ TEST_F(TableTest, TableInUseIsRefused)
     EXPECT_FALSE(CreateTable(path(), u"X,I,4"_s, &error));
     EXPECT_TRUE(first.close());
     EXPECT_TRUE(second.open(path()));
+}
+
+TEST_F(TableTest, AFileHeldByAnotherTableOfThisProgramIsToldApartFromAnotherProgram)
+{
+    MakeCaseTable(path());
+    DbfTable first;
+    ASSERT_TRUE(first.open(path()));
+    DbfTable second;
+    EXPECT_FALSE(second.open(QDir(QFileInfo(path()).absolutePath()).filePath(u"./"_s + QFileInfo(path()).fileName())));
+    EXPECT_TRUE(second.lastError().contains(u"this program has it open"_s)) << second.lastError().toStdString();
+    EXPECT_FALSE(second.isOpen());
+    // A failed open leaves the holder alone, and closing the holder frees the file.
+    EXPECT_TRUE(first.isOpen());
+    EXPECT_TRUE(first.close());
+    ASSERT_TRUE(second.open(path()));
+    EXPECT_EQ(second.recordCount(), 5);
+}
+
+TEST_F(TableTest, AfterDeleteComesOnlyWhenTheRecordWasDeleted)
+{
+    MakeCaseTable(path());
+    DbfTable table;
+    QList<int> deleted;
+    table.events().beforeDelete = [&](DbfTable &t) { deleted.append(-t.recordNumber()); };
+    table.events().afterDelete = [&](DbfTable &t) { deleted.append(t.recordNumber()); };
+    ASSERT_TRUE(table.open(path()));
+    ASSERT_TRUE(table.gotoRecord(2));
+    ASSERT_TRUE(table.deleteRecord());
+    EXPECT_EQ(deleted, QList<int>({-2, 3}));   // after the delete the next record is current
+    deleted.clear();
+    ASSERT_TRUE(table.close());
+    ASSERT_TRUE(table.open(path(), DbfTable::OpenMode::ReadOnly));
+    EXPECT_FALSE(table.deleteRecord());
+    EXPECT_TRUE(deleted.isEmpty());
 }
 
 TEST_F(TableTest, ReadOnlyTablesRefuseChanges)
