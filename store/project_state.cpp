@@ -1,4 +1,6 @@
 #include "store/project_state.h"
 
+QString DataFile;
 QString SettingsFile;
 bool ProjectModified = false;
+int ModificationCounter = 0;
