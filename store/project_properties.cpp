@@ -618,10 +618,8 @@ void TProjectProp::EditCoder()
     QString password;
     if (!box.EditCoder(coders(), row, name, password))
         return;
-    CoderRecord record = rowRecord(row);
-    if (record.password == password)
+    if (rowRecord(row).password == password)
         return;
-    record.password = password;
     if (auto *item = CoderGrid->item(row, PasswordColumn))
         item->setText(password);
     markModified();
