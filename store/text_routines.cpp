@@ -3,6 +3,7 @@
 #include "platform/rtl/markers.h"
 #include "platform/rtl/rtl.h"
 #include "store/string_routines.h"
+#include "store/variables.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -15,9 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The value numeric fields hold for "missing" (the variable structure's MissingFloat).
-constexpr double kMissingFloat = -1.66E308;
 
 QString encodeBreaks(const QString &s, bool tabsToo)
 {
@@ -480,7 +478,7 @@ double StrToFloatAnySep(const QString &s)
         if (read(swapped, value))
             return value;
     }
-    return kMissingFloat;
+    return MissingFloat;
 }
 
 QString YesNoText(bool flag)
