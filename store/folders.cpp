@@ -1,6 +1,7 @@
 #include "store/folders.h"
 
 #include "platform/archive/zip_extract.h"
+#include "store/data_module.h"
 #include "store/program_state.h"
 #include "store/settings_access.h"
 #include "store/system_helpers.h"
@@ -255,9 +256,10 @@ QStringList filesNamed(const QDir &dir, const QString &name)
 
 bool DeleteTempProject(bool sideDbClosed)
 {
-    Q_UNUSED(sideDbClosed)
     if (SecondInstance || WorkingFolderHeldByOther(WorkingFolder))
         return false;
+    if (!sideDbClosed && DM)
+        DM->CloseSUP();
     const QDir dir(WorkingFolder);
     for (const QString &member : WorkingMemberFiles()) {
         for (const QString &file : filesNamed(dir, member))
