@@ -200,12 +200,6 @@ double dateTextValue(const QString &text)
     return MissingFloat;
 }
 
-bool labelInUse(const QStringList &labels, const QString &code)
-{
-    return std::any_of(labels.cbegin(), labels.cend(),
-                       [&code](const QString &line) { return LabelLineCode(line) == code; });
-}
-
 } // namespace
 
 VarDataType VarDataTypeOf(const TableField &field)
@@ -750,8 +744,12 @@ QString AppendLabel(int index, const QString &label)
     if (found)
         return existing;
     QStringList &labels = VariableList[index].ValueLabels;
+    QSet<QString> used;
+    used.reserve(labels.size());
+    for (const QString &line : std::as_const(labels))
+        used.insert(LabelLineCode(line));
     qint64 candidate = labels.size() + 1;
-    while (labelInUse(labels, QString::number(candidate)))
+    while (used.contains(QString::number(candidate)))
         ++candidate;
     const QString code = QString::number(candidate);
     labels.append(code + u" = '"_s + label + u'\'');
