@@ -1,10 +1,34 @@
 #pragma once
 
+#include "mainwin/view_decisions.h"
+
 #include <QMainWindow>
+#include <QSet>
 #include <QStringList>
 
+#include <utility>
+
+class DocumentRuler;
+class DocumentToolBar;
+class LeftColumn;
 class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QProgressBar;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class SectionCaption;
+class TnrDBWPRichText;
+class TPane;
+class TSplitterWnd;
 
 // The main window: the hub from which every command of the program runs.
 class TMain : public QMainWindow
@@ -30,22 +54,218 @@ public:
     int ActivateStep = 0;
     bool FirstActivation = true;
 
+    // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
+    // the topic that brings the command binds it when the window is built.
+    template <typename Handler>
+    void BindCommand(QAction *action, Handler handler)
+    {
+        connect(action, &QAction::triggered, this, std::move(handler));
+        m_boundCommands.insert(action);
+    }
+    bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
+
+    // Layout (main_window_layout.cpp)
+    // Brings the visibility, sizes and menu states of the whole window into line with the open
+    // project, the coder's rights and the view settings.
+    void ResetView(QObject *sender = nullptr);
+    // What ResetView decides by, filled from the program's state.
+    ViewState CurrentViewState() const;
+    // Each section's open/close picture shows "up" when its pane is open, else "down".
+    void ResetGraphics();
+    void LeftPanelPaneResize();
+    void LeftPanelResize();
+    void RecImageClick();
+    void VarImageClick();
+    void Code2Click();
+    void MaxRecClick();
+    void MaxVarClick();
+    void MaxCodeClick();
+    void Hidecode1Click();
+    void Hidepanel1Click();
+    void Viewcodebar1Click();
+    void Viewcodepanel1Click();
+    // Marks pane 1, 2, 3 or 4 (cases, variables, codes, documents) as the active one.
+    void SetActivePane(int pane);
+    int ActivePane() const { return m_activePane; }
+    void Splitter1Moved();
+    void Splitter2moved();
+    void StatusBarResize();
+    // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade
+    // is offered.
+    void WPToolBar2MouseDown();
+    // The project's pane shares: the case and variable panes as whole percentages of the column height.
+    void SetPaneShares(int casePercent, int variablePercent);
+    std::pair<int, int> PaneShares() const;
+    // The pane sizes kept between runs in the program settings: read at the first activation,
+    // written when the window closes.
+    void ReadWindowSizes();
+    void WriteWindowSizes();
+    // The open flags and remembered sizes of the three sections.
+    SectionFlags Sections() const;
+
+    // Window-wide flags
+    bool CaseListStale = false;   // the case list must be rebuilt at its next load
+    bool CanCode = false;         // a project is open and the coder may code
+    bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
+    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // main_window.cpp
     void createMenus();
+    void createComponents();
+    QWidget *createLeftColumn();
+    QWidget *createRightPanel();
+    void createStatusBar();
+    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
     void runFirstActivation();
+
+    // main_window_layout.cpp
+    LeftColumn currentLeftColumn() const;
+    void applyLeftColumn(const LeftColumn &column);
+    void storeSections(const SectionFlags &flags);
+    void applyDecision(const ViewDecision &decision);
+    void applyCommandVisibility(QAction *action, bool visible);
+    void updateMenuVisibility(QMenu *menu, bool visible);
+    void syncLeftColumnHeight();
+    TPane *paneOf(Section section) const;
 
     QStringList m_commandLine;
     bool m_closed = false;
+    QSet<const QAction *> m_boundCommands;
+    SectionFlags m_sectionTags;      // the remembered sizes; the open flags live in the check items
+    int m_activePane = 0;
+    bool m_sizesRead = false;
+    bool m_variablesPopupAllowed = false;
+    bool m_codingBarPopupAllowed = false;
 
 public:
     // Components named as the program's commands refer to them.
+    // Menus
     QMenu *File1 = nullptr;
+    QMenu *RecordMenu = nullptr;
+    QMenu *VariablesMenu = nullptr;
+    QMenu *CodeMenu = nullptr;
+    QMenu *EditMenu = nullptr;
+    QMenu *ImageMenu = nullptr;
+    QMenu *RetrievalMenu = nullptr;
+    QMenu *AnalyzeMenu = nullptr;
+    QMenu *ExportMenu = nullptr;
+    QMenu *TeamworkMenu = nullptr;
+    QMenu *Help1 = nullptr;
+    QMenu *Maintenance1 = nullptr;
+    QMenu *Backup1 = nullptr;
+    QMenu *Garbage1 = nullptr;
+    QMenu *RecordPopupMenu = nullptr;
+    QMenu *Codebarpopup = nullptr;
+    QMenu *SearchCodeMenu = nullptr;
+    // Project menu
+    QAction *Save1 = nullptr;
+    QAction *Saveas1 = nullptr;
+    QAction *Properties1 = nullptr;
+    QAction *UsersSettings1 = nullptr;
+    QAction *Notepad1 = nullptr;
+    QAction *Packfile1 = nullptr;
+    QAction *Clearallcodings1 = nullptr;
+    QAction *RetrieveMisplaced1 = nullptr;
+    QAction *BackupCmd = nullptr;
     QAction *Quit1 = nullptr;
+    // Cases menu and the case list's pop-up menu
+    QAction *Add1 = nullptr;
+    QAction *AddCase1 = nullptr;
+    QAction *DeleteCases1 = nullptr;
+    QAction *AppendDocuments1 = nullptr;
+    QAction *CaseCommandsSeparator = nullptr;
+    QAction *AddCase2 = nullptr;
+    QAction *DeleteCases2 = nullptr;
+    QAction *AppendDocuments2 = nullptr;
+    QAction *PopupCommandsSeparator = nullptr;
+    // Document menu
+    QAction *Viewcodebar1 = nullptr;
+    QAction *Viewcodepanel1 = nullptr;
+    QAction *MemoReadOnly = nullptr;
+    // Image menu
+    QAction *Viewtoolbar2 = nullptr;
+    QAction *Viewcodingpanel1 = nullptr;
+    // Analyze menu
+    QAction *RunLexameter = nullptr;
+    QAction *ContentAnalysisSeparator = nullptr;
+    // The section flags (never shown) and the section commands
+    QAction *Record1 = nullptr;
+    QAction *Variable2 = nullptr;
+    QAction *Code2 = nullptr;
+    QAction *Hidecode1 = nullptr;
+    QAction *Hidepanel1 = nullptr;
+    // The case-id upgrade behind a click on WPToolBar2
+    QAction *UpgradeProject1 = nullptr;
+
+    // Left column
+    QFrame *Bevel1 = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    TSplitterWnd *LeftPanel = nullptr;
+    TPane *Pane1 = nullptr;
+    TPane *Pane2 = nullptr;
+    TPane *Pane3 = nullptr;
+    SectionCaption *CaptionCase = nullptr;
+    SectionCaption *CaptionVariable = nullptr;
+    SectionCaption *CaptionCode = nullptr;
+    QToolButton *RecImage = nullptr;
+    QToolButton *MaxRec = nullptr;
+    QToolButton *VarImage = nullptr;
+    QToolButton *MaxVar = nullptr;
+    QToolButton *CodeImage = nullptr;
+    QToolButton *MaxCode = nullptr;
+    QTreeWidget *RecordList = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QTableWidget *DataGrid = nullptr;
+    QFrame *SearchCodePanel = nullptr;
+    QToolButton *SearchBtn = nullptr;
+    QLineEdit *SearchCode = nullptr;
+    QTreeWidget *CodeList = nullptr;
+    // Right panel
+    QWidget *RightPanel = nullptr;
+    SectionCaption *CaptionText = nullptr;
+    QComboBox *TextList = nullptr;
+    QTabBar *TextList3 = nullptr;
+    QSplitter *DocPortraitSplitter = nullptr;
+    QWidget *DocPanel = nullptr;
+    DocumentToolBar *WPToolBar1 = nullptr;
+    DocumentToolBar *WPToolBar2 = nullptr;
+    QFrame *CodingBar = nullptr;
+    QComboBox *CodeList2 = nullptr;
+    QToolButton *CodeBtn = nullptr;
+    QToolButton *CodePlusBtn = nullptr;
+    QToolButton *RemoveCodeBtn = nullptr;
+    QToolButton *FirstCaseBtn = nullptr;
+    QToolButton *PriorCaseBtn = nullptr;
+    QToolButton *NextCaseBtn = nullptr;
+    QToolButton *LastcaseBtn = nullptr;
+    QToolButton *dnImage = nullptr;
+    QToolButton *UpImage = nullptr;
+    QToolButton *MinImage = nullptr;
+    QToolButton *MaxImage = nullptr;
+    QSplitter *Splitter2 = nullptr;
+    QWidget *WordPanel = nullptr;
+    DocumentRuler *WPRuler1 = nullptr;
+    QWidget *WPGutter1 = nullptr;
+    TnrDBWPRichText *TheMemo = nullptr;
+    TnrDBWPRichText *TempMemox = nullptr;
+    QFrame *CodePanel = nullptr;
+    QFrame *Panel1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QWidget *ImagePanel = nullptr;
+    QFrame *DocPortraitPanel = nullptr;
+    // Status bar: the case position, the middle panel and the caret position
+    QStatusBar *StatusBar = nullptr;
+    QLabel *StatusPanel1 = nullptr;
+    QLabel *StatusPanel2 = nullptr;
+    QLabel *StatusPanel3 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
 };
 
 // The main window, while it exists.
