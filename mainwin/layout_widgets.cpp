@@ -644,11 +644,12 @@ void DocumentToolBar::updateFormatButtons()
     const QTextCharFormat format = m_editor->currentCharFormat();
     const QSignalBlocker blockName(m_fontName);
     const QSignalBlocker blockSize(m_fontSize);
+    // What the format leaves open comes from the document's default font.
+    const QFont defaultFont = m_editor->document()->defaultFont();
     const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        m_fontName->setCurrentFont(QFont(families.constFirst()));
-    if (format.fontPointSize() > 0)
-        m_fontSize->setEditText(QString::number(format.fontPointSize()));
+    m_fontName->setCurrentFont(QFont(families.isEmpty() ? defaultFont.family() : families.constFirst()));
+    const double size = format.fontPointSize() > 0 ? format.fontPointSize() : defaultFont.pointSizeF();
+    m_fontSize->setEditText(QString::number(size));
     m_bold->setChecked(format.fontWeight() >= QFont::Bold);
     m_italic->setChecked(format.fontItalic());
     m_underline->setChecked(format.fontUnderline());

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -221,36 +222,44 @@ QWidget *TMain::createLeftColumn()
     CaptionCase = new SectionCaption(u"CaptionCase"_s, tr(" CASES:"), 21, Pane1);
     RecImage = CaptionCase->addPicture(u"RecImage"_s, tr("Open/close section"), 15);
     MaxRec = CaptionCase->addPicture(u"MaxRec"_s, tr("Maximize/restore window"), 12);
-    RecordList = new QTreeWidget(Pane1);
+    // The section's body may shrink to nothing: a closed section keeps its caption whole.
+    auto *caseBody = new QWidget(Pane1);
+    caseBody->setMinimumHeight(1);
+    QVBoxLayout *caseList = stackLayout(caseBody);
+    RecordList = new QTreeWidget(caseBody);
     RecordList->setObjectName(u"RecordList"_s);
     RecordList->setHeaderHidden(true);
     RecordList->setFrameShape(QFrame::NoFrame);
-    DBGrid1 = new QTableView(Pane1);
+    DBGrid1 = new QTableView(caseBody);
     DBGrid1->setObjectName(u"DBGrid1"_s);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setFrameShape(QFrame::NoFrame);
     DBGrid1->hide();
+    caseList->addWidget(RecordList, 1);
+    caseList->addWidget(DBGrid1, 1);
     cases->addWidget(CaptionCase);
-    cases->addWidget(RecordList, 1);
-    cases->addWidget(DBGrid1, 1);
+    cases->addWidget(caseBody, 1);
 
     // Variables
     QVBoxLayout *variables = stackLayout(Pane2);
     CaptionVariable = new SectionCaption(u"CaptionVariable"_s, tr(" VARIABLES"), 20, Pane2);
     VarImage = CaptionVariable->addPicture(u"VarImage"_s, tr("Open/close section"), 15);
     MaxVar = CaptionVariable->addPicture(u"MaxVar"_s, tr("Maximize/restore window"), 12);
-    DataGrid = new QTableWidget(0, 2, Pane2);
+    auto *variableBody = new QWidget(Pane2);
+    variableBody->setMinimumHeight(1);
+    QVBoxLayout *variableGrid = stackLayout(variableBody);
+    DataGrid = new QTableWidget(0, 2, variableBody);
     DataGrid->setObjectName(u"DataGrid"_s);
     DataGrid->setFrameShape(QFrame::NoFrame);
     DataGrid->verticalHeader()->hide();
     DataGrid->horizontalHeader()->hide();
     DataGrid->setColumnWidth(0, 80);
     DataGrid->setColumnWidth(1, 160);
-    // The value column reaches the grid's right edge whatever the column's width.
-    DataGrid->horizontalHeader()->setStretchLastSection(true);
+    DataGrid->verticalHeader()->setDefaultSectionSize(DataGrid->fontMetrics().height() + 6);
+    variableGrid->addWidget(DataGrid, 1);
     variables->addWidget(CaptionVariable);
-    variables->addWidget(DataGrid, 1);
+    variables->addWidget(variableBody, 1);
     CaptionVariable->setContextMenuPolicy(Qt::ActionsContextMenu);
     CaptionVariable->addAction(Hidepanel1);
 
@@ -259,7 +268,10 @@ QWidget *TMain::createLeftColumn()
     CaptionCode = new SectionCaption(u"CaptionCode"_s, tr(" CODES"), 20, Pane3);
     CodeImage = CaptionCode->addPicture(u"CodeImage"_s, tr("Open/close window"), 15);
     MaxCode = CaptionCode->addPicture(u"MaxCode"_s, tr("Maximize/restore window"), 12);
-    SearchCodePanel = new QFrame(Pane3);
+    auto *codeBody = new QWidget(Pane3);
+    codeBody->setMinimumHeight(1);
+    QVBoxLayout *codeTree = stackLayout(codeBody);
+    SearchCodePanel = new QFrame(codeBody);
     SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
     SearchCodePanel->setFixedHeight(23);
     auto *search = new QHBoxLayout(SearchCodePanel);
@@ -275,7 +287,7 @@ QWidget *TMain::createLeftColumn()
     search->addWidget(SearchCode, 1);
     // The code search comes with its command.
     SearchCodePanel->hide();
-    CodeList = new QTreeWidget(Pane3);
+    CodeList = new QTreeWidget(codeBody);
     CodeList->setObjectName(u"CodeList"_s);
     CodeList->setHeaderHidden(true);
     CodeList->setFrameShape(QFrame::NoFrame);
@@ -283,9 +295,10 @@ QWidget *TMain::createLeftColumn()
     QFont bold = CodeList->font();
     bold.setBold(true);
     CodeList->setFont(bold);
+    codeTree->addWidget(SearchCodePanel);
+    codeTree->addWidget(CodeList, 1);
     codes->addWidget(CaptionCode);
-    codes->addWidget(SearchCodePanel);
-    codes->addWidget(CodeList, 1);
+    codes->addWidget(codeBody, 1);
     CaptionCode->setContextMenuPolicy(Qt::ActionsContextMenu);
     CaptionCode->addAction(Hidecode1);
 
@@ -302,6 +315,7 @@ QWidget *TMain::createLeftColumn()
     connect(LeftPanel, &TSplitterWnd::Resized, this, &TMain::LeftPanelResize);
     for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, CodeList})
         watched->installEventFilter(this);
+    DataGrid->viewport()->installEventFilter(this);
     return LeftPanel;
 }
 
@@ -524,7 +538,10 @@ void TMain::FormCreate()
         setAcceptDrops(true);
         setWindowTitle(u"Tessera Lite "_s);
         setFont(QFont(u"Tahoma"_s, 8));
+        // Maximised at start; the normal size sits in the middle of the screen.
         resize(1024, 700);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
         setWindowState(Qt::WindowMaximized);
         createMenus();
         createComponents();

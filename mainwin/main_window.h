@@ -133,6 +133,7 @@ private:
     void applyCommandVisibility(QAction *action, bool visible);
     void updateMenuVisibility(QMenu *menu, bool visible);
     void syncLeftColumnHeight();
+    void stretchVariableGrid();
     TPane *paneOf(Section section) const;
 
     QStringList m_commandLine;

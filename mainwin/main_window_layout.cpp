@@ -301,9 +301,18 @@ void TMain::LeftPanelPaneResize()
     }
 }
 
+void TMain::stretchVariableGrid()
+{
+    // The value column ends at the grid's right edge.
+    const int width = DataGrid->viewport()->width() - DataGrid->columnWidth(0);
+    if (width > 0)
+        DataGrid->setColumnWidth(1, width);
+}
+
 void TMain::LeftPanelResize()
 {
     try {
+        stretchVariableGrid();
         if (LeftPanel->isHidden())
             return;
         // The splitter scaled every pane to its new height; closed sections keep only their caption.
@@ -494,6 +503,9 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             SetActivePane(4);
     } else if (event->type() == QEvent::Resize && watched == StatusBar) {
         StatusBarResize();
+    } else if (event->type() == QEvent::Resize && watched == DataGrid->viewport()) {
+        // The grid takes its new width after the column laid its panes out.
+        stretchVariableGrid();
     }
     return QMainWindow::eventFilter(watched, event);
 }
