@@ -236,6 +236,10 @@ QWidget *TMain::createLeftColumn()
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setFrameShape(QFrame::NoFrame);
     DBGrid1->hide();
+    RecordList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RecordList, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        popupIfFilled(RecordPopupMenu, RecordList->viewport()->mapToGlobal(point), true);
+    });
     caseList->addWidget(RecordList, 1);
     caseList->addWidget(DBGrid1, 1);
     cases->addWidget(CaptionCase);
@@ -336,6 +340,10 @@ QWidget *TMain::createRightPanel()
     TextList3->setDrawBase(true);
     TextList3->setExpanding(false);
     connect(CaptionText, &SectionCaption::pressed, this, [this] { SetActivePane(4); });
+    CaptionText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CaptionText, &SectionCaption::customContextMenuRequested, this, [this](const QPoint &point) {
+        popupIfFilled(Codebarpopup, CaptionText->mapToGlobal(point), m_codingBarPopupAllowed);
+    });
 
     DocPortraitSplitter = new QSplitter(Qt::Vertical, RightPanel);
     DocPortraitSplitter->setObjectName(u"DocPortraitSplitter"_s);

@@ -102,6 +102,8 @@ public:
     void WriteWindowSizes();
     // The open flags and remembered sizes of the three sections.
     SectionFlags Sections() const;
+    // The variables grid's pop-up menu may pop up (the Variables menu is shown).
+    bool VariablesPopupAllowed() const { return m_variablesPopupAllowed; }
 
     // Window-wide flags
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
@@ -124,6 +126,8 @@ private:
     void createStatusBar();
     QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
     void runFirstActivation();
+    // Pops the menu up at the point when allowed and when it has an item to show.
+    void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
 
     // main_window_layout.cpp
     LeftColumn currentLeftColumn() const;

@@ -239,6 +239,12 @@ void TMain::applyDecision(const ViewDecision &d)
     updateMenuVisibility(Help1, true);
 }
 
+void TMain::popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed)
+{
+    if (allowed && showsAnItem(menu))
+        menu->popup(globalPoint);
+}
+
 void TMain::ResetView(QObject *)
 {
     try {
