@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/archive/zip_types.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The project package: a ZIP archive under the package password holding the project's member files,
+// all named "TesseraProj" with their own extensions. These routines write and read packages and look
+// after the member files in the working folder; they show no window.
+
+// The member files in the order a save adds them, spelled as packages hold them.
+const QStringList &PackageMembers();
+// The member files of a newly built project, in the order they are packed.
+const QStringList &NewProjectMembers();
+// The file of folder named member without regard to case; '' when there is none.
+QString FindMemberFile(const QString &folder, const QString &member);
+
+// What the package holds of each member file: its size and modification time when it was last
+// packed or unpacked, by member name folded to lower case. A member whose file differs, or that the
+// snapshot lacks, has changed since.
+struct MemberState
+{
+    qint64 size = -1;
+    qint64 modified = -1;   // milliseconds since the epoch
+    friend bool operator==(const MemberState &, const MemberState &) = default;
+};
+using MemberSnapshot = QHash<QString, MemberState>;
+MemberSnapshot SnapshotMembers(const QString &folder);
+// The members of folder, in save order, that exist and differ from snapshot.
+QStringList ChangedMembers(const QString &folder, const MemberSnapshot &snapshot);
+
+// The state the open project's package holds, set by opening and by every successful save.
+extern MemberSnapshot PackagedMembers;
+extern QString PackagedFile;   // the package PackagedMembers describes; '' when none
+
+struct PackageSaveOptions
+{
+    QString folder;               // the working folder, ending with '/'
+    bool storeAll = false;        // write every existing member (Save As)
+    bool noCompression = false;   // [OPTIONS] "No Compression" = "1": entries are stored
+    MemberSnapshot packaged;      // what the target package holds already (ignored when storeAll)
+    ZipProgress progress;
+};
+
+struct PackageSaveResult
+{
+    bool ok = false;
+    QString error;             // why the package was not written as a whole
+    QStringList written;       // members written into the package
+    QStringList missing;       // members that should have been written and are not in it
+    MemberSnapshot state;      // the members' state the package now holds (valid when ok)
+    bool backupKept = true;    // the ".tsp.bak" copy of the previous package was made (or none was needed)
+};
+
+// Writes the changed members of the working folder into package (its extension made ".tsp"): the
+// package is first copied to its ".tsp.bak" name, then the members are added, replacing their entries.
+// A package that does not exist yet receives every member. The previous package stays whole when
+// writing fails.
+[[nodiscard]] PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions &options);
+
+// Packs the member files of a newly built project in folder into package (its extension made ".tsp")
+// at level 3; an existing package is renamed to its ".tsp.bak" name first. The member files are deleted
+// only once the package was read back whole; on failure they stay and the previous package is put back.
+[[nodiscard]] PackageSaveResult PackNewProject(const QString &folder, const QString &package,
+                                               const ZipProgress &progress = {});
+
+struct PackageOpenResult
+{
+    bool ok = false;
+    QString error;
+    MemberSnapshot state;      // the members as unpacked
+};
+
+// Empties folder of the working member files, then unpacks the members of package into it (names
+// matched without regard to case, written with the member spelling). An entry that is no member is
+// left in the package; a package with an unsafe or doubled entry, a wrong password or a damaged entry
+// is refused and folder is left empty of members.
+[[nodiscard]] PackageOpenResult UnpackPackage(const QString &package, const QString &folder,
+                                              const ZipProgress &progress = {});
+
+// Deletes the working member files of folder (every spelling).
+void ClearWorkingMembers(const QString &folder);
+
+// Copies file to its name with ".bak" appended, when it exists; false when the copy failed.
+bool BackupToBak(const QString &file);
+// Deletes the files the backup leaves in the working folder: "SBACKUP.ZIP" and the "TSRBACKUP" members.
+void DeleteBackupTempFiles();
+
+// Stores the text of a member file as the side database's copy of that type; a missing file stores
+// nothing. False when the side database could not take it.
+bool StoreFileInMiscData(int type, const QString &file, QString *error = nullptr);
+// Re-creates a missing member file from the side database's copy of that type (when it has more than one
+// line), else from its ".bak" copy. True when the file exists afterwards.
+bool RestoreFromMiscData(const QString &file, int type);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class IniFile;
+
+// The decisions around opening and closing projects that need no window: which paths are packages,
+// the recent-files list, the command line, the jump arguments, the default settings file, the thesaurus
+// file and the recovery of a project a previous run left unsaved.
+
+extern QString ProjectFile;     // the path the user opened (package, settings file or table); '' when none
+extern QString SavePath;        // the package that Save writes to; '' when the project came from no package
+extern QDateTime LastSaveTime;  // the moment of the last successful save or open
+extern bool StoreAll;           // the next save writes every member (Save As)
+extern bool ProjectOpening;     // a project is being opened: the code margin is not refreshed meanwhile
+extern bool ProjectLoading;     // the open sequence has not yet shown its case
+extern int OpenStep;            // the step the open sequence reached, reported when it fails
+
+// True for a project package: the extension ".tsp" or ".nvz", in any letter case.
+bool IsPackagePath(const QString &path);
+// The package Save writes for path: its extension replaced by ".tsp" (added when it has none).
+QString TspPathFor(const QString &path);
+// The path with its extension (the part after the last dot of the file name) replaced by extension.
+QString ReplaceExtension(const QString &path, const QString &extension);
+
+// How a project is listed among the recent files; '' for a member file of the working folder.
+// ".tsp", ".nrj" and ".nvz" keep their kind (lower-cased); a table or settings file is listed as its
+// settings file (".nvj").
+QString RecentFileEntry(const QString &path);
+
+// The recent-files list: at most ten projects, the most recent first.
+class RecentFileList
+{
+public:
+    static constexpr int MaxEntries = 10;
+
+    // Puts the project at the top, unless the list already holds it (any letter case), which then keeps
+    // its place; the oldest entry drops out. False when the path is no project (nothing added).
+    bool add(const QString &path);
+    // Removes the entry (any letter case); false when absent.
+    bool remove(const QString &path);
+    void clear() { m_entries.clear(); }
+    const QStringList &entries() const { return m_entries; }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+
+    // Reads [MRU] "10" down to "1", keeping the packages that still exist, so that "1" ends on top.
+    void read(const IniFile &settings);
+    // Replaces [MRU] by the list, "1".."n" in list order.
+    [[nodiscard]] bool write(IniFile &settings) const;
+
+private:
+    QStringList m_entries;
+};
+
+// The command line as the first activation takes it.
+struct CommandLineTarget
+{
+    QString file;      // full path of the first argument ("Tessera:" in front removed); '' when none
+    QString caseArg;   // the second argument
+    QString varArg;    // the third argument
+};
+CommandLineTarget ParseCommandLine(const QStringList &arguments);
+
+// The case id and document variable that "Case=" and "Var=" arguments name; each '' when not given.
+struct JumpArguments
+{
+    QString caseId;       // at most 10 characters after "Case="
+    QString variable;     // at most 10 characters after "Var="
+};
+JumpArguments ParseJumpArguments(const QString &caseArg, const QString &varArg);
+
+// The default settings file written beside a bare case table, as lines.
+QStringList DefaultSettingsLines();
+// For a case table (".dbf"): writes the default settings file beside it when missing and returns its
+// path; any other path comes back unchanged. False when the file could not be written.
+[[nodiscard]] bool CreateSettingsIfMissing(QString &path, QString *error = nullptr);
+
+// True when the file exists and cannot be opened for reading and writing, or another program holds
+// a lock on it.
+bool IsFileInUse(const QString &path);
+
+// The package a recovered project is saved to: the public file name without its extension followed by
+// " (recovered).tsp"; in the projects folder when the name is empty.
+QString RecoveryPackageName(const QString &publicFileName);
+
+// Thesaurus file: the user's copy, else the program folder's initial copy (then saved to the user's
+// folder at once). Both files are UTF-8 with the byte-order mark when written.
+[[nodiscard]] bool LoadThesaurusFile(QStringList &list, QString *error = nullptr);
+[[nodiscard]] bool SaveThesaurusFile(const QStringList &list, QString *error = nullptr);
+QString ThesaurusFile();

@@ -1,0 +1,333 @@
+#include "store/project_package.h"
+
+#include "platform/archive/zip_reader.h"
+#include "store/data_module.h"
+#include "store/folders.h"
+#include "store/project_session.h"
+
+#include "project_fixture.h"
+#include "support/qt_printers.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+using ProjectTest::readBytes;
+using ProjectTest::writeBytes;
+
+namespace {
+
+class PackageTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_work = m_dir.filePath(u"work/"_s);
+        QDir().mkpath(m_work);
+        writeMember(u"TesseraProj.DBF"_s, "table bytes");
+        writeMember(u"TesseraProj.FPT"_s, QByteArray(20000, 'm'));
+        writeMember(u"TesseraProj.NVJ"_s, "[OPTIONS]\r\nLast record=2\r\n");
+        writeMember(u"TesseraProj.STR"_s, "structure");
+        writeMember(u"TesseraProj.VLB"_s, "labels");
+    }
+
+    void writeMember(const QString &name, const QByteArray &bytes)
+    {
+        ASSERT_TRUE(writeBytes(m_work + name, bytes));
+    }
+
+    // Lets the next write carry a later modification time than the one before.
+    static void tick() { QThread::msleep(20); }
+
+    QString package() const { return m_dir.filePath(u"Study.tsp"_s); }
+
+    QStringList entryNames(const QString &archive)
+    {
+        ZipReader reader;
+        EXPECT_TRUE(reader.open(archive, PackagePassword)) << reader.errorString().toStdString();
+        QStringList names;
+        for (const ZipEntryInfo &entry : reader.entries())
+            names.append(entry.name);
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_work;
+};
+
+// While it lives, no file of this process may grow beyond limit bytes: a full disk, for root as well.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit reduced = m_saved;
+        reduced.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+QByteArray noise(int size)
+{
+    std::mt19937 generator(7);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(generator());
+    return bytes;
+}
+
+PackageSaveResult saveAll(const QString &package, const QString &folder)
+{
+    PackageSaveOptions options;
+    options.folder = folder;
+    options.storeAll = true;
+    return WritePackage(package, options);
+}
+
+TEST_F(PackageTest, SavedPackageReadsTheSameInUnzipAndPython)
+{
+    const PackageSaveResult result = saveAll(package(), m_work);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(entryNames(package()), (QStringList{u"TesseraProj.DBF"_s, u"TesseraProj.FPT"_s, u"TesseraProj.NVJ"_s,
+                                                   u"TesseraProj.STR"_s, u"TesseraProj.VLB"_s}));
+
+    QProcess unzip;
+    unzip.start(u"unzip"_s, {u"-P"_s, QString::fromLatin1(PackagePassword), u"-p"_s, package(), u"TesseraProj.FPT"_s});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ(unzip.exitCode(), 0);
+    EXPECT_EQ(unzip.readAllStandardOutput(), QByteArray(20000, 'm'));
+
+    const QString script = uR"(
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+z.setpassword(sys.argv[2].encode())
+for name in sorted(z.namelist()):
+    info = z.getinfo(name)
+    assert info.flag_bits & 1, name
+    data = z.read(name)
+    print(name, len(data), open(sys.argv[3] + name, 'rb').read() == data)
+)"_s;
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, package(), QString::fromLatin1(PackagePassword), m_work});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()),
+              u"TesseraProj.DBF 11 True\nTesseraProj.FPT 20000 True\nTesseraProj.NVJ 26 True\n"
+              u"TesseraProj.STR 9 True\nTesseraProj.VLB 6 True\n"_s);
+}
+
+TEST_F(PackageTest, SecondSaveWritesOnlyChangedMembersAndKeepsTheOldPackage)
+{
+    const PackageSaveResult first = saveAll(package(), m_work);
+    ASSERT_TRUE(first.ok);
+    const QByteArray firstPackage = readBytes(package());
+
+    PackageSaveOptions options;
+    options.folder = m_work;
+    options.packaged = first.state;
+    const PackageSaveResult unchanged = WritePackage(package(), options);
+    EXPECT_TRUE(unchanged.ok);
+    EXPECT_TRUE(unchanged.written.isEmpty());
+
+    tick();
+    writeMember(u"TesseraProj.STR"_s, "structure, changed");
+    // A member the package lacks so far counts as changed.
+    writeMember(u"TesseraProj.QRY"_s, "query");
+    options.packaged = unchanged.state;
+    const PackageSaveResult second = WritePackage(package(), options);
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_EQ(second.written, (QStringList{u"TesseraProj.STR"_s, u"TesseraProj.QRY"_s}));
+    EXPECT_EQ(readBytes(ReplaceExtension(package(), u".tsp.bak"_s)), firstPackage);
+
+    ZipReader reader;
+    ASSERT_TRUE(reader.open(package(), PackagePassword));
+    EXPECT_EQ(reader.entries().size(), 6);
+    QByteArray data;
+    ASSERT_TRUE(reader.read(u"tesseraproj.str"_s, &data));
+    EXPECT_EQ(data, "structure, changed");
+    ASSERT_TRUE(reader.read(u"TesseraProj.FPT"_s, &data));
+    EXPECT_EQ(data, QByteArray(20000, 'm'));
+}
+
+TEST_F(PackageTest, NoCompressionStoresTheEntries)
+{
+    PackageSaveOptions options;
+    options.folder = m_work;
+    options.storeAll = true;
+    options.noCompression = true;
+    ASSERT_TRUE(WritePackage(package(), options).ok);
+    ZipReader reader;
+    ASSERT_TRUE(reader.open(package(), PackagePassword));
+    for (const ZipEntryInfo &entry : reader.entries())
+        EXPECT_FALSE(entry.compressed) << entry.name.toStdString();
+}
+
+TEST_F(PackageTest, MembersAreWrittenWithTheirOwnSpellingWhateverTheFileSays)
+{
+    ASSERT_TRUE(QFile::rename(m_work + u"TesseraProj.STR"_s, m_work + u"tesseraproj.str"_s));
+    ASSERT_TRUE(saveAll(package(), m_work).ok);
+    EXPECT_TRUE(entryNames(package()).contains(u"TesseraProj.STR"_s));
+}
+
+TEST_F(PackageTest, FailedSaveLeavesThePreviousPackageWhole)
+{
+    ASSERT_TRUE(saveAll(package(), m_work).ok);
+    const QByteArray before = readBytes(package());
+    const MemberSnapshot packaged = SnapshotMembers(m_work);
+    tick();
+    writeMember(u"TesseraProj.DBF"_s, noise(300000));
+
+    PackageSaveResult result;
+    {
+        const FileSizeLimit diskFull(100000);   // the save runs out of room half-way
+        PackageSaveOptions options;
+        options.folder = m_work;
+        options.packaged = packaged;
+        result = WritePackage(package(), options);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.missing, QStringList{u"TesseraProj.DBF"_s});
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(readBytes(package()), before);
+    EXPECT_EQ(entryNames(package()).size(), 5);
+}
+
+TEST_F(PackageTest, NewProjectMembersAreDeletedOnlyOnceThePackageIsWhole)
+{
+    const QString newFolder = m_dir.filePath(u"new/"_s);
+    QDir().mkpath(newFolder);
+    ASSERT_TRUE(writeBytes(newFolder + u"TesseraProj.DBF"_s, "new table"));
+    ASSERT_TRUE(writeBytes(newFolder + u"TesseraProj.NVJ"_s, "[DATA]"));
+    const QString target = m_dir.filePath(u"out/New.nvz"_s);
+    QDir().mkpath(m_dir.filePath(u"out"_s));
+    ASSERT_TRUE(writeBytes(TspPathFor(target), "older package"));
+
+    ASSERT_TRUE(writeBytes(newFolder + u"TesseraProj.FPT"_s, noise(300000)));
+    PackageSaveResult failed;
+    {
+        const FileSizeLimit diskFull(100000);
+        failed = PackNewProject(newFolder, target);
+    }
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(QFile::exists(newFolder + u"TesseraProj.DBF"_s));
+    EXPECT_EQ(readBytes(TspPathFor(target)), "older package");
+
+    const PackageSaveResult packed = PackNewProject(newFolder, target);
+    ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+    EXPECT_FALSE(QFile::exists(newFolder + u"TesseraProj.DBF"_s));
+    EXPECT_FALSE(QFile::exists(newFolder + u"TesseraProj.NVJ"_s));
+    EXPECT_EQ(readBytes(m_dir.filePath(u"out/New.tsp.bak"_s)), "older package");
+    EXPECT_EQ(entryNames(m_dir.filePath(u"out/New.tsp"_s)),
+              (QStringList{u"TesseraProj.DBF"_s, u"TesseraProj.FPT"_s, u"TesseraProj.NVJ"_s}));
+}
+
+TEST_F(PackageTest, UnpackingEmptiesTheWorkingFolderFirst)
+{
+    ASSERT_TRUE(saveAll(package(), m_work).ok);
+    const QString target = m_dir.filePath(u"open/"_s);
+    QDir().mkpath(target);
+    // Left by another project: must not fill the gap of the package's missing member.
+    ASSERT_TRUE(writeBytes(target + u"tesseraproj.qry"_s, "other project"));
+    ASSERT_TRUE(writeBytes(target + u"notes.txt"_s, "not a member"));
+
+    const PackageOpenResult opened = UnpackPackage(package(), target);
+    ASSERT_TRUE(opened.ok) << opened.error.toStdString();
+    EXPECT_FALSE(QFile::exists(target + u"tesseraproj.qry"_s));
+    EXPECT_TRUE(QFile::exists(target + u"notes.txt"_s));
+    EXPECT_EQ(readBytes(target + u"TesseraProj.FPT"_s), QByteArray(20000, 'm'));
+    EXPECT_TRUE(ChangedMembers(target, opened.state).isEmpty());
+}
+
+TEST_F(PackageTest, HostilePackageChangesNothingOutsideTheWorkingFolder)
+{
+    const QString hostile = m_dir.filePath(u"hostile.tsp"_s);
+    const QString script = uR"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as z:
+    z.writestr('TesseraProj.DBF', b'one')
+    z.writestr('tesseraproj.dbf', b'two')
+    z.writestr('../escaped.txt', b'x')
+    z.writestr('/tmp/absolute-tessera-test.txt', b'x')
+    z.writestr('sub/TesseraProj.STR', b'x')
+)"_s;
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, hostile});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+
+    const QString target = m_dir.filePath(u"open/"_s);
+    QDir().mkpath(target);
+    const PackageOpenResult opened = UnpackPackage(hostile, target);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_FALSE(opened.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(u"escaped.txt"_s)));
+    EXPECT_FALSE(QFile::exists(u"/tmp/absolute-tessera-test.txt"_s));
+    EXPECT_TRUE(FindMemberFile(target, u"TesseraProj.DBF"_s).isEmpty());
+    EXPECT_TRUE(QDir(target).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(PackageTest, GarbageAndWrongPasswordPackagesAreRefused)
+{
+    const QString garbage = m_dir.filePath(u"garbage.tsp"_s);
+    ASSERT_TRUE(writeBytes(garbage, "PK\x03\x04 this is no archive"));
+    const QString target = m_dir.filePath(u"open/"_s);
+    QDir().mkpath(target);
+    const PackageOpenResult opened = UnpackPackage(garbage, target);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_FALSE(opened.error.isEmpty());
+
+    const PackageOpenResult missing = UnpackPackage(m_dir.filePath(u"absent.tsp"_s), target);
+    EXPECT_FALSE(missing.ok);
+}
+
+class MiscDataTest : public ProjectTest::ProjectFixture
+{
+};
+
+TEST_F(MiscDataTest, MissingMembersComeBackFromTheSideDatabaseElseFromTheirBakCopy)
+{
+    makeCaseTable();
+    QString error;
+    ASSERT_TRUE(dm().OpenSupDB(&error)) << error.toStdString();
+    const QString structure = path(u"TesseraProj.STR"_s);
+    const QString labels = path(u"TesseraProj.VLB"_s);
+    ASSERT_TRUE(writeBytes(structure, "line one\r\nline two\r\n"));
+    ASSERT_TRUE(StoreFileInMiscData(MiscTypeStructureCopy, structure, &error)) << error.toStdString();
+    ASSERT_TRUE(dm().StoreMiscData(MiscTypeValueLabelsCopy, u"only one line"_s));
+    ASSERT_TRUE(writeBytes(labels + u".bak"_s, "from the bak copy\r\n"));
+    QFile::remove(structure);
+
+    EXPECT_TRUE(RestoreFromMiscData(structure, MiscTypeStructureCopy));
+    EXPECT_EQ(readBytes(structure), "line one\r\nline two\r\n");
+    EXPECT_TRUE(RestoreFromMiscData(labels, MiscTypeValueLabelsCopy));
+    EXPECT_EQ(readBytes(labels), "from the bak copy\r\n");
+    // An existing file is left alone; nothing at all gives no file.
+    EXPECT_TRUE(RestoreFromMiscData(structure, MiscTypeValueLabelsCopy));
+    EXPECT_EQ(readBytes(structure), "line one\r\nline two\r\n");
+    EXPECT_FALSE(RestoreFromMiscData(path(u"TesseraProj.SET"_s), MiscTypeSettingsCopy));
+}
+
+} // namespace
