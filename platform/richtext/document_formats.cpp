@@ -55,19 +55,9 @@ void AdoptPicture(QTextDocument *document, QTextCursor &cursor, QTextImageFormat
             kind = u"jpeg"_s;
     }
     if (bytes.isEmpty()) {
-        const QVariant resource = document->resource(QTextDocument::ImageResource, url);
-        QImage image;
-        if (resource.userType() == QMetaType::QImage)
-            image = resource.value<QImage>();
-        else if (resource.userType() == QMetaType::QPixmap)
-            image = resource.value<QPixmap>().toImage();
-        else if (resource.userType() == QMetaType::QByteArray)
-            image.loadFromData(resource.toByteArray());
-        if (image.isNull())
+        bytes = PngBytesOfResource(document, url);
+        if (bytes.isEmpty())
             return;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
         kind = u"png"_s;
     }
     QBuffer buffer(&bytes);

@@ -546,21 +546,10 @@ void RtfWriter::writePicture(const QTextImageFormat &format)
                  format.intProperty(TextObject::PicturePixelHeightProperty));
     if (bytes.isEmpty()) {
         // A picture that came from HTML or the clipboard: take it from the document's resources.
-        const QVariant resource = m_document->resource(QTextDocument::ImageResource, QUrl(format.name()));
-        QImage image;
-        if (resource.userType() == QMetaType::QImage)
-            image = resource.value<QImage>();
-        else if (resource.userType() == QMetaType::QPixmap)
-            image = resource.value<QPixmap>().toImage();
-        else if (resource.userType() == QMetaType::QByteArray)
-            image.loadFromData(resource.toByteArray());
-        if (image.isNull())
+        bytes = PngBytesOfResource(m_document, QUrl(format.name()), &pixels);
+        if (bytes.isEmpty())
             return;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
         kind = u"png"_s;
-        pixels = image.size();
     }
     if (!pixels.isValid() || pixels.isEmpty()) {
         QBuffer buffer(&bytes);

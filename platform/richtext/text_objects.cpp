@@ -1,6 +1,11 @@
 #include "platform/richtext/text_objects.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QTextDocument>
 #include <QTextImageFormat>
+#include <QUrl>
 
 namespace {
 constexpr int firstObjectProperty = TextObject::MarkKindProperty;
@@ -72,4 +77,25 @@ bool CarriesObjectData(const QTextFormat &format)
             return true;
     }
     return false;
+}
+
+QByteArray PngBytesOfResource(const QTextDocument *document, const QUrl &url, QSize *pixels)
+{
+    const QVariant resource = document->resource(QTextDocument::ImageResource, url);
+    QImage image;
+    if (resource.userType() == QMetaType::QImage)
+        image = resource.value<QImage>();
+    else if (resource.userType() == QMetaType::QPixmap)
+        image = resource.value<QPixmap>().toImage();
+    else if (resource.userType() == QMetaType::QByteArray)
+        image.loadFromData(resource.toByteArray());
+    if (image.isNull())
+        return QByteArray();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    if (pixels)
+        *pixels = image.size();
+    return bytes;
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QTextFormat>
 
+class QTextDocument;
+class QUrl;
+class QSize;
+
 // The inline objects of a document: the start and end objects of bookmarks (coding marks) and
 // hyperlinks, runs of hidden text, and pictures kept as they were read because they cannot be shown.
 // Each is one U+FFFC character whose character format names the object type and carries its data.
@@ -56,3 +60,7 @@ bool IsKeptPicture(const QTextFormat &format);
 QTextCharFormat PlainTextFormat(const QTextCharFormat &format);
 // Returns whether the format carries object data that plain text must not inherit.
 bool CarriesObjectData(const QTextFormat &format);
+
+// The picture a document holds as a resource under url (from HTML or the clipboard), as PNG bytes;
+// empty when there is none. pixels receives its size.
+QByteArray PngBytesOfResource(const QTextDocument *document, const QUrl &url, QSize *pixels = nullptr);
