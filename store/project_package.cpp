@@ -137,6 +137,14 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         result.backupKept = replaceWithCopy(target, backup);
     }
 
+    if (writeAll && FindMemberFile(folder, u"TesseraProj.DBF"_s).isEmpty()) {
+        // A package without its case table would open nothing: the old one stays as it is.
+        result.error = tr("The project has no case table in %1: %2 was not written.")
+                           .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(target));
+        result.missing = {u"TesseraProj.DBF"_s};
+        return result;
+    }
+
     QStringList wanted;
     if (writeAll) {
         for (const QString &member : PackageMembers()) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -200,4 +202,94 @@ bool LoadThesaurusFile(QStringList &list, QString *error)
 bool SaveThesaurusFile(const QStringList &list, QString *error)
 {
     return SaveUtf8Strings(list, ThesaurusFile(), u"UTF8"_s, error);
+}
+
+namespace {
+const QString Options = u"OPTIONS"_s;
+const QString Overview = u"OVERVIEW"_s;
+const QString Filter = u"FILTER"_s;
+const QString NoFilter = u"( ??? )"_s;
+constexpr int MaxSearchItems = 20;
+} // namespace
+
+ProjectSessionValues ReadProjectSession(const IniFile &settings)
+{
+    ProjectSessionValues values;
+    values.filterExpression = settings.readString(Filter, u"Expression"_s);
+    values.filterCondition = settings.readString(Filter, u"Condition"_s);
+    if (values.filterExpression == NoFilter) {
+        values.filterExpression.clear();
+        values.filterCondition.clear();
+    }
+    values.casePanel = settings.readInteger(Options, u"Case Panel"_s, 33);
+    values.variablePanel = settings.readInteger(Options, u"Variable Panel"_s, 33);
+    values.codeSearch = settings.readBool(Options, u"Code search"_s, true);
+    values.description = settings.readString(Options, u"Description"_s, u"CASE #{CASENUM}"_s);
+    values.group = settings.readString(Options, u"Group"_s);
+    values.caseTree = settings.readBool(Options, u"Case tree"_s, false);
+    const QStringList items = settings.readString(Options, u"Search Items"_s).split(u'\t');
+    for (qsizetype i = 0; i < items.size() && i < MaxSearchItems; ++i) {
+        if (!items.at(i).isEmpty())
+            values.searchItems.append(items.at(i));
+    }
+    values.lastSearch = settings.readString(Options, u"Last search"_s);
+    values.dragFilter = settings.readString(Options, u"Drag Filter"_s);
+    values.lastRecord = settings.readInteger(Options, u"Last record"_s, 0);
+    values.lastDoc = settings.readString(Options, u"Last doc"_s);
+    values.lastHue = settings.readInteger(Options, u"Last hue"_s, 0);
+    values.codeview = settings.readInteger(Options, u"Codeview"_s, 0);
+    values.indexUpdate = settings.readInteger(Options, u"Index update"_s, 0);
+    values.autoconsolidate = settings.readBool(Options, u"Autoconsolidate"_s, false);
+    values.lastBackup = QDateTime::fromString(settings.readString(Options, u"Last Backup"_s), Qt::ISODate);
+    if (!values.lastBackup.isValid())
+        values.lastBackup = QDateTime::currentDateTime();
+    values.runningTime = settings.readFloat(Options, u"Running time"_s, 0);
+    values.editActions = settings.readInteger(Options, u"Edit actions"_s, 0);
+    values.showDescription = settings.readString(Options, u"Show description"_s) == u"1"_s;
+    values.fileDescription = settings.readString(Options, u"File desc"_s);
+    values.overviewSorting = std::clamp(settings.readInteger(Overview, u"Sorting"_s, 1), 0, 5);
+    values.overviewFlat = settings.readBool(Overview, u"Flat"_s, false);
+    values.overviewStacked = settings.readBool(Overview, u"Stacked"_s, false);
+    values.overviewVisible = settings.readBool(Overview, u"Visible"_s, false);
+    return values;
+}
+
+bool WriteProjectSession(IniFile &settings, const ProjectSessionValues &values, const ProjectSessionStamp &stamp)
+{
+    bool ok = true;
+    const auto put = [&](const QString &section, const QString &key, const QString &value) {
+        ok = settings.writeString(section, key, value) && ok;
+    };
+    const auto flag = [](bool on) { return on ? u"1"_s : u"0"_s; };
+    const QString first = settings.readString(Options, u"First"_s);
+    if (first.isEmpty())
+        put(Options, u"First"_s, stamp.installationId);
+    else if (first != stamp.installationId)
+        put(Options, u"Last"_s, stamp.installationId);
+    put(Options, u"Public File Name"_s, stamp.publicFileName);
+    put(Options, u"Modified"_s, flag(stamp.modified));
+    put(Options, u"Version"_s, stamp.version);
+    put(Options, u"Case Panel"_s, QString::number(values.casePanel));
+    put(Options, u"Variable Panel"_s, QString::number(values.variablePanel));
+    put(Options, u"Code search"_s, flag(values.codeSearch));
+    put(Options, u"Description"_s, values.description);
+    put(Options, u"Group"_s, values.group);
+    put(Options, u"Case Tree"_s, flag(values.caseTree));
+    put(Options, u"Search Items"_s, values.searchItems.mid(0, MaxSearchItems).join(u'\t'));
+    put(Options, u"Last search"_s, values.lastSearch);
+    put(Options, u"Drag Filter"_s, values.dragFilter);
+    put(Options, u"Last record"_s, QString::number(values.lastRecord));
+    put(Options, u"Last doc"_s, values.lastDoc);
+    put(Options, u"Last hue"_s, QString::number(values.lastHue));
+    put(Options, u"Codeview"_s, QString::number(values.codeview));
+    put(Options, u"Index update"_s, QString::number(values.indexUpdate));
+    put(Options, u"Autoconsolidate"_s, flag(values.autoconsolidate));
+    put(Options, u"Last Backup"_s, values.lastBackup.toString(Qt::ISODate));
+    ok = settings.writeFloat(Options, u"Running time"_s, stamp.runningTime) && ok;
+    put(Options, u"Edit actions"_s, QString::number(values.editActions));
+    put(Overview, u"Sorting"_s, QString::number(values.overviewSorting));
+    put(Overview, u"Flat"_s, flag(values.overviewFlat));
+    put(Overview, u"Stacked"_s, flag(values.overviewStacked));
+    put(Overview, u"Visible"_s, flag(values.overviewVisible));
+    return ok;
 }

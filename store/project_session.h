@@ -90,3 +90,49 @@ QString RecoveryPackageName(const QString &publicFileName);
 [[nodiscard]] bool LoadThesaurusFile(QStringList &list, QString *error = nullptr);
 [[nodiscard]] bool SaveThesaurusFile(const QStringList &list, QString *error = nullptr);
 QString ThesaurusFile();
+
+// The session keys of the project settings file ([OPTIONS], [FILTER] and [OVERVIEW]) that opening
+// reads and the save writes back.
+struct ProjectSessionValues
+{
+    int casePanel = 33;                 // percent of the left column
+    int variablePanel = 33;
+    bool codeSearch = true;
+    QString description = QStringLiteral("Case #{CASENUM}");
+    QString group;
+    bool caseTree = false;
+    QStringList searchItems;            // the text retrieval's history, at most 20
+    QString lastSearch;
+    QString dragFilter;
+    int lastRecord = 0;
+    QString lastDoc;
+    int lastHue = 0;
+    int codeview = 0;
+    int indexUpdate = 0;
+    bool autoconsolidate = false;
+    QDateTime lastBackup;
+    double runningTime = 0;             // days, as read at open
+    int editActions = 0;
+    QString filterExpression;           // '' for no filter
+    QString filterCondition;
+    bool showDescription = false;
+    QString fileDescription;            // decoded
+    int overviewSorting = 1;
+    bool overviewFlat = false;
+    bool overviewStacked = false;
+    bool overviewVisible = false;
+};
+ProjectSessionValues ReadProjectSession(const IniFile &settings);
+
+// What the save adds to the session values.
+struct ProjectSessionStamp
+{
+    QString installationId;
+    QString publicFileName;
+    bool modified = false;
+    QString version;
+    double runningTime = 0;             // the total to write, in days
+};
+// Writes the session keys; false when a key could not be written.
+[[nodiscard]] bool WriteProjectSession(IniFile &settings, const ProjectSessionValues &values,
+                                       const ProjectSessionStamp &stamp);

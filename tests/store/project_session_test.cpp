@@ -180,3 +180,32 @@ TEST(FileInUse, AbsentAndFreeFilesAreNotInUse)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProjectSession, ReadsHistoryFilterAndDefaultsAndWritesThemBack)
+{
+    IniFile settings;
+    settings.setText(u"[OPTIONS]\nSearch Items=one\ttwo\t\tthree\n[FILTER]\nExpression=( ??? )\nCondition=x\n"_s);
+    ProjectSessionValues values = ReadProjectSession(settings);
+    EXPECT_EQ(values.searchItems, (QStringList{u"one"_s, u"two"_s, u"three"_s}));
+    EXPECT_TRUE(values.filterExpression.isEmpty());
+    EXPECT_TRUE(values.filterCondition.isEmpty());
+    EXPECT_EQ(values.casePanel, 33);
+    EXPECT_EQ(values.overviewSorting, 1);
+
+    values.lastRecord = 7;
+    ProjectSessionStamp stamp;
+    stamp.installationId = u"L-^A"_s;
+    stamp.publicFileName = u"/p/Study.tsp"_s;
+    ASSERT_TRUE(WriteProjectSession(settings, values, stamp));
+    stamp.installationId = u"L-^B"_s;
+    ASSERT_TRUE(WriteProjectSession(settings, values, stamp));
+    EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"First"_s), u"L-^A"_s);
+    EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Last"_s), u"L-^B"_s);
+    const ProjectSessionValues back = ReadProjectSession(settings);
+    EXPECT_EQ(back.lastRecord, 7);
+    EXPECT_EQ(back.searchItems, values.searchItems);
+}
+
+} // namespace
