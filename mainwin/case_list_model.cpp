@@ -73,6 +73,20 @@ QString CaseListKeyExpression(VarDataType mainType, const QString &mainName, Var
     return expression;
 }
 
+QString CaseIndexExpression(VarDataType mainType, const QString &mainName, VarDataType secondaryType,
+                            const QString &secondaryName)
+{
+    QString main = mainName;
+    QString secondary = secondaryName;
+    if (mainType == VarDataType::Boolean)
+        main.clear();
+    if (secondaryType == VarDataType::Boolean)
+        secondary.clear();
+    if (main.isEmpty())
+        return CaseListKeyExpression(secondaryType, secondary, VarDataType::Unknown, QString());
+    return CaseListKeyExpression(mainType, main, secondaryType, secondary);
+}
+
 QStringList UsedVariables(const QString &templateText, const QStringList &fieldNames)
 {
     QStringList used;

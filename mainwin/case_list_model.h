@@ -42,6 +42,11 @@ QString GroupKeyExpression(VarDataType type, const QString &name);
 QString CaseListKeyExpression(VarDataType mainType, const QString &mainName, VarDataType secondaryType,
                               const QString &secondaryName);
 
+// The expression the table's index "MAIN" is built on: CaseListKeyExpression with the Boolean levels
+// left out, since the index's STR() takes no logical value (the list itself orders Booleans by value).
+QString CaseIndexExpression(VarDataType mainType, const QString &mainName, VarDataType secondaryType,
+                            const QString &secondaryName);
+
 // The names of the fields whose braced name occurs in the template (case-sensitive), in field order.
 QStringList UsedVariables(const QString &templateText, const QStringList &fieldNames);
 // The description of one case: every "{CASENUM}" becomes the record number and every braced used name

@@ -160,6 +160,13 @@ TEST(CaseDescriptor, KeyExpressionsByType)
     EXPECT_EQ(GroupKeyExpression(VarDataType::Memo, u"M"_s), u"M"_s);
 }
 
+TEST(CaseDescriptor, TheIndexLeavesBooleanLevelsOut)
+{
+    EXPECT_EQ(CaseIndexExpression(VarDataType::Boolean, u"B"_s, VarDataType::String, u"N"_s), u"PADR(TRIM(N),100)"_s);
+    EXPECT_EQ(CaseIndexExpression(VarDataType::Integer, u"I"_s, VarDataType::Boolean, u"B"_s), u"STR(I)"_s);
+    EXPECT_EQ(CaseIndexExpression(VarDataType::Boolean, u"B"_s, VarDataType::Unknown, QString()), u"RECNO()"_s);
+}
+
 TEST(CaseDescriptor, SectionCaption)
 {
     EXPECT_EQ(CaseSectionCaption(false, 5, 5), u" CASES:"_s);
