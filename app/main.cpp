@@ -1,5 +1,6 @@
 #include "analysis/retrieval_forms.h"
 #include "mainwin/main_window.h"
+#include "store/data_module.h"
 #include "store/folders.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int result = 0;
     {
+        TDM dataModule;
         TMain mainWindow;
         mainWindow.setCommandLine(arguments);
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
