@@ -1,7 +1,10 @@
 #pragma once
 
+#include "mainwin/case_list_model.h"
 #include "mainwin/view_decisions.h"
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
@@ -25,6 +28,8 @@ class QTableView;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
+class CaseListGridModel;
 class SectionCaption;
 class TnrDBWPRichText;
 class TPane;
@@ -105,6 +110,85 @@ public:
     // The variables grid's pop-up menu may pop up (the Variables menu is shown).
     bool VariablesPopupAllowed() const { return m_variablesPopupAllowed; }
 
+    // ---- Case list, case display and document view ----
+    // Case list and case display (main_window_cases.cpp)
+    // Rebuilds the case list; afterwards the case with that record number is current (the first when 0).
+    void LoadRecordList(int recordNumber);
+    // Shows the current case in every pane; refreshGrid re-creates the variables grid's rows, force shows
+    // it even while BulkScanActive. The integer is not used.
+    void ReadRecord(bool refreshGrid, int unused = 0, bool force = false);
+    // The description of the current case.
+    QString GetDesc() const;
+    // Re-opens the case table, re-reads variables and descriptor and shows the first case.
+    void ReopenDataFile();
+    // Re-opens the case table and marks the case list stale; nothing is rebuilt.
+    void FastReopenDataFile();
+    // Makes case record number recordNumber current (through the case list when it is a tree).
+    void MoveToRecord(int recordNumber);
+    void RecordListItemFocused(QTreeWidgetItem *item);
+    // Reads the descriptor from the project settings ([OPTIONS] "Description", "Group", "Case Tree").
+    void ReadCaseDescriptor();
+    // Writes "Description" and "Group" and rebuilds the list from the first case.
+    void ApplyCaseDescriptor(const CaseDescriptor &descriptor);
+    void CaseDescriptorClick();
+    void Expandall1Click();
+    void Collapseall1Click();
+    void FirstCaseBtnClick();
+    void PriorCaseBtnClick();
+    void NextCaseBtnClick();
+    void LastcaseBtnClick();
+    // Alt held: steps on until the document shown has content.
+    void PriorCaseSkipEmpty();
+    void NextCaseSkipEmpty();
+    // Ctrl+Delete in the list display: deletes the current case after confirmation, with the right to.
+    void DeleteCaseKey();
+    // The record numbers of the case list in display order.
+    QList<int> CaseListOrder() const { return m_caseOrder; }
+    CaseDescriptor Descriptor;
+    QString FilterExpression;          // the case filter's expression; '' for none
+    bool FilterHasCodedConditions = false;
+    bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
+    bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
+    bool CtrlHeld = false;
+    int CaseTotalCount = 0;
+    int CaseShownCount = 0;
+
+    // Document view (main_window_document.cpp)
+    void FillDocumentList(const QString &name = QString());
+    void LoadMemo(QObject *sender = nullptr);
+    void TextListChange(QObject *sender = nullptr);
+    void TextList2Change(int index);
+    void DisableMemo();
+    void EnableMemo();
+    void ShowCurrentDocument();
+    bool HasTextDocuments() const;
+    // Writes pending edits of the document editor into the current case and posts it.
+    void PostDocument();
+    // Shows the bound field of the current case in the editor.
+    void LoadBoundDocument();
+    QString CurrentDocVar;
+    int MemoLoadCount = 0;
+    int MemoTextLength = 0;
+    bool MemoDisabled = false;
+    // The last document write that failed, '' when none.
+    QString DocumentPostError;
+
+private:
+    void wireCaseViews();
+    void stepCase(int direction);
+    void stepCaseSkipEmpty(int direction);
+    void selectTreeCase(int recordNumber);
+    bool m_caseViewsWired = false;
+    QList<int> m_caseOrder;
+    QHash<int, int> m_casePosition;                 // record number -> index in m_caseOrder
+    QHash<int, QTreeWidgetItem *> m_caseItems;
+    CaseListGridModel *m_caseGridModel = nullptr;
+    int m_documentRecord = 0;                       // the record whose document the editor holds
+    int m_documentField = -1;
+    bool m_documentIsMemo = false;
+    // ---- end of case list, case display and document view ----
+
+public:
     // Window-wide flags
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code
