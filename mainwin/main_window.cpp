@@ -553,6 +553,7 @@ void TMain::FormCreate()
         setWindowState(Qt::WindowMaximized);
         createMenus();
         createComponents();
+        createProjectCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
@@ -617,11 +618,12 @@ void TMain::runFirstActivation()
     try {
         ReadWindowSizes();
         ActivateStep = 101;
+        ReadProjectProgramSettings();
         ResetView(this);
         ActivateStep = 7;
         // Working files a previous run left behind.
         ActivateStep = 8;
-        if (!DeleteTempProject(true)) {
+        if (!RecoverUnsavedProject() || !DeleteTempProject(true)) {
             ShowInfo(tr("Unable to delete temporary files from a prior session.\r\n"
                         "Tessera will use a different temporary path."));
             UnlockWorkingFolder();
@@ -633,6 +635,7 @@ void TMain::runFirstActivation()
             LockWorkingFolder();
         }
         ActivateStep = 9;
+        OpenCommandLineProject();
         ActivateStep = 10;
     } catch (const std::exception &) {
         ShowInfo(tr("Error in Main.FormActivate #") + QString::number(ActivateStep));
@@ -645,7 +648,7 @@ bool TMain::FormCloseQuery()
         ShowInfo(tr("Wait until the file is saved!"));
         return false;
     }
-    return true;
+    return SecondInstance || QueryCloseProject();
 }
 
 void TMain::closeEvent(QCloseEvent *event)
@@ -676,7 +679,9 @@ void TMain::FormClose()
         return;
     try {
         WriteWindowSizes();
-        DeleteTempProject(false);
+        WriteProjectProgramSettings();
+        if (!WorkingFilesKept())
+            DeleteTempProject(false);
     } catch (const std::exception &) {
     }
 }

@@ -2,9 +2,11 @@
 
 #include "mainwin/case_list_model.h"
 #include "mainwin/view_decisions.h"
+#include "store/project_session.h"
 
 #include <QHash>
 #include <QList>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
@@ -54,6 +56,67 @@ public:
     void setCommandLine(const QStringList &arguments) { m_commandLine = arguments; }
     // Another copy of the program was started: come to the front.
     void SecondCopyStarted(const QStringList &arguments);
+
+    // ---- Project package, project open and close, start-up steps that open projects ----
+    // Package (main_window_package.cpp)
+    // Writes the open project into the package path (".tsp"); with reopen the project is open again
+    // afterwards at the same case, document and caret. False when the package was not written whole.
+    bool SaveTSPFile(const QString &path, bool reopen);
+    // File > Save: reopens when given a sender; a project that came from no package goes to Save As.
+    bool Save1Click(QObject *sender = nullptr);
+    bool Saveas1Click();
+    // Packs a newly built project's member files of folder into package and deletes them once packed.
+    bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp = true);
+    void RestoreFromMiscData(const QString &file, int type);
+    void StoreFileInMiscData(int type, const QString &file);
+    // True while Ctrl is held (Pack datafile repairs first).
+    bool IsPackRepairRequested() const;
+
+    // Open and close (main_window_project.cpp)
+    enum class CloseOutcome { Closed, Cancelled, SaveFailed };
+    bool OpenTheFile(const QString &path);
+    // Closes the open project, asking to save it; the project stays open unless Closed comes back.
+    CloseOutcome CloseThefile();
+    CloseOutcome AskSaveChanges();
+    void SaveProjectSettings();
+    void SaveModifications();
+    bool IsUserLogon() const;
+    void AddToRecentFiles(const QString &path);
+    void Open1Click();
+    void Close1Click();
+    void MRUClick(const QString &path);
+    // Saves the member files a previous run left in the working folder; false when they must be kept.
+    bool RecoverUnsavedProject();
+    void JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg);
+    // Program settings read at the first activation (recent files, thesaurus, command line) and
+    // written at close.
+    void ReadProjectProgramSettings();
+    void OpenCommandLineProject();
+    void WriteProjectProgramSettings();
+    // Asked when the window closes: false keeps it open (the user cancelled the save question).
+    bool QueryCloseProject();
+    QStringList RecentFileEntries() const { return m_recentFiles.entries(); }
+    bool WorkingFilesKept() const { return m_keepWorkingFiles; }
+    QDateTime ProjectSessionStart;
+    bool DisplayStartup = true;
+    int ExportFormat = 4;
+    QAction *Open1 = nullptr;
+    QAction *Close1 = nullptr;
+    QMenu *Reopenproject1 = nullptr;
+
+private:
+    void createProjectCommands();
+    void rebuildRecentMenu();
+    void abandonProject();
+    bool openProjectSteps(const QString &path);
+    void clearProjectViews();
+    RecentFileList m_recentFiles;
+    ProjectSessionValues m_session;
+    bool m_keepWorkingFiles = false;
+    QStringList m_thesaurusLoaded;
+    // ---- end of project package and project open and close ----
+
+public:
 
     // The step the first activation reached, reported when it fails.
     int ActivateStep = 0;

@@ -140,9 +140,10 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     EXPECT_FALSE(window->LeftPanel->isVisible());
     EXPECT_FALSE(window->RightPanel->isVisible());
     EXPECT_TRUE(window->StatusBar->isVisible());
-    // Menus and items wait for their commands: Exit is the only one the program has without a project.
+    // Menus and items wait for their commands: without a project only the project menu shows.
     EXPECT_EQ(shownTitles(window->menuBar()), QStringList{u"File1"_s});
-    EXPECT_EQ(shownItems(window->File1), QStringList{u"Quit1"_s});
+    EXPECT_EQ(shownItems(window->File1),
+              (QStringList{u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Quit1"_s}));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
