@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/peer_process.h"
+
 #include "samples/sample_project.h"
 
 #include "support/qt_printers.h"
@@ -42,30 +44,5 @@ inline bool writeText(const QString &path, const QString &text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
 }
 
-struct Peer
-{
-    bool ran = false;
-    int exitCode = -1;
-    QByteArray out;
-};
-
-// Runs a program we did not write (unzip, Python) and collects what it printed.
-inline Peer runPeer(const QString &program, const QStringList &arguments)
-{
-    Peer peer;
-    if (!QFileInfo(program).isExecutable())
-        return peer;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"PYTHONIOENCODING"_s, u"utf-8"_s);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return peer;
-    peer.ran = true;
-    peer.exitCode = process.exitCode();
-    peer.out = process.readAllStandardOutput() + process.readAllStandardError();
-    return peer;
-}
 
 } // namespace SamplesTest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/peer_process.h"
+
 #include "support/qt_printers.h"
 
 #include <QByteArray>
@@ -90,30 +92,6 @@ inline QStringList folderContents(const QString &folder)
                                   QDir::Name);
 }
 
-struct Peer
-{
-    bool ran = false;
-    int exitCode = -1;
-    QByteArray out;
-};
-
-inline Peer runPeer(const QString &program, const QStringList &arguments)
-{
-    Peer peer;
-    if (!QFileInfo(program).isExecutable())
-        return peer;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"PYTHONIOENCODING"_s, u"utf-8"_s);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return peer;
-    peer.ran = true;
-    peer.exitCode = process.exitCode();
-    peer.out = process.readAllStandardOutput() + process.readAllStandardError();
-    return peer;
-}
 
 // What Python's zipfile reads: one line per entry, "name<TAB>compress_type<TAB>encrypted<TAB>hex of bytes".
 inline Peer pythonZipListing(const QString &archive, const QByteArray &password)
