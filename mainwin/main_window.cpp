@@ -89,6 +89,7 @@ void TMain::createMenus()
     File1->addSeparator();
     Properties1 = addMenuAction(File1, u"Properties1"_s, tr("Properties..."));
     UsersSettings1 = addMenuAction(File1, u"UsersSettings1"_s, tr("Users Settings..."));
+    SwitchCoder = addMenuAction(File1, u"SwitchCoder"_s, tr("User Logoff..."));
     Notepad1 = addMenuAction(File1, u"Notepad1"_s, tr("Notes..."));
     Notepad1->setShortcut(Qt::Key_F3);
     Maintenance1 = File1->addMenu(tr("Maintenance"));
@@ -109,12 +110,14 @@ void TMain::createMenus()
     AppendDocuments1 = addMenuAction(RecordMenu, u"AppendDocuments1"_s, tr("Documents/Images..."));
     DeleteCases1 = addMenuAction(RecordMenu, u"DeleteCases1"_s, tr("Delete Cases..."));
     CaseCommandsSeparator = RecordMenu->addSeparator();
+    Grouping1 = addMenuAction(RecordMenu, u"Grouping1"_s, tr("&Grouping/Descriptor..."));
     RecordPopupMenu = new QMenu(this);
     RecordPopupMenu->setObjectName(u"RecordPopupMenu"_s);
     AddCase2 = addMenuAction(RecordPopupMenu, u"AddCase2"_s, tr("Add Case..."));
     AppendDocuments2 = addMenuAction(RecordPopupMenu, u"AppendDocuments2"_s, tr("Documents/Images..."));
     DeleteCases2 = addMenuAction(RecordPopupMenu, u"DeleteCases2"_s, tr("Delete Cases..."));
     PopupCommandsSeparator = RecordPopupMenu->addSeparator();
+    CaseDescriptor1 = addMenuAction(RecordPopupMenu, u"CaseDescriptor1"_s, tr("Case Descriptor..."));
 
     // Document
     Viewcodebar1 = addMenuAction(EditMenu, u"Viewcodebar1"_s, tr("View Coding Bar"));

@@ -33,6 +33,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class CaseListGridModel;
 class SectionCaption;
+class TCaseDescForm;
 class TnrDBWPRichText;
 class TPane;
 class TSplitterWnd;
@@ -71,6 +72,9 @@ public:
     void StoreFileInMiscData(int type, const QString &file);
     // True while Ctrl is held (Pack datafile repairs first).
     bool IsPackRepairRequested() const;
+    // "Pack datafile": removes deleted cases and unused pictures and compacts the side database, then
+    // rebuilds the case list from its first case.
+    void Packfile1Click();
 
     // Open and close (main_window_project.cpp)
     enum class CloseOutcome { Closed, Cancelled, SaveFailed };
@@ -110,6 +114,10 @@ private:
     void abandonProject();
     bool openProjectSteps(const QString &path);
     void clearProjectViews();
+    // Shows "User Logoff..." exactly when the open project asks its users to log on.
+    void setSwitchCoderVisible(bool visible);
+    void setEditorRightToLeft(bool rightToLeft);
+    bool m_switchCoderVisible = false;
     RecentFileList m_recentFiles;
     ProjectSessionValues m_session;
     bool m_keepWorkingFiles = false;
@@ -193,7 +201,9 @@ public:
     void ReadCaseDescriptor();
     // Writes "Description" and "Group" and rebuilds the list from the first case.
     void ApplyCaseDescriptor(const CaseDescriptor &descriptor);
+    // Shows the case descriptor dialog; its Apply rebuilds the list (ApplyCaseDescriptor).
     void CaseDescriptorClick();
+    TCaseDescForm *CaseDescForm = nullptr;
     void Expandall1Click();
     void Collapseall1Click();
     void FirstCaseBtnClick();
@@ -321,6 +331,7 @@ public:
     QAction *Saveas1 = nullptr;
     QAction *Properties1 = nullptr;
     QAction *UsersSettings1 = nullptr;
+    QAction *SwitchCoder = nullptr;
     QAction *Notepad1 = nullptr;
     QAction *Packfile1 = nullptr;
     QAction *Clearallcodings1 = nullptr;
@@ -337,6 +348,8 @@ public:
     QAction *DeleteCases2 = nullptr;
     QAction *AppendDocuments2 = nullptr;
     QAction *PopupCommandsSeparator = nullptr;
+    QAction *Grouping1 = nullptr;          // "&Grouping/Descriptor..." of the Cases menu
+    QAction *CaseDescriptor1 = nullptr;    // "Case Descriptor..." of the case list's pop-up menu
     // Document menu
     QAction *Viewcodebar1 = nullptr;
     QAction *Viewcodepanel1 = nullptr;

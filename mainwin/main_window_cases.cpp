@@ -1,5 +1,7 @@
 #include "mainwin/main_window.h"
 
+#include "mainwin/case_desc_form.h"
+
 #include "analysis/retrieval_forms.h"
 #include "mainwin/case_list_grid.h"
 #include "mainwin/case_list_model.h"
@@ -183,8 +185,25 @@ void TMain::ApplyCaseDescriptor(const CaseDescriptor &descriptor)
 
 void TMain::CaseDescriptorClick()
 {
-    // The descriptor dialog is built with the case editing commands; until then the command shows the
-    // descriptor in force.
+    if (DataFile.isEmpty())
+        return;
+    try {
+        if (!CaseDescForm) {
+            CaseDescForm = new TCaseDescForm(this);
+            CaseDescForm->setApplyHandler([this](const CaseDescriptor &descriptor) {
+                try {
+                    ApplyCaseDescriptor(descriptor);
+                } catch (const std::exception &e) {
+                    ShowError(QString::fromLocal8Bit(e.what()));
+                }
+            });
+        }
+        SaveModifications();
+        CaseDescForm->ReadCaseDescriptor(Descriptor, VariableList);
+        (void)CaseDescForm->exec();
+    } catch (const std::exception &e) {
+        ShowError(tr("Error in CaseDescForm.ReadCaseDescriptor") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
+    }
 }
 
 QString TMain::GetDesc() const

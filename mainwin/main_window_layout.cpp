@@ -127,10 +127,10 @@ void TMain::applyLeftColumn(const LeftColumn &column)
 ViewState TMain::CurrentViewState() const
 {
     ViewState state;
-    // The open project names its settings file; the opening flag and the document variable's
-    // read-only mark come with project opening and the document view.
-    state.projectOpen = !SettingsFile.isEmpty();
-    state.projectOpening = false;
+    // A project is open while its case table is named; the document variable's read-only mark comes
+    // with the document view.
+    state.projectOpen = !DataFile.isEmpty();
+    state.projectOpening = ProjectOpening;
     state.projectModified = ProjectModified;
     state.rights = RightsString;
     state.docPanelVisible = !DocPanel->isHidden();
@@ -170,6 +170,9 @@ void TMain::applyDecision(const ViewDecision &d)
                 applyCommandVisibility(action, true);
         }
     }
+
+    // Shown only for a project whose users log on.
+    applyCommandVisibility(SwitchCoder, m_switchCoderVisible);
 
     // By project state
     Properties1->setEnabled(d.propertiesEnabled);

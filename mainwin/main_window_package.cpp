@@ -24,6 +24,8 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 
+#include <exception>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,6 +49,26 @@ bool samePath(const QString &a, const QString &b)
 bool TMain::IsPackRepairRequested() const
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+void TMain::Packfile1Click()
+{
+    if (!DM || DataFile.isEmpty() || SaveInProgress)
+        return;
+    try {
+        // The editor's pending edit reaches its case before the table is packed.
+        SaveModifications();
+        QString error;
+        const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
+        // Packing renumbers the cases: the list is built again from its first case.
+        CaseListStale = true;
+        LoadRecordList(0);
+        ResetView(this);
+        if (!packed)
+            ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
+    } catch (const std::exception &e) {
+        ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void TMain::StoreFileInMiscData(int type, const QString &file)

@@ -5,6 +5,7 @@
 #include "store/case_table_schema.h"
 #include "store/data_module.h"
 #include "store/folders.h"
+#include "store/logon.h"
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
@@ -27,8 +28,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTreeWidget>
 
 #include <exception>
@@ -67,9 +71,57 @@ void TMain::createProjectCommands()
     BindCommand(Saveas1, [this] { (void)Saveas1Click(); });
     Reopenproject1->setEnabled(false);
 
+    BindCommand(Properties1, [] { ShowProjectProperties(); });
+    BindCommand(UsersSettings1, [] { ShowUsersSettings(); });
+    BindCommand(SwitchCoder, [] { (void)SwitchCoderClick(); });
+    BindCommand(Packfile1, &TMain::Packfile1Click);
+    BindCommand(Grouping1, &TMain::CaseDescriptorClick);
+    BindCommand(CaseDescriptor1, &TMain::CaseDescriptorClick);
+
+    // The coder-change report of deleted users, the code colour list and the codebook's depth come
+    // with the codebook; until then their hooks stay empty.
+    // The hooks outlive a window (tests make several): each one checks that its window still exists.
     ProjectPropertiesHooks &hooks = PropertiesHooks();
+    const QPointer<TMain> window(this);
     hooks.storeAllMembers = [] { StoreAll = true; };
-    hooks.reopenProject = [this] { ReopenDataFile(); };
+    hooks.reopenProject = [window] {
+        if (window)
+            window->ReopenDataFile();
+    };
+    hooks.resetView = [window] {
+        if (window)
+            window->ResetView(window);
+    };
+    hooks.setSwitchCoderVisible = [window](bool visible) {
+        if (window)
+            window->setSwitchCoderVisible(visible);
+    };
+    hooks.setRightToLeft = [window](bool rightToLeft) {
+        if (window)
+            window->setEditorRightToLeft(rightToLeft);
+    };
+    // Loading or confirming the properties brings the editor's direction into line with the project.
+    hooks.projectOptionsChanged = [window](const ProjectOptions &options) {
+        if (window)
+            window->setEditorRightToLeft(options.rightToLeft);
+    };
+}
+
+void TMain::setSwitchCoderVisible(bool visible)
+{
+    m_switchCoderVisible = visible;
+    applyCommandVisibility(SwitchCoder, visible);
+}
+
+void TMain::setEditorRightToLeft(bool rightToLeft)
+{
+    if (!TheMemo)
+        return;
+    const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    TheMemo->setLayoutDirection(direction);
+    QTextOption option = TheMemo->document()->defaultTextOption();
+    option.setTextDirection(direction);
+    TheMemo->document()->setDefaultTextOption(option);
 }
 
 void TMain::rebuildRecentMenu()
@@ -202,6 +254,7 @@ void TMain::clearProjectViews()
     PackagedFile.clear();
     CaseListStale = true;
     CurrentDocVar.clear();
+    m_switchCoderVisible = false;
     if (CodeList)
         CodeList->clear();
     if (RecordList)
@@ -355,6 +408,7 @@ bool TMain::openProjectSteps(const QString &path)
     if (!index.isEmpty())
         ForceDeleteFile(index);
     AddToRecentFiles(ProjectFile);
+    setSwitchCoderVisible(IsUserLogon());
     OpenStep = 906;
 
     if (CodeRetrieveDlg)
@@ -470,6 +524,18 @@ bool TMain::openProjectSteps(const QString &path)
     if (ProgressBar1)
         ProgressBar1->hide();
     (void)LoadProjectProperties();
+    // A project that asks its users to log on opens only for a user who did.
+    QString logonError;
+    switch (LogOnToProject(&logonError)) {
+    case LogonResult::Cancelled:
+        return false;
+    case LogonResult::Failed:
+        ShowInfo(logonError);
+        return false;
+    case LogonResult::NotRequired:
+    case LogonResult::LoggedOn:
+        break;
+    }
     ProjectOpening = false;
     ResetView(this);
     if (settings.load() && settings.writeString(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s))

@@ -78,6 +78,7 @@ protected:
         ResetTestHome();
         RightsString = allRights();
         SettingsFile.clear();
+        DataFile.clear();
         ProjectModified = false;
     }
 
@@ -85,6 +86,7 @@ protected:
     {
         RightsString = allRights();
         SettingsFile.clear();
+        DataFile.clear();
         ProjectModified = false;
     }
 
@@ -103,6 +105,7 @@ protected:
     static void openProject(TMain &window)
     {
         SettingsFile = TestHome() + u"/project.nvj"_s;
+        DataFile = TestHome() + u"/project.dbf"_s;
         window.ResetView();
         QApplication::processEvents();
     }
@@ -143,7 +146,10 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     // Menus and items wait for their commands: without a project only the project menu shows.
     EXPECT_EQ(shownTitles(window->menuBar()), QStringList{u"File1"_s});
     EXPECT_EQ(shownItems(window->File1),
-              (QStringList{u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Quit1"_s}));
+              (QStringList{u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
+                           u"UsersSettings1"_s, u"Maintenance1"_s, u"Quit1"_s}));
+    // "User Logoff..." only for a project whose users log on.
+    EXPECT_FALSE(window->SwitchCoder->isVisible());
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
@@ -157,7 +163,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(window->CodingBar->isVisible());
     EXPECT_TRUE(window->CodePanel->isVisible());
     EXPECT_TRUE(window->WPToolBar1->isVisible());
-    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"EditMenu"_s}));
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"RecordMenu"_s, u"EditMenu"_s}));
     EXPECT_EQ(shownItems(window->EditMenu), (QStringList{u"Viewcodebar1"_s, u"Viewcodepanel1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
@@ -169,6 +175,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
         EXPECT_GT(pane->height(), kOpenPaneHeight) << pane->objectName().toStdString();
 
     SettingsFile.clear();
+    DataFile.clear();
     resetView(*window);
     EXPECT_FALSE(window->LeftPanel->isVisible());
     EXPECT_FALSE(window->RightPanel->isVisible());
@@ -356,6 +363,7 @@ TEST_F(MainWindowLayoutTest, SizesAreKeptBetweenRuns)
         ASSERT_EQ(window->LeftPanel->width(), 260);
         ASSERT_EQ(window->CodePanel->width(), 170);
         SettingsFile.clear();
+        DataFile.clear();
         EXPECT_TRUE(window->close());
     }
     IniFile settings(ProgramSettingsFile);

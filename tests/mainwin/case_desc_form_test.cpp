@@ -1,0 +1,314 @@
+#include "mainwin/case_desc_form.h"
+
+#include "mainwin/main_window.h"
+#include "platform/table/table_files.h"
+#include "store/data_module.h"
+#include "store/ini_file.h"
+#include "store/program_state.h"
+#include "store/project_state.h"
+#include "store/rights.h"
+#include "store/variables.h"
+
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+VariableInfo variable(const QString &name, VarDataType type)
+{
+    VariableInfo info;
+    info.Name = name;
+    info.DataType = type;
+    return info;
+}
+
+const QList<VariableInfo> Variables = {
+    variable(u"R3C_N0"_s, VarDataType::String), variable(u"NAME"_s, VarDataType::String),
+    variable(u"SCORE"_s, VarDataType::Float),   variable(u"DOC"_s, VarDataType::Blob),
+    variable(u"OK"_s, VarDataType::Boolean),    variable(u"NOTE"_s, VarDataType::Memo),
+};
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts.append(combo->itemText(i));
+    return texts;
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+CaseDescriptor descriptorOf(const QString &description, const QString &group, bool tree = true)
+{
+    CaseDescriptor descriptor;
+    descriptor.Description = description;
+    descriptor.Group = group;
+    descriptor.CaseTree = tree;
+    return descriptor;
+}
+
+TEST(CaseDescForm, OffersTheVariablesThatCanDescribeACase)
+{
+    TCaseDescForm form;
+    form.ReadCaseDescriptor(descriptorOf(u"Case #{CASENUM}"_s, u"SCORE\tNAME"_s, false), Variables);
+    EXPECT_EQ(form.windowTitle(), u"Case description"_s);
+    EXPECT_EQ(items(form.VarList), (QStringList{u"CASENUM"_s, u"NAME"_s, u"SCORE"_s, u"OK"_s}));
+    EXPECT_EQ(items(form.GroupBy), (QStringList{u"<none>"_s, u"NAME"_s, u"SCORE"_s, u"OK"_s}));
+    EXPECT_EQ(form.GroupBy->currentText(), u"SCORE"_s);
+    // The secondary combo offers everything but the main choice, and keeps its own.
+    EXPECT_FALSE(form.GroupBy2->isHidden());
+    EXPECT_EQ(items(form.GroupBy2), (QStringList{u"<none>"_s, u"NAME"_s, u"OK"_s}));
+    EXPECT_EQ(form.GroupBy2->currentText(), u"NAME"_s);
+    EXPECT_TRUE(form.isGrid->isChecked());
+    EXPECT_EQ(form.GroupBox2->title(), u"        Sorting"_s);
+    EXPECT_EQ(form.DescString->text(), u"Case #{CASENUM}"_s);
+
+    form.isTree->click();
+    EXPECT_EQ(form.GroupBox2->title(), u"        Grouping"_s);
+    EXPECT_EQ(form.descriptor().Group, u"SCORE\tNAME"_s);
+    EXPECT_TRUE(form.descriptor().CaseTree);
+}
+
+struct GroupingCase
+{
+    const char *name;
+    QString stored;
+    QString main;          // what GroupBy shows
+    bool secondaryShown;
+    QString written;       // the grouping Apply would write
+};
+
+class CaseDescGrouping : public testing::TestWithParam<GroupingCase>
+{
+};
+
+TEST_P(CaseDescGrouping, SelectsTheStoredGroupingOrFallsBack)
+{
+    const GroupingCase &c = GetParam();
+    TCaseDescForm form;
+    form.ReadCaseDescriptor(descriptorOf(u"x"_s, c.stored), Variables);
+    EXPECT_EQ(form.GroupBy->currentText(), c.main);
+    EXPECT_EQ(!form.GroupBy2->isHidden(), c.secondaryShown);
+    EXPECT_EQ(!form.GroupBy2Label->isHidden(), c.secondaryShown);
+    EXPECT_EQ(form.descriptor().Group, c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseDescForm, CaseDescGrouping,
+    testing::Values(GroupingCase{"empty", QString(), u"<none>"_s, false, u"<none>\t"_s},
+                    GroupingCase{"main_only", u"name\t<none>"_s, u"NAME"_s, true, u"NAME\t<none>"_s},
+                    // A main variable that is gone falls back to "<none>"; the secondary choice it kept
+                    // is not written, so it cannot turn into the main level when the list is built.
+                    GroupingCase{"main_gone", u"GONE\tSCORE"_s, u"<none>"_s, false, u"<none>\t"_s},
+                    GroupingCase{"secondary_gone", u"OK\tGONE"_s, u"OK"_s, true, u"OK\t<none>"_s},
+                    GroupingCase{"document_refused", u"DOC\tNAME"_s, u"<none>"_s, false, u"<none>\t"_s}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CaseDescForm, ChoosingNoMainLevelHidesAndDropsTheSecondary)
+{
+    TCaseDescForm form;
+    form.ReadCaseDescriptor(descriptorOf(u"x"_s, u"SCORE\tNAME"_s), Variables);
+    form.GroupBy->setCurrentIndex(0);
+    EXPECT_TRUE(form.GroupBy2->isHidden());
+    EXPECT_EQ(form.descriptor().Group, u"<none>\t"_s);
+    // Choosing the secondary's own variable as main drops it from the secondary list.
+    form.GroupBy->setCurrentText(u"NAME"_s);
+    EXPECT_FALSE(form.GroupBy2->isHidden());
+    EXPECT_EQ(items(form.GroupBy2), (QStringList{u"<none>"_s, u"SCORE"_s, u"OK"_s}));
+    EXPECT_EQ(form.GroupBy2->currentText(), u"<none>"_s);
+}
+
+TEST(CaseDescForm, VariableClickInsertsItsBracedNameAtTheCaret)
+{
+    TCaseDescForm form;
+    form.ReadCaseDescriptor(descriptorOf(u"Case  of XX"_s, QString()), Variables);
+    form.show();
+    // At the caret.
+    form.DescString->setCursorPosition(5);
+    form.VarListClick(form.VarList->item(0));
+    EXPECT_EQ(form.DescString->text(), u"Case {CASENUM} of XX"_s);
+    EXPECT_EQ(form.DescString->selectedText(), u"{CASENUM}"_s);
+    EXPECT_TRUE(form.VarList->selectedItems().isEmpty());
+    // In place of the selection, clicked through the real list.
+    form.DescString->setSelection(18, 2);
+    const QRect rect = form.VarList->visualItemRect(form.VarList->item(1));
+    QTest::mouseClick(form.VarList->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(form.DescString->text(), u"Case {CASENUM} of {NAME}"_s);
+    EXPECT_EQ(form.DescString->selectedText(), u"{NAME}"_s);
+    EXPECT_TRUE(form.VarList->selectedItems().isEmpty());
+}
+
+TEST(CaseDescForm, ABlankDescriptionCanNeitherBeAppliedNorLeftBehind)
+{
+    TCaseDescForm form;
+    int applied = 0;
+    form.setApplyHandler([&applied](const CaseDescriptor &) { ++applied; });
+    form.ReadCaseDescriptor(descriptorOf(u"Case"_s, QString()), Variables);
+    form.show();
+    form.DescString->setText(u" \t "_s);
+    EXPECT_FALSE(form.BitBtn1->isEnabled());
+    EXPECT_FALSE(form.BitBtn2->isEnabled());
+    form.Apply();
+    EXPECT_EQ(applied, 0);
+    form.reject();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+
+    form.DescString->setText(u"#{CASENUM}"_s);
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(form.isVisible());   // Apply leaves the dialog open
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Acts on the modal window named name as soon as it is the active modal window.
+void whenModal(const QString &name, const std::function<void(QWidget *)> &act)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+class CaseDescriptorCommandTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        RightsString = QString(kRightsLength, u'1');
+        ASSERT_TRUE(m_dir.isValid());
+        DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
+        SettingsFile = m_dir.filePath(u"TesseraProj.nvj"_s);
+        QFile settings(SettingsFile);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTIONS]\r\n");
+        settings.close();
+        ProjectModified = false;
+        ClearVarInfoList();
+        m_dm = std::make_unique<TDM>();
+        QString error;
+        ASSERT_TRUE(CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;TEAM,C,10,0,NULL;"_s, &error))
+            << error.toStdString();
+        ASSERT_TRUE(m_dm->Table1.open(DataFile));
+        for (const auto &[name, team] : {std::pair{u"Ann"_s, u"red"_s}, std::pair{u"Bob"_s, u"blue"_s},
+                                         std::pair{u"Cy"_s, u"red"_s}}) {
+            ASSERT_TRUE(m_dm->Table1.append());
+            ASSERT_TRUE(m_dm->Table1.setValue(u"NAME"_s, name));
+            ASSERT_TRUE(m_dm->Table1.setValue(u"TEAM"_s, team));
+            ASSERT_TRUE(m_dm->Table1.post());
+        }
+        ASSERT_TRUE(LoadVarStructure(m_dm->Table1));
+        m_window = std::make_unique<TMain>();
+        m_window->CaseListStale = true;
+        m_window->LoadRecordList(0);
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_dm.reset();
+        ClearVarInfoList();
+        DataFile.clear();
+        SettingsFile.clear();
+        ProjectModified = false;
+    }
+
+    QStringList treeLines() const
+    {
+        QStringList lines;
+        for (QTreeWidgetItemIterator it(m_window->RecordList); *it; ++it)
+            lines.append(((*it)->parent() ? u"  "_s : QString()) + (*it)->text(0));
+        return lines;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
+{
+    ScriptedAnswerer answerer;
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->Grouping1));
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->CaseDescriptor1));
+    whenModal(u"CaseDescForm"_s, [](QWidget *window) {
+        auto *form = static_cast<TCaseDescForm *>(window);
+        EXPECT_EQ(form->DescString->text(), u"Case #{CASENUM}"_s);
+        form->GroupBy->setCurrentText(u"TEAM"_s);
+        form->DescString->clear();
+        form->VarListClick(form->VarList->findItems(u"NAME"_s, Qt::MatchExactly).value(0));
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    });
+    m_window->Grouping1->trigger();
+    EXPECT_EQ(treeLines(), (QStringList{u"blue"_s, u"   Bob"_s, u"red"_s, u"   Ann"_s, u"   Cy"_s}));
+    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
+    // Building the list brings the grouping into line with the fields: "<none>" is stored as ''.
+    EXPECT_EQ(m_window->Descriptor.Group, u"TEAM\t"_s);
+    IniFile settings(SettingsFile);
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Description"_s), u"{NAME}"_s);
+    EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Group"_s), u"TEAM\t"_s);
+    EXPECT_TRUE(answerer.texts().isEmpty());
+
+    // Close without Apply leaves the descriptor in force as it was.
+    whenModal(u"CaseDescForm"_s, [](QWidget *window) {
+        auto *form = static_cast<TCaseDescForm *>(window);
+        EXPECT_EQ(form->GroupBy->currentText(), u"TEAM"_s);
+        form->DescString->setText(u"Changed"_s);
+        form->isGrid->click();
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    });
+    m_window->CaseDescriptor1->trigger();
+    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
+    EXPECT_TRUE(m_window->Descriptor.CaseTree);
+}
+
+TEST_F(CaseDescriptorCommandTest, NothingIsShownWithoutAnOpenProject)
+{
+    DataFile.clear();
+    m_window->CaseDescriptorClick();
+    EXPECT_EQ(m_window->CaseDescForm, nullptr);
+}
+
+} // namespace
