@@ -1,4 +1,5 @@
 #include "mainwin/main_window.h"
+#include "mainwin/position_memory.h"
 
 #include "mainwin/layout_widgets.h"
 
@@ -351,4 +352,20 @@ TEST_F(CaseWindowTest, CtrlDeleteNeedsTheRightAndAConfirmation)
     EXPECT_EQ(current(), 2);
     EXPECT_EQ(m_dm->Table1.asString(u"NAME"_s), u"C"_s);
     EXPECT_EQ(window.CaseListOrder(), (QList<int>{1, 2}));
+}
+
+TEST_F(CaseWindowTest, APositionKeptBeforeAWalkIsFoundAgain)
+{
+    addCases({{u"A"_s, {}, {}, kRtfBold}, {u"B"_s, {}, {}, {}}, {u"C"_s, {}, {}, kRtfBold}});
+    TMain &window = open(u"{NAME}"_s, QString());
+    window.MoveToRecord(3);
+    QTextCursor caret = window.TheMemo->textCursor();
+    caret.setPosition(7);
+    window.TheMemo->setTextCursor(caret);
+    SavePosition();
+    window.MoveToRecord(1);   // a command walks through the cases
+    window.TheMemo->moveCursor(QTextCursor::End);
+    RestorePosition();
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(window.TheMemo->textCursor().position(), 7);
 }
