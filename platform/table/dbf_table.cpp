@@ -699,92 +699,89 @@ bool DbfTable::checkBrowseMode()
     return true;
 }
 
+template <typename Move>
+bool DbfTable::scroll(Move move)
+{
+    fireScrollBefore();
+    // A before-scroll handler may have put the record into edit again.
+    if (!checkBrowseMode())
+        return false;
+    move();
+    fireScrollAfter();
+    notify();
+    return true;
+}
+
 bool DbfTable::first()
 {
     if (!requireOpen() || !checkBrowseMode())
         return false;
-    fireScrollBefore();
-    if (!checkBrowseMode())
-        return false;
-    m_current = findVisible(0, 1);
-    m_bof = true;
-    m_eof = m_current == 0;
-    fireScrollAfter();
-    notify();
-    return true;
+    return scroll([this] {
+        m_current = findVisible(0, 1);
+        m_bof = true;
+        m_eof = m_current == 0;
+    });
 }
 
 bool DbfTable::last()
 {
     if (!requireOpen() || !checkBrowseMode())
         return false;
-    fireScrollBefore();
-    if (!checkBrowseMode())
-        return false;
-    m_current = findVisible(sequenceSize() - 1, -1);
-    m_eof = true;
-    m_bof = m_current == 0;
-    fireScrollAfter();
-    notify();
-    return true;
+    return scroll([this] {
+        m_current = findVisible(sequenceSize() - 1, -1);
+        m_eof = true;
+        m_bof = m_current == 0;
+    });
 }
 
 bool DbfTable::next()
 {
     if (!requireOpen() || !checkBrowseMode())
         return false;
-    fireScrollBefore();
-    if (!checkBrowseMode())
-        return false;
-    int found = 0;
-    if (m_current == 0) {
-        found = findVisible(0, 1);
-    } else {
-        bool exact = false;
-        const int position = sequencePosition(m_current, &exact);
-        found = findVisible(exact ? position + 1 : position, 1);
-    }
-    if (found != 0) {
-        m_current = found;
-        m_bof = false;
-        m_eof = false;
-    } else {
-        m_eof = true;
-        if (m_current == 0)
-            m_bof = true;
-    }
-    fireScrollAfter();
-    notify();
-    return true;
+    return scroll([this] {
+        int found = 0;
+        if (m_current == 0) {
+            found = findVisible(0, 1);
+        } else {
+            bool exact = false;
+            const int position = sequencePosition(m_current, &exact);
+            found = findVisible(exact ? position + 1 : position, 1);
+        }
+        if (found != 0) {
+            m_current = found;
+            m_bof = false;
+            m_eof = false;
+        } else {
+            m_eof = true;
+            if (m_current == 0)
+                m_bof = true;
+        }
+    });
 }
 
 bool DbfTable::prior()
 {
     if (!requireOpen() || !checkBrowseMode())
         return false;
-    fireScrollBefore();
-    if (!checkBrowseMode())
-        return false;
-    int found = 0;
-    if (m_current == 0) {
-        found = findVisible(sequenceSize() - 1, -1);
-    } else {
-        bool exact = false;
-        const int position = sequencePosition(m_current, &exact);
-        found = findVisible(position - 1, -1);
-    }
-    if (found != 0) {
-        m_current = found;
-        m_bof = false;
-        m_eof = false;
-    } else {
-        m_bof = true;
-        if (m_current == 0)
-            m_eof = true;
-    }
-    fireScrollAfter();
-    notify();
-    return true;
+    return scroll([this] {
+        int found = 0;
+        if (m_current == 0) {
+            found = findVisible(sequenceSize() - 1, -1);
+        } else {
+            bool exact = false;
+            const int position = sequencePosition(m_current, &exact);
+            found = findVisible(position - 1, -1);
+        }
+        if (found != 0) {
+            m_current = found;
+            m_bof = false;
+            m_eof = false;
+        } else {
+            m_bof = true;
+            if (m_current == 0)
+                m_eof = true;
+        }
+    });
 }
 
 bool DbfTable::gotoRecord(int recordNumber)
@@ -795,15 +792,11 @@ bool DbfTable::gotoRecord(int recordNumber)
         return fail(tableText("Record %1 does not exist.").arg(recordNumber));
     if (isDeletedRecord(recordNumber))
         return fail(tableText("Record %1 is deleted.").arg(recordNumber));
-    fireScrollBefore();
-    if (!checkBrowseMode())
-        return false;
-    m_current = recordNumber;
-    m_bof = false;
-    m_eof = false;
-    fireScrollAfter();
-    notify();
-    return true;
+    return scroll([this, recordNumber] {
+        m_current = recordNumber;
+        m_bof = false;
+        m_eof = false;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -837,18 +830,14 @@ bool DbfTable::append()
         return fail(tableText("The table %1 is full.").arg(m_fileName));
     if (!checkBrowseMode())
         return false;
-    fireScrollBefore();
-    if (!checkBrowseMode())
-        return false;
-    m_beforeAppend = m_current;
-    m_buffer = BlankRecord(m_layout);
-    m_pendingMemo.clear();
-    m_modified = false;
-    m_state = State::Insert;
-    m_bof = m_eof = false;
-    fireScrollAfter();
-    notify();
-    return true;
+    return scroll([this] {
+        m_beforeAppend = m_current;
+        m_buffer = BlankRecord(m_layout);
+        m_pendingMemo.clear();
+        m_modified = false;
+        m_state = State::Insert;
+        m_bof = m_eof = false;
+    });
 }
 
 bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appended)

@@ -210,6 +210,9 @@ private:
     void notify();
     void fireScrollBefore();
     void fireScrollAfter();
+    // Runs a move of the current record between the scroll events, once the record is in browse mode.
+    template <typename Move>
+    bool scroll(Move move);
     bool checkBrowseMode();
     bool requireOpen() const;
     bool requireField(int field) const;
