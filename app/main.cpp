@@ -1,7 +1,8 @@
-#include "analysis/retrieval_forms.h"
-#include "mainwin/main_window.h"
-#include "store/data_module.h"
+#include "analysis/forms/retrieval_forms.h"
+#include "mainwin/window/main_window.h"
+#include "store/project/data_module.h"
 #include "store/folders.h"
+#include "store/forms/dialog_answerer.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/single_instance.h"
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(u"Tessera Lite"_s);
     QApplication::setOrganizationName(u"Norvane Research"_s);
 
+    InstallDialogServices();
     InitMiscPaths();
 
     const QStringList arguments = QApplication::arguments().mid(1);

@@ -6,14 +6,14 @@
 //   BM_SortAndGroupRows       the pure ordering and grouping of 10,000 rows
 
 #include "mainwin/case_list_model.h"
-#include "mainwin/main_window.h"
+#include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/program_state.h"
-#include "store/project_state.h"
-#include "store/rights.h"
-#include "store/variables.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 // should stay within 1.5 times of zip and unzip.
 
 #include "platform/archive/zip_types.h"
-#include "store/project_package.h"
+#include "store/project/project_package.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // the C library keeps for reuse (32 MB), every call maps fresh memory, so the time per character steps
 // up once there and then stays flat again.
 
-#include "store/rtf_text.h"
+#include "store/text/rtf_text.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/variables.h"
+#include "store/project/variables.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "platform/rtl/rtl.h"
 #include "platform/table/dbf_table.h"
-#include "store/case_table_schema.h"
-#include "store/variables.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/variables.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "mainwin/view_decisions.h"
 
 #include "platform/rtl/rtl.h"
-#include "store/rights.h"
+#include "store/project/rights.h"
 
 #include <algorithm>
 

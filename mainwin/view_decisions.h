@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/splitter_geometry.h"
+#include "platform/layout/splitter_geometry.h"
 
 #include <QString>
 

@@ -7,15 +7,15 @@
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/markers.h"
 #include "platform/rtl/rtl.h"
-#include "store/case_table_schema.h"
-#include "store/data_module.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
 #include "store/ini_file.h"
 #include "store/program_state.h"
-#include "store/project_state.h"
+#include "store/project/project_state.h"
 #include "store/random_id.h"
-#include "store/text_routines.h"
-#include "store/utf8_files.h"
-#include "store/variables.h"
+#include "store/text/text_routines.h"
+#include "store/text/utf8_files.h"
+#include "store/project/variables.h"
 
 #include <QCoreApplication>
 #include <QDir>

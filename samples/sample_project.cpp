@@ -4,7 +4,7 @@
 #include "platform/rtl/markers.h"
 #include "platform/table/dbf_table.h"
 #include "store/ini_file.h"
-#include "store/variables.h"
+#include "store/project/variables.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+python3 scripts/check_layers.py
 cmake --preset test
 cmake --build --preset test
 ctest --preset test

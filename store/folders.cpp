@@ -1,7 +1,7 @@
 #include "store/folders.h"
 
 #include "platform/archive/zip_extract.h"
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 #include "store/program_state.h"
 #include "store/settings_access.h"
 #include "store/system_helpers.h"

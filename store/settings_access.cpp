@@ -2,7 +2,7 @@
 
 #include "store/folders.h"
 #include "store/ini_file.h"
-#include "store/project_state.h"
+#include "store/project/project_state.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

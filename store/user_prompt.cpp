@@ -1,15 +1,14 @@
 #include "store/user_prompt.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
+#include <QtGlobal>
 
 namespace {
 PromptAnswerer *s_answerer = nullptr;
+PromptAnswerer *s_fallback = nullptr;
 
-QWidget *dialogParent()
+PromptAnswerer *answerer()
 {
-    return QApplication::activeWindow();
+    return s_answerer ? s_answerer : s_fallback;
 }
 } // namespace
 
@@ -20,49 +19,35 @@ void SetPromptAnswerer(PromptAnswerer *answerer)
 
 PromptAnswerer *CurrentPromptAnswerer()
 {
-    return s_answerer;
+    return answerer();
+}
+
+void SetFallbackPromptAnswerer(PromptAnswerer *answerer)
+{
+    s_fallback = answerer;
+}
+
+int AskMessage(const MessagePrompt &prompt)
+{
+    if (PromptAnswerer *current = answerer())
+        return current->answerMessage(prompt);
+    qWarning("No one to answer a message: %s", qPrintable(prompt.text));
+    return prompt.kind == MessagePrompt::Kind::Question ? mrNo : mrOk;
 }
 
 bool PromptInput(const QString &caption, const QString &label, QString &value)
 {
-    if (s_answerer)
-        return s_answerer->answerInput(InputPrompt{caption, label, value}, value);
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), caption, label, QLineEdit::Normal, value, &ok);
-    if (ok)
-        value = text;
-    return ok;
+    if (PromptAnswerer *current = answerer())
+        return current->answerInput(InputPrompt{caption, label, value}, value);
+    return false;
 }
 
 namespace {
-bool askFile(FilePrompt prompt, QStringList &files)
+bool askFile(const FilePrompt &prompt, QStringList &files)
 {
-    if (s_answerer)
-        return s_answerer->answerFile(prompt, files);
-    QString start = prompt.folder;
-    if (!prompt.fileName.isEmpty())
-        start = prompt.folder.isEmpty() ? prompt.fileName : prompt.folder + u'/' + prompt.fileName;
-    switch (prompt.kind) {
-    case FilePrompt::Kind::Open: {
-        const QString file = QFileDialog::getOpenFileName(dialogParent(), prompt.caption, start, prompt.filter);
-        files = file.isEmpty() ? QStringList() : QStringList{file};
-        break;
-    }
-    case FilePrompt::Kind::OpenMany:
-        files = QFileDialog::getOpenFileNames(dialogParent(), prompt.caption, start, prompt.filter);
-        break;
-    case FilePrompt::Kind::Save: {
-        const QString file = QFileDialog::getSaveFileName(dialogParent(), prompt.caption, start, prompt.filter);
-        files = file.isEmpty() ? QStringList() : QStringList{file};
-        break;
-    }
-    case FilePrompt::Kind::Folder: {
-        const QString folder = QFileDialog::getExistingDirectory(dialogParent(), prompt.caption, start);
-        files = folder.isEmpty() ? QStringList() : QStringList{folder};
-        break;
-    }
-    }
-    return !files.isEmpty();
+    if (PromptAnswerer *current = answerer())
+        return current->answerFile(prompt, files);
+    return false;
 }
 } // namespace
 

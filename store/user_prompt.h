@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// Every message box, input box and file dialog of the program is asked through these routines. A test
-// installs a PromptAnswerer that answers and records them, so that no test ever waits on a window; the
-// program itself installs none and the real dialogs are shown.
+// Every message box, input box and file dialog of the program is asked through these routines, so that
+// logic asks the user without knowing of windows. The program installs the answerer that shows the real
+// dialogs (store/forms/dialog_answerer.h) as the fallback; a test installs one that answers from a script
+// and records what was asked, so that no test ever waits on a window.
 
 // Modal results as the program's commands compare them.
 inline constexpr int mrNone = 0;
@@ -51,9 +52,15 @@ public:
     virtual bool answerFile(const FilePrompt &prompt, QStringList &files) = 0;
 };
 
-// Installs an answerer (nullptr removes it); the caller keeps ownership.
+// Installs an answerer (nullptr removes it, and the fallback answers again); the caller keeps ownership.
 void SetPromptAnswerer(PromptAnswerer *answerer);
+// The answerer that answers now: the installed one, else the fallback; nullptr when there is neither.
 PromptAnswerer *CurrentPromptAnswerer();
+// The answerer used while none is installed; the caller keeps ownership.
+void SetFallbackPromptAnswerer(PromptAnswerer *answerer);
+
+// Asks a message box; with no answerer at all, a question gets No and anything else OK.
+int AskMessage(const MessagePrompt &prompt);
 
 // Input box: returns false when cancelled.
 bool PromptInput(const QString &caption, const QString &label, QString &value);

@@ -1,4 +1,4 @@
-#include "mainwin/main_window.h"
+#include "mainwin/window/main_window.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
 #include "store/program_state.h"

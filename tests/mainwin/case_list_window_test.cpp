@@ -1,17 +1,17 @@
-#include "mainwin/main_window.h"
-#include "mainwin/position_memory.h"
+#include "mainwin/window/main_window.h"
+#include "mainwin/window/position_memory.h"
 
-#include "mainwin/layout_widgets.h"
+#include "mainwin/forms/layout_widgets.h"
 
-#include "platform/richtext/rich_text_editor.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/table_files.h"
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/program_state.h"
-#include "store/project_state.h"
-#include "store/rights.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
 #include "store/user_prompt.h"
-#include "store/variables.h"
+#include "store/project/variables.h"
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -97,12 +97,15 @@ protected:
         for (const CaseValues &c : cases) {
             ASSERT_TRUE(table.append());
             ASSERT_TRUE(table.setValue(u"NAME"_s, c.name));
-            if (c.score)
+            if (c.score) {
                 ASSERT_TRUE(table.setValue(u"SCORE"_s, *c.score));
-            if (c.ok)
+            }
+            if (c.ok) {
                 ASSERT_TRUE(table.setValue(u"OK"_s, *c.ok));
-            if (!c.documentRtf.isEmpty())
+            }
+            if (!c.documentRtf.isEmpty()) {
                 ASSERT_TRUE(table.setBlob(table.fieldIndex(u"DOC"_s), c.documentRtf.toUtf8()));
+            }
             ASSERT_TRUE(table.post()) << table.lastError().toStdString();
         }
         ASSERT_TRUE(LoadVarStructure(table));

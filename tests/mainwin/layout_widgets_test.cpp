@@ -1,4 +1,4 @@
-#include "mainwin/layout_widgets.h"
+#include "mainwin/forms/layout_widgets.h"
 
 #include "support/qt_printers.h"
 

@@ -1,5 +1,5 @@
 #include "mainwin/view_decisions.h"
-#include "store/rights.h"
+#include "store/project/rights.h"
 
 #include "support/qt_printers.h"
 

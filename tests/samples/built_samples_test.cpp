@@ -12,9 +12,9 @@
 #include "platform/sidedb/side_schema.h"
 #include "platform/table/dbf_table.h"
 #include "store/ini_file.h"
-#include "store/project_state.h"
-#include "store/utf8_files.h"
-#include "store/variables.h"
+#include "store/project/project_state.h"
+#include "store/text/utf8_files.h"
+#include "store/project/variables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,8 +9,8 @@
 #include "platform/rtl/markers.h"
 #include "platform/rtl/rtl.h"
 #include "store/program_state.h"
-#include "store/project_state.h"
-#include "store/variables.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
 
 #include <QTemporaryDir>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "store/case_table_schema.h"
+#include "store/project/case_table_schema.h"
 
 #include "project_fixture.h"
 

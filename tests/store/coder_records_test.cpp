@@ -1,10 +1,10 @@
-#include "store/coder_records.h"
+#include "store/project/coder_records.h"
 
 #include "store/ini_file.h"
-#include "store/line_scrambler.h"
+#include "store/text/line_scrambler.h"
 #include "store/program_state.h"
-#include "store/project_options.h"
-#include "store/rights.h"
+#include "store/project/project_options.h"
+#include "store/project/rights.h"
 
 #include "support/qt_printers.h"
 

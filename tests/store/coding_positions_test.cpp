@@ -1,4 +1,4 @@
-#include "store/coding_positions.h"
+#include "store/project/coding_positions.h"
 
 #include "platform/richtext/rich_text_document.h"
 

@@ -1,6 +1,6 @@
-#include "store/control_sizing.h"
+#include "store/forms/control_sizing.h"
 
-#include "store/progress.h"
+#include "store/forms/progress_dialogs.h"
 
 #include "support/qt_printers.h"
 

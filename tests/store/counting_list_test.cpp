@@ -1,4 +1,4 @@
-#include "store/counting_list.h"
+#include "store/text/counting_list.h"
 
 #include "support/qt_printers.h"
 

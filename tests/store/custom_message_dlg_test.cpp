@@ -1,10 +1,12 @@
-#include "store/custom_message_dlg.h"
+#include "store/forms/custom_message_dlg.h"
+#include "store/forms/dialog_answerer.h"
 #include "store/message_boxes.h"
 #include "store/user_prompt.h"
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 
+#include <QScopeGuard>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -151,6 +153,9 @@ TEST(MessageBoxes, AnswererAnswersAndRecordsWithoutAWindow)
 
 TEST(MessageBoxes, TheRealBoxAnswersThroughItsButtons)
 {
+    DialogAnswerer dialogs;
+    SetPromptAnswerer(&dialogs);
+    const auto restore = qScopeGuard([] { SetPromptAnswerer(nullptr); });
     pressWhenShown(&TCustomMessageDlg::NoBtn);
     EXPECT_FALSE(AskYesNo(u"Overwrite the file?"_s));
     pressWhenShown(&TCustomMessageDlg::YesBtn);

@@ -1,10 +1,10 @@
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 
 #include "project_fixture.h"
 
 #include "platform/sidedb/page_tree.h"
 #include "platform/sidedb/side_schema.h"
-#include "store/case_table_schema.h"
+#include "store/project/case_table_schema.h"
 #include "store/ini_file.h"
 
 #include "support/scripted_answerer.h"

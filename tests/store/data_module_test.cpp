@@ -1,9 +1,9 @@
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 
 #include "project_fixture.h"
 
 #include "platform/table/table_dates.h"
-#include "store/case_table_schema.h"
+#include "store/project/case_table_schema.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "store/form_state.h"
+#include "store/forms/form_state.h"
 
 #include "store/folders.h"
 #include "store/ini_file.h"

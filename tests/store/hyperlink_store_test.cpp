@@ -1,4 +1,4 @@
-#include "store/hyperlink_store.h"
+#include "store/project/hyperlink_store.h"
 
 #include "project_fixture.h"
 

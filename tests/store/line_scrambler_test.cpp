@@ -1,7 +1,7 @@
-#include "store/line_scrambler.h"
+#include "store/text/line_scrambler.h"
 
 #include "platform/rtl/markers.h"
-#include "store/utf8_files.h"
+#include "store/text/utf8_files.h"
 
 #include "support/qt_printers.h"
 #include "support/test_environment.h"

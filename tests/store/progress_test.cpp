@@ -1,4 +1,4 @@
-#include "store/progress.h"
+#include "store/forms/progress_dialogs.h"
 
 #include "support/qt_printers.h"
 

@@ -2,11 +2,11 @@
 
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/program_state.h"
-#include "store/project_state.h"
-#include "store/variables.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
 
 #include "support/qt_printers.h"
 #include "support/test_environment.h"

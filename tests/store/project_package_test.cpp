@@ -1,9 +1,9 @@
-#include "store/project_package.h"
+#include "store/project/project_package.h"
 
 #include "platform/archive/zip_reader.h"
-#include "store/data_module.h"
+#include "store/project/data_module.h"
 #include "store/folders.h"
-#include "store/project_session.h"
+#include "store/project/project_session.h"
 
 #include "project_fixture.h"
 #include "support/qt_printers.h"

@@ -1,10 +1,10 @@
-#include "store/project_properties.h"
+#include "store/forms/project_properties.h"
 
 #include "store/ini_file.h"
-#include "store/logon.h"
+#include "store/forms/logon.h"
 #include "store/program_state.h"
-#include "store/project_state.h"
-#include "store/rights.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
 #include "store/settings_access.h"
 
 #include "support/qt_printers.h"

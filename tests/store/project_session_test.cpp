@@ -1,4 +1,4 @@
-#include "store/project_session.h"
+#include "store/project/project_session.h"
 
 #include "store/folders.h"
 #include "store/ini_file.h"

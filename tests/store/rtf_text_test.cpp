@@ -1,4 +1,4 @@
-#include "store/rtf_text.h"
+#include "store/text/rtf_text.h"
 
 #include "platform/rtl/markers.h"
 

@@ -1,6 +1,6 @@
-#include "store/small_dialogs.h"
+#include "store/forms/small_dialogs.h"
 
-#include "platform/richtext/rich_text_editor.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 
 #include "support/qt_printers.h"
 

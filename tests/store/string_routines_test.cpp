@@ -1,4 +1,4 @@
-#include "store/string_routines.h"
+#include "store/text/string_routines.h"
 
 #include "support/qt_printers.h"
 

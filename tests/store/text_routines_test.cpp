@@ -1,7 +1,7 @@
-#include "store/text_routines.h"
+#include "store/text/text_routines.h"
 
 #include "platform/rtl/markers.h"
-#include "store/string_routines.h"
+#include "store/text/string_routines.h"
 
 #include "support/qt_printers.h"
 

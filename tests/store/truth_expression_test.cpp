@@ -1,4 +1,4 @@
-#include "store/truth_expression.h"
+#include "store/text/truth_expression.h"
 
 #include "support/qt_printers.h"
 

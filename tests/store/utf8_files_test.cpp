@@ -1,4 +1,4 @@
-#include "store/utf8_files.h"
+#include "store/text/utf8_files.h"
 
 #include "platform/rtl/markers.h"
 

@@ -1,4 +1,4 @@
-#include "store/variables.h"
+#include "store/project/variables.h"
 
 #include "project_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "store/wildcards.h"
+#include "store/text/wildcards.h"
 
 #include "support/qt_printers.h"
 

@@ -1,4 +1,4 @@
-#include "store/xml_text.h"
+#include "store/text/xml_text.h"
 
 #include "support/qt_printers.h"
 

@@ -1,4 +1,9 @@
+#include "failing_answerer.h"
 #include "test_environment.h"
+
+#include "store/forms/progress_dialogs.h"
+#include "store/progress.h"
+#include "store/user_prompt.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -14,5 +19,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tessera"));
     testing::InitGoogleTest(&argc, argv);
     ResetTestHome();
-    return RUN_ALL_TESTS();
+    FailingAnswerer failing;
+    SetFallbackPromptAnswerer(&failing);
+    DialogProgressDisplay progress;
+    SetProgressDisplay(&progress);
+    const int result = RUN_ALL_TESTS();
+    SetProgressDisplay(nullptr);
+    SetFallbackPromptAnswerer(nullptr);
+    return result;
 }

@@ -1,6 +1,6 @@
-#include "platform/richtext/rich_text_editor.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 
-#include "platform/richtext/editor_text.h"
+#include "platform/richtext/editor/editor_text.h"
 #include "platform/richtext/rtf_writer.h"
 #include "richtext_test_support.h"
 #include "support/qt_printers.h"

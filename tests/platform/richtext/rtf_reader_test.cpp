@@ -1,6 +1,6 @@
 #include "platform/richtext/rtf_reader.h"
 
-#include "platform/richtext/editor_text.h"
+#include "platform/richtext/editor/editor_text.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_writer.h"
 #include "richtext_test_support.h"

@@ -1,0 +1,186 @@
+#include "analysis/forms/retrieval_forms.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TSearchDlg *SearchDlg = nullptr;
+TCodeRetrieveDlg *CodeRetrieveDlg = nullptr;
+TSimpleQuery *SimpleQuery = nullptr;
+TDragFilterDlg *DragFilterDlg = nullptr;
+TDocPortraitDlg *DocPortraitDlg = nullptr;
+TBarChartDlg *BarChartDlg = nullptr;
+TTreeGridDlg *TreeGridDlg = nullptr;
+TColorPaletteDlg *ColorPaletteDlg = nullptr;
+TTagOptionsDlg *TagOptionsDlg = nullptr;
+TDragDropDlg *DragDropDlg = nullptr;
+bool CaseFilterReload = true;
+
+TSearchDlg::TSearchDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"SearchDlg"_s);
+    setWindowTitle(tr("Text Retrieval"));
+    auto *layout = new QVBoxLayout(this);
+    ExpressionStr = new QComboBox(this);
+    ExpressionStr->setObjectName(u"ExpressionStr"_s);
+    ExpressionStr->setEditable(true);
+    ExpressionStr->setMaxCount(20);
+    layout->addWidget(ExpressionStr);
+    Notebook1 = new QTabWidget(this);
+    Notebook1->setObjectName(u"Notebook1"_s);
+    layout->addWidget(Notebook1);
+}
+
+void TSearchDlg::InitAll(bool clear)
+{
+    if (clear && Notebook1->count() > 0)
+        Notebook1->setCurrentIndex(0);
+}
+
+void TSearchDlg::initialize(QObject *)
+{
+    ReloadLists = false;
+}
+
+TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"CodeRetrieveDlg"_s);
+    setWindowTitle(tr("Code retrieval"));
+    auto *layout = new QVBoxLayout(this);
+    Notebook = new QTabWidget(this);
+    Notebook->setObjectName(u"Notebook"_s);
+    isIf = new QCheckBox(this);
+    isIf->setObjectName(u"isIf"_s);
+    CodeList1 = new QListWidget(this);
+    CodeList1->setObjectName(u"CodeList1"_s);
+    MemoList = new QListWidget(this);
+    MemoList->setObjectName(u"MemoList"_s);
+    layout->addWidget(Notebook);
+    layout->addWidget(isIf);
+    layout->addWidget(CodeList1);
+    layout->addWidget(MemoList);
+}
+
+void TCodeRetrieveDlg::RunBtnClick()
+{
+}
+
+TSimpleQuery::TSimpleQuery(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"SimpleQuery"_s);
+    setWindowTitle(tr("Filtering cases"));
+}
+
+void TSimpleQuery::SaveFilter(QObject *)
+{
+}
+
+void ApplyCustomFilter()
+{
+}
+
+TDragFilterDlg::TDragFilterDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"DragFilterDlg"_s);
+    setWindowTitle(tr("Filter Rows"));
+    auto *layout = new QVBoxLayout(this);
+    SearchExpression = new QLineEdit(this);
+    SearchExpression->setObjectName(u"SearchExpression"_s);
+    layout->addWidget(SearchExpression);
+}
+
+TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"DocPortraitDlg"_s);
+    Flat1 = new QAction(tr("Flat"), this);
+    Flat1->setObjectName(u"Flat1"_s);
+    Flat1->setCheckable(true);
+    Stacked1 = new QAction(tr("Stacked"), this);
+    Stacked1->setObjectName(u"Stacked1"_s);
+    Stacked1->setCheckable(true);
+    for (int i = 1; i <= 5; ++i) {
+        auto *item = new QAction(this);
+        item->setObjectName(u"Sort%1"_s.arg(i));
+        item->setCheckable(true);
+        SortItems.append(item);
+    }
+}
+
+void TDocPortraitDlg::DrawPortrait(QObject *)
+{
+}
+
+TBarChartDlg::TBarChartDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"BarChartDlg"_s);
+    setWindowTitle(tr("Chart"));
+}
+
+void TBarChartDlg::DisplayChart(QWidget *)
+{
+}
+
+TTreeGridDlg::TTreeGridDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"TreeGridDlg"_s);
+}
+
+void TTreeGridDlg::Detach()
+{
+    hide();
+    setParent(nullptr, Qt::Window);
+    Docked = false;
+}
+
+TReportDlg::TReportDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ReportDlg"_s);
+    setWindowTitle(tr("Report"));
+    auto *layout = new QVBoxLayout(this);
+    RtfMemo = new QTextEdit(this);
+    RtfMemo->setObjectName(u"RtfMemo"_s);
+    layout->addWidget(RtfMemo);
+}
+
+void TReportDlg::ClearButtons()
+{
+    const auto buttons = findChildren<QToolButton *>();
+    for (QToolButton *button : buttons)
+        button->setText(u" "_s);
+}
+
+TColorPaletteDlg::TColorPaletteDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ColorPaletteDlg"_s);
+}
+
+TTagOptionsDlg::TTagOptionsDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"TagOptionsDlg"_s);
+    setWindowTitle(tr("Tag Cloud Options"));
+}
+
+TDragDropDlg::TDragDropDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"DragDropDlg"_s);
+    setWindowTitle(tr("Coding Table"));
+}

@@ -1,0 +1,710 @@
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/layout_widgets.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/widgets/splitter_wnd.h"
+#include "store/folders.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/random_id.h"
+#include "store/settings_access.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+TMain *Main = nullptr;
+
+TMain::TMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(u"Main"_s);
+    Main = this;
+    FormCreate();
+}
+
+TMain::~TMain()
+{
+    FormDestroy();
+    if (Main == this)
+        Main = nullptr;
+}
+
+QAction *TMain::addMenuAction(QMenu *menu, const QString &name, const QString &text)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    menu->addAction(action);
+    return action;
+}
+
+void TMain::createMenus()
+{
+    const auto addMenu = [this](const QString &name, const QString &title) {
+        QMenu *menu = menuBar()->addMenu(title);
+        menu->setObjectName(name);
+        return menu;
+    };
+    File1 = addMenu(u"File1"_s, tr("&Project"));
+    RecordMenu = addMenu(u"RecordMenu"_s, tr("&Cases"));
+    VariablesMenu = addMenu(u"VariablesMenu"_s, tr("&Variables"));
+    CodeMenu = addMenu(u"CodeMenu"_s, tr("C&odes"));
+    EditMenu = addMenu(u"EditMenu"_s, tr("&Document"));
+    ImageMenu = addMenu(u"ImageMenu"_s, tr("Image"));
+    RetrievalMenu = addMenu(u"RetrievalMenu"_s, tr("Retrieve"));
+    AnalyzeMenu = addMenu(u"AnalyzeMenu"_s, tr("&Analyze"));
+    ExportMenu = addMenu(u"ExportMenu"_s, tr("E&xport"));
+    TeamworkMenu = addMenu(u"TeamworkMenu"_s, tr("&Teamwork"));
+    Help1 = addMenu(u"Help1"_s, tr("&Help"));
+
+    // Project
+    Save1 = addMenuAction(File1, u"Save1"_s, tr("Save"));
+    Save1->setShortcut(QKeySequence::Save);
+    Saveas1 = addMenuAction(File1, u"Saveas1"_s, tr("Save as..."));
+    File1->addSeparator();
+    Properties1 = addMenuAction(File1, u"Properties1"_s, tr("Properties..."));
+    UsersSettings1 = addMenuAction(File1, u"UsersSettings1"_s, tr("Users Settings..."));
+    SwitchCoder = addMenuAction(File1, u"SwitchCoder"_s, tr("User Logoff..."));
+    Notepad1 = addMenuAction(File1, u"Notepad1"_s, tr("Notes..."));
+    Notepad1->setShortcut(Qt::Key_F3);
+    Maintenance1 = File1->addMenu(tr("Maintenance"));
+    Maintenance1->setObjectName(u"Maintenance1"_s);
+    Packfile1 = addMenuAction(Maintenance1, u"Packfile1"_s, tr("Pack datafile"));
+    Clearallcodings1 = addMenuAction(Maintenance1, u"Clearallcodings1"_s, tr("Clear all Codings..."));
+    RetrieveMisplaced1 = addMenuAction(Maintenance1, u"RetrieveMisplaced1"_s, tr("Retrieve Misplaced Codes..."));
+    Backup1 = Maintenance1->addMenu(tr("Backup"));
+    Backup1->setObjectName(u"Backup1"_s);
+    BackupCmd = addMenuAction(Backup1, u"BackupCmd"_s, tr("Create..."));
+    File1->addSeparator();
+    Quit1 = addMenuAction(File1, u"Quit1"_s, tr("E&xit"));
+    Quit1->setShortcut(QKeySequence::Quit);
+
+    // Cases, and their twins in the case list's pop-up menu
+    Add1 = addMenuAction(RecordMenu, u"Add1"_s, tr("&Add..."));
+    AddCase1 = addMenuAction(RecordMenu, u"AddCase1"_s, tr("Add Case..."));
+    AppendDocuments1 = addMenuAction(RecordMenu, u"AppendDocuments1"_s, tr("Documents/Images..."));
+    DeleteCases1 = addMenuAction(RecordMenu, u"DeleteCases1"_s, tr("Delete Cases..."));
+    CaseCommandsSeparator = RecordMenu->addSeparator();
+    Grouping1 = addMenuAction(RecordMenu, u"Grouping1"_s, tr("&Grouping/Descriptor..."));
+    RecordPopupMenu = new QMenu(this);
+    RecordPopupMenu->setObjectName(u"RecordPopupMenu"_s);
+    AddCase2 = addMenuAction(RecordPopupMenu, u"AddCase2"_s, tr("Add Case..."));
+    AppendDocuments2 = addMenuAction(RecordPopupMenu, u"AppendDocuments2"_s, tr("Documents/Images..."));
+    DeleteCases2 = addMenuAction(RecordPopupMenu, u"DeleteCases2"_s, tr("Delete Cases..."));
+    PopupCommandsSeparator = RecordPopupMenu->addSeparator();
+    CaseDescriptor1 = addMenuAction(RecordPopupMenu, u"CaseDescriptor1"_s, tr("Case Descriptor..."));
+
+    // Document
+    Viewcodebar1 = addMenuAction(EditMenu, u"Viewcodebar1"_s, tr("View Coding Bar"));
+    Viewcodebar1->setCheckable(true);
+    Viewcodebar1->setChecked(true);
+    Viewcodepanel1 = addMenuAction(EditMenu, u"Viewcodepanel1"_s, tr("View Code Panel"));
+    Viewcodepanel1->setCheckable(true);
+    Viewcodepanel1->setChecked(true);
+    // Holds the editor's read-only state; never shown.
+    MemoReadOnly = new QAction(tr("Read Only"), this);
+    MemoReadOnly->setObjectName(u"MemoReadOnly"_s);
+    MemoReadOnly->setCheckable(true);
+
+    // Image
+    Viewtoolbar2 = addMenuAction(ImageMenu, u"Viewtoolbar2"_s, tr("View toolbar"));
+    Viewtoolbar2->setCheckable(true);
+    Viewtoolbar2->setChecked(true);
+    Viewcodingpanel1 = addMenuAction(ImageMenu, u"Viewcodingpanel1"_s, tr("View coding bar"));
+    Viewcodingpanel1->setCheckable(true);
+    Viewcodingpanel1->setChecked(true);
+
+    // Analyze
+    ContentAnalysisSeparator = AnalyzeMenu->addSeparator();
+    RunLexameter = addMenuAction(AnalyzeMenu, u"RunLexameter"_s, tr("&Content Analysis..."));
+
+    // The open flags of the three sections: check items of a menu that is never shown.
+    Garbage1 = new QMenu(tr("Garbage"), this);
+    Garbage1->setObjectName(u"Garbage1"_s);
+    Record1 = addMenuAction(Garbage1, u"Record1"_s, tr("Record"));
+    Variable2 = addMenuAction(Garbage1, u"Variable2"_s, tr("Variable"));
+    Code2 = addMenuAction(Garbage1, u"Code2"_s, tr("Code"));
+    for (QAction *flag : {Record1, Variable2, Code2}) {
+        flag->setCheckable(true);
+        flag->setChecked(true);
+    }
+    Hidecode1 = new QAction(tr("Hide Code Panel"), this);
+    Hidecode1->setObjectName(u"Hidecode1"_s);
+    Hidepanel1 = new QAction(tr("Hide Variable Panel"), this);
+    Hidepanel1->setObjectName(u"Hidepanel1"_s);
+
+    UpgradeProject1 = new QAction(this);
+    UpgradeProject1->setObjectName(u"UpgradeProject1"_s);
+
+    Codebarpopup = new QMenu(this);
+    Codebarpopup->setObjectName(u"Codebarpopup"_s);
+    SearchCodeMenu = new QMenu(this);
+    SearchCodeMenu->setObjectName(u"SearchCodeMenu"_s);
+    addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
+    addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
+
+    BindCommand(Quit1, &TMain::Quit1Click);
+    BindCommand(Viewcodebar1, &TMain::Viewcodebar1Click);
+    BindCommand(Viewcodepanel1, &TMain::Viewcodepanel1Click);
+    BindCommand(Hidecode1, &TMain::Hidecode1Click);
+    BindCommand(Hidepanel1, &TMain::Hidepanel1Click);
+}
+
+namespace {
+
+QToolButton *hiddenPicture(QWidget *parent, const QString &name, LayoutPicture picture)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(LayoutIcon(picture));
+    button->hide();
+    return button;
+}
+
+QVBoxLayout *stackLayout(QWidget *widget)
+{
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+QWidget *TMain::createLeftColumn()
+{
+    LeftPanel = new TSplitterWnd;
+    LeftPanel->setObjectName(u"LeftPanel"_s);
+    LeftPanel->SetOrientation(TOrientation::swHorizontal);
+    LeftPanel->SetThickness(3);
+    LeftPanel->SetBarStyle(TBarStyle::sbSolid);
+    LeftPanel->setMinimumWidth(1);
+    LeftPanel->resize(219, LeftPanel->height());
+
+    const auto makePane = [this](const QString &name, int size, int minimum) {
+        auto *pane = new TPane(LeftPanel);
+        pane->setObjectName(name);
+        pane->SetMinPaneSize(minimum);
+        pane->SetPaneSize(size);
+        return pane;
+    };
+    Pane1 = makePane(u"Pane1"_s, 52, 23);
+    Pane2 = makePane(u"Pane2"_s, 52, 23);
+    Pane3 = makePane(u"Pane3"_s, 502, 21);
+    QPalette white = Pane1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Pane1->setPalette(white);
+
+    // Cases
+    QVBoxLayout *cases = stackLayout(Pane1);
+    CaptionCase = new SectionCaption(u"CaptionCase"_s, tr(" CASES:"), 21, Pane1);
+    RecImage = CaptionCase->addPicture(u"RecImage"_s, tr("Open/close section"), 15);
+    MaxRec = CaptionCase->addPicture(u"MaxRec"_s, tr("Maximize/restore window"), 12);
+    // The section's body may shrink to nothing: a closed section keeps its caption whole.
+    auto *caseBody = new QWidget(Pane1);
+    caseBody->setMinimumHeight(1);
+    QVBoxLayout *caseList = stackLayout(caseBody);
+    RecordList = new QTreeWidget(caseBody);
+    RecordList->setObjectName(u"RecordList"_s);
+    RecordList->setHeaderHidden(true);
+    RecordList->setFrameShape(QFrame::NoFrame);
+    DBGrid1 = new QTableView(caseBody);
+    DBGrid1->setObjectName(u"DBGrid1"_s);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setFrameShape(QFrame::NoFrame);
+    DBGrid1->hide();
+    RecordList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RecordList, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        popupIfFilled(RecordPopupMenu, RecordList->viewport()->mapToGlobal(point), true);
+    });
+    caseList->addWidget(RecordList, 1);
+    caseList->addWidget(DBGrid1, 1);
+    cases->addWidget(CaptionCase);
+    cases->addWidget(caseBody, 1);
+
+    // Variables
+    QVBoxLayout *variables = stackLayout(Pane2);
+    CaptionVariable = new SectionCaption(u"CaptionVariable"_s, tr(" VARIABLES"), 20, Pane2);
+    VarImage = CaptionVariable->addPicture(u"VarImage"_s, tr("Open/close section"), 15);
+    MaxVar = CaptionVariable->addPicture(u"MaxVar"_s, tr("Maximize/restore window"), 12);
+    auto *variableBody = new QWidget(Pane2);
+    variableBody->setMinimumHeight(1);
+    QVBoxLayout *variableGrid = stackLayout(variableBody);
+    DataGrid = new QTableWidget(0, 2, variableBody);
+    DataGrid->setObjectName(u"DataGrid"_s);
+    DataGrid->setFrameShape(QFrame::NoFrame);
+    DataGrid->verticalHeader()->hide();
+    DataGrid->horizontalHeader()->hide();
+    DataGrid->setColumnWidth(0, 80);
+    DataGrid->setColumnWidth(1, 160);
+    DataGrid->verticalHeader()->setDefaultSectionSize(DataGrid->fontMetrics().height() + 6);
+    variableGrid->addWidget(DataGrid, 1);
+    variables->addWidget(CaptionVariable);
+    variables->addWidget(variableBody, 1);
+    CaptionVariable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    CaptionVariable->addAction(Hidepanel1);
+
+    // Codes
+    QVBoxLayout *codes = stackLayout(Pane3);
+    CaptionCode = new SectionCaption(u"CaptionCode"_s, tr(" CODES"), 20, Pane3);
+    CodeImage = CaptionCode->addPicture(u"CodeImage"_s, tr("Open/close window"), 15);
+    MaxCode = CaptionCode->addPicture(u"MaxCode"_s, tr("Maximize/restore window"), 12);
+    auto *codeBody = new QWidget(Pane3);
+    codeBody->setMinimumHeight(1);
+    QVBoxLayout *codeTree = stackLayout(codeBody);
+    SearchCodePanel = new QFrame(codeBody);
+    SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
+    SearchCodePanel->setFixedHeight(23);
+    auto *search = new QHBoxLayout(SearchCodePanel);
+    search->setContentsMargins(1, 1, 1, 1);
+    search->setSpacing(2);
+    SearchBtn = new QToolButton(SearchCodePanel);
+    SearchBtn->setObjectName(u"SearchBtn"_s);
+    SearchBtn->setMenu(SearchCodeMenu);
+    SearchBtn->setPopupMode(QToolButton::InstantPopup);
+    SearchCode = new QLineEdit(SearchCodePanel);
+    SearchCode->setObjectName(u"SearchCode"_s);
+    search->addWidget(SearchBtn);
+    search->addWidget(SearchCode, 1);
+    // The code search comes with its command.
+    SearchCodePanel->hide();
+    CodeList = new QTreeWidget(codeBody);
+    CodeList->setObjectName(u"CodeList"_s);
+    CodeList->setHeaderHidden(true);
+    CodeList->setFrameShape(QFrame::NoFrame);
+    CodeList->setDragEnabled(true);
+    QFont bold = CodeList->font();
+    bold.setBold(true);
+    CodeList->setFont(bold);
+    codeTree->addWidget(SearchCodePanel);
+    codeTree->addWidget(CodeList, 1);
+    codes->addWidget(CaptionCode);
+    codes->addWidget(codeBody, 1);
+    CaptionCode->setContextMenuPolicy(Qt::ActionsContextMenu);
+    CaptionCode->addAction(Hidecode1);
+
+    connect(RecImage, &QToolButton::clicked, this, &TMain::RecImageClick);
+    connect(VarImage, &QToolButton::clicked, this, &TMain::VarImageClick);
+    connect(CodeImage, &QToolButton::clicked, this, &TMain::Code2Click);
+    connect(MaxRec, &QToolButton::clicked, this, &TMain::MaxRecClick);
+    connect(MaxVar, &QToolButton::clicked, this, &TMain::MaxVarClick);
+    connect(MaxCode, &QToolButton::clicked, this, &TMain::MaxCodeClick);
+    connect(CaptionCase, &SectionCaption::pressed, this, [this] { SetActivePane(1); });
+    connect(CaptionVariable, &SectionCaption::pressed, this, [this] { SetActivePane(2); });
+    connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
+    connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
+    connect(LeftPanel, &TSplitterWnd::Resized, this, &TMain::LeftPanelResize);
+    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, CodeList})
+        watched->installEventFilter(this);
+    DataGrid->viewport()->installEventFilter(this);
+    return LeftPanel;
+}
+
+QWidget *TMain::createRightPanel()
+{
+    RightPanel = new QWidget;
+    RightPanel->setObjectName(u"RightPanel"_s);
+    QVBoxLayout *right = stackLayout(RightPanel);
+
+    CaptionText = new SectionCaption(u"CaptionText"_s, tr("  DOCUMENTS:"), 23, RightPanel);
+    TextList = new QComboBox(CaptionText);
+    TextList->setObjectName(u"TextList"_s);
+    TextList->hide();
+    CaptionText->layout()->addWidget(TextList);
+    TextList3 = new QTabBar(RightPanel);
+    TextList3->setObjectName(u"TextList3"_s);
+    TextList3->setFixedHeight(27);
+    TextList3->setDrawBase(true);
+    TextList3->setExpanding(false);
+    connect(CaptionText, &SectionCaption::pressed, this, [this] { SetActivePane(4); });
+    CaptionText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CaptionText, &SectionCaption::customContextMenuRequested, this, [this](const QPoint &point) {
+        popupIfFilled(Codebarpopup, CaptionText->mapToGlobal(point), m_codingBarPopupAllowed);
+    });
+
+    DocPortraitSplitter = new QSplitter(Qt::Vertical, RightPanel);
+    DocPortraitSplitter->setObjectName(u"DocPortraitSplitter"_s);
+    DocPortraitSplitter->setHandleWidth(6);
+    DocPortraitSplitter->setChildrenCollapsible(false);
+    auto *documentArea = new QWidget(DocPortraitSplitter);
+    QVBoxLayout *area = stackLayout(documentArea);
+
+    DocPanel = new QWidget(documentArea);
+    DocPanel->setObjectName(u"DocPanel"_s);
+    QVBoxLayout *doc = stackLayout(DocPanel);
+    WPToolBar1 = new DocumentToolBar(u"WPToolBar1"_s, DocumentToolBar::Kind::RichText, DocPanel);
+    WPToolBar2 = new DocumentToolBar(u"WPToolBar2"_s, DocumentToolBar::Kind::PlainText, DocPanel);
+    WPToolBar2->setEnabled(false);
+    WPToolBar2->hide();
+    connect(WPToolBar2, &DocumentToolBar::emptyAreaPressed, this, &TMain::WPToolBar2MouseDown);
+
+    CodingBar = new QFrame(DocPanel);
+    CodingBar->setObjectName(u"CodingBar"_s);
+    CodingBar->setFixedHeight(27);
+    CodingBar->setFrameShape(QFrame::StyledPanel);
+    auto *coding = new QHBoxLayout(CodingBar);
+    coding->setContentsMargins(4, 1, 4, 1);
+    coding->setSpacing(3);
+    auto *codeLabel = new QLabel(tr("CODE:"), CodingBar);
+    QFont bold = codeLabel->font();
+    bold.setBold(true);
+    codeLabel->setFont(bold);
+    CodeList2 = new QComboBox(CodingBar);
+    CodeList2->setObjectName(u"CodeList2"_s);
+    CodeList2->setFixedWidth(297);
+    const auto codingButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
+        auto *button = new QToolButton(CodingBar);
+        button->setObjectName(name);
+        button->setIcon(style()->standardIcon(pixmap));
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        // Shown by the topic that brings its command.
+        button->hide();
+        return button;
+    };
+    CodeBtn = codingButton(u"CodeBtn"_s, QStyle::SP_DialogApplyButton, tr("Apply code"));
+    CodePlusBtn = codingButton(u"CodePlusBtn"_s, QStyle::SP_FileDialogNewFolder, QString());
+    RemoveCodeBtn = codingButton(u"RemoveCodeBtn"_s, QStyle::SP_DialogDiscardButton, tr("Remove code"));
+    FirstCaseBtn = codingButton(u"FirstCaseBtn"_s, QStyle::SP_MediaSkipBackward, tr("Move to first case"));
+    PriorCaseBtn = codingButton(u"PriorCaseBtn"_s, QStyle::SP_MediaSeekBackward, tr("Move to prior case - Ctrl-PgUp"));
+    NextCaseBtn = codingButton(u"NextCaseBtn"_s, QStyle::SP_MediaSeekForward, tr("Move to next case - Ctrl-PgDn"));
+    LastcaseBtn = codingButton(u"LastcaseBtn"_s, QStyle::SP_MediaSkipForward, tr("Move to last case"));
+    dnImage = hiddenPicture(CodingBar, u"dnImage"_s, LayoutPicture::Down);
+    UpImage = hiddenPicture(CodingBar, u"UpImage"_s, LayoutPicture::Up);
+    MinImage = hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
+    MaxImage = hiddenPicture(CodingBar, u"MaxImage"_s, LayoutPicture::Maximise);
+    coding->addWidget(codeLabel);
+    coding->addWidget(CodeList2);
+    for (QToolButton *button : {CodeBtn, CodePlusBtn, RemoveCodeBtn})
+        coding->addWidget(button);
+    coding->addStretch(1);
+    for (QToolButton *button : {FirstCaseBtn, PriorCaseBtn, NextCaseBtn, LastcaseBtn})
+        coding->addWidget(button);
+    CodingBar->hide();
+
+    Splitter2 = new QSplitter(Qt::Horizontal, DocPanel);
+    Splitter2->setObjectName(u"Splitter2"_s);
+    Splitter2->setChildrenCollapsible(false);
+    WordPanel = new QWidget(Splitter2);
+    WordPanel->setObjectName(u"WordPanel"_s);
+    WordPanel->setAutoFillBackground(true);
+    QPalette white = WordPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    WordPanel->setPalette(white);
+    auto *word = new QGridLayout(WordPanel);
+    word->setContentsMargins(0, 0, 0, 0);
+    word->setSpacing(0);
+    WPRuler1 = new DocumentRuler(WordPanel);
+    WPGutter1 = new QWidget(WordPanel);
+    WPGutter1->setObjectName(u"WPGutter1"_s);
+    WPGutter1->setFixedWidth(30);
+    WPGutter1->hide();
+    TheMemo = new TnrDBWPRichText(WordPanel);
+    TheMemo->setObjectName(u"TheMemo"_s);
+    TheMemo->setFrameShape(QFrame::NoFrame);
+    TheMemo->installEventFilter(this);
+    // The tool bars act on the editor while it holds them.
+    connect(TheMemo, &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
+        WPToolBar1->setEditor(toolBar == WPToolBar1 ? TheMemo : nullptr);
+        WPToolBar2->setEditor(toolBar == WPToolBar2 ? TheMemo : nullptr);
+    });
+    TempMemox = new TnrDBWPRichText(WordPanel);
+    TempMemox->setObjectName(u"TempMemox"_s);
+    TempMemox->hide();
+    word->addWidget(WPRuler1, 0, 0, 1, 2);
+    word->addWidget(WPGutter1, 1, 0);
+    word->addWidget(TheMemo, 1, 1);
+    WordPanel->setMinimumWidth(10);
+
+    CodePanel = new QFrame(Splitter2);
+    CodePanel->setObjectName(u"CodePanel"_s);
+    CodePanel->setMinimumWidth(10);
+    QVBoxLayout *codePanel = stackLayout(CodePanel);
+    Panel1 = new QFrame(CodePanel);
+    Panel1->setObjectName(u"Panel1"_s);
+    Panel1->setFixedHeight(22);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Image1 = new QWidget(CodePanel);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setAutoFillBackground(true);
+    Image1->setPalette(white);
+    codePanel->addWidget(Panel1);
+    codePanel->addWidget(Image1, 1);
+    CodePanel->hide();
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setStretchFactor(1, 0);
+    connect(Splitter2, &QSplitter::splitterMoved, this, &TMain::Splitter2moved);
+
+    doc->addWidget(WPToolBar1);
+    doc->addWidget(WPToolBar2);
+    doc->addWidget(CodingBar);
+    doc->addWidget(Splitter2, 1);
+
+    ImagePanel = new QWidget(documentArea);
+    ImagePanel->setObjectName(u"ImagePanel"_s);
+    ImagePanel->hide();
+    area->addWidget(DocPanel, 1);
+    area->addWidget(ImagePanel, 1);
+
+    DocPortraitPanel = new QFrame(DocPortraitSplitter);
+    DocPortraitPanel->setObjectName(u"DocPortraitPanel"_s);
+    DocPortraitPanel->resize(DocPortraitPanel->width(), 150);
+    DocPortraitPanel->hide();
+    DocPortraitSplitter->setStretchFactor(0, 1);
+    DocPortraitSplitter->setStretchFactor(1, 0);
+
+    right->addWidget(CaptionText);
+    right->addWidget(TextList3);
+    right->addWidget(DocPortraitSplitter, 1);
+    RightPanel->hide();
+    return RightPanel;
+}
+
+void TMain::createStatusBar()
+{
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(u"StatusBar"_s);
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setFixedHeight(19);
+    StatusPanel1 = new QLabel(StatusBar);
+    StatusPanel1->setObjectName(u"StatusPanel1"_s);
+    StatusPanel1->setFixedWidth(220);
+    StatusPanel2 = new QLabel(StatusBar);
+    StatusPanel2->setObjectName(u"StatusPanel2"_s);
+    StatusPanel2->setAlignment(Qt::AlignCenter);
+    StatusPanel3 = new QLabel(StatusBar);
+    StatusPanel3->setObjectName(u"StatusPanel3"_s);
+    StatusPanel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ProgressBar1 = new QProgressBar(StatusBar);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->setFixedWidth(200);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    StatusBar->addWidget(StatusPanel1);
+    StatusBar->addWidget(ProgressBar1);
+    StatusBar->addWidget(StatusPanel2);
+    StatusBar->addWidget(StatusPanel3, 1);
+    StatusBar->installEventFilter(this);
+    setStatusBar(StatusBar);
+}
+
+void TMain::createComponents()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(u"Client"_s);
+    QVBoxLayout *layout = stackLayout(central);
+    Bevel1 = new QFrame(central);
+    Bevel1->setObjectName(u"Bevel1"_s);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setFixedHeight(1);
+    Splitter1 = new QSplitter(Qt::Horizontal, central);
+    Splitter1->setObjectName(u"Splitter1"_s);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setHandleWidth(4);
+    Splitter1->addWidget(createLeftColumn());
+    Splitter1->addWidget(createRightPanel());
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TMain::Splitter1Moved);
+    layout->addWidget(Bevel1);
+    layout->addWidget(Splitter1, 1);
+    setCentralWidget(central);
+    createStatusBar();
+
+    // At design the left column and the right panel wait for a project.
+    LeftPanel->hide();
+    ResetGraphics();
+}
+
+void TMain::FormCreate()
+{
+    try {
+        setAcceptDrops(true);
+        setWindowTitle(u"Tessera Lite "_s);
+        setFont(QFont(u"Tahoma"_s, 8));
+        // Maximised at start; the normal size sits in the middle of the screen.
+        resize(1024, 700);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        setWindowState(Qt::WindowMaximized);
+        createMenus();
+        createComponents();
+        createProjectCommands();
+
+        InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
+        if (InstallationId.isEmpty()) {
+            InstallationId = u"L-"_s + NewRandomId();
+            WriteAppSetting(u"OPTIONS"_s, u"Install"_s, InstallationId);
+        }
+        SeedProgramRandom();
+
+        for (const char *suffix : {".FR", ".ESN", ".PLK"})
+            ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
+
+        // First run: the projects folder is made and the sample projects put into it.
+        const QString projects = ProjectsFolder;
+        bool firstRun = FirstRunIni;
+        if (!QFileInfo(projects).isDir()) {
+            QDir().mkpath(projects);
+            firstRun = true;
+        }
+        if (firstRun || !QFileInfo::exists(ProgramSettingsFile)) {
+            UnzipToFolder(ProgramFolder + u"Resources/TesseraLite Data.zip"_s, projects);
+            UnzipToFolder(ProgramFolder + u"Resources/Tessera Data.ZIP"_s, projects);
+        }
+        if (QFileInfo(projects).isDir()) {
+            ModelsFolder = projects + u"Models/"_s;
+            if (!QFileInfo(ModelsFolder).isDir())
+                ModelsFolder = ProgramFolder + u"models/"_s;
+        }
+
+        setWindowTitle(windowTitle() + VersionText(false) + u' ');
+    } catch (const std::exception &) {
+        ShowInfo(tr("Error in Main.FormCreate"));
+    }
+}
+
+void TMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Window managers differ on when a new window is activated; the one-time work must not wait on it.
+    if (FirstActivation)
+        QTimer::singleShot(0, this, &TMain::FormActivate);
+}
+
+void TMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMain::FormActivate()
+{
+    InternetForbidden = QFileInfo::exists(ProgramFolder + u"Internet.no"_s);
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+    runFirstActivation();
+}
+
+void TMain::runFirstActivation()
+{
+    ActivateStep = 1;
+    try {
+        ReadWindowSizes();
+        ActivateStep = 101;
+        ReadProjectProgramSettings();
+        ResetView(this);
+        ActivateStep = 7;
+        // Working files a previous run left behind.
+        ActivateStep = 8;
+        if (!RecoverUnsavedProject() || !DeleteTempProject(true)) {
+            ShowInfo(tr("Unable to delete temporary files from a prior session.\r\n"
+                        "Tessera will use a different temporary path."));
+            UnlockWorkingFolder();
+            WorkingFolder += u"Tessera_temp2/"_s;
+            QDir().mkpath(WorkingFolder);
+            QFile::setPermissions(WorkingFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
+            QDir().mkpath(ScratchFolder);
+            LockWorkingFolder();
+        }
+        ActivateStep = 9;
+        OpenCommandLineProject();
+        ActivateStep = 10;
+    } catch (const std::exception &) {
+        ShowInfo(tr("Error in Main.FormActivate #") + QString::number(ActivateStep));
+    }
+}
+
+bool TMain::FormCloseQuery()
+{
+    if (SaveInProgress) {
+        ShowInfo(tr("Wait until the file is saved!"));
+        return false;
+    }
+    return SecondInstance || QueryCloseProject();
+}
+
+void TMain::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMain::Quit1Click()
+{
+    if (SaveInProgress) {
+        ShowInfo(tr("Wait until the file is saved!"));
+        return;
+    }
+    close();
+}
+
+void TMain::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (SecondInstance)
+        return;
+    try {
+        WriteWindowSizes();
+        WriteProjectProgramSettings();
+        if (!WorkingFilesKept())
+            DeleteTempProject(false);
+    } catch (const std::exception &) {
+    }
+}
+
+void TMain::FormDestroy()
+{
+    if (SecondInstance)
+        return;
+    try {
+        for (const char *suffix : {".FR", ".ESN", ".PLK"})
+            ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
+        ForceDeleteFile(WorkingFolder + u"temp.avi"_s);
+    } catch (const std::exception &) {
+    }
+}
+
+void TMain::SecondCopyStarted(const QStringList &)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}

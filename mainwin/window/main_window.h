@@ -1,0 +1,437 @@
+#pragma once
+
+#include "mainwin/case_list_model.h"
+#include "mainwin/view_decisions.h"
+#include "store/project/project_session.h"
+
+#include <QHash>
+#include <QList>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <utility>
+
+class DocumentRuler;
+class DocumentToolBar;
+class LeftColumn;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class CaseListGridModel;
+class SectionCaption;
+class TCaseDescForm;
+class TnrDBWPRichText;
+class TPane;
+class TSplitterWnd;
+
+// The main window: the hub from which every command of the program runs.
+class TMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMain(QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // Start-up and shut-down (main_window.cpp)
+    void FormCreate();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void Quit1Click();
+    // The command line the program was started with, taken at the first activation.
+    void setCommandLine(const QStringList &arguments) { m_commandLine = arguments; }
+    // Another copy of the program was started: come to the front.
+    void SecondCopyStarted(const QStringList &arguments);
+
+    // ---- Project package, project open and close, start-up steps that open projects ----
+    // Package (main_window_package.cpp)
+    // Writes the open project into the package path (".tsp"); with reopen the project is open again
+    // afterwards at the same case, document and caret. False when the package was not written whole.
+    bool SaveTSPFile(const QString &path, bool reopen);
+    // File > Save: reopens when given a sender; a project that came from no package goes to Save As.
+    bool Save1Click(QObject *sender = nullptr);
+    bool Saveas1Click();
+    // Packs a newly built project's member files of folder into package and deletes them once packed.
+    bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp = true);
+    void RestoreFromMiscData(const QString &file, int type);
+    void StoreFileInMiscData(int type, const QString &file);
+    // True while Ctrl is held (Pack datafile repairs first).
+    bool IsPackRepairRequested() const;
+    // "Pack datafile": removes deleted cases and unused pictures and compacts the side database, then
+    // rebuilds the case list from its first case.
+    void Packfile1Click();
+
+    // Open and close (main_window_project.cpp)
+    enum class CloseOutcome { Closed, Cancelled, SaveFailed };
+    bool OpenTheFile(const QString &path);
+    // Closes the open project, asking to save it; the project stays open unless Closed comes back.
+    CloseOutcome CloseThefile();
+    CloseOutcome AskSaveChanges();
+    void SaveProjectSettings();
+    void SaveModifications();
+    bool IsUserLogon() const;
+    void AddToRecentFiles(const QString &path);
+    void Open1Click();
+    void Close1Click();
+    void MRUClick(const QString &path);
+    // Saves the member files a previous run left in the working folder; false when they must be kept.
+    bool RecoverUnsavedProject();
+    void JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg);
+    // Program settings read at the first activation (recent files, thesaurus, command line) and
+    // written at close.
+    void ReadProjectProgramSettings();
+    void OpenCommandLineProject();
+    void WriteProjectProgramSettings();
+    // Asked when the window closes: false keeps it open (the user cancelled the save question).
+    bool QueryCloseProject();
+    QStringList RecentFileEntries() const { return m_recentFiles.entries(); }
+    bool WorkingFilesKept() const { return m_keepWorkingFiles; }
+    QDateTime ProjectSessionStart;
+    bool DisplayStartup = true;
+    int ExportFormat = 4;
+    QAction *Open1 = nullptr;
+    QAction *Close1 = nullptr;
+    QMenu *Reopenproject1 = nullptr;
+
+private:
+    void createProjectCommands();
+    void rebuildRecentMenu();
+    void abandonProject();
+    bool openProjectSteps(const QString &path);
+    void clearProjectViews();
+    // Shows "User Logoff..." exactly when the open project asks its users to log on.
+    void setSwitchCoderVisible(bool visible);
+    void setEditorRightToLeft(bool rightToLeft);
+    bool m_switchCoderVisible = false;
+    RecentFileList m_recentFiles;
+    ProjectSessionValues m_session;
+    bool m_keepWorkingFiles = false;
+    QStringList m_thesaurusLoaded;
+    // ---- end of project package and project open and close ----
+
+public:
+
+    // The step the first activation reached, reported when it fails.
+    int ActivateStep = 0;
+    bool FirstActivation = true;
+
+    // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
+    // the topic that brings the command binds it when the window is built.
+    template <typename Handler>
+    void BindCommand(QAction *action, Handler handler)
+    {
+        connect(action, &QAction::triggered, this, std::move(handler));
+        m_boundCommands.insert(action);
+    }
+    bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
+
+    // Layout (main_window_layout.cpp)
+    // Brings the visibility, sizes and menu states of the whole window into line with the open
+    // project, the coder's rights and the view settings.
+    void ResetView(QObject *sender = nullptr);
+    // What ResetView decides by, filled from the program's state.
+    ViewState CurrentViewState() const;
+    // Each section's open/close picture shows "up" when its pane is open, else "down".
+    void ResetGraphics();
+    void LeftPanelPaneResize();
+    void LeftPanelResize();
+    void RecImageClick();
+    void VarImageClick();
+    void Code2Click();
+    void MaxRecClick();
+    void MaxVarClick();
+    void MaxCodeClick();
+    void Hidecode1Click();
+    void Hidepanel1Click();
+    void Viewcodebar1Click();
+    void Viewcodepanel1Click();
+    // Marks pane 1, 2, 3 or 4 (cases, variables, codes, documents) as the active one.
+    void SetActivePane(int pane);
+    int ActivePane() const { return m_activePane; }
+    void Splitter1Moved();
+    void Splitter2moved();
+    void StatusBarResize();
+    // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade
+    // is offered.
+    void WPToolBar2MouseDown();
+    // The project's pane shares: the case and variable panes as whole percentages of the column height.
+    void SetPaneShares(int casePercent, int variablePercent);
+    std::pair<int, int> PaneShares() const;
+    // The pane sizes kept between runs in the program settings: read at the first activation,
+    // written when the window closes.
+    void ReadWindowSizes();
+    void WriteWindowSizes();
+    // The open flags and remembered sizes of the three sections.
+    SectionFlags Sections() const;
+    // The variables grid's pop-up menu may pop up (the Variables menu is shown).
+    bool VariablesPopupAllowed() const { return m_variablesPopupAllowed; }
+
+    // ---- Case list, case display and document view ----
+    // Case list and case display (main_window_cases.cpp)
+    // Rebuilds the case list; afterwards the case with that record number is current (the first when 0).
+    void LoadRecordList(int recordNumber);
+    // Shows the current case in every pane; refreshGrid re-creates the variables grid's rows, force shows
+    // it even while BulkScanActive. The integer is not used.
+    void ReadRecord(bool refreshGrid, int unused = 0, bool force = false);
+    // The description of the current case.
+    QString GetDesc() const;
+    // Re-opens the case table, re-reads variables and descriptor and shows the first case.
+    void ReopenDataFile();
+    // Re-opens the case table and marks the case list stale; nothing is rebuilt.
+    void FastReopenDataFile();
+    // Makes case record number recordNumber current (through the case list when it is a tree).
+    void MoveToRecord(int recordNumber);
+    void RecordListItemFocused(QTreeWidgetItem *item);
+    // Reads the descriptor from the project settings ([OPTIONS] "Description", "Group", "Case Tree").
+    void ReadCaseDescriptor();
+    // Writes "Description" and "Group" and rebuilds the list from the first case.
+    void ApplyCaseDescriptor(const CaseDescriptor &descriptor);
+    // Shows the case descriptor dialog; its Apply rebuilds the list (ApplyCaseDescriptor).
+    void CaseDescriptorClick();
+    TCaseDescForm *CaseDescForm = nullptr;
+    void Expandall1Click();
+    void Collapseall1Click();
+    void FirstCaseBtnClick();
+    void PriorCaseBtnClick();
+    void NextCaseBtnClick();
+    void LastcaseBtnClick();
+    // Alt held: steps on until the document shown has content.
+    void PriorCaseSkipEmpty();
+    void NextCaseSkipEmpty();
+    // Ctrl+Delete in the list display: deletes the current case after confirmation, with the right to.
+    void DeleteCaseKey();
+    // The record numbers of the case list in display order.
+    QList<int> CaseListOrder() const { return m_caseOrder; }
+    CaseDescriptor Descriptor;
+    QString FilterExpression;          // the case filter's expression; '' for none
+    bool FilterHasCodedConditions = false;
+    bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
+    bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
+    bool CtrlHeld = false;
+    int CaseTotalCount = 0;
+    int CaseShownCount = 0;
+
+    // Document view (main_window_document.cpp)
+    void FillDocumentList(const QString &name = QString());
+    void LoadMemo(QObject *sender = nullptr);
+    void TextListChange(QObject *sender = nullptr);
+    void TextList2Change(int index);
+    void DisableMemo();
+    void EnableMemo();
+    void ShowCurrentDocument();
+    bool HasTextDocuments() const;
+    // Writes pending edits of the document editor into the current case and posts it.
+    void PostDocument();
+    // Shows the bound field of the current case in the editor.
+    void LoadBoundDocument();
+    QString CurrentDocVar;
+    int MemoLoadCount = 0;
+    int MemoTextLength = 0;
+    bool MemoDisabled = false;
+    // The last document write that failed, '' when none.
+    QString DocumentPostError;
+
+private:
+    void wireCaseViews();
+    void stepCase(int direction);
+    void stepCaseSkipEmpty(int direction);
+    void selectTreeCase(int recordNumber);
+    bool m_caseViewsWired = false;
+    QList<int> m_caseOrder;
+    QHash<int, int> m_casePosition;                 // record number -> index in m_caseOrder
+    QHash<int, QTreeWidgetItem *> m_caseItems;
+    CaseListGridModel *m_caseGridModel = nullptr;
+    int m_documentRecord = 0;                       // the record whose document the editor holds
+    int m_documentField = -1;
+    bool m_documentIsMemo = false;
+    // ---- end of case list, case display and document view ----
+
+public:
+    // Window-wide flags
+    bool CaseListStale = false;   // the case list must be rebuilt at its next load
+    bool CanCode = false;         // a project is open and the coder may code
+    bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
+    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // main_window.cpp
+    void createMenus();
+    void createComponents();
+    QWidget *createLeftColumn();
+    QWidget *createRightPanel();
+    void createStatusBar();
+    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
+    void runFirstActivation();
+    // Pops the menu up at the point when allowed and when it has an item to show.
+    void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
+
+    // main_window_layout.cpp
+    LeftColumn currentLeftColumn() const;
+    void applyLeftColumn(const LeftColumn &column);
+    void storeSections(const SectionFlags &flags);
+    void applyDecision(const ViewDecision &decision);
+    void applyCommandVisibility(QAction *action, bool visible);
+    void updateMenuVisibility(QMenu *menu, bool visible);
+    void syncLeftColumnHeight();
+    void stretchVariableGrid();
+    TPane *paneOf(Section section) const;
+
+    QStringList m_commandLine;
+    bool m_closed = false;
+    QSet<const QAction *> m_boundCommands;
+    SectionFlags m_sectionTags;      // the remembered sizes; the open flags live in the check items
+    int m_activePane = 0;
+    bool m_sizesRead = false;
+    bool m_variablesPopupAllowed = false;
+    bool m_codingBarPopupAllowed = false;
+
+public:
+    // Components named as the program's commands refer to them.
+    // Menus
+    QMenu *File1 = nullptr;
+    QMenu *RecordMenu = nullptr;
+    QMenu *VariablesMenu = nullptr;
+    QMenu *CodeMenu = nullptr;
+    QMenu *EditMenu = nullptr;
+    QMenu *ImageMenu = nullptr;
+    QMenu *RetrievalMenu = nullptr;
+    QMenu *AnalyzeMenu = nullptr;
+    QMenu *ExportMenu = nullptr;
+    QMenu *TeamworkMenu = nullptr;
+    QMenu *Help1 = nullptr;
+    QMenu *Maintenance1 = nullptr;
+    QMenu *Backup1 = nullptr;
+    QMenu *Garbage1 = nullptr;
+    QMenu *RecordPopupMenu = nullptr;
+    QMenu *Codebarpopup = nullptr;
+    QMenu *SearchCodeMenu = nullptr;
+    // Project menu
+    QAction *Save1 = nullptr;
+    QAction *Saveas1 = nullptr;
+    QAction *Properties1 = nullptr;
+    QAction *UsersSettings1 = nullptr;
+    QAction *SwitchCoder = nullptr;
+    QAction *Notepad1 = nullptr;
+    QAction *Packfile1 = nullptr;
+    QAction *Clearallcodings1 = nullptr;
+    QAction *RetrieveMisplaced1 = nullptr;
+    QAction *BackupCmd = nullptr;
+    QAction *Quit1 = nullptr;
+    // Cases menu and the case list's pop-up menu
+    QAction *Add1 = nullptr;
+    QAction *AddCase1 = nullptr;
+    QAction *DeleteCases1 = nullptr;
+    QAction *AppendDocuments1 = nullptr;
+    QAction *CaseCommandsSeparator = nullptr;
+    QAction *AddCase2 = nullptr;
+    QAction *DeleteCases2 = nullptr;
+    QAction *AppendDocuments2 = nullptr;
+    QAction *PopupCommandsSeparator = nullptr;
+    QAction *Grouping1 = nullptr;          // "&Grouping/Descriptor..." of the Cases menu
+    QAction *CaseDescriptor1 = nullptr;    // "Case Descriptor..." of the case list's pop-up menu
+    // Document menu
+    QAction *Viewcodebar1 = nullptr;
+    QAction *Viewcodepanel1 = nullptr;
+    QAction *MemoReadOnly = nullptr;
+    // Image menu
+    QAction *Viewtoolbar2 = nullptr;
+    QAction *Viewcodingpanel1 = nullptr;
+    // Analyze menu
+    QAction *RunLexameter = nullptr;
+    QAction *ContentAnalysisSeparator = nullptr;
+    // The section flags (never shown) and the section commands
+    QAction *Record1 = nullptr;
+    QAction *Variable2 = nullptr;
+    QAction *Code2 = nullptr;
+    QAction *Hidecode1 = nullptr;
+    QAction *Hidepanel1 = nullptr;
+    // The case-id upgrade behind a click on WPToolBar2
+    QAction *UpgradeProject1 = nullptr;
+
+    // Left column
+    QFrame *Bevel1 = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    TSplitterWnd *LeftPanel = nullptr;
+    TPane *Pane1 = nullptr;
+    TPane *Pane2 = nullptr;
+    TPane *Pane3 = nullptr;
+    SectionCaption *CaptionCase = nullptr;
+    SectionCaption *CaptionVariable = nullptr;
+    SectionCaption *CaptionCode = nullptr;
+    QToolButton *RecImage = nullptr;
+    QToolButton *MaxRec = nullptr;
+    QToolButton *VarImage = nullptr;
+    QToolButton *MaxVar = nullptr;
+    QToolButton *CodeImage = nullptr;
+    QToolButton *MaxCode = nullptr;
+    QTreeWidget *RecordList = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QTableWidget *DataGrid = nullptr;
+    QFrame *SearchCodePanel = nullptr;
+    QToolButton *SearchBtn = nullptr;
+    QLineEdit *SearchCode = nullptr;
+    QTreeWidget *CodeList = nullptr;
+    // Right panel
+    QWidget *RightPanel = nullptr;
+    SectionCaption *CaptionText = nullptr;
+    QComboBox *TextList = nullptr;
+    QTabBar *TextList3 = nullptr;
+    QSplitter *DocPortraitSplitter = nullptr;
+    QWidget *DocPanel = nullptr;
+    DocumentToolBar *WPToolBar1 = nullptr;
+    DocumentToolBar *WPToolBar2 = nullptr;
+    QFrame *CodingBar = nullptr;
+    QComboBox *CodeList2 = nullptr;
+    QToolButton *CodeBtn = nullptr;
+    QToolButton *CodePlusBtn = nullptr;
+    QToolButton *RemoveCodeBtn = nullptr;
+    QToolButton *FirstCaseBtn = nullptr;
+    QToolButton *PriorCaseBtn = nullptr;
+    QToolButton *NextCaseBtn = nullptr;
+    QToolButton *LastcaseBtn = nullptr;
+    QToolButton *dnImage = nullptr;
+    QToolButton *UpImage = nullptr;
+    QToolButton *MinImage = nullptr;
+    QToolButton *MaxImage = nullptr;
+    QSplitter *Splitter2 = nullptr;
+    QWidget *WordPanel = nullptr;
+    DocumentRuler *WPRuler1 = nullptr;
+    QWidget *WPGutter1 = nullptr;
+    TnrDBWPRichText *TheMemo = nullptr;
+    TnrDBWPRichText *TempMemox = nullptr;
+    QFrame *CodePanel = nullptr;
+    QFrame *Panel1 = nullptr;
+    QWidget *Image1 = nullptr;
+    QWidget *ImagePanel = nullptr;
+    QFrame *DocPortraitPanel = nullptr;
+    // Status bar: the case position, the middle panel and the caret position
+    QStatusBar *StatusBar = nullptr;
+    QLabel *StatusPanel1 = nullptr;
+    QLabel *StatusPanel2 = nullptr;
+    QLabel *StatusPanel3 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+};
+
+// The main window, while it exists.
+extern TMain *Main;

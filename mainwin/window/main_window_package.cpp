@@ -1,0 +1,239 @@
+#include "mainwin/window/main_window.h"
+
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/project/data_module.h"
+#include "store/folders.h"
+#include "store/ini_file.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/progress.h"
+#include "store/project/project_package.h"
+#include "store/project/project_session.h"
+#include "store/project/project_state.h"
+#include "store/forms/report_window.h"
+#include "store/settings_access.h"
+#include "store/user_prompt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTextCursor>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The progress display of packing and unpacking: the message and the percentage, no Stop button.
+ZipProgress packageProgress(const QString &message)
+{
+    return [message](int percent) {
+        ShowProgress(message, false, percent);
+        return true;
+    };
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+bool TMain::IsPackRepairRequested() const
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+void TMain::Packfile1Click()
+{
+    if (!DM || DataFile.isEmpty() || SaveInProgress)
+        return;
+    try {
+        // The editor's pending edit reaches its case before the table is packed.
+        SaveModifications();
+        QString error;
+        const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
+        // Packing renumbers the cases: the list is built again from its first case.
+        CaseListStale = true;
+        LoadRecordList(0);
+        ResetView(this);
+        if (!packed)
+            ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
+    } catch (const std::exception &e) {
+        ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TMain::StoreFileInMiscData(int type, const QString &file)
+{
+    // The side database may be closed: the copy is then simply not made.
+    (void)::StoreFileInMiscData(type, file);
+}
+
+void TMain::RestoreFromMiscData(const QString &file, int type)
+{
+    (void)::RestoreFromMiscData(file, type);
+}
+
+bool TMain::SaveTSPFile(const QString &path, bool reopen)
+{
+    if (SaveInProgress || EnsureReportManagerClosed())
+        return false;
+    if (DM && DM->Table1.isOpen()) {
+        PostDocument();
+        if (DM->Table1.state() != DbfTable::State::Browse)
+            (void)DM->Table1.post();
+    }
+
+    const QScopedValueRollback<bool> saving(SaveInProgress, true);
+    setEnabled(false);
+    const int record = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : -1;
+    const int caret = TheMemo ? TheMemo->textCursor().position() : 0;
+    const QString documentVariable = CurrentDocVar;
+
+    SaveProjectSettings();
+    const QString folder = WorkingFolder;
+    StoreFileInMiscData(MiscTypeSettingsCopy, FindMemberFile(folder, u"TesseraProj.nvj"_s));
+    StoreFileInMiscData(MiscTypeValueLabelsCopy, FindMemberFile(folder, u"TesseraProj.vlb"_s));
+    StoreFileInMiscData(MiscTypeStructureCopy, FindMemberFile(folder, u"TesseraProj.str"_s));
+    if (DM) {
+        (void)DM->Table1.close();
+        DM->CloseSUP();
+    }
+    QApplication::processEvents();
+
+    const QString target = TspPathFor(path);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    OpenStep = 903;
+    ProjectFile = target;
+    SaveProjectSettings();
+    for (const QString &member : {u"TesseraProj.nvj"_s, u"TesseraProj.vlb"_s, u"TesseraProj.str"_s})
+        BackupToBak(FindMemberFile(folder, member));
+
+    PackageSaveOptions options;
+    options.folder = folder;
+    // A package other than the one the members came from receives every member.
+    options.storeAll = StoreAll || !samePath(PackagedFile, target);
+    options.packaged = PackagedMembers;
+    {
+        IniFile settings(SettingsFile);
+        options.noCompression = settings.load() && settings.readString(u"OPTIONS"_s, u"No Compression"_s) == u"1"_s;
+    }
+    options.progress = packageProgress(tr("Saving %1").arg(QFileInfo(target).fileName()));
+    const PackageSaveResult result = WritePackage(target, options);
+    if (!result.ok && !result.missing.isEmpty())
+        ShowInfo(tr("Some files could not be saved!\r\n") + result.missing.join(u"\r\n"_s));
+
+    QGuiApplication::restoreOverrideCursor();
+    if (result.ok) {
+        PackagedMembers = result.state;
+        PackagedFile = target;
+        SavePath = target;
+    }
+    {
+        IniFile settings(SettingsFile);
+        if (settings.load() && settings.writeString(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s))
+            (void)settings.save();
+    }
+    AddToRecentFiles(target);
+    setWindowTitle(tr("Tessera Lite - ") + QFileInfo(target).fileName());
+
+    if (reopen && DM) {
+        ReopenDataFile();
+        if (DM->Table1.isOpen()) {
+            if (record > 0)
+                MoveToRecord(record);
+            const int index = TextList ? TextList->findText(documentVariable) : -1;
+            if (documentVariable != CurrentDocVar && index > 0) {
+                TextList->setCurrentIndex(index);
+                TextListChange(this);
+            }
+            if (TheMemo) {
+                QTextCursor cursor = TheMemo->textCursor();
+                cursor.setPosition(std::min(caret, TheMemo->document()->characterCount() - 1));
+                TheMemo->setTextCursor(cursor);
+            }
+        }
+    }
+
+    setEnabled(true);
+    if (result.ok) {
+        ProjectModified = false;
+        LastSaveTime = QDateTime::currentDateTime();
+        StoreAll = false;
+    } else {
+        // The next attempt writes every member again (StoreAll stays as it was or is set).
+        StoreAll = true;
+        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error
+                 + tr("\r\nPlease try again!"));
+    }
+    ShowProgress(QString(), false, 0);
+    return result.ok;
+}
+
+bool TMain::Save1Click(QObject *sender)
+{
+    if (DataFile.isEmpty())
+        return false;
+    // A project opened from its settings file or table has no package yet.
+    if (SavePath.isEmpty())
+        return Saveas1Click();
+    return SaveTSPFile(SavePath, sender != nullptr);
+}
+
+bool TMain::Saveas1Click()
+{
+    if (DataFile.isEmpty() || EnsureReportManagerClosed())
+        return false;
+    QString chosen;
+    const QString folder = ProjectFile.isEmpty() ? ProjectsFolder : QFileInfo(ProjectFile).absolutePath();
+    if (!PromptSaveFile(tr("Save as"), folder, tr("Tessera Lite (*.TSP)"), chosen) || chosen.isEmpty())
+        return false;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += u".tsp"_s;
+    SavePath = TspPathFor(chosen);
+    m_session.lastBackup = QDateTime::currentDateTime();
+    m_session.runningTime = 0;
+    m_session.editActions = 0;
+    ModificationCounter = 0;
+    ProjectSessionStart = QDateTime::currentDateTime();
+    StoreAll = true;
+    const bool saved = SaveTSPFile(SavePath, true);
+    AddToRecentFiles(SavePath);
+    return saved;
+}
+
+bool TMain::SaveNewTSPFile(const QString &folder, const QString &package, bool)
+{
+    if (SaveInProgress)
+        return false;
+    const QScopedValueRollback<bool> saving(SaveInProgress, true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] {
+        if (DM && !DataFile.isEmpty())
+            (void)DM->OpenSupDB();
+        ShowProgress(QString(), false, 0);
+        QGuiApplication::restoreOverrideCursor();
+    });
+    OpenStep = 903;
+    if (DM)
+        DM->CloseSUP();
+    QApplication::processEvents();
+    const QString target = TspPathFor(package);
+    const PackageSaveResult result = PackNewProject(folder, target, [this](int percent) {
+        if (ProgressBar1)
+            ProgressBar1->setValue(percent);
+        return true;
+    });
+    if (!result.ok)
+        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error
+                 + tr("\r\nPlease try again!"));
+    return result.ok;
+}

@@ -1,0 +1,356 @@
+#include "platform/richtext/editor/rich_text_editor.h"
+
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/richtext/text_object_handler.h"
+#include "platform/richtext/text_objects.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString rtfMimeType = u"text/rtf"_s;
+const QString applicationRtfMimeType = u"application/rtf"_s;
+
+void InsertDocument(QTextCursor &cursor, const QTextDocument &source)
+{
+    cursor.insertFragment(QTextDocumentFragment(&source));
+}
+
+} // namespace
+
+TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
+    : QTextEdit(parent)
+{
+    m_document = new RichTextDocument(this);
+    setDocument(m_document);
+    m_objectHandler = new TextObjectHandler(this);
+    m_objectHandler->registerWith(m_document);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
+    connect(m_document, &RichTextDocument::marksChanged, this, [this] {
+        if (m_colouring)
+            RefreshMarkColouring();
+    });
+}
+
+TnrDBWPRichText::~TnrDBWPRichText() = default;
+
+void TnrDBWPRichText::cleanTypingFormat()
+{
+    // Text typed next to an object must not inherit the object's data.
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || !CarriesObjectData(cursor.charFormat()))
+        return;
+    cursor.setCharFormat(PlainTextFormat(cursor.charFormat()));
+    setTextCursor(cursor);
+}
+
+RtfReadResult TnrDBWPRichText::LoadData(const QByteArray &data)
+{
+    const RtfReadResult result = LoadDocument(m_document, data, m_readFormat);
+    if (result.ok) {
+        moveCursor(QTextCursor::Start);
+        RefreshMarkColouring();
+    }
+    return result;
+}
+
+RtfReadResult TnrDBWPRichText::LoadText(const QString &text)
+{
+    const RtfReadResult result = LoadDocumentText(m_document, text, m_readFormat);
+    if (result.ok) {
+        moveCursor(QTextCursor::Start);
+        RefreshMarkColouring();
+    }
+    return result;
+}
+
+QByteArray TnrDBWPRichText::SaveData() const
+{
+    return SaveDocument(m_document, m_saveFormat);
+}
+
+QString TnrDBWPRichText::SaveText() const
+{
+    return SaveDocumentText(m_document, m_saveFormat);
+}
+
+bool TnrDBWPRichText::SelectBookmark(const QString &name, bool flag)
+{
+    QTextCursor cursor = textCursor();
+    const bool found = m_document->selectMark(cursor, MarkKind::Bookmark, name, !flag);
+    if (found)
+        setTextCursor(cursor);
+    Q_EMIT OnBookmarkChange_NR(false);
+    return found;
+}
+
+void TnrDBWPRichText::DeleteBookmark(const QString &name, bool flag, bool withText)
+{
+    Q_UNUSED(flag)   // deleting with the text always takes the start and end objects along
+    if (withText)
+        m_document->removeMarkWithText(MarkKind::Bookmark, name);
+    else
+        m_document->removeMarks(MarkKind::Bookmark, name);
+    Q_EMIT OnBookmarkChange_NR(true);
+}
+
+TextMark TnrDBWPRichText::InsertBookmark(const QString &name)
+{
+    QTextCursor cursor = textCursor();
+    const TextMark mark = m_document->insertMark(cursor, MarkKind::Bookmark, name);
+    setTextCursor(cursor);
+    return mark;
+}
+
+int TnrDBWPRichText::PositionAtPoint(const QPoint &viewportPoint) const
+{
+    const QPointF documentPoint(viewportPoint.x() + horizontalScrollBar()->value(),
+                                viewportPoint.y() + verticalScrollBar()->value());
+    return m_document->documentLayout()->hitTest(documentPoint, Qt::ExactHit);
+}
+
+std::optional<TextMark> TnrDBWPRichText::HyperlinkAtPoint(const QPoint &viewportPoint) const
+{
+    const int pos = PositionAtPoint(viewportPoint);
+    if (pos < 0)
+        return std::nullopt;
+    // The hit gives the nearest character boundary: the character under the point is the one on
+    // the side of the point.
+    const QTextBlock block = m_document->findBlock(pos);
+    int character = pos;
+    if (block.isValid() && block.layout()) {
+        const int offset = pos - block.position();
+        const QTextLine line = block.layout()->lineForTextPosition(offset);
+        if (line.isValid()) {
+            const QRectF blockRect = m_document->documentLayout()->blockBoundingRect(block);
+            const qreal x = blockRect.left() + line.cursorToX(offset);
+            if (viewportPoint.x() + horizontalScrollBar()->value() < x)
+                character = pos - 1;
+        }
+    }
+    return HyperlinkAt(m_document, character);
+}
+
+void TnrDBWPRichText::setToolBar(QWidget *toolBar)
+{
+    if (m_toolBarDetached) {
+        m_rememberedToolBar = toolBar;
+        return;
+    }
+    m_toolBar = toolBar;
+    Q_EMIT toolBarChanged(toolBar);
+}
+
+void TnrDBWPRichText::DetachToolBar(bool detach)
+{
+    if (detach && !m_toolBarDetached) {
+        m_rememberedToolBar = m_toolBar;
+        m_toolBar = nullptr;
+        m_toolBarDetached = true;
+        Q_EMIT toolBarChanged(nullptr);
+    } else if (!detach && m_toolBarDetached) {
+        m_toolBar = m_rememberedToolBar;
+        m_rememberedToolBar = nullptr;
+        m_toolBarDetached = false;
+        Q_EMIT toolBarChanged(m_toolBar);
+    }
+}
+
+void TnrDBWPRichText::SuspendUpdates()
+{
+    if (m_suspendCount++ == 0) {
+        setUpdatesEnabled(false);
+        viewport()->setUpdatesEnabled(false);
+    }
+}
+
+void TnrDBWPRichText::ResumeUpdates()
+{
+    if (m_suspendCount == 0)
+        return;
+    if (--m_suspendCount == 0) {
+        viewport()->setUpdatesEnabled(true);
+        setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+int TnrDBWPRichText::LineTop(int pos) const
+{
+    const QTextBlock block = m_document->findBlock(pos);
+    if (pos < 0 || !block.isValid())
+        return -1;
+    const QRectF blockRect = m_document->documentLayout()->blockBoundingRect(block);
+    QTextLine line = block.layout() ? block.layout()->lineForTextPosition(pos - block.position()) : QTextLine();
+    const qreal lineY = line.isValid() ? line.y() : 0;
+    return qRound(blockRect.top() + lineY) - verticalScrollBar()->value();
+}
+
+int TnrDBWPRichText::LineHeight(int pos) const
+{
+    const QTextBlock block = m_document->findBlock(pos);
+    if (pos < 0 || !block.isValid())
+        return -1;
+    const QRectF blockRect = m_document->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(pos - block.position()) : QTextLine();
+    return qRound(line.isValid() ? line.height() : blockRect.height());
+}
+
+int TnrDBWPRichText::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TnrDBWPRichText::SetScrollPosition(int value)
+{
+    verticalScrollBar()->setValue(value);
+}
+
+void TnrDBWPRichText::SetMarkColouring(MarkColouring colouring)
+{
+    m_colouring = std::move(colouring);
+    RefreshMarkColouring();
+}
+
+void TnrDBWPRichText::RefreshMarkColouring()
+{
+    QList<ExtraSelection> selections;
+    if (m_colouring) {
+        for (const TextMark &mark : ListMarks(m_document, MarkKind::Bookmark)) {
+            QTextCharFormat format;
+            if (!m_colouring(mark, format) || mark.textLength() <= 0)
+                continue;
+            ExtraSelection selection;
+            selection.cursor = QTextCursor(m_document);
+            selection.cursor.setPosition(mark.textStart());
+            selection.cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
+            selection.format = format;
+            selections.append(selection);
+        }
+    }
+    setExtraSelections(selections);
+}
+
+void TnrDBWPRichText::keyPressEvent(QKeyEvent *event)
+{
+    cleanTypingFormat();
+    QTextEdit::keyPressEvent(event);
+}
+
+void TnrDBWPRichText::inputMethodEvent(QInputMethodEvent *event)
+{
+    cleanTypingFormat();
+    QTextEdit::inputMethodEvent(event);
+}
+
+void TnrDBWPRichText::enterEvent(QEnterEvent *event)
+{
+    QTextEdit::enterEvent(event);
+    m_mouseInside = true;
+}
+
+void TnrDBWPRichText::leaveEvent(QEvent *event)
+{
+    QTextEdit::leaveEvent(event);
+    m_mouseInside = false;
+}
+
+QMimeData *TnrDBWPRichText::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    const QByteArray rtf = WriteRtfSelection(cursor);
+    data->setData(QString::fromLatin1(RichTextMimeType), rtf);
+    data->setData(rtfMimeType, rtf);
+    QString plain = SelectionPlainText(cursor);
+    plain.remove(u'\x02');
+    plain.remove(u'\x03');
+    data->setText(plain);
+    return data;
+}
+
+bool TnrDBWPRichText::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasFormat(QString::fromLatin1(RichTextMimeType)) || source->hasFormat(rtfMimeType)
+        || source->hasFormat(applicationRtfMimeType) || QTextEdit::canInsertFromMimeData(source);
+}
+
+void TnrDBWPRichText::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || !source)
+        return;
+    QByteArray rtf = source->data(QString::fromLatin1(RichTextMimeType));
+    if (rtf.isEmpty())
+        rtf = source->data(rtfMimeType);
+    if (rtf.isEmpty())
+        rtf = source->data(applicationRtfMimeType);
+    QTextCursor cursor = textCursor();
+    if (LooksLikeRtf(rtf)) {
+        RichTextDocument pasted;
+        pasted.setDefaultFont(m_document->defaultFont());
+        if (ReadRtf(rtf, &pasted).ok) {
+            InsertDocument(cursor, pasted);
+            setTextCursor(cursor);
+            return;
+        }
+    }
+    if (source->hasHtml()) {
+        RichTextDocument pasted;
+        pasted.setDefaultFont(m_document->defaultFont());
+        DocumentFromHtml(&pasted, source->html());
+        InsertDocument(cursor, pasted);
+        setTextCursor(cursor);
+        return;
+    }
+    if (source->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        if (!image.isNull()) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            QTextImageFormat format;
+            format.setName(u"tessera-picture:"_s
+                           + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+            format.setWidth(image.width());
+            format.setHeight(image.height());
+            format.setProperty(TextObject::PictureDataProperty, bytes);
+            format.setProperty(TextObject::PictureKindProperty, u"png"_s);
+            format.setProperty(TextObject::PicturePixelWidthProperty, image.width());
+            format.setProperty(TextObject::PicturePixelHeightProperty, image.height());
+            cursor.insertImage(format);
+            setTextCursor(cursor);
+            return;
+        }
+    }
+    if (source->hasText()) {
+        cursor.insertText(source->text(), PlainTextFormat(cursor.charFormat()));
+        setTextCursor(cursor);
+    }
+}
+
+WritableScope::WritableScope(QTextEdit *editor)
+    : m_editor(editor), m_wasReadOnly(editor && editor->isReadOnly())
+{
+    if (m_editor)
+        m_editor->setReadOnly(false);
+}
+
+WritableScope::~WritableScope()
+{
+    if (m_editor)
+        m_editor->setReadOnly(m_wasReadOnly);
+}

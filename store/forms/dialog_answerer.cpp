@@ -1,0 +1,79 @@
+#include "store/forms/dialog_answerer.h"
+
+#include "store/forms/custom_message_dlg.h"
+#include "store/forms/form_state.h"
+#include "store/forms/progress_dialogs.h"
+#include "store/progress.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+int DialogAnswerer::answerMessage(const MessagePrompt &prompt)
+{
+    if (prompt.kind == MessagePrompt::Kind::Error) {
+        QApplication::beep();
+        QMessageBox::critical(dialogParent(), QApplication::applicationDisplayName(), prompt.text);
+        return mrOk;
+    }
+    const bool yesNo = prompt.kind == MessagePrompt::Kind::Question;
+    // A box of its own for every message, so that a message asked from inside another is whole.
+    TCustomMessageDlg box(MainForm());
+    box.Prepare(prompt.text, prompt.caption, yesNo);
+    const int result = box.exec();
+    return result == mrYes || result == mrNo || result == mrOk ? result : (yesNo ? mrNo : mrOk);
+}
+
+bool DialogAnswerer::answerInput(const InputPrompt &prompt, QString &value)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), prompt.caption, prompt.label, QLineEdit::Normal,
+                                               prompt.value, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+bool DialogAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
+{
+    QString start = prompt.folder;
+    if (!prompt.fileName.isEmpty())
+        start = prompt.folder.isEmpty() ? prompt.fileName : prompt.folder + u'/' + prompt.fileName;
+    switch (prompt.kind) {
+    case FilePrompt::Kind::Open: {
+        const QString file = QFileDialog::getOpenFileName(dialogParent(), prompt.caption, start, prompt.filter);
+        files = file.isEmpty() ? QStringList() : QStringList{file};
+        break;
+    }
+    case FilePrompt::Kind::OpenMany:
+        files = QFileDialog::getOpenFileNames(dialogParent(), prompt.caption, start, prompt.filter);
+        break;
+    case FilePrompt::Kind::Save: {
+        const QString file = QFileDialog::getSaveFileName(dialogParent(), prompt.caption, start, prompt.filter);
+        files = file.isEmpty() ? QStringList() : QStringList{file};
+        break;
+    }
+    case FilePrompt::Kind::Folder: {
+        const QString folder = QFileDialog::getExistingDirectory(dialogParent(), prompt.caption, start);
+        files = folder.isEmpty() ? QStringList() : QStringList{folder};
+        break;
+    }
+    }
+    return !files.isEmpty();
+}
+
+void InstallDialogServices()
+{
+    static DialogAnswerer answerer;
+    static DialogProgressDisplay display;
+    SetFallbackPromptAnswerer(&answerer);
+    SetProgressDisplay(&display);
+}

@@ -1,0 +1,346 @@
+#include "store/project/project_package.h"
+
+#include "platform/archive/zip_extract.h"
+#include "platform/archive/zip_writer.h"
+#include "store/project/data_module.h"
+#include "store/folders.h"
+#include "store/project/project_session.h"
+#include "store/text/utf8_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+MemberSnapshot PackagedMembers;
+QString PackagedFile;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectPackage", text);
+}
+
+QString folded(const QString &name)
+{
+    return name.toLower();
+}
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+MemberState stateOf(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// Removes file and puts source in its place; false when either step failed.
+bool replaceWithCopy(const QString &source, const QString &target)
+{
+    if (QFileInfo::exists(target) && !QFile::remove(target))
+        return false;
+    return QFile::copy(source, target);
+}
+
+QStringList missingOf(const QStringList &wanted, const QStringList &written)
+{
+    QSet<QString> found;
+    for (const QString &name : written)
+        found.insert(folded(name));
+    QStringList missing;
+    for (const QString &name : wanted) {
+        if (!found.contains(folded(name)))
+            missing.append(name);
+    }
+    return missing;
+}
+
+} // namespace
+
+const QStringList &PackageMembers()
+{
+    static const QStringList members = {
+        u"TesseraProj.FPT"_s, u"TesseraProj.DBF"_s, u"TesseraProj.SUP"_s, u"TesseraProj.NVJ"_s,
+        u"TesseraProj.STR"_s, u"TesseraProj.VLB"_s, u"TesseraProj.OPT"_s, u"TesseraProj.SET"_s,
+        u"TesseraProj.QRY"_s, u"TesseraProj.nvj.bak"_s, u"TesseraProj.vlb.bak"_s, u"TesseraProj.str.bak"_s,
+    };
+    return members;
+}
+
+const QStringList &NewProjectMembers()
+{
+    static const QStringList members = {
+        u"TesseraProj.FPT"_s, u"TesseraProj.DBF"_s, u"TesseraProj.SUP"_s, u"TesseraProj.STR"_s, u"TesseraProj.SET"_s,
+        u"TesseraProj.VLB"_s, u"TesseraProj.OPT"_s, u"TesseraProj.NVJ"_s, u"TesseraProj.QRY"_s,
+    };
+    return members;
+}
+
+QString FindMemberFile(const QString &folder, const QString &member)
+{
+    const QDir dir(folder);
+    const QString exact = dir.filePath(member);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (entry.compare(member, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+MemberSnapshot SnapshotMembers(const QString &folder)
+{
+    MemberSnapshot snapshot;
+    for (const QString &member : PackageMembers()) {
+        const QString file = FindMemberFile(folder, member);
+        if (!file.isEmpty())
+            snapshot.insert(folded(member), stateOf(file));
+    }
+    return snapshot;
+}
+
+QStringList ChangedMembers(const QString &folder, const MemberSnapshot &snapshot)
+{
+    QStringList changed;
+    for (const QString &member : PackageMembers()) {
+        const QString file = FindMemberFile(folder, member);
+        if (file.isEmpty())
+            continue;
+        const auto known = snapshot.constFind(folded(member));
+        if (known == snapshot.cend() || !(*known == stateOf(file)))
+            changed.append(member);
+    }
+    return changed;
+}
+
+PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions &options)
+{
+    PackageSaveResult result;
+    const QString target = TspPathFor(package);
+    const QString folder = withSlash(options.folder);
+    const bool exists = QFileInfo(target).isFile();
+    const bool writeAll = options.storeAll || !exists;
+
+    if (exists) {
+        const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
+        result.backupKept = replaceWithCopy(target, backup);
+    }
+
+    if (writeAll && FindMemberFile(folder, u"TesseraProj.DBF"_s).isEmpty()) {
+        // A package without its case table would open nothing: the old one stays as it is.
+        result.error = tr("The project has no case table in %1: %2 was not written.")
+                           .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(target));
+        result.missing = {u"TesseraProj.DBF"_s};
+        return result;
+    }
+
+    QStringList wanted;
+    if (writeAll) {
+        for (const QString &member : PackageMembers()) {
+            if (!FindMemberFile(folder, member).isEmpty())
+                wanted.append(member);
+        }
+    } else {
+        wanted = ChangedMembers(folder, options.packaged);
+    }
+
+    // The state the package will hold: what it held, with the members written now.
+    MemberSnapshot state = writeAll ? MemberSnapshot() : options.packaged;
+    QList<ZipMember> members;
+    for (const QString &member : std::as_const(wanted)) {
+        const QString file = FindMemberFile(folder, member);
+        members.append({member, file, {}});
+        state.insert(folded(member), stateOf(file));
+    }
+    if (members.isEmpty()) {
+        result.ok = true;
+        result.state = state;
+        return result;
+    }
+
+    ZipWriteOptions zipOptions;
+    zipOptions.password = QByteArray(PackagePassword);
+    zipOptions.level = options.noCompression ? 0 : 2;
+    zipOptions.startEmpty = writeAll;
+    zipOptions.progress = options.progress;
+    const ZipWriteResult written = WriteZipArchive(target, members, zipOptions);
+    result.written = written.written;
+    result.missing = missingOf(wanted, written.written);
+    result.ok = written.ok() && result.missing.isEmpty();
+    result.error = written.error;
+    if (result.ok) {
+        // A member that changed while it was being packed is written again next time.
+        for (const QString &member : std::as_const(wanted)) {
+            if (!(state.value(folded(member)) == stateOf(FindMemberFile(folder, member))))
+                state.remove(folded(member));
+        }
+        result.state = state;
+    } else if (result.error.isEmpty()) {
+        result.error = tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
+    }
+    return result;
+}
+
+PackageSaveResult PackNewProject(const QString &folder, const QString &package, const ZipProgress &progress)
+{
+    PackageSaveResult result;
+    const QString source = withSlash(folder);
+    const QString target = TspPathFor(package);
+
+    QStringList wanted;
+    QStringList files;
+    QList<ZipMember> members;
+    for (const QString &member : NewProjectMembers()) {
+        const QString file = FindMemberFile(source, member);
+        if (file.isEmpty())
+            continue;
+        wanted.append(member);
+        files.append(file);
+        members.append({member, file, {}});
+    }
+    if (FindMemberFile(source, u"TesseraProj.DBF"_s).isEmpty()) {
+        result.error = tr("The new project has no case table: %1 was not written.").arg(QDir::toNativeSeparators(target));
+        result.missing = {u"TesseraProj.DBF"_s};
+        return result;
+    }
+
+    const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
+    bool movedAside = false;
+    if (QFileInfo(target).isFile()) {
+        if (QFileInfo::exists(backup))
+            QFile::remove(backup);
+        movedAside = QFile::rename(target, backup);
+        result.backupKept = movedAside;
+    }
+
+    ZipWriteOptions zipOptions;
+    zipOptions.password = QByteArray(PackagePassword);
+    zipOptions.level = 3;
+    zipOptions.startEmpty = true;
+    zipOptions.progress = progress;
+    const ZipWriteResult written = WriteZipArchive(target, members, zipOptions);
+    result.written = written.written;
+    result.missing = missingOf(wanted, written.written);
+    result.ok = written.ok() && result.missing.isEmpty();
+    result.error = written.error;
+    if (!result.ok) {
+        if (result.error.isEmpty())
+            result.error = tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
+        // The member files stay; the previous package comes back in its place.
+        if (movedAside) {
+            QFile::remove(target);
+            QFile::rename(backup, target);
+        }
+        return result;
+    }
+    for (const QString &file : std::as_const(files))
+        ForceDeleteFile(file);
+    return result;
+}
+
+void ClearWorkingMembers(const QString &folder)
+{
+    const QDir dir(folder);
+    QSet<QString> names;
+    for (const QString &member : WorkingMemberFiles())
+        names.insert(folded(member));
+    for (const QString &member : PackageMembers())
+        names.insert(folded(member));
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (names.contains(folded(entry)))
+            ForceDeleteFile(dir.filePath(entry));
+    }
+}
+
+PackageOpenResult UnpackPackage(const QString &package, const QString &folder, const ZipProgress &progress)
+{
+    PackageOpenResult result;
+    ClearWorkingMembers(folder);
+    ExtractOptions options;
+    options.password = QByteArray(PackagePassword);
+    options.overwrite = true;
+    options.names = PackageMembers();
+    options.progress = progress;
+    const ExtractResult extracted = ExtractArchive(package, folder, options);
+    if (!extracted.ok()) {
+        ClearWorkingMembers(folder);
+        result.error = extracted.error.isEmpty()
+                           ? tr("The package %1 could not be unpacked.").arg(QDir::toNativeSeparators(package))
+                           : extracted.error;
+        return result;
+    }
+    result.ok = true;
+    result.state = SnapshotMembers(folder);
+    return result;
+}
+
+bool BackupToBak(const QString &file)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return true;
+    return replaceWithCopy(file, file + u".bak"_s);
+}
+
+void DeleteBackupTempFiles()
+{
+    if (WorkingFolder.isEmpty())
+        return;
+    ForceDeleteFile(WorkingFolder + u"SBACKUP.ZIP"_s);
+    for (const char *extension : {".DBF", ".FPT", ".VLB", ".STR", ".SET", ".OPT", ".NVJ", ".SUP"}) {
+        const QString file = FindMemberFile(WorkingFolder, u"TSRBACKUP"_s + QLatin1String(extension));
+        if (!file.isEmpty())
+            ForceDeleteFile(file);
+    }
+}
+
+bool StoreFileInMiscData(int type, const QString &file, QString *error)
+{
+    if (!DM || file.isEmpty() || !QFileInfo(file).isFile())
+        return true;
+    QStringList lines;
+    if (!LoadUtf8Strings(lines, file, error))
+        return false;
+    return DM->StoreMiscData(type, ListFileText(lines), error);
+}
+
+bool RestoreFromMiscData(const QString &file, int type)
+{
+    const QFileInfo info(file);
+    const QString folder = info.absolutePath();
+    if (!FindMemberFile(folder, info.fileName()).isEmpty())
+        return true;
+    if (DM) {
+        const QString text = DM->GetMiscData(type);
+        const QStringList lines = text.split(u'\n');
+        int nonEmpty = 0;
+        for (const QString &line : lines)
+            nonEmpty += line.trimmed().isEmpty() ? 0 : 1;
+        if (nonEmpty > 1) {
+            QStringList cleaned;
+            for (const QString &line : lines)
+                cleaned.append(line.endsWith(u'\r') ? line.chopped(1) : line);
+            while (!cleaned.isEmpty() && cleaned.last().isEmpty())
+                cleaned.removeLast();
+            if (!WriteFileAtomically(file, ListFileText(cleaned).toUtf8()))
+                return false;
+        }
+    }
+    if (FindMemberFile(folder, info.fileName()).isEmpty()) {
+        const QString backup = FindMemberFile(folder, info.fileName() + u".bak"_s);
+        if (!backup.isEmpty())
+            QFile::copy(backup, file);
+    }
+    return !FindMemberFile(folder, info.fileName()).isEmpty();
+}

@@ -1,6 +1,0 @@
-#include "store/project_state.h"
-
-QString DataFile;
-QString SettingsFile;
-bool ProjectModified = false;
-int ModificationCounter = 0;
