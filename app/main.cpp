@@ -66,7 +66,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Tessera"_s);
-    QApplication::setApplicationDisplayName(u"Tessera Lite"_s);
     QApplication::setOrganizationName(u"Norvane Research"_s);
 
     InstallDialogServices();

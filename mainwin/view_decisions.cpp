@@ -24,7 +24,7 @@ ViewDecision DecideView(const ViewState &state)
     d.imageMenu = state.projectOpen && state.imagePanelVisible;
     d.propertiesEnabled = state.projectOpen && has(RightAdministrator);
     d.projectCommandsEnabled = ready;
-    d.saveEnabled = ready && state.projectModified;
+    d.saveEnabled = ready && state.projectModified && !state.packageReadOnly;
 
     d.caseCommandsVisible = has(RightAddDeleteCases) && has(RightViewVariables);
 
@@ -403,20 +403,16 @@ void KeepClosedSectionsShut(LeftColumn &column, const SectionFlags &flags)
 
 // Stored sizes ----------------------------------------------------------------------------------------
 
-int StoredSize(const QString &text, int defaultValue)
+int StoredSize(const QString &text, int defaultValue, int minimum)
 {
     bool ok = false;
     const int value = Trim(text).toInt(&ok);
-    return ok && value > 0 ? value : defaultValue;
+    return ok && value >= minimum ? value : defaultValue;
 }
 
 int StoredLeftPanelWidth(const QString &text)
 {
-    bool ok = false;
-    const int value = Trim(text).toInt(&ok);
-    if (!ok)
-        return 200;
-    return value > 0 ? value : 30;
+    return StoredSize(text, 200, kLeftPanelMinimum);
 }
 
 int PaneSizeFromPercent(int percent, int columnHeight)

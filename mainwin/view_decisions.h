@@ -17,6 +17,7 @@ struct ViewState
     bool projectOpen = false;            // a project is open (its case table is named)
     bool projectOpening = false;         // a project is being opened right now
     bool projectModified = false;        // the open project holds unsaved changes
+    bool packageReadOnly = false;        // the package may not be written: Save is refused
     QString rights;                      // the current coder's rights string, '1' granted
     bool docPanelVisible = true;         // the text document area is shown
     bool imagePanelVisible = false;      // the image document area is shown
@@ -181,9 +182,12 @@ struct WindowSizes
     int leftPanel = 200;     // width of the left column
     std::array<int, kSectionCount> pane{};   // sizes of the three panes; 0: a third of the column
 };
-// Reads a stored width or size: a number, else the default; a left column width of 0 (or less) is 30.
+// The narrowest left column and code panel worth restoring: a stored size below reads as the default.
+inline constexpr int kLeftPanelMinimum = 30;
+inline constexpr int kCodePanelMinimum = 20;
+// Reads a stored width or size: a number not below minimum, else the default (200 for the left column).
 int StoredLeftPanelWidth(const QString &text);
-int StoredSize(const QString &text, int defaultValue);
+int StoredSize(const QString &text, int defaultValue, int minimum = 1);
 
 // The project's pane shares: a percentage of the column height gives a size and back, rounded.
 int PaneSizeFromPercent(int percent, int columnHeight);

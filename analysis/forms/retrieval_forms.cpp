@@ -51,6 +51,26 @@ void TSearchDlg::initialize(QObject *)
     ReloadLists = false;
 }
 
+QStringList TSearchDlg::SearchHistory() const
+{
+    QStringList items;
+    for (int i = 0; i < ExpressionStr->count(); ++i)
+        items.append(ExpressionStr->itemText(i).replace(u"\r\n"_s, u"\t"_s));
+    return items;
+}
+
+QString TSearchDlg::CurrentExpression() const
+{
+    return ExpressionStr->currentText();
+}
+
+void TSearchDlg::SetSearchHistory(const QStringList &items, const QString &current)
+{
+    ExpressionStr->clear();
+    ExpressionStr->addItems(items);
+    ExpressionStr->setCurrentText(current);
+}
+
 TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     : QDialog(parent)
 {
@@ -99,6 +119,16 @@ TDragFilterDlg::TDragFilterDlg(QWidget *parent)
     SearchExpression = new QLineEdit(this);
     SearchExpression->setObjectName(u"SearchExpression"_s);
     layout->addWidget(SearchExpression);
+}
+
+QString TDragFilterDlg::Expression() const
+{
+    return SearchExpression->text();
+}
+
+void TDragFilterDlg::SetExpression(const QString &expression)
+{
+    SearchExpression->setText(expression);
 }
 
 TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)

@@ -23,6 +23,11 @@ public:
     void InitAll(bool clear);
     // Adapts the window to the coder's rights and re-reads the project's lists when asked to.
     void initialize(QObject *sender);
+    // The expressions of the history (line breaks kept as TAB) and the current one, as a project keeps them.
+    QStringList SearchHistory() const;
+    QString CurrentExpression() const;
+    // Fills the history and the current expression from a project.
+    void SetSearchHistory(const QStringList &items, const QString &current);
 
     QComboBox *ExpressionStr = nullptr;   // the expression and its history
     QTabWidget *Notebook1 = nullptr;
@@ -63,6 +68,8 @@ class TDragFilterDlg : public QDialog
     Q_OBJECT
 public:
     explicit TDragFilterDlg(QWidget *parent = nullptr);
+    QString Expression() const;
+    void SetExpression(const QString &expression);
     QLineEdit *SearchExpression = nullptr;
 };
 

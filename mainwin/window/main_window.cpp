@@ -495,12 +495,16 @@ void TMain::createStatusBar()
     StatusPanel1 = new QLabel(StatusBar);
     StatusPanel1->setObjectName(u"StatusPanel1"_s);
     StatusPanel1->setFixedWidth(220);
+    // The texts of the panels never widen the window: their widths come from the bar.
     StatusPanel2 = new QLabel(StatusBar);
     StatusPanel2->setObjectName(u"StatusPanel2"_s);
     StatusPanel2->setAlignment(Qt::AlignCenter);
+    StatusPanel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusPanel3 = new QLabel(StatusBar);
     StatusPanel3->setObjectName(u"StatusPanel3"_s);
     StatusPanel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusPanel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusPanel3->setMinimumWidth(100);
     ProgressBar1 = new QProgressBar(StatusBar);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setFixedWidth(200);
@@ -508,8 +512,8 @@ void TMain::createStatusBar()
     ProgressBar1->hide();
     StatusBar->addWidget(StatusPanel1);
     StatusBar->addWidget(ProgressBar1);
-    StatusBar->addWidget(StatusPanel2);
-    StatusBar->addWidget(StatusPanel3, 1);
+    StatusBar->addWidget(StatusPanel2, 1);
+    StatusBar->addWidget(StatusPanel3);
     StatusBar->installEventFilter(this);
     setStatusBar(StatusBar);
 }
@@ -548,12 +552,14 @@ void TMain::FormCreate()
     try {
         setAcceptDrops(true);
         setWindowTitle(u"Tessera Lite "_s);
-        setFont(QFont(u"Tahoma"_s, 8));
-        // Maximised at start; the normal size sits in the middle of the screen.
+        // The window takes the desktop's font.
+        // Maximised at the first start, afterwards as it was left; the normal size sits in the middle of
+        // the screen.
         resize(1024, 700);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
-        setWindowState(Qt::WindowMaximized);
+        if (ReadAppSetting(u"OPTIONS"_s, u"Window State"_s) != u"Normal"_s)
+            setWindowState(Qt::WindowMaximized);
         createMenus();
         createComponents();
         createProjectCommands();
@@ -682,6 +688,7 @@ void TMain::FormClose()
         return;
     try {
         WriteWindowSizes();
+        WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, isMaximized() ? u"Maximized"_s : u"Normal"_s);
         WriteProjectProgramSettings();
         if (!WorkingFilesKept())
             DeleteTempProject(false);

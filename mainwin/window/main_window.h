@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <utility>
 
 class DocumentRuler;
@@ -91,6 +92,10 @@ public:
     void MRUClick(const QString &path);
     // Saves the member files a previous run left in the working folder; false when they must be kept.
     bool RecoverUnsavedProject();
+    // Save is enabled exactly while the open project holds a change its package does not.
+    void UpdateSaveEnabled();
+    // The open project came from a package that may not be written: Save goes to Save As.
+    bool PackageReadOnly() const { return m_packageReadOnly; }
     void JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg);
     // Program settings read at the first activation (recent files, thesaurus, command line) and
     // written at close.
@@ -114,6 +119,8 @@ private:
     void abandonProject();
     bool openProjectSteps(const QString &path);
     void clearProjectViews();
+    void markSupUnmodified();
+    bool m_packageReadOnly = false;
     // Shows "User Logoff..." exactly when the open project asks its users to log on.
     void setSwitchCoderVisible(bool visible);
     void setEditorRightToLeft(bool rightToLeft);
@@ -166,6 +173,8 @@ public:
     void Splitter1Moved();
     void Splitter2moved();
     void StatusBarResize();
+    // The third status panel: " Par " paragraph ", Col " column and two blanks, for the editor's caret.
+    void ShowCaretPosition();
     // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade
     // is offered.
     void WPToolBar2MouseDown();
@@ -295,6 +304,15 @@ private:
     void updateMenuVisibility(QMenu *menu, bool visible);
     void syncLeftColumnHeight();
     void stretchVariableGrid();
+    void captureWindowSizes();
+    struct KeptSizes
+    {
+        bool valid = false;
+        int codePanel = 0;
+        int leftPanel = 0;
+        std::array<int, 3> panes{};
+    };
+    KeptSizes m_keptSizes;            // the sizes of the last laid-out window that showed a project
     TPane *paneOf(Section section) const;
 
     QStringList m_commandLine;

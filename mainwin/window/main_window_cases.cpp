@@ -27,6 +27,8 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -160,7 +162,11 @@ void TMain::wireCaseViews()
         // Direct: the edit must reach the record before the table moves on or closes.
         connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
+        connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
     }
+    // An edit typed into the document makes the project savable at once.
+    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }
 
 void TMain::ReadCaseDescriptor()
@@ -179,8 +185,11 @@ void TMain::ApplyCaseDescriptor(const CaseDescriptor &descriptor)
     Descriptor = descriptor;
     CaseListStale = true;
     LoadRecordList(0);
-    (void)WriteProjectSetting(u"OPTIONS"_s, u"Description"_s, Descriptor.Description);
-    (void)WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, Descriptor.Group);
+    if (!WriteProjectSetting(u"OPTIONS"_s, u"Description"_s, Descriptor.Description)
+        || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, Descriptor.Group))
+        ShowInfo(tr("The case descriptor could not be written into the project settings."));
+    ProjectModified = true;
+    UpdateSaveEnabled();
 }
 
 void TMain::CaseDescriptorClick()

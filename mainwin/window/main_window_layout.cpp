@@ -12,6 +12,7 @@
 #include "store/project/rights.h"
 #include "store/settings_access.h"
 
+#include <QTextCursor>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -131,7 +132,9 @@ ViewState TMain::CurrentViewState() const
     // with the document view.
     state.projectOpen = !DataFile.isEmpty();
     state.projectOpening = ProjectOpening;
-    state.projectModified = ProjectModified;
+    // An edit still in the editor counts: Save posts it first.
+    state.projectModified = ProjectModified || (TheMemo && TheMemo->document()->isModified());
+    state.packageReadOnly = m_packageReadOnly;
     state.rights = RightsString;
     state.docPanelVisible = !DocPanel->isHidden();
     state.imagePanelVisible = !ImagePanel->isHidden();
@@ -436,7 +439,16 @@ void TMain::Splitter2moved()
 
 void TMain::StatusBarResize()
 {
-    StatusPanel2->setFixedWidth(std::max(StatusBar->width() - 320, 0));
+    // A limit only: the panels follow the window and never make it wider.
+    StatusPanel2->setMaximumWidth(std::max(StatusBar->width() - 320, 0));
+}
+
+void TMain::ShowCaretPosition()
+{
+    if (!TheMemo || !StatusPanel3 || ProjectLoading || DataFile.isEmpty())
+        return;
+    const QTextCursor cursor = TheMemo->textCursor();
+    StatusPanel3->setText(tr(" Par %1, Col %2  ").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
 void TMain::WPToolBar2MouseDown()
@@ -466,7 +478,7 @@ std::pair<int, int> TMain::PaneShares() const
 void TMain::ReadWindowSizes()
 {
     const QString options = u"OPTIONS"_s;
-    const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), 100);
+    const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), 100, kCodePanelMinimum);
     const int leftPanel = StoredLeftPanelWidth(ReadAppSetting(options, u"Left panel"_s));
 
     syncLeftColumnHeight();
@@ -487,16 +499,30 @@ void TMain::ReadWindowSizes()
     m_sizesRead = true;
 }
 
+void TMain::captureWindowSizes()
+{
+    // Only a laid-out window that shows a project has sizes worth keeping: without a project the left
+    // column is hidden and one pixel wide.
+    if (!m_sizesRead || LeftPanel->isHidden() || LeftPanel->width() < kLeftPanelMinimum)
+        return;
+    m_keptSizes.codePanel = CodePanel->isHidden() ? m_keptSizes.codePanel : CodePanel->width();
+    m_keptSizes.leftPanel = LeftPanel->width();
+    m_keptSizes.panes = {Pane1->PaneSize(), Pane2->PaneSize(), Pane3->PaneSize()};
+    m_keptSizes.valid = true;
+}
+
 void TMain::WriteWindowSizes()
 {
-    if (!m_sizesRead)
+    captureWindowSizes();
+    if (!m_keptSizes.valid)
         return;
     const QString options = u"OPTIONS"_s;
-    WriteAppSetting(options, u"Code Panel"_s, QString::number(CodePanel->width()));
-    WriteAppSetting(options, u"Left panel"_s, QString::number(LeftPanel->width()));
-    WriteAppSetting(options, u"Pane 1"_s, QString::number(Pane1->PaneSize()));
-    WriteAppSetting(options, u"Pane 2"_s, QString::number(Pane2->PaneSize()));
-    WriteAppSetting(options, u"Pane 3"_s, QString::number(Pane3->PaneSize()));
+    if (m_keptSizes.codePanel >= kCodePanelMinimum)
+        WriteAppSetting(options, u"Code Panel"_s, QString::number(m_keptSizes.codePanel));
+    WriteAppSetting(options, u"Left panel"_s, QString::number(m_keptSizes.leftPanel));
+    WriteAppSetting(options, u"Pane 1"_s, QString::number(m_keptSizes.panes[0]));
+    WriteAppSetting(options, u"Pane 2"_s, QString::number(m_keptSizes.panes[1]));
+    WriteAppSetting(options, u"Pane 3"_s, QString::number(m_keptSizes.panes[2]));
 }
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)

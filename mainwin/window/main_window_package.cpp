@@ -7,6 +7,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/progress.h"
+#include "store/project/project_lifecycle.h"
 #include "store/project/project_package.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QDir>
 #include <QFileInfo>
@@ -86,10 +88,17 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
 {
     if (SaveInProgress || EnsureReportManagerClosed())
         return false;
+    const QString target = TspPathFor(path);
+    // A package that cannot be written is refused before anything is posted, closed or renamed.
+    const QString problem = SaveTargetProblem(target);
+    if (!problem.isEmpty()) {
+        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + problem);
+        return false;
+    }
     if (DM && DM->Table1.isOpen()) {
         PostDocument();
-        if (DM->Table1.state() != DbfTable::State::Browse)
-            (void)DM->Table1.post();
+        if (DM->Table1.state() != DbfTable::State::Browse && !DM->Table1.post())
+            ShowInfo(tr("The current case could not be written: ") + DM->Table1.lastError());
     }
 
     const QScopedValueRollback<bool> saving(SaveInProgress, true);
@@ -97,8 +106,8 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     const int record = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : -1;
     const int caret = TheMemo ? TheMemo->textCursor().position() : 0;
     const QString documentVariable = CurrentDocVar;
+    const QString previousProjectFile = ProjectFile;
 
-    SaveProjectSettings();
     const QString folder = WorkingFolder;
     StoreFileInMiscData(MiscTypeSettingsCopy, FindMemberFile(folder, u"TesseraProj.nvj"_s));
     StoreFileInMiscData(MiscTypeValueLabelsCopy, FindMemberFile(folder, u"TesseraProj.vlb"_s));
@@ -109,41 +118,42 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     }
     QApplication::processEvents();
 
-    const QString target = TspPathFor(path);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     OpenStep = 903;
+    // The package records its own name in its settings.
     ProjectFile = target;
     SaveProjectSettings();
-    for (const QString &member : {u"TesseraProj.nvj"_s, u"TesseraProj.vlb"_s, u"TesseraProj.str"_s})
-        BackupToBak(FindMemberFile(folder, member));
 
-    PackageSaveOptions options;
-    options.folder = folder;
+    ProjectSaveRequest request;
+    request.target = target;
+    request.folder = folder;
     // A package other than the one the members came from receives every member.
-    options.storeAll = StoreAll || !samePath(PackagedFile, target);
-    options.packaged = PackagedMembers;
+    request.storeAll = StoreAll || !samePath(PackagedFile, target);
+    request.packaged = PackagedMembers;
     {
         IniFile settings(SettingsFile);
-        options.noCompression = settings.load() && settings.readString(u"OPTIONS"_s, u"No Compression"_s) == u"1"_s;
+        request.noCompression = settings.load() && settings.readString(u"OPTIONS"_s, u"No Compression"_s) == u"1"_s;
     }
-    options.progress = packageProgress(tr("Saving %1").arg(QFileInfo(target).fileName()));
-    const PackageSaveResult result = WritePackage(target, options);
-    if (!result.ok && !result.missing.isEmpty())
-        ShowInfo(tr("Some files could not be saved!\r\n") + result.missing.join(u"\r\n"_s));
-
+    request.progress = packageProgress(tr("Saving %1").arg(QFileInfo(target).fileName()));
+    const PackageSaveResult result = SaveProjectPackage(request);
     QGuiApplication::restoreOverrideCursor();
+    ShowProgress(QString(), false, 0);
+
     if (result.ok) {
         PackagedMembers = result.state;
         PackagedFile = target;
         SavePath = target;
+        m_packageReadOnly = false;
+        if (StatusPanel2)
+            StatusPanel2->clear();
+        markSupUnmodified();
+        AddToRecentFiles(target);
+        setWindowTitle(tr("Tessera Lite - ") + QFileInfo(target).fileName());
+    } else {
+        // The project stays what it was: its settings name the package it came from again.
+        ProjectFile = previousProjectFile;
+        SaveProjectSettings();
     }
-    {
-        IniFile settings(SettingsFile);
-        if (settings.load() && settings.writeString(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s))
-            (void)settings.save();
-    }
-    AddToRecentFiles(target);
-    setWindowTitle(tr("Tessera Lite - ") + QFileInfo(target).fileName());
 
     if (reopen && DM) {
         ReopenDataFile();
@@ -169,12 +179,14 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         LastSaveTime = QDateTime::currentDateTime();
         StoreAll = false;
     } else {
-        // The next attempt writes every member again (StoreAll stays as it was or is set).
+        // The next attempt writes every member again.
         StoreAll = true;
-        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error
-                 + tr("\r\nPlease try again!"));
+        QString message = tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error;
+        if (!result.missing.isEmpty())
+            message += u"\r\n"_s + tr("Some files could not be saved!\r\n") + result.missing.join(u"\r\n"_s);
+        ShowInfo(message + tr("\r\nPlease try again!"));
     }
-    ShowProgress(QString(), false, 0);
+    UpdateSaveEnabled();
     return result.ok;
 }
 
@@ -182,8 +194,8 @@ bool TMain::Save1Click(QObject *sender)
 {
     if (DataFile.isEmpty())
         return false;
-    // A project opened from its settings file or table has no package yet.
-    if (SavePath.isEmpty())
+    // A project opened from its settings file or table has no package yet; a read-only one keeps its own.
+    if (SavePath.isEmpty() || m_packageReadOnly)
         return Saveas1Click();
     return SaveTSPFile(SavePath, sender != nullptr);
 }
@@ -198,15 +210,24 @@ bool TMain::Saveas1Click()
         return false;
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += u".tsp"_s;
-    SavePath = TspPathFor(chosen);
+    // A new package starts its own session counts; a failed save keeps the old ones.
+    const ProjectSessionValues session = m_session;
+    const int modifications = ModificationCounter;
+    const QDateTime sessionStart = ProjectSessionStart;
     m_session.lastBackup = QDateTime::currentDateTime();
     m_session.runningTime = 0;
     m_session.editActions = 0;
     ModificationCounter = 0;
     ProjectSessionStart = QDateTime::currentDateTime();
     StoreAll = true;
-    const bool saved = SaveTSPFile(SavePath, true);
-    AddToRecentFiles(SavePath);
+    const bool saved = SaveTSPFile(TspPathFor(chosen), true);
+    if (!saved) {
+        m_session = session;
+        ModificationCounter = modifications;
+        ProjectSessionStart = sessionStart;
+        // The settings name the package in use with its own counts again.
+        SaveProjectSettings();
+    }
     return saved;
 }
 

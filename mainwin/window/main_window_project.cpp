@@ -10,6 +10,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/progress.h"
+#include "store/project/project_lifecycle.h"
 #include "store/project/project_package.h"
 #include "store/forms/project_properties.h"
 #include "store/project/project_session.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -182,14 +184,12 @@ void TMain::SaveProjectSettings()
     m_session.description = Descriptor.Description;
     m_session.group = Descriptor.Group;
     m_session.caseTree = Descriptor.CaseTree;
-    if (SearchDlg && SearchDlg->ExpressionStr) {
-        m_session.searchItems.clear();
-        for (int i = 0; i < SearchDlg->ExpressionStr->count(); ++i)
-            m_session.searchItems.append(SearchDlg->ExpressionStr->itemText(i).replace(u"\r\n"_s, u"\t"_s));
-        m_session.lastSearch = SearchDlg->ExpressionStr->currentText();
+    if (SearchDlg) {
+        m_session.searchItems = SearchDlg->SearchHistory();
+        m_session.lastSearch = SearchDlg->CurrentExpression();
     }
-    if (DragFilterDlg && DragFilterDlg->SearchExpression)
-        m_session.dragFilter = DragFilterDlg->SearchExpression->text();
+    if (DragFilterDlg)
+        m_session.dragFilter = DragFilterDlg->Expression();
     if (DM && DM->Table1.isOpen())
         m_session.lastRecord = DM->Table1.recordNumber();
     m_session.lastDoc = CurrentDocVar;
@@ -231,15 +231,33 @@ TMain::CloseOutcome TMain::AskSaveChanges()
     }
     if (outcome != CloseOutcome::Closed)
         return outcome;   // the project stays open with its changes marked
-    IniFile settings(SettingsFile);
-    if (settings.load() && settings.writeString(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s))
-        (void)settings.save();
+    markSupUnmodified();
     ProjectModified = false;
     return outcome;
 }
 
+void TMain::markSupUnmodified()
+{
+    if (SettingsFile.isEmpty())
+        return;
+    IniFile settings(SettingsFile);
+    QString error;
+    if (!settings.load(&error) || !settings.writeString(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s) || !settings.save(&error))
+        RecordSettingsWriteFailure(error.isEmpty() ? tr("The project settings could not be written.") : error);
+}
+
+void TMain::UpdateSaveEnabled()
+{
+    if (Save1)
+        Save1->setEnabled(DecideView(CurrentViewState()).saveEnabled && !SaveInProgress);
+}
+
 void TMain::clearProjectViews()
 {
+    captureWindowSizes();
+    m_packageReadOnly = false;
+    if (StatusPanel2)
+        StatusPanel2->clear();
     ClearVarInfoList();
     if (DM) {
         DM->Table1.closeAllOrders();
@@ -308,9 +326,13 @@ bool TMain::OpenTheFile(const QString &path)
         return false;
     if (samePath(path, ProjectFile) && CloseThefile() != CloseOutcome::Closed)
         return false;
-    if (IsFileInUse(path)) {
-        ShowInfo(tr("The project is currently being used by another user or application!"));
-        return false;
+    // A package that cannot be opened says why before anything is closed or unpacked.
+    if (IsPackagePath(path)) {
+        const PackageAccessResult access = CheckPackageAccess(path);
+        if (access.access != PackageAccess::Writable && access.access != PackageAccess::ReadOnly) {
+            ShowInfo(access.message);
+            return false;
+        }
     }
     OpenStep = 901;
     StopwatchStart = QDateTime::currentDateTime();
@@ -335,160 +357,51 @@ bool TMain::OpenTheFile(const QString &path)
     }
     if (!opened)
         abandonProject();
+    UpdateSaveEnabled();
     return opened;
 }
 
 bool TMain::openProjectSteps(const QString &path)
 {
-    DeleteBackupTempFiles();
-    DM->Table1.closeAllOrders();
     RightsString = AllRights;
     ProjectLoading = true;
-    OpenStep = 902;
-    SavePath.clear();
-    ProjectFile = path;
-    PackagedMembers.clear();
-    PackagedFile.clear();
-
-    QString workingPath = path;
-    if (IsPackagePath(path)) {
-        if (ProgressBar1) {
-            ProgressBar1->setRange(0, 100);
-            ProgressBar1->show();
-        }
-        SavePath = path;
-        (void)DM->Table1.close();
-        OpenStep = 903;
-        OpenStep = 904;
-        StopwatchStart = QDateTime::currentDateTime();
-        const QString message = tr("Opening %1").arg(QFileInfo(path).fileName());
-        const PackageOpenResult unpacked = UnpackPackage(path, WorkingFolder, [message](int percent) {
-            ShowProgress(message, false, percent);
-            return true;
-        });
-        if (!unpacked.ok) {
-            ShowInfo(unpacked.error);
-            return false;
-        }
-        PackagedMembers = unpacked.state;
-        PackagedFile = path;
-        workingPath = WorkingFolder + u"TesseraProj.nvj"_s;
-        const QString table = FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s);
-        if (!table.isEmpty() && !IsVfpTable(table)) {
-            ShowInfo(tr("%1 holds a project of an older format, which this version cannot open.")
-                         .arg(QDir::toNativeSeparators(path)));
-            return false;
-        }
-        OpenStep = 905;
-    }
-
-    DataFile = CompanionFile(workingPath, u".dbf"_s);
-    SettingsFile = CompanionFile(workingPath, u".nvj"_s);
-    if (!QFileInfo(DataFile).isFile()) {
-        ShowInfo(QFileInfo(DataFile).fileName() + tr(" not found!"));
+    m_packageReadOnly = false;
+    const QString message = tr("Opening %1").arg(QFileInfo(path).fileName());
+    const ProjectOpenResult opened = OpenProjectFiles(path, [message](int percent) {
+        ShowProgress(message, false, percent);
+        return true;
+    });
+    // The progress box goes before any message, so that nothing but the message is shown.
+    ShowProgress(QString(), false, 0);
+    if (!opened.ok) {
+        ShowInfo(opened.error);
         return false;
     }
-    if (!IsVfpTable(DataFile)) {
-        ShowInfo(tr("%1 holds a project of an older format, which this version cannot open.")
-                     .arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-
-    QString error;
-    if (!DM->OpenSupDB(&error)) {
-        ShowInfo(error);
-        return false;
-    }
-    // Missing members come back beside the case table, from the side database or their ".bak" copies.
-    const QString folder = QFileInfo(DataFile).absolutePath() + u'/';
-    RestoreFromMiscData(CompanionFile(DataFile, u".nvj"_s), MiscTypeSettingsCopy);
-    RestoreFromMiscData(CompanionFile(DataFile, u".vlb"_s), MiscTypeValueLabelsCopy);
-    RestoreFromMiscData(CompanionFile(DataFile, u".str"_s), MiscTypeStructureCopy);
-    const QString index = FindMemberFile(folder, ReplaceExtension(QFileInfo(workingPath).fileName(), u".idx"_s));
-    if (!index.isEmpty())
-        ForceDeleteFile(index);
+    m_packageReadOnly = opened.readOnly;
+    m_session = opened.session;
     AddToRecentFiles(ProjectFile);
     setSwitchCoderVisible(IsUserLogon());
-    OpenStep = 906;
-
     if (CodeRetrieveDlg)
         CodeRetrieveDlg->RefreshLists = true;
     CaseFilterReload = true;
-    QString settingsPath = DataFile;
-    if (!CreateSettingsIfMissing(settingsPath, &error)) {
-        ShowInfo(error);
-        return false;
-    }
-    SettingsFile = settingsPath;
     CaseListStale = true;
     if (SearchDlg)
         SearchDlg->InitAll(true);
-    OpenStep = 907;
 
-    IniFile settings(SettingsFile);
-    if (!settings.load(&error)) {
-        ShowInfo(error);
-        return false;
-    }
     SetActivePane(1);
     DM->Table1DisableControls();
     const auto enableControls = qScopeGuard([] {
         if (DM)
             DM->Table1EnableControls();
     });
-    OpenStep = 908;
-    m_session = ReadProjectSession(settings);
     FilterExpression = m_session.filterExpression;
-    OpenStep = 909;
-    OpenStep = 910;
     SetPaneShares(m_session.casePanel, m_session.variablePanel);
-    OpenStep = 911;
-    if (SearchDlg && SearchDlg->ExpressionStr) {
-        SearchDlg->ExpressionStr->clear();
-        SearchDlg->ExpressionStr->addItems(m_session.searchItems);
-        SearchDlg->ExpressionStr->setCurrentText(m_session.lastSearch);
-    }
-    if (DragFilterDlg && DragFilterDlg->SearchExpression)
-        DragFilterDlg->SearchExpression->setText(m_session.dragFilter);
-    OpenStep = 912;
-    if (settings.writeString(u"OPTIONS"_s, u"Public File Name"_s, ProjectFile))
-        (void)settings.save();
-    IndexUpdateCount = m_session.indexUpdate;
-    ModificationCounter = m_session.editActions;
+    if (SearchDlg)
+        SearchDlg->SetSearchHistory(m_session.searchItems, m_session.lastSearch);
+    if (DragFilterDlg)
+        DragFilterDlg->SetExpression(m_session.dragFilter);
     ProjectSessionStart = QDateTime::currentDateTime();
-    OpenStep = 9121;
-    OpenStep = 9122;
-
-    // The case table.
-    if (!DM->Table1.open(DataFile)) {
-        const QString reason = DM->Table1.lastError();
-        if (reason.contains(u"in use"_s))
-            ShowInfo(tr("The project is currently being used by another user or application!"));
-        else
-            ShowInfo(tr("Error #") + u"0 - "_s + reason);
-        return false;
-    }
-    OpenStep = 9123;
-    QStringList problems;
-    if (!LoadVarStructure(DM->Table1, &problems)) {
-        ShowInfo(tr("The variable structure of %1 cannot be read.").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    OpenStep = 9124;
-    if (!LoadValueLabels(&error)) {
-        ShowInfo(error);
-        return false;
-    }
-    OpenStep = 913;
-    if (!DM->Table1.hasField(u"R3C_N0"_s)) {
-        if (!AddRecordIdField(&error) || !LoadVarStructure(DM->Table1) || !LoadValueLabels(&error)) {
-            ShowInfo(error);
-            return false;
-        }
-    }
-    OpenStep = 914;
     DM->Table1EnableControls();
-    OpenStep = 915;
     OpenStep = 916;
 
     ReadCaseDescriptor();
@@ -506,14 +419,11 @@ bool TMain::openProjectSteps(const QString &path)
             TextListChange(this);
         }
     }
-    OpenStep = 918;
-    OpenStep = 919;
     OpenStep = 920;
 
-    setWindowTitle(tr("Tessera Lite - ") + QFileInfo(SavePath.isEmpty() ? workingPath : SavePath).fileName());
+    setWindowTitle(tr("Tessera Lite - ") + QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;
     SetActivePane(1);
-    OpenStep = 922;
     OpenStep = 923;
     if (m_session.showDescription && !m_session.fileDescription.isEmpty())
         ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
@@ -521,9 +431,9 @@ bool TMain::openProjectSteps(const QString &path)
     ReadRecord(false, 0, false);
 
     OpenStep = 999;
-    if (ProgressBar1)
-        ProgressBar1->hide();
-    (void)LoadProjectProperties();
+    QString propertiesError;
+    if (!LoadProjectProperties(&propertiesError))
+        ShowInfo(tr("The project properties could not be read: %1").arg(propertiesError));
     // A project that asks its users to log on opens only for a user who did.
     QString logonError;
     switch (LogOnToProject(&logonError)) {
@@ -538,10 +448,12 @@ bool TMain::openProjectSteps(const QString &path)
     }
     ProjectOpening = false;
     ResetView(this);
-    if (settings.load() && settings.writeString(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s))
-        (void)settings.save();
+    markSupUnmodified();
     ProjectModified = false;
     LastSaveTime = QDateTime::currentDateTime();
+    if (m_packageReadOnly && StatusPanel2)
+        StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
+                                  .arg(QFileInfo(SavePath).fileName()));
     return true;
 }
 
@@ -583,36 +495,18 @@ void TMain::MRUClick(const QString &path)
 
 bool TMain::RecoverUnsavedProject()
 {
-    const QString table = FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s);
-    if (table.isEmpty())
+    const RecoveryResult recovery = RecoverWorkingProject(WorkingFolder, [](int percent) {
+        ShowProgress(tr("Recovering the last project"), false, percent);
         return true;
-    const QString settingsFile = FindMemberFile(WorkingFolder, u"TesseraProj.nvj"_s);
-    IniFile settings(settingsFile);
-    const QString publicName = !settingsFile.isEmpty() && settings.load()
-                                   ? settings.readString(u"OPTIONS"_s, u"Public File Name"_s)
-                                   : QString();
-    const QString name = RecoveryPackageName(publicName);
-    if (!AskYesNo(tr("Tessera was closed without saving the last open file!") + u"\r\n"_s
-                  + tr("Do you want to recover file ") + QFileInfo(name).fileName()))
+    });
+    ShowProgress(QString(), false, 0);
+    if (!recovery.found || recovery.declined)
         return true;
-    ProjectFile = name;
-    SavePath = name;
-    DataFile = table;
-    SettingsFile = settingsFile.isEmpty() ? CompanionFile(table, u".nvj"_s) : settingsFile;
-    StoreAll = true;
-    if (DM)
-        (void)DM->OpenSupDB();
-    const bool saved = SaveTSPFile(name, false);
-    if (DM)
-        DM->CloseSUP();
-    DataFile.clear();
-    SettingsFile.clear();
-    ProjectFile.clear();
-    SavePath.clear();
-    ProjectModified = false;
-    if (!saved)
+    if (!recovery.ok) {
+        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(recovery.package) + u": "_s + recovery.error);
         return false;
-    ShowInfo(name + tr(" recovered!"));
+    }
+    ShowInfo(recovery.package + tr(" recovered!"));
     return true;
 }
 

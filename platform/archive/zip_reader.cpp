@@ -254,9 +254,8 @@ bool ZipReader::read(const QString &name, QByteArray *data)
     while (true) {
         const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
         if (n < 0) {
-            const int code = zip_error_code_zip(zip_file_get_error(file.get()));
             setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                            .arg(entry.name, nativeName(m_archive), libzipText(code)));
+                                            .arg(entry.name, nativeName(m_archive), libzipEntryText(file.get())));
             data->clear();
             return false;
         }
@@ -476,9 +475,9 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
         while (true) {
             const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
             if (got < 0) {
-                const int code = zip_error_code_zip(zip_file_get_error(file.get()));
                 return failAll(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                                      .arg(entry.name, nativeName(m_archive), libzipText(code)));
+                                                      .arg(entry.name, nativeName(m_archive),
+                                                           libzipEntryText(file.get())));
             }
             if (got == 0)
                 break;

@@ -94,6 +94,16 @@ inline QString libzipText(int libzipError)
     return text;
 }
 
+// libzip's own words for the error of an open entry, with the reason zlib gave when there is one; never a
+// text that ends on a bare colon.
+inline QString libzipEntryText(zip_file_t *file)
+{
+    QString text = QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file))).trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
 // The message for an archive that cannot be used as a whole.
 inline QString archiveMessage(ZipError kind, const QString &archive, const QString &detail = {})
 {

@@ -21,7 +21,7 @@ int DialogAnswerer::answerMessage(const MessagePrompt &prompt)
 {
     if (prompt.kind == MessagePrompt::Kind::Error) {
         QApplication::beep();
-        QMessageBox::critical(dialogParent(), QApplication::applicationDisplayName(), prompt.text);
+        QMessageBox::critical(dialogParent(), QApplication::translate("DialogAnswerer", "Tessera Lite"), prompt.text);
         return mrOk;
     }
     const bool yesNo = prompt.kind == MessagePrompt::Kind::Question;

@@ -389,7 +389,7 @@ TEST_F(MainWindowLayoutTest, StoredSizesThatMakeNoSenseGiveUsableOnes)
     ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Code Panel"_s, u"wide"_s));
     auto window = showWindow();
     openProject(*window);
-    EXPECT_EQ(window->LeftPanel->width(), 30);
+    EXPECT_EQ(window->LeftPanel->width(), 200);   // a width below the narrowest reads as the default
     EXPECT_EQ(window->CodePanel->width(), 100);
     int total = 0;
     for (TPane *pane : panes(*window)) {

@@ -431,8 +431,11 @@ TEST(StoredSizes, NumbersDefaultsAndTheNarrowestLeftColumn)
 {
     EXPECT_EQ(StoredLeftPanelWidth(QString()), 200);
     EXPECT_EQ(StoredLeftPanelWidth(u"abc"_s), 200);
-    EXPECT_EQ(StoredLeftPanelWidth(u"0"_s), 30);
-    EXPECT_EQ(StoredLeftPanelWidth(u"-5"_s), 30);
+    EXPECT_EQ(StoredLeftPanelWidth(u"0"_s), 200);
+    EXPECT_EQ(StoredLeftPanelWidth(u"-5"_s), 200);
+    EXPECT_EQ(StoredLeftPanelWidth(u"1"_s), 200);   // a hidden column's width is no size to restore
+    EXPECT_EQ(StoredLeftPanelWidth(u"30"_s), 30);
+    EXPECT_EQ(StoredSize(u"10"_s, 100, kCodePanelMinimum), 100);
     EXPECT_EQ(StoredLeftPanelWidth(u" 240 "_s), 240);
     EXPECT_EQ(StoredSize(u"150"_s, 100), 150);
     EXPECT_EQ(StoredSize(u"-150"_s, 100), 100);

@@ -415,3 +415,28 @@ TEST(ZipPackage, AddingToAFileThatIsNotAnArchiveChangesNothing)
     EXPECT_EQ(result.failed, QStringList{u"TesseraProj.NVJ"_s});
     EXPECT_EQ(readFile(notes), text);
 }
+
+// A damaged compressed stream is reported with libzip's reason, never with a colon and nothing after it.
+TEST(ZipPackage, ADamagedEntrySaysWhy)
+{
+    PackageFixture f;
+    const QString plain = f.dir.filePath(u"plain.zip"_s);
+    QByteArray text;
+    for (int i = 0; i < 2000; ++i)
+        text += "A line of text that compresses well, number " + QByteArray::number(i) + "\n";
+    writeRawZip(plain, {{"TesseraProj.FPT", text}});
+    QByteArray bytes = readFile(plain);
+    // Garble the middle of the compressed data, well past the local header.
+    for (int i = 200; i < 260; ++i)
+        bytes[i] = char(bytes.at(i) ^ 0x5A);
+    writeFile(plain, bytes);
+    ZipReader reader;
+    ASSERT_TRUE(reader.open(plain));
+    QByteArray data;
+    EXPECT_FALSE(reader.read(u"TesseraProj.FPT"_s, &data));
+    const QString message = reader.errorString();
+    EXPECT_TRUE(message.contains(u"is damaged: "_s)) << qPrintable(message);
+    EXPECT_FALSE(message.trimmed().endsWith(u':')) << qPrintable(message);
+    EXPECT_GT(message.size() - message.indexOf(u"is damaged: "_s), int(QStringLiteral("is damaged: ").size()) + 3)
+        << qPrintable(message);
+}

@@ -1,0 +1,265 @@
+#include "store/project/project_lifecycle.h"
+
+#include "store/folders.h"
+#include "store/ini_file.h"
+#include "store/message_boxes.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+#include "store/system_helpers.h"
+#include "store/text/text_routines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectLifecycle", text);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// True when another program holds a write lock on the open file.
+bool heldByAnother(int handle)
+{
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    return ::fcntl(handle, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+} // namespace
+
+PackageAccessResult CheckPackageAccess(const QString &path)
+{
+    PackageAccessResult result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.message = tr("The file %1 does not exist.").arg(native(path));
+        return result;
+    }
+    if (info.isDir()) {
+        result.access = PackageAccess::Unreadable;
+        result.message = tr("%1 is a folder, not a project.").arg(native(path));
+        return result;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int reader = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (reader < 0) {
+        result.access = PackageAccess::Unreadable;
+        result.message = tr("The project %1 cannot be read: %2")
+                             .arg(native(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return result;
+    }
+    const bool held = heldByAnother(reader);
+    ::close(reader);
+    if (held) {
+        result.access = PackageAccess::InUse;
+        result.message = tr("The project is currently being used by another user or application!");
+        return result;
+    }
+    const QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    bool readOnly = !(info.permissions() & writeBits);
+    if (!readOnly) {
+        const int writer = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        if (writer < 0)
+            readOnly = errno == EACCES || errno == EROFS || errno == EPERM;
+        else
+            ::close(writer);
+    }
+    if (readOnly) {
+        result.access = PackageAccess::ReadOnly;
+        result.message = tr("%1 is read-only: changes can be saved with Save As only.").arg(QFileInfo(path).fileName());
+        return result;
+    }
+    result.access = PackageAccess::Writable;
+    return result;
+}
+
+QString SaveTargetProblem(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists())
+        return tr("The folder %1 does not exist.").arg(native(folder));
+    if (!folderInfo.isDir())
+        return tr("%1 is not a folder.").arg(native(folder));
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return tr("The folder %1 cannot be written: %2").arg(native(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    if (info.isDir())
+        return tr("%1 is a folder.").arg(native(target));
+    if (info.exists()) {
+        const PackageAccessResult access = CheckPackageAccess(target);
+        if (access.access == PackageAccess::ReadOnly)
+            return tr("%1 is read-only.").arg(native(target));
+        if (access.access != PackageAccess::Writable)
+            return access.message;
+    }
+    return QString();
+}
+
+ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progress)
+{
+    ProjectOpenResult result;
+    const auto fail = [&result](const QString &error) {
+        result.error = error;
+        return result;
+    };
+    if (!DM)
+        return fail(tr("No data module."));
+
+    DeleteBackupTempFiles();
+    DM->Table1.closeAllOrders();
+    OpenStep = 902;
+    SavePath.clear();
+    ProjectFile = path;
+    PackagedMembers.clear();
+    PackagedFile.clear();
+
+    QString workingPath = path;
+    if (IsPackagePath(path)) {
+        const PackageAccessResult access = CheckPackageAccess(path);
+        if (access.access != PackageAccess::Writable && access.access != PackageAccess::ReadOnly)
+            return fail(access.message);
+        result.readOnly = access.access == PackageAccess::ReadOnly;
+        SavePath = path;
+        (void)DM->Table1.close();
+        OpenStep = 904;
+        const PackageOpenResult unpacked = UnpackPackage(path, WorkingFolder, progress);
+        if (!unpacked.ok)
+            return fail(unpacked.error);
+        PackagedMembers = unpacked.state;
+        PackagedFile = path;
+        workingPath = WorkingFolder + u"TesseraProj.nvj"_s;
+        const QString table = FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s);
+        if (!table.isEmpty() && !IsVfpTable(table))
+            return fail(tr("%1 holds a project of an older format, which this version cannot open.").arg(native(path)));
+        OpenStep = 905;
+    }
+    result.workingPath = workingPath;
+
+    DataFile = CompanionFile(workingPath, u".dbf"_s);
+    SettingsFile = CompanionFile(workingPath, u".nvj"_s);
+    if (!QFileInfo(DataFile).isFile())
+        return fail(QFileInfo(DataFile).fileName() + tr(" not found!"));
+    if (!IsVfpTable(DataFile))
+        return fail(tr("%1 holds a project of an older format, which this version cannot open.").arg(native(path)));
+
+    QString error;
+    if (!DM->OpenSupDB(&error))
+        return fail(error);
+    // Missing members come back beside the case table, from the side database or their ".bak" copies.
+    const QString folder = QFileInfo(DataFile).absolutePath() + u'/';
+    (void)RestoreFromMiscData(CompanionFile(DataFile, u".nvj"_s), MiscTypeSettingsCopy);
+    (void)RestoreFromMiscData(CompanionFile(DataFile, u".vlb"_s), MiscTypeValueLabelsCopy);
+    (void)RestoreFromMiscData(CompanionFile(DataFile, u".str"_s), MiscTypeStructureCopy);
+    const QString index = FindMemberFile(folder, ReplaceExtension(QFileInfo(workingPath).fileName(), u".idx"_s));
+    if (!index.isEmpty())
+        ForceDeleteFile(index);
+    OpenStep = 906;
+
+    QString settingsPath = DataFile;
+    if (!CreateSettingsIfMissing(settingsPath, &error))
+        return fail(error);
+    SettingsFile = settingsPath;
+    OpenStep = 907;
+
+    IniFile settings(SettingsFile);
+    if (!settings.load(&error))
+        return fail(error);
+    OpenStep = 908;
+    result.session = ReadProjectSession(settings);
+    OpenStep = 912;
+    if (settings.writeString(u"OPTIONS"_s, u"Public File Name"_s, ProjectFile) && !settings.save(&error))
+        return fail(tr("The project settings could not be written: %1").arg(error));
+    IndexUpdateCount = result.session.indexUpdate;
+    ModificationCounter = result.session.editActions;
+    OpenStep = 9122;
+
+    if (!DM->Table1.open(DataFile)) {
+        const QString reason = DM->Table1.lastError();
+        if (reason.contains(u"in use"_s))
+            return fail(tr("The project is currently being used by another user or application!"));
+        return fail(tr("Error #") + u"0 - "_s + reason);
+    }
+    OpenStep = 9123;
+    QStringList problems;
+    if (!LoadVarStructure(DM->Table1, &problems))
+        return fail(tr("The variable structure of %1 cannot be read.").arg(native(path)));
+    OpenStep = 9124;
+    if (!LoadValueLabels(&error))
+        return fail(error);
+    OpenStep = 913;
+    if (!DM->Table1.hasField(u"R3C_N0"_s)) {
+        if (!AddRecordIdField(&error) || !LoadVarStructure(DM->Table1) || !LoadValueLabels(&error))
+            return fail(error);
+    }
+    OpenStep = 914;
+    result.ok = true;
+    return result;
+}
+
+PackageSaveResult SaveProjectPackage(const ProjectSaveRequest &request)
+{
+    PackageSaveResult result;
+    const QString target = TspPathFor(request.target);
+    result.error = SaveTargetProblem(target);
+    if (!result.error.isEmpty())
+        return result;
+    for (const QString &member : {u"TesseraProj.nvj"_s, u"TesseraProj.vlb"_s, u"TesseraProj.str"_s})
+        (void)BackupToBak(FindMemberFile(request.folder, member));
+    PackageSaveOptions options;
+    options.folder = request.folder;
+    options.storeAll = request.storeAll;
+    options.packaged = request.packaged;
+    options.noCompression = request.noCompression;
+    options.progress = request.progress;
+    return WritePackage(target, options);
+}
+
+RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress)
+{
+    RecoveryResult result;
+    const QString table = FindMemberFile(workingFolder, u"TesseraProj.DBF"_s);
+    if (table.isEmpty())
+        return result;
+    result.found = true;
+    const QString settingsFile = FindMemberFile(workingFolder, u"TesseraProj.nvj"_s);
+    IniFile settings(settingsFile);
+    const QString publicName = !settingsFile.isEmpty() && settings.load()
+                                   ? settings.readString(u"OPTIONS"_s, u"Public File Name"_s)
+                                   : QString();
+    result.package = TspPathFor(RecoveryPackageName(publicName));
+    if (!AskYesNo(tr("Tessera was closed without saving the last open file!") + u"\r\n"_s
+                  + tr("Do you want to recover file ") + QFileInfo(result.package).fileName())) {
+        result.declined = true;
+        return result;
+    }
+    ProjectSaveRequest request;
+    request.target = result.package;
+    request.folder = workingFolder;
+    request.storeAll = true;
+    request.progress = progress;
+    const PackageSaveResult saved = SaveProjectPackage(request);
+    result.ok = saved.ok;
+    result.error = saved.error;
+    return result;
+}

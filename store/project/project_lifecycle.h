@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/archive/zip_types.h"
+#include "store/project/project_package.h"
+#include "store/project/project_session.h"
+
+#include <QString>
+#include <QStringList>
+
+// The life cycle of a project apart from any window: checking a package before it is opened, opening its
+// member files, saving and recovering it. Each routine returns what happened; the main window applies the
+// result to its views (title, recent files, case list, enabling) and shows the message once. Questions go
+// through store/user_prompt.h, progress through the callback given.
+
+// ---- Access to a package ----
+enum class PackageAccess {
+    Writable,     // may be opened and saved back
+    ReadOnly,     // may be read, not written: opens read-only
+    Unreadable,   // exists but cannot be read
+    InUse,        // another program holds it
+    Missing,      // there is no such file
+};
+
+struct PackageAccessResult
+{
+    PackageAccess access = PackageAccess::Missing;
+    QString message;   // for the user; '' when the package is writable
+};
+
+// Tells how the package at path may be used. A package without any write permission bit, or on a medium
+// that refuses writing, is read-only even for a user who could override the bits.
+PackageAccessResult CheckPackageAccess(const QString &path);
+
+// Why a package cannot be written at target (its folder is missing, is no folder or cannot be written);
+// '' when it can.
+QString SaveTargetProblem(const QString &target);
+
+// ---- Opening ----
+struct ProjectOpenResult
+{
+    bool ok = false;
+    QString error;                   // the one message for the user when not ok
+    bool readOnly = false;           // the package may not be written: Save is refused
+    QString workingPath;             // the settings file (package) or the file opened
+    ProjectSessionValues session;    // the session keys as the settings file holds them
+};
+
+// Opens the member files of the project at path: unpacks a package into the working folder, checks the
+// case table's format, opens the side database and restores missing members from it, makes the settings
+// file when missing, reads the session keys, opens the case table and reads the variable structure and
+// value labels, adding the case-id field when missing. Sets the project globals (ProjectFile, SavePath,
+// DataFile, SettingsFile, PackagedMembers, PackagedFile) as it goes and OpenStep to the step reached. On
+// failure the caller closes what was opened (the main window abandons the project).
+ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progress = {});
+
+// ---- Saving ----
+struct ProjectSaveRequest
+{
+    QString target;                  // the package to write (its extension made ".tsp")
+    QString folder;                  // the working folder, ending with '/'
+    bool storeAll = false;           // write every member (Save As, recovery)
+    bool noCompression = false;
+    MemberSnapshot packaged;         // what target already holds (ignored when storeAll)
+    ZipProgress progress;
+};
+
+// Writes the working members into the package after checking that the target can be written: a target
+// that cannot be written gives one message and touches nothing. The settings, value-label and structure
+// files keep a ".bak" copy in the working folder. The previous package stays whole on any failure.
+PackageSaveResult SaveProjectPackage(const ProjectSaveRequest &request);
+
+// ---- Recovery ----
+struct RecoveryResult
+{
+    bool found = false;       // the working folder held the members of a project
+    bool declined = false;    // the user chose not to recover it
+    bool ok = false;          // the members were packed whole into package
+    QString package;
+    QString error;
+};
+
+// Offers to pack the members a previous run left in workingFolder into "<public name> (recovered).tsp".
+// The members are packed as they stand: the project's own settings file is kept, not rewritten from a
+// session that was never loaded. Nothing is opened.
+RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress = {});

@@ -1,0 +1,361 @@
+// The main window driven as a user drives it: through its menus' actions and its keys, on a sample
+// project of the first run, offscreen. One scenario per user path.
+
+#include "mainwin/window/main_window.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/widgets/splitter_wnd.h"
+#include "store/folders.h"
+#include "store/ini_file.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_package.h"
+#include "store/project/project_session.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+#include "store/settings_access.h"
+#include "store/user_prompt.h"
+
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+class ScenarioTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
+        m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
+        ASSERT_TRUE(QFile::exists(m_sample));
+        // The first run's samples are in place: the window does not unpack them again.
+        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
+        QDir().mkpath(ProjectsFolder);
+        ASSERT_TRUE(LockWorkingFolder());
+        m_dm = std::make_unique<TDM>();
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo, mrNo});
+            m_window->close();
+            m_window.reset();
+        }
+        m_dm.reset();
+        ClearVarInfoList();
+        DataFile.clear();
+        SettingsFile.clear();
+        ProjectFile.clear();
+        SavePath.clear();
+        ProjectModified = false;
+        UnlockWorkingFolder();
+    }
+
+    TMain &startWindow()
+    {
+        m_window = std::make_unique<TMain>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        QApplication::processEvents();
+        return *m_window;
+    }
+
+    // Project > Open, choosing path in the file dialog. The sample shows its description when it opens:
+    // that box is answered and forgotten, so that what follows sees only its own boxes.
+    void openThroughMenu(ScriptedAnswerer &answerer, const QString &path)
+    {
+        answerer.answerFiles({QStringList{path}});
+        m_window->Open1->trigger();
+        settle();
+        QStringList texts = answerer.texts();
+        if (!DataFile.isEmpty() && !texts.isEmpty() && texts.constLast().contains(u"The codebook holds"_s)) {
+            texts.removeLast();
+            answerer.clear();
+            m_openMessages = texts;
+        }
+    }
+
+    void settle()
+    {
+        // Let every pending layout and resize event run, as the event loop would between two keys.
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    void typeIntoDocument(const QString &text)
+    {
+        TnrDBWPRichText *editor = m_window->TheMemo;
+        editor->setFocus();
+        QTextCursor cursor = editor->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        editor->setTextCursor(cursor);
+        QTest::keyClicks(editor, text);
+    }
+
+    QString documentText() const { return m_window->TheMemo->document()->toPlainText(); }
+
+    QTemporaryDir m_dir;
+    QString m_sample;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+    QStringList m_openMessages;   // boxes the last open showed besides the description
+};
+
+} // namespace
+
+TEST_F(ScenarioTest, AnEditIsSavedWithCtrlSAndReadsBackAfterReopening)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    const int width = window.width();
+    openThroughMenu(answerer, m_sample);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(window.width(), width);
+    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_EQ(window.windowTitle(), u"Tessera Lite - Interviews on Work.tsp"_s);
+
+    typeIntoDocument(u"Edited here. "_s);
+    EXPECT_TRUE(window.Save1->isEnabled()) << "an edit in the editor makes the project savable";
+    EXPECT_TRUE(window.StatusPanel3->text().startsWith(u" Par 1, Col "_s)) << window.StatusPanel3->text().toStdString();
+    const int editedRecord = DM->Table1.recordNumber();
+
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    settle();
+    EXPECT_NE(DM->Table1.recordNumber(), editedRecord);
+    EXPECT_TRUE(window.Save1->isEnabled()) << "the posted edit is still not in the package";
+
+    const QByteArray before = fileHash(m_sample);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_NE(fileHash(m_sample), before) << "Ctrl+S wrote the package";
+    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_EQ(window.width(), width);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    window.Close1->trigger();
+    settle();
+    EXPECT_TRUE(DataFile.isEmpty());
+    EXPECT_TRUE(answerer.texts().isEmpty()) << "a saved project closes without a question";
+
+    openThroughMenu(answerer, m_sample);
+    window.MoveToRecord(editedRecord);
+    settle();
+    EXPECT_TRUE(documentText().startsWith(u"Edited here. "_s)) << documentText().left(60).toStdString();
+    EXPECT_EQ(window.width(), width);
+}
+
+TEST_F(ScenarioTest, AFailedOpenSaysSoOnceAndLeavesTheWindowAsItWas)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    const QSize size = window.size();
+    const QString truncated = m_dir.filePath(u"Truncated.tsp"_s);
+    {
+        QFile sample(m_sample);
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+        QFile cut(truncated);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(sample.read(sample.size() / 2));
+    }
+    openThroughMenu(answerer, truncated);
+    EXPECT_TRUE(DataFile.isEmpty());
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    settle();
+    EXPECT_EQ(window.size(), size);
+    EXPECT_FALSE(window.ProgressBar1->isVisible());
+
+    answerer.clear();
+    openThroughMenu(answerer, m_sample);
+    EXPECT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(window.size(), size);
+}
+
+TEST_F(ScenarioTest, AFailedSaveAsChangesNothingAndSaysWhyOnce)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    openThroughMenu(answerer, m_sample);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const QString title = window.windowTitle();
+    const QStringList recent = window.RecentFileEntries();
+
+    // The chosen folder is a file.
+    const QString blocker = m_dir.filePath(u"not a folder"_s);
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    typeIntoDocument(u"Kept. "_s);
+    answerer.answerFiles({QStringList{blocker + u"/Copy.tsp"_s}});
+    window.Saveas1->trigger();
+    settle();
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().constFirst().contains(u"is not a folder"_s)) << answerer.texts().constFirst().toStdString();
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(ProjectFile, m_sample);
+    EXPECT_EQ(SavePath, m_sample);
+    EXPECT_EQ(window.RecentFileEntries(), recent);
+    EXPECT_TRUE(window.Save1->isEnabled());
+
+    // Save writes the package the title names.
+    answerer.clear();
+    const QByteArray before = fileHash(m_sample);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_NE(fileHash(m_sample), before);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    IniFile settings(SettingsFile);
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Public File Name"_s), m_sample);
+}
+
+TEST_F(ScenarioTest, QuittingWithoutAProjectKeepsTheLeftColumnForTheNextStart)
+{
+    {
+        ScriptedAnswerer answerer;
+        TMain &window = startWindow();
+        openThroughMenu(answerer, m_sample);
+        ASSERT_FALSE(DataFile.isEmpty());
+        window.Splitter1->setSizes({260, 900});
+        settle();
+        window.Close1->trigger();
+        settle();
+        window.close();
+        m_window.reset();
+    }
+    EXPECT_EQ(ReadAppSetting(u"OPTIONS"_s, u"Left panel"_s), u"260"_s);
+    {
+        // A start and a quit with no project at all.
+        ScriptedAnswerer answerer;
+        startWindow();
+        m_window->close();
+        m_window.reset();
+    }
+    EXPECT_EQ(ReadAppSetting(u"OPTIONS"_s, u"Left panel"_s), u"260"_s);
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    openThroughMenu(answerer, m_sample);
+    EXPECT_EQ(window.LeftPanel->width(), 260);
+}
+
+TEST_F(ScenarioTest, AReadOnlyPackageOpensReadOnlyAndSavesOnlyElsewhere)
+{
+    ScriptedAnswerer answerer;
+    ASSERT_TRUE(QFile::setPermissions(m_sample, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = fileHash(m_sample);
+    TMain &window = startWindow();
+    openThroughMenu(answerer, m_sample);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_openMessages.isEmpty()) << m_openMessages.join(u'|').toStdString();
+    EXPECT_TRUE(window.PackageReadOnly());
+    EXPECT_TRUE(window.StatusPanel2->text().contains(u"read-only"_s)) << window.StatusPanel2->text().toStdString();
+
+    typeIntoDocument(u"Changed. "_s);
+    EXPECT_FALSE(window.Save1->isEnabled());
+    // Saving goes to Save As; a cancelled dialog writes nothing.
+    answerer.answerFiles({std::nullopt});
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    window.Save1Click(&window);
+    settle();
+    EXPECT_EQ(fileHash(m_sample), before);
+
+    const QString copy = m_dir.filePath(u"Copy.tsp"_s);
+    answerer.answerFiles({QStringList{copy}});
+    window.Saveas1->trigger();
+    settle();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(SavePath, copy);
+    EXPECT_FALSE(window.PackageReadOnly());
+    EXPECT_EQ(fileHash(m_sample), before);
+}
+
+TEST_F(ScenarioTest, RecoveryKeepsTheProjectsOwnSettingsAndOpensNothing)
+{
+    // A previous run left the members of a project with a descriptor of its own in the working folder.
+    const PackageOpenResult unpacked = UnpackPackage(m_sample, WorkingFolder);
+    ASSERT_TRUE(unpacked.ok) << unpacked.error.toStdString();
+    const QString settingsFile = FindMemberFile(WorkingFolder, u"TesseraProj.nvj"_s);
+    {
+        IniFile settings(settingsFile);
+        ASSERT_TRUE(settings.load());
+        ASSERT_TRUE(settings.writeString(u"OPTIONS"_s, u"Description"_s, u"{NAME} at work"_s));
+        ASSERT_TRUE(settings.writeString(u"OPTIONS"_s, u"Last Record"_s, u"3"_s));
+        ASSERT_TRUE(settings.save());
+    }
+    const QByteArray settingsBytes = fileHash(settingsFile);
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrYes});
+    TMain &window = startWindow();
+    ASSERT_GE(answerer.texts().size(), 2) << answerer.texts().join(u'|').toStdString();
+    QString recovered = answerer.texts().at(1);
+    ASSERT_TRUE(recovered.endsWith(u" recovered!"_s)) << recovered.toStdString();
+    recovered.chop(QStringLiteral(" recovered!").size());
+    EXPECT_EQ(window.windowTitle().trimmed(), (u"Tessera Lite "_s + VersionText(false)).trimmed());
+    EXPECT_TRUE(DataFile.isEmpty());
+
+    QTemporaryDir readBack;
+    ASSERT_TRUE(UnpackPackage(recovered, readBack.path() + u'/').ok);
+    EXPECT_EQ(fileHash(FindMemberFile(readBack.path() + u'/', u"TesseraProj.nvj"_s)), settingsBytes);
+}
+
+TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    openThroughMenu(answerer, m_sample);
+    ASSERT_FALSE(DataFile.isEmpty());
+    CaseDescriptor flat = window.Descriptor;
+    flat.Group.clear();
+    flat.CaseTree = false;
+    window.ApplyCaseDescriptor(flat);
+    settle();
+    ASSERT_TRUE(window.DBGrid1->isVisible());
+    const int before = DM->Table1.recordCount();
+
+    window.DBGrid1->setFocus();
+    answerer.answerMessages({mrYes});
+    QTest::keyClick(window.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
+    EXPECT_EQ(DM->Table1.recordCount(), before - 1);
+    EXPECT_TRUE(window.Save1->isEnabled());
+}
