@@ -504,7 +504,8 @@ void TMain::createStatusBar()
     StatusPanel3->setObjectName(u"StatusPanel3"_s);
     StatusPanel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    StatusPanel3->setMinimumWidth(100);
+    StatusPanel3->setMinimumWidth(120);
+    StatusPanel3->setContentsMargins(0, 0, 6, 0);
     ProgressBar1 = new QProgressBar(StatusBar);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setFixedWidth(200);
@@ -692,7 +693,8 @@ void TMain::FormClose()
         WriteProjectProgramSettings();
         if (!WorkingFilesKept())
             DeleteTempProject(false);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"FormClose"_s, &e);
     }
 }
 
@@ -704,8 +706,29 @@ void TMain::FormDestroy()
         for (const char *suffix : {".FR", ".ESN", ".PLK"})
             ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
         ForceDeleteFile(WorkingFolder + u"temp.avi"_s);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"FormDestroy"_s, &e);
     }
+}
+
+void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        ReportUnexpected(QString(action->text()).remove(u'&'), &e);
+    } catch (...) {
+        ReportUnexpected(QString(action->text()).remove(u'&'));
+    }
+    UpdateSaveEnabled();
+}
+
+void TMain::ReportUnexpected(const QString &where, const std::exception *error)
+{
+    QString text = tr("An unexpected error stopped \"%1\".").arg(where);
+    if (error)
+        text += u"\r\n"_s + QString::fromLocal8Bit(error->what());
+    ShowError(text);
 }
 
 void TMain::SecondCopyStarted(const QStringList &)

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 class DocumentRuler;
@@ -138,13 +140,26 @@ public:
     bool FirstActivation = true;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
-    // the topic that brings the command binds it when the window is built.
+    // the topic that brings the command binds it when the window is built. Every command runs inside
+    // RunCommand, the one boundary between the event loop and the program's work.
     template <typename Handler>
     void BindCommand(QAction *action, Handler handler)
     {
-        connect(action, &QAction::triggered, this, std::move(handler));
+        connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)]() mutable {
+            RunCommand(action, [this, &handler] {
+                if constexpr (std::is_member_function_pointer_v<Handler>)
+                    std::invoke(handler, this);
+                else
+                    std::invoke(handler);
+            });
+        });
         m_boundCommands.insert(action);
     }
+    // Runs work as the command of action: an unexpected error is reported with the command's name and the
+    // program stays usable; afterwards Save's state follows the project.
+    void RunCommand(const QAction *action, const std::function<void()> &work);
+    // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
+    void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
 
     // Layout (main_window_layout.cpp)

@@ -399,8 +399,9 @@ void TMain::LoadRecordList(int recordNumber)
             RecordList->expandAll();
             RecordList->setUpdatesEnabled(true);
         }
-    } catch (const std::exception &) {
-        // The list shows what was built; the steps above still run.
+    } catch (const std::exception &e) {
+        // The list shows what was built.
+        ReportUnexpected(u"LoadRecordList"_s, &e);
     }
 }
 
@@ -478,7 +479,8 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
         if (TheMemo)
             MemoTextLength = TheMemo->document()->characterCount();
         StatusPanel3->clear();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"ReadRecord"_s, &e);
     }
 }
 
@@ -522,8 +524,10 @@ void TMain::RecordListItemFocused(QTreeWidgetItem *item)
         if (record == table->recordNumber() && !table->eof())
             return;
         // The move itself shows the case (after-scroll), unless a bulk command runs.
-        (void)table->gotoRecord(record);
-    } catch (const std::exception &) {
+        if (!table->gotoRecord(record))
+            ShowInfo(table->lastError());
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"MoveToRecord"_s, &e);
     }
 }
 
@@ -537,10 +541,13 @@ void TMain::ReopenDataFile()
         ShowError(DM->Table1.lastError());
         return;
     }
-    (void)LoadVarStructure(DM->Table1);
-    (void)LoadValueLabels();
-    if (!DM->SideDatabaseOpen())
-        (void)DM->OpenSupDB();
+    QString error;
+    if (!LoadVarStructure(DM->Table1))
+        ShowInfo(tr("The variable structure of the project cannot be read."));
+    if (!LoadValueLabels(&error))
+        ShowInfo(error);
+    if (!DM->SideDatabaseOpen() && !DM->OpenSupDB(&error))
+        ShowInfo(error);
     ReadCaseDescriptor();
     CaseListStale = true;
     LoadRecordList(0);
@@ -675,6 +682,9 @@ void TMain::DeleteCaseKey()
         (void)DM->ClearWordIndex();
         CaseListStale = true;
         LoadRecordList(table->recordCount() < record ? 0 : record);
-    } catch (const std::exception &) {
+        ProjectModified = true;
+        UpdateSaveEnabled();
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"DeleteCaseKey"_s, &e);
     }
 }

@@ -275,8 +275,9 @@ void TMain::ResetView(QObject *)
             RightPanel->hide();
             LeftPanel->hide();
         }
-    } catch (...) {
-        // A half-built window must not stop the program; the pictures below are still brought in line.
+    } catch (const std::exception &e) {
+        // The pictures below are still brought in line.
+        ReportUnexpected(u"ResetView"_s, &e);
     }
     try {
         const LeftColumn column = currentLeftColumn();
@@ -285,7 +286,8 @@ void TMain::ResetView(QObject *)
         MaxVar->setIcon(OnlyOpenSection(column, flags, Section::Variables) ? MinImage->icon() : MaxImage->icon());
         MaxRec->setIcon(OnlyOpenSection(column, flags, Section::Cases) ? MinImage->icon() : MaxImage->icon());
         LeftPanelPaneResize();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"ResetView"_s, &e);
     }
 }
 
@@ -309,7 +311,8 @@ void TMain::LeftPanelPaneResize()
             storeSections(flags);
         }
         ResetGraphics();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"LeftPanelPaneResize"_s, &e);
     }
 }
 
@@ -331,7 +334,8 @@ void TMain::LeftPanelResize()
         LeftColumn column = currentLeftColumn();
         KeepClosedSectionsShut(column, Sections());
         applyLeftColumn(column);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"LeftPanelResize"_s, &e);
     }
 }
 

@@ -299,9 +299,11 @@ TMain::CloseOutcome TMain::CloseThefile()
                 return outcome;
             clearProjectViews();
             DeleteBackupTempFiles();
-            (void)DeleteTempProject(false);
+            if (!DeleteTempProject(false))
+                qWarning("The working files of the closed project could not all be deleted.");
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"CloseThefile"_s, &e);
     }
     if (TheMemo && outcome == CloseOutcome::Closed)
         TheMemo->clear();
@@ -489,8 +491,9 @@ void TMain::MRUClick(const QString &path)
     else
         ShowInfo(tr("File not found!"));
     IniFile settings(ProgramSettingsFile);
-    if (!SecondInstance && settings.load() && m_recentFiles.write(settings))
-        (void)settings.save();
+    QString error;
+    if (!SecondInstance && settings.load(&error) && m_recentFiles.write(settings) && !settings.save(&error))
+        RecordSettingsWriteFailure(error);
 }
 
 bool TMain::RecoverUnsavedProject()
@@ -606,12 +609,14 @@ void TMain::WriteProjectProgramSettings()
     if (SecondInstance)
         return;
     IniFile settings(ProgramSettingsFile);
-    if (settings.load()) {
-        (void)settings.writeInteger(u"OPTIONS"_s, u"Export format"_s, ExportFormat);
-        if (m_recentFiles.write(settings))
-            (void)settings.save();
+    QString error;
+    if (settings.load(&error)) {
+        const bool written = settings.writeInteger(u"OPTIONS"_s, u"Export format"_s, ExportFormat)
+                             && m_recentFiles.write(settings);
+        if (!written || !settings.save(&error))
+            ShowInfo(tr("The program settings could not be saved: %1").arg(error));
     }
     m_recentFiles.clear();
-    if (!ThesaurusList.isEmpty() || QFileInfo::exists(ThesaurusFile()))
-        (void)SaveThesaurusFile(ThesaurusList);
+    if ((!ThesaurusList.isEmpty() || QFileInfo::exists(ThesaurusFile())) && !SaveThesaurusFile(ThesaurusList, &error))
+        ShowInfo(tr("The thesaurus could not be saved: %1").arg(error));
 }

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -358,4 +359,19 @@ TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator
     EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
     EXPECT_EQ(DM->Table1.recordCount(), before - 1);
     EXPECT_TRUE(window.Save1->isEnabled());
+}
+
+TEST_F(ScenarioTest, ACommandThatFailsIsReportedByItsNameAndTheProgramGoesOn)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    auto *failing = new QAction(u"&Broken Command"_s, &window);
+    window.BindCommand(failing, [] { throw std::runtime_error("the disk went away"); });
+    failing->trigger();
+    ASSERT_EQ(answerer.texts().size(), 1);
+    EXPECT_TRUE(answerer.texts().constFirst().contains(u"\"Broken Command\""_s)) << answerer.texts().constFirst().toStdString();
+    EXPECT_TRUE(answerer.texts().constFirst().contains(u"the disk went away"_s));
+    answerer.clear();
+    openThroughMenu(answerer, m_sample);
+    EXPECT_FALSE(DataFile.isEmpty());
 }
