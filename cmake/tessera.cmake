@@ -60,5 +60,6 @@ function(tessera_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSERA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-                   LABELS "${name}")
+                   LABELS "${name}"
+                   TIMEOUT 120)
 endfunction()

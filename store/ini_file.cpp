@@ -1,5 +1,7 @@
 #include "store/ini_file.h"
 
+#include "store/text/utf8_files.h"
+
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/markers.h"
 
@@ -231,17 +233,10 @@ bool IniFile::load(QString *error)
 
 bool IniFile::save(QString *error)
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    if (!WriteFileAtomically(m_fileName, toText().toUtf8(), &reason)) {
         if (error)
-            *error = tr("Cannot write the settings file %1: %2").arg(m_fileName, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = toText().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = tr("Cannot write the settings file %1: %2").arg(m_fileName, file.errorString());
-        file.cancelWriting();
+            *error = tr("Cannot write the settings file %1: %2").arg(m_fileName, reason);
         return false;
     }
     m_modified = false;

@@ -62,8 +62,16 @@ QString ListFileText(const QStringList &list)
 bool WriteFileAtomically(const QString &file, const QByteArray &bytes, QString *error)
 {
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        setError(error, QCoreApplication::translate("Utf8Files", "Cannot write %1: %2").arg(file, out.errorString()));
+    // A write the system cut short (a full disk, a size limit) still reports the bytes as written: the
+    // file's size on disk decides before the old file is replaced.
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush()
+                         && out.size() == bytes.size();
+    if (!written || !out.commit()) {
+        QString reason = out.errorString();
+        if (written || reason.isEmpty() || out.error() == QFileDevice::NoError)
+            reason = QCoreApplication::translate("Utf8Files", "the file could not be written whole");
+        out.cancelWriting();
+        setError(error, QCoreApplication::translate("Utf8Files", "Cannot write %1: %2").arg(file, reason));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "store/project/variables.h"
 
 #include "support/qt_printers.h"
+#include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
 
@@ -196,17 +197,7 @@ TEST(CaseDescForm, ABlankDescriptionCanNeitherBeAppliedNorLeftBehind)
 // Acts on the modal window named name as soon as it is the active modal window.
 void whenModal(const QString &name, const std::function<void(QWidget *)> &act)
 {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
+    WhenModal(name, act);
 }
 
 class CaseDescriptorCommandTest : public testing::Test

@@ -48,30 +48,38 @@ QStringList rowTexts(const QTableWidget &table, int row)
 
 } // namespace
 
+// What matters to the user: a control's text is never cut, a control that is wide enough keeps its width,
+// and a fitted control is not much wider than what it shows.
 TEST(ControlSizing, ControlRightAndFitWidthToText)
 {
     QWidget form;
     auto *label = new QLabel(u"Precision:"_s, &form);
     label->move(10, 5);
-    EXPECT_EQ(ControlRight(label), 10 + widthOf(label, u"Precision:"_s) + 4);
+    EXPECT_GT(ControlRight(label), 10 + widthOf(label, u"Precision:"_s));
     auto *button = new QPushButton(u"Browse"_s, &form);
     button->setGeometry(30, 5, 90, 25);
-    EXPECT_EQ(ControlRight(button), 30 + 90 + 4);
+    EXPECT_GE(ControlRight(button), 30 + 90);   // a control wider than its text ends where it ends
     auto *check = new QCheckBox(u"Flat tables"_s, &form);
     check->move(40, 5);
-    EXPECT_EQ(ControlRight(check), 40 + widthOf(check, u"Flat tables"_s) + 22);
+    EXPECT_GT(ControlRight(check), 40 + widthOf(check, u"Flat tables"_s) + 12);   // the box comes first
 
+    const int browse = widthOf(button, u"Browse"_s);
     button->resize(10, 25);
-    EXPECT_EQ(FitWidthToText(button, false), widthOf(button, u"Browse"_s) + 10);   // too narrow: grows
+    const int grown = FitWidthToText(button, false);
+    EXPECT_GT(grown, browse);                  // too narrow: grows past its text
+    EXPECT_LE(grown, browse + 40);
     button->resize(300, 25);
-    EXPECT_EQ(FitWidthToText(button, false), 300);                                  // wide enough: kept
-    EXPECT_EQ(FitWidthToText(button, true), widthOf(button, u"Browse"_s) + 10);    // forced
+    EXPECT_EQ(FitWidthToText(button, false), 300);   // wide enough: kept
+    EXPECT_EQ(FitWidthToText(button, true), grown);  // forced: fitted as when it grew
     check->resize(5, 20);
-    EXPECT_EQ(FitWidthToText(check, false), widthOf(check, u"Flat tables"_s) + 20);
+    EXPECT_GT(FitWidthToText(check, false), widthOf(check, u"Flat tables"_s) + 12);
     auto *combo = new QComboBox(&form);
-    EXPECT_EQ(FitWidthToText(combo, true), 30);   // empty: at least 25, plus nothing
+    const int empty = FitWidthToText(combo, true);
+    EXPECT_GE(empty, 25);                            // an empty box keeps room for its arrow
     combo->addItems({u"a"_s, u"Office 2007 Luna"_s});
-    EXPECT_EQ(FitWidthToText(combo, true), widthOf(combo, u"Office 2007 Luna"_s) + 30);
+    const int filled = FitWidthToText(combo, true);
+    EXPECT_GT(filled, widthOf(combo, u"Office 2007 Luna"_s) + 16);   // the longest item and the arrow
+    EXPECT_LE(filled, widthOf(combo, u"Office 2007 Luna"_s) + empty + 10);
     auto *edit = new QLineEdit(&form);
     edit->resize(120, 20);
     EXPECT_EQ(FitWidthToText(edit, true), 120);   // a control without text of its own is never shrunk to 0

@@ -4,6 +4,7 @@
 #include "store/user_prompt.h"
 
 #include "support/qt_printers.h"
+#include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 
 #include <QScopeGuard>
@@ -34,19 +35,16 @@ QString textOfWidth(const QFont &font, int pixels)
 // Presses a button of the next message box as soon as it is shown.
 void pressWhenShown(QPushButton *TCustomMessageDlg::*button)
 {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, button] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<TCustomMessageDlg *>(window);
-            if (box && box->isVisible()) {
-                QTest::mouseClick(box->*button, Qt::LeftButton);
-                timer->deleteLater();
-                return;
+    WhenShown(
+        u"message box"_s,
+        []() -> QWidget * {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<TCustomMessageDlg *>(window); box && box->isVisible())
+                    return box;
             }
-        }
-    });
-    timer->start();
+            return nullptr;
+        },
+        [button](QWidget *window) { QTest::mouseClick(static_cast<TCustomMessageDlg *>(window)->*button, Qt::LeftButton); });
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -235,20 +239,29 @@ TEST(IniFile, SavingReplacesTheFileWholeOrNotAtAll)
     EXPECT_FALSE(nowhere.save(&error));
     EXPECT_TRUE(error.contains(u"no such folder"_s));
 
-    // A folder that refuses new files: the save fails, says so, and the old file stays whole.
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    IniFile locked(path);
-    ASSERT_TRUE(locked.load());
-    ASSERT_TRUE(locked.writeString(u"OPTIONS"_s, u"Language"_s, u"9"_s));
+    // A write that fails half way (here: a file size limit, which binds root as well): the save fails,
+    // says so, and the old file stays whole.
+    IniFile cut(path);
+    ASSERT_TRUE(cut.load());
+    ASSERT_TRUE(cut.writeString(u"OPTIONS"_s, u"Language"_s, u"9"_s));
+    ASSERT_TRUE(cut.writeString(u"OPTIONS"_s, u"Notes"_s, QString(200, u'x')));
     error.clear();
-    const bool saved = locked.save(&error);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable() && saved)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    bool saved = false;
+    {
+        struct rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 16;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        saved = cut.save(&error);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
+    }
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(error.contains(path));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_EQ(readBytes(path), QByteArray("[OPTIONS]\nLanguage=12\n"));
-    EXPECT_TRUE(locked.isModified());
+    EXPECT_TRUE(cut.isModified());
 }
 
 TEST(IniFile, AFileTooLargeToBeSettingsIsRefused)

@@ -42,7 +42,11 @@ TEST(RandomId, ReseedingDoesNotRepeatIds)
 
 TEST(RandomId, TodayIsADayNumber)
 {
-    EXPECT_EQ(TodayNumber().toInt(), QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    // Read between two looks at the clock, so that a run across midnight still agrees.
+    const qint64 before = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    const int today = TodayNumber().toInt();
+    const qint64 after = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+    EXPECT_TRUE(today == before || today == after) << today;
 }
 
 TEST(Colors, HueAndDarkening)

@@ -47,8 +47,14 @@ protected:
         ASSERT_TRUE(writeBytes(m_work + name, bytes));
     }
 
-    // Lets the next write carry a later modification time than the one before.
-    static void tick() { QThread::msleep(20); }
+    // Gives a member a modification time later than any it had, whatever the clock's resolution.
+    void makeLater(const QString &name)
+    {
+        QFile file(m_work + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime later = file.fileTime(QFileDevice::FileModificationTime).addSecs(10);
+        ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+    }
 
     QString package() const { return m_dir.filePath(u"Study.tsp"_s); }
 
@@ -152,8 +158,8 @@ TEST_F(PackageTest, SecondSaveWritesOnlyChangedMembersAndKeepsTheOldPackage)
     EXPECT_TRUE(unchanged.ok);
     EXPECT_TRUE(unchanged.written.isEmpty());
 
-    tick();
     writeMember(u"TesseraProj.STR"_s, "structure, changed");
+    makeLater(u"TesseraProj.STR"_s);
     // A member the package lacks so far counts as changed.
     writeMember(u"TesseraProj.QRY"_s, "query");
     options.packaged = unchanged.state;
@@ -197,8 +203,8 @@ TEST_F(PackageTest, FailedSaveLeavesThePreviousPackageWhole)
     ASSERT_TRUE(saveAll(package(), m_work).ok);
     const QByteArray before = readBytes(package());
     const MemberSnapshot packaged = SnapshotMembers(m_work);
-    tick();
     writeMember(u"TesseraProj.DBF"_s, noise(300000));
+    makeLater(u"TesseraProj.DBF"_s);
 
     PackageSaveResult result;
     {

@@ -8,6 +8,7 @@
 #include "store/settings_access.h"
 
 #include "support/qt_printers.h"
+#include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
 
@@ -39,18 +40,7 @@ namespace {
 // watches for it.
 QTimer *whenModal(const QString &name, const std::function<void(QWidget *)> &act)
 {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-    return timer;
+    return WhenModal(name, act);
 }
 
 // Clicks a check box on its indicator: a box stretched wider than its caption ignores a click beyond it.

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/editor/rich_text_editor.h"
 
+#include "support/modal_windows.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -25,16 +26,9 @@ namespace {
 // Acts on the description box as soon as it is shown.
 void whenShown(const std::function<void(TEditDescDlg *)> &act)
 {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        TEditDescDlg *box = EditDescDlg();
-        if (box->isVisible()) {
-            timer->deleteLater();
-            act(box);
-        }
-    });
-    timer->start();
+    WhenShown(
+        u"description box"_s, []() -> QWidget * { return EditDescDlg(); },
+        [act](QWidget *box) { act(static_cast<TEditDescDlg *>(box)); });
 }
 
 } // namespace

@@ -57,4 +57,8 @@ void ResetTestHome()
     FirstRunIni = false;
     ChooseDataFolder();
     InitMiscPaths();
+    // The program folder too: a test that writes the initial thesaurus or a resource writes here, never
+    // into the build tree.
+    ProgramFolder = root + QStringLiteral("/program/");
+    QDir().mkpath(ProgramFolder);
 }

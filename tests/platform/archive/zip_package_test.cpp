@@ -362,6 +362,7 @@ TEST(ZipPackage, ProgressIsPacedAndCanStopANewPackage)
         return true;
     };
     ASSERT_TRUE(WriteZipArchive(f.package, {{u"TesseraProj.FPT"_s, big, {}}}, options).ok());
+    ASSERT_FALSE(times.isEmpty()) << "a 16 MB write reports its progress";
     for (qsizetype i = 0; i < times.size(); ++i) {
         EXPECT_GE(times.at(i) - (i > 0 ? times.at(i - 1) : 0), 19) << i;
         EXPECT_GE(percents.at(i), i > 0 ? percents.at(i - 1) : 0);
