@@ -8,3 +8,14 @@ QDateTime StopwatchStart;
 QString RightsString = QString(20, u'1');
 QString CoderName = QStringLiteral("Tulip");
 QStringList ThesaurusList;
+
+void ResetProgramState()
+{
+    SaveInProgress = false;
+    SecondInstance = false;
+    InternetForbidden = false;
+    StopwatchStart = QDateTime();
+    RightsString = QString(20, u'1');
+    CoderName = QStringLiteral("Tulip");
+    ThesaurusList.clear();
+}

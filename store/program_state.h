@@ -14,3 +14,6 @@ extern QDateTime StopwatchStart;   // shared start time of timed work
 extern QString RightsString;       // the current coder's rights, one '1' or '0' per right (store/rights.h)
 extern QString CoderName;          // the name stamped into new codings
 extern QStringList ThesaurusList;  // thesaurus entries: name, TAB, words joined by "|"
+
+// Puts the program's state back as it is at start-up (the installation id stays).
+void ResetProgramState();

@@ -14,6 +14,7 @@
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
+#include "support/state_scope.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -60,12 +61,6 @@ protected:
         }
         m_window.reset();
         m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
     }
 
     // A project of two cases, packed as a new project is.
@@ -119,6 +114,7 @@ protected:
         EXPECT_TRUE(VariableList.isEmpty());
     }
 
+    StateScope m_state;
     QTemporaryDir m_dir;
     QString m_package;
     std::unique_ptr<TDM> m_dm;

@@ -17,6 +17,7 @@
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
+#include "support/state_scope.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -78,12 +79,6 @@ protected:
             m_window.reset();
         }
         m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
         UnlockWorkingFolder();
     }
 
@@ -134,6 +129,7 @@ protected:
 
     QString documentText() const { return m_window->TheMemo->document()->toPlainText(); }
 
+    StateScope m_state;
     QTemporaryDir m_dir;
     QString m_sample;
     std::unique_ptr<TDM> m_dm;

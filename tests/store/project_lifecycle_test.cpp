@@ -12,6 +12,7 @@
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
+#include "support/state_scope.h"
 #include "support/test_environment.h"
 
 #include <QCryptographicHash>
@@ -78,15 +79,9 @@ protected:
             DM->CloseSUP();
         }
         m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        PackagedMembers.clear();
-        PackagedFile.clear();
     }
 
+    StateScope m_state;
     QTemporaryDir m_dir;
     std::unique_ptr<TDM> m_dm;
     QString m_package;
