@@ -426,7 +426,7 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
             return true;
         if (attempt == Attempt::Nothing || attempt == Attempt::Cancelled)
             return false;
-        qCDebug(lcWordCloud) << "Coverage Too High: " << m_workingCoverage;
+        qCDebug(lcWordCloud).nospace() << "Coverage Too High: " << m_workingCoverage;
         if (!AutoResizeCoverage)
             return false;
         m_workingCoverage -= 0.05f;
