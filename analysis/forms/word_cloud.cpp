@@ -65,18 +65,14 @@ bool TnrWordCloud::Generate(bool resetCoverage)
 {
     if (m_layout.IsGenerating())
         return false;
+    m_layout.SetSize(width(), height());
     bool placed = false;
     try {
         placed = m_layout.Generate(resetCoverage);
     } catch (const std::exception &error) {
         qCWarning(lcWordCloud) << "Word cloud layout failed:" << error.what();
     }
-    if (m_layout.Width() != width() || m_layout.Height() != height()) {
-        // The control was resized while the words were laid out: fit them to the new size now.
-        m_layout.SetSize(width(), height());
-        m_layout.UpdateSpiralSteps();
-        m_layout.RepositionWords();
-    }
+    syncSize();   // the control may have been resized while the words were laid out
     update();
     return placed;
 }
@@ -94,8 +90,22 @@ void TnrWordCloud::ClearCanvas()
     update();
 }
 
+void TnrWordCloud::syncSize()
+{
+    // A hidden control gets its resize event only when shown; painting, copying and clicking use the
+    // size it has now.
+    if (m_layout.IsGenerating() || (m_layout.Width() == width() && m_layout.Height() == height()))
+        return;
+    m_layout.SetSize(width(), height());
+    if (!m_layout.Words().empty()) {
+        m_layout.UpdateSpiralSteps();
+        m_layout.RepositionWords();
+    }
+}
+
 void TnrWordCloud::DrawTo(QPainter &painter)
 {
+    syncSize();
     PaintBackground(painter);
     m_layout.AssignWordColors();
     for (const auto &word : m_layout.Words()) {
@@ -233,13 +243,7 @@ void TnrWordCloud::paintEvent(QPaintEvent *event)
 void TnrWordCloud::resizeEvent(QResizeEvent *event)
 {
     // A resize during a layout (a progress handler that lets events run) waits for the layout to end.
-    if (!m_layout.IsGenerating()) {
-        m_layout.SetSize(width(), height());
-        if (!m_layout.Words().empty()) {
-            m_layout.UpdateSpiralSteps();
-            m_layout.RepositionWords();
-        }
-    }
+    syncSize();
     QWidget::resizeEvent(event);
 }
 
@@ -248,6 +252,7 @@ void TnrWordCloud::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
     if (!isSignalConnected(QMetaMethod::fromSignal(&TnrWordCloud::OnClickWord)))
         return;
+    syncSize();
     const QPoint point = event->position().toPoint();
     m_layout.SelectAt(point.x(), point.y());
     update();

@@ -95,6 +95,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Gives the layout the control's size, moving the boxes when it changed.
+    void syncSize();
     // Draws the word into its image: background, then the shadow and the text with the ink's top-left
     // corner at the image's top-left corner.
     void RenderWord(TnrWord *word);
