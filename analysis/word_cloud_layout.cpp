@@ -130,37 +130,47 @@ void TnrMargins::Assign(const TnrMargins &source)
 
 // --- measuring -----------------------------------------------------------------------------------
 
-const QFontMetrics &FontWordMeasurer::metricsFor(const QFont &font)
+const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord &word)
 {
-    QFont sizeless(font);
-    sizeless.setPixelSize(1);
-    const QString key = sizeless.key();
+    QFont reference(word.Font());
+    reference.setPixelSize(ReferencePixels);
+    const QString key = reference.key();
     if (key != m_fontKey) {
-        m_metrics.clear();
+        m_references.clear();
         m_fontKey = key;
+        const QFontMetricsF metrics(reference);
+        m_ascent = metrics.ascent();
+        m_descent = metrics.descent();
     }
-    auto found = m_metrics.constFind(font.pixelSize());
-    if (found == m_metrics.constEnd())
-        found = m_metrics.insert(font.pixelSize(), QFontMetrics(font));
+    auto found = m_references.constFind(word.Text);
+    if (found == m_references.constEnd()) {
+        const QFontMetricsF metrics(reference);
+        Reference measured;
+        measured.advance = metrics.horizontalAdvance(word.Text);
+        QPainterPath path;
+        path.addText(0, metrics.ascent(), reference, word.Text);   // the text's cell starts at (0, 0)
+        if (path.elementCount() > 0)
+            measured.ink = path.boundingRect();
+        found = m_references.insert(word.Text, measured);
+    }
     return found.value();
 }
 
 QSize FontWordMeasurer::TextExtent(const TnrWord &word)
 {
-    const QFontMetrics &metrics = metricsFor(word.Font());
-    return QSize(metrics.horizontalAdvance(word.Text), metrics.height());
+    const Reference &reference = referenceFor(word);
+    const qreal scale = qreal(word.Font().pixelSize()) / ReferencePixels;
+    return QSize(qRound(reference.advance * scale), qRound(m_ascent * scale) + qRound(m_descent * scale));
 }
 
 InkBox FontWordMeasurer::OutlineBox(const TnrWord &word)
 {
-    const QFontMetrics &metrics = metricsFor(word.Font());
-    QPainterPath path;
-    path.addText(0, metrics.ascent(), word.Font(), word.Text);   // the text's cell starts at (0, 0)
-    if (path.elementCount() == 0)
+    const Reference &reference = referenceFor(word);
+    if (reference.ink.isNull())
         return {};
-    const QRectF box = path.boundingRect();
-    return {int(std::trunc(box.left())), int(std::trunc(box.top())), int(std::ceil(box.right())),
-            int(std::ceil(box.bottom()))};
+    const qreal scale = qreal(word.Font().pixelSize()) / ReferencePixels;
+    return {int(std::trunc(reference.ink.left() * scale)), int(std::trunc(reference.ink.top() * scale)),
+            int(std::ceil(reference.ink.right() * scale)), int(std::ceil(reference.ink.bottom() * scale))};
 }
 
 int SeededWordRandom::Draw(int low, int high)
@@ -186,6 +196,7 @@ void TnrWord::SetFont(const QFont &font)
 {
     QFont sized(font);
     sized.setPixelSize(WordFontPixels(FontSize));
+    sized.setHintingPreference(QFont::PreferNoHinting);   // sizes scale smoothly, and no hinting program runs per size
     if (sized == m_font)
         return;
     m_font = sized;
@@ -591,23 +602,53 @@ void TnrWordCloudLayout::NormalizeFontSizes()
     }
 }
 
-bool TnrWordCloudLayout::InsideShape(const CloudRect &box) const
+namespace {
+
+// The shape test with the inner rectangle and the ellipse worked out once per walk.
+struct ShapeTest
 {
-    const CloudRect r = InnerRect();
-    if (CloudShape == csRectangle)
-        return box.Left >= r.Left && box.Right <= r.Right && box.Top >= r.Top && box.Bottom <= r.Bottom;
-    const double rx = InnerWidth() / 2.0;
-    const double ry = InnerHeight() / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return false;
-    const double ex = r.Left + rx;
-    const double ey = r.Top + ry;
-    auto inside = [&](int x, int y) {
+    TnrCloudShape shape = csRectangle;
+    CloudRect inner;
+    double rx = 0;
+    double ry = 0;
+    double ex = 0;
+    double ey = 0;
+
+    bool insideEllipse(int x, int y) const
+    {
         const double u = (x - ex) / rx;
         const double v = (y - ey) / ry;
         return u * u + v * v <= 1.0;
-    };
-    return inside(box.Left, box.Top) && inside(box.Right, box.Bottom);
+    }
+
+    bool operator()(const CloudRect &box) const
+    {
+        if (shape == csRectangle)
+            return box.Left >= inner.Left && box.Right <= inner.Right && box.Top >= inner.Top
+                   && box.Bottom <= inner.Bottom;
+        if (rx <= 0 || ry <= 0)
+            return false;
+        return insideEllipse(box.Left, box.Top) && insideEllipse(box.Right, box.Bottom);
+    }
+};
+
+ShapeTest shapeTestOf(const TnrWordCloudLayout &cloud)
+{
+    ShapeTest test;
+    test.shape = cloud.CloudShape;
+    test.inner = cloud.InnerRect();
+    test.rx = cloud.InnerWidth() / 2.0;
+    test.ry = cloud.InnerHeight() / 2.0;
+    test.ex = test.inner.Left + test.rx;
+    test.ey = test.inner.Top + test.ry;
+    return test;
+}
+
+} // namespace
+
+bool TnrWordCloudLayout::InsideShape(const CloudRect &box) const
+{
+    return shapeTestOf(*this)(box);
 }
 
 bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sense)
@@ -626,9 +667,10 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
         const int stepY = sense ? m_stepY : -m_stepY;
         CloudRect box = word->Bounds;
         bool fits = false;
+        const ShapeTest insideShape = shapeTestOf(*this);
         const std::int64_t limit = ShapeArea();
         for (std::int64_t i = 0; i < limit; ++i) {
-            if (InsideShape(box) && !overlapsPlaced(box)) {
+            if (insideShape(box) && !overlapsPlaced(box)) {
                 fits = true;
                 break;
             }

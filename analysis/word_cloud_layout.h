@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QLoggingCategory>
 #include <QSize>
 #include <QString>
@@ -121,18 +122,30 @@ public:
     virtual InkBox OutlineBox(const TnrWord &word) = 0;
 };
 
-// Measures with the font engine: QFontMetrics for the extent, QPainterPath::addText for the outline.
+// Measures with the font engine: QFontMetricsF for the extent, QPainterPath::addText for the outline.
+// Words are drawn unhinted (TnrWord::SetFont), so advances and outlines grow in proportion to the pixel
+// size: each text is measured once at a reference size and scaled, instead of loading the font anew
+// at every size the fitting tries.
 class FontWordMeasurer : public WordMeasurer
 {
 public:
+    static constexpr int ReferencePixels = 256;
+
     QSize TextExtent(const TnrWord &word) override;
     InkBox OutlineBox(const TnrWord &word) override;
 
 private:
-    const QFontMetrics &metricsFor(const QFont &font);
+    struct Reference
+    {
+        qreal advance = 0;
+        QRectF ink;                        // empty for a text without outline
+    };
+    const Reference &referenceFor(const TnrWord &word);
 
-    QString m_fontKey;                     // the family and style the cached metrics belong to
-    QHash<int, QFontMetrics> m_metrics;    // by pixel size
+    QString m_fontKey;                     // the family and style the references belong to
+    qreal m_ascent = 0;                    // at the reference size
+    qreal m_descent = 0;
+    QHash<QString, Reference> m_references;   // by text
 };
 
 // The layout's one random source. Draw returns a uniform integer from low (included) to high
