@@ -1,5 +1,6 @@
 #include "analysis/word_cloud_layout.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRectF>
 #include <QScopedValueRollback>

@@ -3,7 +3,6 @@
 #include "platform/rtl/rtl.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QList>

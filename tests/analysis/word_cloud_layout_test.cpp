@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -614,5 +616,32 @@ TEST(WordCloudLayout, DejaVuWordsDoNotOverlap)
         const TnrWord &first = *cloud.Words()[0];
         EXPECT_GT(first.FontSize, cloud.Words()[199]->FontSize);
         EXPECT_LE(first.Bounds.Width(), cloud.InnerWidth());
+    }
+}
+
+TEST(WordCloudLayout, ScaledMeasuresMatchTheFontAtEachSize)
+{
+    // The measurer scales one measurement per text; the words are drawn with the font at their own
+    // size, so the two must agree to a pixel or the ink would leave its box.
+    ASSERT_GE(QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s), 0);
+    FontWordMeasurer measurer;
+    TnrWordCloudLayout cloud(&measurer);
+    cloud.Font = QFont(u"DejaVu Sans"_s, 10);
+    for (const QString &text : {u"Workload"_s, u"Work-life balance"_s, u"iiiii"_s, u"WWW"_s}) {
+        cloud.AddWord(text, 10);
+        TnrWord &word = *cloud.Words().back();
+        for (const int size : {3, 8, 12, 31, 75, 200}) {
+            word.SetFontSize(size);
+            const QSize scaled = measurer.TextExtent(word);
+            const QFontMetricsF metrics(word.Font());
+            EXPECT_NEAR(scaled.width(), metrics.horizontalAdvance(text), 1.0) << text.toStdString() << " " << size;
+            EXPECT_NEAR(scaled.height(), metrics.height(), 1.0) << text.toStdString() << " " << size;
+            QPainterPath path;
+            path.addText(0, metrics.ascent(), word.Font(), text);
+            const QRectF ink = path.boundingRect();
+            const InkBox box = measurer.OutlineBox(word);
+            EXPECT_NEAR(box.MaxX - box.MinX, ink.width(), 2.0) << text.toStdString() << " " << size;
+            EXPECT_NEAR(box.MaxY - box.MinY, ink.height(), 2.0) << text.toStdString() << " " << size;
+        }
     }
 }
