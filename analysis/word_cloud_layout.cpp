@@ -1,0 +1,910 @@
+#include "analysis/word_cloud_layout.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QRectF>
+#include <QScopedValueRollback>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcWordCloud, "tessera.analysis.wordcloud")
+
+namespace {
+
+const std::vector<std::vector<WinColor>> &paletteTable()
+{
+    static const std::vector<std::vector<WinColor>> table = {
+    {0xFF9999, 0x663399, 0xCCFFFF, 0xFFFFCC, 0x660066, 0x8080FF, 0xCC6600, 0xFFCCCC, 0x800000, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x800080, 0x000080, 0x808000, 0xFF0000, 0xFFCC00, 0xFFFFCC, 0xCCFFCC, 0x00FFFF, 0xFFCC99, 0xCC99FF}, // cpExcel
+    {0xA1A55D, 0x3153C4, 0x0996E7, 0x4AE8F6, 0xA7A2B1, 0x84A7C9, 0x51798C, 0xB7CDD8, 0x536508, 0x7BD8F7, 0x846401}, // cpVictorian
+    {0xFFFFCC, 0xCCFFFF, 0xFFCCCC, 0xCCCC00, 0xCCCCCC, 0x999900, 0x999999, 0xCCCCFF, 0x66CCFF, 0xFFCCCC, 0x9999FF, 0x99FFFF, 0xFFCC99, 0xCCFFCC}, // cpPastels
+    {0xFF0000, 0x0000FF, 0x00FF00, 0x00CCFF, 0x404040, 0x00FFFF, 0xC000FF, 0xFFFFFF}, // cpSolid
+    {0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080}, // cpClassic
+    {0x00A5FF, 0xCE0000, 0x00CE00, 0x40FFFF, 0xFFFF40, 0xFF40FF, 0x0040FF, 0xA58080, 0x408080}, // cpWeb
+    {0x6699FF, 0x6666FF, 0xFFCC99, 0x669966, 0x99CCCC, 0xCC6699, 0x6666CC, 0x99CCFF, 0xFF6699, 0xCCCCCC, 0xCCFF66, 0xFF9966, 0x996699, 0xFFCCCC}, // cpModern
+    {0x000099, 0x0000C3, 0x0000EE, 0x001AFF, 0x0046FF, 0x0073FF, 0x009FFF, 0x00CBFF, 0x00F7FF, 0x08F4E3, 0x11E7C3, 0x1BDAA3, 0x25CD83, 0x2EC063, 0x38B342, 0x42A622, 0x4B9A02, 0x6A870C, 0x8A751A, 0xAA6328, 0xCB5036, 0xEB3E44, 0xFF2A61, 0xFF1596, 0xFF00CC}, // cpRainbow
+    {0xFE9B82, 0x24D1FC, 0x0DBC7C, 0x2F85FD, 0xFCFEFD, 0x214EE2, 0xD63829, 0x0094B7, 0x00865A, 0x0046D2, 0xFAE5D3, 0xD8D8D8, 0x7B715F}, // cpWindowsXP
+    {0xFFFFFF, 0x05F3FC, 0x0264FF, 0x0608DD, 0x8408F2, 0xA50046, 0xD40000, 0xEAAB02, 0x14B71F, 0x116400, 0x052C56, 0x3A7190, 0xC0C0C0, 0x808080, 0x404040, 0x000000}, // cpMacOS
+    {0xD21F00, 0x0102E0, 0x02661E, 0x7ECDE8, 0xACABAF, 0xD9D0A4, 0x3C3B3D, 0x31DD95, 0x01009E, 0x74F7DC, 0xFDFD45, 0x748ED1, 0x91D8A0, 0x657AD5, 0xD99596}, // cpWindowsVista
+    {0xF0F0F0, 0xE0E0E0, 0xD0D0D0, 0xC0C0C0, 0xB0B0B0, 0xA0A0A0, 0x909090, 0x808080, 0x707070, 0x606060, 0x505050, 0x404040, 0x303030, 0x202020, 0x101010}, // cpGrayScale
+    {0xA36644, 0x359CF3, 0x144CF1, 0xA8974E, 0x6B402B, 0x637B1D, 0x0E08B3, 0x5DC0F2, 0x9EB75D, 0x707070, 0x8DEAF3, 0xB4B4B4}, // cpOpera
+    {0x8DEAF3, 0x5DC0F2, 0x359CF3, 0x1C81F5, 0x156BF3, 0x144CF1, 0x0A18E6, 0x0E08B3}, // cpWarm
+    {0x6B402B, 0x8C543B, 0xA36644, 0xA8974E, 0x9EB75D, 0x8AA041, 0x7D922B, 0x637B1D}, // cpCool
+    {0x5AE6C8, 0xDC965A, 0x285AE6, 0x0FA0E6}, // cpOnBlack
+    {0xFF00A2, 0x9700FF, 0xA9AB00, 0x26BF8C, 0x0050A0, 0xB871E6, 0x0996F0, 0xE2A11B, 0x0014E5, 0x339933}, // cpMetro
+    {0xFDCC48, 0x4DCD86, 0x9A9A9A, 0x84D2F7, 0x985F46, 0x415FA6, 0x487B9C, 0xD2618C, 0xAC8E75, 0x0489FF, 0x3E39E2, 0x97D1B5}, // cpiOS
+    {0xE5B533, 0xCC66AA, 0x00CC99, 0x33BBFF, 0x4444FF, 0xCC9900, 0xCC3399, 0x009966, 0x0088FF, 0x0000CC, 0xE5C488, 0xDEB1CF, 0x00FFCC, 0x91ECFF, 0xBBBBFF}, // cpAndroid
+    {0xD69977, 0x68CFFF, 0x477FFF, 0xDBCA81, 0x9E735E, 0x96AE50, 0x413BE6, 0x90F3FF, 0xD1EA90, 0xA3A3A3, 0xC0FFFF, 0xE7E7E7}, // cpLookout
+    {0x055CDC, 0x00ACFF, 0xB8C56E, 0xA9D0E8, 0x7D8B97, 0xA7BAC7, 0xD6DAC1, 0x9FC9FF, 0xE9D1AC, 0x9B926D, 0x97E3D3, 0xC3F5FF}, // cpSeawash
+    };
+    return table;
+}
+
+// The grid of placed boxes has about this many cells a side.
+constexpr int kCellTarget = 48;
+
+// Rounds down, also for negative numerators.
+int floorDiv(int a, int b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+} // namespace
+
+TnrArrayOfColor PaletteColors(int palette)
+{
+    const auto &table = paletteTable();
+    const std::vector<WinColor> &colours =
+        palette >= 0 && palette < int(table.size()) ? table[std::size_t(palette)] : table[cpExcel];
+    return TnrArrayOfColor(colours.begin(), colours.end());
+}
+
+int HalfOf(int x)
+{
+    return x / 2 + (x % 2 != 0 ? 1 : 0);
+}
+
+int RoundHalfUp(double x)
+{
+    const double whole = std::trunc(x);
+    return int(whole) + (x - whole >= 0.5 ? 1 : 0);
+}
+
+int WordFontPixels(int size)
+{
+    const std::int64_t scaled = std::int64_t(size) * kWordCloudPixelsPerInch;
+    const int pixels = int((scaled + 36) / 72);
+    return std::max(pixels, 1);
+}
+
+bool BoxesOverlap(const CloudRect &a, const CloudRect &b)
+{
+    return !(a.Right < b.Left || b.Right < a.Left || a.Bottom < b.Top || b.Bottom < a.Top);
+}
+
+// --- TnrGradient ---------------------------------------------------------------------------------
+
+void TnrGradient::Assign(const TnrGradient &source)
+{
+    StartColor = source.StartColor;
+    MiddleColor = source.MiddleColor;
+    EndColor = source.EndColor;
+}
+
+WinColor TnrGradient::Blend(WinColor c1, WinColor c2, int percent)
+{
+    auto channel = [percent](int from, int to) {
+        return int(Round((double(percent) * to + double(100 - percent) * from) / 100.0));
+    };
+    return WinRgb(channel(WinRed(c1), WinRed(c2)), channel(WinGreen(c1), WinGreen(c2)),
+                  channel(WinBlue(c1), WinBlue(c2)));
+}
+
+void TnrGradient::BuildTable()
+{
+    for (int i = 1; i <= 100; ++i) {
+        WinColor colour;
+        if (MiddleColor == NoMiddleColor)
+            colour = Blend(StartColor, EndColor, i);
+        else if (i <= 50)
+            colour = Blend(StartColor, MiddleColor, 2 * i);
+        else
+            colour = Blend(MiddleColor, EndColor, 2 * i - 100);
+        m_table[i - 1] = colour;
+    }
+}
+
+WinColor TnrGradient::GetColor(int t) const
+{
+    return m_table[std::clamp(t, 1, 100) - 1];
+}
+
+void TnrMargins::Assign(const TnrMargins &source)
+{
+    Left = source.Left;
+    Top = source.Top;
+    Right = source.Right;
+    Bottom = source.Bottom;
+}
+
+// --- measuring -----------------------------------------------------------------------------------
+
+const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord &word)
+{
+    QFont reference(word.Font());
+    reference.setPixelSize(ReferencePixels);
+    const QString key = reference.key();
+    if (key != m_fontKey) {
+        m_references.clear();
+        m_fontKey = key;
+        const QFontMetricsF metrics(reference);
+        m_ascent = metrics.ascent();
+        m_descent = metrics.descent();
+    }
+    auto found = m_references.constFind(word.Text);
+    if (found == m_references.constEnd()) {
+        const QFontMetricsF metrics(reference);
+        Reference measured;
+        measured.advance = metrics.horizontalAdvance(word.Text);
+        QPainterPath path;
+        path.addText(0, metrics.ascent(), reference, word.Text);   // the text's cell starts at (0, 0)
+        if (path.elementCount() > 0)
+            measured.ink = path.boundingRect();
+        found = m_references.insert(word.Text, measured);
+    }
+    return found.value();
+}
+
+QSize FontWordMeasurer::TextExtent(const TnrWord &word)
+{
+    const Reference &reference = referenceFor(word);
+    const qreal scale = qreal(word.Font().pixelSize()) / ReferencePixels;
+    return QSize(qRound(reference.advance * scale), qRound(m_ascent * scale) + qRound(m_descent * scale));
+}
+
+InkBox FontWordMeasurer::OutlineBox(const TnrWord &word)
+{
+    const Reference &reference = referenceFor(word);
+    if (reference.ink.isNull())
+        return {};
+    const qreal scale = qreal(word.Font().pixelSize()) / ReferencePixels;
+    return {int(std::trunc(reference.ink.left() * scale)), int(std::trunc(reference.ink.top() * scale)),
+            int(std::ceil(reference.ink.right() * scale)), int(std::ceil(reference.ink.bottom() * scale))};
+}
+
+int SeededWordRandom::Draw(int low, int high)
+{
+    if (high <= low)
+        return low;
+    std::uniform_int_distribution<int> range(low, high - 1);
+    return range(m_engine);
+}
+
+// --- TnrWord -------------------------------------------------------------------------------------
+
+TnrWord::TnrWord(const QString &text, bool placeAtCenter, WinColor textColor, TnrWordCloudLayout *owner,
+                 int weight)
+    : Text(text), TextColor(textColor), Weight(weight), PlaceAtCenter(placeAtCenter), Owner(owner)
+{
+    SetFont(owner->Font);
+    SetFontSize(weight);
+    SetStartPosition(placeAtCenter);
+}
+
+void TnrWord::SetFont(const QFont &font)
+{
+    QFont sized(font);
+    sized.setPixelSize(WordFontPixels(FontSize));
+    sized.setHintingPreference(QFont::PreferNoHinting);   // sizes scale smoothly, and no hinting program runs per size
+    if (sized == m_font)
+        return;
+    m_font = sized;
+    m_extents.clear();
+    m_outlines.clear();
+}
+
+void TnrWord::SetBounds(const CloudRect &box)
+{
+    StartingBounds = box;
+    Bounds = box;
+}
+
+QSize TnrWord::measuredExtent()
+{
+    auto found = m_extents.constFind(FontSize);
+    if (found == m_extents.constEnd())
+        found = m_extents.insert(FontSize, Owner->Measurer()->TextExtent(*this));
+    return found.value();
+}
+
+InkBox TnrWord::measuredOutline()
+{
+    auto found = m_outlines.constFind(FontSize);
+    if (found == m_outlines.constEnd())
+        found = m_outlines.insert(FontSize, Owner->Measurer()->OutlineBox(*this));
+    return found.value();
+}
+
+void TnrWord::SetFontSize(int size)
+{
+    FontSize = size;
+    m_font.setPixelSize(WordFontPixels(size));
+    Scale = float(size) * 0.02f;
+    const QSize extent = measuredExtent();
+    const int grow = int(std::ceil(Scale));
+    const int newWidth = grow + extent.width();
+    const int newHeight = grow + int(Round(extent.height() * 0.75));
+    const CloudRect &old = StartingBounds;
+    if (old.Width() == 0 || old.Height() == 0) {
+        SetBounds({0, 0, newWidth, newHeight});
+        return;
+    }
+    const int dw = HalfOf(newWidth - old.Width());
+    const int dh = HalfOf(newHeight - old.Height());
+    SetBounds({old.Left - dw, old.Top - dh, old.Right + dw, old.Bottom + dh});
+}
+
+void TnrWord::SetWeight(int weight)
+{
+    Weight = weight;
+    SetFontSize(weight);
+}
+
+void TnrWord::SetStartPosition(bool center)
+{
+    PlaceAtCenter = center;
+    const CloudRect r = Owner->InnerRect();
+    const int cx = r.Left + HalfOf(r.Right - r.Left);
+    const int w = StartingBounds.Width();
+    const int h = StartingBounds.Height();
+    if (center) {
+        const int cy = r.Top + HalfOf(r.Bottom - r.Top);
+        SetBounds({cx - HalfOf(w), cy - HalfOf(h), cx + HalfOf(w), cy + HalfOf(h)});
+        return;
+    }
+    WordRandom &random = Owner->Random();
+    const int x = random.Draw(cx - HalfOf(cx), cx + HalfOf(cx));
+    const int y = random.Draw(r.Top, r.Bottom);
+    const int left = x - HalfOf(w);
+    const int top = y - HalfOf(h);
+    SetBounds({left, top, left + w, top + h});
+}
+
+void TnrWord::ComputeOutlineBounds()
+{
+    const InkBox ink = measuredOutline();
+    CloudRect box = StartingBounds;
+    const int w = box.Width();
+    const int h = box.Height();
+    const int grow = int(std::ceil(Scale));
+    box.Right += grow;
+    box.Bottom += grow;
+    const int inkWidth = ink.MaxX - ink.MinX;
+    const int inkHeight = ink.MaxY - ink.MinY;
+    if (inkWidth >= w)
+        box.Right += inkWidth - w + 2;
+    if (inkHeight >= h)
+        box.Bottom += inkHeight - h + 2;
+    SetBounds(box);
+}
+
+void TnrWord::ResetLayout()
+{
+    StartingBounds = {};
+    SetFontSize(Weight);
+    SetStartPosition(PlaceAtCenter);
+}
+
+bool TnrWord::SetSelected(bool flag)
+{
+    if (Selected == flag)
+        return false;
+    Selected = flag;
+    return true;
+}
+
+// --- TnrWordCloudLayout --------------------------------------------------------------------------
+
+TnrWordCloudLayout::TnrWordCloudLayout(WordMeasurer *measurer)
+    : Font(QStringLiteral("Arial"), 10)
+    , m_measurer(measurer)
+    , m_random(std::make_unique<SeededWordRandom>(
+          std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())))
+{
+}
+
+TnrWordCloudLayout::~TnrWordCloudLayout() = default;
+
+void TnrWordCloudLayout::SetRandom(std::unique_ptr<WordRandom> random)
+{
+    if (random)
+        m_random = std::move(random);
+}
+
+int TnrWordCloudLayout::Coverage() const
+{
+    return int(Round(double(m_coverage) * 100.0));
+}
+
+void TnrWordCloudLayout::SetCoverage(int percent)
+{
+    if (percent == Coverage())
+        return;
+    if (percent <= 0)
+        m_coverage = 0.01f;
+    else if (percent <= 100)
+        m_coverage = float(percent) / 100.0f;
+    else
+        m_coverage = 1.0f;
+    m_workingCoverage = m_coverage;
+}
+
+void TnrWordCloudLayout::SetShadow(bool shadow)
+{
+    m_shadow = shadow;
+    for (const auto &word : m_words)
+        word->Shadow = shadow;
+}
+
+void TnrWordCloudLayout::SetSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+}
+
+int TnrWordCloudLayout::AddWord(const QString &text, int weight)
+{
+    if (text.isEmpty() || weight <= 0 || m_generating)
+        return -1;
+    m_highestWeight = std::max(m_highestWeight, weight);
+    m_lowestWeight = std::min(m_lowestWeight, weight);
+    auto word = std::make_unique<TnrWord>(text, PlaceWordAtCenter, 0, this, weight);
+    word->BackColor = BackgroundColor;
+    word->Shadow = m_shadow;
+    m_words.push_back(std::move(word));
+    return int(m_words.size()) - 1;
+}
+
+bool TnrWordCloudLayout::DeleteWord(const QString &text)
+{
+    if (m_generating)
+        return false;
+    m_clickedWord = nullptr;
+    const auto found = std::find_if(m_words.begin(), m_words.end(),
+                                    [&text](const auto &word) { return word->Text == text; });
+    if (found != m_words.end())
+        m_words.erase(found);
+    if (m_words.empty()) {
+        Clear();
+        if (OnClearCanvas)
+            OnClearCanvas();
+    }
+    return true;
+}
+
+bool TnrWordCloudLayout::Clear()
+{
+    if (m_generating)
+        return false;
+    m_clickedWord = nullptr;   // it pointed into the words freed here
+    m_words.clear();
+    m_placedBoxes.clear();
+    m_cells.clear();
+    m_placedCount = 0;
+    m_highestWeight = 0;
+    m_lowestWeight = 2147483647;
+    return true;
+}
+
+CloudRect TnrWordCloudLayout::InnerRect() const
+{
+    return {Margins.Left, Margins.Top, std::max(m_width - Margins.Right, 0), std::max(m_height - Margins.Bottom, 0)};
+}
+
+int TnrWordCloudLayout::InnerWidth() const
+{
+    return std::max(m_width - Margins.Left - Margins.Right, 0);
+}
+
+int TnrWordCloudLayout::InnerHeight() const
+{
+    return std::max(m_height - Margins.Top - Margins.Bottom, 0);
+}
+
+std::int64_t TnrWordCloudLayout::ShapeArea() const
+{
+    if (CloudShape == csEllipse)
+        return Round(InnerWidth() / 2.0 * M_PI * InnerHeight() / 2.0);
+    return std::int64_t(InnerWidth()) * InnerHeight();
+}
+
+void TnrWordCloudLayout::UpdateSpiralSteps()
+{
+    m_stepX = std::max(int(Round(InnerWidth() / 150.0)), 1);
+    m_stepY = std::max(int(Round(InnerHeight() / 150.0)), 1);
+}
+
+bool TnrWordCloudLayout::Generate(bool resetCoverage)
+{
+    if (m_generating)
+        return false;   // a progress handler asked for a layout in the middle of this one
+    const QScopedValueRollback<bool> generating(m_generating, true);
+    bool reset = resetCoverage;
+    for (;;) {
+        const Attempt attempt = generateOnce(reset);
+        if (attempt == Attempt::Placed)
+            return true;
+        if (attempt == Attempt::Nothing || attempt == Attempt::Cancelled)
+            return false;
+        qCDebug(lcWordCloud).nospace() << "Coverage Too High: " << m_workingCoverage;
+        if (!AutoResizeCoverage)
+            return false;
+        m_workingCoverage -= 0.05f;
+        if (m_workingCoverage <= 0)
+            return false;
+        for (const auto &word : m_words)
+            word->ResetLayout();
+        reset = false;
+    }
+}
+
+TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage)
+{
+    if (m_words.empty() || InnerWidth() == 0 || InnerHeight() == 0)
+        return Attempt::Nothing;
+    bool cancel = false;
+    std::stable_sort(m_words.begin(), m_words.end(),
+                     [](const auto &a, const auto &b) { return a->Weight > b->Weight; });
+    if (resetCoverage)
+        m_workingCoverage = m_coverage;
+    if (OnClearCanvas)
+        OnClearCanvas();
+    UpdateSpiralSteps();
+    m_clickedWord = nullptr;
+    m_startingBounds = InnerRect();
+
+    // Weights above 1024 are scaled down for good; exact integer arithmetic so that the largest becomes
+    // 1024 and not one more.
+    const std::int64_t largest = m_words.front()->Weight;
+    for (const auto &word : m_words) {
+        word->SetFont(Font);
+        const std::int64_t weight = word->Weight;
+        const std::int64_t scaled = largest <= 1024 ? weight : (weight * 1024 + largest - 1) / largest;
+        word->SetWeight(int(scaled));
+    }
+    m_highestWeight = m_words.front()->Weight;
+    m_lowestWeight = m_words.back()->Weight;
+
+    FitWordsToCoverage();
+    NormalizeFontSizes();
+    for (const auto &word : m_words) {
+        word->Placed = false;
+        if (resetCoverage)
+            word->SetStartPosition(PlaceWordAtCenter);
+    }
+
+    m_spiral = {};
+    startPlacedIndex();
+    const int n = int(m_words.size());
+    CloudRect previous;
+    int placed = 0;
+    for (int k = 0; k < n; ++k) {
+        if (OnProgress) {
+            OnProgress(int(Round(double(k + 1) / n * 100.0)), cancel);
+            if (cancel)
+                break;
+        }
+        TnrWord *word = m_words[std::size_t(k)].get();
+        bool sense = Direction == wdAlternate ? Random().Draw(0, 2) == 0 : Direction == wdClockWise;
+        bool continueSpiral = false;
+        if (PlaceWordAtCenter && ContinueFromLastWord) {
+            sense = true;
+            if (k > n / 10 && placed % 8 != 0) {
+                const int width = word->Bounds.Width();
+                const int height = word->Bounds.Height();
+                word->Bounds = {previous.Left, previous.Top, previous.Left + width, previous.Top + height};
+                continueSpiral = true;
+            }
+        }
+        if (!PlaceWord(word, continueSpiral, sense))
+            break;
+        addPlaced(word->StartingBounds);
+        word->Placed = true;
+        previous = word->StartingBounds;
+        ++placed;
+    }
+    m_placedCount = placed;
+    if (cancel)
+        return Attempt::Cancelled;
+    return placed == n ? Attempt::Placed : Attempt::Failed;
+}
+
+void TnrWordCloudLayout::FitWordsToCoverage()
+{
+    const std::int64_t target = std::int64_t(double(ShapeArea()) * double(m_workingCoverage));
+    if (target == 0)
+        return;
+    std::int64_t sum = 0;
+    for (const auto &word : m_words)
+        sum += word->StartingBounds.Area();
+    const double ratio = double(sum) / double(target);
+    if (ratio == 0)
+        return;
+    float shrink = 1.0f;
+    bool first = true;
+    for (const auto &word : m_words) {
+        std::int64_t area = word->StartingBounds.Area();
+        if (area < 0)
+            area = 1;
+        std::int64_t wordTarget = Round(double(area) / ratio);
+        if (wordTarget < 0)
+            wordTarget = 1;
+        int size = SearchFontSize(word.get(), 512, 0, 1024, wordTarget);
+        word->SetFontSize(size);
+        while (word->StartingBounds.Area() < wordTarget && size < kMaxWordFontSize)
+            word->SetFontSize(++size);
+        while (word->StartingBounds.Area() > wordTarget && size > 1)
+            word->SetFontSize(--size);
+        int shrunk = int(Round(double(size) * double(shrink)));
+        if (shrunk == 0)
+            shrunk = 1;
+        word->SetFontSize(shrunk);
+        if (first) {
+            // The heaviest word must leave 10 pixels to spare both ways; the others shrink with it.
+            while ((word->StartingBounds.Width() + 10 > InnerWidth()
+                    || word->StartingBounds.Height() + 10 > InnerHeight())
+                   && word->FontSize > 1)
+                word->SetFontSize(word->FontSize - 1);
+            shrink = float(word->FontSize) / float(shrunk);
+            first = false;
+        }
+        word->ComputeOutlineBounds();
+    }
+}
+
+int TnrWordCloudLayout::SearchFontSize(TnrWord *word, int size, int low, int high, std::int64_t wordTarget)
+{
+    for (;;) {
+        if (size <= 1)
+            return 1;
+        if (size == low || size == high)
+            return size;
+        word->SetFontSize(size);
+        const std::int64_t area = word->StartingBounds.Area();
+        if (area == wordTarget)
+            return size;
+        if (wordTarget < area) {
+            high = size;
+            size = low + (size - low) / 2;
+        } else {
+            low = size;
+            size = size + (high - size) / 2;
+        }
+    }
+}
+
+void TnrWordCloudLayout::NormalizeFontSizes()
+{
+    std::int64_t sumSizes = 0;
+    std::int64_t sumWeights = 0;
+    for (const auto &word : m_words) {
+        sumSizes += word->FontSize;
+        sumWeights += word->Weight;
+    }
+    if (sumWeights <= 0)
+        return;
+    const double x = double(sumSizes) / double(sumWeights);
+    for (const auto &word : m_words) {
+        const double size = std::ceil(double(word->Weight) * x);
+        word->SetFontSize(int(std::clamp(size, 1.0, double(kMaxWordFontSize))));
+        word->ComputeOutlineBounds();
+    }
+}
+
+namespace {
+
+// The shape test with the inner rectangle and the ellipse worked out once per walk.
+struct ShapeTest
+{
+    TnrCloudShape shape = csRectangle;
+    CloudRect inner;
+    double rx = 0;
+    double ry = 0;
+    double ex = 0;
+    double ey = 0;
+
+    bool insideEllipse(int x, int y) const
+    {
+        const double u = (x - ex) / rx;
+        const double v = (y - ey) / ry;
+        return u * u + v * v <= 1.0;
+    }
+
+    bool operator()(const CloudRect &box) const
+    {
+        if (shape == csRectangle)
+            return box.Left >= inner.Left && box.Right <= inner.Right && box.Top >= inner.Top
+                   && box.Bottom <= inner.Bottom;
+        if (rx <= 0 || ry <= 0)
+            return false;
+        return insideEllipse(box.Left, box.Top) && insideEllipse(box.Right, box.Bottom);
+    }
+};
+
+ShapeTest shapeTestOf(const TnrWordCloudLayout &cloud)
+{
+    ShapeTest test;
+    test.shape = cloud.CloudShape;
+    test.inner = cloud.InnerRect();
+    test.rx = cloud.InnerWidth() / 2.0;
+    test.ry = cloud.InnerHeight() / 2.0;
+    test.ex = test.inner.Left + test.rx;
+    test.ey = test.inner.Top + test.ry;
+    return test;
+}
+
+} // namespace
+
+bool TnrWordCloudLayout::InsideShape(const CloudRect &box) const
+{
+    return shapeTestOf(*this)(box);
+}
+
+bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sense)
+{
+    for (;;) {
+        SpiralState spiral;
+        if (continueSpiral) {
+            spiral = m_spiral;
+        } else {
+            static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};   // right, down, left, up
+            const int first = std::clamp(Random().Draw(0, 4), 0, 3);
+            spiral.Dx = directions[first][0];
+            spiral.Dy = directions[first][1];
+        }
+        const int stepX = sense ? m_stepX : -m_stepX;
+        const int stepY = sense ? m_stepY : -m_stepY;
+        CloudRect box = word->Bounds;
+        bool fits = false;
+        const ShapeTest insideShape = shapeTestOf(*this);
+        const std::int64_t limit = ShapeArea();
+        for (std::int64_t i = 0; i < limit; ++i) {
+            if (insideShape(box) && !overlapsPlaced(box)) {
+                fits = true;
+                break;
+            }
+            const int moveX = stepX * spiral.Dx;
+            const int moveY = stepY * spiral.Dy;
+            box.Left += moveX;
+            box.Right += moveX;
+            box.Top += moveY;
+            box.Bottom += moveY;
+            if (++spiral.Steps == spiral.LegLength) {
+                spiral.Steps = 0;
+                const int dx = -spiral.Dy;
+                spiral.Dy = spiral.Dx;
+                spiral.Dx = dx;
+                if (spiral.Dy == 0)
+                    ++spiral.LegLength;   // the legs run 1, 1, 2, 2, 3, 3, ...
+            }
+        }
+        word->SetBounds(box);
+        m_spiral = spiral;
+        if (!fits && continueSpiral) {
+            m_spiral = {};
+            continueSpiral = false;   // walk again from where the failed walk ended, with a new spiral
+            continue;
+        }
+        return fits;
+    }
+}
+
+void TnrWordCloudLayout::startPlacedIndex()
+{
+    m_placedBoxes.clear();
+    m_lastBlocker = -1;
+    const CloudRect r = InnerRect();
+    m_gridLeft = r.Left;
+    m_gridTop = r.Top;
+    m_cellWidth = std::max(InnerWidth() / kCellTarget, 1);
+    m_cellHeight = std::max(InnerHeight() / kCellTarget, 1);
+    m_cellColumns = InnerWidth() / m_cellWidth + 1;
+    m_cellRows = InnerHeight() / m_cellHeight + 1;
+    m_cells.assign(std::size_t(m_cellColumns) * std::size_t(m_cellRows), {});
+}
+
+void TnrWordCloudLayout::cellRange(const CloudRect &box, int *c0, int *c1, int *r0, int *r1) const
+{
+    *c0 = std::clamp(floorDiv(box.Left - m_gridLeft, m_cellWidth), 0, m_cellColumns - 1);
+    *c1 = std::clamp(floorDiv(box.Right - m_gridLeft, m_cellWidth), 0, m_cellColumns - 1);
+    *r0 = std::clamp(floorDiv(box.Top - m_gridTop, m_cellHeight), 0, m_cellRows - 1);
+    *r1 = std::clamp(floorDiv(box.Bottom - m_gridTop, m_cellHeight), 0, m_cellRows - 1);
+}
+
+void TnrWordCloudLayout::addPlaced(const CloudRect &box)
+{
+    const int index = int(m_placedBoxes.size());
+    m_placedBoxes.push_back(box);
+    int c0, c1, r0, r1;
+    cellRange(box, &c0, &c1, &r0, &r1);
+    for (int row = r0; row <= r1; ++row)
+        for (int column = c0; column <= c1; ++column)
+            m_cells[std::size_t(row) * std::size_t(m_cellColumns) + std::size_t(column)].push_back(index);
+}
+
+bool TnrWordCloudLayout::overlapsPlaced(const CloudRect &box)
+{
+    // Any placed box that overlaps this one shares a cell with it, so the grid gives the same verdict as
+    // testing every placed box in order; the one that blocked last is tried first.
+    if (m_lastBlocker >= 0 && BoxesOverlap(box, m_placedBoxes[std::size_t(m_lastBlocker)]))
+        return true;
+    if (m_placedBoxes.empty())
+        return false;
+    int c0, c1, r0, r1;
+    cellRange(box, &c0, &c1, &r0, &r1);
+    for (int row = r0; row <= r1; ++row) {
+        for (int column = c0; column <= c1; ++column) {
+            for (const int index : m_cells[std::size_t(row) * std::size_t(m_cellColumns) + std::size_t(column)]) {
+                if (index != m_lastBlocker && BoxesOverlap(box, m_placedBoxes[std::size_t(index)])) {
+                    m_lastBlocker = index;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void TnrWordCloudLayout::RepositionWords()
+{
+    const int ow = m_startingBounds.Width();
+    const int oh = m_startingBounds.Height();
+    if (ow <= 0 || oh <= 0)
+        return;
+    const int nw = InnerWidth();
+    const int nh = InnerHeight();
+    const double s = std::min(double(nw) / ow, double(nh) / oh);
+    const int e = int(Round(ow * s));
+    const int g = int(Round(oh * s));
+    const int x0 = m_startingBounds.Left + HalfOf(nw - e);
+    const int y0 = m_startingBounds.Top + HalfOf(nh - g);
+    const int x1 = x0 + e;
+    const int y1 = y0 + g;
+    for (const auto &word : m_words) {
+        const CloudRect &start = word->StartingBounds;
+        const int w = start.Width();
+        const int h = start.Height();
+        const int b = RoundHalfUp((w * s - w) / 2.0);
+        const int c = RoundHalfUp((h * s - h) / 2.0);
+        const int width = w + 2 * b;
+        const int height = h + 2 * c;
+        const int left = x0 + int(Round(double(x1 - x0) * (start.Left - Margins.Left) / ow));
+        const int top = y0 + int(Round(double(y1 - y0) * (start.Top - Margins.Top) / oh));
+        word->Bounds = {left, top, left + width, top + height};
+    }
+}
+
+void TnrWordCloudLayout::AssignWordColors()
+{
+    if (UsePalette) {
+        const TnrArrayOfColor colours = PaletteColors(Palette);
+        for (std::size_t i = 0; i < m_words.size(); ++i)
+            m_words[i]->TextColor = colours[qsizetype(i % std::size_t(colours.size()))];
+    } else {
+        Gradient.BuildTable();
+        for (const auto &word : m_words) {
+            int t = 100;
+            if (m_highestWeight != m_lowestWeight)
+                t = int(Round(double(word->Weight - m_lowestWeight) / double(m_highestWeight - m_lowestWeight)
+                              * 100.0));
+            word->TextColor = Gradient.GetColor(t);
+        }
+    }
+    for (const auto &word : m_words)
+        word->BackColor = BackgroundColor;
+}
+
+QList<TnrWord *> TnrWordCloudLayout::SelectAt(int x, int y)
+{
+    QList<TnrWord *> changed;
+    m_clickedWord = nullptr;
+    for (const auto &word : m_words) {
+        const bool hit = word->Placed && word->Bounds.Contains(x, y);
+        if (hit)
+            m_clickedWord = word.get();
+        if (word->SetSelected(hit))
+            changed.append(word.get());
+    }
+    return changed;
+}
+
+// --- WordCloudXml --------------------------------------------------------------------------------
+
+namespace {
+
+// Replaces what an XML 1.0 document cannot hold (control characters, lone surrogates, U+FFFE and
+// U+FFFF) by U+FFFD, so that the file always parses.
+QString xmlSafe(const QString &text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            safe.append(ch);
+            safe.append(text.at(++i));
+            continue;
+        }
+        const char16_t code = ch.unicode();
+        const bool allowed = code == 0x9 || code == 0xA || code == 0xD
+                             || (code >= 0x20 && !ch.isSurrogate() && code != 0xFFFE && code != 0xFFFF);
+        safe.append(allowed ? ch : QChar(0xFFFD));
+    }
+    return safe;
+}
+
+QString colourText(WinColor colour)
+{
+    return QString::number(std::int32_t(colour));
+}
+
+QString boundsText(const CloudRect &box)
+{
+    return QStringLiteral("%1;%2;%3;%4").arg(box.Left).arg(box.Top).arg(box.Right).arg(box.Bottom);
+}
+
+int fontPoints(const QFont &font)
+{
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return int(Round(font.pixelSize() * 72.0 / kWordCloudPixelsPerInch));
+}
+
+} // namespace
+
+bool WriteWordCloudXml(const TnrWordCloudLayout &cloud, QIODevice *device)
+{
+    if (!device || !device->isWritable())
+        return false;
+    QXmlStreamWriter xml(device);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument(QStringLiteral("1.0"));
+    xml.writeStartElement(QStringLiteral("WordCloud"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    xml.writeTextElement(QStringLiteral("BackgroundColor"), colourText(cloud.BackgroundColor));
+    xml.writeTextElement(QStringLiteral("Coverage"), QString::number(double(cloud.CoverageFraction()), 'g', 6));
+    xml.writeTextElement(QStringLiteral("Shadow"), cloud.Shadow() ? QStringLiteral("true") : QStringLiteral("false"));
+    if (cloud.UsePalette) {
+        xml.writeTextElement(QStringLiteral("Palette"), QString::number(int(cloud.Palette)));
+    } else {
+        xml.writeStartElement(QStringLiteral("Gradient"));
+        xml.writeTextElement(QStringLiteral("StartColor"), colourText(cloud.Gradient.StartColor));
+        xml.writeTextElement(QStringLiteral("MiddleColor"), colourText(cloud.Gradient.MiddleColor));
+        xml.writeTextElement(QStringLiteral("EndColor"), colourText(cloud.Gradient.EndColor));
+        xml.writeEndElement();
+    }
+    const QFont &font = cloud.Font;
+    const int style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
+                      | (font.strikeOut() ? 8 : 0);
+    xml.writeTextElement(QStringLiteral("Font"), QStringLiteral("%1,1,%2,%3,%4")
+                                                     .arg(xmlSafe(font.family()), colourText(cloud.FontColor))
+                                                     .arg(fontPoints(font))
+                                                     .arg(style));
+    xml.writeTextElement(QStringLiteral("StartingBounds"), boundsText(cloud.StartingBounds()));
+    xml.writeStartElement(QStringLiteral("Words"));
+    for (const auto &word : cloud.Words()) {
+        xml.writeStartElement(QStringLiteral("Word"));
+        xml.writeTextElement(QStringLiteral("Text"), xmlSafe(word->Text));
+        xml.writeTextElement(QStringLiteral("TextColor"), colourText(word->TextColor));
+        xml.writeTextElement(QStringLiteral("Weight"), QString::number(word->Weight));
+        xml.writeTextElement(QStringLiteral("FontSize"), QString::number(word->FontSize));
+        xml.writeTextElement(QStringLiteral("StartingBounds"), boundsText(word->StartingBounds));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError();
+}

@@ -1,0 +1,367 @@
+#pragma once
+
+#include "platform/rtl/rtl.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QLoggingCategory>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+// The word cloud without its window: words sized by their weights so that their boxes cover a share of
+// the shape, placed one after the other on a square spiral without overlapping, and coloured from a
+// palette or a gradient. The control (analysis/forms/word_cloud.h) measures, paints and hosts it.
+
+Q_DECLARE_LOGGING_CATEGORY(lcWordCloud)
+
+enum TnrCloudShape { csRectangle, csEllipse };
+enum TnrWordDirection { wdAlternate, wdClockWise, wdAntiClockWise };
+enum TnrColorPalette {
+    cpExcel, cpVictorian, cpPastels, cpSolid, cpClassic, cpWeb, cpModern, cpRainbow, cpWindowsXP, cpMacOS,
+    cpWindowsVista, cpGrayScale, cpOpera, cpWarm, cpCool, cpOnBlack, cpMetro, cpiOS, cpAndroid, cpLookout,
+    cpSeawash
+};
+
+using TnrArrayOfColor = QList<WinColor>;
+
+// Returns the colours of a palette in order of use; an ordinal outside the palettes gives cpExcel's.
+TnrArrayOfColor PaletteColors(int palette);
+
+// Half of x: x / 2 cut towards zero, plus 1 when x is odd (half of 7 is 4, half of -3 is 0).
+int HalfOf(int x);
+// The integer part, plus 1 when the fractional part is 0.5 or more.
+int RoundHalfUp(double x);
+
+// The largest font size a word takes: every sizing loop stops there.
+inline constexpr int kMaxWordFontSize = 1024;
+// Font sizes are points on a surface of this many pixels per inch.
+inline constexpr int kWordCloudPixelsPerInch = 96;
+// Pixel size of a font of size points on that surface (rounded half away from zero, at least 1).
+int WordFontPixels(int size);
+
+// A box as left, top, right and bottom; its width and height are right - left and bottom - top.
+struct CloudRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    std::int64_t Area() const { return std::int64_t(Width()) * Height(); }
+    // True when (x, y) lies in the box, edges included.
+    bool Contains(int x, int y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
+    bool operator==(const CloudRect &) const = default;
+};
+
+// Two boxes overlap unless one lies wholly right of or below the other; boxes sharing an edge overlap.
+bool BoxesOverlap(const CloudRect &a, const CloudRect &b);
+
+class TnrGradient
+{
+public:
+    static constexpr WinColor NoMiddleColor = 0x1FFFFFFF;
+
+    WinColor StartColor = 0x808080;
+    WinColor MiddleColor = NoMiddleColor;
+    WinColor EndColor = 0;
+
+    void Assign(const TnrGradient &source);
+    // Fills entries 1 to 100 from the start colour through the middle colour, if any, to the end colour.
+    void BuildTable();
+    // Returns entry t of the table; t of 0 or less reads entry 1, above 100 entry 100.
+    WinColor GetColor(int t) const;
+    // For each channel the rounded (percent x channel of c2 + (100 - percent) x channel of c1) / 100.
+    static WinColor Blend(WinColor c1, WinColor c2, int percent);
+
+private:
+    WinColor m_table[100] = {};
+};
+
+class TnrMargins
+{
+public:
+    int Left = 10;
+    int Top = 10;
+    int Right = 10;
+    int Bottom = 10;
+
+    void Assign(const TnrMargins &source);
+};
+
+class TnrWord;
+
+// The ink box of a text's glyph outlines: smallest x and y cut towards zero, largest x and y rounded up;
+// all four 0 for a text without outline.
+struct InkBox
+{
+    int MinX = 0;
+    int MinY = 0;
+    int MaxX = 0;
+    int MaxY = 0;
+};
+
+// Measures a word in its font; the layout caches the answers per word and font size.
+class WordMeasurer
+{
+public:
+    virtual ~WordMeasurer() = default;
+    // The text extent: cx the advance of the whole text, cy the font's cell height.
+    virtual QSize TextExtent(const TnrWord &word) = 0;
+    virtual InkBox OutlineBox(const TnrWord &word) = 0;
+};
+
+// Measures with the font engine: QFontMetricsF for the extent, QPainterPath::addText for the outline.
+// Words are drawn unhinted (TnrWord::SetFont), so advances and outlines grow in proportion to the pixel
+// size: each text is measured once at a reference size and scaled, instead of loading the font anew
+// at every size the fitting tries.
+class FontWordMeasurer : public WordMeasurer
+{
+public:
+    static constexpr int ReferencePixels = 256;
+
+    QSize TextExtent(const TnrWord &word) override;
+    InkBox OutlineBox(const TnrWord &word) override;
+
+private:
+    struct Reference
+    {
+        qreal advance = 0;
+        QRectF ink;                        // empty for a text without outline
+    };
+    const Reference &referenceFor(const TnrWord &word);
+
+    QString m_fontKey;                     // the family and style the references belong to
+    qreal m_ascent = 0;                    // at the reference size
+    qreal m_descent = 0;
+    QHash<QString, Reference> m_references;   // by text
+};
+
+// The layout's one random source. Draw returns a uniform integer from low (included) to high
+// (excluded); an empty range gives low.
+class WordRandom
+{
+public:
+    virtual ~WordRandom() = default;
+    virtual int Draw(int low, int high) = 0;
+};
+
+class SeededWordRandom : public WordRandom
+{
+public:
+    explicit SeededWordRandom(std::uint32_t seed) : m_engine(seed) {}
+    int Draw(int low, int high) override;
+
+private:
+    std::mt19937 m_engine;
+};
+
+class TnrWordCloudLayout;
+
+// One word of a cloud.
+class TnrWord
+{
+public:
+    TnrWord(const QString &text, bool placeAtCenter, WinColor textColor, TnrWordCloudLayout *owner, int weight);
+
+    QString Text;
+    WinColor TextColor = 0;
+    int Weight = 0;
+    int FontSize = 0;                      // points; the pixel size of Font follows it
+    float Scale = 1.0f;                    // font size x 0.02
+    CloudRect Bounds;                      // where the word is drawn and hit
+    CloudRect StartingBounds;              // the box the sizing and placing computed
+    bool PlaceAtCenter = true;
+    bool Selected = false;
+    bool Shadow = false;
+    bool Placed = false;
+    WinColor BackColor = 0xFFFFFF;
+    TnrWordCloudLayout *Owner = nullptr;
+
+    const QFont &Font() const { return m_font; }
+    // Takes a copy of font at the word's font size; measurements of another font are forgotten.
+    void SetFont(const QFont &font);
+
+    // Sets StartingBounds and Bounds.
+    void SetBounds(const CloudRect &box);
+    // Sizes the box to the text at size points, around its place when it has one.
+    void SetFontSize(int size);
+    void SetWeight(int weight);
+    // Places the box at the centre of the inner rectangle, or at a random point around it.
+    void SetStartPosition(bool center);
+    // Widens the box to the glyph outlines where they reach beyond it.
+    void ComputeOutlineBounds();
+    void ResetLayout();
+    // Returns true when the flag changed.
+    bool SetSelected(bool flag);
+
+    // The rendered word and what it was rendered from; kept by the control between paints.
+    QImage Image;
+    QString ImageKey;
+
+private:
+    QSize measuredExtent();
+    InkBox measuredOutline();
+
+    QFont m_font;
+    QHash<int, QSize> m_extents;           // by font size
+    QHash<int, InkBox> m_outlines;         // by font size
+};
+
+// The cloud's words, settings and layout.
+class TnrWordCloudLayout
+{
+public:
+    // measurer is not owned and must outlive the layout.
+    explicit TnrWordCloudLayout(WordMeasurer *measurer);
+    ~TnrWordCloudLayout();
+    TnrWordCloudLayout(const TnrWordCloudLayout &) = delete;
+    TnrWordCloudLayout &operator=(const TnrWordCloudLayout &) = delete;
+
+    // Settings without side effects.
+    bool AutoResizeCoverage = true;
+    WinColor BackgroundColor = 0xFFFFFF;
+    TnrCloudShape CloudShape = csRectangle;
+    bool ContinueFromLastWord = true;
+    TnrWordDirection Direction = wdAlternate;
+    QFont Font;
+    WinColor FontColor = 0;
+    TnrGradient Gradient;
+    TnrMargins Margins;
+    TnrColorPalette Palette = cpExcel;
+    bool PlaceWordAtCenter = true;
+    bool UsePalette = false;
+
+    // The coverage in percent: the rounded stored fraction x 100.
+    int Coverage() const;
+    // 0 stores 0.01, 1 to 100 store value / 100, more stores 1; the working coverage follows.
+    void SetCoverage(int percent);
+    float CoverageFraction() const { return m_coverage; }
+    float WorkingCoverage() const { return m_workingCoverage; }
+
+    bool Shadow() const { return m_shadow; }
+    // Stores the flag and copies it into every word.
+    void SetShadow(bool shadow);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void SetSize(int width, int height);
+
+    // Returns the new word's index, -1 (adding nothing) for an empty text, a weight of 0 or less, or
+    // while a layout runs.
+    int AddWord(const QString &text, int weight);
+    // Removes the first word whose text equals text; forgets the clicked word. False while a layout runs.
+    bool DeleteWord(const QString &text);
+    // Removes every word and forgets the clicked word. False while a layout runs.
+    bool Clear();
+
+    const std::vector<std::unique_ptr<TnrWord>> &Words() const { return m_words; }
+    int HighestWeight() const { return m_highestWeight; }
+    int LowestWeight() const { return m_lowestWeight; }
+    int PlacedCount() const { return m_placedCount; }
+    TnrWord *ClickedWord() const { return m_clickedWord; }
+    // The inner rectangle recorded by the last layout.
+    CloudRect StartingBounds() const { return m_startingBounds; }
+
+    // Sizes and places every word; true when all were placed. Refused (false) while a layout runs, so a
+    // progress handler cannot start another one.
+    bool Generate(bool resetCoverage);
+    bool IsGenerating() const { return m_generating; }
+    // Raised before each word is placed with the percentage done; setting the flag ends the layout.
+    std::function<void(int percent, bool &cancel)> OnProgress;
+    // Raised where the layout clears the control.
+    std::function<void()> OnClearCanvas;
+
+    CloudRect InnerRect() const;
+    int InnerWidth() const;
+    int InnerHeight() const;
+    std::int64_t ShapeArea() const;
+
+    // The layout's steps, public for the control and for tests.
+    void FitWordsToCoverage();
+    int SearchFontSize(TnrWord *word, int size, int low, int high, std::int64_t wordTarget);
+    void NormalizeFontSizes();
+    void UpdateSpiralSteps();
+    int StepX() const { return m_stepX; }
+    int StepY() const { return m_stepY; }
+    // Walks the square spiral from the word's Bounds until the box lies inside the shape and clear of the
+    // placed words; continuing takes up the stored spiral state.
+    bool PlaceWord(TnrWord *word, bool continueSpiral, bool sense);
+    // True when the box lies inside the shape.
+    bool InsideShape(const CloudRect &box) const;
+    void RepositionWords();
+    void AssignWordColors();
+
+    // Selects the placed words whose Bounds hold (x, y) (the last becomes the clicked word) and unselects
+    // the others; returns the words whose selection changed.
+    QList<TnrWord *> SelectAt(int x, int y);
+
+    struct SpiralState
+    {
+        int LegLength = 1;
+        int Steps = 0;
+        int Dx = 1;
+        int Dy = 0;
+    };
+    SpiralState Spiral() const { return m_spiral; }
+    void SetSpiral(const SpiralState &state) { m_spiral = state; }
+
+    WordMeasurer *Measurer() const { return m_measurer; }
+    WordRandom &Random() { return *m_random; }
+    // Replaces the random source; a test replays a layout with the same seed.
+    void SetRandom(std::unique_ptr<WordRandom> random);
+
+private:
+    enum class Attempt { Nothing, Placed, Failed, Cancelled };
+    Attempt generateOnce(bool resetCoverage);
+    void startPlacedIndex();
+    void cellRange(const CloudRect &box, int *c0, int *c1, int *r0, int *r1) const;
+    void addPlaced(const CloudRect &box);
+    bool overlapsPlaced(const CloudRect &box);
+
+    WordMeasurer *m_measurer = nullptr;
+    std::unique_ptr<WordRandom> m_random;
+    std::vector<std::unique_ptr<TnrWord>> m_words;
+    int m_width = 0;
+    int m_height = 0;
+    float m_coverage = 0.6f;
+    float m_workingCoverage = 0.6f;
+    bool m_shadow = true;
+    int m_highestWeight = 0;
+    int m_lowestWeight = 2147483647;
+    TnrWord *m_clickedWord = nullptr;
+    CloudRect m_startingBounds;
+    int m_stepX = 1;
+    int m_stepY = 1;
+    SpiralState m_spiral;
+    int m_placedCount = 0;
+    bool m_generating = false;
+
+    // The placed boxes, also filed in a grid of cells over the inner rectangle, and the one that blocked
+    // the box last, which is tested first.
+    std::vector<CloudRect> m_placedBoxes;
+    std::vector<std::vector<int>> m_cells;
+    int m_cellColumns = 0;
+    int m_cellRows = 0;
+    int m_cellWidth = 1;
+    int m_cellHeight = 1;
+    int m_gridLeft = 0;
+    int m_gridTop = 0;
+    int m_lastBlocker = -1;
+};
+
+class QIODevice;
+
+// Writes the cloud's settings and words as the WordCloud XML form; characters XML cannot hold become
+// U+FFFD. False when the device could not be written.
+[[nodiscard]] bool WriteWordCloudXml(const TnrWordCloudLayout &cloud, QIODevice *device);
