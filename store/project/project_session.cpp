@@ -1,5 +1,7 @@
 #include "store/project/project_session.h"
 
+#include "store/project/project_lifecycle.h"
+
 #include "store/folders.h"
 #include "store/ini_file.h"
 #include "store/text/utf8_files.h"
@@ -156,20 +158,8 @@ bool CreateSettingsIfMissing(QString &path, QString *error)
 
 bool IsFileInUse(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return true;
-    // A program that locks the file for writing holds it.
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 0;
-    const bool locked = ::fcntl(file.handle(), F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    file.close();
-    return locked;
+    // Only a lock another program holds is "in use": a file the user may only read is read-only.
+    return CheckPackageAccess(path).access == PackageAccess::InUse;
 }
 
 QString RecoveryPackageName(const QString &publicFileName)

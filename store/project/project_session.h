@@ -77,8 +77,8 @@ QStringList DefaultSettingsLines();
 // path; any other path comes back unchanged. False when the file could not be written.
 [[nodiscard]] bool CreateSettingsIfMissing(QString &path, QString *error = nullptr);
 
-// True when the file exists and cannot be opened for reading and writing, or another program holds
-// a lock on it.
+// True when another program holds a lock on the file (a read-only or unreadable file is not "in use";
+// CheckPackageAccess of project_lifecycle.h tells those apart).
 bool IsFileInUse(const QString &path);
 
 // The package a recovered project is saved to: the public file name without its extension followed by
