@@ -284,7 +284,7 @@ TEST(RtfReader, ReadsWhatItCanOfBrokenInput)
         {"huge binary length", "{\\rtf1 a{\\pict\\bin99999999999999 xyz}}", u"a"_s},
         {"negative binary length", "{\\rtf1 a\\bin-5 b}", u"ab"_s},
         {"huge numbers", "{\\rtf1\\fs999999999999\\li-99999999999\\u99999999?a\\par}", u"a\u2029"_s},
-        {"unbalanced closing", "{\\rtf1 a}} b", u"a"_s},
+        {"unbalanced closing", "{\\rtf1 a}} b", u"a b"_s},   // read on, and flagged below
         {"cell outside a table", "{\\rtf1 a\\cell b\\row c}", u"a\u2029b\u2029c"_s},
         {"nul bytes", QByteArray("{\\rtf1 a\0b}", 10), u"a\u0000b"_s},
         {"field without instruction", "{\\rtf1 {\\field{\\fldrslt x}}}", u"x"_s},
