@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -128,6 +129,34 @@ TEST(RtfToPlainTextPeer, ReadsAsTheDocumentReaderReads)
         const RtfReadResult result = ReadRtf(RtfBytesFromString(rtf), &document);
         ASSERT_TRUE(result.complete) << rtf.toStdString();
         EXPECT_EQ(RtfToPlainText(rtf).remove(blanks), document.toPlainText().remove(blanks)) << rtf.toStdString();
+    }
+}
+
+TEST(RtfToPlainTextDamage, NeverFailsAndNeverGrows)
+{
+    // Damaged copies of a real document, in code pages of one and two bytes: no crash, no hang, and
+    // never more text than RTF (every character written stands for at least one read).
+    QFile in(TestDataFolder() + u"/rtf/word.rtf"_s);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QString original = QString::fromLatin1(in.readAll());
+    ASSERT_FALSE(original.isEmpty());
+    QRandomGenerator random(20261212);
+    const QString alphabet = uR"({}\'*;0123456789abcdefuvbinpardcellansicpg932fcharset128 )"_s + u"\r\n\u00E9"_s;
+    for (int round = 0; round < 300; ++round) {
+        QString damaged = original;
+        const int changes = 1 + int(random.bounded(20));
+        for (int n = 0; n < changes; ++n) {
+            const int pos = 6 + int(random.bounded(int(damaged.size()) - 6));
+            switch (random.bounded(3)) {
+            case 0: damaged[pos] = alphabet.at(random.bounded(int(alphabet.size()))); break;
+            case 1: damaged.remove(pos, 1 + int(random.bounded(40))); break;
+            default: damaged.insert(pos, alphabet.mid(random.bounded(int(alphabet.size()) - 8), 8)); break;
+            }
+        }
+        if (round % 2)
+            damaged.replace(u"\\ansicpg1252"_s, u"\\ansicpg932"_s);
+        const QString text = RtfToPlainText(damaged);
+        EXPECT_LE(text.size(), damaged.size()) << round;
     }
 }
 
