@@ -393,6 +393,12 @@ void RtfReader::controlWord(const RtfWord &word)
 {
     noteContent();
     flushBytes();
+    if (!m_star && state().dest == Destination::Document) {
+        if (const int codepage = RtfDocumentCodepage(word)) {
+            m_codepage = codepage;   // the same rule RtfToPlainText reads by
+            return;
+        }
+    }
     handleWord(QByteArray(word.name.data(), qsizetype(word.name.size())), word.hasParameter, word.parameter);
 }
 
@@ -1237,16 +1243,9 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
         return;
     }
 
-    // Document properties
-    if (word == "ansicpg") {
-        if (param > 0)
-            m_codepage = param;
+    // Document properties (the code page words are read in controlWord)
+    if (word == "ansicpg" || word == "ansi" || word == "mac" || word == "pc" || word == "pca")
         return;
-    }
-    if (word == "ansi") { m_codepage = 1252; return; }
-    if (word == "mac") { m_codepage = 10000; return; }
-    if (word == "pc") { m_codepage = 437; return; }
-    if (word == "pca") { m_codepage = 850; return; }
     if (word == "deff") { m_defaultFont = param; m_lastFormatState.reset(); return; }
     if (word == "uc")
         return;   // the tokenizer counts the fallback characters
