@@ -240,10 +240,14 @@ public:
             append(QStringView(begin, length));
             return;
         }
-        // Characters that stand for bytes of another code page are read through it.
+        // Characters that stand for bytes (as RtfBytesFromString reads them: up to U+00FF, and the
+        // characters of Windows-1252) are read through the code page in use.
         qsizetype from = 0;
         for (qsizetype i = 0; i < length; ++i) {
-            if (begin[i] < 0x80 || begin[i] > 0xFF)
+            if (begin[i] < 0x80)
+                continue;
+            const int byte = begin[i] <= 0xFF ? int(begin[i]) : Marker::Windows1252Byte(QChar(begin[i]));
+            if (byte < 0)
                 continue;
             if (i > from) {
                 flushPending();
@@ -252,7 +256,7 @@ public:
             if (!m_pending.isEmpty() && m_pendingCodepage != codepage)
                 flushPending();
             m_pendingCodepage = codepage;
-            m_pending.append(char(begin[i]));
+            m_pending.append(char(byte));
             from = i + 1;
         }
         if (from < length) {

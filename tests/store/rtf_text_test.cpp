@@ -122,6 +122,7 @@ TEST(RtfToPlainTextPeer, ReadsAsTheDocumentReaderReads)
         uR"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Cyr;}}\pard\f1 \'cc\'e8\'f0 {\f0 caf\'e9}})"_s,
         uR"({\rtf1\ansi{\fonttbl{\f0\fcharset128 Mincho;}}\pard\f0 \'82\'a0x\uc1\u8217?y})"_s,
         uR"({\rtf1\ansi\ansicpg1253\pard \'e1\'e2\'e3\tab{\b \'e4}\par})"_s,
+        u"{\\rtf1\\ansi\\ansicpg1251\\pard \u00CC\u00E8\u00F0 \u20AC\u0160}"_s,   // bytes held as characters
     };
     static const QRegularExpression blanks(u"\\s+"_s);
     for (const QString &rtf : texts) {
