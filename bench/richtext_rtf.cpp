@@ -1,6 +1,8 @@
 // Reading and writing RTF through the document model: one large document (1 MB of text, 1,000
-// codings) at several sizes to show the cost grows linearly, and a walk over 1,000 stored documents
-// that lists their codings, the way a rename across a project visits every case.
+// codings) at several sizes to show the cost grows linearly, a table of up to 20,000 rows against the
+// same text in paragraphs (a table must read within twice the paragraphs' time, at every size), and a
+// walk over 1,000 stored documents that lists their codings, the way a rename across a project visits
+// every case.
 
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
@@ -101,6 +103,53 @@ void BM_ListCodingsOfLargeDocument(benchmark::State &state)
         benchmark::DoNotOptimize(ListMarks(&document, MarkKind::Bookmark));
 }
 BENCHMARK(BM_ListCodingsOfLargeDocument)->Unit(benchmark::kMillisecond);
+
+// rows rows of three cells, as one table or as the same text in paragraphs.
+QByteArray MakeTableRtf(int rows, bool table)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+                     "\\pard\\f0\\fs24 Before the table\\par\r\n";
+    for (int row = 0; row < rows; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        if (table)
+            rtf += "\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl ";
+        for (int cell = 0; cell < 3; ++cell) {
+            if (!table)
+                rtf += "\\pard ";
+            rtf += "Respondent " + number + " answer " + QByteArray::number(cell) + " {\\b said} caf\\'e9";
+            rtf += table ? "\\cell " : "\\par\r\n";
+        }
+        if (table)
+            rtf += "\\row\r\n";
+    }
+    rtf += "\\pard After the table\\par}";
+    return rtf;
+}
+
+void ReadRows(benchmark::State &state, bool table)
+{
+    const QByteArray rtf = MakeTableRtf(int(state.range(0)), table);
+    RichTextDocument document;
+    for (auto _ : state) {
+        const RtfReadResult result = ReadRtf(rtf, &document);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+    state.SetComplexityN(state.range(0));
+    state.counters["rows"] = double(state.range(0));
+}
+
+void BM_ReadTableRtf(benchmark::State &state)
+{
+    ReadRows(state, true);
+}
+BENCHMARK(BM_ReadTableRtf)->Arg(1000)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_ReadSameTextInParagraphsRtf(benchmark::State &state)
+{
+    ReadRows(state, false);
+}
+BENCHMARK(BM_ReadSameTextInParagraphsRtf)->Arg(1000)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // 1,000 stored documents of about 5 kB with ten codings each.
 const std::vector<QByteArray> &StoredDocuments()

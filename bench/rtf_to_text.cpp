@@ -1,7 +1,8 @@
-// Measures RtfToPlainText on generated documents of 1 to 32 million characters (2 to 64 MB). The time
-// per character must stay flat: the reported complexity should be O(N). Where a buffer outgrows what
-// the C library keeps for reuse (32 MB), every call maps fresh memory, so the time per character steps
-// up once there and then stays flat again.
+// Measures RtfToPlainText on generated documents of 1 to 32 MB of RTF (one byte a character, as the
+// RTF is stored; the string that holds it in memory takes two bytes a character). bytes_per_second
+// counts bytes of RTF read. The time per byte must stay flat: the reported complexity should be O(N).
+// Where a buffer outgrows what the C library keeps for reuse (32 MB), every call maps fresh memory, so
+// the time per byte steps up once there and then stays flat again.
 
 #include "store/text/rtf_text.h"
 
@@ -50,7 +51,8 @@ void BM_RtfToPlainText(benchmark::State &state)
         benchmark::DoNotOptimize(text.constData());
     }
     state.counters["plain_chars"] = double(length);
-    state.SetBytesProcessed(state.iterations() * rtf.size() * qsizetype(sizeof(QChar)));
+    state.SetBytesProcessed(state.iterations() * rtf.size());   // bytes of RTF, one a character
+    state.SetLabel("bytes_per_second: bytes of RTF read");
     state.SetComplexityN(rtf.size());
 }
 

@@ -1,6 +1,7 @@
 #include "mainwin/case_list_model.h"
 
 #include "platform/rtl/rtl.h"
+#include "platform/table/xbase_compare.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -161,23 +162,15 @@ CaseSortKey CaseSortKey::fromNumber(double value)
 
 namespace {
 
-// Character codes, the shorter text padded with blanks: the table index's comparison.
-int compareKeyTexts(const QString &a, const QString &b)
-{
-    const qsizetype n = std::max(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = i < a.size() ? a.at(i).unicode() : u' ';
-        const char16_t cb = i < b.size() ? b.at(i).unicode() : u' ';
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return 0;
-}
-
+// Texts beyond the keyed length in the index's order; texts that differ only in trailing blanks are
+// then kept apart, so that one group never comes out in two pieces.
 int compareTexts(const QString &a, const QString &b)
 {
-    const int c = a.compare(b, Qt::CaseSensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    const int c = XbaseCompare(a, b);
+    if (c != 0)
+        return c;
+    const int exact = a.compare(b, Qt::CaseSensitive);
+    return exact < 0 ? -1 : (exact > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -190,7 +183,7 @@ int CompareSortKeys(const CaseSortKey &a, const CaseSortKey &b)
     case CaseSortKey::Kind::Empty:
         return 0;
     case CaseSortKey::Kind::Text:
-        return compareKeyTexts(a.text, b.text);
+        return XbaseCompare(a.text, b.text);
     case CaseSortKey::Kind::Number:
         return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
     }

@@ -1,5 +1,6 @@
 #include "platform/richtext/rtf_reader.h"
 
+#include "platform/richtext/rtf_tokenizer.h"
 #include "platform/richtext/rtf_units.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/codepage.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QList>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,8 +19,8 @@
 #include <QTextTable>
 
 #include <algorithm>
-#include <map>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -31,49 +31,8 @@ namespace {
 // Deeper groups are counted but share the state of the deepest kept one, so that hostile nesting
 // costs no memory.
 constexpr int maxGroupDepth = 512;
-constexpr int symbolCodepage = -2;
 // Tables wider than this run on in their last column: a table's size stays linear in the input.
 constexpr int maxColumns = 64;
-
-int CodepageOfCharset(int charset, int documentCodepage)
-{
-    switch (charset) {
-    case 2: return symbolCodepage;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return documentCodepage;
-    }
-}
-
-QByteArray EncodingName(int codepage)
-{
-    switch (codepage) {
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "windows-949";
-    case 950: return "Big5";
-    case 10000: return "macintosh";
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 1361: return "JOHAB";
-    default: return "windows-" + QByteArray::number(codepage);
-    }
-}
 
 enum class Destination {
     Document,
@@ -119,7 +78,6 @@ struct GroupState {
     CharState chr;
     ParaState para;
     Destination dest = Destination::Document;
-    int unicodeSkip = 1;
     qsizetype openOffset = 0;
     bool ownsDestination = false;
     bool ownsField = false;
@@ -137,6 +95,33 @@ struct CellDef {
     bool vmergeFirst = false;
     bool vmergeNext = false;
     int background = 0;
+};
+
+// A table as it is read: its cells' paragraphs, kept until the table ends and then put into the
+// document in one go (a table grown row by row costs time in the square of its rows).
+struct PendingBlock {
+    QTextCharFormat charFormat;   // the paragraph's own character format
+    std::optional<QTextBlockFormat> format;
+    std::vector<std::pair<QString, QTextCharFormat>> fragments;
+};
+
+struct PendingCell {
+    std::vector<PendingBlock> blocks{1};
+    QColor background;
+};
+
+struct PendingTable {
+    QTextTableFormat format;
+    int columns = 1;
+    std::vector<std::vector<PendingCell>> rows;
+
+    PendingCell &cell(int row, int column)
+    {
+        std::vector<PendingCell> &cells = rows.at(size_t(row));
+        if (cells.size() <= size_t(column))
+            cells.resize(size_t(column) + 1);
+        return cells[size_t(column)];
+    }
 };
 
 struct FieldContext {
@@ -231,14 +216,26 @@ public:
 
     RtfReadResult read();
 
+    // Sink of the tokenizer.
+    void groupOpen(qsizetype offset);
+    void groupClose(qsizetype offset);
+    void controlWord(const RtfWord &word);
+    void controlSymbol(char16_t symbol);
+    void hexByte(unsigned char byte);
+    void brokenEscape();
+    void text(const char *begin, qsizetype length);
+    void controlCharacter(char c);
+    void binary(qsizetype offset, qsizetype length, bool cut);
+    void brokenEnd();
+
 private:
     // Tokens
-    void readControl();
     void handleWord(const QByteArray &word, bool hasParam, int param);
     void handleSymbol(char symbol);
     void textByte(unsigned char byte);
-    void openGroup();
+    void openGroup(qsizetype offset);
     void closeGroup();
+    void noteContent();
     void broken(const QString &why);
 
     // Text
@@ -246,10 +243,12 @@ private:
     void appendText(const QString &text);
     void appendChar(QChar ch);
     int codepageForBytes() const;
-    QString decode(const QByteArray &bytes, int codepage);
 
     // Document
     void flushRun();
+    void insertText(const QString &text, const QTextCharFormat &format);
+    void insertBlock(const QTextCharFormat &charFormat);
+    void setBlockFormat(const QTextBlockFormat &format);
     void beginContent();
     void insertObject(const QTextCharFormat &format);
     void endParagraph();
@@ -277,10 +276,9 @@ private:
     std::vector<GroupState> m_groups;
     int m_overflowDepth = 0;
     bool m_star = false;
-    int m_fallbackToSkip = 0;
-    bool m_complete = true;
-    QString m_problem;
-    bool m_ended = false;
+    QStringList m_problems;
+    bool m_outerClosed = false;     // the outermost group has closed
+    bool m_readOnPastEnd = false;   // and RTF came after it
 
     // Document properties
     int m_codepage = 1252;
@@ -293,7 +291,7 @@ private:
     QList<QColor> m_colors;
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorSet = false;
-    std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
+    RtfTextDecoder m_decoder;
 
     // Text on its way
     QByteArray m_pendingBytes;
@@ -306,7 +304,7 @@ private:
     // Paragraphs and tables
     bool m_pendingBreak = false;
     bool m_pageBreakNext = false;
-    QTextTable *m_table = nullptr;
+    std::unique_ptr<PendingTable> m_table;
     int m_row = 0;
     int m_column = 0;
     bool m_rowPending = false;
@@ -333,7 +331,6 @@ RtfReadResult RtfReader::read()
     while (start < m_size && (m_data[start] == ' ' || m_data[start] == '\t' || m_data[start] == '\r'
                               || m_data[start] == '\n'))
         ++start;
-    m_pos = start;
 
     const bool undo = m_document->isUndoRedoEnabled();
     m_document->setUndoRedoEnabled(false);
@@ -341,62 +338,140 @@ RtfReadResult RtfReader::read()
     m_cursor = QTextCursor(m_document);
     m_cursor.beginEditBlock();
     m_groups.push_back(GroupState());
-    bool sawOuterGroup = false;
-    while (m_pos < m_size && !m_ended) {
-        const char c = m_data[m_pos];
-        switch (c) {
-        case '{':
-            flushBytes();
-            ++m_pos;
-            m_fallbackToSkip = 0;
-            openGroup();
-            sawOuterGroup = true;
-            break;
-        case '}':
-            flushBytes();
-            ++m_pos;
-            m_fallbackToSkip = 0;
-            closeGroup();
-            break;
-        case '\\':
-            readControl();
-            break;
-        case '\r':
-        case '\n':
-            ++m_pos;
-            break;
-        default:
-            ++m_pos;
-            if (m_fallbackToSkip > 0) {
-                --m_fallbackToSkip;
-                break;
-            }
-            textByte(static_cast<unsigned char>(c));
-            break;
-        }
-    }
+    RtfTokenizer<char> tokenizer(m_data, m_size, start);
+    tokenizer.run(*this);
+    m_pos = m_size;
     flushBytes();
-    if (!m_ended && sawOuterGroup)
+    if (m_groups.size() > 1 && !m_outerClosed)
         broken(QCoreApplication::translate("RtfReader", "The RTF text ends before its last group is closed."));
+    if (m_readOnPastEnd) {
+        broken(QCoreApplication::translate("RtfReader",
+                                           "The RTF text closes more groups than it opens. The text after the "
+                                           "extra closing brace was read on, but its formatting may be wrong."));
+    }
     finishDocument();
     m_cursor.endEditBlock();
     m_document->setUndoRedoEnabled(undo);
     m_document->setModified(false);
 
     result.ok = true;
-    result.complete = m_complete;
-    result.message = m_problem;
+    result.complete = m_problems.isEmpty();
+    result.problems = m_problems;
+    result.message = m_problems.join(u'\n');
     return result;
 }
 
 void RtfReader::broken(const QString &why)
 {
-    if (m_complete)
-        m_problem = why;
-    m_complete = false;
+    if (!m_problems.contains(why))
+        m_problems.append(why);
 }
 
-void RtfReader::openGroup()
+// RTF after the outermost group closed: a brace too many came earlier (or the writer added text after
+// the end). Other readers keep that text, and so does this one, in the outermost group's formatting.
+void RtfReader::noteContent()
+{
+    if (m_outerClosed)
+        m_readOnPastEnd = true;
+}
+
+void RtfReader::groupOpen(qsizetype offset)
+{
+    noteContent();
+    flushBytes();
+    openGroup(offset);
+}
+
+void RtfReader::groupClose(qsizetype offset)
+{
+    flushBytes();
+    m_pos = offset + 1;
+    closeGroup();
+}
+
+void RtfReader::controlWord(const RtfWord &word)
+{
+    noteContent();
+    flushBytes();
+    if (!m_star && state().dest == Destination::Document) {
+        if (const int codepage = RtfDocumentCodepage(word)) {
+            m_codepage = codepage;   // the same rule RtfToPlainText reads by
+            return;
+        }
+    }
+    handleWord(QByteArray(word.name.data(), qsizetype(word.name.size())), word.hasParameter, word.parameter);
+}
+
+void RtfReader::controlSymbol(char16_t symbol)
+{
+    noteContent();
+    handleSymbol(char(symbol));
+}
+
+void RtfReader::hexByte(unsigned char byte)
+{
+    noteContent();
+    if (m_star) {
+        m_star = false;
+        setDestination(Destination::Skip);
+    }
+    const Destination dest = state().dest;
+    if (dest == Destination::Document || dest == Destination::BookmarkStart || dest == Destination::BookmarkEnd
+        || dest == Destination::FieldInstruction || dest == Destination::FontTable) {
+        m_pendingBytes.append(char(byte));   // even a ';' stands for itself here
+    }
+}
+
+void RtfReader::brokenEscape()
+{
+    noteContent();
+    broken(QCoreApplication::translate("RtfReader", "The RTF text holds a broken \\' escape."));
+}
+
+void RtfReader::text(const char *begin, qsizetype length)
+{
+    if (m_outerClosed && QByteArrayView(begin, length).trimmed().size() > 0)
+        m_readOnPastEnd = true;
+    if (m_star) {
+        m_star = false;
+        setDestination(Destination::Skip);
+    }
+    if (state().dest == Destination::Document) {
+        m_pendingBytes.append(begin, length);
+        return;
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        textByte(static_cast<unsigned char>(begin[i]));
+}
+
+void RtfReader::controlCharacter(char c)
+{
+    if (c == '\r' || c == '\n')
+        return;   // line breaks of the RTF source
+    if (c == '\0' && m_outerClosed)
+        return;   // NULs some writers add after the end
+    noteContent();
+    textByte(static_cast<unsigned char>(c));
+}
+
+void RtfReader::binary(qsizetype offset, qsizetype length, bool cut)
+{
+    noteContent();
+    flushBytes();
+    // Binary data: its bytes are never read as RTF, whatever they hold.
+    if (cut)
+        broken(QCoreApplication::translate("RtfReader", "The RTF text ends inside binary data."));
+    if (state().dest == Destination::Picture)
+        m_picture.data.append(m_data + offset, length);
+    m_star = false;
+}
+
+void RtfReader::brokenEnd()
+{
+    broken(QCoreApplication::translate("RtfReader", "The RTF text ends inside a control word."));
+}
+
+void RtfReader::openGroup(qsizetype offset)
 {
     m_star = false;
     if (int(m_groups.size()) >= maxGroupDepth) {
@@ -406,7 +481,7 @@ void RtfReader::openGroup()
         return;
     }
     GroupState next = state();
-    next.openOffset = m_pos - 1;
+    next.openOffset = offset;
     next.ownsDestination = false;
     next.ownsField = false;
     m_groups.push_back(next);
@@ -419,8 +494,12 @@ void RtfReader::closeGroup()
         --m_overflowDepth;
         return;
     }
-    if (m_groups.size() <= 1) {
-        m_ended = true;   // a closing brace without an opening one
+    if (m_groups.size() <= 2) {
+        // The outermost group (or none) closes: the document's formatting stays in force, so that
+        // whatever follows a brace too many is read on as the rest of the document.
+        flushRun();
+        if (m_groups.size() == 2)
+            m_outerClosed = true;
         return;
     }
     const GroupState closing = m_groups.back();
@@ -436,104 +515,6 @@ void RtfReader::closeGroup()
             insertObject(MarkObjectFormat(MarkKind::Hyperlink, MarkEdge::End, field.target, charFormat(state().chr)));
         }
     }
-    if (m_groups.size() == 1)
-        m_ended = true;   // the outer group closed: what follows is not part of the RTF text
-}
-
-void RtfReader::readControl()
-{
-    ++m_pos;   // the backslash
-    if (m_pos >= m_size) {
-        broken(QCoreApplication::translate("RtfReader", "The RTF text ends inside a control word."));
-        return;
-    }
-    const char c = m_data[m_pos];
-    const auto isLetter = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
-    if (!isLetter(c)) {
-        ++m_pos;
-        if (c == '\'') {
-            const auto hexValue = [](char ch) {
-                if (ch >= '0' && ch <= '9')
-                    return ch - '0';
-                if (ch >= 'a' && ch <= 'f')
-                    return ch - 'a' + 10;
-                if (ch >= 'A' && ch <= 'F')
-                    return ch - 'A' + 10;
-                return -1;
-            };
-            const int high = m_pos < m_size ? hexValue(m_data[m_pos]) : -1;
-            const int low = m_pos + 1 < m_size ? hexValue(m_data[m_pos + 1]) : -1;
-            if (high < 0 || low < 0) {
-                broken(QCoreApplication::translate("RtfReader", "The RTF text holds a broken \\' escape."));
-                return;
-            }
-            m_pos += 2;
-            if (m_fallbackToSkip > 0) {
-                --m_fallbackToSkip;
-                return;
-            }
-            if (m_star) {
-                m_star = false;
-                setDestination(Destination::Skip);
-            }
-            const unsigned char byte = static_cast<unsigned char>(high * 16 + low);
-            const Destination dest = state().dest;
-            if (dest == Destination::Document || dest == Destination::BookmarkStart
-                || dest == Destination::BookmarkEnd || dest == Destination::FieldInstruction
-                || dest == Destination::FontTable) {
-                m_pendingBytes.append(char(byte));   // even a ';' stands for itself here
-            }
-            return;
-        }
-        if (m_fallbackToSkip > 0) {
-            --m_fallbackToSkip;
-            return;
-        }
-        handleSymbol(c);
-        return;
-    }
-    const qsizetype wordStart = m_pos;
-    while (m_pos < m_size && isLetter(m_data[m_pos]))
-        ++m_pos;
-    const QByteArray word(m_data + wordStart, std::min<qsizetype>(m_pos - wordStart, 32));
-    bool hasParam = false;
-    qint64 value = 0;
-    bool negative = false;
-    if (m_pos < m_size && m_data[m_pos] == '-' && m_pos + 1 < m_size && m_data[m_pos + 1] >= '0'
-        && m_data[m_pos + 1] <= '9') {
-        negative = true;
-        ++m_pos;
-    }
-    while (m_pos < m_size && m_data[m_pos] >= '0' && m_data[m_pos] <= '9') {
-        hasParam = true;
-        if (value < 100000000000LL)
-            value = value * 10 + (m_data[m_pos] - '0');
-        ++m_pos;
-    }
-    if (m_pos < m_size && m_data[m_pos] == ' ')
-        ++m_pos;
-    if (negative)
-        value = -value;
-    const int param = int(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-    flushBytes();
-    if (word == "bin") {
-        // Binary data: its bytes are never read as RTF, whatever they hold.
-        const qint64 length = hasParam ? std::max<qint64>(0, value) : 0;
-        const qint64 available = m_size - m_pos;
-        const qint64 take = std::min(length, available);
-        if (length > available)
-            broken(QCoreApplication::translate("RtfReader", "The RTF text ends inside binary data."));
-        if (state().dest == Destination::Picture)
-            m_picture.data.append(m_data + m_pos, take);
-        m_pos += take;
-        m_star = false;
-        return;
-    }
-    if (m_fallbackToSkip > 0) {
-        --m_fallbackToSkip;
-        return;
-    }
-    handleWord(word, hasParam, param);
 }
 
 void RtfReader::setDestination(Destination dest)
@@ -642,33 +623,12 @@ void RtfReader::textByte(unsigned char byte)
 int RtfReader::codepageForBytes() const
 {
     if (state().dest == Destination::FontTable)
-        return CodepageOfCharset(m_fontDefCharset, m_codepage);
+        return RtfCodepageOfCharset(m_fontDefCharset, m_codepage);
     const int font = state().chr.font >= 0 ? state().chr.font : m_defaultFont;
     const auto found = m_fonts.constFind(font);
     if (found == m_fonts.cend())
         return m_codepage;
-    return CodepageOfCharset(found->charset, m_codepage);
-}
-
-QString RtfReader::decode(const QByteArray &bytes, int codepage)
-{
-    if (codepage == 1252 || codepage <= 0 || codepage == symbolCodepage) {
-        QString text = DecodeWindows1252(bytes);
-        if (codepage == symbolCodepage)
-            text.replace(QChar(0x00B7), QChar(0x2022));   // the Symbol font's bullet
-        return text;
-    }
-    auto found = m_decoders.find(codepage);
-    if (found == m_decoders.end()) {
-        auto decoder = std::make_unique<QStringDecoder>(EncodingName(codepage).constData(),
-                                                        QStringDecoder::Flag::Stateless);
-        if (!decoder->isValid())
-            decoder.reset();
-        found = m_decoders.emplace(codepage, std::move(decoder)).first;
-    }
-    if (!found->second)
-        return DecodeWindows1252(bytes);
-    return found->second->decode(bytes);
+    return RtfCodepageOfCharset(found->charset, m_codepage);
 }
 
 void RtfReader::flushBytes()
@@ -680,7 +640,7 @@ void RtfReader::flushBytes()
     const Destination dest = state().dest;
     if (dest == Destination::Skip || dest == Destination::Picture || dest == Destination::ColorTable)
         return;
-    appendText(decode(bytes, codepageForBytes()));
+    appendText(m_decoder.decode(bytes, codepageForBytes()));
 }
 
 void RtfReader::appendChar(QChar ch)
@@ -779,14 +739,16 @@ void RtfReader::beginContent()
     if (inTable && !m_table) {
         // A table starts after the paragraph that ended last, not after an empty one.
         const int columns = int(std::clamp<qsizetype>(m_rowCells.size(), 1, maxColumns));
-        QTextTableFormat format;
+        m_table = std::make_unique<PendingTable>();
+        QTextTableFormat &format = m_table->format;
         format.setCellSpacing(0);
         format.setCellPadding(2);
         format.setBorder(m_tableBorders ? 1 : 0);
         format.setBorderCollapse(true);
         if (m_rowAlignment != Qt::AlignLeft)
             format.setAlignment(m_rowAlignment);
-        m_table = m_cursor.insertTable(1, columns, format);
+        m_table->columns = columns;
+        m_table->rows.emplace_back(size_t(columns));
         m_pendingBreak = false;
         m_row = 0;
         m_column = 0;
@@ -801,7 +763,7 @@ void RtfReader::beginContent()
     if (!inTable && m_table)
         leaveTable();
     if (m_table && m_rowPending) {
-        m_table->appendRows(1);
+        m_table->rows.emplace_back(size_t(m_table->columns));
         ++m_row;
         m_column = 0;
         m_rowPending = false;
@@ -813,22 +775,56 @@ void RtfReader::beginContent()
         m_cellPending = false;
         if (m_column + 1 < maxColumns) {
             ++m_column;
-            if (m_column >= m_table->columns()) {
-                m_table->appendColumns(1);
+            if (m_column >= m_table->columns) {
+                m_table->columns = m_column + 1;
                 m_verticalMergeStart.append(-1);
             }
-            m_cursor = m_table->cellAt(m_row, m_column).firstCursorPosition();
             return;
         }
         // Cells beyond the last column a table may have run on in the last cell.
-        m_cursor = m_table->cellAt(m_row, m_column).lastCursorPosition();
+        broken(QCoreApplication::translate("RtfReader",
+                                           "A table row has more cells than a table may have here; the cells "
+                                           "beyond the last column were read into it."));
         m_pendingBreak = true;
     }
     if (m_pendingBreak) {
-        QTextCharFormat typing = charFormat(state().chr);
-        m_cursor.insertBlock(QTextBlockFormat(), typing);
+        insertBlock(charFormat(state().chr));
         m_pendingBreak = false;
     }
+}
+
+void RtfReader::insertText(const QString &text, const QTextCharFormat &format)
+{
+    if (!m_table) {
+        m_cursor.insertText(text, format);
+        return;
+    }
+    std::vector<std::pair<QString, QTextCharFormat>> &fragments
+        = m_table->cell(m_row, m_column).blocks.back().fragments;
+    if (!fragments.empty() && fragments.back().second == format)
+        fragments.back().first += text;
+    else
+        fragments.emplace_back(text, format);
+}
+
+void RtfReader::insertBlock(const QTextCharFormat &charFormat)
+{
+    if (!m_table) {
+        m_cursor.insertBlock(QTextBlockFormat(), charFormat);
+        return;
+    }
+    PendingBlock block;
+    block.charFormat = charFormat;
+    m_table->cell(m_row, m_column).blocks.push_back(std::move(block));
+}
+
+void RtfReader::setBlockFormat(const QTextBlockFormat &format)
+{
+    if (!m_table) {
+        m_cursor.setBlockFormat(format);
+        return;
+    }
+    m_table->cell(m_row, m_column).blocks.back().format = format;
 }
 
 void RtfReader::startRow()
@@ -838,16 +834,12 @@ void RtfReader::startRow()
         const CellDef &cell = m_rowCells.at(column);
         if (column >= maxColumns)
             break;
-        if (column >= m_table->columns())
-            m_table->appendColumns(1);
+        if (column >= m_table->columns)
+            m_table->columns = column + 1;
         if (column >= m_verticalMergeStart.size())
             m_verticalMergeStart.append(-1);
-        if (cell.background > 0 && cell.background < m_colors.size() && m_colors.at(cell.background).isValid()) {
-            QTextTableCell tableCell = m_table->cellAt(m_row, column);
-            QTextCharFormat format = tableCell.format();
-            format.setBackground(m_colors.at(cell.background));
-            tableCell.setFormat(format);
-        }
+        if (cell.background > 0 && cell.background < m_colors.size() && m_colors.at(cell.background).isValid())
+            m_table->cell(m_row, column).background = m_colors.at(cell.background);
         if (cell.mergeFirst) {
             m_horizontalMergeStart = column;
         } else if (cell.mergeNext && m_horizontalMergeStart >= 0) {
@@ -877,7 +869,6 @@ void RtfReader::startRow()
         }
     }
     m_horizontalMergeStart = -1;
-    m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
 }
 
 void RtfReader::leaveTable()
@@ -885,14 +876,14 @@ void RtfReader::leaveTable()
     if (!m_table)
         return;
     flushRun();
-    for (const Merge &merge : std::as_const(m_merges)) {
-        if (merge.row + merge.rows <= m_table->rows() && merge.column + merge.columns <= m_table->columns())
-            m_table->mergeCells(merge.row, merge.column, merge.rows, merge.columns);
-    }
-    QTextTableFormat format = m_table->format();
+    const std::unique_ptr<PendingTable> pending = std::move(m_table);
+    const int rows = int(pending->rows.size());
+    const int columns = pending->columns;
+
+    QTextTableFormat format = pending->format;
     QList<QTextLength> widths;
     int previous = 0;
-    for (int column = 0; column < m_table->columns(); ++column) {
+    for (int column = 0; column < columns; ++column) {
         if (column < m_firstRowCells.size() && m_firstRowCells.at(column).right > previous) {
             widths.append(QTextLength(QTextLength::FixedLength,
                                       TwipsToPixels(m_firstRowCells.at(column).right - previous)));
@@ -902,9 +893,37 @@ void RtfReader::leaveTable()
         }
     }
     format.setColumnWidthConstraints(widths);
-    m_table->setFormat(format);
-    m_cursor.setPosition(m_table->lastPosition() + 1);
-    m_table = nullptr;
+
+    // The whole table at once, then each cell's paragraphs in document order.
+    QTextTable *table = m_cursor.insertTable(rows, columns, format);
+    for (int row = 0; row < rows; ++row) {
+        const std::vector<PendingCell> &cells = pending->rows[size_t(row)];
+        for (int column = 0; column < int(cells.size()); ++column) {
+            const PendingCell &cell = cells[size_t(column)];
+            QTextTableCell tableCell = table->cellAt(row, column);
+            if (cell.background.isValid()) {
+                QTextCharFormat cellFormat = tableCell.format();
+                cellFormat.setBackground(cell.background);
+                tableCell.setFormat(cellFormat);
+            }
+            QTextCursor cursor = tableCell.firstCursorPosition();
+            bool first = true;
+            for (const PendingBlock &block : cell.blocks) {
+                if (!first)
+                    cursor.insertBlock(QTextBlockFormat(), block.charFormat);
+                first = false;
+                if (block.format)
+                    cursor.setBlockFormat(*block.format);
+                for (const auto &[text, textFormat] : block.fragments)
+                    cursor.insertText(text, textFormat);
+            }
+        }
+    }
+    for (const Merge &merge : std::as_const(m_merges)) {
+        if (merge.row + merge.rows <= rows && merge.column + merge.columns <= columns)
+            table->mergeCells(merge.row, merge.column, merge.rows, merge.columns);
+    }
+    m_cursor.setPosition(table->lastPosition() + 1);
     m_pendingBreak = false;
     m_rowPending = false;
 }
@@ -918,11 +937,11 @@ void RtfReader::flushRun()
     beginContent();
     const QTextCharFormat format = charFormat(m_runState);
     if (m_runState.hidden) {
-        m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), HiddenTextFormat(text, format));
+        insertText(QString(QChar::ObjectReplacementCharacter), HiddenTextFormat(text, format));
         return;
     }
     // Line breaks inside a paragraph are kept as line separators.
-    m_cursor.insertText(text, format);
+    insertText(text, format);
 }
 
 void RtfReader::insertObject(const QTextCharFormat &format)
@@ -930,7 +949,7 @@ void RtfReader::insertObject(const QTextCharFormat &format)
     flushRun();
     beginContent();
     m_lastPara = state().para;
-    m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
 
 void RtfReader::endParagraph()
@@ -942,7 +961,7 @@ void RtfReader::endParagraph()
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakNext = false;
     }
-    m_cursor.setBlockFormat(format);
+    setBlockFormat(format);
     m_pendingBreak = true;
 }
 
@@ -957,10 +976,10 @@ void RtfReader::endCell()
     if (!m_table)
         return;
     if (m_pendingBreak) {
-        m_cursor.insertBlock(QTextBlockFormat(), charFormat(state().chr));
+        insertBlock(charFormat(state().chr));
         m_pendingBreak = false;
     }
-    m_cursor.setBlockFormat(blockFormat(state().para));
+    setBlockFormat(blockFormat(state().para));
     m_cellPending = true;
 }
 
@@ -1201,8 +1220,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
             unit += 65536;
         if (unit > 0 && unit <= 0xFFFF)
             appendChar(QChar(char16_t(unit)));
-        m_fallbackToSkip = s.unicodeSkip;
-        return;
+        return;   // the tokenizer skips the fallback characters
     }
     if (dest == Destination::FontTable) {
         if (word == "f") {
@@ -1225,18 +1243,12 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
         return;
     }
 
-    // Document properties
-    if (word == "ansicpg") {
-        if (param > 0)
-            m_codepage = param;
+    // Document properties (the code page words are read in controlWord)
+    if (word == "ansicpg" || word == "ansi" || word == "mac" || word == "pc" || word == "pca")
         return;
-    }
-    if (word == "ansi") { m_codepage = 1252; return; }
-    if (word == "mac") { m_codepage = 10000; return; }
-    if (word == "pc") { m_codepage = 437; return; }
-    if (word == "pca") { m_codepage = 850; return; }
     if (word == "deff") { m_defaultFont = param; m_lastFormatState.reset(); return; }
-    if (word == "uc") { s.unicodeSkip = std::clamp(param, 0, 10); return; }
+    if (word == "uc")
+        return;   // the tokenizer counts the fallback characters
 
     // Characters
     struct Special { const char *word; char16_t ch; };

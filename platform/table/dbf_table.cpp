@@ -1,5 +1,7 @@
 #include "platform/table/dbf_table.h"
 
+#include "platform/table/xbase_compare.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,21 +60,6 @@ XbaseType expressionType(const TableField &f)
     }
 }
 
-// Texts of keys compare as xBase compares them: the shorter padded with blanks.
-int compareKeyTexts(const QString &a, const QString &b)
-{
-    const qsizetype n = std::max(a.size(), b.size());
-    const QChar *pa = a.constData();
-    const QChar *pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = i < a.size() ? pa[i].unicode() : u' ';
-        const char16_t cb = i < b.size() ? pb[i].unicode() : u' ';
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 struct DbfTable::Key
@@ -88,7 +75,7 @@ int compareKeys(const DbfTable::Key &a, const DbfTable::Key &b)
 {
     if (a.rank != b.rank)
         return a.rank < b.rank ? -1 : 1;
-    const int c = compareKeyTexts(a.text, b.text);
+    const int c = XbaseCompare(a.text, b.text);
     if (c != 0)
         return c;
     if (a.number != b.number)

@@ -1,6 +1,7 @@
 #include "platform/table/xbase_expression.h"
 
 #include "platform/table/table_dates.h"
+#include "platform/table/xbase_compare.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -155,19 +156,6 @@ QString allTrimmed(const QString &s)
     while (start < s.size() && s.at(start) == u' ')
         ++start;
     return rightTrimmed(s.mid(start));
-}
-
-// Compares texts as xBase does with exact matching: the shorter is padded with blanks.
-int compareTexts(const QString &a, const QString &b)
-{
-    const qsizetype n = std::max(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = i < a.size() ? a.at(i).unicode() : u' ';
-        const char16_t cb = i < b.size() ? b.at(i).unicode() : u' ';
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return 0;
 }
 
 QString strOf(double value, int length, int decimals)
@@ -669,7 +657,7 @@ XbaseValue XbaseExpression::Node::evaluate(const XbaseRecord &record, bool keyMo
             if (compare == Compare::Equal || compare == Compare::NotEqual)
                 c = rightTrimmed(a.text) == rightTrimmed(b.text) ? 0 : 1;
             else
-                c = compareTexts(a.text, b.text);
+                c = XbaseCompare(a.text, b.text);
             break;
         case XbaseType::Number: {
             const double x = a.blank ? 0 : a.number;

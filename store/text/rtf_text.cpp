@@ -1,394 +1,406 @@
 #include "store/text/rtf_text.h"
 
+#include "platform/richtext/rtf_tokenizer.h"
 #include "platform/rtl/markers.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-int hexValue(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
-// One control word: a backslash, ASCII letters, an optional signed number and one optional blank that
-// belongs to it; or a backslash and one other character (a control symbol).
-struct ControlWord
-{
-    QStringView name;
-    bool hasParameter = false;
-    qint64 parameter = 0;
-    int parameterDigits = 0;
-    bool negative = false;
-    qsizetype end = 0;   // index after the word and its blank
-};
-
-ControlWord readControlWord(QStringView rtf, qsizetype backslash)
-{
-    ControlWord word;
-    const qsizetype n = rtf.size();
-    qsizetype k = backslash + 1;
-    if (k >= n) {
-        word.end = n;
-        return word;
-    }
-    if (!isAsciiLetter(rtf[k])) {
-        word.name = rtf.sliced(k, 1);
-        word.end = k + 1;
-        return word;
-    }
-    const qsizetype nameStart = k;
-    while (k < n && isAsciiLetter(rtf[k]))
-        ++k;
-    word.name = rtf.sliced(nameStart, k - nameStart);
-    if (k + 1 < n && rtf[k] == u'-' && isAsciiDigit(rtf[k + 1])) {
-        word.negative = true;
-        ++k;
-    }
-    while (k < n && isAsciiDigit(rtf[k])) {
-        word.hasParameter = true;
-        if (word.parameter < 1000000000)
-            word.parameter = word.parameter * 10 + (rtf[k].unicode() - u'0');
-        ++word.parameterDigits;
-        ++k;
-    }
-    if (word.negative)
-        word.parameter = -word.parameter;
-    if (k < n && rtf[k] == u' ')
-        ++k;
-    word.end = k;
-    return word;
-}
-
-// The index after an escape or control word that starts with the backslash at i; "\binN" takes its N
+// The index after the escape or control word that starts with the backslash at i; "\binN" takes its N
 // characters of data with it, so that braces inside the data never count.
 qsizetype skipBackslash(QStringView rtf, qsizetype i)
 {
-    const qsizetype n = rtf.size();
-    if (i + 1 >= n)
-        return n;
-    if (!isAsciiLetter(rtf[i + 1]))
-        return i + 2;
-    const ControlWord word = readControlWord(rtf, i);
-    if (word.name == u"bin"_s && word.hasParameter && word.parameter > 0)
-        return std::min(n, word.end + qsizetype(word.parameter));
-    return word.end;
+    return RtfLex::AfterEscape(rtf.utf16(), rtf.size(), i);
 }
 
 // The index after the brace that closes the group opened at open, or -1 when it never closes.
 qsizetype groupEnd(QStringView rtf, qsizetype open)
 {
-    int depth = 0;
-    qsizetype i = open;
-    while (i < rtf.size()) {
-        const QChar c = rtf[i];
-        if (c == u'\\') {
-            i = skipBackslash(rtf, i);
-            continue;
-        }
-        if (c == u'{') {
-            ++depth;
-        } else if (c == u'}') {
-            if (--depth == 0)
-                return i + 1;
-        }
-        ++i;
-    }
-    return -1;
+    RtfTokenizer<char16_t> tokenizer(rtf.utf16(), rtf.size(), open + 1);
+    tokenizer.skipGroup();
+    return tokenizer.position() < rtf.size() ? tokenizer.position() + 1 : -1;
 }
 
-class PlainTextScanner
+// The plain-text sink of the RTF tokenizer. Text, "\'hh" escapes read through the code page of the
+// font in use (its "\fcharset", else the document's "\ansicpg"), "\uN" characters, paragraph and line
+// marks and the typographic words are written out; the destinations that hold no body text are passed
+// over whole, hidden text up to "\v0", "\plain" or the end of its group. A brace reads as a blank
+// between words.
+class PlainTextSink
 {
 public:
-    explicit PlainTextScanner(QStringView rtf)
-        : m_rtf(rtf)
-    {
-        m_out.reserve(rtf.size() + 1);
-    }
+    using Tokenizer = RtfTokenizer<char16_t>;
 
-    QString run(qsizetype start)
+    explicit PlainTextSink(qsizetype sizeHint) { m_out.reserve(sizeHint + 1); }
+
+    // Reads the header before start only for its code page and fonts; then the text from start.
+    QString read(QStringView rtf, qsizetype start)
     {
-        const qsizetype n = m_rtf.size();
-        qsizetype i = start;
-        while (i < n) {
-            const QChar c = m_rtf[i];
-            if (c < u' ') {
-                ++i;
-            } else if (c == u'\\') {
-                i = backslash(i);
-            } else if (c == u'{' || c == u'}') {
-                i = brace(i);
-            } else {
-                m_out.append(c);
-                ++i;
-            }
+        const char16_t *data = rtf.utf16();
+        if (start > 0) {
+            m_emit = false;
+            Tokenizer header(data, start);
+            run(header);
+            m_emit = true;
+            resetGroups();
         }
+        Tokenizer body(data, rtf.size(), start);
+        run(body);
+        flushPending();
         return m_out;
     }
 
-    bool failed() const { return m_failed; }
-
-private:
-    bool endsWithSpace() const { return !m_out.isEmpty() && m_out.back() == u' '; }
-
-    void openGroup() { m_unicodeSkips.push_back(m_unicodeSkips.back()); }
-    void closeGroup()
+    // Sink of the tokenizer.
+    void groupOpen(qsizetype)
     {
-        if (m_unicodeSkips.size() > 1)
-            m_unicodeSkips.pop_back();
+        flushPending();
+        openGroup();
+        if (m_mode != Mode::Text) {
+            ++m_modeDepth;
+            return;
+        }
+        braceBlank();
     }
 
-    void rememberWord(QStringView name)
+    void groupClose(qsizetype)
     {
-        m_previousWord = m_word;
-        m_word = name;
-    }
-
-    qsizetype backslash(qsizetype i)
-    {
-        const qsizetype n = m_rtf.size();
-        const QChar next = i + 1 < n ? m_rtf[i + 1] : QChar();
-        if (i > 0 && i + 1 < n && next == u'\'') {
-            const int high = i + 2 < n ? hexValue(m_rtf[i + 2]) : -1;
-            const int low = i + 3 < n ? hexValue(m_rtf[i + 3]) : -1;
-            if (high < 0 || low < 0) {
-                m_failed = true;
-                return i + 2;
-            }
-            m_out.append(Marker::Windows1252Char(static_cast<unsigned char>(high * 16 + low)));
-            qsizetype after = i + 4;
-            if (after < n && m_rtf[after] == u'}') {
+        flushPending();
+        if (m_mode != Mode::Text) {
+            if (m_modeDepth-- > 0) {
                 closeGroup();
-                ++after;
+                return;
             }
-            return after;
-        }
-        if (i > 0 && i + 1 < n && (next == u'\\' || next == u'{' || next == u'}')) {
-            m_out.append(next);
-            return i + 2;
-        }
-        return controlWord(i);
-    }
-
-    qsizetype brace(qsizetype i)
-    {
-        if (m_rtf[i] == u'{')
-            openGroup();
-        else
+            m_mode = Mode::Text;   // hidden text or the font table ends with its group
             closeGroup();
-        if (i == 0 || endsWithSpace())
-            return i + 1;
-        const qsizetype n = m_rtf.size();
-        const QChar next = i + 1 < n ? m_rtf[i + 1] : QChar();
-        if (next == u'\'' || next == u'\\' || next == u'{' || next == u'}') {
-            rememberWord(QStringView());   // the brace reads as an empty control word
-            return i + 1;
+            return;
         }
-        if (!m_out.isEmpty())
-            m_out.append(u' ');
-        return i + 1;
+        closeGroup();
+        if (m_quietClose) {
+            m_quietClose = false;   // the end of a group passed over whole
+            return;
+        }
+        braceBlank();
     }
 
-    qsizetype controlWord(qsizetype i)
+    void controlWord(const RtfWord &word)
     {
-        const ControlWord word = readControlWord(m_rtf, i);
-        rememberWord(word.name);
-        const QStringView name = word.name;
-        if (name.isEmpty())
-            return word.end;
+        flushPending();
+        const std::string_view name = word.name;
+        if (m_mode == Mode::Hidden) {
+            if (m_modeDepth == 0
+                && ((name == "v" && word.hasParameter && word.parameter == 0) || name == "plain")) {
+                m_mode = Mode::Text;
+                m_lastWordCell = false;
+                if (name == "plain")
+                    m_fonts.back() = -1;
+            }
+            return;
+        }
+        if (m_mode == Mode::FontTable) {
+            if (name == "f") {
+                m_fontDefinition = word.parameter;
+            } else if (name == "fcharset" && !m_fontCharsets.contains(m_fontDefinition)) {
+                m_fontCharsets.insert(m_fontDefinition, word.parameter);
+                m_codepageFont = unknownFont;
+            }
+            return;
+        }
+        const bool previousWordCell = m_lastWordCell;
+        m_lastWordCell = name == "cell";
 
-        if (name == u"v"_s) {
-            if (word.hasParameter && word.parameter == 0)
-                return word.end;
-            return skipHidden(word.end);
+        if (name == "par" || name == "line") {
+            append(u"\r\n");
+            return;
         }
-        if (isSkipWord(name))
-            return skipGroup(word.end);
-        if (name == u"bin"_s)
-            return skipBackslash(m_rtf, i);   // binary data is never text
-        if (name == u"par"_s || name == u"line"_s || name == u"\r"_s || name == u"\n"_s) {
-            m_out.append(u"\r\n");
-            return word.end;
+        if (name == "tab") {
+            append(u'\t');
+            return;
         }
-        if (name == u"tab"_s) {
-            m_out.append(u'\t');
-            return word.end;
-        }
-        if (name == u"-"_s || name == u"_"_s) {
-            m_out.append(u'-');
-            return word.end;
-        }
-        if (name == u"~"_s) {
-            m_out.append(u' ');
-            return word.end;
-        }
-        if (name == u"u"_s && word.hasParameter) {
-            qint64 code = word.parameter;
+        if (name == "u" && word.hasParameter) {
+            qint64 code = word.value;
             if (code < 0)
                 code += 0x10000;   // RTF writes characters above 32767 as negative numbers
             if (code > 0 && code <= 0xFFFF)
-                m_out.append(QChar(char16_t(code)));
-            return skipFallback(word.end);
+                append(QChar(char16_t(code)));
+            return;   // the tokenizer skips the fallback characters
         }
-        if (name == u"uc"_s && word.hasParameter) {
-            m_unicodeSkips.back() = int(std::clamp<qint64>(word.parameter, 0, 16));
-            return word.end;
+        if (name == "f") {
+            m_fonts.back() = word.parameter;
+            if (word.parameterDigits == 1 && !word.negative && previousWordCell && !m_out.isEmpty()
+                && !endsWithSpace())
+                append(u' ');
+            return;
         }
-        if (name == u"f"_s && word.parameterDigits == 1 && !word.negative && m_previousWord == u"cell"_s) {
-            if (!m_out.isEmpty() && !endsWithSpace())
-                m_out.append(u' ');
-            return word.end;
+        if (name == "plain") {
+            m_fonts.back() = -1;
+            return;
+        }
+        if (name == "v") {
+            if (!(word.hasParameter && word.parameter == 0)) {
+                m_mode = Mode::Hidden;
+                m_modeDepth = 0;
+            }
+            return;
+        }
+        if (name == "fonttbl") {
+            m_mode = Mode::FontTable;
+            m_modeDepth = 0;
+            m_fontDefinition = -1;
+            return;
+        }
+        if (isSkipWord(name)) {
+            skipGroup();
+            return;
+        }
+        if (const int codepage = RtfDocumentCodepage(word)) {
+            m_codepage = codepage;
+            m_codepageFont = unknownFont;
+            return;
+        }
+        if (name == "deff") {
+            m_defaultFont = word.parameter;
+            m_codepageFont = unknownFont;
+            return;
         }
         const QChar symbol = characterWord(name);
         if (!symbol.isNull())
-            m_out.append(symbol);
-        return word.end;
+            append(symbol);
     }
 
-    static bool isSkipWord(QStringView name)
+    void controlSymbol(char16_t symbol)
     {
-        static const QString words[] = {
-            u"*"_s, u"footer"_s, u"fldrslt"_s, u"fonttbl"_s, u"listtext"_s, u"pntxtb"_s, u"pntxta"_s,
-            u"pntext"_s, u"pict"_s, u"sv"_s, u"sn"_s, u"colortbl"_s, u"stylesheet"_s, u"info"_s,
+        flushPending();
+        if (m_mode != Mode::Text)
+            return;
+        m_lastWordCell = false;
+        switch (symbol) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            append(QChar(symbol));
+            break;
+        case u'*':
+            skipGroup();
+            break;
+        case u'-':
+        case u'_':
+            append(u'-');
+            break;
+        case u'~':
+            append(u' ');
+            break;
+        case u'\r':
+        case u'\n':
+            append(u"\r\n");
+            break;
+        default:
+            break;
+        }
+    }
+
+    void hexByte(unsigned char byte)
+    {
+        if (m_mode != Mode::Text)
+            return;
+        const int codepage = currentCodepage();
+        if (codepage == 1252) {
+            flushPending();
+            append(Marker::Windows1252Char(byte));
+        } else {
+            if (!m_pending.isEmpty() && m_pendingCodepage != codepage)
+                flushPending();
+            m_pendingCodepage = codepage;
+            m_pending.append(char(byte));
+        }
+        if (m_tokenizer->takeClosingBrace()) {
+            flushPending();   // "\'hh}" closes its group with no blank
+            closeGroup();
+        }
+    }
+
+    void brokenEscape() {}
+
+    void text(const char16_t *begin, qsizetype length)
+    {
+        if (m_mode != Mode::Text)
+            return;
+        const int codepage = currentCodepage();
+        if (codepage == 1252) {
+            flushPending();
+            append(QStringView(begin, length));
+            return;
+        }
+        // Characters that stand for bytes (as RtfBytesFromString reads them: up to U+00FF, and the
+        // characters of Windows-1252) are read through the code page in use.
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (begin[i] < 0x80)
+                continue;
+            const int byte = begin[i] <= 0xFF ? int(begin[i]) : Marker::Windows1252Byte(QChar(begin[i]));
+            if (byte < 0)
+                continue;
+            if (i > from) {
+                flushPending();
+                append(QStringView(begin + from, i - from));
+            }
+            if (!m_pending.isEmpty() && m_pendingCodepage != codepage)
+                flushPending();
+            m_pendingCodepage = codepage;
+            m_pending.append(char(byte));
+            from = i + 1;
+        }
+        if (from < length) {
+            flushPending();
+            append(QStringView(begin + from, length - from));
+        }
+    }
+
+    void controlCharacter(char16_t) {}   // line breaks of the RTF source are not text
+    void binary(qsizetype, qsizetype, bool) {}   // binary data is never text
+    void brokenEnd() {}
+
+private:
+    enum class Mode { Text, Hidden, FontTable };
+    static constexpr int unknownFont = INT_MIN;
+
+    void run(Tokenizer &tokenizer)
+    {
+        m_tokenizer = &tokenizer;
+        tokenizer.run(*this);
+        m_tokenizer = nullptr;
+    }
+
+    void resetGroups()
+    {
+        m_fonts.assign(1, -1);
+        m_mode = Mode::Text;
+        m_modeDepth = 0;
+        m_quietClose = false;
+        m_lastWordCell = false;
+        m_codepageFont = unknownFont;
+    }
+
+    bool endsWithSpace() const { return !m_out.isEmpty() && m_out.back() == u' '; }
+
+    void append(QChar c)
+    {
+        if (m_emit)
+            m_out.append(c);
+    }
+    void append(QStringView text)
+    {
+        if (m_emit)
+            m_out.append(text);
+    }
+
+    void flushPending()
+    {
+        if (m_pending.isEmpty())
+            return;
+        append(m_decoder.decode(m_pending, m_pendingCodepage));
+        m_pending.clear();
+    }
+
+    void openGroup() { m_fonts.push_back(m_fonts.back()); }
+    void closeGroup()
+    {
+        if (m_fonts.size() > 1)
+            m_fonts.pop_back();
+    }
+
+    void skipGroup()
+    {
+        m_tokenizer->skipGroup();
+        m_quietClose = true;
+    }
+
+    // A brace between two words reads as a blank; next to an escape, a control word or another brace
+    // it reads as nothing.
+    void braceBlank()
+    {
+        if (endsWithSpace())
+            return;
+        const char16_t next = m_tokenizer->peek();
+        if (next == u'\'' || next == u'\\' || next == u'{' || next == u'}') {
+            m_lastWordCell = false;   // the brace reads as an empty control word
+            return;
+        }
+        if (!m_out.isEmpty())
+            append(u' ');
+    }
+
+    int currentCodepage()
+    {
+        const int font = m_fonts.back() >= 0 ? m_fonts.back() : m_defaultFont;
+        if (font != m_codepageFont) {
+            m_codepageFont = font;
+            const auto found = m_fontCharsets.constFind(font);
+            m_fontCodepage = found == m_fontCharsets.cend() ? m_codepage : RtfCodepageOfCharset(*found, m_codepage);
+            if (m_fontCodepage <= 0)
+                m_fontCodepage = 1252;
+        }
+        return m_fontCodepage;
+    }
+
+    static bool isSkipWord(std::string_view name)
+    {
+        static constexpr std::string_view words[] = {
+            "footer", "fldrslt", "listtext", "pntxtb", "pntxta", "pntext", "pict", "sv", "sn", "colortbl",
+            "stylesheet", "info",
         };
-        return std::any_of(std::begin(words), std::end(words), [&](const QString &w) { return name == w; });
+        return std::find(std::begin(words), std::end(words), name) != std::end(words);
     }
 
     // Control words that stand for one typographic character.
-    static QChar characterWord(QStringView name)
+    static QChar characterWord(std::string_view name)
     {
-        if (name == u"lquote"_s)
+        if (name == "lquote")
             return QChar(u'\u2018');
-        if (name == u"rquote"_s)
+        if (name == "rquote")
             return Marker::RightQuote;
-        if (name == u"ldblquote"_s)
+        if (name == "ldblquote")
             return QChar(u'\u201C');
-        if (name == u"rdblquote"_s)
+        if (name == "rdblquote")
             return QChar(u'\u201D');
-        if (name == u"bullet"_s)
+        if (name == "bullet")
             return QChar(u'\u2022');
-        if (name == u"endash"_s)
+        if (name == "endash")
             return QChar(u'\u2013');
-        if (name == u"emdash"_s)
+        if (name == "emdash")
             return QChar(u'\u2014');
-        if (name == u"enspace"_s || name == u"emspace"_s || name == u"qmspace"_s)
+        if (name == "enspace" || name == "emspace" || name == "qmspace")
             return QChar(u' ');
         return QChar();
     }
 
-    // Moves past the brace that closes the group the scan is in.
-    qsizetype skipGroup(qsizetype i)
-    {
-        int depth = 0;
-        const qsizetype n = m_rtf.size();
-        while (i < n) {
-            const QChar c = m_rtf[i];
-            if (c == u'\\') {
-                i = skipBackslash(m_rtf, i);
-                continue;
-            }
-            if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                if (depth == 0) {
-                    closeGroup();
-                    return i + 1;
-                }
-                --depth;
-            }
-            ++i;
-        }
-        return n;
-    }
-
-    // Hidden text runs to "\v0", "\plain" or the end of its group.
-    qsizetype skipHidden(qsizetype i)
-    {
-        int depth = 0;
-        const qsizetype n = m_rtf.size();
-        while (i < n) {
-            const QChar c = m_rtf[i];
-            if (c == u'\\') {
-                if (depth == 0 && i + 1 < n && isAsciiLetter(m_rtf[i + 1])) {
-                    const ControlWord word = readControlWord(m_rtf, i);
-                    if ((word.name == u"v"_s && word.hasParameter && word.parameter == 0)
-                        || word.name == u"plain"_s) {
-                        rememberWord(word.name);
-                        return word.end;
-                    }
-                }
-                i = skipBackslash(m_rtf, i);
-                continue;
-            }
-            if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                if (depth == 0) {
-                    closeGroup();
-                    return i + 1;
-                }
-                --depth;
-            }
-            ++i;
-        }
-        return n;
-    }
-
-    // Skips the characters that stand in for a "\uN" character in readers without Unicode: as many
-    // as the group's "\ucN" says, an escape or a control word counting as one; a brace ends them.
-    qsizetype skipFallback(qsizetype i)
-    {
-        int count = m_unicodeSkips.back();
-        const qsizetype n = m_rtf.size();
-        while (count > 0 && i < n) {
-            const QChar c = m_rtf[i];
-            if (c == u'{' || c == u'}')
-                break;
-            if (c < u' ') {
-                ++i;
-                continue;
-            }
-            if (c == u'\\') {
-                if (i + 1 < n && m_rtf[i + 1] == u'\'')
-                    i = std::min(n, i + 4);
-                else
-                    i = skipBackslash(m_rtf, i);
-            } else {
-                ++i;
-            }
-            --count;
-        }
-        return i;
-    }
-
-    QStringView m_rtf;
+    Tokenizer *m_tokenizer = nullptr;
     QString m_out;
-    std::vector<int> m_unicodeSkips{1};
-    QStringView m_word;
-    QStringView m_previousWord;
-    bool m_failed = false;
+    bool m_emit = true;
+    Mode m_mode = Mode::Text;
+    int m_modeDepth = 0;            // groups opened inside hidden text or the font table
+    bool m_quietClose = false;
+    bool m_lastWordCell = false;
+    std::vector<int> m_fonts{-1};   // the font of each open group, -1 the default font
+
+    int m_codepage = 1252;
+    int m_defaultFont = -1;
+    QHash<int, int> m_fontCharsets;
+    int m_fontDefinition = -1;
+    int m_codepageFont = unknownFont;
+    int m_fontCodepage = 1252;
+    RtfTextDecoder m_decoder;
+    QByteArray m_pending;
+    int m_pendingCodepage = 1252;
 };
 
 const QStringList &destinationWords()
@@ -463,14 +475,6 @@ void removeGroups(QString &rtf, bool pictures, const QStringList &words)
     rtf = result;
 }
 
-// The document model reads what the scanner cannot. Until it is linked here, the text scanned so far
-// (every malformed escape left out) is the plain text.
-QString plainTextOfUnscannable(const QString &rtf, const QString &scanned)
-{
-    Q_UNUSED(rtf);
-    return scanned;
-}
-
 } // namespace
 
 QString RtfToPlainText(const QString &text)
@@ -480,11 +484,8 @@ QString RtfToPlainText(const QString &text)
     QString rtf = text;
     removeGroups(rtf, true, destinationWords());
     const int bodyStart = RtfBodyStart(rtf);
-    PlainTextScanner scanner(rtf);
-    const QString scanned = scanner.run(bodyStart > 0 ? bodyStart - 1 : 0);
-    if (scanner.failed())
-        return plainTextOfUnscannable(rtf, scanned);
-    return scanned;
+    PlainTextSink sink(rtf.size());
+    return sink.read(rtf, bodyStart > 0 ? bodyStart - 1 : 0);
 }
 
 void RtfRemoveGroup(const QString &word, QString &rtf)

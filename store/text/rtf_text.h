@@ -3,11 +3,14 @@
 #include <QString>
 
 // Plain text of RTF texts, for word counts, retrieval, exports and code hints, and the group removals
-// it relies on. Every routine runs in time linear in the length of the text.
+// it relies on. Every routine runs in time linear in the length of the text. The text is read by the
+// RTF tokenizer the document reader uses (platform/richtext/rtf_tokenizer.h), so that both read the
+// same characters.
 
 // Returns the plain text of an RTF text: paragraphs and line breaks as CR LF, "\tab" as TAB, "\'hh"
-// through Windows-1252, "\uN" as the character N (its "\ucN" fallback skipped), braces as single
-// spaces between words; pictures, headers, footers, footnotes, fields and the "skip" destinations left
+// (and characters U+0080 to U+00FF, which stand for bytes) through the code page of the font in use
+// ("\fcharset") or else the document's ("\ansicpg"), Windows-1252 when neither says; "\uN" as the
+// character N (its "\ucN" fallback skipped), braces as single spaces between words; pictures, headers, footers, footnotes, fields and the "skip" destinations left
 // out. A text of at most four characters, or one that does not start with "{\", comes back unchanged.
 QString RtfToPlainText(const QString &text);
 

@@ -1,9 +1,12 @@
 #include "mainwin/case_list_model.h"
 
+#include "platform/table/xbase_compare.h"
+
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -171,4 +174,24 @@ TEST(CaseDescriptor, SectionCaption)
 {
     EXPECT_EQ(CaseSectionCaption(false, 5, 5), u" CASES:"_s);
     EXPECT_EQ(CaseSectionCaption(true, 0, 12), u" CASES: (Filtered: 0/12)"_s);
+}
+
+TEST(CaseListOrder, TextsOrderAsTheIndexOrdersThem)
+{
+    // Beyond the keyed 100 characters too: a tab sorts before the padding blank, as in the index.
+    const QString keyed(100, u'k');
+    const QStringList texts = {u"abc"_s, u"ab\tx"_s, u"ab"_s, u"Zebra"_s, u"a b"_s, u"\u00E9"_s, keyed + u"b"_s,
+                               keyed + u"\tz"_s, keyed, u"apple"_s};
+    std::vector<CaseRow> rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows.push_back(stringRow(i + 1, texts.at(i)));
+    QStringList expected = texts;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return XbaseCompare(a, b) < 0; });
+    QStringList groups;
+    for (const QString &line : build(rows, 1)) {
+        if (!line.startsWith(u"  "_s))
+            groups.append(line);
+    }
+    EXPECT_EQ(groups, expected);
 }

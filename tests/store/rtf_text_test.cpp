@@ -1,5 +1,6 @@
 #include "store/text/rtf_text.h"
 
+#include "platform/richtext/rtf_reader.h"
 #include "platform/rtl/markers.h"
 
 #include "support/qt_printers.h"
@@ -7,7 +8,9 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,20 @@ INSTANTIATE_TEST_SUITE_P(Scanner, RtfToPlainTextTest, testing::Values(
     RtfCase{"source_line_breaks_ignored", u"{\\rtf1\\pard Hel\r\nlo\\par\r\nWorld}"_s, u"Hello\r\nWorld "_s},
     RtfCase{"hex_escape", uR"({\rtf1\pard caf\'e9 ok})"_s, u"caf\u00E9 ok "_s},
     RtfCase{"hex_escape_windows_1252", uR"({\rtf1\pard \'93x\'94})"_s, u"\u201Cx\u201D"_s},
+    RtfCase{"ansicpg_decides_escapes",
+            uR"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fnil Arial;}}\pard\f0 \'cc\'e8\'f0 world})"_s,
+            u"\u041C\u0438\u0440 world "_s},
+    RtfCase{"ansicpg_without_body_marker", uR"({\rtf1\ansi\ansicpg1251 \'cc\'e8\'f0 world})"_s,
+            u"\u041C\u0438\u0440 world "_s},
+    RtfCase{"font_charset_decides_escapes",
+            uR"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Cyr;}}\pard\f1 \'cc\'e8\'f0 {\f0 caf\'e9}})"_s,
+            u"\u041C\u0438\u0440 caf\u00E9 "_s},
+    RtfCase{"default_font_charset", uR"({\rtf1\ansi\deff1{\fonttbl{\f1\fcharset161 Greek;}}\pard \'e1{\plain \'e1}})"_s,
+            u"\u03B1\u03B1 "_s},
+    RtfCase{"double_byte_code_page", uR"({\rtf1\ansi{\fonttbl{\f0\fcharset128 Mincho;}}\pard\f0 \'82\'a0x})"_s,
+            u"\u3042x "_s},
+    RtfCase{"eight_bit_characters_in_the_code_page", u"{\\rtf1\\ansi\\ansicpg1251\\pard \u00CC\u00E8\u00F0}"_s,
+            u"\u041C\u0438\u0440 "_s},
     RtfCase{"hex_escape_takes_its_brace", uR"({\rtf1\pard {\b caf\'e9} ok})"_s, u"caf\u00E9 ok "_s},
     RtfCase{"unicode_with_blank_and_fallback", uR"({\rtf1\pard don\u8217 ?t})"_s,
             u"don"_s + Marker::RightQuote + u"t "_s},
@@ -94,6 +111,55 @@ INSTANTIATE_TEST_SUITE_P(Scanner, RtfToPlainTextTest, testing::Values(
     RtfCase{"too_short", u"{\\rt"_s, u"{\\rt"_s},
     RtfCase{"nothing_written", uR"({\rtf1\pard })"_s, u""_s}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RtfToPlainTextPeer, ReadsAsTheDocumentReaderReads)
+{
+    // Both readers share one tokenizer and one code page rule; spacing differs (a brace between words
+    // is a blank here), so the texts are compared without blanks.
+    const QString texts[] = {
+        uR"({\rtf1\ansi\ansicpg1251 \'cc\'e8\'f0 world})"_s,
+        uR"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}}\pard\f0\fs20 \'cc\'e8\'f0 world\par})"_s,
+        uR"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Cyr;}}\pard\f1 \'cc\'e8\'f0 {\f0 caf\'e9}})"_s,
+        uR"({\rtf1\ansi{\fonttbl{\f0\fcharset128 Mincho;}}\pard\f0 \'82\'a0x\uc1\u8217?y})"_s,
+        uR"({\rtf1\ansi\ansicpg1253\pard \'e1\'e2\'e3\tab{\b \'e4}\par})"_s,
+        u"{\\rtf1\\ansi\\ansicpg1251\\pard \u00CC\u00E8\u00F0 \u20AC\u0160}"_s,   // bytes held as characters
+    };
+    static const QRegularExpression blanks(u"\\s+"_s);
+    for (const QString &rtf : texts) {
+        QTextDocument document;
+        const RtfReadResult result = ReadRtf(RtfBytesFromString(rtf), &document);
+        ASSERT_TRUE(result.complete) << rtf.toStdString();
+        EXPECT_EQ(RtfToPlainText(rtf).remove(blanks), document.toPlainText().remove(blanks)) << rtf.toStdString();
+    }
+}
+
+TEST(RtfToPlainTextDamage, NeverFailsAndNeverGrows)
+{
+    // Damaged copies of a real document, in code pages of one and two bytes: no crash, no hang, and
+    // never more text than RTF (every character written stands for at least one read).
+    QFile in(TestDataFolder() + u"/rtf/word.rtf"_s);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QString original = QString::fromLatin1(in.readAll());
+    ASSERT_FALSE(original.isEmpty());
+    QRandomGenerator random(20261212);
+    const QString alphabet = uR"({}\'*;0123456789abcdefuvbinpardcellansicpg932fcharset128 )"_s + u"\r\n\u00E9"_s;
+    for (int round = 0; round < 300; ++round) {
+        QString damaged = original;
+        const int changes = 1 + int(random.bounded(20));
+        for (int n = 0; n < changes; ++n) {
+            const int pos = 6 + int(random.bounded(int(damaged.size()) - 6));
+            switch (random.bounded(3)) {
+            case 0: damaged[pos] = alphabet.at(random.bounded(int(alphabet.size()))); break;
+            case 1: damaged.remove(pos, 1 + int(random.bounded(40))); break;
+            default: damaged.insert(pos, alphabet.mid(random.bounded(int(alphabet.size()) - 8), 8)); break;
+            }
+        }
+        if (round % 2)
+            damaged.replace(u"\\ansicpg1252"_s, u"\\ansicpg932"_s);
+        const QString text = RtfToPlainText(damaged);
+        EXPECT_LE(text.size(), damaged.size()) << round;
+    }
+}
 
 TEST(RtfGroups, RemoveGroupByPrefix)
 {

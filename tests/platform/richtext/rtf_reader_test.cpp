@@ -7,7 +7,11 @@
 #include "support/qt_printers.h"
 #include "support/test_environment.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextImageFormat>
@@ -284,7 +288,7 @@ TEST(RtfReader, ReadsWhatItCanOfBrokenInput)
         {"huge binary length", "{\\rtf1 a{\\pict\\bin99999999999999 xyz}}", u"a"_s},
         {"negative binary length", "{\\rtf1 a\\bin-5 b}", u"ab"_s},
         {"huge numbers", "{\\rtf1\\fs999999999999\\li-99999999999\\u99999999?a\\par}", u"a\u2029"_s},
-        {"unbalanced closing", "{\\rtf1 a}} b", u"a"_s},
+        {"unbalanced closing", "{\\rtf1 a}} b", u"a b"_s},   // read on, and flagged below
         {"cell outside a table", "{\\rtf1 a\\cell b\\row c}", u"a\u2029b\u2029c"_s},
         {"nul bytes", QByteArray("{\\rtf1 a\0b}", 10), u"a\u0000b"_s},
         {"field without instruction", "{\\rtf1 {\\field{\\fldrslt x}}}", u"x"_s},
@@ -301,6 +305,96 @@ TEST(RtfReader, ReadsWhatItCanOfBrokenInput)
     RtfReadResult result = ReadRtf("{\\rtf1 Hello {\\b wor", &document);
     EXPECT_FALSE(result.complete);
     EXPECT_FALSE(result.message.isEmpty());
+}
+
+TEST(RtfReader, ReadsOnPastAClosingBraceTooManyAndSaysSo)
+{
+    // A stray brace in the second paragraph closes the outermost group: the rest, with the end of a
+    // coding, is still the document's.
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0 First paragraph.\\par Second} "
+                           "paragraph {\\*\\bkmkstart Code1}coded\\par Third{\\*\\bkmkend Code1} paragraph.\\par}";
+    RichTextDocument document;
+    const RtfReadResult result = ReadRtf(rtf, &document);
+    ASSERT_TRUE(result.ok);
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.problems.size(), 1);
+    EXPECT_EQ(result.message, result.problems.value(0));
+    EXPECT_EQ(DocumentPlainText(&document), u"First paragraph.|Second paragraph coded|Third paragraph.|"_s);
+    const QList<TextMark> codings = ListMarks(&document, MarkKind::Bookmark);
+    ASSERT_EQ(codings.size(), 1);   // both ends of the coding
+    EXPECT_EQ(codings.at(0).name, u"Code1"_s);
+    EXPECT_GE(codings.at(0).endPos, 0);
+    EXPECT_EQ(document.toRawText().mid(codings.at(0).textStart(), codings.at(0).textLength()),
+              u"coded\u2029Third"_s);
+
+    // unrtf, an independent reader, keeps the same words.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(u"stray.rtf"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+    file.close();
+    QProcess unrtf;
+    unrtf.start(u"unrtf"_s, {u"--text"_s, file.fileName()});
+    if (!unrtf.waitForStarted(10000))
+        GTEST_SKIP() << "unrtf is not installed";
+    ASSERT_TRUE(unrtf.waitForFinished(30000));
+    const QString peer = QString::fromLatin1(unrtf.readAllStandardOutput()).section(u"-----------------\n"_s, -1);
+    static const QRegularExpression blanks(u"\\s+"_s);
+    EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter).remove(blanks),
+              QString(peer).remove(blanks));
+}
+
+TEST(RtfReader, SaysWhatWasLostAndNothingMore)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        QString text;
+        int problems;
+    } cases[] = {
+        {"whole", "{\\rtf1 a\\par b}", u"a|b"_s, 0},
+        {"line breaks and NULs after the end", QByteArray("{\\rtf1 a}\r\n\0\0", 13), u"a"_s, 0},
+        {"a brace too many at the end", "{\\rtf1 a}}", u"a"_s, 0},
+        {"text after the end", "{\\rtf1 a}\r\n b", u"a b"_s, 1},
+        {"a control word after the end", "{\\rtf1 a}\\par b", u"a|b"_s, 1},
+        {"cut short", "{\\rtf1 a{\\b b", u"ab"_s, 1},
+        {"broken escape and cut short", "{\\rtf1 a\\'zz{\\b b", u"azzb"_s, 2},
+        {"two broken escapes", "{\\rtf1 a\\'zz b\\'q}", u"azz bq"_s, 1},   // one kind, said once
+    };
+    for (const auto &c : cases) {
+        RichTextDocument document;
+        const RtfReadResult result = ReadRtf(c.rtf, &document);
+        ASSERT_TRUE(result.ok) << c.name;
+        EXPECT_EQ(DocumentPlainText(&document), c.text) << c.name;
+        EXPECT_EQ(result.problems.size(), c.problems) << c.name << ": " << result.message.toStdString();
+        EXPECT_EQ(result.complete, c.problems == 0) << c.name;
+        EXPECT_EQ(result.message.isEmpty(), c.problems == 0) << c.name;
+    }
+}
+
+TEST(RtfReader, BuildsTablesWhoseRowsDiffer)
+{
+    // Rows of two, three and one cells, paragraphs and formatting inside cells, a coloured cell, and
+    // text after the table: every piece lands in its cell.
+    const QByteArray rtf =
+        "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}Before\\par"
+        "\\trowd\\cellx1000\\clcbpat1\\cellx2000\\pard\\intbl a1\\cell {\\b b1}\\par b1 again\\cell\\row"
+        "\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a2\\cell b2\\cell c2\\cell\\row"
+        "\\trowd\\cellx1000\\pard\\intbl\\qc a3\\cell\\row"
+        "\\pard After}";
+    RichTextDocument document;
+    ASSERT_TRUE(ReadRtf(rtf, &document).complete);
+    EXPECT_EQ(Describe(&document), u"Before|(a1/b1|b1 again///a2/b2/c2//a3//)|After"_s);
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(document.toRawText().indexOf(u"b1"_s)));
+    const QTextTable *table = cursor.currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 3);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 1).format().background().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(FormatOf(&document, u"b1"_s).font().bold());
+    EXPECT_EQ(BlockFormatOf(&document, u"a3"_s).alignment(), Qt::AlignHCenter);
 }
 
 TEST(RtfReader, RefusesTextThatIsNotRtfAndChangesNothing)
