@@ -2,6 +2,7 @@
 
 #include "mainwin/case_list_model.h"
 #include "mainwin/view_decisions.h"
+#include "store/main_window_services.h"
 #include "store/project_session.h"
 
 #include <QHash>
@@ -38,8 +39,9 @@ class TnrDBWPRichText;
 class TPane;
 class TSplitterWnd;
 
-// The main window: the hub from which every command of the program runs.
-class TMain : public QMainWindow
+// The main window: the hub from which every command of the program runs. It installs itself as the
+// services the retrieval and exchange windows call (store/main_window_services.h).
+class TMain : public QMainWindow, public MainWindowServices
 {
     Q_OBJECT
 public:
@@ -107,6 +109,14 @@ public:
     QAction *Open1 = nullptr;
     QAction *Close1 = nullptr;
     QMenu *Reopenproject1 = nullptr;
+
+    // Services of the main window that no other topic holds (main_window_services.cpp)
+    int CaseListCount() const override;
+    int CurrentDocLength() const override;
+    QString CurrentDocumentVariable() const override;
+    void SetBulkScanActive(bool active) override;
+    void SetCaseListBuilding(bool building) override;
+    void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
 
 private:
     void createProjectCommands();

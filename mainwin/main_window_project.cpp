@@ -675,6 +675,7 @@ void TMain::ReadProjectProgramSettings()
     QStringList thesaurus;
     if (LoadThesaurusFile(thesaurus))
         ThesaurusList = thesaurus;
+    ReadPrecision();
 }
 
 void TMain::OpenCommandLineProject()

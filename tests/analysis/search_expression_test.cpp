@@ -106,10 +106,11 @@ TEST_P(ExpressionErrors, RefuseTheRun)
 {
     CompiledSearch search;
     EXPECT_FALSE(search.Prepare(GetParam().expression, options()));
-    if (GetParam().message.isEmpty())
+    if (GetParam().message.isEmpty()) {
         EXPECT_FALSE(search.ErrorMessage().isEmpty());
-    else
+    } else {
         EXPECT_EQ(search.ErrorMessage(), GetParam().message);
+    }
     EXPECT_EQ(search.ErrorPosition(), GetParam().position);
 }
 
