@@ -8,6 +8,7 @@
 #include "store/wildcards.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -159,18 +160,34 @@ void addMatchedWord(QStringList &words, QString piece)
         words.insert(at, piece);
 }
 
+QChar foldChar(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 32)) : ch;
+    return ch.toCaseFolded();
+}
+
+// Fills padded with " " + text + " ", folded when asked; the buffer keeps its capacity from unit to unit.
+void fillPadded(QString &padded, QStringView text, bool fold)
+{
+    padded.resize(text.size() + 2);
+    QChar *out = padded.data();
+    *out++ = u' ';
+    if (fold) {
+        for (const QChar ch : text)
+            *out++ = foldChar(ch);
+    } else {
+        std::copy(text.begin(), text.end(), out);
+        out += text.size();
+    }
+    *out = u' ';
+}
+
 QString paddedText(QStringView text, bool fold)
 {
     QString padded;
-    padded.reserve(text.size() + 2);
-    padded.append(u' ');
-    if (fold) {
-        for (const QChar ch : text)
-            padded.append(ch.toCaseFolded());
-    } else {
-        padded.append(text);
-    }
-    padded.append(u' ');
+    fillPadded(padded, text, fold);
     return padded;
 }
 
@@ -443,7 +460,7 @@ QString FoldCase(QStringView text)
     QString folded;
     folded.reserve(text.size());
     for (const QChar ch : text)
-        folded.append(ch.toCaseFolded());
+        folded.append(foldChar(ch));
     return folded;
 }
 
@@ -635,7 +652,7 @@ void CompiledSearch::ResetCounters()
 int CompiledSearch::CountTerms(QStringView unitText)
 {
     m_matchedWords.clear();
-    m_padded = paddedText(unitText, !m_options.caseSensitive);
+    fillPadded(m_padded, unitText, !m_options.caseSensitive);
     bool hashTextMade = false;
     int sum = 0;
     for (size_t i = 0; i < m_terms.size(); ++i) {
@@ -667,8 +684,7 @@ QString CompiledSearch::BuildTruthExpression() const
 
 bool CompiledSearch::Verdict() const
 {
-    std::vector<bool> stack;
-    stack.reserve(m_program.size());
+    QVarLengthArray<bool, 64> stack;
     for (const int step : m_program) {
         if (step >= 0) {
             stack.push_back(m_counters.value(step) >= 1);
