@@ -1,7 +1,6 @@
 #include "analysis/search_expression.h"
 
 #include "analysis/thesaurus.h"
-#include "store/form_state.h"
 #include "store/rtf_text.h"
 #include "store/text_routines.h"
 #include "store/truth_expression.h"
@@ -332,28 +331,28 @@ struct CompiledSearch::Term
     }
 };
 
-bool OperatorsTranslated(bool rowFilter)
+bool OperatorsTranslated(int languageId, bool rowFilter)
 {
-    if (LanguageId == 12)
+    if (languageId == 12)
         return true;
-    return !rowFilter && LanguageId == 3082;
+    return !rowFilter && languageId == 3082;
 }
 
-SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords)
+SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords, int languageId)
 {
     SearchOptions options;
     options.caseSensitive = caseSensitive;
     options.wholeWords = wholeWords;
-    options.translateOperators = OperatorsTranslated(false);
+    options.translateOperators = OperatorsTranslated(languageId, false);
     return options;
 }
 
-SearchOptions RowFilterOptions(bool caseSensitive, bool wholeWords)
+SearchOptions RowFilterOptions(bool caseSensitive, bool wholeWords, int languageId)
 {
     SearchOptions options;
     options.caseSensitive = caseSensitive;
     options.wholeWords = wholeWords;
-    options.translateOperators = OperatorsTranslated(true);
+    options.translateOperators = OperatorsTranslated(languageId, true);
     options.expandThesaurus = false;
     options.implicitAnd = false;
     options.literalHash = false;

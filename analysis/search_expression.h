@@ -32,12 +32,12 @@ struct SearchOptions
     bool precheck = true;              // documents are pre-checked on their plain text
 };
 
-// True when the interface language writes the operators in French (and, outside the row filter, in
-// Spanish) as well.
-bool OperatorsTranslated(bool rowFilter);
-// The options of a Text Retrieval run and of the row filter under the current interface language.
-SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords);
-SearchOptions RowFilterOptions(bool caseSensitive, bool wholeWords);
+// True when the interface language (LanguageId: 12 French, 3082 Spanish) writes the operators in
+// French (and, outside the row filter, in Spanish) as well.
+bool OperatorsTranslated(int languageId, bool rowFilter);
+// The options of a Text Retrieval run and of the row filter under that interface language.
+SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords, int languageId);
+SearchOptions RowFilterOptions(bool caseSensitive, bool wholeWords, int languageId);
 
 // Normalisation steps, each from expression text to expression text.
 

@@ -1,12 +1,9 @@
 #include "analysis/search_expression.h"
 
 #include "analysis/thesaurus.h"
-#include "store/form_state.h"
 #include "store/truth_expression.h"
 
 #include "support/qt_printers.h"
-
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -80,16 +77,18 @@ TEST(SearchExpression, StepsAsTextFunctions)
 
 TEST(SearchExpression, OperatorLanguages)
 {
-    const int saved = LanguageId;
-    const auto restore = qScopeGuard([saved] { LanguageId = saved; });
-    LanguageId = 12;
-    EXPECT_TRUE(OperatorsTranslated(false));
-    EXPECT_TRUE(OperatorsTranslated(true));
-    LanguageId = 3082;
-    EXPECT_TRUE(OperatorsTranslated(false));
-    EXPECT_FALSE(OperatorsTranslated(true));   // the row filter reads Spanish "Y" as a term
-    LanguageId = 9;
-    EXPECT_FALSE(TextRetrievalOptions(false, true).translateOperators);
+    EXPECT_TRUE(OperatorsTranslated(12, false));
+    EXPECT_TRUE(OperatorsTranslated(12, true));
+    EXPECT_TRUE(OperatorsTranslated(3082, false));
+    EXPECT_FALSE(OperatorsTranslated(3082, true));   // the row filter reads Spanish "Y" as a term
+    EXPECT_FALSE(TextRetrievalOptions(false, true, 9).translateOperators);
+    EXPECT_TRUE(TextRetrievalOptions(false, true, 3082).translateOperators);
+
+    CompiledSearch spanishFilter;   // "paz Y guerra" under the row filter: Y is a term, no AND is added
+    EXPECT_FALSE(spanishFilter.Prepare(u"paz Y guerra"_s, RowFilterOptions(false, true, 3082)));
+    CompiledSearch frenchFilter;
+    ASSERT_TRUE(frenchFilter.Prepare(u"paix ET guerre"_s, RowFilterOptions(false, true, 12)));
+    EXPECT_EQ(frenchFilter.NormalizedExpression(), u" paix AND guerre "_s);
 }
 
 struct ErrorCase
@@ -361,7 +360,7 @@ TEST(SearchExpression, HighlightMarksSpansOfTheUnmarkedText)
 TEST(SearchExpression, RowFilterReadsTheExpressionAsWritten)
 {
     const QStringList thesaurus{u"PEACE\ttruce|war|"_s};
-    const SearchOptions filter = RowFilterOptions(false, true);
+    const SearchOptions filter = RowFilterOptions(false, true, 9);
     CompiledSearch reference;
     ASSERT_TRUE(reference.Prepare(u"@PEACE"_s, filter, thesaurus));
     EXPECT_EQ(reference.TermList(), QStringList{u"@peace"_s});
