@@ -10,6 +10,13 @@ class QWindow;
 // What the retrieval, analysis and exchange windows ask of the main window, and the program-wide
 // values they share with it. Those windows include no main-window header: the main window implements
 // MainWindowServices and installs itself while it exists.
+//
+// Shared pieces those windows use that live elsewhere: the cancel flag of long work is CancelRequested
+// (store/progress.h); the coder's rights are HasRight with RightCodingFeatures, RightAssignRemoveCodings
+// and RightViewVariables (store/rights.h); the package Save writes is SavePath and a missing settings
+// file is made by CreateSettingsIfMissing (store/project_session.h); dates are written with
+// ProgramShortDateFormat and whole-table walks set FastBrowsingMode, ScanningCases and AppendingCases
+// (store/data_module.h); dialogs take their colours from CurrentPageColors (store/control_sizing.h).
 
 class MainWindowServices
 {

@@ -1,6 +1,7 @@
 #include "analysis/forms/thesaurus_dialogs.h"
 
 #include "analysis/thesaurus.h"
+#include "store/program_state.h"
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -60,9 +61,16 @@ protected:
         dialog.CatList->setCurrentItem(items.first());
     }
 
+    // The dialog edits the program's own list, as Text Retrieval opens it.
+    struct KeptList
+    {
+        KeptList() : saved(ThesaurusList) { ThesaurusList = {u"WAR\tbattle|conflict|"_s, u"PEACE\ttruce|"_s}; }
+        ~KeptList() { ThesaurusList = saved; }
+        QStringList saved;
+    } kept;
     ScriptedAnswerer answerer;
-    QStringList thesaurus{u"WAR\tbattle|conflict|"_s, u"PEACE\ttruce|"_s};
-    TThesaurusDlg dialog{thesaurus};
+    QStringList &thesaurus = ThesaurusList;
+    TThesaurusDlg dialog{ThesaurusList};
     QString typedName;
     QString typedContent;
     bool pressOk = true;
