@@ -632,6 +632,9 @@ bool CompiledSearch::DocumentMayHoldTerms(const QString &rawText) const
 {
     if (m_precheck.isEmpty())
         return true;
+    // The plain text leaves out the shown text of fields (hyperlinks): such a document is always read.
+    if (rawText.contains(u"\\fldrslt"_s))
+        return true;
     // Pieces are looked for in the plain text: in raw RTF a word may be split by a group or written
     // with escapes.
     const QString plain = RtfToPlainText(rawText);

@@ -98,8 +98,9 @@ public:
     // One literal piece per term (CleanWordList); empty when some piece is shorter than 2 characters.
     QStringList PrecheckList() const { return m_precheck; }
 
-    // False when the stored document (RTF or plain text) cannot hold any term; always true without a
-    // pre-check list. Without terms a NOT can still make a unit match (HasNot).
+    // False when the stored document (RTF or plain text) cannot hold any term, judged on its plain
+    // text; always true without a pre-check list and for a document with fields (hyperlinks), whose
+    // shown text the plain text leaves out. Without terms a NOT can still make a unit match (HasNot).
     bool DocumentMayHoldTerms(const QString &rawText) const;
 
     // Sets every term's counter to 0.

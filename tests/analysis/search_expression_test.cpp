@@ -306,6 +306,7 @@ TEST(SearchExpression, PrecheckOnPlainText)
         {"absent", u"only war"_s, false},
         {"split_by_group", u"{\\rtf1\\ansi con{\\b fl}ict\\par}"_s, true},
         {"split_by_source_line_break", u"{\\rtf1\\ansi con\r\nflict\\par}"_s, true},
+        {"hyperlink_text", u"{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt conflict}}\\par}"_s, true},
         {"control_word_not_text", u"{\\rtf1\\ansi\\notabind war\\par}"_s, false},
         {"escaped_accent", u"{\\rtf1\\ansi PEACE\\'e9\\par}"_s, true},
     };
