@@ -110,14 +110,6 @@ public:
     QAction *Close1 = nullptr;
     QMenu *Reopenproject1 = nullptr;
 
-    // Services of the main window that no other topic holds (main_window_services.cpp)
-    int CaseListCount() const override;
-    int CurrentDocLength() const override;
-    QString CurrentDocumentVariable() const override;
-    void SetBulkScanActive(bool active) override;
-    void SetCaseListBuilding(bool building) override;
-    void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
-
 private:
     void createProjectCommands();
     void rebuildRecentMenu();
@@ -139,6 +131,14 @@ public:
     // The step the first activation reached, reported when it fails.
     int ActivateStep = 0;
     bool FirstActivation = true;
+
+    // Services of the main window that no other topic holds (main_window_services.cpp)
+    int CaseListCount() const override;
+    int CurrentDocLength() const override;
+    QString CurrentDocumentVariable() const override;
+    void SetBulkScanActive(bool active) override;
+    void SetCaseListBuilding(bool building) override;
+    void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built.
