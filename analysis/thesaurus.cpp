@@ -102,10 +102,14 @@ QString ExpandThesaurusEntry(const QString &reference, const QStringList &list, 
         return QString();
     }
     QStringList words = ContentToLines(ThesaurusCategoryContent(list.at(index)));
+    // The French and Spanish operator words that a search under those interfaces translates.
+    static const QStringList translated{u"ET"_s, u"et"_s, u"Et"_s, u"Y"_s,  u"y"_s,   u"OU"_s,  u"ou"_s, u"Ou"_s,
+                                        u"O"_s,  u"o"_s,  u"NON"_s, u"non"_s, u"Non"_s, u"NO"_s, u"no"_s, u"No"_s};
     for (QString &word : words) {
-        // An operator word of the category is a word to look for, never an operator, whatever its case.
+        // An operator word of the category is a word to look for, never an operator, whatever its case
+        // and whatever the interface language.
         const QString upper = word.toUpper();
-        if (upper == u"AND" || upper == u"OR" || upper == u"NOT")
+        if (upper == u"AND" || upper == u"OR" || upper == u"NOT" || translated.contains(word))
             word = u'\'' + word + u'\'';
     }
     return u" ( "_s + words.join(u" OR "_s) + u" ) "_s;

@@ -30,9 +30,10 @@ QString WordsToContent(const QString &text);
 int FindThesaurusCategory(const QStringList &list, const QString &name);
 
 // The expansion of a reference ("@" + name, or the bare name): " ( w1 OR w2 OR ... ) ". Operator words
-// (AND, OR, NOT in any letter case) are put in single quotes so that they are searched as words. An
-// unknown name sets ThesaurusNotFound, leaves error with "Thesaurus entry <name> not found!" and
-// returns ''. ThesaurusNotFound is cleared first.
+// (AND, OR, NOT in any letter case) are put in single quotes so that they are searched as words; so are
+// the words a French or Spanish interface reads as operators (ET, ou, non, y, ...). An unknown name
+// sets ThesaurusNotFound, leaves error with "Thesaurus entry <name> not found!" and returns ''.
+// ThesaurusNotFound is cleared first.
 QString ExpandThesaurusEntry(const QString &reference, const QStringList &list, QString *error = nullptr);
 
 // The expression box after an Insert from the Thesaurus Editor: the selection (0-based start, length)

@@ -58,6 +58,16 @@ TEST(Thesaurus, FindAndExpand)
     EXPECT_EQ(ExpandThesaurusEntry(u"@"_s, list, &error), QString());
     EXPECT_TRUE(ThesaurusNotFound);
 
+    // Under a French or Spanish interface the translated operator words of a category stay words.
+    const QStringList french{u"FR\tet|ou|paix|Y|"_s};
+    EXPECT_EQ(ExpandThesaurusEntry(u"@FR"_s, french), u" ( 'et' OR 'ou' OR paix OR 'Y' ) "_s);
+    CompiledSearch translated;
+    SearchOptions frenchOptions;
+    frenchOptions.translateOperators = true;
+    ASSERT_TRUE(translated.Prepare(u"@FR ET guerre"_s, frenchOptions, french));
+    EXPECT_EQ(translated.NormalizedExpression(), u" ( 'et' OR 'ou' OR paix OR 'y' ) AND guerre "_s);
+    EXPECT_TRUE(translated.IsExpressionInText(u"ou est la guerre"_s));
+
     // "not" and "Not" in a category are both found as words.
     CompiledSearch search;
     SearchOptions options;
