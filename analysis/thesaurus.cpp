@@ -55,7 +55,7 @@ QString WordsToContent(const QString &text)
         word.clear();
     };
     for (const QChar ch : text) {
-        if (ch.isSpace() || ch == u'|' || ch.unicode() < 0x20)
+        if (ch.isSpace() || ch == u'|' || ch == u';' || ch == u',' || ch.unicode() < 0x20)
             flush();
         else
             word.append(ch);
@@ -101,7 +101,23 @@ QString ExpandThesaurusEntry(const QString &reference, const QStringList &list, 
                      + QCoreApplication::translate("Thesaurus", " not found!");
         return QString();
     }
-    QStringList words = ContentToLines(ThesaurusCategoryContent(list.at(index)));
+    // A word of a file written elsewhere may hold a separator or a parenthesis: its pieces are words of
+    // their own, so that the expansion stays one alternative of words.
+    QStringList words;
+    for (const QString &word : ContentToLines(ThesaurusCategoryContent(list.at(index)))) {
+        QString piece;
+        for (const QChar ch : word) {
+            if (ch.isSpace() || ch == u',' || ch == u';' || ch == u'(' || ch == u')') {
+                if (!piece.isEmpty())
+                    words.append(piece);
+                piece.clear();
+            } else {
+                piece.append(ch);
+            }
+        }
+        if (!piece.isEmpty())
+            words.append(piece);
+    }
     // The French and Spanish operator words that a search under those interfaces translates.
     static const QStringList translated{u"ET"_s, u"et"_s, u"Et"_s, u"Y"_s,  u"y"_s,   u"OU"_s,  u"ou"_s, u"Ou"_s,
                                         u"O"_s,  u"o"_s,  u"NON"_s, u"non"_s, u"Non"_s, u"NO"_s, u"no"_s, u"No"_s};

@@ -20,9 +20,9 @@ QString ThesaurusCategoryContent(const QString &line);
 QStringList ContentToLines(const QString &content);
 // The content with every "|" turned into a blank, for editing.
 QString ContentToBlanks(const QString &content);
-// The content of typed text: words separated by blanks, TABs and line breaks (and "|", which would
-// otherwise split a word in the file), sorted without regard to case, a word equal without regard to
-// case to one before it dropped, each followed by "|".
+// The content of typed text: words separated by blanks, TABs and line breaks (and by "|", ";" and ",",
+// which would split the word in the file or in a search anyway), sorted without regard to case, a word
+// equal without regard to case to one before it dropped, each followed by "|".
 QString WordsToContent(const QString &text);
 
 // The index of the first line whose name equals name exactly (case-sensitive); -1 when none. A line

@@ -27,6 +27,7 @@ TEST(Thesaurus, WordsToContent)
         {"line_break", u"war truce\r\n war"_s, u"truce|war|"_s},
         {"case_duplicates", u"Peace peace PEACE calm"_s, u"calm|Peace|"_s},
         {"tabs_and_bars_separate", u"a\tb|c"_s, u"a|b|c|"_s},
+        {"separators_of_a_search", u"a;b,c"_s, u"a|b|c|"_s},
         {"empty", u"  \r\n "_s, QString()},
     };
     for (const Case &c : cases)
@@ -48,6 +49,8 @@ TEST(Thesaurus, FindAndExpand)
     EXPECT_EQ(ExpandThesaurusEntry(u"@PEACE"_s, list), u" ( truce OR war ) "_s);
     EXPECT_FALSE(ThesaurusNotFound);
     EXPECT_EQ(ExpandThesaurusEntry(u"BARE"_s, list), u" ( calm ) "_s);
+    // Words of a file written elsewhere that hold separators or parentheses stay words.
+    EXPECT_EQ(ExpandThesaurusEntry(u"ODD"_s, {u"ODD\ta;b|(c)|d e|"_s}), u" ( a OR b OR c OR d OR e ) "_s);
     // Operator words in any case are quoted: each is searched as a word.
     EXPECT_EQ(ExpandThesaurusEntry(u"@OPS"_s, list), u" ( 'not' OR 'Not' OR 'or' OR 'AND' OR x ) "_s);
 
