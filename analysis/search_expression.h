@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/program_state.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,8 +82,9 @@ public:
     // Normalises the expression, extracts its terms and checks it. False, with ErrorMessage() set,
     // for unbalanced parentheses ("Missing open parenthesis at " + position, "Missing closing
     // parenthesis"), an unknown thesaurus reference, or an expression the evaluator cannot read.
+    // References are looked up in thesaurus, the program's list unless another is given.
     [[nodiscard]] bool Prepare(const QString &expression, const SearchOptions &options,
-                               const QStringList &thesaurus = QStringList());
+                               const QStringList &thesaurus = ThesaurusList);
 
     const SearchOptions &Options() const { return m_options; }
     QString ErrorMessage() const { return m_error; }

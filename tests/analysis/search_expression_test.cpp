@@ -285,6 +285,13 @@ TEST(SearchExpression, UnknownThesaurusReferenceRefusesTheRun)
     CompiledSearch fine;
     EXPECT_TRUE(fine.Prepare(u"war"_s, options(), thesaurus));
     EXPECT_FALSE(ThesaurusNotFound);   // a run without an unknown reference is never refused for one
+
+    const QStringList saved = ThesaurusList;   // without a list given, the program's list is used
+    ThesaurusList = thesaurus;
+    CompiledSearch program;
+    EXPECT_TRUE(program.Prepare(u"@PEACE"_s, options()));
+    ThesaurusList = saved;
+    EXPECT_EQ(program.NormalizedExpression(), u" ( truce OR war ) "_s);
 }
 
 // ---- Pre-check ---------------------------------------------------------------------------------------
