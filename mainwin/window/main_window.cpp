@@ -45,12 +45,15 @@ TMain::TMain(QWidget *parent)
 {
     setObjectName(u"Main"_s);
     Main = this;
+    SetMainWindowServices(this);
     FormCreate();
 }
 
 TMain::~TMain()
 {
     FormDestroy();
+    if (MainServices() == this)
+        SetMainWindowServices(nullptr);
     if (Main == this)
         Main = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "mainwin/case_list_model.h"
 #include "mainwin/view_decisions.h"
+#include "store/main_window_services.h"
 #include "store/project/project_session.h"
 
 #include <QHash>
@@ -41,8 +42,9 @@ class TnrDBWPRichText;
 class TPane;
 class TSplitterWnd;
 
-// The main window: the hub from which every command of the program runs.
-class TMain : public QMainWindow
+// The main window: the hub from which every command of the program runs. It installs itself as the
+// services the retrieval and exchange windows call (store/main_window_services.h).
+class TMain : public QMainWindow, public MainWindowServices
 {
     Q_OBJECT
 public:
@@ -138,6 +140,14 @@ public:
     // The step the first activation reached, reported when it fails.
     int ActivateStep = 0;
     bool FirstActivation = true;
+
+    // Services of the main window that no other topic holds (main_window_services.cpp)
+    int CaseListCount() const override;
+    int CurrentDocLength() const override;
+    QString CurrentDocumentVariable() const override;
+    void SetBulkScanActive(bool active) override;
+    void SetCaseListBuilding(bool building) override;
+    void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside

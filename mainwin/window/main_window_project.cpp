@@ -572,6 +572,7 @@ void TMain::ReadProjectProgramSettings()
     QStringList thesaurus;
     if (LoadThesaurusFile(thesaurus))
         ThesaurusList = thesaurus;
+    ReadPrecision();
 }
 
 void TMain::OpenCommandLineProject()

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWindow;
+
+// What the retrieval, analysis and exchange windows ask of the main window, and the program-wide
+// values they share with it. Those windows include no main-window header: the main window implements
+// MainWindowServices and installs itself while it exists.
+//
+// Shared pieces those windows use that live elsewhere: the cancel flag of long work is CancelRequested
+// (store/progress.h); the coder's rights are HasRight with RightCodingFeatures, RightAssignRemoveCodings
+// and RightViewVariables (store/rights.h); the package Save writes is SavePath and a missing settings
+// file is made by CreateSettingsIfMissing (store/project_session.h); dates are written with
+// ProgramShortDateFormat and whole-table walks set FastBrowsingMode, ScanningCases and AppendingCases
+// (store/data_module.h); dialogs take their colours from CurrentPageColors (store/control_sizing.h).
+
+class MainWindowServices
+{
+public:
+    virtual ~MainWindowServices() = default;
+
+    // Cases
+    // Makes the case with that record number current (through the case list when it is a tree).
+    virtual void MoveToRecord(int recordNumber) = 0;
+    // Shows the current case in every pane; refreshGrid re-creates the variables grid's rows, force shows
+    // it even during a whole-table walk. The integer is not used.
+    virtual void ReadRecord(bool refreshGrid, int unused, bool force) = 0;
+    // The description of the current case.
+    virtual QString GetDesc() const = 0;
+    // Rebuilds the case list; afterwards that record is current (the first when 0).
+    virtual void LoadRecordList(int recordNumber) = 0;
+    // Re-opens the case table after a restructure and shows the first case.
+    virtual void ReopenDataFile() = 0;
+    // The number of cases in the case list (after the filter).
+    virtual int CaseListCount() const = 0;
+    // Stores the case descriptor (template, grouping "main TAB secondary", tree or list display) and
+    // rebuilds the case list from its first case.
+    virtual void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) = 0;
+
+    // Documents
+    // Moves to the current record and loads its current document into the editor.
+    virtual void ShowCurrentDocument() = 0;
+    // The length in characters of the document shown (0 when none).
+    virtual int CurrentDocLength() const = 0;
+    // The name of the document variable shown.
+    virtual QString CurrentDocumentVariable() const = 0;
+
+    // Whole-table walks: while set, moving through the cases loads no document and shows no case
+    // (together with FastBrowsingMode); while the case list is being built it ignores focus changes
+    // (together with ScanningCases and AppendingCases).
+    virtual void SetBulkScanActive(bool active) = 0;
+    virtual void SetCaseListBuilding(bool building) = 0;
+
+    // Projects
+    // Opens a project package, or a case table with its settings file, as the current project.
+    virtual bool OpenTheFile(const QString &path) = 0;
+    // Packs a newly built project's member files of folder into package and deletes them once packed.
+    virtual bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp) = 0;
+};
+
+// The installed main window; nullptr when there is none (in tests of logic, or after it closed).
+MainWindowServices *MainServices();
+void SetMainWindowServices(MainWindowServices *services);
+
+// The extension new project packages receive.
+extern const QString PackageExtension;   // ".tsp"
+
+// The number of decimals of the percentages in the retrieval grids: program setting [OPTIONS]
+// "Precision", default 1, read at the main window's first activation.
+extern int Precision;
+// Reads Precision from the program settings file; a value that is no number from 0 to 10 gives 1.
+void ReadPrecision();
+
+// The first folder of the export and import file dialogs.
+extern QString DialogFolder;
+// Makes DialogFolder the folder of the open project's file, or ProjectsFolder without a project.
+void SetDialogFolders();
+
+// The position of a form that keeps it on the monitors: unchanged while it lies wholly inside one;
+// otherwise moved into the monitor it overlaps most (without overlap the largest monitor when
+// preferLargest, else the first) and never to a negative left or top. Monitors are available areas.
+QRect KeepOnMonitors(const QRect &form, const QList<QRect> &monitors, bool preferLargest);
+// The same for a window on the screens of the application.
+void KeepOnMonitors(QWindow *window, bool preferLargest);
+
+// The items of a list of document variables made to match the table: items that are no document
+// variable go, document variables the list lacks are added after the others, in table order.
+QStringList SyncDocVarList(const QStringList &items, const QStringList &documentVariables);
+// The document variables of the open project's case table, in field order.
+QStringList DocumentVariableNames();
