@@ -47,7 +47,7 @@ ViewDecision DecideView(const ViewState &state)
 
     d.contentAnalysisVisible = has(RightContentAnalysis) && has(RightViewVariables);
 
-    d.readOnly = !has(RightModifyDocuments) || state.documentReadOnly;
+    d.readOnly = !has(RightModifyDocuments) || state.documentReadOnly || state.documentDamaged;
     d.plainToolBarEnabled = !d.readOnly;
     if (d.readOnly)
         d.editorToolBar = EditorToolBar::None;

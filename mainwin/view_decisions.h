@@ -23,6 +23,7 @@ struct ViewState
     bool imagePanelVisible = false;      // the image document area is shown
     bool richTextDocument = true;        // the document editor saves rich text (not a plain-text memo)
     bool documentReadOnly = false;       // the current document variable is marked read-only
+    bool documentDamaged = false;        // the document shown could not be read whole and is kept unedited
     bool viewCodingBarChecked = true;    // "View Coding Bar"
     bool viewCodePanelChecked = true;    // "View Code Panel"
     bool imageCodingBarChecked = true;   // "View coding bar" of the Image menu

@@ -293,6 +293,9 @@ private:
     int m_documentRecord = 0;                       // the record whose document the editor holds
     int m_documentField = -1;
     bool m_documentIsMemo = false;
+    // The document shown could not be read whole and the user did not choose to edit it: it is shown
+    // read-only, so that nothing is saved over the stored document.
+    bool m_documentDamaged = false;
     // ---- end of case list, case display and document view ----
 
 public:

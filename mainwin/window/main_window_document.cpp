@@ -9,6 +9,7 @@
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
 #include "store/project/variables.h"
+#include "store/message_boxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,11 +162,24 @@ void TMain::LoadBoundDocument()
     m_documentField = field;
     m_documentRecord = record;
     m_documentIsMemo = kind == DocumentKind::Memo;
-    if (m_documentIsMemo)
-        (void)TheMemo->LoadText(table->value(field).toString());
-    else
-        (void)TheMemo->LoadData(table->blob(field));
+    const RtfReadResult read = m_documentIsMemo ? TheMemo->LoadText(table->value(field).toString())
+                                                : TheMemo->LoadData(table->blob(field));
     TheMemo->document()->setModified(false);
+    const bool wasDamaged = m_documentDamaged;
+    m_documentDamaged = false;
+    if (!read.complete) {
+        // What was read is shown; the stored document is replaced only when the user chooses to edit it.
+        m_documentDamaged = BulkScanActive
+                            || !AskYesNo(tr("The document %1 of this case could not be read whole:").arg(CurrentDocVar)
+                                         + u"\r\n"_s + read.message + u"\r\n\r\n"_s
+                                         + tr("Edit it anyway? Saving will replace the stored document with "
+                                              "what is shown. Choose No to keep it read-only."));
+    }
+    if (m_documentDamaged || wasDamaged) {
+        const bool readOnly = DecideView(CurrentViewState()).readOnly;
+        MemoReadOnly->setChecked(readOnly);
+        TheMemo->setReadOnly(readOnly);
+    }
     QTextCursor cursor = TheMemo->textCursor();
     cursor.setPosition(0);
     TheMemo->setTextCursor(cursor);

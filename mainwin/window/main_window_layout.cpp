@@ -140,6 +140,7 @@ ViewState TMain::CurrentViewState() const
     state.imagePanelVisible = !ImagePanel->isHidden();
     state.richTextDocument = TheMemo->saveFormat() == DocumentFormat::Rtf;
     state.documentReadOnly = false;
+    state.documentDamaged = m_documentDamaged;
     state.viewCodingBarChecked = Viewcodebar1->isChecked();
     state.viewCodePanelChecked = Viewcodepanel1->isChecked();
     state.imageCodingBarChecked = Viewcodingpanel1->isChecked();

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/table/dbf_table.h"
 #include "platform/widgets/splitter_wnd.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
@@ -370,4 +371,50 @@ TEST_F(ScenarioTest, ACommandThatFailsIsReportedByItsNameAndTheProgramGoesOn)
     answerer.clear();
     openThroughMenu(answerer, m_sample);
     EXPECT_FALSE(DataFile.isEmpty());
+}
+
+TEST_F(ScenarioTest, ADocumentReadOnlyInPartIsShownReadOnlyAndNeverSavedOverUnasked)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    openThroughMenu(answerer, m_sample);
+    ASSERT_FALSE(DataFile.isEmpty());
+    // A stray closing brace in the second paragraph: the reader reads on and says the read was not whole.
+    const QByteArray damaged = "{\\rtf1\\ansi First paragraph.\\par Second} part\\par Third paragraph.\\par}";
+    DbfTable &table = DM->Table1;
+    const int field = table.fieldIndex(window.CurrentDocVar);
+    ASSERT_GE(field, 0);
+    window.MoveToRecord(2);
+    settle();
+    ASSERT_TRUE(table.edit());
+    ASSERT_TRUE(table.setBlob(field, damaged));
+    ASSERT_TRUE(table.post());
+    window.MoveToRecord(1);
+    settle();
+
+    answerer.answerMessages({mrNo});
+    window.MoveToRecord(2);
+    settle();
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().constFirst().contains(u"could not be read whole"_s));
+    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    EXPECT_TRUE(documentText().contains(u"Third paragraph."_s)) << documentText().toStdString();
+    QTest::keyClicks(window.TheMemo, u"typed"_s);
+    EXPECT_FALSE(window.TheMemo->document()->isModified());
+
+    // The next whole document is editable again.
+    window.MoveToRecord(1);
+    settle();
+    EXPECT_FALSE(window.TheMemo->isReadOnly());
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    settle();
+    window.Close1->trigger();
+    settle();
+    answerer.clear();
+    answerer.answerMessages({mrNo});
+    openThroughMenu(answerer, m_sample);
+    window.MoveToRecord(2);
+    settle();
+    EXPECT_EQ(DM->Table1.blob(DM->Table1.fieldIndex(window.CurrentDocVar)), damaged);
 }
