@@ -319,3 +319,69 @@ INSTANTIATE_TEST_SUITE_P(SideRepair, SideRepairLinks,
                                          DamagedLinksCase{"SecondAndFourthLeaves", {1, 3}},
                                          DamagedLinksCase{"Root", {-1}}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// An index page is not read when the file opens, so damage there showed only at the next post. Opening
+// checks the file first and offers the repair before anything is written; declined, the file is left
+// as it was.
+TEST(SideRepair, OpeningFindsADamagedIndexAndOffersTheRepairFirst)
+{
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "repair accepted" : "repair declined");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"TesseraProj.SUP"_s);
+        buildLinks(path);
+        const int indexLeaf = sqliteShell(path, u"SELECT pageno FROM dbstat WHERE name = 'Link_RecordID' AND "
+                                                 "pagetype = 'leaf' ORDER BY path DESC LIMIT 1;"_s)
+                                  .toInt();
+        ASSERT_GT(indexLeaf, 1);
+        wipePage(path, indexLeaf);
+        const QByteArray damaged = readBytes(path);
+
+        QStringList offered;
+        SideDatabase database;
+        const SideOpenResult result
+            = OpenSideDatabase(database, path, pages(), [&offered, accept](const QStringList &problems) {
+                  offered = problems;
+                  return accept;
+              });
+        ASSERT_TRUE(result.ok) << result.message.toStdString();
+        EXPECT_FALSE(offered.isEmpty());
+        EXPECT_TRUE(result.keptAsidePath.isEmpty());
+        if (!accept) {
+            EXPECT_TRUE(result.repairLog.isEmpty());
+            database.close();
+            EXPECT_EQ(readBytes(path), damaged);
+            continue;
+        }
+        EXPECT_TRUE(result.repairLog.contains(u"Table Link: 400 rows kept, 0 rows lost."_s))
+            << result.repairLog.toStdString();
+        EXPECT_EQ(readBytes(path + u".damaged"_s), damaged);
+        SideTable link;
+        ASSERT_TRUE(link.open(database, SideTables::Link));
+        ASSERT_TRUE(link.append());
+        link.setText(u"RecordID"_s, linkRecord(linkCount + 1));
+        link.setText(u"Context"_s, u"context of link %1"_s.arg(linkCount + 1));
+        QString error;
+        EXPECT_TRUE(link.post(&error)) << error.toStdString();
+        link.close();
+        EXPECT_EQ(linkRows(database).size(), linkCount + 1);
+        database.close();
+        EXPECT_EQ(sqliteShell(path, u"PRAGMA integrity_check;"_s), u"ok"_s);
+    }
+}
+
+TEST(SideRepair, OpeningASoundFileOffersNoRepair)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TesseraProj.SUP"_s);
+    buildLinks(path);
+    bool offered = false;
+    SideDatabase database;
+    const SideOpenResult result = OpenSideDatabase(database, path, pages(), [&offered](const QStringList &) {
+        offered = true;
+        return true;
+    });
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(result.repairLog.isEmpty());
+}
