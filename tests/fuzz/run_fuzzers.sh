@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of build folder $1 a fixed number of times from its seed corpus. A crash, a hang
+# (10 s on one input) or a sanitizer report ends the run with an error. FUZZ_RUNS scales every target's
+# number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat).
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="$(cd "$1" && pwd)"
+scale="${FUZZ_RUNS:-1}"
+seed="${FUZZ_SEED:-1}"
+
+# Seeds: those kept here, the test fixtures of each format, and the binary files our writers make.
+seeds="$build/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds"
+"$build/fuzz_make_seeds" "$seeds"
+add_seeds() { # <target> <file or folder>...
+    local target="$1"
+    shift
+    mkdir -p "$seeds/$target"
+    for source in "$@"; do
+        if [ -d "$source" ]; then
+            cp "$source"/* "$seeds/$target/"
+        elif [ -f "$source" ]; then
+            cp "$source" "$seeds/$target/"
+        fi
+    done
+}
+add_seeds rtf_reader "$here/corpus/rtf_reader" "$root/tests/data/rtf" "$root/tests/data/rtf_text"
+add_seeds rtf_to_plain_text "$here/corpus/rtf_reader" "$root/tests/data/rtf_text"
+add_seeds html_reader "$here/corpus/html_reader"
+add_seeds ini_reader "$here/corpus/ini_reader" "$root/tests/data/settings" "$root/tests/data/users"
+add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
+add_seeds side_database "$root/tests/data/sidedb"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizer/ubsan.supp"
+
+# target and its number of runs: chosen so that all of them together take well under a minute.
+targets=(
+    rtf_reader:3000
+    rtf_to_plain_text:20000
+    html_reader:2000
+    table_files:3000
+    package_unpacker:2000
+    ini_reader:3000
+    side_database:300
+)
+failed=0
+for entry in "${targets[@]}"; do
+    name="${entry%%:*}"
+    runs=$(( ${entry##*:} * scale ))
+    work="$build/found/$name"
+    rm -rf "$work"
+    mkdir -p "$work"
+    start=$(date +%s%N)
+    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb=2048 -max_total_time=60 \
+        -print_final_stats=1 -artifact_prefix="$build/found/$name-" "$work" "$seeds/$name" \
+        >"$build/found/$name.log" 2>&1; then
+        status=passed
+    else
+        status=FAILED
+        failed=1
+    fi
+    printf '%-20s %s: %s runs, %s ms, %s new inputs\n' "$name" "$status" "$runs" \
+        "$(( ($(date +%s%N) - start) / 1000000 ))" "$(ls "$work" | wc -l)"
+    if [ "$status" = FAILED ]; then
+        tail -n 60 "$build/found/$name.log"
+    fi
+done
+exit $failed
