@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build folder $1 a fixed number of times from its seed corpus. A crash, a hang
 # (10 s on one input) or a sanitizer report ends the run with an error. FUZZ_RUNS scales every target's
-# number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat).
+# number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat);
+# FUZZ_TARGETS="a b" runs only those targets.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -34,7 +35,7 @@ add_seeds ini_reader "$here/corpus/ini_reader" "$root/tests/data/settings" "$roo
 add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizer/ubsan.supp"
 
@@ -52,6 +53,15 @@ failed=0
 for entry in "${targets[@]}"; do
     name="${entry%%:*}"
     runs=$(( ${entry##*:} * scale ))
+    if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
+        continue
+    fi
+    # libzip is built without frame pointers: only the slow unwinder sees the libzip functions that the
+    # leak suppressions name.
+    export ASAN_OPTIONS="$asan_options"
+    if [ "$name" = package_unpacker ]; then
+        export ASAN_OPTIONS="$asan_options:fast_unwind_on_malloc=0"
+    fi
     work="$build/found/$name"
     rm -rf "$work"
     mkdir -p "$work"
