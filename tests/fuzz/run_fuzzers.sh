@@ -74,7 +74,8 @@ for entry in "${targets[@]}"; do
         status=FAILED
         failed=1
     fi
-    printf '%-20s %s: %s runs, %s ms, %s new inputs\n' "$name" "$status" "$runs" \
+    made=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/found/$name.log")
+    printf '%-20s %s: %s of %s runs, %s ms, %s new inputs\n' "$name" "$status" "${made:-?}" "$runs" \
         "$(( ($(date +%s%N) - start) / 1000000 ))" "$(ls "$work" | wc -l)"
     if [ "$status" = FAILED ]; then
         tail -n 60 "$build/found/$name.log"
