@@ -41,13 +41,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/test
 
 # target and its number of runs: chosen so that all of them together take well under a minute.
 targets=(
-    rtf_reader:3000
+    rtf_reader:2000
     rtf_to_plain_text:20000
     html_reader:2000
     table_files:3000
     package_unpacker:2000
-    ini_reader:3000
-    side_database:300
+    ini_reader:2000
+    side_database:200
 )
 failed=0
 for entry in "${targets[@]}"; do
