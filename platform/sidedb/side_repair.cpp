@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -168,28 +169,32 @@ public:
 
     bool isUsable() const { return m_select && m_probe && m_lookup && m_insert; }
 
-    // Copies what can be read; known holds the row ids that the table's pages and indexes name.
-    void run(const std::vector<qint64> &known)
+    // Copies what can be read. Only when reading in order failed somewhere are the row ids that the
+    // table's pages and indexes name asked for (findKnown gives them, ascending); a table read whole needs
+    // no walk of its pages.
+    void run(const std::function<std::vector<qint64>()> &findKnown)
     {
         qint64 from = std::numeric_limits<qint64>::min();
         for (;;) {
             qint64 failedAt = 0;
             if (copyFrom(from, &failedAt))
                 break;
+            m_damaged = true;
             qint64 resume = 0;
             if (!findReadable(failedAt, &resume))
                 break;
             from = resume;
         }
+        if (!m_damaged)
+            return;
         std::sort(m_read.begin(), m_read.end());
-        for (const qint64 rowId : known) {
+        for (const qint64 rowId : findKnown()) {
             if (std::binary_search(m_read.begin(), m_read.end(), rowId))
                 continue;
             if (!copyOne(rowId))
                 m_lost.push_back(rowId);
         }
     }
-
     int copied() const { return m_copied; }
     int refused() const { return m_refused; }
     // The row ids named by the table's pages or indexes whose rows could not be read, ascending.
@@ -294,6 +299,7 @@ private:
     int m_columnCount = 0;
     int m_copied = 0;
     int m_refused = 0;
+    bool m_damaged = false;
     std::vector<qint64> m_read;
     std::vector<qint64> m_lost;
 };
@@ -444,13 +450,16 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 continue;
             }
             const QList<QStringList> indexes = indexesOf(source.get(), table);
-            const SideTreeRows tree = SideTableTreeRows(path, rootPageOf(source.get(), table));
-            std::vector<qint64> known = tree.rowIds;
-            const std::vector<qint64> indexed = indexedRowIds(source.get(), table, indexes);
-            known.insert(known.end(), indexed.begin(), indexed.end());
-            std::sort(known.begin(), known.end());
-            known.erase(std::unique(known.begin(), known.end()), known.end());
-            copier.run(known);
+            SideTreeRows tree;
+            copier.run([&] {
+                tree = SideTableTreeRows(path, rootPageOf(source.get(), table));
+                std::vector<qint64> known = tree.rowIds;
+                const std::vector<qint64> indexed = indexedRowIds(source.get(), table, indexes);
+                known.insert(known.end(), indexed.begin(), indexed.end());
+                std::sort(known.begin(), known.end());
+                known.erase(std::unique(known.begin(), known.end()), known.end());
+                return known;
+            });
             recovered.append(tr("Table %1: %2 rows kept, %3 rows lost.")
                                  .arg(table)
                                  .arg(copier.copied())
