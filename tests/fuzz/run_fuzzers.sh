@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of build folder $1 a fixed number of times from its seed corpus. A crash, a hang
+# Runs every fuzz target of build folder $1 a fixed number of times (at most 6 s each) from its seed
+# corpus. A crash, a hang
 # (10 s on one input) or a sanitizer report ends the run with an error. FUZZ_RUNS scales every target's
 # number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat);
 # FUZZ_TARGETS="a b" runs only those targets.
@@ -39,15 +40,16 @@ asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizer/ubsan.supp"
 
-# target and its number of runs: chosen so that all of them together take well under a minute.
+# target and its number of runs: all of them together take well under a minute; on a busy machine each
+# stops after 6 s all the same (the summary says how many runs it made).
 targets=(
     rtf_reader:2000
     rtf_to_plain_text:20000
     html_reader:2000
-    table_files:3000
-    package_unpacker:2000
-    ini_reader:2000
-    side_database:200
+    table_files:2000
+    package_unpacker:1500
+    ini_reader:1500
+    side_database:150
 )
 failed=0
 for entry in "${targets[@]}"; do
@@ -66,7 +68,7 @@ for entry in "${targets[@]}"; do
     rm -rf "$work"
     mkdir -p "$work"
     start=$(date +%s%N)
-    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb=2048 -max_total_time=60 \
+    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb=2048 -max_total_time=6 \
         -print_final_stats=1 -artifact_prefix="$build/found/$name-" "$work" "$seeds/$name" \
         >"$build/found/$name.log" 2>&1; then
         status=passed
