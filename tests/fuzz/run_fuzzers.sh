@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build folder $1 a fixed number of times (at most 6 s each) from its seed
-# corpus. A crash, a hang
-# (10 s on one input) or a sanitizer report ends the run with an error. FUZZ_RUNS scales every target's
-# number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat);
+# corpus. A crash, a hang (10 s on one input) or a sanitizer report ends the run with an error. FUZZ_RUNS
+# scales every target's number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat);
 # FUZZ_TARGETS="a b" runs only those targets.
 set -euo pipefail
 
