@@ -11,6 +11,7 @@ packages=(
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
     xvfb xauth
     sqlite3
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -58,14 +58,14 @@ inline QString nativeName(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The kind of problem a libzip error code stands for.
+// The kind of problem a libzip error code stands for. libzip reports some damage as "no such file" (a
+// local header announcing a 64-bit size without the field that holds it); every caller has found the file
+// there before asking libzip, so that code means damage, never a missing file.
 inline ZipError kindOf(int libzipError)
 {
     switch (libzipError) {
     case ZIP_ER_OK:
         return ZipError::None;
-    case ZIP_ER_NOENT:
-        return ZipError::NotFound;
     case ZIP_ER_OPEN:
         return ZipError::Unreadable;
     case ZIP_ER_WRONGPASSWD:
@@ -87,6 +87,8 @@ inline ZipError kindOf(int libzipError)
 
 inline QString libzipText(int libzipError)
 {
+    if (libzipError == ZIP_ER_NOENT) // see kindOf
+        return tr("an entry's header disagrees with the archive's directory");
     zip_error_t error;
     zip_error_init_with_code(&error, libzipError);
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));

@@ -3,6 +3,7 @@
 #include "platform/sidedb/side_sqlite.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -283,6 +284,51 @@ bool SideDatabase::countRows(const QString &table, qint64 *count, QString *error
     if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
         return failFromHandle(error);
     *count = sqlite3_column_int64(query.get(), 0);
+    return true;
+}
+
+bool SideDatabase::quickCheck(QStringList *problems, bool *checked, int timeLimitMs, QString *error) const
+{
+    problems->clear();
+    if (checked)
+        *checked = false;
+    if (!m_db)
+        return fail(SQLITE_MISUSE, tr("The database is not open."), error);
+    QElapsedTimer clock;
+    clock.start();
+    struct Deadline
+    {
+        QElapsedTimer *clock;
+        qint64 limit;
+    } deadline{&clock, timeLimitMs};
+    sqlite3_progress_handler(
+        m_db, 10000,
+        [](void *context) {
+            const auto *deadline = static_cast<Deadline *>(context);
+            return deadline->clock->elapsed() > deadline->limit ? 1 : 0;
+        },
+        &deadline);
+    SideStatement check = SideSql::prepare(m_db, u"PRAGMA quick_check(20)"_s);
+    int result = check ? SQLITE_ROW : sqlite3_extended_errcode(m_db);
+    QStringList found;
+    while (check && (result = sqlite3_step(check.get())) == SQLITE_ROW)
+        found.append(SideSql::column(check.get(), 0).toString());
+    const int failure = result == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(m_db);
+    const QString failureText = result == SQLITE_DONE ? QString() : SideSql::errorText(m_db);
+    check.reset();
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    if (failure == SQLITE_INTERRUPT)
+        return true;
+    if (failure != SQLITE_OK) {
+        // Damage that stops the check is its finding; a busy or unreadable file is no finding.
+        if (!SideSql::isDamage(failure))
+            return fail(failure, failureText, error);
+        found.append(failureText);
+    }
+    if (found != QStringList{u"ok"_s})
+        *problems = found;
+    if (checked)
+        *checked = true;
     return true;
 }
 

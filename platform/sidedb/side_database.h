@@ -64,6 +64,13 @@ public:
     // Counts a table's rows, reading the table's whole tree: a damaged table fails here.
     [[nodiscard]] bool countRows(const QString &table, qint64 *count, QString *error = nullptr) const;
 
+    // Runs SQLite's quick check (every page and row read, indexes not compared with their tables), which
+    // finds the damage that makes later reads and writes fail. problems receives at most 20 of its
+    // findings, empty when the file is sound. A check that runs longer than timeLimitMs is stopped and
+    // counts as sound (checked false). False when the check cannot run (busy, not readable).
+    [[nodiscard]] bool quickCheck(QStringList *problems, bool *checked = nullptr, int timeLimitMs = 10000,
+                                  QString *error = nullptr) const;
+
     // The message of the last failure, and whether it came from the file's content (not a database,
     // damaged, a layout the program does not know) rather than from access to it (busy, locked, not
     // readable, disk full).

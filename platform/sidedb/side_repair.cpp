@@ -2,13 +2,17 @@
 
 #include "platform/sidedb/side_database.h"
 
+#include "platform/sidedb/side_pages.h"
 #include "platform/sidedb/side_sqlite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,9 +90,48 @@ QList<QStringList> indexesOf(sqlite3 *db, const QString &table)
     return indexes;
 }
 
-// Copies the rows of one table that can still be read, in row-id order, keeping their row ids. Where
-// reading fails, searches for the next row id from which reading works again and goes on from there;
-// each stretch given up is written to the log.
+// Row ids stored in a table's plain indexes: an index keeps the row id of every row, so it names rows
+// whose table pages are damaged and lets repair count them as lost. Reading stops at an index's first
+// damaged page.
+std::vector<qint64> indexedRowIds(sqlite3 *db, const QString &table, const QList<QStringList> &indexes)
+{
+    std::vector<qint64> rowIds;
+    for (const QStringList &index : indexes) {
+        // Ordered by the index's first column, the query reads the index alone (it covers the row id).
+        SideStatement read = SideSql::prepare(db, u"SELECT rowid FROM %1 INDEXED BY %2 ORDER BY %3"_s.arg(
+                                                      SideSql::quoted(table), SideSql::quoted(index.first()),
+                                                      SideSql::quoted(index.at(1))));
+        while (read && sqlite3_step(read.get()) == SQLITE_ROW)
+            rowIds.push_back(sqlite3_column_int64(read.get(), 0));
+    }
+    return rowIds;
+}
+
+// Row ids written as short ranges for the log: "1-65, 130, 200-264", the first 50 ranges.
+QString rowIdRanges(const std::vector<qint64> &rowIds)
+{
+    constexpr qsizetype shown = 50;
+    QStringList ranges;
+    for (size_t i = 0; i < rowIds.size();) {
+        if (ranges.size() == shown) {
+            ranges.append(u"..."_s);
+            break;
+        }
+        size_t last = i;
+        while (last + 1 < rowIds.size() && rowIds[last] != std::numeric_limits<qint64>::max()
+               && rowIds[last + 1] == rowIds[last] + 1)
+            ++last;
+        ranges.append(last == i ? QString::number(rowIds[i]) : u"%1-%2"_s.arg(rowIds[i]).arg(rowIds[last]));
+        i = last + 1;
+    }
+    return ranges.join(u", "_s);
+}
+
+// Copies the rows of one table that can still be read, keeping their row ids. First reads the table in
+// row-id order; where reading fails, searches for the next row id from which reading works again and goes
+// on from there. Then asks for each row that the table's b-tree pages or its indexes name and that was not
+// read yet, one by one, so that no readable row behind a damaged page is left out. Row ids span the whole
+// signed 64-bit range; distances between them are counted unsigned, where they cannot overflow.
 class RowCopier
 {
 public:
@@ -109,6 +152,8 @@ public:
                                                 rowId, columns.join(u", "_s), quotedTable));
         m_probe = SideSql::prepare(source, u"SELECT %1, %2 FROM %3 WHERE %1 >= ?1 ORDER BY %1 LIMIT 1"_s.arg(
                                                rowId, columns.join(u", "_s), quotedTable));
+        m_lookup = SideSql::prepare(source, u"SELECT %1, %2 FROM %3 WHERE %1 = ?1"_s.arg(
+                                                rowId, columns.join(u", "_s), quotedTable));
         // With an auto-increment field the row id travels as that field; otherwise it is set itself.
         m_firstValue = hasKey ? 1 : 0;
         QStringList targetColumns = columns;
@@ -122,32 +167,53 @@ public:
         m_columnCount = int(columns.size()) + 1;
     }
 
-    bool isUsable() const { return m_select && m_probe && m_insert; }
+    bool isUsable() const { return m_select && m_probe && m_lookup && m_insert; }
 
-    void run(QStringList *log)
+    // Copies what can be read. Only when reading in order failed somewhere are the row ids that the
+    // table's pages and indexes name asked for (findKnown gives them, ascending); a table read whole needs
+    // no walk of its pages.
+    void run(const std::function<std::vector<qint64>()> &findKnown)
     {
         qint64 from = std::numeric_limits<qint64>::min();
         for (;;) {
             qint64 failedAt = 0;
             if (copyFrom(from, &failedAt))
-                return;
+                break;
+            m_damaged = true;
             qint64 resume = 0;
-            if (!findReadable(failedAt, &resume)) {
-                log->append(tr("Table %1: no row from id %2 on could be read.").arg(m_table).arg(failedAt));
-                return;
-            }
-            log->append(tr("Table %1: the rows from id %2 to id %3 could not be read.")
-                            .arg(m_table)
-                            .arg(failedAt)
-                            .arg(resume - 1));
+            if (!findReadable(failedAt, &resume))
+                break;
             from = resume;
         }
+        if (!m_damaged)
+            return;
+        std::sort(m_read.begin(), m_read.end());
+        for (const qint64 rowId : findKnown()) {
+            if (std::binary_search(m_read.begin(), m_read.end(), rowId))
+                continue;
+            if (!copyOne(rowId))
+                m_lost.push_back(rowId);
+        }
     }
-
     int copied() const { return m_copied; }
     int refused() const { return m_refused; }
+    // The row ids named by the table's pages or indexes whose rows could not be read, ascending.
+    const std::vector<qint64> &lost() const { return m_lost; }
 
 private:
+    void insertFrom(sqlite3_stmt *statement)
+    {
+        m_read.push_back(sqlite3_column_int64(statement, 0));
+        sqlite3_reset(m_insert.get());
+        for (int column = m_firstValue; column < m_columnCount; ++column)
+            sqlite3_bind_value(m_insert.get(), column - m_firstValue + 1, sqlite3_column_value(statement, column));
+        if (sqlite3_step(m_insert.get()) == SQLITE_DONE)
+            ++m_copied;
+        else
+            ++m_refused;
+        sqlite3_clear_bindings(m_insert.get());
+    }
+
     // Copies rows from row id from on; true at the end of the table, false at the first row that cannot
     // be read, with the row id where reading is to be tried again.
     bool copyFrom(qint64 from, qint64 *failedAt)
@@ -158,15 +224,7 @@ private:
         int result = SQLITE_ROW;
         while ((result = sqlite3_step(m_select.get())) == SQLITE_ROW) {
             const qint64 rowId = sqlite3_column_int64(m_select.get(), 0);
-            sqlite3_reset(m_insert.get());
-            for (int column = m_firstValue; column < m_columnCount; ++column)
-                sqlite3_bind_value(m_insert.get(), column - m_firstValue + 1,
-                                   sqlite3_column_value(m_select.get(), column));
-            if (sqlite3_step(m_insert.get()) == SQLITE_DONE)
-                ++m_copied;
-            else
-                ++m_refused;
-            sqlite3_clear_bindings(m_insert.get());
+            insertFrom(m_select.get());
             if (rowId == std::numeric_limits<qint64>::max()) {
                 sqlite3_reset(m_select.get());
                 return true;
@@ -176,6 +234,17 @@ private:
         sqlite3_reset(m_select.get());
         *failedAt = next;
         return result == SQLITE_DONE;
+    }
+
+    bool copyOne(qint64 rowId)
+    {
+        sqlite3_reset(m_lookup.get());
+        sqlite3_bind_int64(m_lookup.get(), 1, rowId);
+        const bool found = sqlite3_step(m_lookup.get()) == SQLITE_ROW;
+        if (found)
+            insertFrom(m_lookup.get());
+        sqlite3_reset(m_lookup.get());
+        return found;
     }
 
     // True when reading from row id at on works: it gives a row or finds the end.
@@ -188,47 +257,62 @@ private:
         return result == SQLITE_ROW || result == SQLITE_DONE;
     }
 
-    // The lowest row id above failedAt from which reading works, found by doubling steps and then
-    // halving the last stretch; at most about 125 probes.
+    // The lowest row id above failedAt from which reading works, found by doubling steps up to the
+    // highest row id and then halving the last stretch; at most about 130 probes. Steps are unsigned
+    // distances from failedAt (up to 2^64 - 1 from the lowest row id to the highest).
     bool findReadable(qint64 failedAt, qint64 *resume)
     {
-        const qint64 top = std::numeric_limits<qint64>::max();
-        qint64 bad = failedAt;
-        qint64 step = 1;
-        qint64 good = 0;
-        for (;;) {
-            if (step > top - failedAt)
+        const quint64 room = quint64(std::numeric_limits<qint64>::max()) - quint64(failedAt);
+        const auto at = [failedAt](quint64 distance) { return qint64(quint64(failedAt) + distance); };
+        quint64 bad = 0;
+        quint64 good = 0;
+        for (quint64 step = 1;;) {
+            const quint64 distance = std::min(step, room);
+            if (distance == 0)
                 return false;
-            const qint64 probe = failedAt + step;
-            if (readableFrom(probe)) {
-                good = probe;
+            if (readableFrom(at(distance))) {
+                good = distance;
                 break;
             }
-            bad = probe;
-            if (step > top / 2)
+            bad = distance;
+            if (distance == room)
                 return false;
-            step *= 2;
+            step = step > room / 2 ? room : step * 2;
         }
         while (good - bad > 1) {
-            const qint64 middle = bad + (good - bad) / 2;
-            if (readableFrom(middle))
+            const quint64 middle = bad + (good - bad) / 2;
+            if (readableFrom(at(middle)))
                 good = middle;
             else
                 bad = middle;
         }
-        *resume = good;
+        *resume = at(good);
         return true;
     }
 
     QString m_table;
     SideStatement m_select;
     SideStatement m_probe;
+    SideStatement m_lookup;
     SideStatement m_insert;
     int m_firstValue = 0;
     int m_columnCount = 0;
     int m_copied = 0;
     int m_refused = 0;
+    bool m_damaged = false;
+    std::vector<qint64> m_read;
+    std::vector<qint64> m_lost;
 };
+
+qint64 rootPageOf(sqlite3 *db, const QString &table)
+{
+    SideStatement query
+        = SideSql::prepare(db, u"SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1"_s);
+    if (!query)
+        return 0;
+    SideSql::bind(query.get(), 1, table);
+    return sqlite3_step(query.get()) == SQLITE_ROW ? sqlite3_column_int64(query.get(), 0) : 0;
+}
 
 // Carries the auto-increment counters over, so that no id of a lost row is handed out again.
 void copySequences(sqlite3 *source, sqlite3 *target)
@@ -365,13 +449,32 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 recovered.append(tr("Table %1: its rows cannot be read.").arg(table));
                 continue;
             }
-            QStringList stretches;
-            copier.run(&stretches);
-            recovered.append(tr("Table %1: %2 rows recovered.").arg(table).arg(copier.copied()));
-            recovered += stretches;
+            const QList<QStringList> indexes = indexesOf(source.get(), table);
+            SideTreeRows tree;
+            copier.run([&] {
+                tree = SideTableTreeRows(path, rootPageOf(source.get(), table));
+                std::vector<qint64> known = tree.rowIds;
+                const std::vector<qint64> indexed = indexedRowIds(source.get(), table, indexes);
+                known.insert(known.end(), indexed.begin(), indexed.end());
+                std::sort(known.begin(), known.end());
+                known.erase(std::unique(known.begin(), known.end()), known.end());
+                return known;
+            });
+            recovered.append(tr("Table %1: %2 rows kept, %3 rows lost.")
+                                 .arg(table)
+                                 .arg(copier.copied())
+                                 .arg(qint64(copier.lost().size()) + copier.refused()));
+            if (!copier.lost().empty())
+                recovered.append(tr("Table %1: the rows with ids %2 could not be read.")
+                                     .arg(table, rowIdRanges(copier.lost())));
+            if (tree.unreadablePages > 0)
+                recovered.append(tr("Table %1: %2 of its pages could not be read; rows stored only there and in no "
+                                    "index are lost without being counted.")
+                                     .arg(table)
+                                     .arg(tree.unreadablePages));
             if (copier.refused() > 0)
                 recovered.append(tr("Table %1: %2 rows could not be written.").arg(table).arg(copier.refused()));
-            for (const QStringList &index : indexesOf(source.get(), table)) {
+            for (const QStringList &index : indexes) {
                 QStringList columns;
                 for (qsizetype i = 1; i < index.size(); ++i)
                     columns.append(SideSql::quoted(index.at(i)));

@@ -226,7 +226,8 @@ bool CheckSideTable(SideDatabase &database, const SideTableDef &definition, QStr
     return checkTable(database, definition, &damage, error);
 }
 
-SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, const SideNewPages &pages)
+SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, const SideNewPages &pages,
+                                const SideRepairOffer &offerRepair)
 {
     SideOpenResult result;
     database.close();
@@ -237,6 +238,20 @@ SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, con
         if (!result.ok)
             result.message = tr("The side database %1 cannot be created: %2").arg(path, message);
         return result;
+    }
+    // Damage in pages the opening does not read (an index, a table's later rows) is found here, before
+    // a write lands on it; a file that cannot be opened at all is dealt with below.
+    if (offerRepair && database.open(path)) {
+        QStringList problems;
+        const bool damaged = database.quickCheck(&problems) && !problems.isEmpty();
+        database.close();
+        if (damaged && offerRepair(problems)) {
+            QString repairError;
+            if (!SideDatabase::repair(path, &result.repairLog, &repairError)) {
+                result.message = tr("The side database %1 cannot be repaired: %2").arg(path, repairError);
+                return result;
+            }
+        }
     }
     bool damage = false;
     if (openExisting(database, path, pages, &damage, &message)) {

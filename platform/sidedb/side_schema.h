@@ -4,7 +4,10 @@
 #include "platform/sidedb/side_fields.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
+
+#include <functional>
 
 // The tables of a project's side database, as the program creates them, and the opening of a project's
 // side database file.
@@ -55,11 +58,19 @@ struct SideOpenResult
     bool created = false;  // a new database was made: the file was missing or could not be opened
     QString keptAsidePath; // where a file that could not be opened was kept, unchanged; empty when none
     QString message;       // for the user: why opening failed, or that the file was kept aside
+    QString repairLog;     // what the repair offered at opening did; empty when none ran
 };
+
+// Asked when the quick check finds an existing file damaged, before anything is written to it; gets the
+// check's findings and returns true to have the file repaired (SideDatabase::repair) before it is used.
+using SideRepairOffer = std::function<bool(const QStringList &problems)>;
 
 // Opens a project's side database file, making it with all five tables when it is missing. An existing
 // file gets the tables it lacks (OUTPUT with its two pages). A file that cannot be opened as a side
 // database (not a database, damaged tables, a table of an unexpected layout) is renamed to
 // path + ".unreadable" (never deleted) and a new database is made in its place; the message says so.
 // A file that is only busy, locked or not accessible is left as it is, and opening fails.
-SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, const SideNewPages &pages);
+// With offerRepair, an existing file is first checked (SideDatabase::quickCheck); damage found there is
+// offered for repair before anything is written; declined, the file is used as it is.
+SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, const SideNewPages &pages,
+                                const SideRepairOffer &offerRepair = {});

@@ -128,8 +128,9 @@ QDateTime decodeDateTime(const char *p)
     std::uint32_t msecs = readU32(p + 4);
     if (day == 0)
         return {};
+    // xBase dates run from the year 1 to 9999; a day number outside is damage.
     const QDate date = QDate::fromJulianDay(qint64(day));
-    if (!date.isValid())
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return {};
     if (msecs >= 86400000u)
         msecs = 86399999u;
@@ -263,6 +264,34 @@ QByteArray TableTextCodec::encode(const QString &value) const
         return EncodeWindows1252(value);
     case Kind::Other:
         return m_encoder->encode(value);
+    }
+    return {};
+}
+
+QString TableTextCodec::unmappable(const QString &text) const
+{
+    if (m_kind == Kind::Utf8 || decode(encode(text)) == text)
+        return {};
+    QString missing;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (decode(encode(character)) != character && !missing.contains(character))
+            missing += character;
+    }
+    return missing;
+}
+
+QString TableTextCodec::name() const
+{
+    switch (m_kind) {
+    case Kind::Utf8:
+        return u"UTF-8"_s;
+    case Kind::Windows1252:
+        return u"windows-1252"_s;
+    case Kind::Other:
+        return QString::fromLatin1(m_name);
     }
     return {};
 }
@@ -697,8 +726,15 @@ void SetMemoBlock(const TableField &field, char *record, quint32 block)
 }
 
 QVariant DecodeInlineField(const DbfLayout &layout, const TableField &field, const char *record,
-                           const TableTextCodec &codec)
+                           const TableTextCodec &codec, bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
+    const auto garbage = [damaged]() {
+        if (damaged)
+            *damaged = true;
+        return QVariant();
+    };
     if (FieldIsNull(layout, field, record))
         return {};
     const char *p = record + field.offset;
@@ -715,7 +751,7 @@ QVariant DecodeInlineField(const DbfLayout &layout, const TableField &field, con
             return {};
         double value = 0;
         if (!parseNumber(QString::fromLatin1(raw), &value))
-            return {};
+            return garbage();
         return value;
     }
     case 'I': {
@@ -738,11 +774,14 @@ QVariant DecodeInlineField(const DbfLayout &layout, const TableField &field, con
             return true;
         if (c == 'F' || c == 'f' || c == 'N' || c == 'n')
             return false;
-        return {};
+        // Blank and "?" are how xBase writes an unknown logical.
+        if (c == ' ' || c == '?' || c == '\0')
+            return {};
+        return garbage();
     }
     case 'D': {
         const QByteArray raw(p, 8);
-        if (raw.trimmed().isEmpty() || raw == "00000000")
+        if (raw.trimmed().isEmpty() || raw == "00000000" || raw == QByteArray(8, '\0'))
             return {};
         bool okYear = false;
         bool okMonth = false;
@@ -750,13 +789,15 @@ QVariant DecodeInlineField(const DbfLayout &layout, const TableField &field, con
         const QDate date(raw.left(4).trimmed().toInt(&okYear), raw.mid(4, 2).trimmed().toInt(&okMonth),
                          raw.mid(6, 2).trimmed().toInt(&okDay));
         if (!okYear || !okMonth || !okDay || !date.isValid())
-            return {};
+            return garbage();
         return date;
     }
     case 'T': {
+        if (readU32(p) == 0) // day 0: no date-time
+            return {};
         const QDateTime value = decodeDateTime(p);
         if (!value.isValid())
-            return {};
+            return garbage();
         return value;
     }
     case 'Q':

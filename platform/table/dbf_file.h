@@ -31,6 +31,11 @@ public:
     QByteArray encode(const QString &text) const;
     // The bytes of text, cut to at most width bytes on a character boundary.
     QByteArray encodeFitting(const QString &text, int width) const;
+    // The characters of text the code page cannot hold, each once in their first order; empty when
+    // text fits (always under UTF-8). Encoding them would write "?" in their place.
+    QString unmappable(const QString &text) const;
+    // The code page's name ("UTF-8", "windows-1252").
+    QString name() const;
 
 private:
     enum class Kind { Utf8, Windows1252, Other };
@@ -84,8 +89,10 @@ void SetNullFlag(const DbfLayout &layout, const TableField &field, char *record,
 
 // The typed value of a field stored inside the record (not a memo field): QString, int, double, bool,
 // QDate, QDateTime or QByteArray; an invalid QVariant for NULL and for an empty date or number.
+// Bytes that are neither a value nor blank (garbage in a date, logical, date-time or number) read as
+// NULL too, and set damaged when it is given.
 QVariant DecodeInlineField(const DbfLayout &layout, const TableField &field, const char *record,
-                           const TableTextCodec &codec);
+                           const TableTextCodec &codec, bool *damaged = nullptr);
 // Writes a value already coerced to the field's kind (see CoerceFieldValue); an invalid QVariant
 // makes the field NULL, or blank when it cannot hold NULL. Returns false with a message when the value
 // does not fit (a number too wide for a numeric field).

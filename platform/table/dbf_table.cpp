@@ -498,6 +498,23 @@ bool DbfTable::isNull(int index) const
     return !DecodeInlineField(m_layout, f, record, *m_codec).isValid();
 }
 
+void DbfTable::clearReadErrors()
+{
+    m_readErrors.clear();
+    m_readErrorKeys.clear();
+}
+
+void DbfTable::noteReadError(int index, const QString &message) const
+{
+    constexpr qsizetype kept = 1000;
+    const int recordNumber = this->recordNumber();
+    const quint64 key = (quint64(quint32(recordNumber)) << 32) | quint32(m_visible.at(index));
+    if (m_readErrors.size() >= kept || m_readErrorKeys.contains(key))
+        return;
+    m_readErrorKeys.insert(key);
+    m_readErrors.append(TableReadError{recordNumber, field(index).name, message});
+}
+
 QVariant DbfTable::value(int index) const
 {
     if (!requireField(index))
@@ -516,14 +533,25 @@ QVariant DbfTable::value(int index) const
         } else {
             if (FieldIsNull(m_layout, f, record))
                 return {};
-            if (!readMemoBytes(f, record, &bytes))
+            if (!readMemoBytes(f, record, &bytes)) {
+                noteReadError(index, m_error);
                 return {};
+            }
         }
+        // As isNull says: an empty memo, document or picture holds nothing.
+        if (bytes.isEmpty())
+            return {};
         if (f.kind == FieldKind::Memo)
             return m_codec->decode(bytes);
         return bytes;
     }
-    return DecodeInlineField(m_layout, f, record, *m_codec);
+    bool damaged = false;
+    const QVariant decoded = DecodeInlineField(m_layout, f, record, *m_codec, &damaged);
+    if (damaged)
+        noteReadError(index, tableText("Record %1: the value of field %2 is damaged and reads as empty.")
+                                 .arg(recordNumber())
+                                 .arg(f.name));
+    return decoded;
 }
 
 QString DbfTable::asString(int index) const
@@ -557,6 +585,14 @@ bool DbfTable::setValue(int index, const QVariant &newValue)
     QString message;
     if (!CoerceFieldValue(f, newValue, &converted, &message))
         return fail(message);
+    // Text the code page lacks would be written as "?" without a word.
+    if (f.kind == FieldKind::Character || f.kind == FieldKind::Memo) {
+        const QString missing = m_codec->unmappable(converted.toString());
+        if (!missing.isEmpty())
+            return fail(tableText("Field %1 cannot hold the characters %2: the table stores text in %3, which lacks "
+                                  "them.")
+                            .arg(f.name, missing, m_codec->name()));
+    }
     if (f.inMemo) {
         PendingMemo pending;
         if (!converted.isValid())

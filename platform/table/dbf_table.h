@@ -45,6 +45,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -52,6 +53,14 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// A value that could not be read whole: damaged bytes in the record or its memo entry read as NULL.
+struct TableReadError
+{
+    int recordNumber = 0; // physical, 1-based; 0 for a record being appended
+    QString fieldName;
+    QString message;
+};
 
 // The hidden case id field that restructures keep in the first place.
 inline constexpr char16_t CaseIdFieldName[] = u"R3C_N0";
@@ -108,6 +117,11 @@ public:
     QString memoFileName() const { return m_memo.isOpen() ? m_memo.path() : QString(); }
     // The message of the last failure.
     QString lastError() const { return m_error; }
+    // Values read as NULL because their bytes were damaged, since the table was opened or the list was
+    // cleared: each record and field once, at most 1000. A caller that asks tells damage from an empty
+    // value this way.
+    const QList<TableReadError> &readErrors() const { return m_readErrors; }
+    void clearReadErrors();
 
     // Structure. Fields are counted without the hidden system fields.
     int fieldCount() const { return int(m_visible.size()); }
@@ -156,12 +170,15 @@ public:
     // Fields of the current record (or of the record being edited).
     bool isNull(int field) const;
     // QString (character, memo), int, double, bool, QDate, QDateTime, QByteArray (blobs); an invalid
-    // QVariant for NULL.
+    // QVariant for NULL (an empty memo, document or picture field is NULL). Damaged bytes read as NULL
+    // and join readErrors().
     QVariant value(int field) const;
     // The value as text: dates in the engine's date format, logicals "True"/"False", blobs as UTF-8.
     QString asString(int field) const;
     // The bytes of a memo or blob field (text memos in the table's code page).
     QByteArray blob(int field) const;
+    // Fails with a message naming the characters when text holds some that the table's code page cannot
+    // (a table whose code-page mark names a Windows code page); nothing is then changed.
     [[nodiscard]] bool setValue(int field, const QVariant &value);
     // Reads text the way asString writes it; an empty text clears the field.
     [[nodiscard]] bool setAsString(int field, const QString &text);
@@ -223,6 +240,7 @@ private:
     bool passesFilter(int recordNumber);
     bool isVisible(int recordNumber);
     bool readMemoBytes(const TableField &f, const char *record, QByteArray *bytes) const;
+    void noteReadError(int field, const QString &message) const;
     XbaseValue expressionValue(int field, const char *record) const;
     QList<XbaseField> expressionFields() const;
     bool moveTo(int recordNumber);
@@ -275,4 +293,6 @@ private:
     Order *m_activeOrder = nullptr;
 
     mutable QString m_error;
+    mutable QList<TableReadError> m_readErrors;
+    mutable QSet<quint64> m_readErrorKeys; // record number << 32 | layout field index
 };

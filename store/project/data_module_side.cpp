@@ -74,7 +74,14 @@ bool TDM::openSide(QString *error)
         setError(error, tr("No project is open."));
         return false;
     }
-    const SideOpenResult result = OpenSideDatabase(DB1, path, newPages());
+    const auto offerRepair = [&path](const QStringList &problems) {
+        return AskYesNo(tr("The side database %1 is damaged:\r\n%2\r\n\r\nRepair it now? The damaged file is kept "
+                           "beside the repaired one.")
+                            .arg(path, problems.join(u"\r\n"_s)));
+    };
+    const SideOpenResult result = OpenSideDatabase(DB1, path, newPages(), offerRepair);
+    if (!result.repairLog.isEmpty())
+        ShowInfo(tr("Repaired!") + u"\r\n"_s + result.repairLog);
     // What the unreadable file held is kept under another name: the user is told where.
     if (!result.keptAsidePath.isEmpty())
         ShowInfo(result.message);

@@ -267,3 +267,40 @@ TEST_F(SideDatabaseOfTheProject, AnotherProjectsPicturesOpenOnTheSecondConnectio
     EXPECT_FALSE(dm().DB2.isOpen());
     EXPECT_EQ(sqliteShell(other, u"SELECT count(*) FROM OUTPUT;"_s), u"2"_s);
 }
+
+// Damage where opening does not look (an index) would only show at the next post: opening finds it and
+// offers the repair before anything is written; the links all come back and the next post works.
+TEST_F(SideDatabaseOfTheProject, OpeningADamagedSideDatabaseOffersTheRepairFirst)
+{
+    ScriptedAnswerer answerer;
+    open();
+    for (int row = 1; row <= 400; ++row) {
+        ASSERT_TRUE(dm().LinkTable.append());
+        dm().LinkTable.setText(u"RecordID"_s, u"^C%1"_s.arg(row, 10, 10, QLatin1Char('0')));
+        dm().LinkTable.setText(u"BookmarkID"_s, u"^B%1"_s.arg(row));
+        ASSERT_TRUE(dm().LinkTable.post());
+    }
+    dm().CloseSUP();
+    const int indexLeaf = sqliteShell(supFile, u"SELECT pageno FROM dbstat WHERE name = 'Link_RecordID' AND "
+                                               "pagetype = 'leaf' ORDER BY path DESC LIMIT 1;"_s)
+                              .toInt();
+    ASSERT_GT(indexLeaf, 1);
+    QByteArray bytes = readBytes(supFile);
+    bytes.replace((indexLeaf - 1) * 4096, 4096, QByteArray(4096, '\0'));
+    ASSERT_TRUE(writeBytes(supFile, bytes));
+
+    answerer.clear();
+    answerer.answerMessages({mrYes, mrOk});
+    open();
+    ASSERT_EQ(answerer.texts().size(), 2) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().at(0).contains(u"is damaged"_s)) << answerer.texts().at(0).toStdString();
+    EXPECT_TRUE(answerer.texts().at(0).contains(u"Repair it now?"_s));
+    EXPECT_TRUE(answerer.texts().at(1).contains(u"Table Link: 400 rows kept, 0 rows lost."_s))
+        << answerer.texts().at(1).toStdString();
+    EXPECT_EQ(readBytes(supFile + u".damaged"_s), bytes);
+    ASSERT_TRUE(dm().LinkTable.append());
+    dm().LinkTable.setText(u"RecordID"_s, u"^C0000000401"_s);
+    QString error;
+    EXPECT_TRUE(dm().LinkTable.post(&error)) << error.toStdString();
+    EXPECT_EQ(rowsOf(dm().DB1, SideTables::Link), 401);
+}

@@ -165,6 +165,13 @@ TEST(ZipPackage, TellsAWrongPasswordFromADamagedArchive)
     writeRawZip(replyPassword, {{"TesseraProj.DBF", "a"}}, PackageBadPasswordReply);
     const QString plain = f.dir.filePath(u"plain.zip"_s);
     writeRawZip(plain, {{"Project.tsp", "a"}});
+    // A local header that announces a 64-bit size its extra fields do not hold, unlike the central
+    // directory: libzip reports that as "no such file", yet the file is there and damaged.
+    const QString inconsistent = f.dir.filePath(u"inconsistent.tsp"_s);
+    QByteArray disagreeing = good;
+    ASSERT_TRUE(disagreeing.startsWith("PK\x03\x04"));
+    disagreeing.replace(22, 4, QByteArray(4, '\xFF'));
+    writeFile(inconsistent, disagreeing);
 
     const struct {
         const char *name;
@@ -176,6 +183,7 @@ TEST(ZipPackage, TellsAWrongPasswordFromADamagedArchive)
         {"empty file", empty, Password, ZipError::Damaged},
         {"not an archive", text, Password, ZipError::Damaged},
         {"cut in half", truncated, Password, ZipError::Damaged},
+        {"local header disagrees", inconsistent, Password, ZipError::Damaged},
         {"another password", otherPassword, Password, ZipError::BadPassword},
         {"no password given", f.package, {}, ZipError::BadPassword},
         {"wrong password given", f.package, "Wrong1", ZipError::BadPassword},
@@ -192,8 +200,10 @@ TEST(ZipPackage, TellsAWrongPasswordFromADamagedArchive)
         EXPECT_EQ(reader.errorString().isEmpty(), c.error == ZipError::None) << c.name;
         if (c.error == ZipError::BadPassword)
             badPasswordText = reader.errorString();
-        if (c.error == ZipError::Damaged)
+        if (c.error == ZipError::Damaged) {
             damagedText = reader.errorString();
+            EXPECT_TRUE(damagedText.contains(u"damaged"_s)) << c.name << ": " << qPrintable(damagedText);
+        }
     }
     EXPECT_NE(badPasswordText, damagedText);
 }

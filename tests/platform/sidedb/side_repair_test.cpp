@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace SideTest;
 
@@ -171,4 +173,215 @@ TEST(SideRepair, CompactingGivesBackTheRoomOfDeletedRows)
     SideDatabase database;
     openProject(database, path);
     EXPECT_EQ(miscRows(database).size(), 10);
+}
+
+namespace {
+
+constexpr int linkCount = 400;
+
+QString linkRecord(int row)
+{
+    return u"R%1"_s.arg(row, 11, 10, QLatin1Char('0'));
+}
+
+// A project with 400 coding links, row ids 1 to 400 in order.
+void buildLinks(const QString &path)
+{
+    SideDatabase database;
+    openProject(database, path);
+    SideTransaction transaction(database);
+    SideTable link;
+    ASSERT_TRUE(link.open(database, SideTables::Link));
+    for (int row = 1; row <= linkCount; ++row) {
+        ASSERT_TRUE(link.append());
+        link.setText(u"RecordID"_s, linkRecord(row));
+        link.setText(u"BookmarkID"_s, u"B%1"_s.arg(row));
+        link.setText(u"Context"_s, u"context of link %1"_s.arg(row));
+        ASSERT_TRUE(link.post());
+    }
+    ASSERT_TRUE(transaction.commit());
+}
+
+// The Link table's pages as SQLite lays them out: its root, and its leaves in row-id order with how many
+// rows each holds.
+struct LinkPages
+{
+    int root = 0;
+    QList<int> leaves;
+    QList<int> rowsOnLeaf;
+};
+
+LinkPages linkPages(const QString &path)
+{
+    LinkPages pages;
+    pages.root = sqliteShell(path, u"SELECT rootpage FROM sqlite_master WHERE name = 'Link';"_s).toInt();
+    const QStringList lines = sqliteShell(path, u"SELECT pageno, ncell FROM dbstat WHERE name = 'Link' AND "
+                                                "pagetype = 'leaf' ORDER BY path;"_s)
+                                  .split(u'\n');
+    for (const QString &line : lines) {
+        pages.leaves.append(line.section(u'|', 0, 0).toInt());
+        pages.rowsOnLeaf.append(line.section(u'|', 1, 1).toInt());
+    }
+    return pages;
+}
+
+void wipePage(const QString &path, int page)
+{
+    QByteArray bytes = readBytes(path);
+    const qsizetype pageSize = 4096;
+    bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+    ASSERT_TRUE(writeBytes(path, bytes));
+}
+
+QList<int> linkRows(SideDatabase &database)
+{
+    SideTable link;
+    QList<int> rows;
+    if (!link.open(database, SideTables::Link))
+        return rows;
+    for (bool more = link.first(); more; more = link.next()) {
+        const QString record = link.asString(u"RecordID"_s);
+        const int row = record.mid(1).toInt();
+        if (record == linkRecord(row) && link.asString(u"Context"_s) == u"context of link %1"_s.arg(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+struct DamagedLinksCase
+{
+    const char *name;
+    QList<int> wipedLeaves; // positions among the leaves; -1 wipes the table's root
+};
+
+class SideRepairLinks : public testing::TestWithParam<DamagedLinksCase>
+{};
+
+} // namespace
+
+// The first read of the table fails here: repair must still keep every row SQLite can give, find the
+// rows behind each damaged page, and count the rows it lost from what the index still names.
+TEST_P(SideRepairLinks, KeepsEveryReadableLinkAndCountsTheLostOnes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TesseraProj.SUP"_s);
+    buildLinks(path);
+    const LinkPages pages = linkPages(path);
+    ASSERT_GE(pages.leaves.size(), 4);
+
+    QList<int> expected;
+    for (int row = 1; row <= linkCount; ++row)
+        expected.append(row);
+    int firstRow = 1;
+    QList<int> lostRows;
+    for (qsizetype leaf = 0; leaf < pages.leaves.size(); ++leaf) {
+        if (GetParam().wipedLeaves.contains(int(leaf))) {
+            for (int row = firstRow; row < firstRow + pages.rowsOnLeaf.at(leaf); ++row)
+                lostRows.append(row);
+            wipePage(path, pages.leaves.at(leaf));
+        }
+        firstRow += pages.rowsOnLeaf.at(leaf);
+    }
+    if (GetParam().wipedLeaves.contains(-1)) {
+        lostRows = expected;
+        wipePage(path, pages.root);
+    }
+    for (const int row : std::as_const(lostRows))
+        expected.removeOne(row);
+
+    // What the sqlite3 shell still reads of the table past its first damaged page (a search for the row
+    // just after the page still enters the page, so the shell is asked from the row after that).
+    int shellReads = 0;
+    if (GetParam().wipedLeaves == QList<int>{0})
+        shellReads = sqliteShell(path, u"SELECT count(Context) FROM Link WHERE rowid > %1;"_s.arg(
+                                           pages.rowsOnLeaf.first() + 1))
+                         .toInt();
+
+    QString log;
+    QString error;
+    ASSERT_TRUE(SideDatabase::repair(path, &log, &error)) << error.toStdString();
+    EXPECT_TRUE(log.contains(u"Table Link: %1 rows kept, %2 rows lost."_s.arg(expected.size()).arg(lostRows.size())))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(u"Table Link: the rows with ids %1-"_s.arg(lostRows.first()))) << log.toStdString();
+
+    SideDatabase database;
+    openProject(database, path);
+    const QList<int> rows = linkRows(database);
+    // As standard vectors: Qt 6.4 compares two empty lists through a null pointer.
+    EXPECT_EQ(std::vector<int>(rows.cbegin(), rows.cend()), std::vector<int>(expected.cbegin(), expected.cend()));
+    EXPECT_GE(rows.size(), shellReads);
+    EXPECT_EQ(sqliteShell(path, u"PRAGMA integrity_check;"_s), u"ok"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRepair, SideRepairLinks,
+                         testing::Values(DamagedLinksCase{"FirstLeaf", {0}},
+                                         DamagedLinksCase{"FirstAndThirdLeaves", {0, 2}},
+                                         DamagedLinksCase{"SecondAndFourthLeaves", {1, 3}},
+                                         DamagedLinksCase{"Root", {-1}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// An index page is not read when the file opens, so damage there showed only at the next post. Opening
+// checks the file first and offers the repair before anything is written; declined, the file is left
+// as it was.
+TEST(SideRepair, OpeningFindsADamagedIndexAndOffersTheRepairFirst)
+{
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "repair accepted" : "repair declined");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"TesseraProj.SUP"_s);
+        buildLinks(path);
+        const int indexLeaf = sqliteShell(path, u"SELECT pageno FROM dbstat WHERE name = 'Link_RecordID' AND "
+                                                 "pagetype = 'leaf' ORDER BY path DESC LIMIT 1;"_s)
+                                  .toInt();
+        ASSERT_GT(indexLeaf, 1);
+        wipePage(path, indexLeaf);
+        const QByteArray damaged = readBytes(path);
+
+        QStringList offered;
+        SideDatabase database;
+        const SideOpenResult result
+            = OpenSideDatabase(database, path, pages(), [&offered, accept](const QStringList &problems) {
+                  offered = problems;
+                  return accept;
+              });
+        ASSERT_TRUE(result.ok) << result.message.toStdString();
+        EXPECT_FALSE(offered.isEmpty());
+        EXPECT_TRUE(result.keptAsidePath.isEmpty());
+        if (!accept) {
+            EXPECT_TRUE(result.repairLog.isEmpty());
+            database.close();
+            EXPECT_EQ(readBytes(path), damaged);
+            continue;
+        }
+        EXPECT_TRUE(result.repairLog.contains(u"Table Link: 400 rows kept, 0 rows lost."_s))
+            << result.repairLog.toStdString();
+        EXPECT_EQ(readBytes(path + u".damaged"_s), damaged);
+        SideTable link;
+        ASSERT_TRUE(link.open(database, SideTables::Link));
+        ASSERT_TRUE(link.append());
+        link.setText(u"RecordID"_s, linkRecord(linkCount + 1));
+        link.setText(u"Context"_s, u"context of link %1"_s.arg(linkCount + 1));
+        QString error;
+        EXPECT_TRUE(link.post(&error)) << error.toStdString();
+        link.close();
+        EXPECT_EQ(linkRows(database).size(), linkCount + 1);
+        database.close();
+        EXPECT_EQ(sqliteShell(path, u"PRAGMA integrity_check;"_s), u"ok"_s);
+    }
+}
+
+TEST(SideRepair, OpeningASoundFileOffersNoRepair)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TesseraProj.SUP"_s);
+    buildLinks(path);
+    bool offered = false;
+    SideDatabase database;
+    const SideOpenResult result = OpenSideDatabase(database, path, pages(), [&offered](const QStringList &) {
+        offered = true;
+        return true;
+    });
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(result.repairLog.isEmpty());
 }

@@ -1,0 +1,138 @@
+// Writes the seed corpora of the binary formats with the program's own writers, so that the fuzzer
+// starts from files like the ones users have: fuzz_make_seeds <folder> makes <folder>/<target>/.
+
+#include "fuzz_support.h"
+
+#include "platform/archive/zip_writer.h"
+#include "platform/sidedb/side_database.h"
+#include "platform/sidedb/side_schema.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool fail(const QString &what)
+{
+    std::fprintf(stderr, "fuzz_make_seeds: %s\n", qPrintable(what));
+    return false;
+}
+
+// A case table with a field of every kind and a few records, with the memo file after the marker the
+// table target splits at.
+bool makeTable(const QDir &work, const QDir &out)
+{
+    const QString path = work.filePath(QStringLiteral("cases.dbf"));
+    QString error;
+    if (!CreateTable(path,
+                     QStringLiteral("R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;AGE,I,1,0,NULL;SCORE,DOUBLE,8,2,NULL;"
+                                    "OK,L,1,0,NULL;BORN,D,8,0,NULL;SEEN,TIMESTAMP,8,0,NULL;NOTE,M,10,0,NULL;"
+                                    "DOC,BINARY,10,0;PIC,BINARY,10,0;"),
+                     &error))
+        return fail(error);
+    DbfTable table;
+    if (!table.open(path))
+        return fail(table.lastError());
+    for (int row = 0; row < 3; ++row) {
+        if (!table.append() || !table.setValue(QStringLiteral("R3C_N0"), QStringLiteral("^C%1").arg(row))
+            || !table.setValue(QStringLiteral("NAME"), row == 1 ? QStringLiteral("\u0141ukasz") : QStringLiteral("Anna"))
+            || !table.setValue(QStringLiteral("AGE"), 30 + row) || !table.setValue(QStringLiteral("SCORE"), 2.5 * row)
+            || !table.setValue(QStringLiteral("OK"), row % 2 == 0)
+            || !table.setValue(QStringLiteral("BORN"), QDate(1990, 5, 1 + row))
+            || (row < 2 && !table.setValue(QStringLiteral("NOTE"), QStringLiteral("a note of record %1").arg(row)))
+            || !table.setValue(QStringLiteral("DOC"), QByteArray("{\\rtf1\\ansi {\\*\\bkmkstart A}Text{\\*\\bkmkend A}}"))
+            || !table.post())
+            return fail(table.lastError());
+    }
+    if (!table.close())
+        return fail(table.lastError());
+    const QByteArray seed = readAll(path) + "\n--FPT--\n" + readAll(work.filePath(QStringLiteral("cases.fpt")));
+    return FuzzWriteFile(out.filePath(QStringLiteral("cases")), seed);
+}
+
+// A project package as the program writes it (password, deflate) and a plain stored archive.
+bool makePackages(const QDir &work, const QDir &out)
+{
+    const QList<ZipMember> members = {
+        {QStringLiteral("TesseraProj.DBF"), QString(), QByteArray(300, 'd')},
+        {QStringLiteral("TesseraProj.NVJ"), QString(), "[OPTIONS]\r\nNo Compression=0\r\n"},
+        {QStringLiteral("TesseraProj.SUP"), QString(), "side"},
+    };
+    ZipWriteOptions options;
+    options.password = QByteArray(PackagePassword);
+    options.startEmpty = true;
+    const QString package = work.filePath(QStringLiteral("package.tsp"));
+    if (!WriteZipArchive(package, members, options).ok())
+        return fail(QStringLiteral("the package cannot be written"));
+    options.password.clear();
+    options.level = 0;
+    const QString plain = work.filePath(QStringLiteral("plain.zip"));
+    if (!WriteZipArchive(plain, members.mid(1), options).ok())
+        return fail(QStringLiteral("the plain archive cannot be written"));
+    return FuzzWriteFile(out.filePath(QStringLiteral("package")), readAll(package))
+           && FuzzWriteFile(out.filePath(QStringLiteral("plain")), readAll(plain));
+}
+
+// A project's side database with a few links and misc rows.
+bool makeSideDatabase(const QDir &work, const QDir &out)
+{
+    const QString path = work.filePath(QStringLiteral("TesseraProj.SUP"));
+    {
+        SideDatabase database;
+        const SideOpenResult result
+            = OpenSideDatabase(database, path, SideNewPages{QStringLiteral("Anna"), QStringLiteral("TesseraProj.DBF")});
+        if (!result.ok)
+            return fail(result.message);
+        SideTable link;
+        if (!link.open(database, SideTables::Link))
+            return fail(database.lastError());
+        for (int row = 0; row < 20; ++row) {
+            if (!link.append())
+                return fail(link.lastError());
+            link.setText(QStringLiteral("RecordID"), QStringLiteral("^C%1").arg(row));
+            link.setText(QStringLiteral("BookmarkID"), QStringLiteral("^B%1").arg(row));
+            link.setText(QStringLiteral("Context"), QStringLiteral("context %1").arg(row));
+            if (!link.post())
+                return fail(link.lastError());
+        }
+    }
+    return FuzzWriteFile(out.filePath(QStringLiteral("project")), readAll(path));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds <folder>\n");
+        return 2;
+    }
+    FuzzStartApplication(&argc, &argv, false);
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir work;
+    bool ok = true;
+    const struct {
+        const char *target;
+        bool (*make)(const QDir &, const QDir &);
+    } makers[] = {{"table_files", makeTable}, {"package_unpacker", makePackages}, {"side_database", makeSideDatabase}};
+    for (const auto &maker : makers) {
+        const QString folder = root.filePath(QString::fromLatin1(maker.target));
+        QDir().mkpath(folder);
+        const QString scratch = work.filePath(QString::fromLatin1(maker.target));
+        QDir().mkpath(scratch);
+        ok = maker.make(QDir(scratch), QDir(folder)) && ok;
+    }
+    return ok ? 0 : 1;
+}
