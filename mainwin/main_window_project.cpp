@@ -255,8 +255,7 @@ void TMain::clearProjectViews()
     CaseListStale = true;
     CurrentDocVar.clear();
     m_switchCoderVisible = false;
-    if (CodeList)
-        CodeList->clear();
+    ClearCodebookViews();
     if (RecordList)
         RecordList->clear();
     if (TextList)
@@ -509,6 +508,7 @@ bool TMain::openProjectSteps(const QString &path)
     OpenStep = 918;
     OpenStep = 919;
     OpenStep = 920;
+    LoadCodebookViews();
 
     setWindowTitle(tr("Tessera Lite - ") + QFileInfo(SavePath.isEmpty() ? workingPath : SavePath).fileName());
     OpenStep = 921;

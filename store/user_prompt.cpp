@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QRegularExpression>
 
 namespace {
 PromptAnswerer *s_answerer = nullptr;
@@ -95,5 +97,56 @@ bool PromptFolder(const QString &caption, const QString &folder, QString &chosen
     if (!askFile(FilePrompt{FilePrompt::Kind::Folder, caption, folder, {}, {}}, files) || files.isEmpty())
         return false;
     chosen = files.constFirst();
+    return true;
+}
+
+int FilterIndexOfFile(const QString &filter, const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString &entry = filters.at(i);
+        const qsizetype open = entry.lastIndexOf(u'(');
+        const qsizetype close = entry.lastIndexOf(u')');
+        if (open < 0 || close < open)
+            continue;
+        const QStringList patterns = entry.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+        for (const QString &pattern : patterns) {
+            const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                                QRegularExpression::CaseInsensitiveOption);
+            if (expression.match(name).hasMatch())
+                return int(i) + 1;
+        }
+    }
+    return 1;
+}
+
+bool PromptAnswerer::answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex)
+{
+    QStringList files;
+    if (!answerFile(prompt, files) || files.isEmpty())
+        return false;
+    file = files.constFirst();
+    filterIndex = FilterIndexOfFile(prompt.filter, file);
+    return true;
+}
+
+bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file,
+                    int &filterIndex)
+{
+    const FilePrompt prompt{FilePrompt::Kind::Save, caption, folder, filter, file};
+    if (s_answerer)
+        return s_answerer->answerSaveFile(prompt, file, filterIndex);
+    QString start = folder;
+    if (!file.isEmpty())
+        start = folder.isEmpty() ? file : folder + u'/' + file;
+    QString selected;
+    const QString chosen = QFileDialog::getSaveFileName(dialogParent(), caption, start, filter, &selected);
+    if (chosen.isEmpty())
+        return false;
+    file = chosen;
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    const qsizetype at = filters.indexOf(selected);
+    filterIndex = at >= 0 ? int(at) + 1 : FilterIndexOfFile(filter, chosen);
     return true;
 }
