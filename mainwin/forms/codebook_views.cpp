@@ -178,3 +178,17 @@ MarkGeometry EditorMarkGeometry(const TnrDBWPRichText *editor)
     geometry.textHeight = editor->fontMetrics().boundingRect(u"Ag"_s).height();
     return geometry;
 }
+
+bool ParseBookmarkData(const TnrDBWPRichText *editor, int startPos, TnrBookmarkData &data)
+{
+    if (!editor) {
+        data = TnrBookmarkData();
+        return false;
+    }
+    return ParseBookmarkData(editor->document(), startPos, data, EditorMarkGeometry(editor));
+}
+
+bool RecomputeMarkPositions(const TnrDBWPRichText *editor, TnrBookmarkData &data)
+{
+    return RecomputeMarkPositions(data, EditorMarkGeometry(editor));
+}

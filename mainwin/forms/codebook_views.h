@@ -9,6 +9,7 @@ class QTreeWidget;
 class TTreeCombo;
 class TnrDBWPRichText;
 struct MarkGeometry;
+struct TnrBookmarkData;
 
 // The views of the codebook: the code tree of the code section, the code boxes of the coding bars.
 // Each is filled from the model and keeps what the user had open and selected.
@@ -28,3 +29,8 @@ void FillCodebookCombo(TTreeCombo *combo, const CodebookModel &model);
 
 // The geometry of the editor's lines for the records of the margin.
 MarkGeometry EditorMarkGeometry(const TnrDBWPRichText *editor);
+// The margin's record of the mark whose start object is at startPos of the editor's document, with the
+// vertical places of its lines in the editor.
+bool ParseBookmarkData(const TnrDBWPRichText *editor, int startPos, TnrBookmarkData &data);
+// The record's positions and places again after the text moved or the editor scrolled.
+bool RecomputeMarkPositions(const TnrDBWPRichText *editor, TnrBookmarkData &data);

@@ -115,6 +115,10 @@ bool ParseBookmarkData(const QTextDocument *document, int startPos, TnrBookmarkD
 // False when the record has no object or the object is no longer a start of that name.
 bool RecomputeMarkPositions(TnrBookmarkData &data, const MarkGeometry &geometry = MarkGeometry());
 
+// Paragraph start positions come from the document itself (QTextBlock::position()); nothing needs
+// numbering before positions are read.
+inline void NumberParagraphs(QTextDocument *) {}
+
 // Gives the two objects of the mark starting at startPos (its start and its paired end) the new name,
 // leaving other marks of the old name alone. False when startPos holds no start object with an end.
 bool RenameMarkAt(QTextDocument *document, int startPos, const QString &newName);
