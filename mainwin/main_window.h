@@ -271,8 +271,10 @@ public:
     void LoadCodebookViews();
     // Empties the model, the tree and the code box (no project open).
     void ClearCodebookViews();
-    // Fills CodeList and CodeList2 from the model.
+    // Fills CodeList from the model; CodeList2's tree follows when it is next dropped down.
     void FillCodeViews();
+    // Fills CodeList2's tree now when the model changed since it was last filled.
+    void FillCodeBox();
     // Writes the codebook into the project settings ("[CODES]"), rebuilds the derived lists and the code
     // box. False, with the failure recorded for the next save and the file unchanged, when it cannot be
     // written; with no project open nothing is written.
@@ -299,6 +301,7 @@ public:
     QAction *ExportCodebook1 = nullptr;   // Codes menu
 private:
     void createCodebookCommands();
+    bool m_codeBoxStale = false;
     // ---- end of codebook and coding marks ----
 
 public:

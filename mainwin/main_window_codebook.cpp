@@ -53,6 +53,9 @@ void TMain::createCodebookCommands()
         popupIfFilled(CodePopup, CodeList->viewport()->mapToGlobal(point), !DataFile.isEmpty());
     });
 
+    // The box's tree is filled when it drops down: most changes of the codebook are never looked at there.
+    connect(CodeList2, &TTreeCombo::popupAboutToShow, this, &TMain::FillCodeBox);
+
     connect(TheMemo, &TnrDBWPRichText::OnBookmarkChange_NR, this, &TMain::TheMemoOnBookmarkChange_NR);
     if (DM)
         connect(DM, &TDM::RefreshBookmarksRequested, this, &TMain::SetRefreshBookmarks);
@@ -79,6 +82,7 @@ void TMain::ClearCodebookViews()
         CodeList2->Tree()->clear();
         CodeList2->setText(QString());
     }
+    m_codeBoxStale = false;
     CodeColorList.clear();
     HiddenCodeList.clear();
     VirtualGroupList.clear();
@@ -89,6 +93,16 @@ void TMain::FillCodeViews()
     if (!Codebook)
         return;
     FillCodebookTree(CodeList, *Codebook);
+    m_codeBoxStale = true;
+    if (CodeList2 && CodeList2->isPopupVisible())
+        FillCodeBox();
+}
+
+void TMain::FillCodeBox()
+{
+    if (!Codebook || !m_codeBoxStale)
+        return;
+    m_codeBoxStale = false;
     FillCodebookCombo(CodeList2, *Codebook);
 }
 
@@ -111,8 +125,9 @@ void TMain::GetColorList()
 {
     if (!Codebook)
         return;
+    // Only the coders' colours come from the settings file.
     IniFile settings(SettingsFile);
-    if (SettingsFile.isEmpty() || !settings.load())
+    if (ColorByCoder && (SettingsFile.isEmpty() || !settings.load()))
         settings = IniFile();
     CodeColorList = ::GetColorList(*Codebook, ColorByCoder, settings);
 }
@@ -137,7 +152,9 @@ bool TMain::SaveCode()
     }
     GetColorList();
     GetInvisibleList();
-    FillCodebookCombo(CodeList2, *Codebook);
+    m_codeBoxStale = true;
+    if (CodeList2 && CodeList2->isPopupVisible())
+        FillCodeBox();
     return true;
 }
 

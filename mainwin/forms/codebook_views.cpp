@@ -4,7 +4,9 @@
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
+#include "store/text_routines.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,6 +66,41 @@ QPixmap codePixmap(const QColor &colour, int state)
     return pixmap;
 }
 
+// An item of a codebook view: a code's hint, its description wrapped to the hint width in the view's
+// font, is made when the view first asks for it, since measuring thousands of descriptions up front
+// would slow down every fill.
+class CodebookTreeItem : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    void setDescription(const QString &description, bool wrap)
+    {
+        m_description = description;
+        m_wrap = wrap;
+        m_hintMade = false;
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column != 0 || role != Qt::ToolTipRole || m_description.isEmpty())
+            return QTreeWidgetItem::data(column, role);
+        if (!m_hintMade) {
+            QFont font = treeWidget() ? treeWidget()->font() : QFont();
+            font.setBold(false);
+            m_hint = m_wrap ? WrapToWidth(m_description, CodeHintWidth, QFontMetrics(font)) : m_description;
+            m_hintMade = true;
+        }
+        return m_hint;
+    }
+
+private:
+    QString m_description;
+    bool m_wrap = false;
+    mutable QString m_hint;
+    mutable bool m_hintMade = false;
+};
+
 QString pathOf(const QTreeWidgetItem *item)
 {
     QStringList names;
@@ -115,44 +152,55 @@ void FillCodebookTree(QTreeWidget *tree, const CodebookModel &model)
 
     tree->setUpdatesEnabled(false);
     tree->clear();
+    // Only items whose weight differs from the tree's font carry a font of their own.
+    const bool treeBold = tree->font().bold();
     QFont bold = tree->font();
     bold.setBold(true);
     QFont normal = tree->font();
     normal.setBold(false);
-    QList<QTreeWidgetItem *> items;
+    QList<CodebookTreeItem *> items;
     QList<QTreeWidgetItem *> topLevel;
-    QList<QString> paths;
+    // The paths of the items that hold others: the expansion is kept by them.
+    QHash<int, QString> parentPaths;
     const int total = model.count();
     items.reserve(total);
-    paths.reserve(total);
-    QTreeWidgetItem *selectedItem = nullptr;
     for (int index = 0; index < total; ++index) {
         const CodebookItem &entry = model.item(index);
         const int parent = model.parent(index);
-        auto *item = parent < 0 ? new QTreeWidgetItem : new QTreeWidgetItem(items.at(parent));
+        auto *item = parent < 0 ? new CodebookTreeItem : new CodebookTreeItem(items.at(parent));
         if (parent < 0)
             topLevel.append(item);
         item->setText(0, entry.text);
         item->setIcon(0, CodebookStateIcon(entry.state, entry.colour));
-        item->setFont(0, entry.isBold() ? bold : normal);
+        if (entry.isBold() != treeBold)
+            item->setFont(0, entry.isBold() ? bold : normal);
         item->setData(0, CodebookIndexRole, index);
-        const QString hint = entry.isCode() ? entry.hint : entry.columns[DescriptionColumn];
-        if (!hint.isEmpty())
-            item->setToolTip(0, hint);
-        const QString path = parent < 0 ? entry.text : paths.at(parent) + u'\\' + entry.text;
-        if (path == selected)
-            selectedItem = item;
+        item->setDescription(entry.columns[DescriptionColumn], entry.isCode());
+        if (model.hasChildren(index))
+            parentPaths.insert(index, parent < 0 ? entry.text : parentPaths.value(parent) + u'\\' + entry.text);
         items.append(item);
-        paths.append(path);
     }
     tree->addTopLevelItems(topLevel);
-    for (int index = 0; index < total; ++index) {
-        QTreeWidgetItem *item = items.at(index);
-        if (item->childCount() > 0)
-            item->setExpanded(expanded.value(paths.at(index), true));
+    for (auto it = parentPaths.cbegin(); it != parentPaths.cend(); ++it)
+        items.at(it.key())->setExpanded(expanded.value(it.value(), true));
+    // The selected item again, found by its path from the top.
+    if (!selected.isEmpty()) {
+        QTreeWidgetItem *found = nullptr;
+        for (const QString &name : selected.split(u'\\')) {
+            QTreeWidgetItem *next = nullptr;
+            const int count = found ? found->childCount() : tree->topLevelItemCount();
+            for (int i = 0; i < count && !next; ++i) {
+                QTreeWidgetItem *candidate = found ? found->child(i) : tree->topLevelItem(i);
+                if (candidate->text(0) == name)
+                    next = candidate;
+            }
+            found = next;
+            if (!found)
+                break;
+        }
+        if (found)
+            tree->setCurrentItem(found);
     }
-    if (selectedItem)
-        tree->setCurrentItem(selectedItem);
     tree->setUpdatesEnabled(true);
     if (tree->verticalScrollBar())
         tree->verticalScrollBar()->setValue(scroll);

@@ -113,6 +113,7 @@ void TTreeCombo::showPopup()
 {
     if (isPopupVisible())
         return;
+    Q_EMIT popupAboutToShow();
     if (QTreeWidgetItem *current = itemOfPath(text())) {
         m_tree->setCurrentItem(current);
         m_tree->scrollToItem(current);

@@ -43,6 +43,8 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
+    // The drop-down is about to show: an owner that fills the tree only when needed fills it now.
+    void popupAboutToShow();
     // The user chose an item in the tree; the text is its path.
     void itemChosen(QTreeWidgetItem *item);
     void textChanged(const QString &text);

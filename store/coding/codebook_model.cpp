@@ -1,5 +1,6 @@
 #include "store/coding/codebook_model.h"
 
+#include "platform/rtl/markers.h"
 #include "store/coder_records.h"
 #include "store/ini_file.h"
 #include "store/text_routines.h"
@@ -25,25 +26,32 @@ bool CodebookChanged = false;
 void ColorList::insert(const QString &name, WinColor colour)
 {
     const QString key = name.toUpper();
-    if (m_colours.contains(key))
-        return;
-    m_colours.insert(key, colour);
-    m_names.insert(key, name);
+    if (!m_entries.contains(key))
+        m_entries.insert(key, {name, colour});
+}
+
+void ColorList::reserve(int count)
+{
+    m_entries.reserve(count);
 }
 
 bool ColorList::contains(const QString &name) const
 {
-    return m_colours.contains(name.toUpper());
+    return m_entries.contains(name.toUpper());
 }
 
 WinColor ColorList::colorOf(const QString &name, WinColor fallback) const
 {
-    return m_colours.value(name.toUpper(), fallback);
+    const auto found = m_entries.constFind(name.toUpper());
+    return found == m_entries.constEnd() ? fallback : found->second;
 }
 
 QStringList ColorList::names() const
 {
-    QStringList names = m_names.values();
+    QStringList names;
+    names.reserve(m_entries.size());
+    for (const auto &entry : m_entries)
+        names.append(entry.first);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(names.begin(), names.end(),
@@ -97,6 +105,27 @@ QString uniqueName(const QString &line, const std::function<bool(const QString &
     return line.left(prefix) + candidate + rest;
 }
 
+// The TAB-separated fields of a line, split once; field(n) counts from 1 and is '' beyond the last.
+class LineFields
+{
+public:
+    explicit LineFields(const QString &line) : m_fields(QStringView(line).split(u'\t')) {}
+    QString field(int n) const { return n >= 1 && n <= m_fields.size() ? m_fields.at(n - 1).toString() : QString(); }
+    // A field with its one-line encoding undone.
+    QString decoded(int n) const
+    {
+        if (n < 1 || n > m_fields.size())
+            return QString();
+        const QStringView view = m_fields.at(n - 1);
+        if (!view.contains(Marker::LineBreak) && !view.contains(Marker::Tab))
+            return view.toString();
+        return DecodeBreaksAndTabs(view.toString());
+    }
+
+private:
+    QList<QStringView> m_fields;
+};
+
 // A number field; fallback when it is not a number.
 int numberField(const QString &text, int fallback, bool *ok = nullptr)
 {
@@ -121,15 +150,15 @@ void CodebookModel::ensureOrder() const
     if (m_orderValid)
         return;
     m_order.clear();
-    m_indexOfId.clear();
     m_order.reserve(qsizetype(m_nodes.size()));
+    m_indexOfId.assign(m_nodes.size(), -1);
     // Depth first, children in order, without recursion.
     QList<int> stack;
     for (auto it = m_roots.crbegin(); it != m_roots.crend(); ++it)
         stack.append(*it);
     while (!stack.isEmpty()) {
         const int id = stack.takeLast();
-        m_indexOfId.insert(id, int(m_order.size()));
+        m_indexOfId[size_t(id)] = int(m_order.size());
         m_order.append(id);
         const QList<int> &children = m_nodes.at(size_t(id)).children;
         for (auto it = children.crbegin(); it != children.crend(); ++it)
@@ -147,7 +176,7 @@ int CodebookModel::idAt(int index) const
 int CodebookModel::indexOfId(int id) const
 {
     ensureOrder();
-    return m_indexOfId.value(id, -1);
+    return id >= 0 && size_t(id) < m_indexOfId.size() ? m_indexOfId.at(size_t(id)) : -1;
 }
 
 int CodebookModel::count() const
@@ -214,6 +243,18 @@ void CodebookModel::clear()
 
 int CodebookModel::addNode(int parentId, const CodebookItem &item)
 {
+    // An item that lands at the end of the tree order (the usual way a codebook is built, top to
+    // bottom) extends the order instead of making it be walked again.
+    bool atEnd = false;
+    if (m_orderValid) {
+        if (parentId < 0) {
+            atEnd = true;
+        } else {
+            for (int up = m_order.isEmpty() ? -1 : m_order.constLast(); up >= 0 && !atEnd;
+                 up = m_nodes.at(size_t(up)).parent)
+                atEnd = up == parentId;
+        }
+    }
     const int id = int(m_nodes.size());
     Node node;
     node.item = item;
@@ -224,7 +265,12 @@ int CodebookModel::addNode(int parentId, const CodebookItem &item)
         m_roots.append(id);
     else
         m_nodes[size_t(parentId)].children.append(id);
-    invalidate();
+    if (atEnd) {
+        m_indexOfId.push_back(int(m_order.size()));
+        m_order.append(id);
+    } else {
+        invalidate();
+    }
     return id;
 }
 
@@ -256,6 +302,19 @@ void CodebookModel::removeItem(int index)
     const int id = idAt(index);
     if (id >= 0)
         removeNode(id);
+}
+
+QString CodebookModel::hint(int index) const
+{
+    const int id = idAt(index);
+    if (id < 0)
+        return QString();
+    CodebookItem &it = const_cast<Node &>(m_nodes.at(size_t(id))).item;
+    if (!it.isCode())
+        return QString();
+    if (it.hint.isEmpty() && !it.columns[DescriptionColumn].isEmpty())
+        it.hint = hintOf(it.columns[DescriptionColumn]);
+    return it.hint;
 }
 
 QString CodebookModel::hintOf(const QString &description) const
@@ -324,10 +383,13 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
             existingCategories.insert(upper);
     }
     const auto exists = [&](const QString &name) { return exactNames.contains(name); };
+    byUpperName.reserve(qsizetype(m_nodes.size()) + lines.size());
+    exactNames.reserve(qsizetype(m_nodes.size()) + lines.size());
     const auto added = [&](int id) {
         const QString &text = m_nodes.at(size_t(id)).item.text;
-        if (!byUpperName.contains(text.toUpper()))
-            byUpperName.insert(text.toUpper(), id);
+        const QString upper = text.toUpper();
+        if (!byUpperName.contains(upper))
+            byUpperName.insert(upper, id);
         ++exactNames[text];
     };
     // The current item moves up to its nearest ancestor (itself included) above the level.
@@ -355,18 +417,19 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
                 }
                 const int lineLevel = CountLeadingChars(u'\t', line);
                 const int parentId = lineLevel == 0 ? -1 : parentFor(current, lineLevel);
+                const LineFields fields(line);
                 CodebookItem category;
-                category.text = ProtectLeadingQuote(TabField(line, lineLevel + 1), false);
+                category.text = ProtectLeadingQuote(fields.field(lineLevel + 1), false);
                 if (category.text.isEmpty())
                     continue;
-                QString stateText = TabField(line, lineLevel + 2);
+                QString stateText = fields.field(lineLevel + 2);
                 if (Trim(stateText).isEmpty())
                     stateText = u"0"_s;
                 bool numeric = false;
                 const int state = numberField(stateText, 0, &numeric);
                 category.checked = numeric && (state == 6 || state == 7);
-                category.columns[DescriptionColumn] = DecodeBreaksAndTabs(TabField(line, lineLevel + 3));
-                category.colour = WinColor(numberField(TabField(line, lineLevel + 4), int(DefaultCodeColour)));
+                category.columns[DescriptionColumn] = fields.decoded(lineLevel + 3);
+                category.colour = WinColor(numberField(fields.field(lineLevel + 4), int(DefaultCodeColour)));
                 const int id = addNode(parentId, category);
                 added(id);
                 // The state follows from the check mark and the place in the tree.
@@ -389,21 +452,21 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
             }
             const int lineLevel = CountLeadingChars(u'\\', line);
             const int parentId = parentFor(current, lineLevel);
-            const QString fields = line.mid(lineLevel);
+            const QString rest = line.mid(lineLevel);
+            const LineFields fields(rest);
             CodebookItem code;
-            code.text = ProtectLeadingQuote(TabField(fields, 1), false);
+            code.text = ProtectLeadingQuote(fields.field(1), false);
             if (code.text.isEmpty())
                 continue;
             if (merge && existingCategories.contains(code.text.toUpper()))
                 continue;
-            code.columns[DescriptionColumn] = DecodeBreaksAndTabs(TabField(fields, 2));
-            code.hint = hintOf(code.columns[DescriptionColumn]);
-            code.columns[CreationStampColumn] = DecodeBreaksAndTabs(TabField(fields, 3));
-            code.columns[KeywordsColumn] = DecodeBreaksAndTabs(TabField(fields, 4));
-            code.columns[ShortcutColumn] = DecodeBreaksAndTabs(TabField(fields, 7));
-            code.columns[FifthColumn] = TabField(fields, 8);
-            code.colour = WinColor(numberField(TabField(fields, 5), int(DefaultCodeColour)));
-            const QString stateText = Trim(TabField(fields, 6));
+            code.columns[DescriptionColumn] = fields.decoded(2);
+            code.columns[CreationStampColumn] = fields.decoded(3);
+            code.columns[KeywordsColumn] = fields.decoded(4);
+            code.columns[ShortcutColumn] = fields.decoded(7);
+            code.columns[FifthColumn] = fields.field(8);
+            code.colour = WinColor(numberField(fields.field(5), int(DefaultCodeColour)));
+            const QString stateText = Trim(fields.field(6));
             int state = 2;
             if (stateText == u"T"_s)
                 state = 4;
@@ -568,6 +631,7 @@ void CodebookModel::Sort(bool categoriesToo)
 ColorList CodebookModel::CodeColours() const
 {
     ColorList colours;
+    colours.reserve(count());
     for (int index = 0; index < count(); ++index) {
         const CodebookItem &it = item(index);
         if (it.isCode())

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class IniFile;
@@ -48,12 +49,17 @@ struct CodebookItem
     bool checked = false;   // states 3, 4, 6 and 7 are checked
     WinColor colour = DefaultCodeColour;
     std::array<QString, CodebookColumnCount> columns;
-    QString hint;           // codes: the description wrapped to CodeHintWidth
+    QString hint;           // codes: the description wrapped to CodeHintWidth, made when first asked for
 
     bool isCode() const { return state != 0 && state != 6 && state != 7; }
     // Shown in bold: states 0 and 2, unless checked.
     bool isBold() const { return !checked && (state == 0 || state == 2); }
-    bool operator==(const CodebookItem &other) const = default;
+    // Items are equal by their content; the hint is made from the description.
+    bool operator==(const CodebookItem &other) const
+    {
+        return text == other.text && state == other.state && checked == other.checked && colour == other.colour
+               && columns == other.columns;
+    }
 };
 
 // Names with a colour each, looked up without regard to case: the colour list of codes or coders.
@@ -67,12 +73,12 @@ public:
     WinColor colorOf(const QString &name, WinColor fallback = DefaultCodeColour) const;
     // The names, sorted without regard to case.
     QStringList names() const;
-    int count() const { return int(m_colours.size()); }
-    void clear() { m_colours.clear(); m_names.clear(); }
+    int count() const { return int(m_entries.size()); }
+    void clear() { m_entries.clear(); }
+    void reserve(int count);
 
 private:
-    QHash<QString, WinColor> m_colours;   // upper-cased name -> colour
-    QHash<QString, QString> m_names;      // upper-cased name -> name as given
+    QHash<QString, std::pair<QString, WinColor>> m_entries;   // upper-cased name -> name as given, colour
 };
 
 class CodebookModel : public QObject
@@ -108,6 +114,9 @@ public:
     void setHintFont(const QFont &font) { m_hintFont = font; }
     // The hint of a description: wrapped to CodeHintWidth pixels in the hint font.
     QString hintOf(const QString &description) const;
+    // The hint of a code, made from its description when first asked for (measuring text is slow, and
+    // few hints are ever shown); '' for a category.
+    QString hint(int index) const;
 
     // Lines.
     QString GetEncodedColumn(int index, int column) const;
@@ -175,7 +184,7 @@ private:
     std::vector<Node> m_nodes;   // by id; removed nodes stay out of every list
     QList<int> m_roots;
     mutable QList<int> m_order;       // ids in tree order
-    mutable QHash<int, int> m_indexOfId;
+    mutable std::vector<int> m_indexOfId;   // by id: the index in m_order, -1 for a removed node
     mutable bool m_orderValid = true;
     QFont m_hintFont;
 };

@@ -12,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -213,23 +214,34 @@ std::optional<long> readNumber(const QByteArray &rtf, qsizetype &pos)
 // the program writes. Texts of other writers go through the full reader when their names need it.
 struct EscapeRules
 {
-    bool known = false;
+    bool codePageKnown = false;
     bool windows1252 = true;
+    bool skipKnown = false;
     bool skipOne = true;
 };
 
-void learnRules(const QByteArray &rtf, EscapeRules &rules)
+// The code page is declared in the header, before the first group of text.
+void learnCodePage(const QByteArray &rtf, EscapeRules &rules)
 {
-    if (rules.known)
+    if (rules.codePageKnown)
         return;
-    rules.known = true;
-    const qsizetype cpg = rtf.indexOf("\\ansicpg");
+    rules.codePageKnown = true;
+    const qsizetype header = std::min<qsizetype>(rtf.size(), 4096);
+    const qsizetype cpg = QByteArrayView(rtf.constData(), header).indexOf("\\ansicpg");
     if (cpg >= 0) {
         qsizetype pos = cpg + 8;
         const std::optional<long> page = readNumber(rtf, pos);
         rules.windows1252 = page && *page == 1252;
     }
-    // Any \ucN other than \uc1 changes how many characters follow a \uN.
+}
+
+// Any \ucN other than \uc1 changes how many characters follow a \uN: looked for only when a name
+// holds a \uN, which is rare.
+void learnSkip(const QByteArray &rtf, EscapeRules &rules)
+{
+    if (rules.skipKnown)
+        return;
+    rules.skipKnown = true;
     for (qsizetype at = rtf.indexOf("\\uc"); at >= 0; at = rtf.indexOf("\\uc", at + 3)) {
         qsizetype pos = at + 3;
         const std::optional<long> count = readNumber(rtf, pos);
@@ -267,7 +279,7 @@ bool readName(const QByteArray &rtf, qsizetype pos, QString &name, EscapeRules &
             continue;
         }
         if (next == '\'') {
-            learnRules(rtf, rules);
+            learnCodePage(rtf, rules);
             if (!rules.windows1252 || pos + 3 >= rtf.size())
                 return false;
             const int high = hexValue(rtf.at(pos + 2));
@@ -279,7 +291,7 @@ bool readName(const QByteArray &rtf, qsizetype pos, QString &name, EscapeRules &
             continue;
         }
         if (next == 'u' && pos + 2 < rtf.size() && (rtf.at(pos + 2) == '-' || (rtf.at(pos + 2) >= '0' && rtf.at(pos + 2) <= '9'))) {
-            learnRules(rtf, rules);
+            learnSkip(rtf, rules);
             if (!rules.skipOne)
                 return false;
             pos += 2;

@@ -53,9 +53,19 @@ QStringList TreeOutline(const QTreeWidget *tree)
         int depth = 0;
         for (const QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
             ++depth;
-        lines.append(QString(depth * 2, u' ') + (*it)->text(0) + ((*it)->font(0).bold() ? u"*"_s : QString()));
+        // An item without a font of its own shows in the tree's font.
+        const bool bold = (*it)->data(0, Qt::FontRole).isValid() ? (*it)->font(0).bold() : tree->font().bold();
+        lines.append(QString(depth * 2, u' ') + (*it)->text(0) + (bold ? u"*"_s : QString()));
     }
     return lines;
+}
+
+// The code box's tree, filled as it is when the box drops down.
+QTreeWidget *BoxTree(TMain &window)
+{
+    window.CodeList2->showPopup();
+    window.CodeList2->hidePopup();
+    return window.CodeList2->Tree();
 }
 
 const QByteArray Codebook = "Zeta\t0\tThe last category\t16711680\r\n"
@@ -144,7 +154,7 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     const QStringList opened{u"Zeta*"_s, u"  Stress*"_s, u"  Hours*"_s, u"  Inner*"_s, u"    Breaks"_s,
                              u"Alpha*"_s, u"  Family*"_s};
     EXPECT_EQ(TreeOutline(window.CodeList), opened);
-    EXPECT_EQ(TreeOutline(window.CodeList2->Tree()), opened);
+    EXPECT_EQ(TreeOutline(BoxTree(window)), opened);
     const QTreeWidgetItem *stress = window.CodeList->topLevelItem(0)->child(0);
     EXPECT_EQ(stress->toolTip(0), u"Tension and worry"_s);
     EXPECT_FALSE(stress->icon(0).isNull());
@@ -165,7 +175,7 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     const QStringList codesSorted{u"Zeta*"_s, u"  Hours*"_s, u"  Stress*"_s, u"  Inner*"_s, u"    Breaks"_s,
                                   u"Alpha*"_s, u"  Family*"_s};
     EXPECT_EQ(TreeOutline(window.CodeList), codesSorted);
-    EXPECT_EQ(TreeOutline(window.CodeList2->Tree()), codesSorted);
+    EXPECT_EQ(TreeOutline(BoxTree(window)), codesSorted);
     EXPECT_EQ(window.CodeList2->text(), u"Zeta\\Inner\\Breaks"_s);
     EXPECT_TRUE(ProjectModified);
     EXPECT_TRUE(CodebookChanged);

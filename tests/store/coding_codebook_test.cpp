@@ -122,7 +122,8 @@ TEST(CodebookModel, LinesReadBackToTheSameTree)
     EXPECT_EQ(model.item(1).columns[DescriptionColumn], twoParagraphs);
     EXPECT_EQ(model.item(1).columns[ShortcutColumn], u"k"_s);
     EXPECT_EQ(model.item(1).columns[FifthColumn], u"fifth"_s);
-    EXPECT_FALSE(model.item(1).hint.isEmpty());
+    EXPECT_TRUE(model.hint(1).contains(u"\r\n"_s));
+    EXPECT_EQ(model.hint(0), QString());
 
     const QStringList lines = model.CodebookLines();
     CodebookModel again;
