@@ -174,6 +174,11 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error
                  + tr("\r\nPlease try again!"));
     }
+    // A settings write that failed since the last save (the codebook's among them) is told now.
+    if (const QString failure = SettingsWriteFailure(); !failure.isEmpty()) {
+        ShowInfo(failure);
+        ClearSettingsWriteFailure();
+    }
     ShowProgress(QString(), false, 0);
     return result.ok;
 }

@@ -213,14 +213,19 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     SettingsFile = m_dir.filePath(u"a folder.nvj"_s);
     QDir().mkpath(SettingsFile);
     EXPECT_FALSE(window.SaveCode());
-    EXPECT_FALSE(SettingsWriteFailure().isEmpty());
+    const QString failure = SettingsWriteFailure();
+    EXPECT_TRUE(failure.startsWith(u"The codebook could not be written to the project settings"_s))
+        << failure.toStdString();
     SettingsFile = settingsFile;
-    ClearSettingsWriteFailure();
+    ASSERT_TRUE(window.SaveCode());
 
-    // Saved on close; the sorted codebook comes back with the project, and closing empties the views.
+    // Saved on close, telling of the failed write; the sorted codebook comes back with the project, and
+    // closing empties the views.
     answerer.clear();
     answerer.answerMessages({mrYes});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(answerer.texts(), (QStringList{u"Do you want to save changes to Study.tsp?"_s, failure}));
+    EXPECT_TRUE(SettingsWriteFailure().isEmpty());
     EXPECT_EQ(window.CodeList->topLevelItemCount(), 0);
     EXPECT_EQ(window.CodeList2->Tree()->topLevelItemCount(), 0);
     EXPECT_TRUE(window.CodeList2->text().isEmpty());
