@@ -6,6 +6,7 @@
 #include "platform/rtl/markers.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
+#include "platform/widgets/splitter_wnd.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
@@ -317,6 +318,28 @@ TEST_F(CodebookWindowTest, CodingAndRenamingWriteEveryMarkWithItsSpan)
     QTextDocument html;
     html.setHtml(QString::fromUtf8(peer.out));
     EXPECT_TRUE(html.toPlainText().simplified().contains(text)) << html.toPlainText().toStdString();
+}
+
+TEST_F(CodebookWindowTest, CodeSectionShownAgainShowsTheStoredCodebook)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = *m_window;
+    ASSERT_TRUE(window.OpenTheFile(m_package)) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(window.CodeList->topLevelItemCount(), 2);
+
+    // A coder without coding features has no code section.
+    RightsString[RightCodingFeatures] = u'0';
+    window.ResetView(&window);
+    EXPECT_NE(window.Pane3->SplitterWnd(), window.LeftPanel);
+    IniFile settings(SettingsFile);
+    ASSERT_TRUE(settings.load());
+    ASSERT_TRUE(settings.setSectionLines(u"CODES"_s, {u"Only\t0\t\t255"_s, u"\\one\t\t\t\t255\t2\t\t"_s}));
+    ASSERT_TRUE(settings.save());
+
+    RightsString[RightCodingFeatures] = u'1';
+    window.ResetView(&window);
+    EXPECT_EQ(TreeOutline(window.CodeList), (QStringList{u"Only*"_s, u"  one*"_s}));
+    EXPECT_EQ(CodeColorList.count(), 1);
 }
 
 TEST_F(CodebookWindowTest, BookmarkChangesAskForTheMarksToBeRebuilt)
