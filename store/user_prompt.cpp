@@ -1,5 +1,7 @@
 #include "store/user_prompt.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 namespace {
@@ -81,4 +83,44 @@ bool PromptFolder(const QString &caption, const QString &folder, QString &chosen
         return false;
     chosen = files.constFirst();
     return true;
+}
+
+int FilterIndexOfFile(const QString &filter, const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString &entry = filters.at(i);
+        const qsizetype open = entry.lastIndexOf(u'(');
+        const qsizetype close = entry.lastIndexOf(u')');
+        if (open < 0 || close < open)
+            continue;
+        const QStringList patterns = entry.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+        for (const QString &pattern : patterns) {
+            const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                                QRegularExpression::CaseInsensitiveOption);
+            if (expression.match(name).hasMatch())
+                return int(i) + 1;
+        }
+    }
+    return 1;
+}
+
+bool PromptAnswerer::answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex)
+{
+    QStringList files;
+    if (!answerFile(prompt, files) || files.isEmpty())
+        return false;
+    file = files.constFirst();
+    filterIndex = FilterIndexOfFile(prompt.filter, file);
+    return true;
+}
+
+bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file,
+                    int &filterIndex)
+{
+    const FilePrompt prompt{FilePrompt::Kind::Save, caption, folder, filter, file};
+    if (PromptAnswerer *current = answerer())
+        return current->answerSaveFile(prompt, file, filterIndex);
+    return false;
 }

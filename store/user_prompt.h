@@ -50,6 +50,9 @@ public:
     virtual bool answerInput(const InputPrompt &prompt, QString &value) = 0;
     // Returns false for Cancel; otherwise sets files to the chosen paths (one for Open, Save and Folder).
     virtual bool answerFile(const FilePrompt &prompt, QStringList &files) = 0;
+    // A save dialog that reports the filter chosen (1-based). By default the file is asked through
+    // answerFile and the filter is the first whose patterns the file's name matches, else the first.
+    virtual bool answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex);
 };
 
 // Installs an answerer (nullptr removes it, and the fallback answers again); the caller keeps ownership.
@@ -69,4 +72,10 @@ bool PromptInput(const QString &caption, const QString &label, QString &value);
 bool PromptOpenFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
 bool PromptOpenFiles(const QString &caption, const QString &folder, const QString &filter, QStringList &files);
 bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
+// A save dialog of several filters: filterIndex receives the filter chosen, from 1.
+bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file,
+                    int &filterIndex);
+// The 1-based index of the first filter of a "Text (*.txt);;All (*)" list whose patterns match the file's
+// name, 1 when none does.
+int FilterIndexOfFile(const QString &filter, const QString &file);
 bool PromptFolder(const QString &caption, const QString &folder, QString &chosen);

@@ -3,6 +3,7 @@
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
+#include "platform/widgets/tree_combo.h"
 #include "store/folders.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
@@ -378,7 +379,7 @@ QWidget *TMain::createRightPanel()
     QFont bold = codeLabel->font();
     bold.setBold(true);
     codeLabel->setFont(bold);
-    CodeList2 = new QComboBox(CodingBar);
+    CodeList2 = new TTreeCombo(CodingBar);
     CodeList2->setObjectName(u"CodeList2"_s);
     CodeList2->setFixedWidth(297);
     const auto codingButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
@@ -567,6 +568,7 @@ void TMain::FormCreate()
         createMenus();
         createComponents();
         createProjectCommands();
+        createCodebookCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

@@ -36,6 +36,8 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class CaseListGridModel;
+class CodebookModel;
+class TTreeCombo;
 class SectionCaption;
 class TCaseDescForm;
 class TnrDBWPRichText;
@@ -299,6 +301,47 @@ private:
     // ---- end of case list, case display and document view ----
 
 public:
+    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
+    // The codebook of the open project; CodeList and CodeList2 show it.
+    CodebookModel *Codebook = nullptr;
+    // Loads the open project's codebook into the model and the views and rebuilds the derived lists.
+    void LoadCodebookViews();
+    // Empties the model, the tree and the code box (no project open).
+    void ClearCodebookViews();
+    // Fills CodeList from the model; CodeList2's tree follows when it is next dropped down.
+    void FillCodeViews();
+    // Fills CodeList2's tree now when the model changed since it was last filled.
+    void FillCodeBox();
+    // Writes the codebook into the project settings ("[CODES]"), rebuilds the derived lists and the code
+    // box. False, with the failure recorded for the next save and the file unchanged, when it cannot be
+    // written; with no project open nothing is written.
+    bool SaveCode();
+    // Rebuilds CodeColorList from the codes, or the coders with ColorByCoder.
+    void GetColorList();
+    // Rebuilds HiddenCodeList and VirtualGroupList.
+    void GetInvisibleList();
+    // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
+    void SortCodebookCLick();
+    // "Export...": a codebook library (".tcb") or a codebook exchange file (".qdc").
+    void SaveCodebookLibrary();
+    // Inserts a coding mark over the document editor's selection; the flag has no effect.
+    void AddBookmark(const QString &name, bool flag = false);
+    // Gives the first mark of oldName in the editor the new name ("{" removed) in place, keeping its span.
+    void ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName);
+    void SetRefreshBookmarks();
+    void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
+    bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
+    bool ColorByCoder = false;       // marks take their coder's colour
+    QMenu *CodePopup = nullptr;
+    QAction *SortCodebook1 = nullptr;     // Codes menu
+    QAction *SortCodebook2 = nullptr;     // CodePopup
+    QAction *ExportCodebook1 = nullptr;   // Codes menu
+private:
+    void createCodebookCommands();
+    bool m_codeBoxStale = false;
+    // ---- end of codebook and coding marks ----
+
+public:
     // Window-wide flags
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code
@@ -448,7 +491,7 @@ public:
     DocumentToolBar *WPToolBar1 = nullptr;
     DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
-    QComboBox *CodeList2 = nullptr;
+    TTreeCombo *CodeList2 = nullptr;
     QToolButton *CodeBtn = nullptr;
     QToolButton *CodePlusBtn = nullptr;
     QToolButton *RemoveCodeBtn = nullptr;

@@ -263,9 +263,12 @@ void TMain::ResetView(QObject *)
         syncLeftColumnHeight();
         LeftColumn column = currentLeftColumn();
         SectionFlags flags = Sections();
-        // Loading the codebook into a code pane that joins the column comes with the codebook.
-        (void)ArrangeLeftColumn(column, flags, decision.variableSection, decision.codeSection, state.projectOpen);
+        const ArrangeResult arranged =
+            ArrangeLeftColumn(column, flags, decision.variableSection, decision.codeSection, state.projectOpen);
         applyLeftColumn(column);
+        // A code section shown again shows the codebook as the settings file holds it.
+        if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
+            LoadCodebookViews();
         storeSections(flags);
         applyDecision(decision);
 

@@ -186,6 +186,11 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
             message += u"\r\n"_s + tr("Some files could not be saved!\r\n") + result.missing.join(u"\r\n"_s);
         ShowInfo(message + tr("\r\nPlease try again!"));
     }
+    // A settings write that failed since the last save (the codebook's among them) is told now.
+    if (const QString failure = SettingsWriteFailure(); !failure.isEmpty()) {
+        ShowInfo(failure);
+        ClearSettingsWriteFailure();
+    }
     UpdateSaveEnabled();
     return result.ok;
 }

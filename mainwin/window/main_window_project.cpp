@@ -273,8 +273,7 @@ void TMain::clearProjectViews()
     CaseListStale = true;
     CurrentDocVar.clear();
     m_switchCoderVisible = false;
-    if (CodeList)
-        CodeList->clear();
+    ClearCodebookViews();
     if (RecordList)
         RecordList->clear();
     if (TextList)
@@ -422,6 +421,7 @@ bool TMain::openProjectSteps(const QString &path)
         }
     }
     OpenStep = 920;
+    LoadCodebookViews();
 
     setWindowTitle(tr("Tessera Lite - ") + QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;

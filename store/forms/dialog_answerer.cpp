@@ -70,6 +70,22 @@ bool DialogAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
     return !files.isEmpty();
 }
 
+bool DialogAnswerer::answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex)
+{
+    QString start = prompt.folder;
+    if (!prompt.fileName.isEmpty())
+        start = prompt.folder.isEmpty() ? prompt.fileName : prompt.folder + u'/' + prompt.fileName;
+    QString selected;
+    const QString chosen = QFileDialog::getSaveFileName(dialogParent(), prompt.caption, start, prompt.filter, &selected);
+    if (chosen.isEmpty())
+        return false;
+    file = chosen;
+    const QStringList filters = prompt.filter.split(QStringLiteral(";;"));
+    const qsizetype at = filters.indexOf(selected);
+    filterIndex = at >= 0 ? int(at) + 1 : FilterIndexOfFile(prompt.filter, chosen);
+    return true;
+}
+
 void InstallDialogServices()
 {
     static DialogAnswerer answerer;

@@ -10,6 +10,7 @@ public:
     int answerMessage(const MessagePrompt &prompt) override;
     bool answerInput(const InputPrompt &prompt, QString &value) override;
     bool answerFile(const FilePrompt &prompt, QStringList &files) override;
+    bool answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex) override;
 };
 
 // Installs the real dialogs as the fallback answerer and the progress boxes as the progress display, for
