@@ -77,7 +77,7 @@ void AnalyseColumn(const GridTable &grid, int c, SpssColumn &column)
             continue;
         const QString text = WithoutEndingPercent(trimmed);
         ++count;
-        if (collect) {
+        if (collect && !column.values.contains(text.toCaseFolded())) {
             column.values.insert(text.toCaseFolded(), text);
             collect = column.values.size() < CodedMaxDistinct;
         }

@@ -1,5 +1,6 @@
 #include "exchange/stata_file.h"
 
+#include "platform/rtl/codepage.h"
 #include "store/data_module.h"
 #include "store/message_boxes.h"
 #include "store/variables.h"
@@ -106,7 +107,10 @@ int HandleVariable(int index, readstat_variable_t *variable, const char *valueLa
         parse->failure = TStataObj::tr("The file's dictionary does not match its count of variables.");
         return READSTAT_HANDLER_ABORT;
     }
-    const readstat_type_t type = readstat_variable_get_type(variable);
+    readstat_type_t type = readstat_variable_get_type(variable);
+    // ReadStat hands long strings over as strings without a width.
+    if (type == READSTAT_TYPE_STRING && readstat_variable_get_storage_width(variable) == 0)
+        type = READSTAT_TYPE_STRING_REF;
     TVarInfo info;
     info.Name = Utf8(readstat_variable_get_name(variable));
     info.VarLabel = Utf8(readstat_variable_get_label(variable)).trimmed();
@@ -205,10 +209,8 @@ int HandleValue(int obsIndex, readstat_variable_t *variable, readstat_value_t va
     auto *parse = static_cast<ParseContext *>(context);
     if (parse->dictionary || !parse->cells)
         return READSTAT_HANDLER_OK;
-    // ReadStat counts rows from the start of the file or from the offset, depending on its release.
-    std::int64_t row = obsIndex;
-    if (row >= parse->blockStart && row - parse->blockStart < parse->blockRows)
-        row -= parse->blockStart;
+    // ReadStat counts the rows of a parse from its row offset.
+    const std::int64_t row = obsIndex;
     const int column = readstat_variable_get_index(variable);
     const int vars = parse->object->VarCount;
     if (row < 0 || row >= parse->blockRows || column < 0 || column >= vars)
@@ -221,7 +223,12 @@ int HandleValue(int obsIndex, readstat_variable_t *variable, readstat_value_t va
     switch (readstat_value_type(value)) {
     case READSTAT_TYPE_STRING:
     case READSTAT_TYPE_STRING_REF:
-        cell.Text = Utf8(readstat_string_value(value));
+        // ReadStat converts fixed strings to UTF-8 but hands the long strings of format 117 over as
+        // they are stored, in the Windows code page.
+        if (parse->object->FileFormat == 117 && parse->object->Vars.at(column).Kind == StataKindStrL)
+            cell.Text = DecodeWindows1252(QByteArray(readstat_string_value(value)));
+        else
+            cell.Text = Utf8(readstat_string_value(value));
         break;
     case READSTAT_TYPE_INT8:
         cell.Number = readstat_int8_value(value);

@@ -26,6 +26,7 @@ constexpr int LabelledMaxDistinct = 30;      // a text column of fewer distinct 
 constexpr int LabelledCellsPerValue = 3;     // ... when it has at least this many cells per value
 constexpr int OldFormatStringWidth = 244;    // longest fixed string of format 113
 constexpr int TaggedStringWidth = 2045;      // longest fixed string of formats 117 and 118
+constexpr int MaxVariables = 32767;
 constexpr double ByteMin = -127, ByteMax = 100;
 constexpr double IntMin = -32767, IntMax = 32740;
 constexpr double LongMin = -2147483647.0, LongMax = 2147483620.0;
@@ -340,7 +341,9 @@ bool TStataObj::ExportGrid(const GridTable &grid, const QString &fileName, int m
             column.width = std::max(column.width, encoder.size(WrittenText(cell)));
             if (column.sawText) {
                 if (!column.tooManyDistinct) {
-                    column.distinct.insert(trimmed.toCaseFolded(), trimmed);   // the first spelling stays
+                    const QString key = trimmed.toCaseFolded();
+                    if (!column.distinct.contains(key))
+                        column.distinct.insert(key, trimmed);   // the first spelling stays
                     column.tooManyDistinct = column.distinct.size() >= LabelledMaxDistinct;
                 }
                 continue;
@@ -371,7 +374,7 @@ bool TStataObj::ExportGrid(const GridTable &grid, const QString &fileName, int m
                 // The cells before this one join the distinct values too.
                 for (int earlier = 1; earlier <= r && !column.tooManyDistinct; ++earlier) {
                     const QString before = Trim(GridCell(grid, earlier, c));
-                    if (!before.isEmpty()) {
+                    if (!before.isEmpty() && !column.distinct.contains(before.toCaseFolded())) {
                         column.distinct.insert(before.toCaseFolded(), before);
                         column.tooManyDistinct = column.distinct.size() >= LabelledMaxDistinct;
                     }
@@ -458,6 +461,14 @@ bool TStataObj::ExportGrid(const GridTable &grid, const QString &fileName, int m
         }
     }
 
+    // The count of variables is a 16-bit field; ReadStat would write more and wrap it.
+    if (vars.size() > std::size_t(MaxVariables)) {
+        m_errorText = tr("Cannot create stata file.") + u"\n\n"_s
+                      + tr("A Stata file holds at most %1 variables.").arg(MaxVariables);
+        ShowInfo(m_errorText);
+        return false;
+    }
+
     QSaveFile file(OutputFileName);
     if (!file.open(QIODevice::WriteOnly)) {
         m_errorText = tr("Cannot create stata file.");
@@ -533,14 +544,20 @@ bool TStataObj::ExportGrid(const GridTable &grid, const QString &fileName, int m
         }
     }
 
-    // Long strings are handed to ReadStat before the data: it lays out their section from them.
+    // Long strings are handed to ReadStat before the data: it lays out their section from them. Empty
+    // cells share one empty text, as ReadStat has no missing long string.
+    readstat_string_ref_t *emptyRef = nullptr;
     for (ExportColumn &column : vars) {
         if (column.kind != StataKindStrL)
             continue;
         for (int r = 1; r <= rows; ++r) {
             const QString cell = GridCell(grid, r, column.gridColumn);
-            if (Trim(cell).isEmpty())
+            if (Trim(cell).isEmpty()) {
+                if (!emptyRef && !(emptyRef = readstat_add_string_ref(w, "")))
+                    return fail(READSTAT_ERROR_MALLOC);
+                column.refs[std::size_t(r - 1)] = emptyRef;
                 continue;
+            }
             encoder.count(cell);
             readstat_string_ref_t *ref = readstat_add_string_ref(w, encoder.bytes(cell).constData());
             if (!ref)
@@ -561,7 +578,7 @@ bool TStataObj::ExportGrid(const GridTable &grid, const QString &fileName, int m
             const QString cell = GridCell(grid, r, column.gridColumn);
             const QString trimmed = Trim(cell);
             readstat_error_t e = READSTAT_OK;
-            if (trimmed.isEmpty() && column.kind != StataKindString) {
+            if (trimmed.isEmpty() && column.kind != StataKindString && column.kind != StataKindStrL) {
                 e = readstat_insert_missing_value(w, column.variable);
             } else if (column.kind == StataKindString) {
                 const QString text = WrittenText(cell);
