@@ -60,9 +60,13 @@ public:
             *skip = u"pandas is not installed (python3-pandas)"_s;
             return {};
         }
-        QJsonParseError error;
-        const QByteArray out = peer.out.mid(peer.out.lastIndexOf("\n{") + 1);
-        const QJsonDocument document = QJsonDocument::fromJson(out.startsWith('{') ? out : peer.out, &error);
+        // The JSON is the last line that starts with '{'; warnings may come around it.
+        QByteArray out;
+        for (const QByteArray &line : peer.out.split('\n')) {
+            if (line.startsWith('{'))
+                out = line;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(out);
         if (peer.exitCode != 0 || !document.isObject()) {
             ADD_FAILURE() << "pandas failed: " << peer.out.toStdString();
             return {};
