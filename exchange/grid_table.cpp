@@ -51,21 +51,40 @@ QString GridCell(const GridTable &grid, int row, int column)
 
 bool ParseGridNumber(const QString &text, double &value, int *decimals)
 {
-    static thread_local QLocale locale;
-    static thread_local QString localeName;
-    if (localeName != QLocale().name()) {
-        locale = QLocale();
-        locale.setNumberOptions(QLocale::RejectGroupSeparator);
-        localeName = locale.name();
+    // The locale is looked up once per thread and again only when the default changes.
+    struct CachedLocale
+    {
+        QLocale locale;
+        QString decimalPoint;
+        QLocale defaultAtSetUp;
+    };
+    static thread_local CachedLocale cache{QLocale::c(), u"."_s, QLocale::c()};
+    static thread_local bool ready = false;
+    const QLocale current;
+    if (!ready || !(current == cache.defaultAtSetUp)) {
+        cache.locale = current;
+        cache.locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        cache.decimalPoint = cache.locale.decimalPoint();
+        cache.defaultAtSetUp = current;
+        ready = true;
+    }
+    if (text.isEmpty())
+        return false;
+    // Only digits, signs, separators and exponents make numbers; anything else is text at once.
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E' || u == u'.' || u == u','
+              || u == u' ' || u > 0x7F))
+            return false;
     }
     bool ok = false;
-    const double parsed = locale.toDouble(text, &ok);
+    const double parsed = cache.locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(parsed))
         return false;
     value = parsed;
     if (decimals) {
-        const qsizetype at = text.indexOf(locale.decimalPoint());
-        *decimals = at < 0 ? 0 : int(text.size() - at - locale.decimalPoint().size());
+        const qsizetype at = text.indexOf(cache.decimalPoint);
+        *decimals = at < 0 ? 0 : int(text.size() - at - cache.decimalPoint.size());
     }
     return true;
 }
@@ -114,11 +133,14 @@ bool ParseTime(const QString &text, QTime &time)
 
 bool ParseGridDate(const QString &text, GridDateText &result)
 {
-    if (text.isEmpty() || !text.at(0).isDigit())
+    if (text.isEmpty() || !text.at(0).isDigit()
+        || !(text.contains(ProgramDateSeparator) || text.contains(u'-')))
         return false;
     QString datePart = text;
     QString timePart;
-    const qsizetype blank = text.indexOf(QRegularExpression(u"[ T]"_s));
+    qsizetype blank = text.indexOf(u' ');
+    if (blank < 0)
+        blank = text.indexOf(u'T');
     if (blank > 0) {
         datePart = text.left(blank);
         timePart = text.mid(blank + 1).trimmed();
