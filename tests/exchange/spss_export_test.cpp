@@ -133,3 +133,26 @@ TEST_F(Fixture, SpssFailedExportSaysSoAndGetsTheSavExtension)
     EXPECT_TRUE(QFile::exists(path(u"table.sav"_s)));
     EXPECT_FALSE(QFile::exists(path(u"table.csv"_s)));
 }
+
+TEST_F(Fixture, SpssTextColumnsOfFewValuesAreCoded)
+{
+    QStringList ten{u"ten"_s};
+    for (int i = 0; i < 50; ++i)
+        ten.append(u"answer "_s + QChar(u'A' + i % 10));
+    QStringList fifteen{u"fifteen"_s};
+    for (int i = 0; i < 30; ++i)
+        fifteen.append(u"reply "_s + QChar(u'A' + i % 15));
+    const QString file = path(u"coded.sav"_s);
+    ASSERT_TRUE(ExportGridToSpss(Columns({ten, fifteen}), file));
+    const Pspp pspp = ReadWithPspp(file, path(QString()));
+    if (!pspp.ran)
+        GTEST_SKIP() << "pspp-convert is not installed (pspp)";
+    const QStringList lines = pspp.csv.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 51);
+    EXPECT_EQ(lines.at(1).toStdString(), "1,reply A");
+    EXPECT_EQ(lines.at(10).toStdString(), "10,reply J");
+    EXPECT_TRUE(pspp.dictionary.contains(u"TEN,1,ten,Nominal,Input,8,Right,F8.0,F8.0"_s))
+        << pspp.dictionary.toStdString();
+    EXPECT_TRUE(pspp.dictionary.contains(u"FIFTEEN,2,fifteen,Nominal,Input,8,Left,A7,A7"_s));
+    EXPECT_TRUE(pspp.dictionary.contains(u",10,answer J"_s));
+}
