@@ -100,7 +100,7 @@ public:
     // Letters and digits beyond ASCII stay only with unicodeLetters (format 118).
     static QString CleanName(const QString &header, bool unicodeLetters);
     // Names made valid and unique: an empty name becomes "Var" and its 1-based number, a word Stata
-    // reserves gets a trailing '_', and a name met before gets the lowest suffix 2, 3 ... that makes it
+    // reserves gets a trailing '_' (a name starting like a string type, "str5", a leading one), and a name met before gets the lowest suffix 2, 3 ... that makes it
     // unlike every other name (cut so that it keeps 32 characters).
     static QStringList MakeNamesUnique(const QStringList &names);
 

@@ -113,7 +113,7 @@ struct Encoder
             return text.size();
         qsizetype bytes = 0;
         for (const QChar c : text)
-            bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isLowSurrogate() ? 2 : 3;
+            bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;   // a pair makes 4
         return bytes;
     }
     // Counts a text the code page cannot hold whole.
@@ -139,14 +139,23 @@ const QSet<QString> &ReservedNames()
     return names;
 }
 
+// str1 to str2045 name the string types; ReadStat refuses every name that starts like one.
+bool IsStringTypeName(const QString &name)
+{
+    return name.size() > 3 && name.startsWith(u"str"_s) && name.at(3) >= u'0' && name.at(3) <= u'9';
+}
+
 bool IsReservedName(const QString &name)
 {
-    if (ReservedNames().contains(name))
-        return true;
-    // str1 to str2045 name the string types.
-    if (name.size() > 3 && name.startsWith(u"str"_s))
-        return std::all_of(name.cbegin() + 3, name.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    return false;
+    return ReservedNames().contains(name) || IsStringTypeName(name);
+}
+
+// A reserved name changed: a string type name gets a leading '_', a reserved word a trailing one.
+QString UnreservedName(const QString &name)
+{
+    if (!IsReservedName(name))
+        return name;
+    return IsStringTypeName(name) ? u'_' + name.left(31) : name.left(31) + u'_';
 }
 
 class Writer
@@ -274,9 +283,7 @@ QStringList TStataObj::MakeNamesUnique(const QStringList &names)
     result.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
         QString name = names.at(i).isEmpty() ? u"Var"_s + QString::number(i + 1) : names.at(i);
-        if (IsReservedName(name))
-            name = name.left(31) + u'_';
-        result.append(name);
+        result.append(UnreservedName(name));
     }
     // Every name as it stands is taken; a repeated one moves to the first free suffix.
     QSet<QString> taken(result.cbegin(), result.cend());
@@ -288,8 +295,8 @@ QStringList TStataObj::MakeNamesUnique(const QStringList &names)
         }
         for (int suffix = 2;; ++suffix) {
             const QString tail = QString::number(suffix);
-            const QString candidate = name.left(32 - tail.size()) + tail;
-            if (!taken.contains(candidate) && !IsReservedName(candidate)) {
+            const QString candidate = UnreservedName(name.left(32 - tail.size()) + tail);
+            if (!taken.contains(candidate)) {
                 name = candidate;
                 break;
             }

@@ -94,12 +94,34 @@ TEST(StataNames, UniqueAgainstEveryNameAndNoReservedWord)
 {
     EXPECT_EQ(TStataObj::MakeNamesUnique({u"a2"_s, u"a"_s, u"a"_s}), (QStringList{u"a2"_s, u"a"_s, u"a3"_s}));
     EXPECT_EQ(TStataObj::MakeNamesUnique({u"x"_s, u"x"_s, u"x"_s}), (QStringList{u"x"_s, u"x2"_s, u"x3"_s}));
-    EXPECT_EQ(TStataObj::MakeNamesUnique({u"in"_s, u"int"_s, u"_n"_s, u"str5"_s, u"strL"_s, u"In"_s}),
-              (QStringList{u"in_"_s, u"int_"_s, u"_n_"_s, u"str5_"_s, u"strL_"_s, u"In"_s}));
+    EXPECT_EQ(TStataObj::MakeNamesUnique({u"in"_s, u"int"_s, u"_n"_s, u"str5"_s, u"str12ab"_s, u"strL"_s, u"In"_s}),
+              (QStringList{u"in_"_s, u"int_"_s, u"_n_"_s, u"_str5"_s, u"_str12ab"_s, u"strL_"_s, u"In"_s}));
+    // Suffixes that would make a string type name move on.
+    EXPECT_EQ(TStataObj::MakeNamesUnique({u"str"_s, u"str"_s, u"str"_s}),
+              (QStringList{u"str"_s, u"_str2"_s, u"_str3"_s}));
     EXPECT_EQ(TStataObj::MakeNamesUnique({QString(), u"b"_s, QString()}),
               (QStringList{u"Var1"_s, u"b"_s, u"Var3"_s}));
     const QString long32(32, u'n');
     EXPECT_EQ(TStataObj::MakeNamesUnique({long32, long32}), (QStringList{long32, QString(31, u'n') + u'2'}));
+}
+
+TEST_F(Fixture, StataReservedAndRepeatedHeadersMakeFilesOthersRead)
+{
+    const GridTable grid = Columns({{u"in"_s, u"1"_s}, {u"In"_s, u"2"_s}, {u"_N"_s, u"3"_s}, {u"str5"_s, u"4"_s},
+                                    {u"a2"_s, u"5"_s}, {u"a"_s, u"6"_s}, {u"a"_s, u"7"_s}, {u"\U0001F600"_s, u"8"_s}});
+    for (const int version : {8, 13, 14}) {
+        SCOPED_TRACE(version);
+        const QString file = path(u"names%1.dta"_s.arg(version));
+        TStataObj writer;
+        ASSERT_TRUE(writer.ExportGrid(grid, file, 150, version)) << writer.ErrorText().toStdString();
+        TStataObj stata;
+        ASSERT_TRUE(stata.OpenFile(file));
+        QStringList names;
+        for (const TVarInfo &info : std::as_const(stata.Vars))
+            names.append(info.Name);
+        EXPECT_EQ(names.join(u' ').toStdString(), "in_ In _N_ _str5 a2 a a3 _");
+        ExpectReadAsPandas(file);
+    }
 }
 
 // Type inference, written and read back
