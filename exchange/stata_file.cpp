@@ -370,6 +370,14 @@ bool TStataObj::OpenFile(const QString &fileName)
     }
     AtEnd = false;
     CurrentObs = 0;
+    // ReadStat reads a file's whole long-string section at every parse: such files are walked in at
+    // most about 16 blocks, as long as a block's cells stay within 64 MiB.
+    m_rowsPerBlock = BlockRows(VarCount);
+    if (std::any_of(Vars.cbegin(), Vars.cend(), [](const TVarInfo &info) { return info.Kind == StataKindStrL; })) {
+        const std::int64_t perRow = std::max(1, VarCount) * std::int64_t(sizeof(Cell));
+        const std::int64_t cap = std::max(m_rowsPerBlock, (std::int64_t(64) << 20) / perRow);
+        m_rowsPerBlock = std::clamp((ObsCount + 15) / 16, m_rowsPerBlock, cap);
+    }
     return true;
 }
 
@@ -387,7 +395,7 @@ bool TStataObj::LoadBlock(std::int64_t firstRow)
     m_blockStart = firstRow;
     if (firstRow < 0 || firstRow >= ObsCount || VarCount <= 0)
         return false;
-    const std::int64_t rows = std::min(BlockRows(VarCount), ObsCount - firstRow);
+    const std::int64_t rows = std::min(m_rowsPerBlock, ObsCount - firstRow);
     m_block.assign(std::size_t(rows * VarCount), Cell());
     m_blockRows = rows;
 
@@ -534,4 +542,5 @@ void TStataObj::CloseFile()
     m_blockStart = 0;
     m_blockFailed = false;
     m_fileSize = 0;
+    m_rowsPerBlock = 0;
 }

@@ -129,7 +129,8 @@ public:
         bool Missing = true;
         bool FromFloat = false;
     };
-    // Rows of observations parsed per block, given the number of variables.
+    // Rows of observations parsed per block, given the number of variables (about 4 MiB of cells); files
+    // with long strings take larger blocks.
     static std::int64_t BlockRows(int varCount);
 
 private:
@@ -141,6 +142,7 @@ private:
     std::int64_t m_fileSize = 0;
     std::int64_t m_blockStart = 0;     // 0-based row of m_block's first row
     std::int64_t m_blockRows = 0;
+    std::int64_t m_rowsPerBlock = 0;
     std::vector<Cell> m_block;         // m_blockRows x VarCount cells
     bool m_blockFailed = false;
 };
