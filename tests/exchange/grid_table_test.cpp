@@ -1,0 +1,98 @@
+#include "exchange/grid_table.h"
+
+#include "store/project/data_module.h"
+
+#include <QLocale>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(GridTable, ModelNamesFromHeaderOrFirstRow)
+{
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({u"a"_s, u"b"_s});
+    model.setItem(0, 0, new QStandardItem(u"x"_s));
+    model.setItem(1, 1, new QStandardItem(u"y"_s));
+    const GridTable header = GridTableFromModel(model, GridNames::InHeader);
+    EXPECT_EQ(header, (GridTable{{u"a"_s, u"b"_s}, {u"x"_s, QString()}, {QString(), u"y"_s}}));
+    const GridTable firstRow = GridTableFromModel(model, GridNames::InFirstRow);
+    EXPECT_EQ(firstRow, (GridTable{{u"x"_s, QString()}, {QString(), u"y"_s}}));
+}
+
+struct GridNumberCase
+{
+    const char *name;
+    QLocale::Language language;
+    QString text;
+    bool number;
+    double value;
+    int decimals;
+};
+class GridNumberTest : public testing::TestWithParam<GridNumberCase> {};
+
+TEST_P(GridNumberTest, ReadsNumbersWithTheLocalesSeparators)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(GetParam().language));
+    double value = 0;
+    int decimals = -1;
+    const bool number = ParseGridNumber(GetParam().text, value, &decimals);
+    QLocale::setDefault(before);
+    EXPECT_EQ(number, GetParam().number);
+    if (number) {
+        EXPECT_EQ(value, GetParam().value);
+        EXPECT_EQ(decimals, GetParam().decimals);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GridTable, GridNumberTest, testing::Values(
+    GridNumberCase{"whole", QLocale::English, u"-42"_s, true, -42, 0},
+    GridNumberCase{"decimals", QLocale::English, u"2.50"_s, true, 2.5, 2},
+    GridNumberCase{"exponent", QLocale::English, u"1e3"_s, true, 1000, 0},
+    GridNumberCase{"german_comma", QLocale::German, u"1,25"_s, true, 1.25, 2},
+    GridNumberCase{"no_group_separators", QLocale::English, u"1,000"_s, false, 0, 0},
+    GridNumberCase{"infinity_is_text", QLocale::English, u"inf"_s, false, 0, 0},
+    GridNumberCase{"nan_is_text", QLocale::English, u"nan"_s, false, 0, 0},
+    GridNumberCase{"word", QLocale::English, u"12a"_s, false, 0, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GridTable, DatesInTheProgramsOrderAndIso)
+{
+    const QString format = ProgramShortDateFormat;
+    const QChar separator = ProgramDateSeparator;
+    ProgramShortDateFormat = u"dd.MM.yyyy"_s;
+    ProgramDateSeparator = u'.';
+    struct Case { QString text; bool date; QDateTime value; bool hasTime; };
+    const QList<Case> cases{
+        {u"31.12.1959"_s, true, QDateTime(QDate(1959, 12, 31), QTime(0, 0), Qt::UTC), false},
+        {u"1.2.2005 13:45"_s, true, QDateTime(QDate(2005, 2, 1), QTime(13, 45), Qt::UTC), true},
+        {u"1.2.2005 1:05:06 PM"_s, true, QDateTime(QDate(2005, 2, 1), QTime(13, 5, 6), Qt::UTC), true},
+        {u"2005-02-01"_s, true, QDateTime(QDate(2005, 2, 1), QTime(0, 0), Qt::UTC), false},
+        {u"2005-02-01T08:00:00.250"_s, true, QDateTime(QDate(2005, 2, 1), QTime(8, 0, 0, 250), Qt::UTC), true},
+        {u"31.02.2005"_s, false, {}, false},
+        {u"1.2"_s, false, {}, false},
+        {u"1.2.2005 25:00"_s, false, {}, false},
+        {u"01/02/2005"_s, false, {}, false},
+    };
+    for (const Case &c : cases) {
+        GridDateText result;
+        EXPECT_EQ(ParseGridDate(c.text, result), c.date) << c.text.toStdString();
+        if (c.date) {
+            EXPECT_EQ(result.value, c.value) << c.text.toStdString();
+            EXPECT_EQ(result.hasTime, c.hasTime) << c.text.toStdString();
+        }
+    }
+    ProgramShortDateFormat = format;
+    ProgramDateSeparator = separator;
+}
+
+TEST(GridTable, Utf8CutsOnCharacterBoundaries)
+{
+    EXPECT_EQ(Utf8Within(u"ab\u00E9"_s, 3), "ab"_ba);
+    EXPECT_EQ(Utf8Within(u"ab\u00E9"_s, 4), "ab\xC3\xA9"_ba);
+    EXPECT_EQ(Utf8Within(u"\u65E5\u672C"_s, 5), "\xE6\x97\xA5"_ba);
+    EXPECT_EQ(Utf8Within(u"\U0001F600x"_s, 3), QByteArray());
+    EXPECT_EQ(Utf8Within(u"abc"_s, 0), QByteArray());
+}
