@@ -499,7 +499,8 @@ void TMain::createStatusBar()
     StatusPanel1 = new QLabel(StatusBar);
     StatusPanel1->setObjectName(u"StatusPanel1"_s);
     StatusPanel1->setFixedWidth(220);
-    // The texts of the panels never widen the window: their widths come from the bar.
+    // The texts of the panels never widen the window: the middle panel takes what the bar's width leaves
+    // beside the case position and the caret position, and follows it as the window is resized.
     StatusPanel2 = new QLabel(StatusBar);
     StatusPanel2->setObjectName(u"StatusPanel2"_s);
     StatusPanel2->setAlignment(Qt::AlignCenter);
@@ -507,8 +508,7 @@ void TMain::createStatusBar()
     StatusPanel3 = new QLabel(StatusBar);
     StatusPanel3->setObjectName(u"StatusPanel3"_s);
     StatusPanel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StatusPanel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    StatusPanel3->setMinimumWidth(120);
+    StatusPanel3->setMinimumWidth(fontMetrics().horizontalAdvance(u" Par 99999, Col 9999  "_s) + 6);
     StatusPanel3->setContentsMargins(0, 0, 6, 0);
     ProgressBar1 = new QProgressBar(StatusBar);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
@@ -519,7 +519,6 @@ void TMain::createStatusBar()
     StatusBar->addWidget(ProgressBar1);
     StatusBar->addWidget(StatusPanel2, 1);
     StatusBar->addWidget(StatusPanel3);
-    StatusBar->installEventFilter(this);
     setStatusBar(StatusBar);
 }
 

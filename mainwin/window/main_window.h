@@ -199,7 +199,6 @@ public:
     int ActivePane() const { return m_activePane; }
     void Splitter1Moved();
     void Splitter2moved();
-    void StatusBarResize();
     // The third status panel: " Par " paragraph ", Col " column and two blanks, for the editor's caret.
     void ShowCaretPosition();
     // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade

@@ -445,12 +445,6 @@ void TMain::Splitter2moved()
     TheMemo->viewport()->update();
 }
 
-void TMain::StatusBarResize()
-{
-    // A limit only: the panels follow the window and never make it wider.
-    StatusPanel2->setMaximumWidth(std::max(StatusBar->width() - 320, 0));
-}
-
 void TMain::ShowCaretPosition()
 {
     if (!TheMemo || !StatusPanel3 || ProjectLoading || DataFile.isEmpty())
@@ -544,8 +538,6 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             SetActivePane(3);
         else if (watched == TheMemo)
             SetActivePane(4);
-    } else if (event->type() == QEvent::Resize && watched == StatusBar) {
-        StatusBarResize();
     } else if (event->type() == QEvent::Resize && watched == DataGrid->viewport()) {
         // The grid takes its new width after the column laid its panes out.
         stretchVariableGrid();

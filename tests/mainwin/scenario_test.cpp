@@ -154,6 +154,12 @@ TEST_F(ScenarioTest, AnEditIsSavedWithCtrlSAndReadsBackAfterReopening)
     typeIntoDocument(u"Edited here. "_s);
     EXPECT_TRUE(window.Save1->isEnabled()) << "an edit in the editor makes the project savable";
     EXPECT_TRUE(window.StatusPanel3->text().startsWith(u" Par 1, Col "_s)) << window.StatusPanel3->text().toStdString();
+    settle();
+    // The caret panel shows its whole text inside the window.
+    const QRect caretPanel = window.StatusPanel3->geometry();
+    EXPECT_LE(caretPanel.right(), window.StatusBar->contentsRect().right());
+    EXPECT_GE(caretPanel.width(), window.StatusPanel3->fontMetrics().horizontalAdvance(window.StatusPanel3->text()))
+        << caretPanel.x() << "+" << caretPanel.width() << " in " << window.StatusBar->width();
     const int editedRecord = DM->Table1.recordNumber();
 
     QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
