@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -462,14 +463,36 @@ TEST_F(MainWindowLayoutTest, TheActivePaneTakesTheActiveCaption)
     EXPECT_FALSE(window->CaptionCode->isActive());
 }
 
-TEST_F(MainWindowLayoutTest, TheMiddleStatusPanelTakesTheWidthLeftOver)
+// The panels follow the window and never drive it: with the progress bar shown and a long text in the
+// middle panel the window keeps its width, and every panel stays inside the bar.
+TEST_F(MainWindowLayoutTest, TheStatusPanelsFollowTheWindowAndNeverWidenIt)
 {
     auto window = showWindow();
     window->resize(900, 700);
-    QApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->StatusBar->width() > 850; }, 5000));
-    EXPECT_EQ(window->StatusPanel2->width(), window->StatusBar->width() - 320);
+    const int width = window->width();
+    const auto inside = [&] {
+        const int right = window->StatusBar->contentsRect().right();
+        for (const QWidget *panel : {static_cast<QWidget *>(window->StatusPanel1), static_cast<QWidget *>(window->StatusPanel2),
+                                     static_cast<QWidget *>(window->StatusPanel3)}) {
+            if (panel->isVisible() && panel->geometry().right() > right)
+                return false;
+        }
+        return true;
+    };
     EXPECT_EQ(window->StatusPanel1->width(), 220);
+    EXPECT_GT(window->StatusPanel2->width(), 400);   // the middle panel takes what the others leave
+    EXPECT_TRUE(inside());
+
+    window->ProgressBar1->show();
+    window->StatusPanel2->setText(QString(400, u'x'));
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(window->width(), width);
+    EXPECT_TRUE(inside());
+    window->ProgressBar1->hide();
 }
 
 } // namespace
