@@ -74,6 +74,27 @@ bool PromptSaveFile(const QString &caption, const QString &folder, const QString
     return true;
 }
 
+bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const QString &filters,
+                            QString &filter, QString &file)
+{
+    QStringList files;
+    QString chosen = filter;
+    FilePrompt prompt{FilePrompt::Kind::Save, caption, folder, filters, file};
+    prompt.chosenFilter = &chosen;
+    if (!askFile(prompt, files) || files.isEmpty())
+        return false;
+    file = files.constFirst();
+    filter = chosen;
+    return true;
+}
+
+std::unique_ptr<QPagedPaintDevice> PromptPrint(const PrintPrompt &prompt)
+{
+    if (PromptAnswerer *current = answerer())
+        return current->answerPrint(prompt);
+    return nullptr;
+}
+
 bool PromptFolder(const QString &caption, const QString &folder, QString &chosen)
 {
     QStringList files;

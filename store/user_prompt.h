@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Every message box, input box and file dialog of the program is asked through these routines, so that
 // logic asks the user without knowing of windows. The program installs the answerer that shows the real
@@ -38,6 +42,14 @@ struct FilePrompt
     QString folder;
     QString filter;
     QString fileName;
+    // For a save dialog: in, the filter shown first; out, the filter the user chose. Not asked when null.
+    QString *chosenFilter = nullptr;
+};
+
+struct PrintPrompt
+{
+    QString caption;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 class PromptAnswerer
@@ -50,6 +62,9 @@ public:
     virtual bool answerInput(const InputPrompt &prompt, QString &value) = 0;
     // Returns false for Cancel; otherwise sets files to the chosen paths (one for Open, Save and Folder).
     virtual bool answerFile(const FilePrompt &prompt, QStringList &files) = 0;
+    // The print dialog: the page device to print on (a printer, or a PDF file where no printer is set
+    // up); nullptr for Cancel.
+    virtual std::unique_ptr<QPagedPaintDevice> answerPrint(const PrintPrompt &prompt) { return nullptr; }
 };
 
 // Installs an answerer (nullptr removes it, and the fallback answers again); the caller keeps ownership.
@@ -69,4 +84,9 @@ bool PromptInput(const QString &caption, const QString &label, QString &value);
 bool PromptOpenFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
 bool PromptOpenFiles(const QString &caption, const QString &folder, const QString &filter, QStringList &files);
 bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
+// The save dialog with the filter chosen: filter starts as the one shown first and ends as the user's.
+bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const QString &filters,
+                            QString &filter, QString &file);
+// The print dialog: the device to print on, nullptr when cancelled.
+std::unique_ptr<QPagedPaintDevice> PromptPrint(const PrintPrompt &prompt);
 bool PromptFolder(const QString &caption, const QString &folder, QString &chosen);
