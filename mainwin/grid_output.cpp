@@ -257,6 +257,8 @@ GridWriteResult WriteGridText(const GridTable &grid, const QString &fileName)
                 line += u"  "_s;
             line += i + 1 < texts.size() ? texts.at(i).leftJustified(widths.at(i)) : texts.at(i);
         }
+        while (line.endsWith(u' '))
+            line.chop(1);
         out += line + u"\r\n"_s;
     }
     return commitText(fileName, out.toUtf8());
