@@ -57,6 +57,7 @@ void ScriptedAnswerer::clear()
     m_filterAnswers.clear();
     m_printAnswers.clear();
     m_prints.clear();
+    m_shownFilters.clear();
     m_unanswered = 0;
 }
 
@@ -96,6 +97,9 @@ bool ScriptedAnswerer::answerInput(const InputPrompt &prompt, QString &value)
 bool ScriptedAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
 {
     m_files.append(prompt);
+    m_files.last().chosenFilter = nullptr;   // it points into the caller, gone once the dialog returns
+    if (prompt.chosenFilter)
+        m_shownFilters.append(*prompt.chosenFilter);
     if (m_fileAnswers.empty()) {
         ++m_unanswered;
         return false;

@@ -38,6 +38,8 @@ public:
     QList<InputPrompt> inputs() const { return m_inputs; }
     QList<FilePrompt> files() const { return m_files; }
     QList<PrintPrompt> prints() const { return m_prints; }
+    // The filter each save dialog that asked for one was shown on first.
+    QStringList shownFilters() const { return m_shownFilters; }
     // Boxes and dialogs the script had no answer for.
     int unanswered() const { return m_unanswered; }
     void clear();
@@ -55,6 +57,7 @@ private:
     std::deque<QString> m_filterAnswers;
     std::deque<std::optional<QString>> m_printAnswers;
     QList<PrintPrompt> m_prints;
+    QStringList m_shownFilters;
     QList<MessagePrompt> m_messages;
     QList<InputPrompt> m_inputs;
     QList<FilePrompt> m_files;
