@@ -1,6 +1,7 @@
 #include "mainwin/picture_output.h"
 
 #include "mainwin/grid_output.h"
+#include "platform/metafile/metafile_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -158,11 +159,11 @@ bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QStri
     case ChartFormat::Bmp:
         return writeImage(ChartImage(chart), fileName, "bmp", error);
     case ChartFormat::Wmf:
-    case ChartFormat::Emf:
-        // No metafile writer is built in yet: say so rather than write a file that is not one.
-        if (error)
-            *error = tr("This build cannot write Windows metafiles yet.");
-        return false;
+    case ChartFormat::Emf: {
+        const MetafileKind kind = ChartFormat(filterIndex) == ChartFormat::Wmf ? MetafileKind::Wmf : MetafileKind::Emf;
+        return WriteMetafile(kind, chart.chartSize(), [&chart](QPainter &painter) { chart.paintChart(painter); },
+                             fileName, error);
+    }
     case ChartFormat::Png:
         return SaveGraphicAsPNG(ChartImage(chart), fileName, error);
     case ChartFormat::Jpeg:

@@ -58,5 +58,5 @@ QString ChartFormatExtension(int filterIndex);
 QImage ChartImage(const OutputChart &chart);
 // Writes the chart in the format of filter entry filterIndex under fileName (with AddDefaultExt); the
 // chart's border is hidden while it is drawn and shown again as it was. False with error on failure.
-// Windows metafiles (WMF, EMF) are not written yet: they fail with a message saying so.
+// Windows metafiles keep the chart's shapes and texts as records (platform/metafile).
 bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QString *error = nullptr);

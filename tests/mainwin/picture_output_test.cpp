@@ -98,6 +98,8 @@ TEST_F(PictureFilesTest, ChartNamesAndContents)
         {2, u"c3"_s, u"c3.BMP"_s, "BM"},
         {6, u"c4"_s, u"c4.JPG"_s, "\xFF\xD8"},
         {1, u"c5"_s, u"c5.LMX"_s, "chart"},
+        {3, u"c6"_s, u"c6.WMF"_s, "\xD7\xCD\xC6\x9A"},
+        {4, u"c7"_s, u"c7.EMF"_s, QByteArray("\x01\x00\x00\x00", 4)},
     };
     for (const Case &c : cases) {
         QString file = path(c.typed);
@@ -113,7 +115,7 @@ TEST_F(PictureFilesTest, ChartNamesAndContents)
     EXPECT_EQ(QImage(path(u"c3.BMP"_s)).pixelColor(20, 50), QColor(Qt::blue));
 
     chart.setChartBorder(false);
-    QString file = path(u"c6"_s);
+    QString file = path(u"c8"_s);
     QString error;
     ASSERT_TRUE(SaveChartFile(chart, 5, file, &error));
     EXPECT_FALSE(chart.chartBorder());
@@ -126,11 +128,6 @@ TEST_F(PictureFilesTest, FailuresAreReported)
     QString error;
     EXPECT_FALSE(SaveChartFile(chart, 5, file, &error));
     EXPECT_FALSE(error.isEmpty());
-    file = path(u"meta"_s);
-    error.clear();
-    EXPECT_FALSE(SaveChartFile(chart, 4, file, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(QFile::exists(path(u"meta.EMF"_s)));
     QString picture = path(u"empty"_s);
     EXPECT_FALSE(SavePictureFile(QImage(), 1, picture, &error));
 }
