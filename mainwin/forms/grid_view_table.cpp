@@ -21,15 +21,18 @@ GridTable GridTableFromView(const QTableView &view)
         grid.widths.append(view.columnWidth(column));
     }
     grid.cells.append(header);
+    bool lineBreaks = false;
     for (int row = 0; row < rows; ++row) {
         QStringList texts;
         texts.reserve(columns);
-        for (int column = 0; column < columns; ++column)
+        for (int column = 0; column < columns; ++column) {
             texts.append(model->index(row, column).data(Qt::DisplayRole).toString());
+            lineBreaks = lineBreaks || texts.constLast().contains(u'\n');
+        }
         grid.cells.append(std::move(texts));
     }
     grid.fixedRows = 1;
     grid.fixedCols = view.property("FixedCols").toInt();
-    grid.multiLine = view.property("MultiLine").toBool();
+    grid.multiLine = lineBreaks;
     return grid;
 }

@@ -1,5 +1,6 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/forms/grid_view_table.h"
 #include "mainwin/picture_output.h"
 #include "store/grid_table.h"
 #include "store/project/data_module.h"
@@ -84,6 +85,23 @@ protected:
     QTableView m_view;
     QStringList m_opened;
 };
+
+TEST_F(OutputCommandsTest, TheGridCopyHoldsHeaderTextsHiddenColumnsAndFixedColumns)
+{
+    m_view.setProperty("FixedCols", 1);
+    m_view.setColumnWidth(2, 90);
+    GridTable grid = GridTableFromView(m_view);
+    EXPECT_EQ(grid.cells, (QList<QStringList>{{u"Case"_s, u"Locator"_s, u"Words"_s},
+                                              {u"Ann"_s, u"L1"_s, u"12"_s},
+                                              {u"<B>Ben</B>"_s, u"L2"_s, u"7"_s}}));
+    EXPECT_EQ(grid.hidden, (QList<bool>{false, true, false}));
+    EXPECT_EQ(grid.width(2), 90);
+    EXPECT_EQ(grid.fixedRows, 1);
+    EXPECT_EQ(grid.fixedCols, 1);
+    EXPECT_FALSE(grid.multiLine);
+    m_model.item(0, 2)->setText(u"two\nlines"_s);
+    EXPECT_TRUE(GridTableFromView(m_view).multiLine);
+}
 
 TEST_F(OutputCommandsTest, TypedExtensionWinsTheChosenFilterIsKeptAndTheFileMayBeOpened)
 {
