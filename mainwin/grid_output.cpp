@@ -15,6 +15,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -356,8 +357,12 @@ GridWriteResult WriteGridXlsx(const GridTable &grid, const QString &fileName, co
         return failed(tr("Cannot write the file %1: %2")
                           .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(lxw_strerror(error))));
     }
-    QFile::remove(fileName);
-    if (!QFile::rename(temporary.fileName(), fileName)) {
+    // A temporary file is private to its owner; the file saved is readable as any other the user saves.
+    QFile::setPermissions(temporary.fileName(), QFile::exists(fileName) ? QFile::permissions(fileName)
+                                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // rename() replaces the old file in one step: it is there, whole, until the new one is.
+    if (std::rename(tempName.constData(), QFile::encodeName(fileName).constData()) != 0) {
         QFile::remove(temporary.fileName());
         return failed(tr("Cannot create the file %1.").arg(QDir::toNativeSeparators(fileName)));
     }

@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -188,8 +189,12 @@ bool WriteMetafileOps(MetafileKind kind, QSize size, const QList<MetafileOp> &op
         QFile::remove(path);
         return fail(QCoreApplication::translate("Metafile", "Cannot write the file %1.").arg(QDir::toNativeSeparators(fileName)));
     }
-    QFile::remove(fileName);
-    if (!QFile::rename(path, fileName)) {
+    // A temporary file is private to its owner; the file saved is readable as any other the user saves.
+    QFile::setPermissions(path, QFile::exists(fileName) ? QFile::permissions(fileName)
+                                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // rename() replaces the old file in one step: it is there, whole, until the new one is.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(fileName).constData()) != 0) {
         QFile::remove(path);
         return fail(QCoreApplication::translate("Metafile", "Cannot write the file %1.").arg(QDir::toNativeSeparators(fileName)));
     }

@@ -321,6 +321,14 @@ TEST_F(GridOutputTest, XlsxAppliesTheCaseFieldRules)
     EXPECT_EQ(peerRows(u"xlsx"_s, file), (QList<QStringList>{{u""_s, u"AGE"_s, u"PHOTO"_s, u"NAME"_s},
                                                               {u""_s, u""_s, u"{IMAGE}"_s, u"Ann"_s},
                                                               {u""_s, u"41"_s, u"{IMAGE}"_s, u"Ben"_s}}));
+    // The workbook names its author and the program that made it.
+    const Peer properties = runPeer(Python, {u"-c"_s,
+                                             u"import openpyxl, sys, zipfile\n"
+                                             "print(openpyxl.load_workbook(sys.argv[1]).properties.creator)\n"
+                                             "print(zipfile.ZipFile(sys.argv[1]).read('docProps/custom.xml').decode())"_s,
+                                             file});
+    EXPECT_TRUE(properties.out.startsWith("Norvane Research\n")) << properties.out.toStdString();
+    EXPECT_TRUE(properties.out.contains("Generator") && properties.out.contains("Tessera")) << properties.out.toStdString();
 }
 
 TEST(PaginateGrid, HeaderAndFixedColumnsOnEveryPageRowsDownColumnsAcross)
