@@ -1,4 +1,5 @@
 #include "analysis/forms/retrieval_forms.h"
+#include "exchange/data_file_writers.h"
 #include "mainwin/window/main_window.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(u"Norvane Research"_s);
 
     InstallDialogServices();
+    RegisterDataFileWriters();
     InitMiscPaths();
 
     const QStringList arguments = QApplication::arguments().mid(1);

@@ -37,10 +37,10 @@ public:
 constexpr int Observations = 10000;
 constexpr int Variables = 50;
 
-GridTable MakeTable()
+ExportTable MakeTable()
 {
     static const QStringList answers{u"agree"_s, u"disagree"_s, u"neutral"_s, u"no answer"_s};
-    GridTable grid(Observations + 1);
+    ExportTable grid(Observations + 1);
     for (int v = 0; v < Variables; ++v)
         grid[0].append(u"variable %1"_s.arg(v));
     for (int r = 1; r <= Observations; ++r) {
@@ -73,9 +73,9 @@ GridTable MakeTable()
     return grid;
 }
 
-const GridTable &Table()
+const ExportTable &Table()
 {
-    static const GridTable table = MakeTable();
+    static const ExportTable table = MakeTable();
     return table;
 }
 
@@ -89,7 +89,7 @@ long PeakKilobytes()
 void BM_WriteStata(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const GridTable &grid = Table();
+    const ExportTable &grid = Table();
     for (auto _ : state) {
         TStataObj stata;
         if (!stata.ExportGrid(grid, dir.filePath(u"table.dta"_s), 150, int(state.range(0))))
@@ -128,7 +128,7 @@ void BM_ReadStata(benchmark::State &state)
 void BM_WriteSpss(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const GridTable &grid = Table();
+    const ExportTable &grid = Table();
     for (auto _ : state) {
         if (!ExportGridToSpss(grid, dir.filePath(u"table.sav"_s)))
             state.SkipWithError("export failed");

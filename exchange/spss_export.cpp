@@ -65,7 +65,7 @@ struct SpssColumn
     readstat_variable_t *variable = nullptr;
 };
 
-void AnalyseColumn(const GridTable &grid, int c, SpssColumn &column)
+void AnalyseColumn(const ExportTable &grid, int c, SpssColumn &column)
 {
     const int rows = int(std::max<qsizetype>(grid.size() - 1, 0));
     int count = 0;
@@ -209,10 +209,10 @@ QStringList MakeSpssNames(const QStringList &headers, QStringList *longNames)
 
 bool ExportGridToSpss(const QAbstractItemModel &grid, GridNames names, const QString &fileName)
 {
-    return ExportGridToSpss(GridTableFromModel(grid, names), fileName);
+    return ExportGridToSpss(ExportTableFromModel(grid, names), fileName);
 }
 
-bool ExportGridToSpss(const GridTable &grid, const QString &fileName)
+bool ExportGridToSpss(const ExportTable &grid, const QString &fileName)
 {
     const QFileInfo info(fileName);
     const QString target = info.suffix().compare(u"sav"_s, Qt::CaseInsensitive) == 0

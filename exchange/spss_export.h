@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/grid_table.h"
+#include "exchange/export_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,7 @@ class QAbstractItemModel;
 // labels; other text columns are strings of at most 250 bytes. Returns whether the file was written;
 // a failure shows "Error exporting file" and leaves an earlier file of that name as it was. The grid
 // is not changed.
-bool ExportGridToSpss(const GridTable &grid, const QString &fileName);
+bool ExportGridToSpss(const ExportTable &grid, const QString &fileName);
 bool ExportGridToSpss(const QAbstractItemModel &grid, GridNames names, const QString &fileName);
 
 // The SPSS names of the headers: upper case, at most 8 characters, starting with a letter, other signs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/grid_table.h"
+#include "exchange/export_table.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -91,7 +91,7 @@ public:
     // above 13 writes 118; text columns wider than maxStrWidth become long strings in 117 and 118. The
     // file name gets the extension ".dta". Returns whether the file was written; failures and
     // adjustments are told in the program's message box. The grid is not changed.
-    bool ExportGrid(const GridTable &grid, const QString &fileName, int maxStrWidth, int version);
+    bool ExportGrid(const ExportTable &grid, const QString &fileName, int maxStrWidth, int version);
     bool ExportGrid(const QAbstractItemModel &grid, GridNames names, const QString &fileName, int maxStrWidth,
                     int version);
 

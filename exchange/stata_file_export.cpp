@@ -310,10 +310,10 @@ QStringList TStataObj::MakeNamesUnique(const QStringList &names)
 bool TStataObj::ExportGrid(const QAbstractItemModel &grid, GridNames names, const QString &fileName,
                            int maxStrWidth, int version)
 {
-    return ExportGrid(GridTableFromModel(grid, names), fileName, maxStrWidth, version);
+    return ExportGrid(ExportTableFromModel(grid, names), fileName, maxStrWidth, version);
 }
 
-bool TStataObj::ExportGrid(const GridTable &grid, const QString &fileName, int maxStrWidth, int version)
+bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int maxStrWidth, int version)
 {
     m_errorText.clear();
     const int fileFormat = version < 13 ? 113 : version == 13 ? 117 : 118;

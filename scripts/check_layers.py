@@ -20,6 +20,7 @@ LAYERS = [
     ("platform/table/", 1, False),
     ("platform/sidedb/", 1, False),
     ("platform/ipc/", 1, False),
+    ("platform/metafile/", 1, False),
     ("platform/richtext/", 1, False),
     ("platform/richtext/editor/", 2, True),
     ("platform/widgets/", 2, True),

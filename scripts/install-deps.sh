@@ -5,10 +5,11 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-qpa-plugins
-    libzip-dev zlib1g-dev libsqlite3-dev libreadstat-dev
+    libzip-dev zlib1g-dev libsqlite3-dev libreadstat-dev libxlsxwriter-dev libuemf-dev libfreexl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
+    python3-openpyxl python3-xlrd libxml2-utils libwmf-bin gsfonts emf2svg
     xvfb xauth
     sqlite3 readstat pspp python3-pandas
     clang libclang-rt-14-dev

@@ -76,6 +76,27 @@ bool PromptSaveFile(const QString &caption, const QString &folder, const QString
     return true;
 }
 
+bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const QString &filters,
+                            QString &filter, QString &file)
+{
+    QStringList files;
+    QString chosen = filter;
+    FilePrompt prompt{FilePrompt::Kind::Save, caption, folder, filters, file};
+    prompt.chosenFilter = &chosen;
+    if (!askFile(prompt, files) || files.isEmpty())
+        return false;
+    file = files.constFirst();
+    filter = chosen;
+    return true;
+}
+
+std::unique_ptr<QPagedPaintDevice> PromptPrint(const PrintPrompt &prompt)
+{
+    if (PromptAnswerer *current = answerer())
+        return current->answerPrint(prompt);
+    return nullptr;
+}
+
 bool PromptFolder(const QString &caption, const QString &folder, QString &chosen)
 {
     QStringList files;
@@ -106,21 +127,16 @@ int FilterIndexOfFile(const QString &filter, const QString &file)
     return 1;
 }
 
-bool PromptAnswerer::answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex)
-{
-    QStringList files;
-    if (!answerFile(prompt, files) || files.isEmpty())
-        return false;
-    file = files.constFirst();
-    filterIndex = FilterIndexOfFile(prompt.filter, file);
-    return true;
-}
 
 bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file,
                     int &filterIndex)
 {
-    const FilePrompt prompt{FilePrompt::Kind::Save, caption, folder, filter, file};
-    if (PromptAnswerer *current = answerer())
-        return current->answerSaveFile(prompt, file, filterIndex);
-    return false;
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QString chosen = filters.value(qBound(0, filterIndex - 1, int(filters.size()) - 1));
+    const QString shown = chosen;
+    if (!PromptSaveFileFiltered(caption, folder, filter, chosen, file))
+        return false;
+    const qsizetype at = filters.indexOf(chosen);
+    filterIndex = chosen != shown && at >= 0 ? int(at) + 1 : FilterIndexOfFile(filter, file);
+    return true;
 }

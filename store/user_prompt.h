@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Every message box, input box and file dialog of the program is asked through these routines, so that
 // logic asks the user without knowing of windows. The program installs the answerer that shows the real
@@ -38,6 +42,14 @@ struct FilePrompt
     QString folder;
     QString filter;
     QString fileName;
+    // For a save dialog: in, the filter shown first; out, the filter the user chose. Not asked when null.
+    QString *chosenFilter = nullptr;
+};
+
+struct PrintPrompt
+{
+    QString caption;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 class PromptAnswerer
@@ -50,9 +62,9 @@ public:
     virtual bool answerInput(const InputPrompt &prompt, QString &value) = 0;
     // Returns false for Cancel; otherwise sets files to the chosen paths (one for Open, Save and Folder).
     virtual bool answerFile(const FilePrompt &prompt, QStringList &files) = 0;
-    // A save dialog that reports the filter chosen (1-based). By default the file is asked through
-    // answerFile and the filter is the first whose patterns the file's name matches, else the first.
-    virtual bool answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex);
+    // The print dialog: the page device to print on (a printer, or a PDF file where no printer is set
+    // up); nullptr for Cancel.
+    virtual std::unique_ptr<QPagedPaintDevice> answerPrint(const PrintPrompt &prompt) { return nullptr; }
 };
 
 // Installs an answerer (nullptr removes it, and the fallback answers again); the caller keeps ownership.
@@ -72,10 +84,16 @@ bool PromptInput(const QString &caption, const QString &label, QString &value);
 bool PromptOpenFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
 bool PromptOpenFiles(const QString &caption, const QString &folder, const QString &filter, QStringList &files);
 bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file);
-// A save dialog of several filters: filterIndex receives the filter chosen, from 1.
+// A save dialog of several filters: filterIndex receives the filter chosen, from 1. An answerer that
+// reports no choice leaves it to the file's name (FilterIndexOfFile).
 bool PromptSaveFile(const QString &caption, const QString &folder, const QString &filter, QString &file,
                     int &filterIndex);
 // The 1-based index of the first filter of a "Text (*.txt);;All (*)" list whose patterns match the file's
 // name, 1 when none does.
 int FilterIndexOfFile(const QString &filter, const QString &file);
+// The save dialog with the filter chosen: filter starts as the one shown first and ends as the user's.
+bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const QString &filters,
+                            QString &filter, QString &file);
+// The print dialog: the device to print on, nullptr when cancelled.
+std::unique_ptr<QPagedPaintDevice> PromptPrint(const PrintPrompt &prompt);
 bool PromptFolder(const QString &caption, const QString &folder, QString &chosen);

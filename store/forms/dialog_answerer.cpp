@@ -9,6 +9,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 QWidget *dialogParent()
@@ -57,7 +60,8 @@ bool DialogAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
         files = QFileDialog::getOpenFileNames(dialogParent(), prompt.caption, start, prompt.filter);
         break;
     case FilePrompt::Kind::Save: {
-        const QString file = QFileDialog::getSaveFileName(dialogParent(), prompt.caption, start, prompt.filter);
+        const QString file = QFileDialog::getSaveFileName(dialogParent(), prompt.caption, start, prompt.filter,
+                                                          prompt.chosenFilter);
         files = file.isEmpty() ? QStringList() : QStringList{file};
         break;
     }
@@ -70,20 +74,26 @@ bool DialogAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
     return !files.isEmpty();
 }
 
-bool DialogAnswerer::answerSaveFile(const FilePrompt &prompt, QString &file, int &filterIndex)
+std::unique_ptr<QPagedPaintDevice> DialogAnswerer::answerPrint(const PrintPrompt &prompt)
 {
-    QString start = prompt.folder;
-    if (!prompt.fileName.isEmpty())
-        start = prompt.folder.isEmpty() ? prompt.fileName : prompt.folder + u'/' + prompt.fileName;
-    QString selected;
-    const QString chosen = QFileDialog::getSaveFileName(dialogParent(), prompt.caption, start, prompt.filter, &selected);
-    if (chosen.isEmpty())
-        return false;
-    file = chosen;
-    const QStringList filters = prompt.filter.split(QStringLiteral(";;"));
-    const qsizetype at = filters.indexOf(selected);
-    filterIndex = at >= 0 ? int(at) + 1 : FilterIndexOfFile(prompt.filter, chosen);
-    return true;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(prompt.orientation);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString file = QFileDialog::getSaveFileName(
+            dialogParent(), prompt.caption.isEmpty() ? QApplication::translate("DialogAnswerer", "Print") : prompt.caption,
+            QString(), QApplication::translate("DialogAnswerer", "PDF file (*.pdf)"));
+        if (file.isEmpty())
+            return nullptr;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        return printer;
+    }
+    QPrintDialog dialog(printer.get(), dialogParent());
+    if (!prompt.caption.isEmpty())
+        dialog.setWindowTitle(prompt.caption);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
 }
 
 void InstallDialogServices()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/grid_table.h"
+#include "exchange/export_table.h"
 #include "store/project/data_module.h"
 
 #include "support/peer_process.h"
@@ -112,12 +112,12 @@ private:
 };
 
 // A table from columns: each column its header and then its cells.
-inline GridTable Columns(const QList<QStringList> &columns)
+inline ExportTable Columns(const QList<QStringList> &columns)
 {
     qsizetype rows = 0;
     for (const QStringList &column : columns)
         rows = std::max(rows, column.size());
-    GridTable grid(rows);
+    ExportTable grid(rows);
     for (qsizetype r = 0; r < rows; ++r) {
         for (const QStringList &column : columns)
             grid[r].append(r < column.size() ? column.at(r) : QString());

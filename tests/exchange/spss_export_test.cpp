@@ -79,7 +79,7 @@ TEST(SpssNames, HundredthCollisionUsesFourCharactersAndLongNamesKeepHeaders)
 TEST_F(Fixture, SpssFileReadsInPsppAndReadStat)
 {
     const QString longText = QString(249, u'a') + u'\u00E9';
-    const GridTable grid = Columns({
+    const ExportTable grid = Columns({
         {u"Satisfaction score"_s, u"1.5"_s, u"2.25"_s, u""_s, u"3"_s, u"  "_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s},
         {u"3 items"_s, u"1.125"_s, u"2"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s},
         {u"TO"_s, u"123456789012"_s, u"-5"_s},

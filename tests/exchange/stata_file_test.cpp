@@ -107,7 +107,7 @@ TEST(StataNames, UniqueAgainstEveryNameAndNoReservedWord)
 
 TEST_F(Fixture, StataReservedAndRepeatedHeadersMakeFilesOthersRead)
 {
-    const GridTable grid = Columns({{u"in"_s, u"1"_s}, {u"In"_s, u"2"_s}, {u"_N"_s, u"3"_s}, {u"str5"_s, u"4"_s},
+    const ExportTable grid = Columns({{u"in"_s, u"1"_s}, {u"In"_s, u"2"_s}, {u"_N"_s, u"3"_s}, {u"str5"_s, u"4"_s},
                                     {u"a2"_s, u"5"_s}, {u"a"_s, u"6"_s}, {u"a"_s, u"7"_s}, {u"\U0001F600"_s, u"8"_s}});
     for (const int version : {8, 13, 14}) {
         SCOPED_TRACE(version);
@@ -228,7 +228,7 @@ TEST_F(Fixture, StataTextColumnsOfFewValuesAreLabelled)
     QStringList almost{u"almost"_s};
     for (int i = 0; i < 29; ++i)
         almost << QString::number(i) + u'y' << QString::number(i) + u'y' << QString::number(i) + u'y';
-    const GridTable grid = Columns({Repeated(u"answer"_s, {u"yes"_s, u"no"_s, u"Yes"_s}, 10), many, almost,
+    const ExportTable grid = Columns({Repeated(u"answer"_s, {u"yes"_s, u"no"_s, u"Yes"_s}, 10), many, almost,
                                     Repeated(u"sparse"_s, {u"a"_s, u"b"_s}, 1)});
     for (const int version : {8, 13, 14}) {
         SCOPED_TRACE(version);
@@ -259,7 +259,7 @@ TEST_F(Fixture, StataTextColumnsOfFewValuesAreLabelled)
 
 TEST_F(Fixture, StataColumnsOfOneHeaderKeepTheirOwnLabels)
 {
-    const GridTable grid = Columns({Repeated(u"q"_s, {u"red"_s, u"blue"_s}, 3), Repeated(u"q"_s, {u"cat"_s, u"dog"_s}, 3)});
+    const ExportTable grid = Columns({Repeated(u"q"_s, {u"red"_s, u"blue"_s}, 3), Repeated(u"q"_s, {u"cat"_s, u"dog"_s}, 3)});
     const QString file = path(u"same.dta"_s);
     TStataObj writer;
     ASSERT_TRUE(writer.ExportGrid(grid, file, 150, 13));
@@ -282,7 +282,7 @@ TEST_F(Fixture, StataLongTextsAreStrLsOrCutIn113)
 {
     const QString text151 = QString(150, u'a') + u'b';
     const QString text300 = QString(299, u'c') + u'\u00E9';
-    const GridTable grid = Columns({{u"long"_s, text151, u""_s, text300}});
+    const ExportTable grid = Columns({{u"long"_s, text151, u""_s, text300}});
     for (const int version : {13, 14}) {
         const QString file = path(u"strl%1.dta"_s.arg(version));
         TStataObj writer;
@@ -317,7 +317,7 @@ TEST_F(Fixture, StataWidthsCountTheBytesOfTheFilesEncoding)
     // CJK in 118: three UTF-8 bytes a character; accents in 113 and 117: one Windows-1252 byte.
     const QString cjk = u"\u65E5\u672C\u8A9E"_s;
     const QString accents = u"\u00E9t\u00E9 \u00E0 Z\u00FCrich"_s;
-    const GridTable grid = Columns({{u"cjk"_s, cjk, u"ab"_s}, {u"acc"_s, accents, u"x"_s}});
+    const ExportTable grid = Columns({{u"cjk"_s, cjk, u"ab"_s}, {u"acc"_s, accents, u"x"_s}});
     struct Expect { int version; int cjkWidth; QString cjkText; int accentWidth; };
     for (const Expect &e : {Expect{14, 9, cjk, 16}, Expect{13, 3, u"???"_s, 12}, Expect{8, 3, u"???"_s, 12}}) {
         SCOPED_TRACE(e.version);
@@ -345,7 +345,7 @@ TEST_F(Fixture, StataLongHeadersBecomeLabelsThatFitTheirField)
 {
     const QString header81 = QString(80, u'h') + u'!';
     const QString header400 = QString(399, u'\u00E9') + u'x';
-    const GridTable grid = Columns({{header81, u"1"_s}, {header400, u"2"_s}});
+    const ExportTable grid = Columns({{header81, u"1"_s}, {header400, u"2"_s}});
     for (const int version : {8, 13, 14}) {
         SCOPED_TRACE(version);
         const QString file = path(u"label%1.dta"_s.arg(version));
@@ -379,7 +379,7 @@ TEST_F(Fixture, StataFailedExportSaysSoAndKeepsTheOldFile)
     const QByteArray before = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     answerer().clear();
     // A Stata file holds at most 32,767 variables: ReadStat refuses more.
-    GridTable wide(2);
+    ExportTable wide(2);
     for (int c = 0; c < 32768; ++c)
         wide[0].append(u"v"_s + QString::number(c)), wide[1].append(u"1"_s);
     EXPECT_FALSE(writer.ExportGrid(wide, file, 150, 13));

@@ -213,7 +213,7 @@ TEST_F(Fixture, StataReaderEdgesOfTheStorageTypes)
 
     // A file without observations.
     const QString empty = path(u"empty.dta"_s);
-    ASSERT_TRUE(writer.ExportGrid(GridTable{{u"a"_s, u"b"_s}}, empty, 150, 14));
+    ASSERT_TRUE(writer.ExportGrid(ExportTable{{u"a"_s, u"b"_s}}, empty, 150, 14));
     ASSERT_TRUE(stata.OpenFile(empty));
     EXPECT_EQ(stata.VarCount, 2);
     EXPECT_EQ(stata.ObsCount, 0);
@@ -229,7 +229,7 @@ TEST_F(Fixture, StataWalkCrossesBlocksInOrder)
     // Many variables make small blocks: the walk passes several of them.
     const int vars = 1000;
     const int rows = int(TStataObj::BlockRows(vars)) * 3 + 5;
-    GridTable grid(rows + 1);
+    ExportTable grid(rows + 1);
     for (int v = 0; v < vars; ++v)
         grid[0].append(u"v"_s + QString::number(v));
     for (int r = 1; r <= rows; ++r) {
@@ -258,7 +258,7 @@ TEST_F(Fixture, StataBrokenFilesAreRefusedWithAMessage)
 {
     const QString good = path(u"good.dta"_s);
     TStataObj writer;
-    GridTable grid{{u"n"_s, u"s"_s, u"l"_s, u"q"_s}};
+    ExportTable grid{{u"n"_s, u"s"_s, u"l"_s, u"q"_s}};
     for (int r = 0; r < 40; ++r)
         grid.append({QString::number(r * 1000), u"text"_s + QString::number(r), QString(200, u'x'), r % 2 ? u"a"_s : u"b"_s});
     for (const int version : {8, 13, 14}) {

@@ -19,3 +19,9 @@ bool FailingAnswerer::answerFile(const FilePrompt &prompt, QStringList &)
     ADD_FAILURE() << "Unscripted file dialog: " << prompt.caption.toStdString();
     return false;
 }
+
+std::unique_ptr<QPagedPaintDevice> FailingAnswerer::answerPrint(const PrintPrompt &prompt)
+{
+    ADD_FAILURE() << "Unscripted print dialog: " << prompt.caption.toStdString();
+    return nullptr;
+}

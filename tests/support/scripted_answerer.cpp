@@ -1,5 +1,7 @@
 #include "scripted_answerer.h"
 
+#include <QPdfWriter>
+
 ScriptedAnswerer::ScriptedAnswerer()
     : m_previous(CurrentPromptAnswerer())
 {
@@ -26,6 +28,16 @@ void ScriptedAnswerer::answerFiles(const QList<std::optional<QStringList>> &file
     m_fileAnswers.insert(m_fileAnswers.end(), files.begin(), files.end());
 }
 
+void ScriptedAnswerer::answerFilters(const QStringList &filters)
+{
+    m_filterAnswers.insert(m_filterAnswers.end(), filters.begin(), filters.end());
+}
+
+void ScriptedAnswerer::answerPrints(const QList<std::optional<QString>> &pdfFiles)
+{
+    m_printAnswers.insert(m_printAnswers.end(), pdfFiles.begin(), pdfFiles.end());
+}
+
 QStringList ScriptedAnswerer::texts() const
 {
     QStringList result;
@@ -42,6 +54,10 @@ void ScriptedAnswerer::clear()
     m_messageAnswers.clear();
     m_inputAnswers.clear();
     m_fileAnswers.clear();
+    m_filterAnswers.clear();
+    m_printAnswers.clear();
+    m_prints.clear();
+    m_shownFilters.clear();
     m_unanswered = 0;
 }
 
@@ -81,6 +97,9 @@ bool ScriptedAnswerer::answerInput(const InputPrompt &prompt, QString &value)
 bool ScriptedAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
 {
     m_files.append(prompt);
+    m_files.last().chosenFilter = nullptr;   // it points into the caller, gone once the dialog returns
+    if (prompt.chosenFilter)
+        m_shownFilters.append(*prompt.chosenFilter);
     if (m_fileAnswers.empty()) {
         ++m_unanswered;
         return false;
@@ -90,5 +109,25 @@ bool ScriptedAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
     if (!answer)
         return false;
     files = *answer;
+    if (prompt.chosenFilter && !m_filterAnswers.empty()) {
+        *prompt.chosenFilter = m_filterAnswers.front();
+        m_filterAnswers.pop_front();
+    }
     return true;
+}
+
+std::unique_ptr<QPagedPaintDevice> ScriptedAnswerer::answerPrint(const PrintPrompt &prompt)
+{
+    m_prints.append(prompt);
+    if (m_printAnswers.empty()) {
+        ++m_unanswered;
+        return nullptr;
+    }
+    const std::optional<QString> answer = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    if (!answer)
+        return nullptr;
+    auto writer = std::make_unique<QPdfWriter>(*answer);
+    writer->setPageOrientation(prompt.orientation);
+    return writer;
 }

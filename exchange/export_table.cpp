@@ -1,4 +1,4 @@
-#include "exchange/grid_table.h"
+#include "exchange/export_table.h"
 
 #include "store/project/data_module.h"
 
@@ -11,9 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-GridTable GridTableFromModel(const QAbstractItemModel &model, GridNames names)
+ExportTable ExportTableFromModel(const QAbstractItemModel &model, GridNames names)
 {
-    GridTable grid;
+    ExportTable grid;
     const int rows = model.rowCount();
     const int columns = model.columnCount();
     grid.reserve(rows + 1);
@@ -34,7 +34,7 @@ GridTable GridTableFromModel(const QAbstractItemModel &model, GridNames names)
     return grid;
 }
 
-int GridColumnCount(const GridTable &grid)
+int GridColumnCount(const ExportTable &grid)
 {
     qsizetype columns = 0;
     for (const QStringList &row : grid)
@@ -42,7 +42,7 @@ int GridColumnCount(const GridTable &grid)
     return int(columns);
 }
 
-QString GridCell(const GridTable &grid, int row, int column)
+QString GridCell(const ExportTable &grid, int row, int column)
 {
     if (row < 0 || row >= grid.size() || column < 0 || column >= grid.at(row).size())
         return QString();

@@ -1,4 +1,4 @@
-#include "exchange/grid_table.h"
+#include "exchange/export_table.h"
 
 #include "store/project/data_module.h"
 
@@ -9,16 +9,16 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(GridTable, ModelNamesFromHeaderOrFirstRow)
+TEST(ExportTable, ModelNamesFromHeaderOrFirstRow)
 {
     QStandardItemModel model(2, 2);
     model.setHorizontalHeaderLabels({u"a"_s, u"b"_s});
     model.setItem(0, 0, new QStandardItem(u"x"_s));
     model.setItem(1, 1, new QStandardItem(u"y"_s));
-    const GridTable header = GridTableFromModel(model, GridNames::InHeader);
-    EXPECT_EQ(header, (GridTable{{u"a"_s, u"b"_s}, {u"x"_s, QString()}, {QString(), u"y"_s}}));
-    const GridTable firstRow = GridTableFromModel(model, GridNames::InFirstRow);
-    EXPECT_EQ(firstRow, (GridTable{{u"x"_s, QString()}, {QString(), u"y"_s}}));
+    const ExportTable header = ExportTableFromModel(model, GridNames::InHeader);
+    EXPECT_EQ(header, (ExportTable{{u"a"_s, u"b"_s}, {u"x"_s, QString()}, {QString(), u"y"_s}}));
+    const ExportTable firstRow = ExportTableFromModel(model, GridNames::InFirstRow);
+    EXPECT_EQ(firstRow, (ExportTable{{u"x"_s, QString()}, {QString(), u"y"_s}}));
 }
 
 struct GridNumberCase
@@ -47,7 +47,7 @@ TEST_P(GridNumberTest, ReadsNumbersWithTheLocalesSeparators)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GridTable, GridNumberTest, testing::Values(
+INSTANTIATE_TEST_SUITE_P(ExportTable, GridNumberTest, testing::Values(
     GridNumberCase{"whole", QLocale::English, u"-42"_s, true, -42, 0},
     GridNumberCase{"decimals", QLocale::English, u"2.50"_s, true, 2.5, 2},
     GridNumberCase{"exponent", QLocale::English, u"1e3"_s, true, 1000, 0},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(GridTable, GridNumberTest, testing::Values(
     GridNumberCase{"word", QLocale::English, u"12a"_s, false, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(GridTable, DatesInTheProgramsOrderAndIso)
+TEST(ExportTable, DatesInTheProgramsOrderAndIso)
 {
     const QString format = ProgramShortDateFormat;
     const QChar separator = ProgramDateSeparator;
@@ -88,7 +88,7 @@ TEST(GridTable, DatesInTheProgramsOrderAndIso)
     ProgramDateSeparator = separator;
 }
 
-TEST(GridTable, Utf8CutsOnCharacterBoundaries)
+TEST(ExportTable, Utf8CutsOnCharacterBoundaries)
 {
     EXPECT_EQ(Utf8Within(u"ab\u00E9"_s, 3), "ab"_ba);
     EXPECT_EQ(Utf8Within(u"ab\u00E9"_s, 4), "ab\xC3\xA9"_ba);

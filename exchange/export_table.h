@@ -10,7 +10,7 @@ class QAbstractItemModel;
 
 // A table handed to the data-file exports: row 0 holds the column names, the rows after it the cases,
 // each column one variable. Rows may be ragged; a missing cell reads as ''.
-using GridTable = QList<QStringList>;
+using ExportTable = QList<QStringList>;
 
 // Where a model keeps its column names.
 enum class GridNames {
@@ -19,12 +19,12 @@ enum class GridNames {
 };
 
 // Copies a model's display texts into a table; the model is not changed.
-GridTable GridTableFromModel(const QAbstractItemModel &model, GridNames names);
+ExportTable ExportTableFromModel(const QAbstractItemModel &model, GridNames names);
 
 // The number of columns of the widest row.
-int GridColumnCount(const GridTable &grid);
+int GridColumnCount(const ExportTable &grid);
 // The text of a cell, '' outside the table.
-QString GridCell(const GridTable &grid, int row, int column);
+QString GridCell(const ExportTable &grid, int row, int column);
 
 // Reads text as a number with the locale's separators (no group separators). decimals, when given,
 // gets the number of characters after the first decimal separator. Infinities and NaN are no numbers.
