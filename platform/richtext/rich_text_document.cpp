@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -740,6 +741,64 @@ TextMark RichTextDocument::insertMark(QTextCursor &cursor, MarkKind kind, const 
     cursor.setPosition(end + 1, QTextCursor::KeepAnchor);
     Q_EMIT marksChanged();
     return TextMark{kind, name, start, end + 1};
+}
+
+QList<TextMark> RichTextDocument::insertMarks(MarkKind kind, const QList<MarkPlacement> &placements)
+{
+    // Every object to insert with the order it takes among the objects inserted at the same
+    // position: ends of marks with text (the inner, later-starting one first), then empty marks
+    // (start, end), then starts of marks with text (the outer, later-ending one first).
+    struct Edge {
+        int pos;
+        int group;
+        qint64 order;
+        qint64 tie;   // marks over the same range: the one given first is the outer one
+        qsizetype placement;
+        MarkEdge edge;
+    };
+    const int last = characterCount() - 1;
+    std::vector<Edge> edges;
+    for (qsizetype i = 0; i < placements.size(); ++i) {
+        const MarkPlacement &place = placements.at(i);
+        if (place.from < 0 || place.to < place.from || place.to > last)
+            continue;
+        if (place.from == place.to) {
+            edges.push_back(Edge{place.from, 1, 2 * i, 0, i, MarkEdge::Start});
+            edges.push_back(Edge{place.to, 1, 2 * i + 1, 0, i, MarkEdge::End});
+        } else {
+            edges.push_back(Edge{place.to, 0, -qint64(place.from), -i, i, MarkEdge::End});
+            edges.push_back(Edge{place.from, 2, -qint64(place.to), i, i, MarkEdge::Start});
+        }
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) {
+        return std::tie(a.pos, a.group, a.order, a.tie) < std::tie(b.pos, b.group, b.order, b.tie);
+    });
+    QList<TextMark> marks(placements.size(), TextMark{kind, QString(), -1, -1});
+    if (edges.empty())
+        return {};
+    MarkIndex &index = this->index();
+    {
+        // From the last object back, so that the positions given hold; at one position each object
+        // goes in front of those inserted before it.
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        for (auto it = edges.crbegin(); it != edges.crend(); ++it) {
+            const QString &name = placements.at(it->placement).name;
+            edit.setPosition(it->pos);
+            QTextCharFormat base = edit.charFormat();
+            edit.insertText(QString(QChar::ObjectReplacementCharacter), MarkObjectFormat(kind, it->edge, name, base));
+            index.apply(this, it->pos, 0, 1);
+        }
+    }
+    finishSelfEdit();
+    for (size_t k = 0; k < edges.size(); ++k) {
+        TextMark &mark = marks[edges[k].placement];
+        mark.name = placements.at(edges[k].placement).name;
+        (edges[k].edge == MarkEdge::Start ? mark.startPos : mark.endPos) = edges[k].pos + int(k);
+    }
+    marks.removeIf([](const TextMark &mark) { return mark.startPos < 0; });
+    Q_EMIT marksChanged();
+    return marks;
 }
 
 bool RichTextDocument::selectMark(QTextCursor &cursor, MarkKind kind, const QString &name, bool withObjects) const

@@ -68,6 +68,14 @@ int ParagraphCharPos(const QTextDocument *document, int paragraphIndex, int offs
 // Selects the sentence around the cursor's position within its paragraph.
 void SelectSentence(QTextCursor &cursor);
 
+// Where insertMarks puts one mark: around the text from `from` up to `to` (positions before the
+// insertion; from == to gives an empty mark).
+struct MarkPlacement {
+    int from = 0;
+    int to = 0;
+    QString name;
+};
+
 // The document model: a QTextDocument with the mark operations. It needs no widget; a view shows it
 // through a TnrDBWPRichText. The operations group their changes into one undo step and emit
 // marksChanged().
@@ -104,6 +112,11 @@ public:
     // Inserts a mark around the cursor's selection (an empty selection gives an empty mark) and
     // leaves the cursor selecting the marked text. Returns the new mark.
     TextMark insertMark(QTextCursor &cursor, MarkKind kind, const QString &name);
+    // Inserts marks around several ranges as one edit and one undo step, the layout following once:
+    // many codings in a row cost little more than one. Where ranges share an edge, a mark ending
+    // there closes before one starting there, and marks starting or ending together nest. Returns
+    // the new marks in the order given; a placement outside the document gives nothing.
+    QList<TextMark> insertMarks(MarkKind kind, const QList<MarkPlacement> &placements);
     // Selects the text of the first mark of that name; with withObjects, its start and end objects
     // too. Returns false and leaves the cursor when there is none.
     bool selectMark(QTextCursor &cursor, MarkKind kind, const QString &name, bool withObjects = false) const;

@@ -162,6 +162,11 @@ TextMark TnrDBWPRichText::InsertBookmark(const QString &name)
     return mark;
 }
 
+QList<TextMark> TnrDBWPRichText::InsertBookmarks(const QList<MarkPlacement> &placements)
+{
+    return m_document->insertMarks(MarkKind::Bookmark, placements);
+}
+
 int TnrDBWPRichText::PositionAtPoint(const QPoint &viewportPoint) const
 {
     const QPointF documentPoint(viewportPoint.x() + horizontalScrollBar()->value(),

@@ -52,6 +52,9 @@ public:
     // Inserts a bookmark over the selection (an empty selection gives an empty one), which stays
     // selected. Returns it.
     TextMark InsertBookmark(const QString &name);
+    // Inserts bookmarks around several ranges as one edit and one undo step (see
+    // RichTextDocument::insertMarks); the selection stays where it was. Returns them in the order given.
+    QList<TextMark> InsertBookmarks(const QList<MarkPlacement> &placements);
     QList<TextMark> Bookmarks() const { return ListMarks(m_document, MarkKind::Bookmark); }
     QList<TextMark> Hyperlinks() const { return ListMarks(m_document, MarkKind::Hyperlink); }
     // Returns the selection as plain text, bookmark starts as character 2 and ends as character 3.

@@ -386,3 +386,50 @@ TEST(MarkIndex, ReportsTheNamesAnEditTouched)
     EXPECT_GE(all.count(), 1);
     EXPECT_TRUE(document.marks().isEmpty());
 }
+
+TEST(MarkIndex, InsertsManyMarksAsOneEdit)
+{
+    struct Case {
+        const char *what;
+        QList<MarkPlacement> placements;
+        const char *expected;
+    };
+    // "abcdefgh": positions 0-8.
+    const Case cases[] = {
+        {"apart", {{1, 2, u"A"_s}, {4, 6, u"B"_s}}, "a[A>b<A]cd[B>ef<B]gh"},
+        {"touching: the first ends before the next starts", {{1, 3, u"A"_s}, {3, 5, u"B"_s}}, "a[A>bc<A][B>de<B]fgh"},
+        {"same start: they nest", {{2, 6, u"O"_s}, {2, 4, u"I"_s}}, "ab[O>[I>cd<I]ef<O]gh"},
+        {"same end: they nest", {{2, 6, u"O"_s}, {4, 6, u"I"_s}}, "ab[O>cd[I>ef<I]<O]gh"},
+        {"same range, given twice", {{3, 5, u"A"_s}, {3, 5, u"B"_s}}, "abc[A>[B>de<B]<A]fgh"},
+        {"empty marks among others", {{0, 0, u"E"_s}, {0, 2, u"A"_s}, {2, 2, u"F"_s}, {8, 8, u"Z"_s}},
+         "[E><E][A>ab<A][F><F]cdefgh[Z><Z]"},
+        {"overlapping", {{1, 5, u"A"_s}, {3, 7, u"B"_s}}, "a[A>bc[B>de<A]fg<B]h"},
+        {"outside the document gives nothing", {{3, 99, u"X"_s}, {-1, 2, u"Y"_s}, {1, 2, u"A"_s}}, "a[A>b<A]cdefgh"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool layout : {false, true}) {
+            RichTextDocument document;
+            if (layout)
+                document.documentLayout();
+            BuildDocument(&document, u"abcdefgh"_s);
+            (void)document.marks();
+            QSignalSpy touched(&document, &RichTextDocument::markObjectsChanged);
+            const QList<TextMark> inserted = document.insertMarks(MarkKind::Bookmark, c.placements);
+            EXPECT_EQ(Describe(&document), QString::fromLatin1(c.expected));
+            ExpectIndexMatchesWalk(document, "inserted");
+            // The marks returned are those the document holds, in the order given.
+            for (const TextMark &mark : inserted) {
+                const QList<TextMark> named = document.marksNamed(MarkKind::Bookmark, mark.name);
+                EXPECT_TRUE(named.contains(mark)) << mark.name.toStdString();
+            }
+            EXPECT_EQ(touched.count(), 1);
+            document.undo();
+            EXPECT_EQ(Describe(&document), u"abcdefgh"_s);
+            ExpectIndexMatchesWalk(document, "undone");
+            document.redo();
+            EXPECT_EQ(Describe(&document), QString::fromLatin1(c.expected));
+            ExpectIndexMatchesWalk(document, "redone");
+        }
+    }
+}
