@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
+// Changes of one operation further apart than this many characters are handed to the layout one by
+// one: laying out the text between them again would cost more than moving the later paragraphs.
+constexpr int SeparateLayoutDistance = 4000;
 
 // One object character found by a walk.
 struct ObjectAt {
@@ -779,13 +782,21 @@ QList<TextMark> RichTextDocument::insertMarks(MarkKind kind, const QList<MarkPla
     MarkIndex &index = this->index();
     {
         // From the last object back, so that the positions given hold; at one position each object
-        // goes in front of those inserted before it.
+        // goes in front of those inserted before it. Objects far apart are handed to the layout
+        // separately (one undo step still): the layout lays out again all the text between the first
+        // and the last change it is told of at once.
         SelfEdit self(this, index.selfEdit, index.selfFlushed);
         QTextCursor &edit = self.cursor();
+        int groupStart = edges.back().pos;
         for (auto it = edges.crbegin(); it != edges.crend(); ++it) {
+            if (groupStart - it->pos > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = it->pos;
+            }
             const QString &name = placements.at(it->placement).name;
             edit.setPosition(it->pos);
-            QTextCharFormat base = edit.charFormat();
+            const QTextCharFormat base = edit.charFormat();
             edit.insertText(QString(QChar::ObjectReplacementCharacter), MarkObjectFormat(kind, it->edge, name, base));
             index.apply(this, it->pos, 0, 1);
         }

@@ -433,3 +433,24 @@ TEST(MarkIndex, InsertsManyMarksAsOneEdit)
         }
     }
 }
+
+TEST(MarkIndex, ManyMarksFarApartAreStillOneUndoStep)
+{
+    RichTextDocument document;
+    document.documentLayout();
+    document.setPlainText(QString(20000, u'x'));
+    const QList<TextMark> inserted = document.insertMarks(
+        MarkKind::Bookmark, {{10, 20, u"A"_s}, {9000, 9100, u"B"_s}, {19000, 19990, u"C"_s}, {15, 9050, u"D"_s}});
+    ASSERT_EQ(inserted.size(), 4);
+    ExpectIndexMatchesWalk(document, "inserted");
+    EXPECT_EQ(document.marks().size(), 4);
+    for (const TextMark &mark : inserted)
+        EXPECT_EQ(document.findMark(MarkKind::Bookmark, mark.name), mark);
+    document.undo();
+    ExpectIndexMatchesWalk(document, "undone");
+    EXPECT_TRUE(document.marks().isEmpty());
+    EXPECT_EQ(document.characterCount(), 20001);
+    document.redo();
+    ExpectIndexMatchesWalk(document, "redone");
+    EXPECT_EQ(document.marks(), (QList<TextMark>{inserted.at(0), inserted.at(3), inserted.at(1), inserted.at(2)}));
+}
