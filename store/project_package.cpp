@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <system_error>
@@ -69,6 +70,13 @@ bool ReplaceFile(const QString &source, const QString &target)
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), error);
     return !error;
+}
+
+// Deletes a file in the background: freeing the blocks of a large file written a moment ago can
+// take longer than the rest of a save.
+void DeleteInBackground(const QString &file)
+{
+    QThreadPool::globalInstance()->start([file] { QFile::remove(file); });
 }
 
 QStringList missingOf(const QStringList &wanted, const QStringList &written)
@@ -185,19 +193,12 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         return result;
     }
 
-    // The new package is built under a work name beside the old one, which is never written to:
-    // a second name for the old package's bytes (no copy), on which the archive writer adds the
-    // changed members and copies the other entries as they are stored, then reads the result back.
+    // The new package is built under a work name beside the old one, which is only read: the other
+    // entries are copied into it as they are stored (no second compression) and the changed members
+    // added, then it is read back.
     const QString work = target + u".saving"_s;
     const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
     QFile::remove(work);
-    if (!writeAll && !SecondNameOf(target, work)) {
-        QFile::remove(work);
-        result.error = tr("The package %1 could not be written: no room for its new copy beside it.")
-                           .arg(QDir::toNativeSeparators(target));
-        result.missing = wanted;
-        return result;
-    }
 
     ZipWriteOptions zipOptions;
     zipOptions.password = QByteArray(PackagePassword);
@@ -205,7 +206,23 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
     zipOptions.startEmpty = writeAll;
     zipOptions.progress = options.progress;
     zipOptions.progressInterval = options.progressInterval;
-    const ZipWriteResult written = WriteZipArchive(work, members, zipOptions);
+    ZipWriteResult written;
+    bool handled = false;
+    if (!writeAll)
+        written = WriteZipArchiveCopy(target, work, members, zipOptions, &handled);
+    if (!handled) {
+        // A new package, or one the copy does not handle: the archive writer adds the members to a
+        // second name of the old package's bytes (no copy where the file system allows it), never
+        // writing to the old package itself.
+        if (!writeAll && !SecondNameOf(target, work)) {
+            QFile::remove(work);
+            result.error = tr("The package %1 could not be written: no room for its new copy beside it.")
+                               .arg(QDir::toNativeSeparators(target));
+            result.missing = wanted;
+            return result;
+        }
+        written = WriteZipArchive(work, members, zipOptions);
+    }
     result.written = written.written;
     result.missing = missingOf(wanted, written.written);
     result.ok = written.ok() && result.missing.isEmpty();
@@ -220,7 +237,10 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
     }
 
     // The old package becomes the backup by a rename, the new one takes its place by another.
+    // The backup before it is set aside first and deleted once the new package is in place.
     bool movedAside = false;
+    const QString previousBackup = backup + u".old"_s;
+    const bool backupSetAside = exists && QFileInfo::exists(backup) && ReplaceFile(backup, previousBackup);
     if (exists) {
         if (QFileInfo::exists(backup))
             QFile::remove(backup);
@@ -230,6 +250,8 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
     if (!ReplaceFile(work, target)) {
         if (movedAside)
             QFile::rename(backup, target);
+        if (backupSetAside)
+            ReplaceFile(previousBackup, backup);
         QFile::remove(work);
         result.ok = false;
         result.written.clear();
@@ -238,6 +260,9 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
                            .arg(QDir::toNativeSeparators(target));
         return result;
     }
+
+    if (backupSetAside)
+        DeleteInBackground(previousBackup);
 
     // A member that changed while it was being packed is written again next time.
     for (const QString &member : std::as_const(wanted)) {
