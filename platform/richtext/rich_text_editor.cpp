@@ -92,8 +92,12 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
         if (m_colouring)
             RefreshMarkColouring();
     });
-    if (previous && previous != document && previous->parent() == this)
-        delete previous.data();
+    if (previous && previous != document) {
+        // Later rather than now: the load may have been asked for by one of its signals.
+        previous->disconnect(this);
+        if (previous->parent() == this)
+            previous->deleteLater();
+    }
     if (previous != document)
         Q_EMIT documentReplaced(document);
 }
