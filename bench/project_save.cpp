@@ -20,10 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -227,7 +229,7 @@ void timedWithPrepare(benchmark::State &state, const std::string &name, const st
         state.SkipWithError("the member files could not be written");
         return;
     }
-    double total = 0;
+    std::vector<double> times;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -243,11 +245,14 @@ void timedWithPrepare(benchmark::State &state, const std::string &name, const st
             state.SkipWithError("the step failed");
             return;
         }
-        total += double(timer.nsecsElapsed()) / 1e6;
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
         ++runs;
     }
-    if (runs > 0)
-        means()[name] = total / runs;
+    // The median: a save this short is easily disturbed by the rest of the machine.
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        means()[name] = times[times.size() / 2];
+    }
 }
 
 QString onePackage()
@@ -321,9 +326,9 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseReal
 BENCHMARK(BM_ZipProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReopenProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_UnzipProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SaveOneMember)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_CopyPackage)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_ZipUpdateOneEntry)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_SaveOneMember)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
+BENCHMARK(BM_CopyPackage)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
+BENCHMARK(BM_ZipUpdateOneEntry)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -334,7 +339,7 @@ int main(int argc, char **argv)
     std::printf("\n%d cases, %d kB document each:\n", CaseCount, DocumentBytes / 1024);
     printComparison("save", "save", "zip");
     printComparison("reopen", "reopen", "unzip");
-    std::printf("\nA save after one %d kB member changed (the other entries copied as stored, the previous\n"
+    std::printf("\nMedians of 9 runs. A save after one %d kB member changed (the other entries copied as stored, the previous\n"
                 "package kept as .tsp.bak), against cp of the package and zip updating that entry in a copy:\n",
                 ChangedMemberBytes / 1024);
     printComparison("1 member", "one-member save", "cp");

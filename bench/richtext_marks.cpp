@@ -2,7 +2,7 @@
 //   - loading 3,000,000 characters with 2,000 codings into the editor (LoadData and the first paint)
 //     against reading the same RTF into a detached document (the reader alone);
 //   - one coding selected, added, removed and renamed at the start, middle and end of the document:
-//     in the document alone (the mark index's part), and in the editor with the display colouring of
+//     in the document alone (what the mark index costs), and in the editor with the display colouring of
 //     codings off and on; beside them one walk of the whole document (what each step cost before the
 //     document kept an index of its marks), one typed character at the same place (the editor's own
 //     floor: its layout moves every later paragraph after any edit) and the goal of 2 ms;

@@ -525,8 +525,9 @@ RichTextDocument::RichTextDocument(QObject *parent)
     m_index->lastCount = characterCount();
     connect(this, &QTextDocument::contentsChange, this, &RichTextDocument::onContentsChange);
     connect(this, &QTextDocument::contentsChanged, this, &RichTextDocument::onContentsChanged);
-    // A layout attached later announces the whole content once more: that is no edit.
-    connect(this, &QTextDocument::documentLayoutChanged, this, &RichTextDocument::invalidateIndex);
+    // A layout attached later announces the whole content once more: that is no edit, but the index
+    // is read again rather than trust what follows.
+    connect(this, &QTextDocument::documentLayoutChanged, this, [this] { m_index->clear(); });
 }
 
 RichTextDocument::~RichTextDocument() = default;
@@ -921,7 +922,7 @@ void RichTextDocument::finishSelfEdit()
 {
     MarkIndex &index = *m_index;
     if (!index.selfFlushed) {
-        // The edit is part of a caller's edit block: the document reports the block as one change
+        // The edit lies inside a caller's edit block: the document reports the block as one change
         // when it ends, mixed with the caller's edits; the index is read again then.
         index.unflushed = true;
         return;

@@ -321,14 +321,14 @@ void RunRandomEdits(bool layout, quint32 seed)
                 document.setPlainText(u"plain\ntext"_s);
             break;
         case 14: {
-            // A paste of a piece of the document itself, objects included.
+            // A paste of a stretch of the document itself, objects included.
             const int from = position(1);
             cursor.setPosition(from);
             cursor.setPosition(std::min(document.characterCount() - 1, from + random.bounded(1, 15)),
                                QTextCursor::KeepAnchor);
-            const QTextDocumentFragment piece = cursor.selection();
+            const QTextDocumentFragment stretch = cursor.selection();
             cursor.setPosition(position());
-            cursor.insertFragment(piece);
+            cursor.insertFragment(stretch);
             break;
         }
         }
