@@ -159,14 +159,19 @@ int main(int argc, char **argv)
     editor.resize(900, 700);
     editor.show();
     QCoreApplication::processEvents();
-    const double load = TimeStep({}, [&] { (void)editor.LoadData(rtf); }, {}, 5);
+    // The document a load replaces is deleted when control returns to the event loop: counted here.
+    const double load = TimeStep({}, [&] {
+        (void)editor.LoadData(rtf);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }, {}, 5);
     const double reader = Median(readerTimes);
     std::printf("%d characters, %lld codings, %lld bytes of RTF; medians of several runs\n\n", characters,
                 static_cast<long long>(codings), static_cast<long long>(rtf.size()));
     std::printf("Load\n");
     std::printf("  reader alone: ReadRtf into a detached document           %8.1f ms\n", reader);
-    std::printf("  editor: LoadData and the first paint (the layout of the\n"
-                "  rest goes on while the program is idle)                  %8.1f ms   ratio %.2f (goal 1.5: %s)\n\n",
+    std::printf("  editor: LoadData, the first paint and deleting the document\n"
+                "  it replaced (the layout of the rest goes on while the\n"
+                "  program is idle)                                         %8.1f ms   ratio %.2f (goal 1.5: %s)\n\n",
                 load, load / reader, load <= 1.5 * reader ? "met" : "missed");
 
     // One coding at the start, middle and end.
