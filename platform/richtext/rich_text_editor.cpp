@@ -289,15 +289,24 @@ void TnrDBWPRichText::RefreshMarkColouring()
             QTextCharFormat format;
             if (!m_colouring(mark, format) || mark.textLength() <= 0)
                 continue;
-            ExtraSelection selection;
-            selection.cursor = QTextCursor(m_document);
-            selection.cursor.setPosition(mark.textStart());
-            selection.cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
-            selection.format = format;
-            m_colouredByName[mark.name].append(selection);
+            m_colouredByName[mark.name].append(colouredText(mark, format));
         }
     }
     applyColouring();
+}
+
+QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(const TextMark &mark, const QTextCharFormat &format) const
+{
+    // The cursor follows the edits of the text: it is anchored at the end and keeps its place when
+    // text is typed at the start, so that text typed at either edge of the mark, which joins it,
+    // is coloured too.
+    ExtraSelection selection;
+    selection.cursor = QTextCursor(m_document);
+    selection.cursor.setPosition(mark.endPos);
+    selection.cursor.setPosition(mark.textStart(), QTextCursor::KeepAnchor);
+    selection.cursor.setKeepPositionOnInsert(true);
+    selection.format = format;
+    return selection;
 }
 
 void TnrDBWPRichText::RefreshMarkColouring(const QString &name)
@@ -317,12 +326,7 @@ void TnrDBWPRichText::colourName(const QString &name)
         QTextCharFormat format;
         if (!m_colouring(mark, format) || mark.textLength() <= 0)
             continue;
-        ExtraSelection selection;
-        selection.cursor = QTextCursor(m_document);
-        selection.cursor.setPosition(mark.textStart());
-        selection.cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
-        selection.format = format;
-        selections.append(selection);
+        selections.append(colouredText(mark, format));
     }
     if (!selections.isEmpty())
         m_colouredByName.insert(name, selections);

@@ -118,6 +118,7 @@ private:
     RichTextDocument *newDocumentLike() const;
     void adoptDocument(RichTextDocument *document);
     void colourName(const QString &name);
+    ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
     void applyColouring();
 
     RichTextDocument *m_document = nullptr;

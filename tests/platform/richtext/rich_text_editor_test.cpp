@@ -393,6 +393,19 @@ TEST_F(EditorTest, ColouringFollowsEveryChangeOfTheBookmarks)
     m_editor.setTextCursor(cursor);
     QTest::keyClicks(&m_editor, u"xx"_s);
     EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"txxwo=#ff0000"_s, u"four=#ff0000"_s}));
+    // Text typed at either edge of a coding's text joins the coding and is coloured with it.
+    const TextMark four = m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Red:2"_s).value();
+    cursor.setPosition(four.endPos);
+    m_editor.setTextCursor(cursor);
+    QTest::keyClicks(&m_editor, u"Z"_s);
+    cursor.setPosition(four.textStart());
+    m_editor.setTextCursor(cursor);
+    QTest::keyClicks(&m_editor, u"A"_s);
+    EXPECT_EQ(MarkText(m_editor.document(), m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Red:2"_s).value()),
+              u"AfourZ"_s);
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"txxwo=#ff0000"_s, u"AfourZ=#ff0000"_s}));
+    m_editor.document()->undo();
+    m_editor.document()->undo();
     const TextMark red = m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Red:1"_s).value();
     cursor.setPosition(red.endPos);
     cursor.deleteChar();
