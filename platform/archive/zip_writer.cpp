@@ -281,7 +281,7 @@ struct CentralEntry
 
 // The directory of an archive this copy handles: one disk, no ZIP64, local records that do not
 // overlap and lie before the directory. False for anything else.
-bool readDirectory(QFile &file, QList<CentralEntry> *entries)
+bool readDirectory(QFile &file, QList<CentralEntry> *entries, QByteArray *comment = nullptr)
 {
     const qint64 size = file.size();
     if (size < 22 || size >= 0xFFFFFFFFLL)
@@ -335,6 +335,8 @@ bool readDirectory(QFile &file, QList<CentralEntry> *entries)
     }
     if (pos != directory.size())
         return false;
+    if (comment)
+        *comment = tail.mid(end + 22);
     // Each local record reaches to the next one, the last to the directory.
     QList<qint64> starts;
     for (const CentralEntry &entry : std::as_const(*entries))
@@ -432,7 +434,8 @@ ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target, c
     ZipWriteResult result;
     QFile baseFile(base);
     QList<CentralEntry> baseEntries;
-    if (!baseFile.open(QIODevice::ReadOnly) || !readDirectory(baseFile, &baseEntries)) {
+    QByteArray comment;
+    if (!baseFile.open(QIODevice::ReadOnly) || !readDirectory(baseFile, &baseEntries, &comment)) {
         *handled = false;
         return result;
     }
@@ -543,6 +546,8 @@ ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target, c
     put16(endRecord.data() + 10, quint16(count));
     put32(endRecord.data() + 12, quint32(directory.size()));
     put32(endRecord.data() + 16, quint32(written));
+    put16(endRecord.data() + 20, quint16(comment.size()));
+    endRecord += comment;
     if (!writeAll(out.get(), directory.constData(), directory.size())
         || !writeAll(out.get(), endRecord.constData(), endRecord.size()) || !out.close())
         return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, QString::fromLocal8Bit(strerror(errno))));

@@ -111,6 +111,21 @@ TEST_F(ZipCopyTest, ReplacesAndAddsMembersCopyingTheOtherEntriesAsStored)
         EXPECT_EQ(python.out.trimmed().split('\n').size(), 5) << python.out.constData();
     }
 
+    // The archive's comment travels too.
+    {
+        int error = 0;
+        zip_t *zip = zip_open(QFile::encodeName(m_base).constData(), 0, &error);
+        ASSERT_NE(zip, nullptr);
+        ASSERT_EQ(zip_set_archive_comment(zip, "kept comment", 12), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+        const QString commented = m_dir.filePath(u"commented.tsp"_s);
+        ASSERT_TRUE(WriteZipArchiveCopy(m_base, commented, {{u"Small.NVJ"_s, file(u"changed"_s), {}}}, options,
+                                        &handled).ok());
+        ASSERT_TRUE(handled);
+        EXPECT_TRUE(readFile(commented).endsWith("kept comment"));
+        EXPECT_EQ(entryText(commented, u"Big.FPT"_s), documentText(300000, 1));
+    }
+
     // A copy of the copy works the same way (the entries moved keep their places right).
     writeFile(file(u"changed"_s), "third");
     const QString again = m_dir.filePath(u"again.tsp"_s);
