@@ -1,7 +1,10 @@
 // Saving and reopening a project of 10,000 cases with a 20 kB document each through the project package
 // (WritePackage, UnpackPackage), against the zip and unzip programs given the same member files, password
-// and compression level on the same machine. The last lines print both and their ratio; the package
-// should stay within 1.5 times of zip and unzip.
+// and compression level on the same machine; and a save after one 22 kB member changed, against cp of
+// the package (one copy of it, the least a save that keeps the previous package can write) and zip
+// updating that one entry in a copy of the package. The last lines print both sides and their ratio;
+// the package should stay within 1.5 times of zip and unzip, and the one-member save within 1.5 times
+// of cp.
 
 #include "platform/archive/zip_types.h"
 #include "store/project/project_package.h"
@@ -17,9 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -198,6 +204,112 @@ void BM_UnzipProject(benchmark::State &state)
     });
 }
 
+// What a one-member save starts from: a saved package, and the member rewritten with new bytes each
+// time (outside the timing).
+constexpr int ChangedMemberBytes = 22 * 1024;
+const QString ChangedMember = u"TesseraProj.NVJ"_s;
+
+bool changeOneMember(int round)
+{
+    QFile file(project().member(ChangedMember));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = "[OPTIONS]\r\nRound=" + QByteArray::number(round) + "\r\n";
+    while (bytes.size() < ChangedMemberBytes)
+        bytes += "Description=Case #{CASENUM} of round " + QByteArray::number(round) + "\r\n";
+    bytes.truncate(ChangedMemberBytes);
+    return file.write(bytes) == bytes.size();
+}
+
+// Times body over a few runs, with prepare before each run left out of the timing.
+void timedWithPrepare(benchmark::State &state, const std::string &name, const std::function<bool(int)> &prepare,
+                      const std::function<bool()> &body)
+{
+    if (!project().ready()) {
+        state.SkipWithError("the member files could not be written");
+        return;
+    }
+    std::vector<double> times;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool prepared = prepare(runs);
+        state.ResumeTiming();
+        if (!prepared) {
+            state.SkipWithError("the step could not be prepared");
+            return;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (!body()) {
+            state.SkipWithError("the step failed");
+            return;
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        ++runs;
+    }
+    // The median: a save this short is easily disturbed by the rest of the machine.
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        means()[name] = times[times.size() / 2];
+    }
+}
+
+QString onePackage()
+{
+    return project().path(u"one.tsp"_s);
+}
+
+bool ensureOnePackage()
+{
+    return QFile::exists(onePackage()) || savePackage(onePackage());
+}
+
+void BM_SaveOneMember(benchmark::State &state)
+{
+    if (!ensureOnePackage()) {
+        state.SkipWithError("the package could not be written");
+        return;
+    }
+    timedWithPrepare(state, "one-member save", [](int round) {
+        return changeOneMember(round);
+    }, [] {
+        PackageSaveOptions options;
+        options.folder = project().working();
+        options.packaged = SnapshotMembers(project().working());
+        options.packaged.remove(ChangedMember.toLower());
+        const PackageSaveResult result = WritePackage(onePackage(), options);
+        return result.ok && result.written == QStringList{ChangedMember};
+    });
+}
+
+void BM_CopyPackage(benchmark::State &state)
+{
+    if (!ensureOnePackage()) {
+        state.SkipWithError("the package could not be written");
+        return;
+    }
+    const QString copy = project().path(u"copy.tsp"_s);
+    timedWithPrepare(state, "cp", [&](int) { return !QFile::exists(copy) || QFile::remove(copy); },
+                     [&] { return run(u"/bin/cp"_s, {onePackage(), copy}); });
+}
+
+void BM_ZipUpdateOneEntry(benchmark::State &state)
+{
+    if (!ensureOnePackage()) {
+        state.SkipWithError("the package could not be written");
+        return;
+    }
+    const QString copy = project().path(u"zipped.tsp"_s);
+    timedWithPrepare(state, "zip update", [&](int round) {
+        QFile::remove(copy);
+        return QFile::copy(onePackage(), copy) && changeOneMember(round);
+    }, [&] {
+        return run(u"/usr/bin/zip"_s, {u"-q"_s, u"-j"_s, u"-2"_s, u"-P"_s, QString::fromLatin1(PackagePassword), copy,
+                                       project().member(ChangedMember)});
+    });
+}
+
 void printComparison(const char *what, const std::string &ours, const std::string &theirs)
 {
     const auto &values = means();
@@ -214,6 +326,9 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseReal
 BENCHMARK(BM_ZipProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReopenProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_UnzipProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SaveOneMember)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
+BENCHMARK(BM_CopyPackage)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
+BENCHMARK(BM_ZipUpdateOneEntry)->Unit(benchmark::kMillisecond)->Iterations(9)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -224,5 +339,10 @@ int main(int argc, char **argv)
     std::printf("\n%d cases, %d kB document each:\n", CaseCount, DocumentBytes / 1024);
     printComparison("save", "save", "zip");
     printComparison("reopen", "reopen", "unzip");
+    std::printf("\nMedians of 9 runs. A save after one %d kB member changed (the other entries copied as stored, the previous\n"
+                "package kept as .tsp.bak), against cp of the package and zip updating that entry in a copy:\n",
+                ChangedMemberBytes / 1024);
+    printComparison("1 member", "one-member save", "cp");
+    printComparison("1 member", "one-member save", "zip update");
     return 0;
 }

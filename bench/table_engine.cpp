@@ -1,11 +1,13 @@
 // The case table engine at project scale: 10,000 cases with a 20 kB document each.
 //   BM_CreateTable             creating the table and appending every case with its document
-//   BM_WalkOneField            walking all records reading one field
-//   BM_ReadEveryDocument       walking all records reading every document
-//   BM_DbfreadWalkOneField     the same walk in Python's dbfread (its own timing, interpreter start excluded)
-//   BM_DbfreadReadEveryDocument
-// Ours must be the faster: compare BM_WalkOneField with BM_DbfreadWalkOneField and BM_ReadEveryDocument
-// with BM_DbfreadReadEveryDocument. The dbfread runs are skipped when /usr/bin/python3 lacks dbfread.
+//   BM_WalkOneField            walking all records reading one text field
+//   BM_ReadEveryDocument       walking all records reading the document field only
+//   BM_ReadEveryField          walking all records reading every field, the document included
+//   BM_DbfreadReadEveryField   the same walk in Python's dbfread, which decodes every field of a record,
+//                              memos included (its own timing, interpreter start excluded)
+// Only BM_ReadEveryField and BM_DbfreadReadEveryField do the same work; dbfread cannot read one field
+// alone, so the one-field walks are shown without a peer. The summary at the end says so. The dbfread
+// run is skipped when /usr/bin/python3 lacks dbfread.
 
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
@@ -17,11 +19,33 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Milliseconds of each walk's iterations, for the summary printed at the end.
+std::map<std::string, std::vector<double>> &timings()
+{
+    static std::map<std::string, std::vector<double>> values;
+    return values;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 constexpr int caseCount = 10000;
 constexpr int documentSize = 20 * 1024;
@@ -95,6 +119,8 @@ void BM_WalkOneField(benchmark::State &state)
             state.SkipWithError("cannot open the table");
             return;
         }
+        QElapsedTimer timer;
+        timer.start();
         qsizetype total = 0;
         while (!table.eof()) {
             total += table.asString(1).size();
@@ -102,6 +128,7 @@ void BM_WalkOneField(benchmark::State &state)
                 break;
         }
         benchmark::DoNotOptimize(total);
+        timings()["one field"].push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     state.SetItemsProcessed(state.iterations() * caseCount);
 }
@@ -119,6 +146,8 @@ void BM_ReadEveryDocument(benchmark::State &state)
             state.SkipWithError("cannot open the table");
             return;
         }
+        QElapsedTimer timer;
+        timer.start();
         qint64 bytes = 0;
         while (!table.eof()) {
             bytes += table.blob(4).size();
@@ -130,23 +159,60 @@ void BM_ReadEveryDocument(benchmark::State &state)
             return;
         }
         benchmark::DoNotOptimize(bytes);
+        timings()["every document"].push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     state.SetBytesProcessed(state.iterations() * qint64(caseCount) * documentSize);
 }
 BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond);
 
-// dbfread reads every field of a record, memo fields included, whichever one is used afterwards.
+// Every field of every record, the document included: the work dbfread does for each record.
+void BM_ReadEveryField(benchmark::State &state)
+{
+    if (!shared().ok) {
+        state.SkipWithError("cannot create the table");
+        return;
+    }
+    for (auto _ : state) {
+        DbfTable table;
+        if (!table.open(shared().file) || !table.first()) {
+            state.SkipWithError("cannot open the table");
+            return;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        qint64 bytes = 0;
+        while (!table.eof()) {
+            for (int field = 0; field < 4; ++field)
+                bytes += table.value(field).toString().size();
+            bytes += table.blob(4).size();
+            if (!table.next())
+                break;
+        }
+        if (bytes < qint64(caseCount) * documentSize) {
+            state.SkipWithError("documents came back short");
+            return;
+        }
+        benchmark::DoNotOptimize(bytes);
+        timings()["every field"].push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.SetItemsProcessed(state.iterations() * caseCount);
+}
+BENCHMARK(BM_ReadEveryField)->Unit(benchmark::kMillisecond);
+
+// dbfread decodes every field of a record, memo fields included, as it yields the record; the walk
+// then touches each value once, as ours does.
 const char *const dbfreadWalk = R"PY(
 import sys, time, dbfread
 start = time.perf_counter()
 table = dbfread.DBF(sys.argv[1], encoding='utf-8')
 total = 0
 for record in table:
-    total += len(record[sys.argv[2]] or b'')
+    for value in record.values():
+        total += 1 if value is not None else 0
 print(time.perf_counter() - start)
 )PY";
 
-void runDbfread(benchmark::State &state, const char *field)
+void BM_DbfreadReadEveryField(benchmark::State &state)
 {
     if (!shared().ok) {
         state.SkipWithError("cannot create the table");
@@ -154,8 +220,7 @@ void runDbfread(benchmark::State &state, const char *field)
     }
     for (auto _ : state) {
         QProcess python;
-        python.start(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(dbfreadWalk), shared().file,
-                                             QString::fromLatin1(field)});
+        python.start(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(dbfreadWalk), shared().file});
         if (!python.waitForFinished(600000) || python.exitCode() != 0) {
             state.SkipWithError("python3 with dbfread did not run");
             return;
@@ -167,21 +232,33 @@ void runDbfread(benchmark::State &state, const char *field)
             return;
         }
         state.SetIterationTime(seconds);
+        timings()["dbfread every field"].push_back(seconds * 1000);
     }
 }
+BENCHMARK(BM_DbfreadReadEveryField)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-void BM_DbfreadWalkOneField(benchmark::State &state)
+void printSummary()
 {
-    runDbfread(state, "NAME");
+    const double ours = median(timings()["every field"]);
+    const double theirs = median(timings()["dbfread every field"]);
+    std::printf("\n%d cases, a %d kB document each, medians:\n", caseCount, documentSize / 1024);
+    std::printf("  same work on both sides: every field of every record decoded, documents included\n");
+    if (ours >= 0 && theirs > 0)
+        std::printf("    ours %9.1f ms   dbfread %9.1f ms   ratio %.2f\n", ours, theirs, ours / theirs);
+    else
+        std::printf("    ours %9.1f ms   dbfread not run\n", ours);
+    std::printf("  ours alone (dbfread cannot read one field without decoding the others; no peer):\n");
+    std::printf("    one text field of every record      %9.1f ms\n", median(timings()["one field"]));
+    std::printf("    the document field of every record  %9.1f ms\n", median(timings()["every document"]));
 }
-BENCHMARK(BM_DbfreadWalkOneField)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-
-void BM_DbfreadReadEveryDocument(benchmark::State &state)
-{
-    runDbfread(state, "DOC");
-}
-BENCHMARK(BM_DbfreadReadEveryDocument)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printSummary();
+    return 0;
+}

@@ -164,8 +164,11 @@ void TMain::wireCaseViews()
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
         connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
     }
-    // An edit typed into the document makes the project savable at once.
+    // An edit typed into the document makes the project savable at once; each load brings a new document.
     connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
+        connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    });
     connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }
 

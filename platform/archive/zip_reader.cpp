@@ -355,6 +355,52 @@ struct PlannedEntry
 
 } // namespace
 
+bool ZipReader::readStored(const QString &name, QByteArray *data)
+{
+    Q_ASSERT(data);
+    data->clear();
+    if (!m_zip) {
+        setError(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, m_archive, tr("it is not open")));
+        return false;
+    }
+    const int index = indexOf(name);
+    if (index < 0) {
+        setError(ZipError::NotFound, tr("The file %1 holds no entry %2.").arg(nativeName(m_archive), name));
+        return false;
+    }
+    const ZipEntryInfo &entry = m_entries.at(index);
+    zip_file_t *opened = zip_fopen_index(m_zip.get(), zip_uint64_t(index), ZIP_FL_COMPRESSED | ZIP_FL_ENCRYPTED);
+    if (!opened) {
+        const int code = zip_error_code_zip(zip_get_error(m_zip.get()));
+        zip_error_clear(m_zip.get());
+        setError(ZipError::Damaged, tr("The entry %1 of %2 cannot be read: %3")
+                                        .arg(entry.name, nativeName(m_archive), libzipText(code)));
+        return false;
+    }
+    const EntryHandle file(opened);
+    char buffer[64 * 1024];
+    while (true) {
+        const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            const int code = zip_error_code_zip(zip_file_get_error(file.get()));
+            setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
+                                            .arg(entry.name, nativeName(m_archive), libzipText(code)));
+            data->clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (qint64(data->size()) + n > entry.compressedSize) {
+            setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
+                                            .arg(entry.name, nativeName(m_archive), tr("it is longer than declared")));
+            data->clear();
+            return false;
+        }
+        data->append(buffer, qsizetype(n));
+    }
+    return true;
+}
+
 ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &options)
 {
     ExtractResult result;

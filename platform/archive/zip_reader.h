@@ -35,6 +35,9 @@ public:
 
     // Reads a whole entry into data (meant for small members).
     [[nodiscard]] bool read(const QString &name, QByteArray *data);
+    // Reads an entry's bytes as the archive stores them, still compressed and encrypted: what a
+    // writer that copies the entry must leave unchanged.
+    [[nodiscard]] bool readStored(const QString &name, QByteArray *data);
     // Extracts entries into folder; see ExtractArchive.
     ExtractResult extract(const QString &folder, const ExtractOptions &options);
 

@@ -46,3 +46,15 @@ struct ZipWriteResult
 // that changed are compressed; the other entries are copied as they are.
 [[nodiscard]] ZipWriteResult WriteZipArchive(const QString &archive, const QList<ZipMember> &members,
                                              const ZipWriteOptions &options);
+
+// Writes to target a copy of the archive base with members added, replacing its entries of the same
+// name without regard to case. The members are compressed and encrypted as WriteZipArchive does;
+// every other entry is copied as it is stored, byte for byte, by the file system's own copy where it
+// has one, with its directory record. base is only read. Afterwards target's directory is read back
+// and each member and each entry kept checked by name, size and encryption; a failure or a stop asked
+// by the progress callback leaves no target. When base is an archive this copy does not handle (ZIP64,
+// spanned over disks, damaged), *handled is false and nothing is written: add the members to a copy
+// of base with WriteZipArchive then.
+[[nodiscard]] ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target,
+                                                 const QList<ZipMember> &members, const ZipWriteOptions &options,
+                                                 bool *handled);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QImageReader>
 #include <QTextBlock>
@@ -12,12 +13,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
+// Changes of one operation further apart than this many characters are handed to the layout one by
+// one: laying out the text between them again would cost more than moving the later paragraphs.
+constexpr int SeparateLayoutDistance = 4000;
 
 // One object character found by a walk.
 struct ObjectAt {
@@ -42,6 +48,8 @@ void WalkMarkObjects(const QTextDocument *document, int from, int to, Visit visi
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
+            if (fragment.position() >= to)
+                break;
             const int formatIndex = fragment.charFormatIndex();
             if (formatIndex != lastFormat) {
                 lastFormat = formatIndex;
@@ -95,6 +103,8 @@ QList<TextMark> PairMarks(const QTextDocument *document, std::optional<MarkKind>
 
 QList<TextMark> ListMarks(const QTextDocument *document, MarkKind kind)
 {
+    if (const auto *rich = qobject_cast<const RichTextDocument *>(document))
+        return rich->marks(kind);
     return PairMarks(document, kind);
 }
 
@@ -108,6 +118,8 @@ QStringList ListMarkNames(const QTextDocument *document, MarkKind kind)
 
 std::optional<TextMark> FindMark(const QTextDocument *document, MarkKind kind, const QString &name)
 {
+    if (const auto *rich = qobject_cast<const RichTextDocument *>(document))
+        return rich->findMark(kind, name);
     // The first start of that name in document order; its end follows the nesting rule.
     std::optional<int> firstStart;
     WalkMarkObjects(document, 0, INT_MAX, [&](int pos, const MarkObjectInfo &info) {
@@ -120,7 +132,7 @@ std::optional<TextMark> FindMark(const QTextDocument *document, MarkKind kind, c
     const int end = FindMarkEnd(document, *firstStart);
     if (end >= 0)
         return TextMark{kind, name, *firstStart, end};
-    for (const TextMark &mark : ListMarks(document, kind)) {
+    for (const TextMark &mark : PairMarks(document, kind)) {
         if (mark.name == name)
             return mark;
     }
@@ -129,6 +141,8 @@ std::optional<TextMark> FindMark(const QTextDocument *document, MarkKind kind, c
 
 int FindMarkEnd(const QTextDocument *document, int startPos)
 {
+    if (const auto *rich = qobject_cast<const RichTextDocument *>(document))
+        return rich->findMarkEnd(startPos);
     const std::optional<MarkObjectInfo> start = MarkObjectAt(document, startPos);
     if (!start || start->edge != MarkEdge::Start)
         return -1;
@@ -149,6 +163,8 @@ int FindMarkEnd(const QTextDocument *document, int startPos)
 
 std::optional<MarkObjectInfo> MarkObjectAt(const QTextDocument *document, int pos)
 {
+    if (const auto *rich = qobject_cast<const RichTextDocument *>(document))
+        return rich->markObjectAt(pos);
     std::optional<MarkObjectInfo> result;
     if (pos < 0)
         return result;
@@ -304,35 +320,502 @@ void SelectSentence(QTextCursor &cursor)
     cursor.setPosition(blockStart + end, QTextCursor::KeepAnchor);
 }
 
-RichTextDocument::RichTextDocument(QObject *parent)
-    : QTextDocument(parent)
+// The document's bookmark and hyperlink objects, ordered by position and grouped by kind and name,
+// with what it takes to follow the document's edits.
+class RichTextDocument::MarkIndex
 {
+public:
+    struct Object {
+        int pos;
+        MarkKind kind;
+        MarkEdge edge;
+        QString name;
+    };
+    struct Named {
+        int pos;
+        MarkEdge edge;
+    };
+    using NamedList = std::vector<Named>;
+
+    bool valid = false;
+    std::vector<Object> objects;        // ascending positions
+    QHash<PairKey, NamedList> byName;   // ascending positions
+
+    bool selfEdit = false;      // an operation of the document is editing and keeps the index itself
+    bool selfFlushed = false;   // the document reported the operation's edit as complete
+    bool unflushed = false;     // an operation edited inside a caller's edit block that has not ended
+    bool sawChange = false;     // a change was reported since the last complete edit
+    int sumDelta = 0;           // characters added less removed by the changes reported since
+    int lastCount = 0;          // the document's character count when the index was last in step
+    QSet<PairKey> touched;      // marks whose objects changed, not announced yet
+    bool touchedAll = false;
+
+    void clear()
+    {
+        valid = false;
+        objects.clear();
+        byName.clear();
+    }
+
+    void rebuild(const QTextDocument *document)
+    {
+        clear();
+        WalkMarkObjects(document, 0, INT_MAX, [&](int pos, const MarkObjectInfo &info) {
+            objects.push_back(Object{pos, info.kind, info.edge, info.name});
+            byName[PairKey{info.kind, info.name}].push_back(Named{pos, info.edge});
+        });
+        valid = true;
+    }
+
+    std::vector<Object>::iterator lower(int pos)
+    {
+        return std::lower_bound(objects.begin(), objects.end(), pos,
+                                [](const Object &object, int value) { return object.pos < value; });
+    }
+    std::vector<Object>::const_iterator lower(int pos) const
+    {
+        return std::lower_bound(objects.cbegin(), objects.cend(), pos,
+                                [](const Object &object, int value) { return object.pos < value; });
+    }
+    static NamedList::iterator lower(NamedList &list, int pos)
+    {
+        return std::lower_bound(list.begin(), list.end(), pos,
+                                [](const Named &object, int value) { return object.pos < value; });
+    }
+    static NamedList::const_iterator lower(const NamedList &list, int pos)
+    {
+        return std::lower_bound(list.cbegin(), list.cend(), pos,
+                                [](const Named &object, int value) { return object.pos < value; });
+    }
+
+    const Object *at(int pos) const
+    {
+        const auto found = lower(pos);
+        return found != objects.cend() && found->pos == pos ? &*found : nullptr;
+    }
+
+    const NamedList *named(MarkKind kind, const QString &name) const
+    {
+        const auto found = byName.constFind(PairKey{kind, name});
+        return found == byName.cend() ? nullptr : &*found;
+    }
+
+    // The position of the object paired with the one at index i of a name's list, -1 when it has
+    // none. Starts and ends of one name nest like brackets, so the partner is the first object in
+    // the object's direction at which the objects between balance.
+    static int partner(const NamedList &list, qsizetype i)
+    {
+        int depth = 0;
+        if (list[size_t(i)].edge == MarkEdge::Start) {
+            for (size_t j = size_t(i) + 1; j < list.size(); ++j) {
+                if (list[j].edge == MarkEdge::Start)
+                    ++depth;
+                else if (depth-- == 0)
+                    return list[j].pos;
+            }
+        } else {
+            for (qsizetype j = i - 1; j >= 0; --j) {
+                if (list[size_t(j)].edge == MarkEdge::End)
+                    ++depth;
+                else if (depth-- == 0)
+                    return list[size_t(j)].pos;
+            }
+        }
+        return -1;
+    }
+
+    int partnerAt(int pos) const
+    {
+        const Object *object = at(pos);
+        if (!object)
+            return -1;
+        const NamedList *list = named(object->kind, object->name);
+        if (!list)
+            return -1;
+        return partner(*list, lower(*list, pos) - list->cbegin());
+    }
+
+    // The marks of one name's list in document order of their starts.
+    static QList<TextMark> pairs(const NamedList &list, MarkKind kind, const QString &name)
+    {
+        QList<TextMark> marks;
+        QList<qsizetype> open;
+        for (const Named &object : list) {
+            if (object.edge == MarkEdge::Start) {
+                open.append(marks.size());
+                marks.append(TextMark{kind, name, object.pos, -1});
+            } else if (!open.isEmpty()) {
+                marks[open.takeLast()].endPos = object.pos;
+            }
+        }
+        marks.removeIf([](const TextMark &mark) { return mark.endPos < 0; });
+        return marks;
+    }
+
+    QList<TextMark> marks(std::optional<MarkKind> filter) const
+    {
+        QList<TextMark> marks;
+        QHash<PairKey, QList<qsizetype>> open;
+        for (const Object &object : objects) {
+            if (filter && object.kind != *filter)
+                continue;
+            PairKey key{object.kind, object.name};
+            if (object.edge == MarkEdge::Start) {
+                open[key].append(marks.size());
+                marks.append(TextMark{object.kind, object.name, object.pos, -1});
+                continue;
+            }
+            auto found = open.find(key);
+            if (found != open.end() && !found->isEmpty())
+                marks[found->takeLast()].endPos = object.pos;
+        }
+        marks.removeIf([](const TextMark &mark) { return mark.endPos < 0; });
+        return marks;
+    }
+
+    // Follows a change of the document: the characters from `from` up to from + removed were
+    // replaced by those from `from` up to from + added. The objects of the old range go, those after
+    // it move, and the new range is read for objects: the cost is the change's span and a step for
+    // each object, never a walk of the document.
+    void apply(const QTextDocument *document, int from, int removed, int added)
+    {
+        const int oldEnd = from + removed;
+        const int delta = added - removed;
+        auto first = lower(from);
+        auto last = lower(oldEnd);
+        for (auto it = first; it != last; ++it) {
+            const PairKey key{it->kind, it->name};
+            touched.insert(key);
+            auto list = byName.find(key);
+            if (list == byName.end())
+                continue;
+            const auto found = lower(*list, it->pos);
+            if (found != list->end() && found->pos == it->pos)
+                list->erase(found);
+            if (list->empty())
+                byName.erase(list);
+        }
+        const auto at = first - objects.begin();
+        objects.erase(first, last);
+        if (delta != 0) {
+            for (auto it = objects.begin() + at; it != objects.end(); ++it)
+                it->pos += delta;
+            for (NamedList &list : byName) {
+                for (auto it = lower(list, oldEnd); it != list.end(); ++it)
+                    it->pos += delta;
+            }
+        }
+        std::vector<Object> fresh;
+        WalkMarkObjects(document, from, from + added, [&](int pos, const MarkObjectInfo &info) {
+            fresh.push_back(Object{pos, info.kind, info.edge, info.name});
+        });
+        for (const Object &object : fresh) {
+            const PairKey key{object.kind, object.name};
+            touched.insert(key);
+            NamedList &list = byName[key];
+            list.insert(lower(list, object.pos), Named{object.pos, object.edge});
+        }
+        objects.insert(objects.begin() + at, fresh.begin(), fresh.end());
+    }
+};
+
+RichTextDocument::RichTextDocument(QObject *parent)
+    : QTextDocument(parent), m_index(std::make_unique<MarkIndex>())
+{
+    m_index->lastCount = characterCount();
+    connect(this, &QTextDocument::contentsChange, this, &RichTextDocument::onContentsChange);
+    connect(this, &QTextDocument::contentsChanged, this, &RichTextDocument::onContentsChanged);
+    // A layout attached later announces the whole content once more: that is no edit, but the index
+    // is read again rather than trust what follows.
+    connect(this, &QTextDocument::documentLayoutChanged, this, [this] { m_index->clear(); });
+}
+
+RichTextDocument::~RichTextDocument() = default;
+
+RichTextDocument::MarkIndex &RichTextDocument::index() const
+{
+    MarkIndex &index = *m_index;
+    if (!index.valid) {
+        index.rebuild(this);
+        index.sumDelta = 0;
+        index.lastCount = characterCount();
+    }
+    return index;
+}
+
+void RichTextDocument::invalidateIndex()
+{
+    m_index->clear();
+    m_index->touched.clear();
+    m_index->touchedAll = true;
+}
+
+void RichTextDocument::onContentsChange(int from, int removed, int added)
+{
+    MarkIndex &index = *m_index;
+    if (index.selfEdit)
+        return;
+    index.sawChange = true;
+    index.sumDelta += added - removed;
+    if (!index.valid || index.unflushed)
+        return;
+    // A change reaching past the end, or announcing the whole content, replaced it: read it again
+    // when asked.
+    const int count = characterCount();
+    if (from < 0 || removed < 0 || added < 0 || from + added > count || (from == 0 && added >= count)) {
+        invalidateIndex();
+        return;
+    }
+    index.apply(this, from, removed, added);
+}
+
+void RichTextDocument::onContentsChanged()
+{
+    MarkIndex &index = *m_index;
+    if (index.selfEdit) {
+        index.selfFlushed = true;
+        return;
+    }
+    // An edit the document reported no change for (no layout attached) or whose changes do not add
+    // up to the new length cannot be followed.
+    const int count = characterCount();
+    if (index.unflushed || !index.sawChange || index.lastCount + index.sumDelta != count)
+        invalidateIndex();
+    index.unflushed = false;
+    index.sawChange = false;
+    index.sumDelta = 0;
+    index.lastCount = count;
+    emitTouched();
+}
+
+void RichTextDocument::emitTouched()
+{
+    MarkIndex &index = *m_index;
+    if (index.touchedAll) {
+        index.touchedAll = false;
+        index.touched.clear();
+        Q_EMIT allMarksChanged();
+        return;
+    }
+    if (index.touched.isEmpty())
+        return;
+    QStringList bookmarks;
+    QStringList hyperlinks;
+    for (const PairKey &key : std::as_const(index.touched))
+        (key.kind == MarkKind::Bookmark ? bookmarks : hyperlinks).append(key.name);
+    index.touched.clear();
+    bookmarks.sort();
+    hyperlinks.sort();
+    if (!bookmarks.isEmpty())
+        Q_EMIT markObjectsChanged(MarkKind::Bookmark, bookmarks);
+    if (!hyperlinks.isEmpty())
+        Q_EMIT markObjectsChanged(MarkKind::Hyperlink, hyperlinks);
+}
+
+void RichTextDocument::clear()
+{
+    QTextDocument::clear();
+    MarkIndex &index = *m_index;
+    invalidateIndex();
+    index.unflushed = false;
+    index.sawChange = false;
+    index.sumDelta = 0;
+    index.lastCount = characterCount();
+    emitTouched();
+}
+
+namespace {
+
+// Keeps the index in step through an operation's own edit: the operation reports each change as it
+// makes it, and the document's report of the whole edit is not applied a second time.
+class SelfEdit
+{
+public:
+    SelfEdit(QTextDocument *document, bool &flag, bool &flushed)
+        : m_edit(document), m_flag(flag), m_flushed(flushed)
+    {
+        m_flag = true;
+        m_flushed = false;
+        m_edit.beginEditBlock();
+    }
+    ~SelfEdit()
+    {
+        m_edit.endEditBlock();
+        m_flag = false;
+    }
+    SelfEdit(const SelfEdit &) = delete;
+    SelfEdit &operator=(const SelfEdit &) = delete;
+
+    QTextCursor &cursor() { return m_edit; }
+
+private:
+    QTextCursor m_edit;
+    bool &m_flag;
+    bool &m_flushed;
+};
+
+} // namespace
+
+QList<TextMark> RichTextDocument::marks(MarkKind kind) const
+{
+    return index().marks(kind);
+}
+
+QList<TextMark> RichTextDocument::marksNamed(MarkKind kind, const QString &name) const
+{
+    const MarkIndex &index = this->index();
+    const MarkIndex::NamedList *list = index.named(kind, name);
+    return list ? MarkIndex::pairs(*list, kind, name) : QList<TextMark>();
+}
+
+std::optional<TextMark> RichTextDocument::findMark(MarkKind kind, const QString &name) const
+{
+    const MarkIndex &index = this->index();
+    const MarkIndex::NamedList *list = index.named(kind, name);
+    if (!list)
+        return std::nullopt;
+    // The first start of that name; its end follows the nesting rule. A first start without an end
+    // may be followed by a later complete mark of the name.
+    for (size_t i = 0; i < list->size(); ++i) {
+        if ((*list)[i].edge != MarkEdge::Start)
+            continue;
+        const int end = MarkIndex::partner(*list, qsizetype(i));
+        if (end >= 0)
+            return TextMark{kind, name, (*list)[i].pos, end};
+        break;
+    }
+    const QList<TextMark> marks = MarkIndex::pairs(*list, kind, name);
+    if (marks.isEmpty())
+        return std::nullopt;
+    return marks.first();
+}
+
+int RichTextDocument::findMarkEnd(int startPos) const
+{
+    const MarkIndex &index = this->index();
+    const MarkIndex::Object *object = index.at(startPos);
+    if (!object || object->edge != MarkEdge::Start)
+        return -1;
+    return index.partnerAt(startPos);
+}
+
+int RichTextDocument::findMarkStart(int endPos) const
+{
+    const MarkIndex &index = this->index();
+    const MarkIndex::Object *object = index.at(endPos);
+    if (!object || object->edge != MarkEdge::End)
+        return -1;
+    return index.partnerAt(endPos);
+}
+
+std::optional<MarkObjectInfo> RichTextDocument::markObjectAt(int pos) const
+{
+    const MarkIndex::Object *object = index().at(pos);
+    if (!object)
+        return std::nullopt;
+    return MarkObjectInfo{object->kind, object->edge, object->name};
+}
+
+int RichTextDocument::markObjectCount() const
+{
+    return int(index().objects.size());
 }
 
 TextMark RichTextDocument::insertMark(QTextCursor &cursor, MarkKind kind, const QString &name)
 {
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
-    QTextCursor edit(this);
-    edit.beginEditBlock();
-    edit.setPosition(end);
-    edit.insertText(QString(QChar::ObjectReplacementCharacter),
-                    MarkObjectFormat(kind, MarkEdge::End, name, edit.charFormat()));
-    // The start object takes the format of the text before it (at an empty mark, the end object's
-    // base, which MarkObjectFormat strips back to text).
-    edit.setPosition(start);
-    edit.insertText(QString(QChar::ObjectReplacementCharacter),
-                    MarkObjectFormat(kind, MarkEdge::Start, name, edit.charFormat()));
-    edit.endEditBlock();
+    MarkIndex &index = this->index();
+    {
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        edit.setPosition(end);
+        edit.insertText(QString(QChar::ObjectReplacementCharacter),
+                        MarkObjectFormat(kind, MarkEdge::End, name, edit.charFormat()));
+        index.apply(this, end, 0, 1);
+        // The start object takes the format of the text before it (at an empty mark, the end object's
+        // base, which MarkObjectFormat strips back to text).
+        edit.setPosition(start);
+        edit.insertText(QString(QChar::ObjectReplacementCharacter),
+                        MarkObjectFormat(kind, MarkEdge::Start, name, edit.charFormat()));
+        index.apply(this, start, 0, 1);
+    }
+    finishSelfEdit();
     cursor.setPosition(start + 1);
     cursor.setPosition(end + 1, QTextCursor::KeepAnchor);
     Q_EMIT marksChanged();
     return TextMark{kind, name, start, end + 1};
 }
 
+QList<TextMark> RichTextDocument::insertMarks(MarkKind kind, const QList<MarkPlacement> &placements)
+{
+    // Every object to insert with the order it takes among the objects inserted at the same
+    // position: ends of marks with text (the inner, later-starting one first), then empty marks
+    // (start, end), then starts of marks with text (the outer, later-ending one first).
+    struct Edge {
+        int pos;
+        int group;
+        qint64 order;
+        qint64 tie;   // marks over the same range: the one given first is the outer one
+        qsizetype placement;
+        MarkEdge edge;
+    };
+    const int last = characterCount() - 1;
+    std::vector<Edge> edges;
+    for (qsizetype i = 0; i < placements.size(); ++i) {
+        const MarkPlacement &place = placements.at(i);
+        if (place.from < 0 || place.to < place.from || place.to > last)
+            continue;
+        if (place.from == place.to) {
+            edges.push_back(Edge{place.from, 1, 2 * i, 0, i, MarkEdge::Start});
+            edges.push_back(Edge{place.to, 1, 2 * i + 1, 0, i, MarkEdge::End});
+        } else {
+            edges.push_back(Edge{place.to, 0, -qint64(place.from), -i, i, MarkEdge::End});
+            edges.push_back(Edge{place.from, 2, -qint64(place.to), i, i, MarkEdge::Start});
+        }
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) {
+        return std::tie(a.pos, a.group, a.order, a.tie) < std::tie(b.pos, b.group, b.order, b.tie);
+    });
+    QList<TextMark> marks(placements.size(), TextMark{kind, QString(), -1, -1});
+    if (edges.empty())
+        return {};
+    MarkIndex &index = this->index();
+    {
+        // From the last object back, so that the positions given hold; at one position each object
+        // goes in front of those inserted before it. Objects far apart are handed to the layout
+        // separately (one undo step still): the layout lays out again all the text between the first
+        // and the last change it is told of at once.
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        int groupStart = edges.back().pos;
+        for (auto it = edges.crbegin(); it != edges.crend(); ++it) {
+            if (groupStart - it->pos > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = it->pos;
+            }
+            const QString &name = placements.at(it->placement).name;
+            edit.setPosition(it->pos);
+            const QTextCharFormat base = edit.charFormat();
+            edit.insertText(QString(QChar::ObjectReplacementCharacter), MarkObjectFormat(kind, it->edge, name, base));
+            index.apply(this, it->pos, 0, 1);
+        }
+    }
+    finishSelfEdit();
+    for (size_t k = 0; k < edges.size(); ++k) {
+        TextMark &mark = marks[edges[k].placement];
+        mark.name = placements.at(edges[k].placement).name;
+        (edges[k].edge == MarkEdge::Start ? mark.startPos : mark.endPos) = edges[k].pos + int(k);
+    }
+    marks.removeIf([](const TextMark &mark) { return mark.startPos < 0; });
+    Q_EMIT marksChanged();
+    return marks;
+}
+
 bool RichTextDocument::selectMark(QTextCursor &cursor, MarkKind kind, const QString &name, bool withObjects) const
 {
-    const std::optional<TextMark> mark = FindMark(this, kind, name);
+    const std::optional<TextMark> mark = findMark(kind, name);
     if (!mark)
         return false;
     if (cursor.document() != this)
@@ -344,43 +827,41 @@ bool RichTextDocument::selectMark(QTextCursor &cursor, MarkKind kind, const QStr
 
 int RichTextDocument::removeMarks(MarkKind kind, const QString &name)
 {
-    QList<int> positions;
-    WalkMarkObjects(this, 0, INT_MAX, [&](int pos, const MarkObjectInfo &info) {
-        if (info.kind == kind && info.name == name)
-            positions.append(pos);
-    });
-    if (positions.isEmpty())
+    MarkIndex &index = this->index();
+    const MarkIndex::NamedList *list = index.named(kind, name);
+    if (!list)
         return 0;
-    QTextCursor edit(this);
-    edit.beginEditBlock();
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-        edit.setPosition(*it);
-        edit.deleteChar();
+    QList<int> positions;
+    for (const MarkIndex::Named &object : *list)
+        positions.append(object.pos);
+    {
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+            edit.setPosition(*it);
+            edit.deleteChar();
+            index.apply(this, *it, 1, 0);
+        }
     }
-    edit.endEditBlock();
+    finishSelfEdit();
     Q_EMIT marksChanged();
     return int(positions.size());
 }
 
 bool RichTextDocument::removeMarkWithText(MarkKind kind, const QString &name)
 {
-    const std::optional<TextMark> target = FindMark(this, kind, name);
+    const std::optional<TextMark> target = findMark(kind, name);
     if (!target)
         return false;
-    // Which objects inside the span belong to marks that reach outside it: those stay.
-    QList<TextMark> all = PairMarks(this, std::nullopt);
+    MarkIndex &index = this->index();
+    // Which objects inside the span belong to marks that reach outside it: those stay. Objects
+    // without a partner and marks wholly inside go with the text.
     QList<int> kept;
-    for (const TextMark &mark : std::as_const(all)) {
-        if (mark == *target)
-            continue;
-        const bool startInside = mark.startPos > target->startPos && mark.startPos < target->endPos;
-        const bool endInside = mark.endPos > target->startPos && mark.endPos < target->endPos;
-        if (startInside && !endInside)
-            kept.append(mark.startPos);
-        else if (endInside && !startInside)
-            kept.append(mark.endPos);
+    for (auto it = index.lower(target->startPos + 1); it != index.objects.end() && it->pos < target->endPos; ++it) {
+        const int partner = index.partnerAt(it->pos);
+        if (partner >= 0 && (partner < target->startPos || partner > target->endPos))
+            kept.append(it->pos);
     }
-    std::sort(kept.begin(), kept.end());
     // Delete the pieces between the kept objects, last piece first so that positions hold.
     QList<std::pair<int, int>> pieces;
     int from = target->startPos;
@@ -389,41 +870,67 @@ bool RichTextDocument::removeMarkWithText(MarkKind kind, const QString &name)
         from = pos + 1;
     }
     pieces.append({from, target->endPos + 1});
-    QTextCursor edit(this);
-    edit.beginEditBlock();
-    for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
-        if (it->second <= it->first)
-            continue;
-        edit.setPosition(it->first);
-        edit.setPosition(it->second, QTextCursor::KeepAnchor);
-        edit.removeSelectedText();
+    {
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
+            if (it->second <= it->first)
+                continue;
+            edit.setPosition(it->first);
+            edit.setPosition(it->second, QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
+            index.apply(this, it->first, it->second - it->first, 0);
+        }
     }
-    edit.endEditBlock();
+    finishSelfEdit();
     Q_EMIT marksChanged();
     return true;
 }
 
 int RichTextDocument::renameMarks(MarkKind kind, const QString &oldName, const QString &newName)
 {
-    QList<std::pair<int, MarkEdge>> objects;
-    WalkMarkObjects(this, 0, INT_MAX, [&](int pos, const MarkObjectInfo &info) {
-        if (info.kind == kind && info.name == oldName)
-            objects.append({pos, info.edge});
-    });
-    if (objects.isEmpty() || oldName == newName)
-        return int(objects.size());
-    QTextCursor edit(this);
-    edit.beginEditBlock();
-    for (const auto &[pos, edge] : std::as_const(objects)) {
-        edit.setPosition(pos);
-        edit.setPosition(pos + 1, QTextCursor::KeepAnchor);
-        QTextCharFormat format = edit.charFormat();
-        format.setProperty(TextObject::MarkNameProperty, newName);
-        edit.setCharFormat(format);
+    MarkIndex &index = this->index();
+    const MarkIndex::NamedList *list = index.named(kind, oldName);
+    if (!list)
+        return 0;
+    const QList<int> positions = [list] {
+        QList<int> result;
+        for (const MarkIndex::Named &object : *list)
+            result.append(object.pos);
+        return result;
+    }();
+    if (oldName == newName)
+        return int(positions.size());
+    {
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        for (const int pos : positions) {
+            edit.setPosition(pos);
+            edit.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            QTextCharFormat format = edit.charFormat();
+            format.setProperty(TextObject::MarkNameProperty, newName);
+            edit.setCharFormat(format);
+            index.apply(this, pos, 1, 1);
+        }
     }
-    edit.endEditBlock();
+    finishSelfEdit();
     Q_EMIT marksChanged();
-    return int(objects.size());
+    return int(positions.size());
+}
+
+void RichTextDocument::finishSelfEdit()
+{
+    MarkIndex &index = *m_index;
+    if (!index.selfFlushed) {
+        // The edit lies inside a caller's edit block: the document reports the block as one change
+        // when it ends, mixed with the caller's edits; the index is read again then.
+        index.unflushed = true;
+        return;
+    }
+    index.sawChange = false;
+    index.sumDelta = 0;
+    index.lastCount = characterCount();
+    emitTouched();
 }
 
 QVariant RichTextDocument::loadFileResource(int type, const QUrl &name)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include <memory>
 #include <optional>
 
 class QTextBlock;
@@ -31,7 +32,10 @@ struct TextMark {
 // them, starts and ends of that name nest like brackets. An object left without a partner (half of
 // a mark cut away) belongs to no mark.
 
-// Returns the marks of a kind in document order of their start objects. Linear in the document.
+// The finders below answer a RichTextDocument from its index of marks, without walking the text;
+// other documents are walked.
+
+// Returns the marks of a kind in document order of their start objects.
 QList<TextMark> ListMarks(const QTextDocument *document, MarkKind kind);
 // Returns the names of the marks of a kind in document order, repeats included.
 QStringList ListMarkNames(const QTextDocument *document, MarkKind kind);
@@ -64,21 +68,55 @@ int ParagraphCharPos(const QTextDocument *document, int paragraphIndex, int offs
 // Selects the sentence around the cursor's position within its paragraph.
 void SelectSentence(QTextCursor &cursor);
 
+// Where insertMarks puts one mark: around the text from `from` up to `to` (positions before the
+// insertion; from == to gives an empty mark).
+struct MarkPlacement {
+    int from = 0;
+    int to = 0;
+    QString name;
+};
+
 // The document model: a QTextDocument with the mark operations. It needs no widget; a view shows it
 // through a TnrDBWPRichText. The operations group their changes into one undo step and emit
 // marksChanged().
+//
+// The document keeps an index of its bookmark and hyperlink objects in step with every edit (the
+// operations below, typing, pasting, undo and redo): ordered by position and by name, so that a
+// mark's start and end are found in about log n and finding, selecting, removing and renaming one
+// mark cost what its span costs, not what the document costs. The index follows each change the
+// document reports; where the document cannot report it (no layout attached, the content replaced
+// whole), the next question rebuilds it in one walk. Inside an edit block opened by a caller, marks
+// changed by other means than the operations below are seen once the block ends.
 class RichTextDocument : public QTextDocument
 {
     Q_OBJECT
 
 public:
     explicit RichTextDocument(QObject *parent = nullptr);
+    ~RichTextDocument() override;
 
-    QList<TextMark> marks(MarkKind kind = MarkKind::Bookmark) const { return ListMarks(this, kind); }
+    QList<TextMark> marks(MarkKind kind = MarkKind::Bookmark) const;
+    // The marks of a kind and name in document order of their starts.
+    QList<TextMark> marksNamed(MarkKind kind, const QString &name) const;
+    // The first mark of that kind and name in document order, as FindMark.
+    std::optional<TextMark> findMark(MarkKind kind, const QString &name) const;
+    // The end object paired with the start object at startPos; -1 when there is none.
+    int findMarkEnd(int startPos) const;
+    // The start object paired with the end object at endPos; -1 when there is none.
+    int findMarkStart(int endPos) const;
+    // What the object at pos is.
+    std::optional<MarkObjectInfo> markObjectAt(int pos) const;
+    // The number of bookmark and hyperlink objects, paired or not.
+    int markObjectCount() const;
 
     // Inserts a mark around the cursor's selection (an empty selection gives an empty mark) and
     // leaves the cursor selecting the marked text. Returns the new mark.
     TextMark insertMark(QTextCursor &cursor, MarkKind kind, const QString &name);
+    // Inserts marks around several ranges as one edit and one undo step, the layout following once:
+    // many codings in a row cost little more than one. Where ranges share an edge, a mark ending
+    // there closes before one starting there, and marks starting or ending together nest. Returns
+    // the new marks in the order given; a placement outside the document gives nothing.
+    QList<TextMark> insertMarks(MarkKind kind, const QList<MarkPlacement> &placements);
     // Selects the text of the first mark of that name; with withObjects, its start and end objects
     // too. Returns false and leaves the cursor when there is none.
     bool selectMark(QTextCursor &cursor, MarkKind kind, const QString &name, bool withObjects = false) const;
@@ -92,9 +130,18 @@ public:
     // Gives every object of that kind and name the new name. Returns the number of objects renamed.
     int renameMarks(MarkKind kind, const QString &oldName, const QString &newName);
 
+    // Empties the document; the index follows.
+    void clear() override;
+
 Q_SIGNALS:
     // A mark was inserted, removed or renamed through the operations above.
     void marksChanged();
+    // Objects of marks of these names were added, removed or renamed by an edit of any kind; emitted
+    // once the edit is complete (the layout follows it already).
+    void markObjectsChanged(MarkKind kind, const QStringList &names);
+    // The marks could not be followed edit by edit (the content was replaced whole or edited while
+    // no layout was attached): any mark may have changed.
+    void allMarksChanged();
 
 protected:
     // Pictures read from RTF or HTML are decoded from their own bytes when first shown; files named
@@ -102,5 +149,16 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
+    class MarkIndex;
+    friend class MarkIndex;
+
     QVariant loadFileResource(int type, const QUrl &name);
+    MarkIndex &index() const;   // brought up to date
+    void onContentsChange(int from, int removed, int added);
+    void onContentsChanged();
+    void invalidateIndex();
+    void emitTouched();
+    void finishSelfEdit();
+
+    std::unique_ptr<MarkIndex> m_index;
 };

@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThreadPool>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +53,30 @@ bool replaceWithCopy(const QString &source, const QString &target)
     if (QFileInfo::exists(target) && !QFile::remove(target))
         return false;
     return QFile::copy(source, target);
+}
+
+// Gives the file a second name without copying its bytes (a hard link); where the file system has
+// none, the second name gets a copy.
+bool SecondNameOf(const QString &file, const QString &name)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(file).constData(), QFile::encodeName(name).constData(), error);
+    return !error || QFile::copy(file, name);
+}
+
+// Puts source in target's place in one step, whether target exists or not.
+bool ReplaceFile(const QString &source, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), error);
+    return !error;
+}
+
+// Deletes a file in the background: freeing the blocks of a large file written a moment ago can
+// take longer than the rest of a save.
+void DeleteInBackground(const QString &file)
+{
+    QThreadPool::globalInstance()->start([file] { QFile::remove(file); });
 }
 
 QStringList missingOf(const QStringList &wanted, const QStringList &written)
@@ -132,11 +160,6 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
     const bool exists = QFileInfo(target).isFile();
     const bool writeAll = options.storeAll || !exists;
 
-    if (exists) {
-        const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
-        result.backupKept = replaceWithCopy(target, backup);
-    }
-
     if (writeAll && FindMemberFile(folder, u"TesseraProj.DBF"_s).isEmpty()) {
         // A package without its case table would open nothing: the old one stays as it is.
         result.error = tr("The project has no case table in %1: %2 was not written.")
@@ -164,31 +187,89 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         state.insert(folded(member), stateOf(file));
     }
     if (members.isEmpty()) {
+        // Nothing changed: the package and its backup stay as they are.
         result.ok = true;
         result.state = state;
         return result;
     }
+
+    // The new package is built under a work name beside the old one, which is only read: the other
+    // entries are copied into it as they are stored (no second compression) and the changed members
+    // added, then it is read back.
+    const QString work = target + u".saving"_s;
+    const QString backup = ReplaceExtension(target, u".tsp.bak"_s);
+    QFile::remove(work);
 
     ZipWriteOptions zipOptions;
     zipOptions.password = QByteArray(PackagePassword);
     zipOptions.level = options.noCompression ? 0 : 2;
     zipOptions.startEmpty = writeAll;
     zipOptions.progress = options.progress;
-    const ZipWriteResult written = WriteZipArchive(target, members, zipOptions);
+    zipOptions.progressInterval = options.progressInterval;
+    ZipWriteResult written;
+    bool handled = false;
+    if (!writeAll)
+        written = WriteZipArchiveCopy(target, work, members, zipOptions, &handled);
+    if (!handled) {
+        // A new package, or one the copy does not handle: the archive writer adds the members to a
+        // second name of the old package's bytes (no copy where the file system allows it), never
+        // writing to the old package itself.
+        if (!writeAll && !SecondNameOf(target, work)) {
+            QFile::remove(work);
+            result.error = tr("The package %1 could not be written: no room for its new copy beside it.")
+                               .arg(QDir::toNativeSeparators(target));
+            result.missing = wanted;
+            return result;
+        }
+        written = WriteZipArchive(work, members, zipOptions);
+    }
     result.written = written.written;
     result.missing = missingOf(wanted, written.written);
     result.ok = written.ok() && result.missing.isEmpty();
     result.error = written.error;
-    if (result.ok) {
-        // A member that changed while it was being packed is written again next time.
-        for (const QString &member : std::as_const(wanted)) {
-            if (!(state.value(folded(member)) == stateOf(FindMemberFile(folder, member))))
-                state.remove(folded(member));
-        }
-        result.state = state;
-    } else if (result.error.isEmpty()) {
-        result.error = tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
+    if (!result.ok) {
+        QFile::remove(work);
+        result.written.clear();
+        result.missing = wanted;
+        if (result.error.isEmpty())
+            result.error = tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
+        return result;
     }
+
+    // The old package becomes the backup by a rename, the new one takes its place by another.
+    // The backup before it is set aside first and deleted once the new package is in place.
+    bool movedAside = false;
+    const QString previousBackup = backup + u".old"_s;
+    const bool backupSetAside = exists && QFileInfo::exists(backup) && ReplaceFile(backup, previousBackup);
+    if (exists) {
+        if (QFileInfo::exists(backup))
+            QFile::remove(backup);
+        movedAside = QFile::rename(target, backup);
+        result.backupKept = movedAside;
+    }
+    if (!ReplaceFile(work, target)) {
+        if (movedAside)
+            QFile::rename(backup, target);
+        if (backupSetAside)
+            ReplaceFile(previousBackup, backup);
+        QFile::remove(work);
+        result.ok = false;
+        result.written.clear();
+        result.missing = wanted;
+        result.error = tr("The package %1 could not be written: the new copy could not take its place.")
+                           .arg(QDir::toNativeSeparators(target));
+        return result;
+    }
+
+    if (backupSetAside)
+        DeleteInBackground(previousBackup);
+
+    // A member that changed while it was being packed is written again next time.
+    for (const QString &member : std::as_const(wanted)) {
+        if (!(state.value(folded(member)) == stateOf(FindMemberFile(folder, member))))
+            state.remove(folded(member));
+    }
+    result.state = state;
     return result;
 }
 

@@ -42,6 +42,7 @@ struct PackageSaveOptions
     bool noCompression = false;   // [OPTIONS] "No Compression" = "1": entries are stored
     MemberSnapshot packaged;      // what the target package holds already (ignored when storeAll)
     ZipProgress progress;
+    std::chrono::milliseconds progressInterval = DefaultZipProgressInterval;
 };
 
 struct PackageSaveResult
@@ -51,13 +52,16 @@ struct PackageSaveResult
     QStringList written;       // members written into the package
     QStringList missing;       // members that should have been written and are not in it
     MemberSnapshot state;      // the members' state the package now holds (valid when ok)
-    bool backupKept = true;    // the ".tsp.bak" copy of the previous package was made (or none was needed)
+    bool backupKept = true;    // the previous package became the ".tsp.bak" (or none was needed)
 };
 
-// Writes the changed members of the working folder into package (its extension made ".tsp"): the
-// package is first copied to its ".tsp.bak" name, then the members are added, replacing their entries.
-// A package that does not exist yet receives every member. The previous package stays whole when
-// writing fails.
+// Writes the changed members of the working folder into package (its extension made ".tsp"). The new
+// package is built beside the old one: the changed members are added, replacing their entries, and
+// the other entries are copied as they are stored (no second compression); every written member is
+// read back by name. Only then is the old package renamed to its ".tsp.bak" name and the new one
+// renamed into its place, so a save costs about one copy of the package. A package that does not
+// exist yet receives every member. A failed or stopped save leaves the old package and its backup
+// as they were; a save with nothing changed writes nothing.
 [[nodiscard]] PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions &options);
 
 // Packs the member files of a newly built project in folder into package (its extension made ".tsp")

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -219,6 +220,117 @@ TEST_F(PackageTest, FailedSaveLeavesThePreviousPackageWhole)
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(readBytes(package()), before);
     EXPECT_EQ(entryNames(package()).size(), 5);
+}
+
+// The entries of a package as stored (compressed and encrypted), with their directory facts.
+QMap<QString, QByteArray> storedEntries(const QString &archive)
+{
+    QMap<QString, QByteArray> entries;
+    ZipReader reader;
+    EXPECT_TRUE(reader.open(archive, PackagePassword)) << reader.errorString().toStdString();
+    for (const ZipEntryInfo &entry : reader.entries()) {
+        QByteArray stored;
+        EXPECT_TRUE(reader.readStored(entry.name, &stored)) << reader.errorString().toStdString();
+        EXPECT_EQ(qint64(stored.size()), entry.compressedSize) << entry.name.toStdString();
+        entries.insert(entry.name, stored + "/crc " + QByteArray::number(entry.crc) + "/size "
+                                       + QByteArray::number(entry.size) + "/method " + (entry.compressed ? "d" : "s"));
+    }
+    return entries;
+}
+
+TEST_F(PackageTest, OneMemberSaveCopiesTheOtherEntriesAsStoredAndKeepsThePreviousPackageAsBackup)
+{
+    writeMember(u"TesseraProj.FPT"_s, noise(200000));
+    const PackageSaveResult first = saveAll(package(), m_work);
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    const QByteArray previous = readBytes(package());
+    const QMap<QString, QByteArray> before = storedEntries(package());
+    ASSERT_EQ(before.size(), 5);
+
+    for (const char *change : {"structure, changed", "structure, changed again"}) {
+        SCOPED_TRACE(change);
+        const QByteArray last = readBytes(package());
+        const QMap<QString, QByteArray> lastEntries = storedEntries(package());
+        writeMember(u"TesseraProj.STR"_s, change);
+        makeLater(u"TesseraProj.STR"_s);
+        PackageSaveOptions options;
+        options.folder = m_work;
+        options.packaged = SnapshotMembers(m_work);
+        options.packaged.remove(u"tesseraproj.str"_s);
+        const PackageSaveResult saved = WritePackage(package(), options);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_EQ(saved.written, QStringList{u"TesseraProj.STR"_s});
+        EXPECT_TRUE(saved.backupKept);
+
+        // The backup is the package as it was; the other members are byte for byte as they were stored.
+        EXPECT_EQ(readBytes(ReplaceExtension(package(), u".tsp.bak"_s)), last);
+        const QMap<QString, QByteArray> after = storedEntries(package());
+        ASSERT_EQ(after.keys(), lastEntries.keys());
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (it.key() != u"TesseraProj.STR"_s) {
+                EXPECT_EQ(it.value(), lastEntries.value(it.key())) << it.key().toStdString();
+            }
+        }
+        EXPECT_NE(after.value(u"TesseraProj.STR"_s), lastEntries.value(u"TesseraProj.STR"_s));
+        ZipReader reader;
+        ASSERT_TRUE(reader.open(package(), PackagePassword));
+        QByteArray data;
+        ASSERT_TRUE(reader.read(u"TesseraProj.STR"_s, &data));
+        EXPECT_EQ(data, change);
+        ASSERT_TRUE(reader.read(u"TesseraProj.FPT"_s, &data));
+        EXPECT_EQ(data, noise(200000));
+        EXPECT_FALSE(QFile::exists(package() + u".saving"_s));
+    }
+    EXPECT_NE(readBytes(ReplaceExtension(package(), u".tsp.bak"_s)), previous);   // the previous, not the first
+}
+
+// A save that fails or is stopped half-way leaves the package and its backup byte for byte as they were.
+TEST_F(PackageTest, FailedOrStoppedSaveLeavesPackageAndBackupAsTheyWere)
+{
+    ASSERT_TRUE(saveAll(package(), m_work).ok);
+    writeMember(u"TesseraProj.STR"_s, "second");
+    makeLater(u"TesseraProj.STR"_s);
+    ASSERT_TRUE(saveAll(package(), m_work).ok);   // now there is a backup too
+    const QString backup = ReplaceExtension(package(), u".tsp.bak"_s);
+    const QByteArray packageBefore = readBytes(package());
+    const QByteArray backupBefore = readBytes(backup);
+    ASSERT_FALSE(backupBefore.isEmpty());
+    const MemberSnapshot packaged = SnapshotMembers(m_work);
+    writeMember(u"TesseraProj.DBF"_s, noise(3000000));
+    makeLater(u"TesseraProj.DBF"_s);
+
+    enum class Way { DiskFull, Stopped, MemberVanishes };
+    for (const Way way : {Way::DiskFull, Way::Stopped, Way::MemberVanishes}) {
+        SCOPED_TRACE(int(way));
+        PackageSaveOptions options;
+        options.folder = m_work;
+        options.packaged = packaged;
+        PackageSaveResult result;
+        if (way == Way::DiskFull) {
+            const FileSizeLimit diskFull(100000);
+            result = WritePackage(package(), options);
+        } else if (way == Way::Stopped) {
+            options.progressInterval = std::chrono::milliseconds(0);
+            options.progress = [](int) { return false; };
+            result = WritePackage(package(), options);
+        } else {
+            options.progressInterval = std::chrono::milliseconds(0);
+            const QByteArray table = readBytes(m_work + u"TesseraProj.DBF"_s);
+            options.progress = [this](int) {
+                QFile::remove(m_work + u"TesseraProj.DBF"_s);
+                return true;
+            };
+            result = WritePackage(package(), options);
+            writeMember(u"TesseraProj.DBF"_s, table);
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(result.missing, QStringList{u"TesseraProj.DBF"_s});
+        EXPECT_TRUE(result.written.isEmpty());
+        EXPECT_EQ(readBytes(package()), packageBefore);
+        EXPECT_EQ(readBytes(backup), backupBefore);
+        EXPECT_FALSE(QFile::exists(package() + u".saving"_s));
+    }
 }
 
 TEST_F(PackageTest, NewProjectMembersAreDeletedOnlyOnceThePackageIsWhole)

@@ -17,6 +17,9 @@
 #include <QTextImageFormat>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,15 +37,9 @@ void InsertDocument(QTextCursor &cursor, const QTextDocument &source)
 TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
     : QTextEdit(parent)
 {
-    m_document = new RichTextDocument(this);
-    setDocument(m_document);
     m_objectHandler = new TextObjectHandler(this);
-    m_objectHandler->registerWith(m_document);
     connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
-    connect(m_document, &RichTextDocument::marksChanged, this, [this] {
-        if (m_colouring)
-            RefreshMarkColouring();
-    });
+    adoptDocument(new RichTextDocument(this));
 }
 
 TnrDBWPRichText::~TnrDBWPRichText() = default;
@@ -57,24 +54,78 @@ void TnrDBWPRichText::cleanTypingFormat()
     setTextCursor(cursor);
 }
 
+RichTextDocument *TnrDBWPRichText::newDocumentLike() const
+{
+    // The settings callers give the shown document carry over to the next one.
+    auto *document = new RichTextDocument;
+    document->setDefaultFont(m_document->defaultFont());
+    document->setDefaultTextOption(m_document->defaultTextOption());
+    document->setDefaultStyleSheet(m_document->defaultStyleSheet());
+    document->setDocumentMargin(m_document->documentMargin());
+    document->setIndentWidth(m_document->indentWidth());
+    document->setUseDesignMetrics(m_document->useDesignMetrics());
+    document->setDefaultCursorMoveStyle(m_document->defaultCursorMoveStyle());
+    document->setMaximumBlockCount(m_document->maximumBlockCount());
+    document->setBaseUrl(m_document->baseUrl());
+    document->setUndoRedoEnabled(m_document->isUndoRedoEnabled());
+    return document;
+}
+
+void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
+{
+    // QTextEdit deletes a replaced document of its own; the pointer tells whether it did.
+    QPointer<RichTextDocument> previous(m_document);
+    document->setParent(this);
+    m_document = document;
+    m_colouredByName.clear();
+    setExtraSelections({});
+    setDocument(document);
+    m_objectHandler->registerWith(document);
+    connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &names) {
+        if (!m_colouring || kind != MarkKind::Bookmark)
+            return;
+        for (const QString &name : names)
+            colourName(name);
+        applyColouring();
+    });
+    connect(document, &RichTextDocument::allMarksChanged, this, [this] {
+        if (m_colouring)
+            RefreshMarkColouring();
+    });
+    if (previous && previous != document) {
+        // Later rather than now: the load may have been asked for by one of its signals.
+        previous->disconnect(this);
+        if (previous->parent() == this)
+            previous->deleteLater();
+    }
+    if (previous != document)
+        Q_EMIT documentReplaced(document);
+}
+
+template <typename Read>
+RtfReadResult TnrDBWPRichText::loadInto(Read read)
+{
+    // Reading into a document without a layout costs a fraction of reading into the shown one: the
+    // layout then lays the whole text out once, as it comes into view.
+    std::unique_ptr<RichTextDocument> fresh(newDocumentLike());
+    const RtfReadResult result = read(fresh.get());
+    if (!result.ok)
+        return result;
+    fresh->setModified(false);
+    adoptDocument(fresh.release());
+    moveCursor(QTextCursor::Start);
+    RefreshMarkColouring();
+    return result;
+}
+
 RtfReadResult TnrDBWPRichText::LoadData(const QByteArray &data)
 {
-    const RtfReadResult result = LoadDocument(m_document, data, m_readFormat);
-    if (result.ok) {
-        moveCursor(QTextCursor::Start);
-        RefreshMarkColouring();
-    }
-    return result;
+    return loadInto([&](RichTextDocument *document) { return LoadDocument(document, data, m_readFormat); });
 }
 
 RtfReadResult TnrDBWPRichText::LoadText(const QString &text)
 {
-    const RtfReadResult result = LoadDocumentText(m_document, text, m_readFormat);
-    if (result.ok) {
-        moveCursor(QTextCursor::Start);
-        RefreshMarkColouring();
-    }
-    return result;
+    return loadInto([&](RichTextDocument *document) { return LoadDocumentText(document, text, m_readFormat); });
 }
 
 QByteArray TnrDBWPRichText::SaveData() const
@@ -113,6 +164,11 @@ TextMark TnrDBWPRichText::InsertBookmark(const QString &name)
     const TextMark mark = m_document->insertMark(cursor, MarkKind::Bookmark, name);
     setTextCursor(cursor);
     return mark;
+}
+
+QList<TextMark> TnrDBWPRichText::InsertBookmarks(const QList<MarkPlacement> &placements)
+{
+    return m_document->insertMarks(MarkKind::Bookmark, placements);
 }
 
 int TnrDBWPRichText::PositionAtPoint(const QPoint &viewportPoint) const
@@ -227,20 +283,66 @@ void TnrDBWPRichText::SetMarkColouring(MarkColouring colouring)
 
 void TnrDBWPRichText::RefreshMarkColouring()
 {
-    QList<ExtraSelection> selections;
+    m_colouredByName.clear();
     if (m_colouring) {
-        for (const TextMark &mark : ListMarks(m_document, MarkKind::Bookmark)) {
+        for (const TextMark &mark : m_document->marks(MarkKind::Bookmark)) {
             QTextCharFormat format;
             if (!m_colouring(mark, format) || mark.textLength() <= 0)
                 continue;
-            ExtraSelection selection;
-            selection.cursor = QTextCursor(m_document);
-            selection.cursor.setPosition(mark.textStart());
-            selection.cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
-            selection.format = format;
-            selections.append(selection);
+            m_colouredByName[mark.name].append(colouredText(mark, format));
         }
     }
+    applyColouring();
+}
+
+QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(const TextMark &mark, const QTextCharFormat &format) const
+{
+    // The cursor follows the edits of the text: it is anchored at the end and keeps its place when
+    // text is typed at the start, so that text typed at either edge of the mark, which joins it,
+    // is coloured too.
+    ExtraSelection selection;
+    selection.cursor = QTextCursor(m_document);
+    selection.cursor.setPosition(mark.endPos);
+    selection.cursor.setPosition(mark.textStart(), QTextCursor::KeepAnchor);
+    selection.cursor.setKeepPositionOnInsert(true);
+    selection.format = format;
+    return selection;
+}
+
+void TnrDBWPRichText::RefreshMarkColouring(const QString &name)
+{
+    if (!m_colouring)
+        return;
+    colourName(name);
+    applyColouring();
+}
+
+void TnrDBWPRichText::colourName(const QString &name)
+{
+    // The selections of the other names are cursors of the document: they move with its edits.
+    m_colouredByName.remove(name);
+    QList<ExtraSelection> selections;
+    for (const TextMark &mark : m_document->marksNamed(MarkKind::Bookmark, name)) {
+        QTextCharFormat format;
+        if (!m_colouring(mark, format) || mark.textLength() <= 0)
+            continue;
+        selections.append(colouredText(mark, format));
+    }
+    if (!selections.isEmpty())
+        m_colouredByName.insert(name, selections);
+}
+
+void TnrDBWPRichText::applyColouring()
+{
+    // In document order of the marks, so that an inner mark is drawn over the one around it. The
+    // view redraws only the selections that changed.
+    QList<ExtraSelection> selections;
+    for (const QList<ExtraSelection> &group : std::as_const(m_colouredByName))
+        selections.append(group);
+    std::sort(selections.begin(), selections.end(), [](const ExtraSelection &a, const ExtraSelection &b) {
+        return a.cursor.selectionStart() < b.cursor.selectionStart()
+            || (a.cursor.selectionStart() == b.cursor.selectionStart() && a.cursor.selectionEnd() > b.cursor.selectionEnd());
+    });
     setExtraSelections(selections);
 }
 

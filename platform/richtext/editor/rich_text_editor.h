@@ -3,6 +3,7 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTextEdit>
 
@@ -33,7 +34,9 @@ public:
     void setReadFormat(DocumentFormat format) { m_readFormat = format; }
     DocumentFormat saveFormat() const { return m_saveFormat; }
     void setSaveFormat(DocumentFormat format) { m_saveFormat = format; }
-    // Replaces the text with data in the read format; the editor is unmodified afterwards.
+    // Replaces the text with data in the read format; the editor is unmodified afterwards. The data
+    // is read into a new document off screen, which then replaces the shown one (richDocument()
+    // changes, documentReplaced() tells); a read that is not ok leaves the shown document as it was.
     [[nodiscard]] RtfReadResult LoadData(const QByteArray &data);
     [[nodiscard]] RtfReadResult LoadText(const QString &text);
     // Returns the text in the save format.
@@ -49,6 +52,9 @@ public:
     // Inserts a bookmark over the selection (an empty selection gives an empty one), which stays
     // selected. Returns it.
     TextMark InsertBookmark(const QString &name);
+    // Inserts bookmarks around several ranges as one edit and one undo step (see
+    // RichTextDocument::insertMarks); the selection stays where it was. Returns them in the order given.
+    QList<TextMark> InsertBookmarks(const QList<MarkPlacement> &placements);
     QList<TextMark> Bookmarks() const { return ListMarks(m_document, MarkKind::Bookmark); }
     QList<TextMark> Hyperlinks() const { return ListMarks(m_document, MarkKind::Hyperlink); }
     // Returns the selection as plain text, bookmark starts as character 2 and ends as character 3.
@@ -81,14 +87,20 @@ public:
     // Display-only colouring of bookmarked text: for each bookmark the function may fill a format
     // (colours, weight) and return true; the text is drawn with it, the stored formatting stays.
     using MarkColouring = std::function<bool(const TextMark &mark, QTextCharFormat &format)>;
+    // The colouring follows every change of the bookmarks, redoing only the bookmarks of the names
+    // an edit touched.
     void SetMarkColouring(MarkColouring colouring);
     void RefreshMarkColouring();
+    // Colours the bookmarks of one name again (after their colour changed).
+    void RefreshMarkColouring(const QString &name);
 
 Q_SIGNALS:
     // A bookmark was selected (aRefreshBookmarks false) or deleted (true).
     void OnBookmarkChange_NR(bool aRefreshBookmarks);
     // The tool bar was detached (nullptr) or given back.
     void toolBarChanged(QWidget *toolBar);
+    // A load replaced the document; the previous one is deleted.
+    void documentReplaced(RichTextDocument *document);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -101,6 +113,13 @@ protected:
 
 private:
     void cleanTypingFormat();
+    template <typename Read>
+    RtfReadResult loadInto(Read read);
+    RichTextDocument *newDocumentLike() const;
+    void adoptDocument(RichTextDocument *document);
+    void colourName(const QString &name);
+    ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
+    void applyColouring();
 
     RichTextDocument *m_document = nullptr;
     TextObjectHandler *m_objectHandler = nullptr;
@@ -112,6 +131,7 @@ private:
     bool m_toolBarDetached = false;
     int m_suspendCount = 0;
     MarkColouring m_colouring;
+    QHash<QString, QList<ExtraSelection>> m_colouredByName;   // the coloured bookmarks, by name
 };
 
 // Makes an editor writable for a change and gives it back its read-only state when the scope ends,

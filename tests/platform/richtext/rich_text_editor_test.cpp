@@ -318,3 +318,105 @@ TEST_F(EditorTest, GivesItsTextToTheTextRoutines)
     EXPECT_EQ(EditorPlainText(&m_editor), u"Intro coded text end.\r\nSecond line\r\n"_s);
     EXPECT_EQ(ParagraphText(m_editor.document()->findBlockByNumber(1)), u"Second line"_s);
 }
+
+TEST_F(EditorTest, LoadsIntoANewDocumentKeepingTheSettingsAndTheReadsResult)
+{
+    QTextOption option = m_editor.document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    m_editor.document()->setDefaultTextOption(option);
+    m_editor.document()->setDocumentMargin(0);
+    const QFont font = m_editor.document()->defaultFont();
+    build(u"old [K>kept<K]"_s);
+    RichTextDocument *before = m_editor.richDocument();
+    QSignalSpy replaced(&m_editor, &TnrDBWPRichText::documentReplaced);
+
+    // A broken text reads what it can; the result says so and the new document is shown.
+    const RtfReadResult broken = m_editor.LoadData("{\\rtf1 a{\\*\\bkmkstart X}b{\\*\\bkmkend X}c");
+    EXPECT_TRUE(broken.ok);
+    EXPECT_FALSE(broken.complete);
+    EXPECT_FALSE(broken.message.isEmpty());
+    ASSERT_EQ(replaced.count(), 1);
+    EXPECT_NE(m_editor.richDocument(), before);
+    EXPECT_EQ(m_editor.document(), m_editor.richDocument());
+    EXPECT_EQ(description(), u"a[X>b<X]c"_s);
+    EXPECT_EQ(m_editor.document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+    EXPECT_EQ(m_editor.document()->documentMargin(), 0);
+    EXPECT_EQ(m_editor.document()->defaultFont(), font);
+    EXPECT_FALSE(m_editor.document()->isModified());
+    EXPECT_EQ(m_editor.textCursor().position(), 0);
+    // The new document works as the old one did: marks, undo, objects drawn.
+    EXPECT_TRUE(m_editor.SelectBookmark(u"X"_s));
+    EXPECT_EQ(m_editor.textCursor().selectedText(), u"b"_s);
+    m_editor.DeleteBookmark(u"X"_s, true, false);
+    EXPECT_EQ(description(), u"abc"_s);
+    m_editor.document()->undo();
+    EXPECT_EQ(description(), u"a[X>b<X]c"_s);
+
+    // Text that is not RTF read as RTF changes nothing.
+    m_editor.setReadFormat(DocumentFormat::Rtf);
+    RichTextDocument *shown = m_editor.richDocument();
+    const RtfReadResult refused = m_editor.LoadData("plain words");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(m_editor.richDocument(), shown);
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(description(), u"a[X>b<X]c"_s);
+}
+
+TEST_F(EditorTest, ColouringFollowsEveryChangeOfTheBookmarks)
+{
+    ASSERT_TRUE(m_editor.LoadData("{\\rtf1 one {\\*\\bkmkstart Red:1}two{\\*\\bkmkend Red:1} three "
+                                  "{\\*\\bkmkstart Blue:1}four{\\*\\bkmkend Blue:1} five}").ok);
+    // Red bookmarks red, Blue ones blue: the colouring decides by name.
+    m_editor.SetMarkColouring([](const TextMark &mark, QTextCharFormat &format) {
+        format.setBackground(mark.name.startsWith(u"Red"_s) ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        return true;
+    });
+    // What the colouring shows, as "text=colour" in document order.
+    const auto shown = [this] {
+        QStringList out;
+        for (const QTextEdit::ExtraSelection &selection : m_editor.extraSelections())
+            out << selection.cursor.selectedText() + u'=' + selection.format.background().color().name();
+        return out;
+    };
+    EXPECT_EQ(shown(), (QStringList{u"two=#ff0000"_s, u"four=#0000ff"_s}));
+
+    select(find(u"one"_s), find(u"one"_s) + 3);
+    m_editor.InsertBookmark(u"Blue:2"_s);
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"two=#ff0000"_s, u"four=#0000ff"_s}));
+
+    EXPECT_EQ(m_editor.richDocument()->renameMarks(MarkKind::Bookmark, u"Blue:1"_s, u"Red:2"_s), 2);
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"two=#ff0000"_s, u"four=#ff0000"_s}));
+
+    // Typing inside a coding widens it; deleting its end object by hand uncolours it; undo restores.
+    QTextCursor cursor = m_editor.textCursor();
+    cursor.setPosition(find(u"two"_s) + 1);
+    m_editor.setTextCursor(cursor);
+    QTest::keyClicks(&m_editor, u"xx"_s);
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"txxwo=#ff0000"_s, u"four=#ff0000"_s}));
+    // Text typed at either edge of a coding's text joins the coding and is coloured with it.
+    const TextMark four = m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Red:2"_s).value();
+    cursor.setPosition(four.endPos);
+    m_editor.setTextCursor(cursor);
+    QTest::keyClicks(&m_editor, u"Z"_s);
+    cursor.setPosition(four.textStart());
+    m_editor.setTextCursor(cursor);
+    QTest::keyClicks(&m_editor, u"A"_s);
+    EXPECT_EQ(MarkText(m_editor.document(), m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Red:2"_s).value()),
+              u"AfourZ"_s);
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"txxwo=#ff0000"_s, u"AfourZ=#ff0000"_s}));
+    m_editor.document()->undo();
+    m_editor.document()->undo();
+    const TextMark red = m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Red:1"_s).value();
+    cursor.setPosition(red.endPos);
+    cursor.deleteChar();
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"four=#ff0000"_s}));
+    m_editor.document()->undo();
+    EXPECT_EQ(shown(), (QStringList{u"one=#0000ff"_s, u"txxwo=#ff0000"_s, u"four=#ff0000"_s}));
+
+    m_editor.DeleteBookmark(u"Blue:2"_s, true, true);
+    EXPECT_EQ(shown(), (QStringList{u"txxwo=#ff0000"_s, u"four=#ff0000"_s}));
+
+    // A load colours the new text.
+    ASSERT_TRUE(m_editor.LoadData("{\\rtf1 {\\*\\bkmkstart Blue:9}nine{\\*\\bkmkend Blue:9}}").ok);
+    EXPECT_EQ(shown(), QStringList{u"nine=#0000ff"_s});
+}
