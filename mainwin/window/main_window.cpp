@@ -564,6 +564,7 @@ void TMain::FormCreate()
         createMenus();
         createComponents();
         createProjectCommands();
+        createPeripheryCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
@@ -629,6 +630,7 @@ void TMain::runFirstActivation()
         ReadWindowSizes();
         ActivateStep = 101;
         ReadProjectProgramSettings();
+        ReadProgramSetup();
         ResetView(this);
         ActivateStep = 7;
         // Working files a previous run left behind.
@@ -646,6 +648,7 @@ void TMain::runFirstActivation()
         }
         ActivateStep = 9;
         OpenCommandLineProject();
+        ShowStartupDialog();
         ActivateStep = 10;
     } catch (const std::exception &) {
         ShowInfo(tr("Error in Main.FormActivate #") + QString::number(ActivateStep));
