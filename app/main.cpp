@@ -3,6 +3,7 @@
 #include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/forms/dialog_answerer.h"
+#include "store/forms/intro_dialogs.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/single_instance.h"
@@ -87,7 +88,12 @@ int main(int argc, char *argv[])
         TDM dataModule;
         TMain mainWindow;
         mainWindow.setCommandLine(arguments);
+        mainWindow.OffersStartupDialog = true;
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
+        {
+            TIntro splash;
+            splash.ShowSplash();
+        }
         StopwatchStart = QDateTime::currentDateTime();
 
         GlobalForms forms;

@@ -5,6 +5,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
 #include "store/forms/control_sizing.h"
+#include "store/forms/intro_dialogs.h"
 #include "store/forms/report_window.h"
 #include "store/forms/settings_dialog.h"
 #include "store/ini_file.h"
@@ -296,6 +297,18 @@ void TMain::ReadProgramSetup()
 
 void TMain::ShowStartupDialog()
 {
+    if (!OffersStartupDialog || !DataFile.isEmpty() || !CurrentProgramSettings().displayStartup)
+        return;
+    if (!IntroScreen) {
+        IntroScreen = new TIntroScreen(this);
+        connect(IntroScreen, &QObject::destroyed, this, [] { IntroScreen = nullptr; });
+    }
+    // "Create a new project" waits for the New Project command.
+    IntroScreen->OpenCommand = [this] { Open1->trigger(); };
+    IntroScreen->ProjectIsOpen = [] { return !DataFile.isEmpty(); };
+    IntroScreen->RecentMenu = Reopenproject1;
+    IntroScreen->MainWindow = this;
+    IntroScreen->exec();
 }
 
 void TMain::MessengerTerminate(bool &allow)

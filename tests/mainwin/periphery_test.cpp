@@ -5,6 +5,7 @@
 #include "platform/archive/zip_writer.h"
 #include "platform/table/table_files.h"
 #include "store/folders.h"
+#include "store/forms/intro_dialogs.h"
 #include "store/forms/settings_dialog.h"
 #include "store/ini_file.h"
 #include "store/program_settings.h"
@@ -371,4 +372,36 @@ TEST_F(PeripheryTest, ProgramSetupIsInTheProjectMenuAndColoursTheWindow)
     EXPECT_EQ(m_window->CaptionVariable->palette().color(QPalette::Window), colors.border);
     EXPECT_EQ(m_window->CaptionVariable->palette().color(QPalette::WindowText), colors.tabText);
     EXPECT_EQ(m_window->CodingBar->palette().color(QPalette::Window), colors.page);
+}
+
+TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
+{
+    buildPackage();
+    ScriptedAnswerer answerer;
+    m_window->OffersStartupDialog = true;
+    bool greeted = false;
+    answerer.answerFiles({std::nullopt, QStringList{m_package}});
+    WhenModal(u"IntroScreen"_s, [&greeted](QWidget *window) {
+        greeted = true;
+        auto *dialog = static_cast<TIntroScreen *>(window);
+        EXPECT_FALSE(dialog->CreateBtn->isEnabled());
+        EXPECT_FALSE(dialog->ReopenBtn->isEnabled());
+        // The open dialog cancelled: the start-up dialog stays; a project opened: it closes.
+        QTest::mouseClick(dialog->OpenBtn, Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(dialog->OpenBtn, Qt::LeftButton);
+    });
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&greeted] { return greeted && !IntroScreen->isVisible(); }, 5000));
+    EXPECT_EQ(ProjectFile, m_package);
+    EXPECT_EQ(answerer.files().size(), 2);
+
+    // With a project open, or with the setting off, nothing is shown.
+    m_window->ShowStartupDialog();
+    answerer.answerMessages({mrNo});
+    (void)m_window->CloseThefile();
+    CurrentProgramSettings().displayStartup = false;
+    m_window->ShowStartupDialog();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
