@@ -6,6 +6,7 @@
 #include "store/forms/intro_dialogs.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
+#include "store/app_messenger.h"
 #include "store/single_instance.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ int main(int argc, char *argv[])
         TMain mainWindow;
         mainWindow.setCommandLine(arguments);
         mainWindow.OffersStartupDialog = true;
+        if (!mainWindow.AppMessenger->Initialize())
+            qWarning("The messenger does not listen: %s", qPrintable(mainWindow.AppMessenger->InitializeError()));
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
         {
             TIntro splash;

@@ -39,6 +39,7 @@ class SectionCaption;
 class TCaseDescForm;
 class TnrDBWPRichText;
 class TPane;
+class TnrAppMessenger;
 class TSplitterWnd;
 
 // The main window: the hub from which every command of the program runs.
@@ -312,6 +313,8 @@ public:
     QAction *Programsettings1 = nullptr;
     // The program entry lets the first activation greet the user with the start-up dialog.
     bool OffersStartupDialog = false;
+    // The window's messenger (Id 5555, listening); the program entry starts it.
+    TnrAppMessenger *AppMessenger = nullptr;
 
 private:
     void createPeripheryCommands();

@@ -11,6 +11,7 @@
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
 #include "store/program_settings.h"
+#include "store/app_messenger.h"
 #include "store/program_state.h"
 #include "store/progress.h"
 #include "store/project/backup_archive.h"
@@ -32,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +70,14 @@ void TMain::createPeripheryCommands()
     BindCommand(RestoreCmd, &TMain::RestoreCmdClick);
     BindCommand(Programsettings1, &TMain::Programsettings1Click);
     BindCommand(UpgradeProject1, &TMain::UpgradeProject);
+
+    // Other programs find this one through its messenger; subscribing and unsubscribing peers change
+    // nothing here, and a request to end goes through the close and save question.
+    AppMessenger = new TnrAppMessenger(this);
+    AppMessenger->setObjectName(u"nrAppMessenger1"_s);
+    AppMessenger->Id = 5555;
+    AppMessenger->Listen = true;
+    connect(AppMessenger, &TnrAppMessenger::OnTerminate, this, &TMain::MessengerTerminate, Qt::DirectConnection);
 
     if (!SettingDlg)
         SettingDlg = new TSettingDlg(this);
@@ -313,5 +323,7 @@ void TMain::ShowStartupDialog()
 
 void TMain::MessengerTerminate(bool &allow)
 {
+    // The window decides: closing asks to save a modified project, and the user may cancel.
     allow = false;
+    QTimer::singleShot(0, this, [this] { (void)close(); });
 }

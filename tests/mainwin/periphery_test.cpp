@@ -4,6 +4,7 @@
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/table/table_files.h"
+#include "store/app_messenger.h"
 #include "store/folders.h"
 #include "store/forms/intro_dialogs.h"
 #include "store/forms/settings_dialog.h"
@@ -404,4 +405,41 @@ TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
     CurrentProgramSettings().displayStartup = false;
     m_window->ShowStartupDialog();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(PeripheryTest, TerminateFromAnotherProgramGoesThroughTheSaveQuestion)
+{
+    buildPackage();
+    ScriptedAnswerer answerer;
+    ASSERT_NE(m_window->AppMessenger, nullptr);
+    EXPECT_EQ(m_window->AppMessenger->Id, 5555);
+    EXPECT_TRUE(m_window->AppMessenger->Listen);
+    const QString channel = m_dir.filePath(u"channel/"_s);
+    m_window->AppMessenger->Channel = channel;
+    m_window->AppMessenger->HeartbeatOn = false;
+    ASSERT_TRUE(m_window->AppMessenger->Initialize());
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+    ASSERT_TRUE(m_window->OpenTheFile(m_package));
+    ProjectModified = true;
+
+    TnrAppMessenger other;
+    other.Channel = channel;
+    other.HeartbeatOn = false;
+    other.Subscribe = false;
+    ASSERT_TRUE(other.Initialize());
+
+    // Cancel at the save question: the window stays.
+    answerer.answerMessages({mrCancel});
+    ASSERT_TRUE(other.SendTerminate(m_window->AppMessenger->Handle()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.texts().size() == 1; }, 5000));
+    QTest::qWait(20);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(answerer.texts().at(0), u"Do you want to save changes to Study.tsp?"_s);
+
+    // No: the project is closed unsaved and the window with it.
+    answerer.answerMessages({mrNo});
+    ASSERT_TRUE(other.SendTerminate(m_window->AppMessenger->Handle()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 5000));
+    EXPECT_TRUE(DataFile.isEmpty());
 }
