@@ -80,11 +80,16 @@ bool isMissingFloat(double value)
 }
 
 // Copies the current record's field of old into target's field of the same name; false when it failed.
-bool copyValue(const DbfTable &old, int from, DbfTable &target, int to, bool picture)
+// sameText: both tables keep text in one encoding, so memo text is copied as it is stored.
+bool copyValue(const DbfTable &old, int from, DbfTable &target, int to, bool picture, bool sameText)
 {
     if (old.isNull(from))
         return target.clearField(to);
     const TableField &field = old.field(from);
+    if (field.kind == FieldKind::Memo && sameText) {
+        const QByteArray bytes = old.blob(from);
+        return bytes.isEmpty() ? target.setValue(to, QString()) : target.setBlob(to, bytes);
+    }
     if (field.isBlob()) {
         QByteArray bytes = old.blob(from);
         if (picture && !bytes.isEmpty() && !bytes.contains("IMG="))
@@ -106,9 +111,12 @@ bool copyValue(const DbfTable &old, int from, DbfTable &target, int to, bool pic
     return target.setValue(to, value);
 }
 
-// Replaces every spelling of member in folder by source, spelled as member.
+// Moves source over every spelling of member in folder, spelled as member (a copy when the folders lie
+// on different file systems).
 bool replaceMember(const QString &source, const QString &folder, const QString &member)
 {
+    if (!QFileInfo::exists(source))
+        return true;
     for (;;) {
         const QString existing = FindMemberFile(folder, member);
         if (existing.isEmpty())
@@ -116,7 +124,7 @@ bool replaceMember(const QString &source, const QString &folder, const QString &
         if (!QFile::remove(existing))
             return false;
     }
-    return !QFileInfo::exists(source) || QFile::copy(source, QDir(folder).filePath(member));
+    return QFile::rename(source, QDir(folder).filePath(member));
 }
 
 QString caseIdName()
@@ -193,6 +201,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         return result;
     }
     const int total = old.physicalRecordCount();
+    const bool sameText = old.codePageMark() == target.codePageMark();
     showStep(2, 0);
     QList<int> targetFields;
     for (const int from : std::as_const(copied))
@@ -210,7 +219,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         for (qsizetype i = 0; i < copied.size(); ++i) {
             const int from = copied.at(i);
             const int to = targetFields.at(i);
-            if (to < 0 || copyValue(old, from, target, to, pictures.contains(from)))
+            if (to < 0 || copyValue(old, from, target, to, pictures.contains(from), sameText))
                 continue;
             result.problems << tr("Error importing %1 for case #%2.").arg(old.field(from).name).arg(counter);
             (void)target.clearField(to);
@@ -246,9 +255,6 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
     }
     if (!oldMemo.isEmpty())
         ForceDeleteFile(oldMemo);
-    ForceDeleteFile(newTable);
-    if (!newMemo.isEmpty())
-        ForceDeleteFile(newMemo);
     result.ok = true;
     return result;
 }
