@@ -313,7 +313,12 @@ void TMain::ShowStartupDialog()
         IntroScreen = new TIntroScreen(this);
         connect(IntroScreen, &QObject::destroyed, this, [] { IntroScreen = nullptr; });
     }
-    // "Create a new project" waits for the New Project command.
+    // "Create a new project" is offered once the New Project command is bound.
+    QAction *create = findChild<QAction *>(u"Newproject1"_s);
+    if (create && IsCommandBound(create))
+        IntroScreen->NewProjectCommand = [create] { create->trigger(); };
+    else
+        IntroScreen->NewProjectCommand = nullptr;
     IntroScreen->OpenCommand = [this] { Open1->trigger(); };
     IntroScreen->ProjectIsOpen = [] { return !DataFile.isEmpty(); };
     IntroScreen->RecentMenu = Reopenproject1;

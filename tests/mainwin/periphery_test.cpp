@@ -289,6 +289,23 @@ TEST_F(PeripheryTest, RestoringTheOpenPackageAsksClosesAndOpensIt)
     EXPECT_EQ(answerer.files().at(1).caption, u"Extract ZIP file into which folder"_s);
     EXPECT_FALSE(DataFile.isEmpty());
 
+    // Yes, but the modified project's save question cancelled: nothing is replaced.
+    answerer.clear();
+    ProjectModified = true;
+    QFile::remove(m_package);
+    QFile other(m_package);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other bytes");
+    other.close();
+    answerer.answerFiles({QStringList{backup}, QStringList{m_dir.path()}});
+    answerer.answerMessages({mrYes, mrCancel});
+    m_window->RestoreCmd->trigger();
+    EXPECT_EQ(answerer.texts(), (QStringList{u"Do you want to overwrite the Study project?"_s,
+                                             u"Do you want to save changes to Study.tsp?"_s}));
+    EXPECT_EQ(readBytes(m_package), "other bytes");
+    EXPECT_FALSE(DataFile.isEmpty());
+    ProjectModified = false;
+
     // Yes: the project is closed, the package replaced and opened again.
     answerer.clear();
     QFile::remove(m_package);
