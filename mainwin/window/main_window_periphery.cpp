@@ -56,6 +56,15 @@ QString titleOf(const QAction *action)
     return QString(action->text()).remove(u'&');
 }
 
+// The files as the user knows them in folder, joined for a question.
+QString relativeNames(const QString &folder, const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << QDir::toNativeSeparators(QDir(folder).relativeFilePath(file));
+    return names.join(u", "_s);
+}
+
 } // namespace
 
 void TMain::createPeripheryCommands()
@@ -238,7 +247,7 @@ void TMain::RestoreCmdClick()
             }
         }
         const QString question = name.isEmpty()
-            ? tr("Do you want to overwrite %1?").arg(QStringList(plan.existing).replaceInStrings(folder, QString()).join(u", "_s))
+            ? tr("Do you want to overwrite %1?").arg(relativeNames(folder, plan.existing))
             : tr("Do you want to overwrite the ") + name + tr(" project?");
         if (!AskYesNo(question))
             return;

@@ -188,13 +188,14 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         result.error = error;
         return result;
     }
-    for (const char16_t *extension : {u".OPT", u".STR", u".SUP", u".VLB", u".SET", u".NVJ"}) {
-        const QString source = FindMemberFile(folder, baseName + QString::fromUtf16(extension));
-        if (!source.isEmpty() && !CopyFileOver(source, QDir(ScratchFolder).filePath(MemberBase + QString::fromUtf16(extension)))) {
-            result.error = tr("%1 could not be copied.").arg(QDir::toNativeSeparators(source));
-            return result;
+    // Whatever is left of the new table when the conversion stops goes; the old files stay as they were.
+    const auto removeLeftovers = qScopeGuard([] {
+        for (const char16_t *extension : {u".DBF", u".FPT"}) {
+            const QString left = FindMemberFile(ScratchFolder, MemberBase + QString::fromUtf16(extension));
+            if (!left.isEmpty())
+                ForceDeleteFile(left);
         }
-    }
+    });
 
     if (!target.open(newTable)) {
         result.error = target.lastError();

@@ -21,9 +21,9 @@ struct ConversionResult
 };
 
 // Converts the old table base (".dbf" added when missing; its files found in any letter case) in folder:
-// the new table is built in ScratchFolder, the companion files (".opt", ".str", ".sup", ".vlb", ".set",
-// ".nvj") are taken along, and the new table and memo file then replace the old ones in folder, spelled
-// as the package's members. Values are copied typed (numbers keep every digit, dates need no locale);
+// the new table is built in ScratchFolder and then replaces the old table and memo file in folder, spelled
+// as the package's members; the companion files (".opt", ".str", ".sup", ".vlb", ".set", ".nvj") stay
+// beside it as they are. On failure the old files are unchanged. Values are copied typed (numbers keep every digit, dates need no locale);
 // MissingFloat becomes empty; a picture field's text gets "IMG=" in front unless it holds it already.
 // Progress: "Converting project - Step #" and the step, with the share of records done.
 ConversionResult ConvertOldProject(const QString &folder, const QString &base);
