@@ -90,6 +90,7 @@ TEST_F(OldFormatConversion, CopiesEveryKindTypedAndReplacesTheOldTable)
     EXPECT_FALSE(files.contains(u"tesseraproj.fpt"_s));
     EXPECT_EQ(readBytes(path(u"TESSERAPROJ.STR"_s)), "structure");
     EXPECT_TRUE(IsVfpTable(path(u"TesseraProj.DBF"_s)));
+    EXPECT_TRUE(FindMemberFile(ScratchFolder, u"TesseraProj.DBF"_s).isEmpty());
 
     DbfTable table;
     ASSERT_TRUE(table.open(path(u"TesseraProj.DBF"_s))) << table.lastError().toStdString();
@@ -160,6 +161,21 @@ t.close()
     EXPECT_EQ(table.value(u"N"_s).toInt(), 7);
     EXPECT_EQ(table.value(u"W"_s).toDateTime(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
     EXPECT_EQ(table.value(u"C"_s).toDouble(), 12.5);
+}
+
+TEST_F(OldFormatConversion, DamagedTableChangesNothing)
+{
+    writeFoxProTable();
+    const QByteArray table = readBytes(path(u"tesseraproj.dbf"_s));
+    // Cut inside the records: the header promises more than the file holds.
+    ASSERT_TRUE(writeBytes(path(u"tesseraproj.dbf"_s), table.left(table.size() - 40)));
+    const QByteArray memo = readBytes(path(u"tesseraproj.fpt"_s));
+    const ConversionResult result = ConvertOldProject(m_dir.path(), u"TesseraProj"_s);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(readBytes(path(u"tesseraproj.dbf"_s)), table.left(table.size() - 40));
+    EXPECT_EQ(readBytes(path(u"tesseraproj.fpt"_s)), memo);
+    EXPECT_TRUE(FindMemberFile(ScratchFolder, u"TesseraProj.DBF"_s).isEmpty());
 }
 
 TEST_F(OldFormatConversion, MissingTableChangesNothing)
