@@ -4,8 +4,10 @@
 #include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/forms/dialog_answerer.h"
+#include "store/forms/intro_dialogs.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
+#include "store/app_messenger.h"
 #include "store/single_instance.h"
 
 #include <QApplication>
@@ -89,7 +91,14 @@ int main(int argc, char *argv[])
         TDM dataModule;
         TMain mainWindow;
         mainWindow.setCommandLine(arguments);
+        mainWindow.OffersStartupDialog = true;
+        if (!mainWindow.AppMessenger->Initialize())
+            qWarning("The messenger does not listen: %s", qPrintable(mainWindow.AppMessenger->InitializeError()));
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
+        {
+            TIntro splash;
+            splash.ShowSplash();
+        }
         StopwatchStart = QDateTime::currentDateTime();
 
         GlobalForms forms;

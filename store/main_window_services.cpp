@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,13 +32,11 @@ void SetMainWindowServices(MainWindowServices *services)
 
 const QString PackageExtension = u".tsp"_s;
 
-int Precision = 1;
-
 void ReadPrecision()
 {
     bool ok = false;
     const int value = ReadAppSetting(u"OPTIONS"_s, u"Precision"_s, u"1"_s).trimmed().toInt(&ok);
-    Precision = ok && value >= 0 && value <= 10 ? value : 1;
+    Precision = ok ? std::clamp(value, kMinPrecision, kMaxPrecision) : 1;
 }
 
 QString DialogFolder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/program_settings.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -69,10 +71,9 @@ void SetMainWindowServices(MainWindowServices *services);
 // The extension new project packages receive.
 extern const QString PackageExtension;   // ".tsp"
 
-// The number of decimals of the percentages in the retrieval grids: program setting [OPTIONS]
-// "Precision", default 1, read at the main window's first activation.
-extern int Precision;
-// Reads Precision from the program settings file; a value that is no number from 0 to 10 gives 1.
+// The number of decimals of the percentages in the retrieval grids (Precision, store/program_settings.h):
+// reads program setting [OPTIONS] "Precision" at the main window's first activation, within the bounds of
+// the program settings dialog (1 to 5; no number gives 1).
 void ReadPrecision();
 
 // The first folder of the export and import file dialogs.

@@ -275,10 +275,21 @@ void SectionCaption::setActive(bool active)
 {
     m_active = active;
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, active ? kActiveCaptionColor : kCaptionColor);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::white);
+    const QColor normal = m_normalColor.isValid() ? m_normalColor : kCaptionColor;
+    const QColor highlighted = m_activeColor.isValid() ? m_activeColor : kActiveCaptionColor;
+    const QColor text = m_textColor.isValid() ? m_textColor : QColor(Qt::white);
+    palette.setColor(QPalette::Window, active ? highlighted : normal);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
     setPalette(palette);
+}
+
+void SectionCaption::setColors(const QColor &normal, const QColor &active, const QColor &text)
+{
+    m_normalColor = normal;
+    m_activeColor = active;
+    m_textColor = text;
+    setActive(m_active);
 }
 
 void SectionCaption::mousePressEvent(QMouseEvent *event)

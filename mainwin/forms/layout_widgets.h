@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
@@ -35,6 +36,8 @@ public:
     // The band takes the active colours or the normal ones.
     void setActive(bool active);
     bool isActive() const { return m_active; }
+    // The band's colours after the colour scheme: normal and highlighted background, and the text.
+    void setColors(const QColor &normal, const QColor &active, const QColor &text);
 
 Q_SIGNALS:
     // The band itself (not a picture) was pressed.
@@ -46,6 +49,9 @@ protected:
 private:
     QLabel *m_label = nullptr;
     bool m_active = false;
+    QColor m_normalColor;
+    QColor m_activeColor;
+    QColor m_textColor;
 };
 
 // The ruler above the document editor: centimetre marks along the editor's text width.

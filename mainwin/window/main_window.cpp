@@ -568,6 +568,7 @@ void TMain::FormCreate()
         createComponents();
         createProjectCommands();
         createCodebookCommands();
+        createPeripheryCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
@@ -633,6 +634,7 @@ void TMain::runFirstActivation()
         ReadWindowSizes();
         ActivateStep = 101;
         ReadProjectProgramSettings();
+        ReadProgramSetup();
         ResetView(this);
         ActivateStep = 7;
         // Working files a previous run left behind.
@@ -650,6 +652,7 @@ void TMain::runFirstActivation()
         }
         ActivateStep = 9;
         OpenCommandLineProject();
+        ShowStartupDialog();
         ActivateStep = 10;
     } catch (const std::exception &) {
         ShowInfo(tr("Error in Main.FormActivate #") + QString::number(ActivateStep));

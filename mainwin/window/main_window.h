@@ -45,6 +45,7 @@ class SectionCaption;
 class TCaseDescForm;
 class TnrDBWPRichText;
 class TPane;
+class TnrAppMessenger;
 class TSplitterWnd;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
@@ -366,6 +367,40 @@ private:
     // Asks before a file the extension rules renamed replaces an existing one; false: keep it.
     bool confirmRenamedTarget(const QString &typedName, const QString &fileName);
     // ---- end of grid, chart and picture output ----
+
+public:
+    // ---- Older projects, case ids, backups, program settings, start-up dialog and messenger ----
+    // (main_window_periphery.cpp)
+    // An older project was converted while it opened: it counts as modified until saved; the fields and
+    // values that could not be taken along are named.
+    void ProjectConverted(const QStringList &problems);
+    // Gives every case a new case id (the question is WPToolBar2MouseDown's); links follow their cases.
+    void UpgradeProject();
+    // Project > Maintenance > Backup > Create... and Restore....
+    void BackupCmdClick();
+    // Writes the backup archive zipName of projectFile; false with the reason in error.
+    bool CreateBackup(const QString &projectFile, const QString &zipName, int level, QString *error = nullptr);
+    void RestoreCmdClick();
+    // "Program Setup...": the program settings dialog.
+    void Programsettings1Click();
+    // Colours the window after the colour scheme at index.
+    void ApplyColorScheme(int index);
+    // First activation: the program settings into the settings dialog, the saved colour scheme applied.
+    void ReadProgramSetup();
+    // First activation without a project: the start-up dialog when the settings ask for it.
+    void ShowStartupDialog();
+    // A TERMINATE message of another program: closes through the close and save question.
+    void MessengerTerminate(bool &allow);
+    QAction *RestoreCmd = nullptr;
+    QAction *Programsettings1 = nullptr;
+    // The program entry lets the first activation greet the user with the start-up dialog.
+    bool OffersStartupDialog = false;
+    // The window's messenger (Id 5555, listening); the program entry starts it.
+    TnrAppMessenger *AppMessenger = nullptr;
+
+private:
+    void createPeripheryCommands();
+    // ---- end of main_window_periphery.cpp ----
 
 public:
     // Window-wide flags

@@ -453,6 +453,8 @@ bool TMain::openProjectSteps(const QString &path)
     markSupUnmodified();
     ProjectModified = false;
     LastSaveTime = QDateTime::currentDateTime();
+    if (opened.converted)
+        ProjectConverted(opened.conversionProblems);
     if (m_packageReadOnly && StatusPanel2)
         StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
                                   .arg(QFileInfo(SavePath).fileName()));

@@ -1,10 +1,12 @@
 #include "store/project/project_lifecycle.h"
 
+#include "platform/archive/zip_extract.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/old_format_conversion.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/system_helpers.h"
@@ -150,8 +152,20 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         PackagedFile = path;
         workingPath = WorkingFolder + u"TesseraProj.nvj"_s;
         const QString table = FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s);
-        if (!table.isEmpty() && !IsVfpTable(table))
-            return fail(tr("%1 holds a project of an older format, which this version cannot open.").arg(native(path)));
+        if (!table.isEmpty() && !IsVfpTable(table)) {
+            // A dBase table keeps its memo text in a file that current packages do not have.
+            ExtractOptions memo;
+            memo.password = PackagePassword;
+            memo.overwrite = true;
+            memo.names = {u"TesseraProj.DBT"_s};
+            (void)ExtractArchive(path, WorkingFolder, memo);
+            const ConversionResult converted = ConvertOldProject(WorkingFolder, u"TesseraProj"_s);
+            if (!converted.ok)
+                return fail(tr("%1 holds a project of an older format that could not be converted: %2")
+                                .arg(native(path), converted.error));
+            result.converted = true;
+            result.conversionProblems = converted.problems;
+        }
         OpenStep = 905;
     }
     result.workingPath = workingPath;

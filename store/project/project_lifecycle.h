@@ -43,10 +43,13 @@ struct ProjectOpenResult
     bool readOnly = false;           // the package may not be written: Save is refused
     QString workingPath;             // the settings file (package) or the file opened
     ProjectSessionValues session;    // the session keys as the settings file holds them
+    bool converted = false;          // the package held an older format, converted in the working folder:
+                                     // the project counts as modified until it is saved
+    QStringList conversionProblems;  // fields and values the conversion could not take along
 };
 
-// Opens the member files of the project at path: unpacks a package into the working folder, checks the
-// case table's format, opens the side database and restores missing members from it, makes the settings
+// Opens the member files of the project at path: unpacks a package into the working folder, converts a
+// case table of an older format there (the package itself is left as it is), opens the side database and restores missing members from it, makes the settings
 // file when missing, reads the session keys, opens the case table and reads the variable structure and
 // value labels, adding the case-id field when missing. Sets the project globals (ProjectFile, SavePath,
 // DataFile, SettingsFile, PackagedMembers, PackagedFile) as it goes and OpenStep to the step reached. On

@@ -148,7 +148,7 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     EXPECT_EQ(shownTitles(window->menuBar()), QStringList{u"File1"_s});
     EXPECT_EQ(shownItems(window->File1),
               (QStringList{u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
-                           u"UsersSettings1"_s, u"Maintenance1"_s, u"Quit1"_s}));
+                           u"UsersSettings1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Quit1"_s}));
     // "User Logoff..." only for a project whose users log on.
     EXPECT_FALSE(window->SwitchCoder->isVisible());
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -427,24 +427,17 @@ TEST_F(MainWindowLayoutTest, TheHiddenUpgradeTriggerAsksBeforeAnythingHappens)
     const QPoint empty(window->WPToolBar2->width() - 5, window->WPToolBar2->height() / 2);
     ASSERT_EQ(window->WPToolBar2->childAt(empty), nullptr);
 
-    // Without the upgrade command nothing is offered.
+    // The upgrade is offered; No changes nothing (the upgrade itself: periphery_test.cpp).
+    answerer.answerMessages({mrNo});
     QTest::mouseClick(window->WPToolBar2, Qt::LeftButton, {}, empty);
-    EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_EQ(window->ActivePane(), 4);
-
-    int upgrades = 0;
-    window->BindCommand(window->UpgradeProject1, [&upgrades] { ++upgrades; });
-    answerer.answerMessages({mrNo, mrYes});
-    QTest::mouseClick(window->WPToolBar2, Qt::LeftButton, {}, empty);
-    EXPECT_EQ(upgrades, 0);
-    QTest::mouseClick(window->WPToolBar2, Qt::LeftButton, {}, empty);
-    EXPECT_EQ(upgrades, 1);
-    ASSERT_EQ(answerer.texts().size(), 2);
+    ASSERT_EQ(answerer.texts().size(), 1);
     EXPECT_TRUE(answerer.texts().at(0).contains(u"case id"_s));
+    EXPECT_FALSE(ProjectModified);
 
     // A click on a button is no click on the empty area.
     QTest::mouseClick(window->WPToolBar2->findChild<QToolButton *>(u"PlainUndo"_s), Qt::LeftButton);
-    EXPECT_EQ(answerer.texts().size(), 2);
+    EXPECT_EQ(answerer.texts().size(), 1);
 }
 
 TEST_F(MainWindowLayoutTest, TheActivePaneTakesTheActiveCaption)

@@ -65,7 +65,7 @@ TEST(MainWindowServices, ProgramValues)
         QString stored;
         int precision;
     };
-    const Case cases[] = {{u"3"_s, 3}, {u"0"_s, 0}, {u"x"_s, 1}, {u"-2"_s, 1}, {u"99"_s, 1}, {QString(), 1}};
+    const Case cases[] = {{u"3"_s, 3}, {u"0"_s, 1}, {u"x"_s, 1}, {u"-2"_s, 1}, {u"99"_s, 5}, {QString(), 1}};
     for (const Case &c : cases) {
         ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Precision"_s, c.stored));
         ReadPrecision();
