@@ -3,6 +3,7 @@
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/note_storage.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/page_setup.h"
 #include "store/forms/control_sizing.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
@@ -218,6 +219,7 @@ void TKeepNote::FormShow()
     m_shownWith = geometry();
 
     Memo1->clear();
+    SetDocumentPageSetup(Memo1->document(), PageSetup());
     const LoadedNote note = LoadProjectNote();
     if (!note.content.isEmpty()) {
         const RtfReadResult read = Memo1->LoadData(note.content);
@@ -278,7 +280,10 @@ void TKeepNote::ClearText()
     format.setFontFamilies({u"Arial"_s});
     format.setFontPointSize(9);
     Memo1->setCurrentCharFormat(format);
-    m_pageMargin = 720;
+    // Half an inch all round; the paper stays as it was.
+    PageSetup setup = DocumentPageSetup(Memo1->document());
+    setup.marginLeft = setup.marginRight = setup.marginTop = setup.marginBottom = 720;
+    SetDocumentPageSetup(Memo1->document(), setup);
     // An emptied note is a change of the note, stored when the window hides.
     Memo1->document()->setModified(true);
     if (Page3->isChecked())
@@ -327,9 +332,10 @@ void TKeepNote::applyLayoutMode(bool pageMode)
         return;
     }
     // Page mode: the text runs at the width the printed page gives it.
-    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    const double pageWidthMm = layout.fullRect(QPageLayout::Millimeter).width();
-    const double textWidthMm = pageWidthMm - 2 * m_pageMargin / kTwipsPerMillimetre;
+    const PageSetup setup = DocumentPageSetup(Memo1->document());
+    const double pageWidthMm = setup.paperWidth > 0 ? setup.paperWidth / kTwipsPerMillimetre
+                                                    : QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width();
+    const double textWidthMm = pageWidthMm - (setup.marginLeft + setup.marginRight) / kTwipsPerMillimetre;
     const double pixelsPerMm = Memo1->logicalDpiX() / 25.4;
     Memo1->setLineWrapMode(QTextEdit::FixedPixelWidth);
     Memo1->setLineWrapColumnOrWidth(std::max(50, int(textWidthMm * pixelsPerMm)));
@@ -417,8 +423,14 @@ void TKeepNote::SaveAs1Click()
 
 void TKeepNote::PrintTo(QPrinter &printer) const
 {
-    const double marginMm = m_pageMargin / kTwipsPerMillimetre;
-    printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    const PageSetup setup = DocumentPageSetup(Memo1->document());
+    if (setup.paperWidth > 0 && setup.paperHeight > 0)
+        printer.setPageSize(QPageSize(QSizeF(setup.paperWidth / kTwipsPerMillimetre, setup.paperHeight / kTwipsPerMillimetre),
+                                      QPageSize::Millimeter));
+    const auto margin = [](int twips) { return twips > 0 ? twips / kTwipsPerMillimetre : 12.7; };
+    printer.setPageMargins(QMarginsF(margin(setup.marginLeft), margin(setup.marginTop), margin(setup.marginRight),
+                                     margin(setup.marginBottom)),
+                           QPageLayout::Millimeter);
     // The text is printed as it stands, without the display-only colouring of the editor.
     std::unique_ptr<QTextDocument> copy(Memo1->document()->clone());
     copy->print(&printer);

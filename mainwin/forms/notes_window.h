@@ -50,8 +50,6 @@ public:
     // Prints the note on printer with the note's page margins.
     void PrintTo(QPrinter &printer) const;
 
-    // The page margins of the note, in twips.
-    int PageMargin() const { return m_pageMargin; }
 
     TnrDBWPRichText *Memo1 = nullptr;
     DocumentToolBar *DocumentToolBar1 = nullptr;
@@ -95,7 +93,6 @@ private:
     QRect m_shownWith;       // the bounds the window was shown with
     bool m_takeOver = false; // the note came from a legacy file or there was no row
     bool m_loaded = false;   // FormShow loaded the note of the open project
-    int m_pageMargin = 720;
     QString m_fileName;      // the file Save writes to, chosen by Save as
 };
 

@@ -8,6 +8,7 @@
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/page_setup.h"
 #include "platform/table/table_files.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
@@ -565,7 +566,14 @@ TEST_F(LaunchCommandsTest, EditMenuFollowsTheSelectionAndUndoStack)
     EXPECT_TRUE(noteText().isEmpty());
     EXPECT_EQ(answerer.texts(), (QStringList{u"Are you sure you want to clear this text?"_s,
                                              u"Are you sure you want to clear this text?"_s}));
-    EXPECT_EQ(KeepNote->PageMargin(), 720);
+    // The margins are half an inch and travel with the note's RTF.
+    const PageSetup setup = DocumentPageSetup(KeepNote->Memo1->document());
+    EXPECT_EQ(setup.marginLeft, 720);
+    EXPECT_EQ(setup.marginBottom, 720);
+    EXPECT_TRUE(KeepNote->Memo1->SaveData().contains("\\margl720\\margr720\\margt720\\margb720"));
+    KeepNote->hide();
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(DocumentPageSetup(KeepNote->Memo1->document()).marginTop, 720);
     KeepNote->hide();
 }
 
