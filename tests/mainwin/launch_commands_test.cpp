@@ -28,6 +28,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -38,7 +40,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -720,6 +724,55 @@ TEST_F(LaunchCommandsTest, ImportCancelledAtTheFileDialogChangesNothing)
     m_window->ImportDocument1->trigger();
     EXPECT_EQ(m_window->TheMemo->toPlainText().trimmed(), u"Imported text."_s);
     EXPECT_TRUE(ProjectModified);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LaunchCommandsTest, AFileDraggedOntoTheEditorReachesTheWindowNotTheText)
+{
+    showWindow();
+    openProject();
+    const QString file = m_dir.filePath(u"dragged.txt"_s);
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("From the file manager\r\n");
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    data.setText(QUrl::fromLocalFile(file).toString());
+    QWidget *viewport = m_window->TheMemo->viewport();
+    const QPointF point = viewport->rect().center();
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    ScriptedAnswerer answerer;
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(m_window->TheMemo->toPlainText().startsWith(u"From the file manager"_s))
+        << m_window->TheMemo->toPlainText().toStdString();
+    EXPECT_FALSE(m_window->TheMemo->toPlainText().contains(u"file://"_s));
+}
+
+TEST_F(LaunchCommandsTest, TheShownDocumentExportsAsTextAndPrintingWithoutAPrinterSaysSo)
+{
+    showWindow();
+    openProject();
+    m_window->TheMemo->setPlainText(u"Exported words"_s);
+    const QString file = m_dir.filePath(u"out.txt"_s);
+    ScriptedAnswerer answerer;
+    answerer.answerFiles({QStringList{file}});
+    m_window->ExportDocument1->trigger();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(u"Exported words"_s));
+
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        m_window->PrintDocument1->trigger();
+        EXPECT_EQ(answerer.texts(), QStringList{u"No printer is installed."_s});
+    }
 }
 
 } // namespace
