@@ -5,6 +5,7 @@
 #include "exchange/forms/import_dialogs.h"
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/notes_window.h"
+#include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -773,6 +774,19 @@ TEST_F(LaunchCommandsTest, TheShownDocumentExportsAsTextAndPrintingWithoutAPrint
         m_window->PrintDocument1->trigger();
         EXPECT_EQ(answerer.texts(), QStringList{u"No printer is installed."_s});
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ApplicationExceptions, ClipboardErrorsAreDroppedAndOthersShown)
+{
+    ScriptedAnswerer answerer;
+    TApplication::MyAppExceptions(u"Cannot open clipboard: Access denied"_s);
+    EXPECT_TRUE(answerer.texts().isEmpty());
+    TApplication::MyAppExceptions(u"List index out of bounds (3)"_s);
+    EXPECT_EQ(answerer.texts(), QStringList{u"List index out of bounds (3)"_s});
 }
 
 } // namespace
