@@ -1,5 +1,7 @@
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/data_file_writers.h"
+#include "mainwin/forms/flash_dialog.h"
+#include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/main_window.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
@@ -33,6 +35,7 @@ struct GlobalForms
     std::unique_ptr<TDragFilterDlg> dragFilter;
     std::unique_ptr<TDragDropDlg> dragDrop;
     std::unique_ptr<TSimpleQuery> simpleQuery;
+    std::unique_ptr<TFlashDlg> flash;
 
     void create()
     {
@@ -46,6 +49,7 @@ struct GlobalForms
         DragFilterDlg = (dragFilter = std::make_unique<TDragFilterDlg>()).get();
         DragDropDlg = (dragDrop = std::make_unique<TDragDropDlg>()).get();
         SimpleQuery = (simpleQuery = std::make_unique<TSimpleQuery>()).get();
+        FlashDlg = (flash = std::make_unique<TFlashDlg>()).get();
     }
 
     ~GlobalForms()
@@ -60,6 +64,7 @@ struct GlobalForms
         DragFilterDlg = nullptr;
         DragDropDlg = nullptr;
         SimpleQuery = nullptr;
+        FlashDlg = nullptr;
     }
 };
 
@@ -67,7 +72,7 @@ struct GlobalForms
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QApplication::setApplicationName(u"Tessera"_s);
     QApplication::setOrganizationName(u"Norvane Research"_s);
 

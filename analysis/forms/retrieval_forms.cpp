@@ -214,3 +214,21 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
     setObjectName(u"DragDropDlg"_s);
     setWindowTitle(tr("Coding Table"));
 }
+
+TCodeListDlg::TCodeListDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"CodeListDlg"_s);
+}
+
+TCommentListDlg::TCommentListDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"CommentListDlg"_s);
+}
+
+TCodeFilteringDlg::TCodeFilteringDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"CodeFilteringDlg"_s);
+}

@@ -46,6 +46,10 @@ public:
     QListWidget *CodeList1 = nullptr;
     QListWidget *MemoList = nullptr;
     bool RefreshLists = true;
+    // The texts of the code list and the document list as a quick retrieval hands them over: codes in
+    // the retrieval notation ("[a;b]"), documents one variable name each.
+    QString CodeListText;
+    QStringList MemoListText;
 };
 
 // Set when the case-filter window must re-read the case table's fields at its next activation.
@@ -131,6 +135,37 @@ class TDragDropDlg : public QDialog
     Q_OBJECT
 public:
     explicit TDragDropDlg(QWidget *parent = nullptr);
+};
+
+// The coding-frequency window, made per use: the launcher sets ReloadLists before showing it, and the
+// window rebuilds its lists at activation when the flag is set and clears it.
+class TCodeListDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TCodeListDlg(QWidget *parent = nullptr);
+    bool ReloadLists = false;
+};
+
+// The comment list, made per use; the launcher clears the filter of its hit grid before showing it.
+class TCommentListDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TCommentListDlg(QWidget *parent = nullptr);
+    // The hit grid's filter: one condition per line.
+    QStringList HitGridFilter;
+    void ClearHitGridFilter() { HitGridFilter.clear(); }
+};
+
+// The code filter, made per use: the launcher sets ReloadLists before showing it; the window re-reads
+// its lists at activation when the flag is set and clears it.
+class TCodeFilteringDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TCodeFilteringDlg(QWidget *parent = nullptr);
+    bool ReloadLists = false;
 };
 
 // The windows created once at start-up; null until then.

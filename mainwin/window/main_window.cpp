@@ -319,7 +319,7 @@ QWidget *TMain::createLeftColumn()
     connect(MaxRec, &QToolButton::clicked, this, &TMain::MaxRecClick);
     connect(MaxVar, &QToolButton::clicked, this, &TMain::MaxVarClick);
     connect(MaxCode, &QToolButton::clicked, this, &TMain::MaxCodeClick);
-    connect(CaptionCase, &SectionCaption::pressed, this, [this] { SetActivePane(1); });
+    connect(CaptionCase, &SectionCaption::pressed, this, &TMain::CaptionCaseClick);
     connect(CaptionVariable, &SectionCaption::pressed, this, [this] { SetActivePane(2); });
     connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
     connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
@@ -346,7 +346,7 @@ QWidget *TMain::createRightPanel()
     TextList3->setFixedHeight(27);
     TextList3->setDrawBase(true);
     TextList3->setExpanding(false);
-    connect(CaptionText, &SectionCaption::pressed, this, [this] { SetActivePane(4); });
+    connect(CaptionText, &SectionCaption::pressed, this, &TMain::CaptionTextClick);
     CaptionText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CaptionText, &SectionCaption::customContextMenuRequested, this, [this](const QPoint &point) {
         popupIfFilled(Codebarpopup, CaptionText->mapToGlobal(point), m_codingBarPopupAllowed);
@@ -569,6 +569,7 @@ void TMain::FormCreate()
         createProjectCommands();
         createCodebookCommands();
         createPeripheryCommands();
+        createLaunchCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
@@ -621,6 +622,7 @@ void TMain::changeEvent(QEvent *event)
 void TMain::FormActivate()
 {
     InternetForbidden = QFileInfo::exists(ProgramFolder + u"Internet.no"_s);
+    RefreshMemoryUsage();
     if (!FirstActivation)
         return;
     FirstActivation = false;

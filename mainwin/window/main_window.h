@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwin/case_list_model.h"
+#include "mainwin/menu_decisions.h"
 #include "mainwin/view_decisions.h"
 #include "store/main_window_services.h"
 #include "store/project/project_session.h"
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -27,7 +29,12 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLineEdit;
+class QListWidget;
+class QUrl;
 class QMenu;
 class QProgressBar;
 class QSplitter;
@@ -401,6 +408,98 @@ public:
 private:
     void createPeripheryCommands();
     // ---- end of main_window_periphery.cpp ----
+
+public:
+    // ---- Menu enabling, launchers, dropped files and small handlers ----
+    // Menus and launchers (main_window_menus.cpp)
+    // Menu-opening handlers: each decides its menu's states afresh (mainwin/menu_decisions.h).
+    void File1Click();
+    void RecordMenuClick();
+    void RecordPopupMenuPopup();
+    void ImageMenuClick();
+    void RetrievalMenuClick();
+    void AnalyzeMenuClick();
+    void Help1Click();
+    void Merge1Click();
+    void CodebarpopupPopup();
+    // Shows the notes window without waiting for it.
+    void Notepad1Click();
+    void Codefilter1Click();
+    void Textretrieval1Click();
+    void CodeRetrievalClick();
+    void Listcomments1Click();
+    void List1Click();
+    // "Retrieve Segments..." on the item at selected of the code tree's items (in tree order).
+    void Retrieve1Click(const QList<CodeTreeEntry> &items, int selected);
+    // Runs a coding retrieval of codes ("[a;b]") at once; no documents keeps the dialog's choice.
+    void FastRetrieve(const QString &codes, const QStringList &documents);
+    void CaptionTextClick();
+    // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
+    void OpenWebPage(WebPage page);
+    void RunLexameterClick();
+    // Gives memory the program no longer uses back to the system (every activation).
+    void RefreshMemoryUsage();
+    void RecordListEnter();
+    void CaptionCaseClick();
+    void CaptionCaseResize();
+    void ExportDocumentClick();
+    // Prints the shown document on the default printer; without a printer a message says so.
+    void Print1Click();
+    void Selectall1Click();
+    void Clearall1Click();
+    // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
+    void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
+    // The web page commands open pages through this; tests replace it.
+    std::function<bool(const QUrl &)> OpenUrl;
+    // Dropped files and import launchers (main_window_drops.cpp)
+    void CreateImportDialogs();
+    // Files dropped at a global point of the window.
+    void WMDropFiles(const QStringList &files, const QPoint &globalPoint);
+    void ImportDocumentClick();
+    void Appenddocuments1Click();
+    void ExportDocumentsClick();
+    // The shown document may be changed: the coder may modify documents and the variable is not read-only.
+    bool DocumentEditable() const;
+    QAction *Expandall1 = nullptr;
+    QAction *Collapseall1 = nullptr;
+    QAction *ExpandSeparator1 = nullptr;
+    QAction *Filter1 = nullptr;
+    QAction *Codefilter1 = nullptr;
+    QAction *Expandall2 = nullptr;
+    QAction *Collapseall2 = nullptr;
+    QAction *ExpandSeparator2 = nullptr;
+    QAction *FilterCases2 = nullptr;
+    QAction *Pastebitmap1 = nullptr;
+    QAction *Textretrieval1 = nullptr;
+    QAction *CodeRetrieval1 = nullptr;
+    QAction *Listcomments1 = nullptr;
+    QAction *List1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *HomePage1 = nullptr;
+    QAction *MakerHomePage1 = nullptr;
+    QAction *Whatsnewinv301 = nullptr;
+    QAction *WebUpdate2 = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *DocumentFile1 = nullptr;
+    QAction *ImportDocument1 = nullptr;
+    QAction *ExportDocument1 = nullptr;
+    QAction *PrintDocument1 = nullptr;
+    QAction *ExportDocuments1 = nullptr;
+    QAction *ViewCodeBar2 = nullptr;
+    QMenu *SelectListPopup = nullptr;
+    QAction *Selectall1 = nullptr;
+    QAction *Clearall1 = nullptr;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void createLaunchCommands();
+    void createDropTargets();
+    QPointer<QListWidget> m_selectListTarget;
+    // ---- end of menu enabling, launchers, dropped files and small handlers ----
 
 public:
     // Window-wide flags

@@ -531,7 +531,7 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == RecordList || watched == DBGrid1)
-            SetActivePane(1);
+            RecordListEnter();
         else if (watched == DataGrid)
             SetActivePane(2);
         else if (watched == CodeList)

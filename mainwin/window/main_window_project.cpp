@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "mainwin/forms/notes_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
@@ -287,6 +288,9 @@ TMain::CloseOutcome TMain::CloseThefile()
     CloseOutcome outcome = CloseOutcome::Closed;
     try {
         if (!DataFile.isEmpty()) {
+            // The notes are stored before the save question, so that a changed note is saved with the rest.
+            if (KeepNote && KeepNote->isVisible())
+                KeepNote->hide();
             const bool modified = ProjectModified || ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
             if (modified && SimpleQuery)
                 SimpleQuery->SaveFilter(this);

@@ -1,5 +1,6 @@
 #include "platform/richtext/rtf_reader.h"
 
+#include "platform/richtext/page_setup.h"
 #include "platform/richtext/rtf_tokenizer.h"
 #include "platform/richtext/rtf_units.h"
 #include "platform/richtext/text_objects.h"
@@ -335,6 +336,8 @@ RtfReadResult RtfReader::read()
     const bool undo = m_document->isUndoRedoEnabled();
     m_document->setUndoRedoEnabled(false);
     m_document->clear();
+    // The page of the text read is the one it gives, not that of the text read before.
+    SetDocumentPageSetup(m_document, PageSetup());
     m_cursor = QTextCursor(m_document);
     m_cursor.beginEditBlock();
     m_groups.push_back(GroupState());
@@ -1247,6 +1250,8 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "ansicpg" || word == "ansi" || word == "mac" || word == "pc" || word == "pca")
         return;
     if (word == "deff") { m_defaultFont = param; m_lastFormatState.reset(); return; }
+    if (dest == Destination::Document && ReadPageSetupWord(m_document, word, param))
+        return;
     if (word == "uc")
         return;   // the tokenizer counts the fallback characters
 

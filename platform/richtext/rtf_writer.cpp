@@ -1,5 +1,6 @@
 #include "platform/richtext/rtf_writer.h"
 
+#include "platform/richtext/page_setup.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_units.h"
 #include "platform/richtext/text_objects.h"
@@ -704,7 +705,9 @@ QByteArray RtfWriter::write()
         }
         rtf.append("}");
     }
-    rtf.append("{\\*\\generator Tessera;}\\viewkind4\r\n");
+    rtf.append("{\\*\\generator Tessera;}\\viewkind4");
+    rtf.append(PageSetupRtf(DocumentPageSetup(m_document)));
+    rtf.append("\r\n");
     rtf.append(body);
     rtf.append("}\r\n");
     return rtf;

@@ -144,11 +144,11 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     EXPECT_FALSE(window->LeftPanel->isVisible());
     EXPECT_FALSE(window->RightPanel->isVisible());
     EXPECT_TRUE(window->StatusBar->isVisible());
-    // Menus and items wait for their commands: without a project only the project menu shows.
-    EXPECT_EQ(shownTitles(window->menuBar()), QStringList{u"File1"_s});
+    // Menus and items wait for their commands: without a project only the project and help menus show.
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(window->File1),
               (QStringList{u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
-                           u"UsersSettings1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Quit1"_s}));
+                           u"UsersSettings1"_s, u"Notepad1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Quit1"_s}));
     // "User Logoff..." only for a project whose users log on.
     EXPECT_FALSE(window->SwitchCoder->isVisible());
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -165,8 +165,9 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(window->CodePanel->isVisible());
     EXPECT_TRUE(window->WPToolBar1->isVisible());
     EXPECT_EQ(shownTitles(window->menuBar()),
-              (QStringList{u"File1"_s, u"RecordMenu"_s, u"CodeMenu"_s, u"EditMenu"_s}));
-    EXPECT_EQ(shownItems(window->EditMenu), (QStringList{u"Viewcodebar1"_s, u"Viewcodepanel1"_s}));
+              (QStringList{u"File1"_s, u"RecordMenu"_s, u"CodeMenu"_s, u"EditMenu"_s, u"Help1"_s}));
+    EXPECT_EQ(shownItems(window->EditMenu),
+              (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu), (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
@@ -182,7 +183,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     resetView(*window);
     EXPECT_FALSE(window->LeftPanel->isVisible());
     EXPECT_FALSE(window->RightPanel->isVisible());
-    EXPECT_EQ(shownTitles(window->menuBar()), QStringList{u"File1"_s});
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"Help1"_s}));
 }
 
 TEST_F(MainWindowLayoutTest, TheCodersRightsShapeTheWindow)

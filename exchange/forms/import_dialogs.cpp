@@ -1,0 +1,101 @@
+#include "exchange/forms/import_dialogs.h"
+
+#include "exchange/document_conversion.h"
+#include "store/main_window_services.h"
+#include "store/message_boxes.h"
+#include "store/user_prompt.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+bool ImportCreateMode = false;
+TImportDocDlg *ImportDocDlg = nullptr;
+TImportOptionsDlg *ImportOptionsDlg = nullptr;
+TImportFoldersDlg *ImportFoldersDlg = nullptr;
+
+bool TOpenDocDialog::Execute()
+{
+    QString file;
+    const QString filter = QCoreApplication::translate(
+        "TImportDocDlg", "Documents (*.rtf;*.txt;*.htm;*.html)|*.rtf;*.txt;*.htm;*.html|All files (*.*)|*.*");
+    if (!PromptOpenFile(QCoreApplication::translate("TImportDocDlg", "Import"), DialogFolder, filter, file)
+        || file.isEmpty())
+        return false;
+    FileName = file;
+    return true;
+}
+
+TImportDocDlg::TImportDocDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ImportDocDlg"_s);
+    setWindowTitle(tr("Import Documents and Images"));
+    auto *layout = new QVBoxLayout(this);
+    FileList2 = new QListWidget(this);
+    FileList2->setObjectName(u"FileList2"_s);
+    AppendBtn = new QPushButton(tr("Append"), this);
+    AppendBtn->setObjectName(u"AppendBtn"_s);
+    CreateBtn = new QPushButton(tr("Create"), this);
+    CreateBtn->setObjectName(u"CreateBtn"_s);
+    layout->addWidget(FileList2, 1);
+    layout->addWidget(AppendBtn);
+    layout->addWidget(CreateBtn);
+    connect(AppendBtn, &QPushButton::clicked, this, &TImportDocDlg::AppendBtnClick);
+}
+
+void TImportDocDlg::showEvent(QShowEvent *event)
+{
+    AppendBtn->setVisible(!ImportCreateMode);
+    CreateBtn->setVisible(ImportCreateMode);
+    QDialog::showEvent(event);
+}
+
+void TImportDocDlg::AppendBtnClick()
+{
+    // Appending files as cases comes with the document import; until then nothing is changed.
+    ShowInfo(tr("Documents and images cannot be imported as cases yet."));
+    setResult(0);
+    if (isVisible())
+        done(0);
+}
+
+bool TImportDocDlg::ConvertDocFile(QTextEdit *editor, const QString &fileName, bool removeFormatting, bool removePictures)
+{
+    if (!editor)
+        return false;
+    editor->setUpdatesEnabled(false);
+    const bool converted = ConvertDocumentFile(editor->document(), fileName, removeFormatting, removePictures);
+    editor->setUpdatesEnabled(true);
+    return converted;
+}
+
+void TImportDocDlg::DisconnectWordApp()
+{
+    // No word processor is driven by this build's conversions.
+}
+
+TImportOptionsDlg::TImportOptionsDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ImportOptionsDlg"_s);
+    setWindowTitle(tr("Importation Options"));
+}
+
+TImportFoldersDlg::TImportFoldersDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ImportFoldersDlg"_s);
+    setWindowTitle(tr("Searching for files"));
+}
+
+TExportDocDlg::TExportDocDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ExportDocDlg"_s);
+    setWindowTitle(tr("Export Documents"));
+}

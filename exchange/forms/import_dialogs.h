@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+// The document import and export dialogs that the main window starts: "Import Documents and Images",
+// its options and its folder search, and "Export Documents". The main window reaches them only
+// through what is declared here; what each does inside is the import's own work.
+
+// The import dialog's mode, read when it activates: false appends files as new cases of the open
+// project ("Append" shown, "Create" hidden); true builds a new project.
+extern bool ImportCreateMode;
+
+// One document file to pick ("Import..." of the document menus).
+class TOpenDocDialog
+{
+public:
+    // Asks for one document file; false when the user cancelled.
+    bool Execute();
+    QString FileName;
+};
+
+class TImportDocDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TImportDocDlg(QWidget *parent = nullptr);
+
+    // Adds every file of FileList2 as a new case of the open project; sets the result: 1 after a
+    // successful append, 0 otherwise. May run without the dialog being shown.
+    void AppendBtnClick();
+    // Empties editor and loads the document file into it, converted by its extension; with both flags
+    // false the formatting and pictures are kept. True when text resulted; the editor is left empty
+    // when the file could not be read.
+    bool ConvertDocFile(QTextEdit *editor, const QString &fileName, bool removeFormatting, bool removePictures);
+    // Lets go of a word processor that conversions started; nothing when none runs.
+    void DisconnectWordApp();
+
+    QListWidget *FileList2 = nullptr;   // the files to bring in
+    TOpenDocDialog OpenDocDlg;
+    QPushButton *AppendBtn = nullptr;
+    QPushButton *CreateBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+class TImportOptionsDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TImportOptionsDlg(QWidget *parent = nullptr);
+};
+
+class TImportFoldersDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TImportFoldersDlg(QWidget *parent = nullptr);
+};
+
+class TExportDocDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TExportDocDlg(QWidget *parent = nullptr);
+};
+
+// The three import dialogs, made together on first use and kept for the run; nullptr until then.
+extern TImportDocDlg *ImportDocDlg;
+extern TImportOptionsDlg *ImportOptionsDlg;
+extern TImportFoldersDlg *ImportFoldersDlg;

@@ -1,0 +1,33 @@
+#include "mainwin/forms/tessera_application.h"
+
+#include "mainwin/menu_decisions.h"
+#include "store/message_boxes.h"
+
+using namespace Qt::StringLiterals;
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        MyAppExceptions(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        MyAppExceptions(tr("An unknown error occurred."));
+    }
+    return false;
+}
+
+void TApplication::MyAppExceptions(const QString &message)
+{
+    try {
+        if (IsIgnoredException(message))
+            return;
+        ShowError(message);
+    } catch (...) {
+    }
+}

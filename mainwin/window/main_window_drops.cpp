@@ -1,0 +1,281 @@
+// TMain: files dropped on the window and the commands that bring documents into the open project.
+
+#include "mainwin/window/main_window.h"
+
+#include "exchange/forms/import_dialogs.h"
+#include "mainwin/drop_decisions.h"
+#include "platform/widgets/splitter_wnd.h"
+#include "mainwin/forms/layout_widgets.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/message_boxes.h"
+#include "store/progress.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The local files a drag carries; empty when it carries anything else.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            return QStringList();
+        files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+QRect globalArea(const QWidget *widget)
+{
+    if (!widget || !widget->isVisible())
+        return QRect();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// Hands file drops on the window's parts that take drops of their own (the editor) to the window,
+// and keeps the case grid's first column in step with the " CASES:" caption.
+class WindowHooks : public QObject
+{
+public:
+    WindowHooks(TMain *window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (droppedFiles(drag->mimeData()).isEmpty())
+                break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const QStringList files = droppedFiles(drop->mimeData());
+            if (files.isEmpty())
+                break;
+            drop->acceptProposedAction();
+            const auto *widget = static_cast<QWidget *>(watched);
+            m_window->WMDropFiles(files, widget->mapToGlobal(drop->position().toPoint()));
+            return true;
+        }
+        case QEvent::Resize:
+            if (watched == m_window->CaptionCase)
+                m_window->CaptionCaseResize();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TMain *m_window;
+};
+
+} // namespace
+
+void TMain::createDropTargets()
+{
+    auto *hooks = new WindowHooks(this);
+    TheMemo->viewport()->installEventFilter(hooks);
+    CaptionCase->installEventFilter(hooks);
+}
+
+void TMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMain::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const QPoint point = mapToGlobal(event->position().toPoint());
+    // The drop is handled once the drag has ended: boxes shown inside it would hold the other program.
+    QMetaObject::invokeMethod(this, [this, files, point] {
+        try {
+            WMDropFiles(files, point);
+        } catch (const std::exception &e) {
+            ReportUnexpected(u"WMDropFiles"_s, &e);
+        }
+    }, Qt::QueuedConnection);
+}
+
+void TMain::CreateImportDialogs()
+{
+    if (ImportDocDlg)
+        return;
+    ImportOptionsDlg = new TImportOptionsDlg(this);
+    ImportDocDlg = new TImportDocDlg(this);
+    ImportFoldersDlg = new TImportFoldersDlg(this);
+    connect(ImportDocDlg, &QObject::destroyed, [] {
+        ImportDocDlg = nullptr;
+        ImportOptionsDlg = nullptr;
+        ImportFoldersDlg = nullptr;
+    });
+}
+
+bool TMain::DocumentEditable() const
+{
+    if (DataFile.isEmpty() || CurrentDocVar.isEmpty() || m_documentField < 0 || !HasRight(RightModifyDocuments))
+        return false;
+    const VariableInfo *info = FindVarInfo(CurrentDocVar);
+    return !(info && info->ReadOnly);
+}
+
+namespace {
+
+// Puts the converted document of source into the main editor as an edit of the shown case.
+void takeConvertedDocument(TnrDBWPRichText *target, const TnrDBWPRichText *source)
+{
+    (void)target->LoadData(SaveDocument(source->document(), DocumentFormat::Rtf));
+    ++ModificationCounter;
+    target->document()->setModified(true);
+}
+
+} // namespace
+
+void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
+{
+    CreateImportDialogs();
+    DropScene scene;
+    scene.projectOpen = !DataFile.isEmpty();
+    scene.casesPaneShown = Pane1 && Pane1->isVisible();
+    scene.caseListArea = DBGrid1->isVisible() ? globalArea(DBGrid1) : globalArea(RecordList);
+    scene.documentPanelShown = DocPanel->isVisible();
+    scene.documentArea = globalArea(TheMemo);
+    scene.imagePanelShown = ImagePanel->isVisible();
+    scene.imageArea = globalArea(ImagePanel);
+
+    switch (DecideDropTarget(scene, globalPoint)) {
+    case DropTarget::Ignored:
+        return;
+    case DropTarget::CaseList: {
+        const CaseListDrop drop = SortCaseListDrop(files);
+        if (!drop.refused.isEmpty()) {
+            ShowInfo(drop.refusalText());
+            return;
+        }
+        if (!drop.appends())
+            return;
+        PostDocument();
+        ImportCreateMode = false;
+        ImportDocDlg->FileList2->clear();
+        ImportDocDlg->FileList2->addItems(drop.accepted);
+        ImportDocDlg->AppendBtnClick();
+        if (ImportDocDlg->result() == QDialog::Accepted && DM)
+            (void)DM->ClearWordIndex();
+        ReadRecord(true);
+        return;
+    }
+    case DropTarget::Document: {
+        SingleDropView view{DocumentEditable(), !TheMemo->document()->isEmpty()};
+        switch (DecideDocumentDrop(files, view)) {
+        case SingleDropStep::Refused:
+            return;
+        case SingleDropStep::TooMany:
+            ShowInfo(tr("Cannot drop more than one document"));
+            return;
+        case SingleDropStep::UnknownKind:
+            ShowInfo(tr("Unknown file extension"));
+            return;
+        case SingleDropStep::Ask:
+            if (!AskYesNo(tr("Do you want to replace the existing document in ") + CurrentDocVar + u'?'))
+                return;
+            break;
+        case SingleDropStep::Replace:
+            break;
+        }
+        const QString file = files.constFirst();
+        const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
+        ImportDocDlg->DisconnectWordApp();
+        // A file that gave no text leaves the shown document as it is.
+        if (!converted) {
+            ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));
+            return;
+        }
+        takeConvertedDocument(TheMemo, TempMemox);
+        TempMemox->clear();
+        SaveModifications();
+        return;
+    }
+    case DropTarget::Image:
+        // Pictures are stored with the image view, which comes with the picture store; until then a
+        // picture dropped there changes nothing.
+        return;
+    }
+}
+
+void TMain::ImportDocumentClick()
+{
+    if (!DocumentEditable())
+        return;
+    if (!TheMemo->document()->isEmpty()
+        && !AskYesNo(tr("Do you want to replace the existing document in ") + CurrentDocVar + u'?'))
+        return;
+    CreateImportDialogs();
+    if (!ImportDocDlg->OpenDocDlg.Execute())
+        return;
+    const QString file = ImportDocDlg->OpenDocDlg.FileName;
+    const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
+    ImportDocDlg->DisconnectWordApp();
+    if (!converted) {
+        ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));
+        return;
+    }
+    takeConvertedDocument(TheMemo, TempMemox);
+    TempMemox->clear();
+    SaveModifications();
+}
+
+void TMain::Appenddocuments1Click()
+{
+    CreateImportDialogs();
+    PostDocument();
+    ImportCreateMode = false;
+    ImportDocDlg->FileList2->clear();
+    if (ImportDocDlg->exec() == QDialog::Accepted && DM)
+        (void)DM->ClearWordIndex();
+    ReadRecord(true);
+    ShowProgress(QString(), false, 0);
+}
+
+void TMain::ExportDocumentsClick()
+{
+    const auto dialog = std::make_unique<TExportDocDlg>(this);
+    dialog->exec();
+}

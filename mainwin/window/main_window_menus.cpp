@@ -1,0 +1,469 @@
+// TMain: what the menus enable each time they open, the commands that launch another window or a web
+// page, and the small handlers that keep two views in step.
+
+#include "mainwin/window/main_window.h"
+
+#include "analysis/forms/retrieval_forms.h"
+#include "mainwin/forms/layout_widgets.h"
+#include "mainwin/forms/notes_window.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/folders.h"
+#include "store/main_window_services.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+
+#include <memory>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Centres a window on the monitor that shows most of the main window.
+void centerOnMainMonitor(QWidget *window, const QWidget *main)
+{
+    const QScreen *screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!window || !screen)
+        return;
+    QRect bounds = window->frameGeometry();
+    bounds.moveCenter(screen->availableGeometry().center());
+    window->move(bounds.topLeft());
+}
+
+// Runs a dialog modally as a normal window: a minimised one comes back first, and it never stays on top.
+int showModalNormal(QDialog *dialog)
+{
+    if (dialog->isMinimized())
+        dialog->showNormal();
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    return dialog->exec();
+}
+
+} // namespace
+
+void TMain::createLaunchCommands()
+{
+    OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+
+    // Cases menu: expand and collapse for the tree display, the filters.
+    ExpandSeparator1 = RecordMenu->addSeparator();
+    Expandall1 = addMenuAction(RecordMenu, u"Expandall1"_s, tr("&Expand All"));
+    Collapseall1 = addMenuAction(RecordMenu, u"Collapseall1"_s, tr("&Collapse All"));
+    Filter1 = new QAction(tr("&Filter..."), this);
+    Filter1->setObjectName(u"Filter1"_s);
+    Filter1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    RecordMenu->insertAction(Grouping1, Filter1);
+    Codefilter1 = new QAction(tr("Code Filter..."), this);
+    Codefilter1->setObjectName(u"Codefilter1"_s);
+    RecordMenu->insertAction(Grouping1, Codefilter1);
+    BindCommand(Expandall1, &TMain::Expandall1Click);
+    BindCommand(Collapseall1, &TMain::Collapseall1Click);
+
+    // The case list's pop-up menu
+    FilterCases2 = new QAction(tr("Filter Cases..."), this);
+    FilterCases2->setObjectName(u"FilterCases2"_s);
+    RecordPopupMenu->insertAction(CaseDescriptor1, FilterCases2);
+    ExpandSeparator2 = RecordPopupMenu->addSeparator();
+    Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
+    Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
+    BindCommand(Expandall2, &TMain::Expandall1Click);
+    BindCommand(Collapseall2, &TMain::Collapseall1Click);
+
+    // Document menu: the shown document's file commands.
+    DocumentFile1 = new QMenu(tr("Document File"), this);
+    DocumentFile1->setObjectName(u"DocumentFile1"_s);
+    EditMenu->insertMenu(EditMenu->actions().value(0), DocumentFile1);
+    ImportDocument1 = addMenuAction(DocumentFile1, u"ImportDocument1"_s, tr("Import..."));
+    ExportDocument1 = addMenuAction(DocumentFile1, u"ExportDocument1"_s, tr("Export..."));
+    PrintDocument1 = addMenuAction(DocumentFile1, u"PrintDocument1"_s, tr("Print..."));
+    BindCommand(ImportDocument1, &TMain::ImportDocumentClick);
+    BindCommand(ExportDocument1, &TMain::ExportDocumentClick);
+    BindCommand(PrintDocument1, &TMain::Print1Click);
+
+    // Image menu
+    Pastebitmap1 = addMenuAction(ImageMenu, u"Pastebitmap1"_s, tr("Paste Bitmap"));
+
+    // Retrieve and Analyze
+    Textretrieval1 = addMenuAction(RetrievalMenu, u"Textretrieval1"_s, tr("Text Retrieval..."));
+    CodeRetrieval1 = addMenuAction(RetrievalMenu, u"CodeRetrieval1"_s, tr("Coding Retrieval..."));
+    Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
+    List1 = new QAction(tr("Coding Frequency..."), this);
+    List1->setObjectName(u"List1"_s);
+    AnalyzeMenu->insertAction(ContentAnalysisSeparator, List1);
+
+    // Export
+    ExportDocuments1 = addMenuAction(ExportMenu, u"ExportDocuments1"_s, tr("Documents..."));
+
+    // Help
+    Help2 = addMenuAction(Help1, u"Help2"_s, tr("Contents"));
+    Help1->addSeparator();
+    HomePage1 = addMenuAction(Help1, u"HomePage1"_s, tr("Tessera Home Page"));
+    MakerHomePage1 = addMenuAction(Help1, u"MakerHomePage1"_s, tr("Norvane Research Home Page"));
+    Whatsnewinv301 = addMenuAction(Help1, u"Whatsnewinv301"_s, tr("What's New in v5.0..."));
+    WebUpdate2 = addMenuAction(Help1, u"WebUpdate2"_s, tr("Web Update..."));
+    Help1->addSeparator();
+    About1 = addMenuAction(Help1, u"About1"_s, tr("&About..."));
+    BindCommand(HomePage1, [this] { OpenWebPage(WebPage::ProductHome); });
+    BindCommand(MakerHomePage1, [this] { OpenWebPage(WebPage::MakerHome); });
+    BindCommand(Whatsnewinv301, [this] { OpenWebPage(WebPage::WhatsNew); });
+
+    // Notes
+    BindCommand(Notepad1, &TMain::Notepad1Click);
+    if (!KeepNote) {
+        KeepNote = new TKeepNote(this);
+        connect(KeepNote, &QObject::destroyed, [] { KeepNote = nullptr; });
+    }
+
+    // The coding bar's pop-up menu
+    ViewCodeBar2 = addMenuAction(Codebarpopup, u"ViewCodeBar2"_s, tr("View Code Bar"));
+    ViewCodeBar2->setCheckable(true);
+    BindCommand(ViewCodeBar2, [this] {
+        Viewcodebar1->setChecked(ViewCodeBar2->isChecked());
+        Viewcodebar1Click();
+    });
+
+    // The pop-up menu the check lists of several dialogs share
+    SelectListPopup = new QMenu(this);
+    SelectListPopup->setObjectName(u"SelectListPopup"_s);
+    Selectall1 = addMenuAction(SelectListPopup, u"Selectall1"_s, tr("Select all"));
+    Clearall1 = addMenuAction(SelectListPopup, u"Clearall1"_s, tr("Clear all"));
+    BindCommand(Selectall1, &TMain::Selectall1Click);
+    BindCommand(Clearall1, &TMain::Clearall1Click);
+
+    // Menu-opening handlers run outside any command: each is its own boundary.
+    const auto onOpen = [this](QMenu *menu, void (TMain::*handler)(), const QString &name) {
+        connect(menu, &QMenu::aboutToShow, this, [this, handler, name] {
+            try {
+                std::invoke(handler, this);
+            } catch (const std::exception &e) {
+                ReportUnexpected(name, &e);
+            }
+        });
+    };
+    onOpen(File1, &TMain::File1Click, u"File1Click"_s);
+    onOpen(RecordMenu, &TMain::RecordMenuClick, u"RecordMenuClick"_s);
+    onOpen(RecordPopupMenu, &TMain::RecordPopupMenuPopup, u"RecordPopupMenuPopup"_s);
+    onOpen(ImageMenu, &TMain::ImageMenuClick, u"ImageMenuClick"_s);
+    onOpen(RetrievalMenu, &TMain::RetrievalMenuClick, u"RetrievalMenuClick"_s);
+    onOpen(AnalyzeMenu, &TMain::AnalyzeMenuClick, u"AnalyzeMenuClick"_s);
+    onOpen(Help1, &TMain::Help1Click, u"Help1Click"_s);
+    onOpen(Maintenance1, &TMain::Merge1Click, u"Merge1Click"_s);
+    onOpen(Codebarpopup, &TMain::CodebarpopupPopup, u"CodebarpopupPopup"_s);
+    connect(DocumentFile1, &QMenu::aboutToShow, this, [this] { ImportDocument1->setEnabled(DocumentEditable()); });
+
+    createDropTargets();
+}
+
+void TMain::File1Click()
+{
+    SaveModifications();
+    UpdateSaveEnabled();
+}
+
+void TMain::RecordMenuClick()
+{
+    PostDocument();
+    const CaseMenuState state = DecideCaseMenu(Descriptor.CaseTree, RightsString);
+    for (QAction *item : {Expandall1, Collapseall1})
+        applyCommandVisibility(item, state.treeShown);
+    ExpandSeparator1->setVisible(Expandall1->isVisible() || Collapseall1->isVisible());
+    Grouping1->setEnabled(state.filterEnabled);
+    Filter1->setEnabled(state.filterEnabled);
+    SaveModifications();
+}
+
+void TMain::RecordPopupMenuPopup()
+{
+    AddCase2->setVisible(AddCase1->isVisible());
+    DeleteCases2->setVisible(DeleteCases1->isVisible());
+    AppendDocuments2->setVisible(AppendDocuments1->isVisible());
+    PopupCommandsSeparator->setVisible(
+        PopupSeparatorVisible(AddCase2->isVisible(), AppendDocuments2->isVisible(), DeleteCases2->isVisible()));
+    FilterCases2->setVisible(Filter1->isVisible());
+    CaseDescriptor1->setVisible(Grouping1->isVisible());
+    SaveModifications();
+    const CaseMenuState state = DecideCaseMenu(Descriptor.CaseTree, RightsString);
+    for (QAction *item : {Expandall2, Collapseall2})
+        applyCommandVisibility(item, state.treeShown);
+    ExpandSeparator2->setVisible(Expandall2->isVisible() || Collapseall2->isVisible());
+    FilterCases2->setEnabled(state.filterEnabled);
+    CaseDescriptor1->setEnabled(state.filterEnabled);
+}
+
+void TMain::ImageMenuClick()
+{
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    Pastebitmap1->setEnabled(clipboard && ClipboardHoldsPicture(clipboard->formats(), clipboard->hasImage()));
+}
+
+namespace {
+
+int codeTreeItemCount(const QTreeWidget *tree)
+{
+    int count = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+void TMain::RetrievalMenuClick()
+{
+    SaveModifications();
+    AnalysisCounts counts;
+    counts.codeItems = codeTreeItemCount(CodeList);
+    counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
+    counts.hasTextDocuments = counts.caseCount > 0 && HasTextDocuments();
+    counts.rights = RightsString;
+    CodeRetrieval1->setEnabled(CodingRetrievalEnabled(counts));
+    Listcomments1->setEnabled(CodeRetrieval1->isEnabled());
+    Textretrieval1->setEnabled(TextRetrievalEnabled(counts));
+}
+
+void TMain::AnalyzeMenuClick()
+{
+    SaveModifications();
+    AnalysisCounts counts;
+    counts.codeItems = codeTreeItemCount(CodeList);
+    counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
+    counts.rights = RightsString;
+    List1->setEnabled(CodingRetrievalEnabled(counts));
+    bool present = false;
+    for (const QString &program : ContentAnalysisPrograms())
+        present = present || QFileInfo::exists(ProgramFolder + program);
+    RunLexameter->setEnabled(ContentAnalysisEnabled(counts, present));
+}
+
+void TMain::Help1Click()
+{
+    SaveModifications();
+}
+
+void TMain::Merge1Click()
+{
+    const MaintenanceState state = DecideMaintenance(!DataFile.isEmpty(), RightsString);
+    Clearallcodings1->setEnabled(state.clearAllCodings);
+    RetrieveMisplaced1->setEnabled(state.retrieveMisplaced);
+}
+
+void TMain::CodebarpopupPopup()
+{
+    SaveModifications();
+    ViewCodeBar2->setChecked(Viewcodebar1->isChecked());
+}
+
+void TMain::Notepad1Click()
+{
+    if (!KeepNote || DataFile.isEmpty())
+        return;
+    KeepNote->show();
+    KeepNote->raise();
+    KeepNote->activateWindow();
+}
+
+void TMain::Codefilter1Click()
+{
+    const auto dialog = std::make_unique<TCodeFilteringDlg>(this);
+    dialog->ReloadLists = true;
+    dialog->exec();
+}
+
+void TMain::Textretrieval1Click()
+{
+    if (!SearchDlg)
+        return;
+    SearchDlg->ReloadLists = true;
+    if (SearchDlg->isMinimized())
+        SearchDlg->showNormal();
+    SearchDlg->initialize(this);
+    if (SearchDlg->Notebook1->count() > 0)
+        SearchDlg->Notebook1->setCurrentIndex(0);
+    showModalNormal(SearchDlg);
+}
+
+void TMain::CodeRetrievalClick()
+{
+    if (!CodeRetrieveDlg)
+        return;
+    if (CodeRetrieveDlg->Notebook->count() > 0)
+        CodeRetrieveDlg->Notebook->setCurrentIndex(0);
+    if (CodeRetrieveDlg->isMinimized())
+        CodeRetrieveDlg->showNormal();
+    centerOnMainMonitor(CodeRetrieveDlg, this);
+    showModalNormal(CodeRetrieveDlg);
+}
+
+void TMain::Listcomments1Click()
+{
+    const auto dialog = std::make_unique<TCommentListDlg>(this);
+    dialog->ClearHitGridFilter();
+    centerOnMainMonitor(dialog.get(), this);
+    dialog->exec();
+}
+
+void TMain::List1Click()
+{
+    // The tree grid the frequency window docked comes loose again however the window ended.
+    const auto detach = qScopeGuard([] {
+        if (TreeGridDlg)
+            TreeGridDlg->Detach();
+    });
+    const auto dialog = std::make_unique<TCodeListDlg>(this);
+    dialog->ReloadLists = true;
+    dialog->exec();
+}
+
+void TMain::Retrieve1Click(const QList<CodeTreeEntry> &items, int selected)
+{
+    const QString codes = RetrieveSegmentsCodes(items, selected);
+    if (codes.size() <= 2) {
+        ShowInfo(tr("No code to retrieve!"));
+        return;
+    }
+    FastRetrieve(codes, QStringList());
+}
+
+void TMain::FastRetrieve(const QString &codes, const QStringList &documents)
+{
+    if (!CodeRetrieveDlg)
+        return;
+    CodeRetrieveDlg->isIf->setChecked(false);
+    CodeRetrieveDlg->show();
+    CodeRetrieveDlg->CodeListText = codes;
+    if (!documents.isEmpty())
+        CodeRetrieveDlg->MemoListText = documents;
+    CodeRetrieveDlg->RunBtnClick();
+}
+
+void TMain::CaptionTextClick()
+{
+    SetActivePane(4);
+}
+
+void TMain::OpenWebPage(WebPage page)
+{
+    if (InternetForbidden) {
+        ShowInfo(tr("Internet connection forbidden!"));
+        return;
+    }
+    if (OpenUrl)
+        (void)OpenUrl(QUrl(WebPageAddress(page, WebLinkSuffix())));
+}
+
+void TMain::RunLexameterClick()
+{
+    const double version = FileVersionValue(ProgramFolder + ContentAnalysisPrograms().constFirst());
+    if (!ContentAnalysisNeedsUpdate(version))
+        return;
+    if (AskYesNo(tr("Tessera 4.1 requires Lexameter version 7.0.3 or later.\r\n"
+                    "Do you want to download this updated version?"))
+        && OpenUrl)
+        (void)OpenUrl(QUrl(WebPageAddress(WebPage::UpdateDownload, WebLinkSuffix())));
+}
+
+void TMain::RefreshMemoryUsage()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void TMain::RecordListEnter()
+{
+    SetActivePane(1);
+}
+
+void TMain::CaptionCaseClick()
+{
+    SetActivePane(1);
+}
+
+void TMain::CaptionCaseResize()
+{
+    if (DBGrid1 && CaptionCase)
+        DBGrid1->setColumnWidth(0, std::max(CaptionCase->width() - 20, 0));
+}
+
+void TMain::ExportDocumentClick()
+{
+    const QString filter = tr("Rich Text (*.rtf)|*.rtf|HTML (*.htm;*.html)|*.htm;*.html|Text (*.txt)|*.txt");
+    QString file;
+    if (!PromptSaveFile(tr("Export"), DialogFolder, filter, file) || file.isEmpty())
+        return;
+    DocumentFormat format = DocumentFormat::Rtf;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == u"txt"_s)
+        format = DocumentFormat::Ansi;
+    else if (suffix == u"htm"_s || suffix == u"html"_s)
+        format = DocumentFormat::Html;
+    else if (suffix.isEmpty())
+        file += u".rtf"_s;
+    QSaveFile output(file);
+    if (!output.open(QIODevice::WriteOnly) || output.write(SaveDocument(TheMemo->document(), format)) < 0
+        || !output.commit())
+        ShowInfo(tr("%1 cannot be written: %2").arg(QFileInfo(file).fileName(), output.errorString()));
+}
+
+void TMain::Print1Click()
+{
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull()) {
+        ShowInfo(tr("No printer is installed."));
+        return;
+    }
+    QPrinter printer(printerInfo);
+    const std::unique_ptr<QTextDocument> copy(TheMemo->document()->clone());
+    copy->print(&printer);
+}
+
+void TMain::PopupSelectList(QListWidget *list, const QPoint &globalPoint)
+{
+    m_selectListTarget = list;
+    if (list)
+        SelectListPopup->popup(globalPoint);
+}
+
+void TMain::Selectall1Click()
+{
+    if (!m_selectListTarget)
+        return;
+    for (int i = 0; i < m_selectListTarget->count(); ++i)
+        m_selectListTarget->item(i)->setCheckState(Qt::Checked);
+}
+
+void TMain::Clearall1Click()
+{
+    if (!m_selectListTarget)
+        return;
+    for (int i = 0; i < m_selectListTarget->count(); ++i)
+        m_selectListTarget->item(i)->setCheckState(Qt::Unchecked);
+}

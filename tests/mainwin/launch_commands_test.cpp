@@ -1,0 +1,792 @@
+// The main window's menu states, launchers, notes window, flash notice and dropped files, driven on a
+// real project opened from a package.
+
+#include "analysis/forms/retrieval_forms.h"
+#include "exchange/forms/import_dialogs.h"
+#include "mainwin/forms/flash_dialog.h"
+#include "mainwin/forms/notes_window.h"
+#include "mainwin/forms/tessera_application.h"
+#include "mainwin/window/main_window.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/page_setup.h"
+#include "platform/table/table_files.h"
+#include "store/folders.h"
+#include "store/ini_file.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_package.h"
+#include "store/project/project_session.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+#include "store/settings_access.h"
+#include "store/user_prompt.h"
+
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LaunchCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(m_dir.isValid());
+        QDir().mkpath(WorkingFolder);
+        ProjectModified = false;
+        InternetForbidden = false;
+        RightsString = QString(20, u'1');
+        ClearVarInfoList();
+        m_dm = std::make_unique<TDM>();
+        m_window = std::make_unique<TMain>();
+        m_window->OpenUrl = [this](const QUrl &url) {
+            m_opened.append(url.toString());
+            return true;
+        };
+    }
+
+    void TearDown() override
+    {
+        if (m_window && !DataFile.isEmpty()) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo, mrNo});
+            (void)m_window->CloseThefile();
+        }
+        m_window.reset();
+        m_dm.reset();
+        ClearVarInfoList();
+        DataFile.clear();
+        SettingsFile.clear();
+        ProjectFile.clear();
+        SavePath.clear();
+        ProjectModified = false;
+        InternetForbidden = false;
+        RightsString = QString(20, u'1');
+    }
+
+    // A project of three cases with a document variable, packed and opened.
+    void openProject(const QString &packageName = u"Study.tsp"_s)
+    {
+        const QString folder = m_dir.filePath(u"build-"_s + packageName + u'/');
+        QDir().mkpath(folder);
+        const QString table = folder + u"TesseraProj.DBF"_s;
+        QString error;
+        ASSERT_TRUE(CreateTable(table, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error))
+            << error.toStdString();
+        {
+            DbfTable cases;
+            ASSERT_TRUE(cases.open(table));
+            const QStringList names = {u"Anna"_s, u"Ben"_s, u"Cleo"_s};
+            for (int i = 0; i < names.size(); ++i) {
+                ASSERT_TRUE(cases.append());
+                ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA%1"_s.arg(i)));
+                ASSERT_TRUE(cases.setValue(u"NAME"_s, names.at(i)));
+                ASSERT_TRUE(cases.post());
+            }
+            cases.close();
+        }
+        IniFile settings(folder + u"TesseraProj.NVJ"_s);
+        ASSERT_TRUE(settings.writeString(u"OPTIONS"_s, u"Description"_s, u"Case #{CASENUM}"_s));
+        ASSERT_TRUE(settings.save());
+        const QString package = m_dir.filePath(packageName);
+        const PackageSaveResult packed = PackNewProject(folder, package);
+        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+        ScriptedAnswerer answerer;
+        ASSERT_TRUE(m_window->OpenTheFile(package)) << answerer.texts().join(u'|').toStdString();
+        ASSERT_FALSE(ProjectModified);
+    }
+
+    void showWindow()
+    {
+        m_window->setWindowState(Qt::WindowNoState);
+        m_window->resize(1000, 700);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        QApplication::processEvents();
+    }
+
+    static QString noteText() { return KeepNote->Memo1->document()->toPlainText(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+    QStringList m_opened;
+};
+
+// ---- Menus ----
+
+TEST_F(LaunchCommandsTest, SaveFollowsTheProjectEachTimeTheProjectMenuOpens)
+{
+    Q_EMIT m_window->File1->aboutToShow();
+    EXPECT_FALSE(m_window->Save1->isEnabled());
+    openProject();
+    Q_EMIT m_window->File1->aboutToShow();
+    EXPECT_FALSE(m_window->Save1->isEnabled());
+    ProjectModified = true;
+    Q_EMIT m_window->File1->aboutToShow();
+    EXPECT_TRUE(m_window->Save1->isEnabled());
+    // An edit still in the editor counts too: opening the menu posts it.
+    ProjectModified = false;
+    m_window->TheMemo->setReadOnly(false);
+    m_window->TheMemo->insertPlainText(u"typed"_s);
+    Q_EMIT m_window->File1->aboutToShow();
+    EXPECT_TRUE(m_window->Save1->isEnabled());
+    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+}
+
+TEST_F(LaunchCommandsTest, MenusEnableByCasesCodebookAndRights)
+{
+    openProject();
+    // These commands come with their windows; a hidden action reads disabled, so they are bound here.
+    for (QAction *action : {m_window->CodeRetrieval1, m_window->Listcomments1, m_window->Textretrieval1,
+                            m_window->List1, m_window->RunLexameter, m_window->Filter1, m_window->FilterCases2,
+                            m_window->Clearallcodings1, m_window->RetrieveMisplaced1}) {
+        m_window->BindCommand(action, [] {});
+        action->setVisible(true);
+    }
+    // The codebook is empty: coding retrieval and frequency wait for a code.
+    Q_EMIT m_window->RetrievalMenu->aboutToShow();
+    EXPECT_FALSE(m_window->CodeRetrieval1->isEnabled());
+    EXPECT_FALSE(m_window->Listcomments1->isEnabled());
+    EXPECT_TRUE(m_window->Textretrieval1->isEnabled());   // cases and a document variable
+    Q_EMIT m_window->AnalyzeMenu->aboutToShow();
+    EXPECT_FALSE(m_window->List1->isEnabled());
+    // No content-analysis program in the program folder.
+    EXPECT_FALSE(m_window->RunLexameter->isEnabled());
+
+    m_window->CodeList->addTopLevelItem(new QTreeWidgetItem(QStringList{u"code"_s}));
+    Q_EMIT m_window->RetrievalMenu->aboutToShow();
+
+    EXPECT_TRUE(m_window->CodeRetrieval1->isEnabled());
+    EXPECT_TRUE(m_window->Listcomments1->isEnabled());
+    RightsString[8] = u'0';
+    Q_EMIT m_window->RetrievalMenu->aboutToShow();
+    Q_EMIT m_window->AnalyzeMenu->aboutToShow();
+    EXPECT_FALSE(m_window->CodeRetrieval1->isEnabled());
+    EXPECT_FALSE(m_window->List1->isEnabled());
+
+    RightsString[13] = u'0';
+    Q_EMIT m_window->RecordMenu->aboutToShow();
+    EXPECT_FALSE(m_window->Grouping1->isEnabled());
+    EXPECT_FALSE(m_window->Filter1->isEnabled());
+    Q_EMIT m_window->RecordPopupMenu->aboutToShow();
+    EXPECT_FALSE(m_window->CaseDescriptor1->isEnabled());
+    EXPECT_FALSE(m_window->FilterCases2->isEnabled());
+
+    // Maintenance by rights: without "View other users' codings" no clearing of all codings.
+    RightsString = QString(20, u'1');
+    RightsString[7] = u'0';
+    Q_EMIT m_window->Maintenance1->aboutToShow();
+    EXPECT_FALSE(m_window->Clearallcodings1->isEnabled());
+    EXPECT_TRUE(m_window->RetrieveMisplaced1->isEnabled());
+}
+
+TEST_F(LaunchCommandsTest, ExpandAndCollapseShowOnlyForTheTreeDisplay)
+{
+    openProject();
+    m_window->Descriptor.CaseTree = false;
+    Q_EMIT m_window->RecordPopupMenu->aboutToShow();
+    EXPECT_FALSE(m_window->Expandall2->isVisible());
+    EXPECT_FALSE(m_window->Collapseall2->isVisible());
+    EXPECT_FALSE(m_window->ExpandSeparator2->isVisible());
+    Q_EMIT m_window->RecordMenu->aboutToShow();
+    EXPECT_FALSE(m_window->ExpandSeparator1->isVisible());
+
+    m_window->Descriptor.CaseTree = true;
+    Q_EMIT m_window->RecordPopupMenu->aboutToShow();
+    EXPECT_TRUE(m_window->Expandall2->isVisible());
+    EXPECT_TRUE(m_window->Collapseall2->isVisible());
+    EXPECT_TRUE(m_window->ExpandSeparator2->isVisible());
+    Q_EMIT m_window->RecordMenu->aboutToShow();
+    EXPECT_TRUE(m_window->Expandall1->isVisible());
+}
+
+TEST_F(LaunchCommandsTest, PasteBitmapWaitsForAPictureOnTheClipboard)
+{
+    QGuiApplication::clipboard()->setText(u"just text"_s);
+    Q_EMIT m_window->ImageMenu->aboutToShow();
+    EXPECT_FALSE(m_window->Pastebitmap1->isEnabled());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    Q_EMIT m_window->ImageMenu->aboutToShow();
+    EXPECT_TRUE(m_window->Pastebitmap1->isEnabled());
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
+{
+    QFile suffix(ProgramFolder + u"info.lnk"_s);
+    ASSERT_TRUE(suffix.open(QIODevice::WriteOnly));
+    suffix.write("?ref=disk\n");
+    suffix.close();
+
+    ScriptedAnswerer answerer;
+    m_window->HomePage1->trigger();
+    m_window->MakerHomePage1->trigger();
+    EXPECT_EQ(m_opened, (QStringList{MakerWebSite + u"/products/qualitative-data-analysis-software/?ref=disk"_s,
+                                     MakerWebSite + u"/?ref=disk"_s}));
+    EXPECT_TRUE(answerer.texts().isEmpty());
+
+    m_opened.clear();
+    QFile forbidden(ProgramFolder + u"Internet.no"_s);
+    ASSERT_TRUE(forbidden.open(QIODevice::WriteOnly));
+    forbidden.close();
+    m_window->FormActivate();
+    ASSERT_TRUE(InternetForbidden);
+    m_window->Whatsnewinv301->trigger();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(answerer.texts(), QStringList{u"Internet connection forbidden!"_s});
+
+    // Commands whose window comes later stay unbound and hidden.
+    for (QAction *action : {m_window->About1, m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter,
+                            m_window->Textretrieval1, m_window->CodeRetrieval1, m_window->Listcomments1,
+                            m_window->List1, m_window->Codefilter1, m_window->AppendDocuments1,
+                            m_window->ExportDocuments1})
+        EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
+}
+
+TEST_F(LaunchCommandsTest, SelectAllActsOnTheListItWasOpenedOn)
+{
+    QListWidget first;
+    QListWidget second;
+    for (QListWidget *list : {&first, &second}) {
+        for (const QString &text : {u"a"_s, u"b"_s, u"c"_s}) {
+            auto *item = new QListWidgetItem(text, list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    m_window->PopupSelectList(&first, QPoint(10, 10));
+    m_window->SelectListPopup->hide();
+    m_window->Selectall1->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(first.item(i)->checkState(), Qt::Checked);
+        EXPECT_EQ(second.item(i)->checkState(), Qt::Unchecked);
+    }
+    m_window->PopupSelectList(&second, QPoint(10, 10));
+    m_window->SelectListPopup->hide();
+    m_window->Selectall1->trigger();
+    m_window->PopupSelectList(&first, QPoint(10, 10));
+    m_window->SelectListPopup->hide();
+    m_window->Clearall1->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(first.item(i)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(second.item(i)->checkState(), Qt::Checked);
+    }
+}
+
+TEST_F(LaunchCommandsTest, ClosingTheOnlyOpenCodesPaneBringsTheVariablesBack)
+{
+    showWindow();
+    openProject();
+    m_window->Record1->setChecked(false);
+    m_window->Variable2->setChecked(false);
+    m_window->Code2->setChecked(true);
+    m_window->Code2Click();
+    EXPECT_FALSE(m_window->Code2->isChecked());
+    EXPECT_TRUE(m_window->Variable2->isChecked());
+}
+
+// ---- Launchers ----
+
+TEST_F(LaunchCommandsTest, LaunchersSetReloadFlagsAndFreeTheirWindows)
+{
+    TTreeGridDlg treeGrid;
+    treeGrid.Docked = true;
+    TreeGridDlg = &treeGrid;
+    const auto clearGlobal = qScopeGuard([] { TreeGridDlg = nullptr; });
+
+    bool reloadSeen = false;
+    WhenModal(u"CodeListDlg"_s, [&](QWidget *window) {
+        reloadSeen = static_cast<TCodeListDlg *>(window)->ReloadLists;
+        static_cast<QDialog *>(window)->reject();
+    });
+    m_window->List1Click();
+    EXPECT_TRUE(reloadSeen);
+    EXPECT_FALSE(treeGrid.Docked);
+    EXPECT_TRUE(m_window->findChildren<TCodeListDlg *>().isEmpty());
+
+    reloadSeen = false;
+    WhenModal(u"CodeFilteringDlg"_s, [&](QWidget *window) {
+        reloadSeen = static_cast<TCodeFilteringDlg *>(window)->ReloadLists;
+        static_cast<QDialog *>(window)->reject();
+    });
+    m_window->Codefilter1Click();
+    EXPECT_TRUE(reloadSeen);
+    EXPECT_TRUE(m_window->findChildren<TCodeFilteringDlg *>().isEmpty());
+
+    bool filterEmpty = false;
+    WhenModal(u"CommentListDlg"_s, [&](QWidget *window) {
+        filterEmpty = static_cast<TCommentListDlg *>(window)->HitGridFilter.isEmpty();
+        static_cast<QDialog *>(window)->reject();
+    });
+    m_window->Listcomments1Click();
+    EXPECT_TRUE(filterEmpty);
+    EXPECT_TRUE(m_window->findChildren<TCommentListDlg *>().isEmpty());
+}
+
+TEST_F(LaunchCommandsTest, RetrievalDialogsOpenOnTheirFirstPage)
+{
+    TSearchDlg search;
+    search.Notebook1->addTab(new QWidget, u"Search"_s);
+    search.Notebook1->addTab(new QWidget, u"Hits"_s);
+    search.Notebook1->setCurrentIndex(1);
+    search.ReloadLists = false;
+    SearchDlg = &search;
+    TCodeRetrieveDlg codes;
+    codes.Notebook->addTab(new QWidget, u"Codes"_s);
+    codes.Notebook->addTab(new QWidget, u"Hits"_s);
+    codes.Notebook->setCurrentIndex(1);
+    CodeRetrieveDlg = &codes;
+    const auto clearGlobals = qScopeGuard([] {
+        SearchDlg = nullptr;
+        CodeRetrieveDlg = nullptr;
+    });
+
+    int page = -1;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *window) {
+        page = search.Notebook1->currentIndex();
+        static_cast<QDialog *>(window)->reject();
+    });
+    m_window->Textretrieval1Click();
+    EXPECT_EQ(page, 0);
+    // The dialog's initialize re-read the lists the launcher asked for.
+    EXPECT_FALSE(search.ReloadLists);
+
+    page = -1;
+    WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *window) {
+        page = codes.Notebook->currentIndex();
+        static_cast<QDialog *>(window)->reject();
+    });
+    m_window->CodeRetrievalClick();
+    EXPECT_EQ(page, 0);
+}
+
+TEST_F(LaunchCommandsTest, RetrieveSegmentsRunsTheCodesOfACategoryOrSaysThereAreNone)
+{
+    TCodeRetrieveDlg codes;
+    codes.isIf->setChecked(true);
+    codes.MemoListText = {u"DOC"_s};
+    CodeRetrieveDlg = &codes;
+    const auto clearGlobal = qScopeGuard([] { CodeRetrieveDlg = nullptr; });
+    const QList<CodeTreeEntry> tree = {{0, 1, u"Feelings"_s}, {1, 1, u"Good"_s}, {2, 2, u"joy"_s},
+                                       {1, 2, u"anger"_s},    {0, 1, u"Empty"_s}};
+
+    ScriptedAnswerer answerer;
+    m_window->Retrieve1Click(tree, 4);
+    EXPECT_EQ(answerer.texts(), QStringList{u"No code to retrieve!"_s});
+    EXPECT_FALSE(codes.isVisible());
+
+    m_window->Retrieve1Click(tree, 0);
+    EXPECT_TRUE(codes.isVisible());
+    EXPECT_FALSE(codes.isIf->isChecked());
+    EXPECT_EQ(codes.CodeListText, u"[joy;anger]"_s);
+    // No documents given: the dialog keeps its own choice.
+    EXPECT_EQ(codes.MemoListText, QStringList{u"DOC"_s});
+    codes.hide();
+}
+
+// ---- Notes ----
+
+TEST_F(LaunchCommandsTest, NotesOfAProjectWithoutRowStartEmptyAndCreateTheRow)
+{
+    openProject();
+    ASSERT_NE(KeepNote, nullptr);
+    ScriptedAnswerer answerer;
+    QTest::keyClick(m_window.get(), Qt::Key_F3);
+    m_window->Notepad1->trigger();
+    ASSERT_TRUE(KeepNote->isVisible());
+    EXPECT_TRUE(noteText().isEmpty());
+    EXPECT_EQ(KeepNote->windowTitle(), u"Notes on project STUDY"_s);
+    KeepNote->Close1->trigger();
+    EXPECT_FALSE(KeepNote->isVisible());
+    EXPECT_TRUE(ProjectModified);
+    EXPECT_TRUE(DM->GetMiscData(MiscTypeNotes).startsWith(u"{\\rtf"_s));
+
+    // Shown and hidden again without a change: the project stays as it was.
+    ProjectModified = false;
+    m_window->Notepad1->trigger();
+    KeepNote->hide();
+    EXPECT_FALSE(ProjectModified);
+
+    // A change is stored.
+    m_window->Notepad1->trigger();
+    KeepNote->Memo1->insertPlainText(u"Interviews run late in March."_s);
+    KeepNote->hide();
+    EXPECT_TRUE(ProjectModified);
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(noteText(), u"Interviews run late in March."_s);
+    KeepNote->hide();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(LaunchCommandsTest, ALegacyNoteFileIsTakenOverOnce)
+{
+    openProject();
+    const QString legacy = QFileInfo(DataFile).absolutePath() + u'/' + QFileInfo(DataFile).completeBaseName()
+                           + u".note"_s;
+    {
+        QFile file(legacy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi Call the {\\b archive} back.\\par}");
+    }
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(noteText().trimmed(), u"Call the archive back."_s);
+    KeepNote->hide();
+    EXPECT_TRUE(ProjectModified);
+    // From now on the row holds the note: the file no longer counts.
+    {
+        QFile file(legacy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("something else");
+    }
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(noteText().trimmed(), u"Call the archive back."_s);
+    KeepNote->hide();
+}
+
+TEST_F(LaunchCommandsTest, TheNotesWindowKeepsItsPlacePerProject)
+{
+    showWindow();
+    openProject();
+    m_window->Notepad1->trigger();
+    // A project without the keys: the design size, centred on the main window.
+    EXPECT_EQ(KeepNote->size(), QSize(761, 401));
+    EXPECT_TRUE(ReadProjectSetting(u"OPTIONS"_s, u"Note Width"_s).isEmpty());
+    const QRect moved(120, 90, 500, 300);
+    KeepNote->setGeometry(moved);
+    KeepNote->hide();
+    EXPECT_EQ(ReadProjectSetting(u"OPTIONS"_s, u"Note Width"_s), u"500"_s);
+    EXPECT_EQ(ReadProjectSetting(u"OPTIONS"_s, u"Note Left"_s), u"120"_s);
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(KeepNote->geometry(), moved);
+    KeepNote->hide();
+
+    // Another project keeps its own place.
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrNo});
+    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    openProject(u"Other.tsp"_s);
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(KeepNote->size(), QSize(761, 401));
+    KeepNote->hide();
+}
+
+TEST_F(LaunchCommandsTest, ClosingTheProjectStoresTheNoteBeforeTheSaveQuestion)
+{
+    openProject();
+    m_window->Notepad1->trigger();
+    KeepNote->Memo1->insertPlainText(u"Only here."_s);
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrNo});
+    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    EXPECT_FALSE(KeepNote->isVisible());
+    ASSERT_EQ(answerer.texts().size(), 1);
+    EXPECT_TRUE(answerer.texts().constFirst().startsWith(u"Do you want to save changes to "_s));
+}
+
+TEST_F(LaunchCommandsTest, TheDateStampReplacesTheSelection)
+{
+    openProject();
+    m_window->Notepad1->trigger();
+    KeepNote->Memo1->setPlainText(u"Met on tuesday"_s);
+    QTextCursor cursor = KeepNote->Memo1->textCursor();
+    cursor.setPosition(7);
+    cursor.setPosition(14, QTextCursor::KeepAnchor);
+    KeepNote->Memo1->setTextCursor(cursor);
+    KeepNote->InsertDateTime1->trigger();
+    const QString text = noteText();
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+    EXPECT_TRUE(text.startsWith(u"Met on ["_s + date + u" - "_s)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u"]\n"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"tuesday"_s));
+    KeepNote->hide();
+}
+
+TEST_F(LaunchCommandsTest, EditMenuFollowsTheSelectionAndUndoStack)
+{
+    openProject();
+    m_window->Notepad1->trigger();
+    Q_EMIT KeepNote->Edit1->aboutToShow();
+    EXPECT_FALSE(KeepNote->Undo1->isEnabled());
+    EXPECT_FALSE(KeepNote->Redo1->isEnabled());
+    EXPECT_FALSE(KeepNote->Cut1->isEnabled());
+    EXPECT_FALSE(KeepNote->Copy1->isEnabled());
+    KeepNote->Memo1->insertPlainText(u"word"_s);
+    KeepNote->Memo1->selectAll();
+    Q_EMIT KeepNote->Edit1->aboutToShow();
+    EXPECT_TRUE(KeepNote->Undo1->isEnabled());
+    EXPECT_TRUE(KeepNote->Cut1->isEnabled());
+    EXPECT_TRUE(KeepNote->Copy1->isEnabled());
+    KeepNote->Undo1->trigger();
+    Q_EMIT KeepNote->Edit1->aboutToShow();
+    EXPECT_TRUE(KeepNote->Redo1->isEnabled());
+    EXPECT_EQ(KeepNote->Redo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+
+    // New asks first, and No keeps the text.
+    KeepNote->Memo1->setPlainText(u"keep me"_s);
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrNo, mrYes});
+    KeepNote->New1->trigger();
+    EXPECT_EQ(noteText(), u"keep me"_s);
+    KeepNote->New1->trigger();
+    EXPECT_TRUE(noteText().isEmpty());
+    EXPECT_EQ(answerer.texts(), (QStringList{u"Are you sure you want to clear this text?"_s,
+                                             u"Are you sure you want to clear this text?"_s}));
+    // The margins are half an inch and travel with the note's RTF.
+    const PageSetup setup = DocumentPageSetup(KeepNote->Memo1->document());
+    EXPECT_EQ(setup.marginLeft, 720);
+    EXPECT_EQ(setup.marginBottom, 720);
+    EXPECT_TRUE(KeepNote->Memo1->SaveData().contains("\\margl720\\margr720\\margt720\\margb720"));
+    KeepNote->hide();
+    m_window->Notepad1->trigger();
+    EXPECT_EQ(DocumentPageSetup(KeepNote->Memo1->document()).marginTop, 720);
+    KeepNote->hide();
+}
+
+TEST_F(LaunchCommandsTest, APrintedNoteReadsBackFromThePdf)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    openProject();
+    m_window->Notepad1->trigger();
+    KeepNote->Memo1->setPlainText(u"Second round of interviews in Lyon"_s);
+    const QString pdf = m_dir.filePath(u"note.pdf"_s);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        KeepNote->PrintTo(printer);
+    }
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(reader.readAllStandardOutput()).contains(u"Second round of interviews in Lyon"_s));
+    KeepNote->hide();
+}
+
+// ---- Flash notice ----
+
+TEST_F(LaunchCommandsTest, ASecondFlashShowsItsTextAndRestartsTheTime)
+{
+    TFlashDlg flash;
+    flash.Execute(u"Saved"_s, 500);
+    EXPECT_TRUE(flash.isVisible());
+    EXPECT_EQ(flash.Panel1->text(), u"Saved"_s);
+    flash.Execute(u"Saved again"_s, 500);
+    EXPECT_EQ(flash.Panel1->text(), u"Saved again"_s);
+    EXPECT_TRUE(flash.Timer1->isActive());
+    EXPECT_EQ(flash.Timer1->interval(), 500);
+    EXPECT_GT(flash.Timer1->remainingTime(), 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !flash.isVisible(); }, 3000));
+    EXPECT_FALSE(flash.Timer1->isActive());
+}
+
+// ---- Dropped files and import ----
+
+TEST_F(LaunchCommandsTest, ADocumentDroppedOnTheEditorReplacesItWithTheRightToModify)
+{
+    showWindow();
+    openProject();
+    ASSERT_EQ(m_window->CurrentDocVar, u"DOC"_s);
+    const QString file = m_dir.filePath(u"letter.TXT"_s);
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Dear committee,\r\nthank you.\r\n");
+    }
+    const QPoint editor = m_window->TheMemo->mapToGlobal(m_window->TheMemo->rect().center());
+    ScriptedAnswerer answerer;
+
+    // An empty document is replaced without a question and written into the case.
+    m_window->WMDropFiles({file}, editor);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->TheMemo->toPlainText().startsWith(u"Dear committee,"_s));
+    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+    EXPECT_TRUE(ProjectModified);
+    EXPECT_FALSE(DM->Table1.blob(DM->Table1.fieldIndex(u"DOC"_s)).isEmpty());
+
+    // A document with text: asked first; No keeps it.
+    answerer.answerMessages({mrNo});
+    m_window->WMDropFiles({file}, editor);
+    EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to replace the existing document in DOC?"_s});
+
+    // Two files, and a file that is no document.
+    answerer.clear();
+    m_window->WMDropFiles({file, file}, editor);
+    m_window->WMDropFiles({m_dir.filePath(u"a.zip"_s)}, editor);
+    EXPECT_EQ(answerer.texts(),
+              (QStringList{u"Cannot drop more than one document"_s, u"Unknown file extension"_s}));
+
+    // Without the right to modify documents nothing happens, silently.
+    answerer.clear();
+    RightsString[3] = u'0';
+    m_window->TheMemo->clear();
+    m_window->WMDropFiles({file}, editor);
+    EXPECT_TRUE(answerer.texts().isEmpty());
+    EXPECT_TRUE(m_window->TheMemo->toPlainText().isEmpty());
+}
+
+TEST_F(LaunchCommandsTest, AnUnreadableDroppedDocumentLeavesTheShownOne)
+{
+    showWindow();
+    openProject();
+    m_window->TheMemo->setPlainText(u"Original"_s);
+    m_window->PostDocument();
+    const QPoint editor = m_window->TheMemo->mapToGlobal(m_window->TheMemo->rect().center());
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrYes});
+    m_window->WMDropFiles({m_dir.filePath(u"missing.rtf"_s)}, editor);
+    EXPECT_EQ(answerer.texts().size(), 2);
+    EXPECT_EQ(answerer.texts().value(1), u"missing.rtf cannot be imported!"_s);
+    EXPECT_EQ(m_window->TheMemo->toPlainText(), u"Original"_s);
+}
+
+TEST_F(LaunchCommandsTest, FilesDroppedOnTheCaseListAreRefusedWholeWhenOneIsUnknown)
+{
+    showWindow();
+    openProject();
+    const QPoint cases = m_window->RecordList->mapToGlobal(m_window->RecordList->rect().center());
+    ScriptedAnswerer answerer;
+    m_window->WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s, u"/t/c.zip"_s}, cases);
+    EXPECT_EQ(answerer.texts(), QStringList{u"Unknown file extension\r\n/t/c.zip"_s});
+    // Accepted files go to the import dialog's Append step.
+    answerer.clear();
+    m_window->WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s}, cases);
+    ASSERT_NE(ImportDocDlg, nullptr);
+    EXPECT_EQ(ImportDocDlg->FileList2->count(), 2);
+    EXPECT_FALSE(ImportCreateMode);
+    EXPECT_EQ(answerer.texts().size(), 1);
+
+    // Without a project a drop is ignored.
+    ScriptedAnswerer none;
+    none.answerMessages({mrNo});
+    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    none.clear();
+    m_window->WMDropFiles({u"/t/c.zip"_s}, cases);
+    EXPECT_TRUE(none.texts().isEmpty());
+}
+
+TEST_F(LaunchCommandsTest, ImportCancelledAtTheFileDialogChangesNothing)
+{
+    showWindow();
+    openProject();
+    ScriptedAnswerer answerer;
+    answerer.answerFiles({std::nullopt});
+    m_window->ImportDocument1->trigger();
+    EXPECT_FALSE(ProjectModified);
+    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+
+    const QString file = m_dir.filePath(u"memo.rtf"_s);
+    {
+        QFile rtf(file);
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1\\ansi Imported {\\i text}.\\par}");
+    }
+    answerer.answerFiles({QStringList{file}});
+    m_window->ImportDocument1->trigger();
+    EXPECT_EQ(m_window->TheMemo->toPlainText().trimmed(), u"Imported text."_s);
+    EXPECT_TRUE(ProjectModified);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LaunchCommandsTest, AFileDraggedOntoTheEditorReachesTheWindowNotTheText)
+{
+    showWindow();
+    openProject();
+    const QString file = m_dir.filePath(u"dragged.txt"_s);
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("From the file manager\r\n");
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    data.setText(QUrl::fromLocalFile(file).toString());
+    QWidget *viewport = m_window->TheMemo->viewport();
+    const QPointF point = viewport->rect().center();
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    ScriptedAnswerer answerer;
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(m_window->TheMemo->toPlainText().startsWith(u"From the file manager"_s))
+        << m_window->TheMemo->toPlainText().toStdString();
+    EXPECT_FALSE(m_window->TheMemo->toPlainText().contains(u"file://"_s));
+}
+
+TEST_F(LaunchCommandsTest, TheShownDocumentExportsAsTextAndPrintingWithoutAPrinterSaysSo)
+{
+    showWindow();
+    openProject();
+    m_window->TheMemo->setPlainText(u"Exported words"_s);
+    const QString file = m_dir.filePath(u"out.txt"_s);
+    ScriptedAnswerer answerer;
+    answerer.answerFiles({QStringList{file}});
+    m_window->ExportDocument1->trigger();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(u"Exported words"_s));
+
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        m_window->PrintDocument1->trigger();
+        EXPECT_EQ(answerer.texts(), QStringList{u"No printer is installed."_s});
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ApplicationExceptions, ClipboardErrorsAreDroppedAndOthersShown)
+{
+    ScriptedAnswerer answerer;
+    TApplication::MyAppExceptions(u"Cannot open clipboard: Access denied"_s);
+    EXPECT_TRUE(answerer.texts().isEmpty());
+    TApplication::MyAppExceptions(u"List index out of bounds (3)"_s);
+    EXPECT_EQ(answerer.texts(), QStringList{u"List index out of bounds (3)"_s});
+}
+
+} // namespace
