@@ -414,13 +414,13 @@ bool AddRecordIdField(QString *error)
 }
 
 bool RenameVariable(const QString &dataFile, const QString &oldName, const QString &newName,
-                    const QString &definition, QString *error)
+                    const QString &definition, QString *error, const TableProgress &progress)
 {
     QString change = oldName + u',' + newName;
     if (!definition.isEmpty())
         change += u',' + definition;
     QString message;
-    if (!RestructureTable(dataFile, QString(), QString(), change, &message)) {
+    if (!RestructureTable(dataFile, QString(), QString(), change, &message, progress)) {
         setError(error, message);
         return false;
     }
@@ -438,7 +438,7 @@ bool RenameVariable(const QString &dataFile, const QString &oldName, const QStri
     return SaveUtf8Strings(lines, labelFile, QString(), error);
 }
 
-bool ReorderTableFields(const QStringList &order, QString *error)
+bool ReorderTableFields(const QStringList &order, QString *error, const TableProgress &progress)
 {
     if (!DM) {
         setError(error, tr("The case table is not open."));
@@ -485,7 +485,7 @@ bool ReorderTableFields(const QStringList &order, QString *error)
         return false;
     }
     QString message;
-    if (!RestructureTable(file, QString(), QString(), changes.join(u';'), &message)) {
+    if (!RestructureTable(file, QString(), QString(), changes.join(u';'), &message, progress)) {
         setError(error, message);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/table/table_storage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -66,7 +68,9 @@ ClearVariablesResult ClearVariableList(const QString &names);
 // Restructures the closed case table dataFile to rename a field; the value-label file follows only when
 // the restructure succeeded.
 [[nodiscard]] bool RenameVariable(const QString &dataFile, const QString &oldName, const QString &newName,
-                                  const QString &definition, QString *error = nullptr);
+                                  const QString &definition, QString *error = nullptr,
+                                  const TableProgress &progress = {});
 // Restructures the data module's case table so that its fields follow order (R3C_N0 stays first; fields
 // the list leaves out keep their relative order after the others). The table is left closed.
-[[nodiscard]] bool ReorderTableFields(const QStringList &order, QString *error = nullptr);
+[[nodiscard]] bool ReorderTableFields(const QStringList &order, QString *error = nullptr,
+                                      const TableProgress &progress = {});
