@@ -567,6 +567,7 @@ void TMain::FormCreate()
         createMenus();
         createComponents();
         createProjectCommands();
+        createVariableCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
