@@ -162,6 +162,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The window is going: its grid's last events find no window to act on.
+        if (Main != m_window)
+            return QObject::eventFilter(watched, event);
         try {
             QTableWidget *grid = m_window->DataGrid;
             switch (event->type()) {
