@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -122,7 +123,18 @@ protected:
         grid->setCurrentCell(row, 1);
         grid->editItem(grid->item(row, 1));
         settle();
-        return QApplication::focusWidget();
+        return openEditor();
+    }
+
+    // The grid's open in-place editor, nullptr when none.
+    QWidget *openEditor() const
+    {
+        const QList<QWidget *> children = m_window->DataGrid->viewport()->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (child->isVisible() && (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)))
+                return child;
+        }
+        return nullptr;
     }
 
     QVariant stored(const QString &name) const { return DM->Table1.value(name); }
@@ -161,7 +173,7 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     QTest::keyClick(line, Qt::Key_Return);
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"invalid value"_s});
-    line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    line = qobject_cast<QLineEdit *>(openEditor());
     ASSERT_NE(line, nullptr) << "the editor is open again";
     EXPECT_EQ(line->text(), u"twelve"_s);
     line->setText(u"13,25"_s);
@@ -178,6 +190,14 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     EXPECT_EQ(combo->itemText(combo->count() - 1), u"<new value>"_s);
     EXPECT_EQ(combo->currentText(), cell(u"SECTOR"_s));
     keep(&window, u"grid_label_list.png"_s);
+    if (!qEnvironmentVariableIsEmpty("TESSERA_SCREENSHOT_DIR")) {
+        combo->showPopup();
+        settle();
+        QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1200, 800).save(
+            QDir(qEnvironmentVariable("TESSERA_SCREENSHOT_DIR")).filePath(u"grid_label_list_open.png"_s));
+        combo->hidePopup();
+        settle();
+    }
     answerer.answerInputs({u"private COMPANY"_s});
     combo->setCurrentIndex(combo->count() - 1);
     Q_EMIT combo->activated(combo->count() - 1);
