@@ -10,6 +10,7 @@
 #include "support/scripted_answerer.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -86,13 +87,31 @@ TEST_F(VariableCommands, DeleteHandsSharedLabelsOnAndKeepsLinksAcrossShiftedInde
     EXPECT_EQ(records.at(1).toObject().value(u"NOTE"_s).toString(), u"second note"_s);
 }
 
-TEST_F(VariableCommands, DeletingADocumentVariableIsReported)
+TEST_F(VariableCommands, DeletingADocumentOrPictureVariableIsReported)
 {
-    const DeleteVariablesResult result = DeleteVariableList(m_window, {u"DOC"_s});
+    QSignalSpy pack(&dm(), &TDM::PackPicturesRequested);
+    DeleteVariablesResult result = DeleteVariableList(m_window, {u"DOC"_s});
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.documentDeleted);
     EXPECT_FALSE(result.imageDeleted);
     EXPECT_FALSE(fieldNames().contains(u"DOC"_s));
+    EXPECT_EQ(pack.count(), 0);
+
+    // A picture variable: the pictures no case refers to any more are to be packed.
+    (void)dm().Table1.close();
+    ASSERT_TRUE(RestructureTable(DataFile, u"PIC,BINARY,10"_s, {}, {}, nullptr));
+    m_window.ReopenDataFile();
+    ASSERT_TRUE(dm().Table1.gotoRecord(1));
+    ASSERT_TRUE(dm().Table1.edit());
+    ASSERT_TRUE(dm().Table1.setBlob(dm().Table1.fieldIndex(u"PIC"_s), QByteArray("IMG=0001")));
+    ASSERT_TRUE(dm().Table1.post());
+    ASSERT_TRUE(IsImageField(dm().Table1, u"PIC"_s));
+    result = DeleteVariableList(m_window, {u"PIC"_s});
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.imageDeleted);
+    EXPECT_FALSE(result.documentDeleted);
+    EXPECT_EQ(pack.count(), 1);
+    EXPECT_EQ(dm().Table1.recordNumber(), 1);
 }
 
 TEST_F(VariableCommands, ReorderKeepsTheCaseIdFirstAndEveryLink)
