@@ -10,6 +10,7 @@
 #include "casevars/variable_commands.h"
 #include "casevars/variable_grid.h"
 #include "casevars/variable_menu.h"
+#include "mainwin/case_list_values.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/dbf_table.h"
@@ -429,7 +430,7 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
         LoadRecordList(record);
     }
     // The cell shows the stored value as the grid shows values (a code as its label).
-    QTimer::singleShot(0, this, [this] { ReadRecord(false); });
+    QTimer::singleShot(0, this, [this] { refreshGridValues(); });
     return true;
 }
 
@@ -507,9 +508,27 @@ void TMain::DataGridExit()
     if (RestructureInProgress)
         return;
     try {
-        ReadRecord(false);
+        // Only the values: the document view keeps its caret and its edits.
+        refreshGridValues();
     } catch (const std::exception &) {
         // The grid keeps what it shows.
+    }
+}
+
+void TMain::refreshGridValues()
+{
+    if (RestructureInProgress)
+        return;
+    const DbfTable *table = openTable();
+    const bool hasCase = table && !table->isEmpty() && !table->eof();
+    const QSignalBlocker block(DataGrid);
+    for (int row = 0; row < DataGrid->rowCount(); ++row) {
+        const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+        QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+        if (!nameItem || !valueItem || DataGrid->isPersistentEditorOpen(valueItem))
+            continue;
+        const int field = table ? table->fieldIndex(nameItem->text()) : -1;
+        valueItem->setText(field >= 0 && hasCase ? CaseValueText(*table, field) : QString());
     }
 }
 
