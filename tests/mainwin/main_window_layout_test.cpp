@@ -163,7 +163,10 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(window->CodingBar->isVisible());
     EXPECT_TRUE(window->CodePanel->isVisible());
     EXPECT_TRUE(window->WPToolBar1->isVisible());
-    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"RecordMenu"_s, u"EditMenu"_s}));
+    EXPECT_EQ(shownTitles(window->menuBar()),
+              (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"EditMenu"_s}));
+    EXPECT_EQ(shownItems(window->VariablesMenu),
+              (QStringList{u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu), (QStringList{u"Viewcodebar1"_s, u"Viewcodepanel1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
