@@ -7,6 +7,7 @@
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
 #include "mainwin/window/main_window.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
@@ -56,6 +57,7 @@ protected:
         ResetTestHome();
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
         m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
         ASSERT_TRUE(QFile::exists(m_sample));
         ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
@@ -76,14 +78,14 @@ protected:
         UnlockWorkingFolder();
     }
 
-    TMain &openSample(ScriptedAnswerer &answerer)
+    TMain &openSample(ScriptedAnswerer &answerer, const QString &package = QString())
     {
         m_window = std::make_unique<TMain>();
         m_window->resize(1200, 800);
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        answerer.answerFiles({QStringList{m_sample}});
+        answerer.answerFiles({QStringList{package.isEmpty() ? m_sample : m_dir.filePath(package)}});
         m_window->Open1->trigger();
         settle();
         answerer.clear();
@@ -283,5 +285,87 @@ TEST_F(VariablesGridScenario, TheVariableEditorOpensOnTheGridsRow)
     grid->editItem(grid->item(rowOf(u"GENDER"_s), 1));
     settle();
     EXPECT_EQ(grid->findChild<QComboBox *>(), nullptr);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeItIsDeleted)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const int record = DM->Table1.recordNumber();
+    const int years = stored(u"YEARSIN"_s).toInt();
+
+    // An integer without labels takes whole numbers only.
+    auto *line = qobject_cast<QLineEdit *>(edit(u"YEARSIN"_s));
+    ASSERT_NE(line, nullptr);
+    line->setText(u"2.5"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value"_s});
+    EXPECT_EQ(stored(u"YEARSIN"_s).toInt(), years);
+    line = qobject_cast<QLineEdit *>(openEditor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_Escape);
+    settle();
+    answerer.clear();
+
+    // A double click on a document row shows that document.
+    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+    window.DataGridDblClickCell(rowOf(u"FIELDNOTE"_s), 1);
+    settle();
+    EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
+    window.DataGridDblClickCell(rowOf(u"INTERVIEW"_s), 1);
+    settle();
+    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+
+    // Deleting the document shown: the view moves to the first one that stays, before the table changes.
+    window.DeleteVarList({u"INTERVIEW"_s});
+    settle();
+    EXPECT_FALSE(DM->Table1.hasField(u"INTERVIEW"_s));
+    EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
+    EXPECT_EQ(window.TextList->count(), 1);
+    EXPECT_EQ(DM->Table1.recordNumber(), record);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // Variables > Reorder...: the last variable first; the case stays current.
+    const QStringList before = DM->Table1.fieldNames();
+    WhenModal(u"VarOrderDlg"_s, [](QWidget *widget) {
+        auto *dialog = qobject_cast<TVarOrderDlg *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->ListOfCharts->moveItem(dialog->ListOfCharts->count() - 1, 0);
+        dialog->accept();
+    });
+    window.Reorder1->trigger();
+    settle();
+    QStringList expected = before;
+    expected.move(expected.size() - 1, 1);
+    EXPECT_EQ(DM->Table1.fieldNames(), expected);
+    EXPECT_EQ(window.DataGrid->item(0, 0)->text(), expected.at(1));
+    EXPECT_EQ(DM->Table1.recordNumber(), record);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(VariablesGridScenario, TheDocumentFollowsItsReadOnlyMarkFromTheEditor)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+    ASSERT_FALSE(window.TheMemo->isReadOnly());
+    window.DataGrid->setCurrentCell(rowOf(u"INTERVIEW"_s), 0);
+    for (const bool readOnly : {true, false}) {
+        WhenModal(u"VarPropertiesDlg"_s, [](QWidget *widget) {
+            auto *dialog = qobject_cast<TVarPropertiesDlg *>(widget);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->CurrentName(), u"INTERVIEW"_s);
+            dialog->isReadOnly->click();
+            dialog->accept();
+        });
+        window.Editlabels1->trigger();
+        settle();
+        EXPECT_EQ(window.IsCurrentDocReadOnly(), readOnly);
+        EXPECT_EQ(window.TheMemo->isReadOnly(), readOnly);
+        EXPECT_EQ(window.MemoReadOnly->isChecked(), readOnly);
+    }
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
