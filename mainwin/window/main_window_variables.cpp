@@ -749,7 +749,8 @@ void TMain::Editlabels1Click()
     TheMemo->setReadOnly(readOnly);
     MemoReadOnly->setChecked(readOnly);
     ResetView();
-    ReadRecord(false);
+    // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
+    refreshGridValues();
     DataGrid->verticalScrollBar()->setValue(topRow);
     UpdateSaveEnabled();
 }
