@@ -169,8 +169,13 @@ RenameOutcome RenameVariableCommand(VariablesWindow &window, const QString &oldN
     RestructureRoad road(window, {.fieldPositionsChange = false, .closeIndexes = false, .fullReopen = false});
     if (window.CurrentDocumentVariable().compare(oldName, Qt::CaseInsensitive) == 0)
         window.DetachDocumentEditor();
+    // Only the table is restructured here: the label file is written from the variables below, so a
+    // failure leaves both files as they were.
+    QString change = oldName + u',' + newName;
+    if (!definition.isEmpty())
+        change += u',' + definition;
     const bool done = road.Restructure([&](const TableProgress &progress, QString *error) {
-        return RenameVariable(dataFile, oldName, newName, definition, error, progress);
+        return RestructureTable(dataFile, QString(), QString(), change, error, progress);
     });
     if (!done)
         return RenameOutcome::Failed;

@@ -414,13 +414,13 @@ bool AddRecordIdField(QString *error)
 }
 
 bool RenameVariable(const QString &dataFile, const QString &oldName, const QString &newName,
-                    const QString &definition, QString *error, const TableProgress &progress)
+                    const QString &definition, QString *error)
 {
     QString change = oldName + u',' + newName;
     if (!definition.isEmpty())
         change += u',' + definition;
     QString message;
-    if (!RestructureTable(dataFile, QString(), QString(), change, &message, progress)) {
+    if (!RestructureTable(dataFile, QString(), QString(), change, &message)) {
         setError(error, message);
         return false;
     }

@@ -68,8 +68,7 @@ ClearVariablesResult ClearVariableList(const QString &names);
 // Restructures the closed case table dataFile to rename a field; the value-label file follows only when
 // the restructure succeeded.
 [[nodiscard]] bool RenameVariable(const QString &dataFile, const QString &oldName, const QString &newName,
-                                  const QString &definition, QString *error = nullptr,
-                                  const TableProgress &progress = {});
+                                  const QString &definition, QString *error = nullptr);
 // Restructures the data module's case table so that its fields follow order (R3C_N0 stays first; fields
 // the list leaves out keep their relative order after the others). The table is left closed.
 [[nodiscard]] bool ReorderTableFields(const QStringList &order, QString *error = nullptr,
