@@ -200,9 +200,32 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
         combo->hidePopup();
         settle();
     }
+    const QString before = combo->currentText();
+    const auto chooseNewValue = [combo] {
+        combo->setCurrentIndex(combo->count() - 1);
+        Q_EMIT combo->activated(combo->count() - 1);
+    };
+    // Cancelled: the value the cell held is selected again.
+    answerer.answerInputs({std::nullopt});
+    chooseNewValue();
+    EXPECT_EQ(combo->currentText(), before);
+    EXPECT_EQ(answerer.inputs().constLast().caption, u"Please enter value"_s);
+    EXPECT_EQ(answerer.inputs().constLast().label, u"SECTOR:"_s);
+    // A new label gets a new code, is saved and selected just before "<new value>".
+    answerer.answerInputs({u"Cooperative"_s});
+    chooseNewValue();
+    EXPECT_EQ(combo->currentText(), u"Cooperative"_s);
+    EXPECT_EQ(combo->itemText(combo->count() - 2), u"Cooperative"_s);
+    EXPECT_TRUE(FindVarInfo(u"SECTOR"_s)->ValueLabels.contains(u"5 = 'Cooperative'"_s));
+    {
+        QFile labels(ValueLabelFile());
+        ASSERT_TRUE(labels.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(labels.readAll().contains("5 = 'Cooperative'"));
+    }
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    // An existing label, typed in another case: said so, and that label selected.
     answerer.answerInputs({u"private COMPANY"_s});
-    combo->setCurrentIndex(combo->count() - 1);
-    Q_EMIT combo->activated(combo->count() - 1);
+    chooseNewValue();
     EXPECT_EQ(answerer.texts(), QStringList{u"Label already exists!"_s});
     EXPECT_EQ(combo->currentText(), u"Private company"_s);
     QTest::keyClick(combo, Qt::Key_Return);
