@@ -570,6 +570,7 @@ void TMain::FormCreate()
         createCodebookCommands();
         createPeripheryCommands();
         createLaunchCommands();
+        createVariableCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casevars/variables_window.h"
 #include "mainwin/case_list_model.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/view_decisions.h"
@@ -27,6 +28,7 @@ class DocumentToolBar;
 class LeftColumn;
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QDragEnterEvent;
@@ -57,7 +59,7 @@ class TSplitterWnd;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
-class TMain : public QMainWindow, public MainWindowServices
+class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow
 {
     Q_OBJECT
 public:
@@ -500,6 +502,71 @@ private:
     void createDropTargets();
     QPointer<QListWidget> m_selectListTarget;
     // ---- end of menu enabling, launchers, dropped files and small handlers ----
+
+public:
+    // ---- Variables grid and variable commands (main_window_variables.cpp) ----
+    // Builds the Variables menu, the grid's pop-up menu VarPopup and the grid's editors; binds the
+    // commands that exist.
+    void createVariableCommands();
+    // Editing is switched on for the row exactly when its variable may be edited here.
+    void DataGridSelectCell(int row);
+    // The in-place editor of the row's value (nullptr: none).
+    QWidget *DataGridGetEditorType(QWidget *parent, int row);
+    // Turns the text into the row's stored value and posts it to the current case; false (with
+    // "invalid value") when the field refuses it.
+    bool DataGridCellValidate(int row, const QString &value);
+    // "<new value>" chosen in the label list of the row.
+    void DataGridComboChange(QComboBox *combo, int row);
+    // Ctrl+V: the clipboard text is checked and written like typed text. True when the key was taken.
+    bool DataGridKeyDown(QKeyEvent *event);
+    void DataGridExit();
+    QString DataGridGridHint(int row) const;
+    void DataGridDblClickCell(int row, int column);
+    void DataGridClickCell(int row, int column);
+    void DataGridMouseDown(const QPoint &position);
+    void DataGridMouseMove();
+    void VariableMenuClick();
+    void VarPopupPopup();
+    void DeleteVariableClick();
+    void DeleteVarList(const QStringList &names);
+    void Reorder1Click();
+    void Editlabels1Click();
+    // The document variable shown is marked read-only.
+    bool IsCurrentDocReadOnly() const;
+    // The variable of the grid's current row; '' when none.
+    QString CurrentRowVariable() const;
+    // VariablesWindow
+    QString CaseDescriptionTemplate() const override { return Descriptor.Description; }
+    QString CaseGrouping() const override { return Descriptor.Group; }
+    void StoreCaseDescriptor(const QString &description, const QString &group) override;
+    void DetachDocumentEditor() override;
+    QMenu *Transform1 = nullptr;          // Variables > Transform
+    QMenu *VarPopup = nullptr;
+    QMenu *Transform2 = nullptr;          // VarPopup > Transform
+    QAction *Add2 = nullptr;
+    QAction *DeleteVariable = nullptr;
+    QAction *Reorder1 = nullptr;
+    QAction *Editlabels1 = nullptr;
+    QAction *Spreadsheet1 = nullptr;
+    QAction *Recode1 = nullptr;
+    QAction *AddVariables1 = nullptr;
+    QAction *DeleteVariables1 = nullptr;
+    QAction *Reorder2 = nullptr;
+    QAction *VarPopupSeparator = nullptr;
+    QAction *EditProperties1 = nullptr;
+    QAction *Binning1 = nullptr;
+    QAction *Recode2 = nullptr;
+    QList<QAction *> TransformItems1;     // the conversions, by TransformItem
+    QList<QAction *> TransformItems2;
+
+private:
+    void applyVariableMenu(bool popup);
+    // Shows the current case's values in the grid's value column, nothing else.
+    void refreshGridValues();
+    QString m_gridCellText;               // the cell's text when its label list opened
+    int m_reeditRow = -1;                 // a refused edit opens again on its text
+    QString m_reeditText;
+    // ---- end of variables grid and variable commands ----
 
 public:
     // Window-wide flags

@@ -3,6 +3,7 @@
 #include "mainwin/forms/case_desc_form.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "casevars/restructure_road.h"
 #include "mainwin/forms/case_list_grid.h"
 #include "mainwin/case_list_model.h"
 #include "mainwin/case_list_values.h"
@@ -410,6 +411,8 @@ void TMain::LoadRecordList(int recordNumber)
 
 void TMain::ReadRecord(bool refreshGrid, int, bool force)
 {
+    if (RestructureInProgress)
+        return;   // the case table is closed or being rebuilt
     if (TheMemo) {
         QTextCursor cursor = TheMemo->textCursor();
         cursor.setPosition(0);

@@ -139,7 +139,7 @@ ViewState TMain::CurrentViewState() const
     state.docPanelVisible = !DocPanel->isHidden();
     state.imagePanelVisible = !ImagePanel->isHidden();
     state.richTextDocument = TheMemo->saveFormat() == DocumentFormat::Rtf;
-    state.documentReadOnly = false;
+    state.documentReadOnly = IsCurrentDocReadOnly();
     state.documentDamaged = m_documentDamaged;
     state.viewCodingBarChecked = Viewcodebar1->isChecked();
     state.viewCodePanelChecked = Viewcodepanel1->isChecked();

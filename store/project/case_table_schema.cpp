@@ -438,7 +438,7 @@ bool RenameVariable(const QString &dataFile, const QString &oldName, const QStri
     return SaveUtf8Strings(lines, labelFile, QString(), error);
 }
 
-bool ReorderTableFields(const QStringList &order, QString *error)
+bool ReorderTableFields(const QStringList &order, QString *error, const TableProgress &progress)
 {
     if (!DM) {
         setError(error, tr("The case table is not open."));
@@ -485,7 +485,7 @@ bool ReorderTableFields(const QStringList &order, QString *error)
         return false;
     }
     QString message;
-    if (!RestructureTable(file, QString(), QString(), changes.join(u';'), &message)) {
+    if (!RestructureTable(file, QString(), QString(), changes.join(u';'), &message, progress)) {
         setError(error, message);
         return false;
     }

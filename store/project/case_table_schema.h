@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/table/table_storage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -68,5 +70,7 @@ ClearVariablesResult ClearVariableList(const QString &names);
 [[nodiscard]] bool RenameVariable(const QString &dataFile, const QString &oldName, const QString &newName,
                                   const QString &definition, QString *error = nullptr);
 // Restructures the data module's case table so that its fields follow order (R3C_N0 stays first; fields
-// the list leaves out keep their relative order after the others). The table is left closed.
-[[nodiscard]] bool ReorderTableFields(const QStringList &order, QString *error = nullptr);
+// the list leaves out keep their relative order after the others). The table is left closed; progress
+// may stop the restructure, which then changes nothing.
+[[nodiscard]] bool ReorderTableFields(const QStringList &order, QString *error = nullptr,
+                                      const TableProgress &progress = {});

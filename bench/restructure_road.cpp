@@ -1,0 +1,245 @@
+// Structure changes on the restructure road at project scale: 10,000 cases with about 20 kB of memo each
+// (201 MB in all).
+//   BM_CopyFiles          copying the table and memo files, as cp would: the yardstick
+//   BM_AddVariable        adding a variable
+//   BM_RenameVariable     renaming a variable (the table, the label file, the settings)
+//   BM_DeleteVariable     deleting a variable
+// Each change is timed from the command's start until the window is back at the case, the variables read
+// again. The goal: within twice the copy, and under 3 s.
+
+#include "casevars/restructure_road.h"
+#include "casevars/variable_commands.h"
+#include "casevars/variables_window.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseCount = 10000;
+constexpr int MemoBytes = 20100;   // 10,000 of them make 201 MB
+
+// What the main window does for a command: reopen the table, read the variables, go to the case.
+class BenchWindow : public VariablesWindow
+{
+public:
+    void MoveToRecord(int recordNumber) override { (void)DM->Table1.gotoRecord(recordNumber); }
+    void ReadRecord(bool, int, bool) override {}
+    void ReopenDataFile() override
+    {
+        (void)DM->Table1.close();
+        if (DM->Table1.open(DataFile)) {
+            (void)LoadVarStructure(DM->Table1);
+            (void)LoadValueLabels();
+        }
+    }
+    void FastReopenDataFile() override
+    {
+        (void)DM->Table1.close();
+        (void)DM->Table1.open(DataFile);
+    }
+    QString CaseDescriptionTemplate() const override { return u"Case #{CASENUM}"_s; }
+    QString CaseGrouping() const override { return QString(); }
+    void StoreCaseDescriptor(const QString &, const QString &) override {}
+    QString CurrentDocumentVariable() const override { return QString(); }
+    void DetachDocumentEditor() override {}
+};
+
+struct Project
+{
+    Project()
+    {
+        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
+        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
+        QFile settings(SettingsFile);
+        (void)settings.open(QIODevice::WriteOnly);
+        settings.write("[OPTIONS]\r\n");
+        settings.close();
+        QString error;
+        ok = CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;AGE,I,4,0,NULL;NOTE,M,10,0,NULL;"_s, &error);
+        dm = std::make_unique<TDM>();
+        DbfTable &table = dm->Table1;
+        ok = ok && table.open(DataFile);
+        QByteArray memo;
+        static const char words[][8] = {"alpha ", "beta ", "gamma ", "delta ", "theme ", "code ", "said ", "the "};
+        while (memo.size() < MemoBytes)
+            memo.append(words[QRandomGenerator::global()->bounded(8)]);
+        memo.truncate(MemoBytes);
+        const QString text = QString::fromLatin1(memo);
+        for (int number = 0; ok && number < CaseCount; ++number) {
+            ok = table.append() && table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
+                 && table.setValue(1, u"Case number %1"_s.arg(number)) && table.setValue(2, number % 90)
+                 && table.setValue(3, text) && table.post();
+        }
+        ok = ok && LoadVarStructure(table) && SaveVarStructure() && table.gotoRecord(CaseCount / 2);
+        memoFile = table.memoFileName();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TDM> dm;
+    QString memoFile;
+    bool ok = false;
+};
+
+Project &project()
+{
+    static Project shared;
+    return shared;
+}
+
+std::map<std::string, double> &means()
+{
+    static std::map<std::string, double> values;
+    return values;
+}
+
+void record(benchmark::State &state, const std::string &name, double totalMs, int runs)
+{
+    if (runs > 0)
+        means()[name] = totalMs / runs;
+    state.counters["ms"] = runs > 0 ? totalMs / runs : 0;
+}
+
+void BM_CopyFiles(benchmark::State &state)
+{
+    Project &p = project();
+    if (!p.ok) {
+        state.SkipWithError("the project could not be made");
+        return;
+    }
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &file : {DataFile, p.memoFile}) {
+            const QString copy = file + u".copy"_s;
+            QFile::remove(copy);
+            if (!QFile::copy(file, copy))
+                state.SkipWithError("copy failed");
+        }
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.PauseTiming();
+        QFile::remove(DataFile + u".copy"_s);
+        QFile::remove(p.memoFile + u".copy"_s);
+        state.ResumeTiming();
+    }
+    record(state, "copy", total, runs);
+}
+
+bool addExtra(BenchWindow &window)
+{
+    RestructureRoad road(window, {.fieldPositionsChange = false, .closeIndexes = true, .fullReopen = true});
+    if (!road.Restructure(u"EXTRA,I,4,0,NULL"_s, QString(), QString()))
+        return false;
+    road.Finish();
+    return true;
+}
+
+void BM_AddVariable(benchmark::State &state)
+{
+    Project &p = project();
+    BenchWindow window;
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!p.ok || !addExtra(window))
+            state.SkipWithError("add failed");
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.PauseTiming();
+        (void)DeleteVariableList(window, {u"EXTRA"_s});
+        state.ResumeTiming();
+    }
+    record(state, "add", total, runs);
+}
+
+void BM_RenameVariable(benchmark::State &state)
+{
+    Project &p = project();
+    BenchWindow window;
+    double total = 0;
+    int runs = 0;
+    bool renamed = false;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = renamed ? RenameVariableCommand(window, u"AGE2"_s, u"AGE"_s) == RenameOutcome::Renamed
+                                : RenameVariableCommand(window, u"AGE"_s, u"AGE2"_s) == RenameOutcome::Renamed;
+        if (!p.ok || !ok)
+            state.SkipWithError("rename failed");
+        renamed = !renamed;
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    record(state, "rename", total, runs);
+}
+
+void BM_DeleteVariable(benchmark::State &state)
+{
+    Project &p = project();
+    BenchWindow window;
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool added = p.ok && addExtra(window);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        if (!added || !DeleteVariableList(window, {u"EXTRA"_s}).ok)
+            state.SkipWithError("delete failed");
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        if (DM->Table1.recordNumber() != CaseCount / 2)
+            state.SkipWithError("not back at the case");
+    }
+    record(state, "delete", total, runs);
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AddVariable)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RenameVariable)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_DeleteVariable)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto &values = means();
+    const double copy = values.contains("copy") ? values.at("copy") : 0;
+    std::printf("\n%d cases, %.0f MB of memo; copying table and memo: %.1f ms\n", CaseCount,
+                double(CaseCount) * MemoBytes / 1e6, copy);
+    for (const char *name : {"add", "rename", "delete"}) {
+        if (!values.contains(name) || copy <= 0)
+            continue;
+        const double ms = values.at(name);
+        std::printf("%-7s %8.1f ms   ratio to copy %.2f (%s), %s 3 s\n", name, ms, ms / copy,
+                    ms <= 2 * copy ? "within twice" : "above twice", ms < 3000 ? "under" : "over");
+    }
+    return 0;
+}

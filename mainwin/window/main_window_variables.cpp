@@ -1,0 +1,783 @@
+// The variables grid of the main window (the current case's values edited in place) and the variable
+// commands of the Variables menu and of the grid's pop-up menu.
+
+#include "mainwin/window/main_window.h"
+
+#include "analysis/forms/retrieval_forms.h"
+#include "casevars/forms/var_properties_dlg.h"
+#include "casevars/forms/variable_list_dialogs.h"
+#include "casevars/restructure_road.h"
+#include "casevars/variable_commands.h"
+#include "casevars/variable_grid.h"
+#include "casevars/variable_menu.h"
+#include "mainwin/case_list_values.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/rtl/rtl.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_dates.h"
+#include "store/forms/form_state.h"
+#include "store/message_boxes.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+#include "store/settings_access.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DbfTable *openTable()
+{
+    return DM && DM->Table1.isOpen() ? &DM->Table1 : nullptr;
+}
+
+struct ItemSpec
+{
+    TransformItem item;
+    const char *name;
+    const char *caption;
+    int kind;          // the conversion's kind, kept as the item's Tag
+};
+
+// The conversions of the Transform submenus, in menu order.
+const ItemSpec kTransformItems[] = {
+    {TransformItem::StringToDocument, "StringToDocument", QT_TRANSLATE_NOOP("TMain", "String -> Document"), 5},
+    {TransformItem::StringToNominal, "StringToNominal", QT_TRANSLATE_NOOP("TMain", "String -> Nominal/Ordinal"), 3},
+    {TransformItem::StringToNumeric, "StringToNumeric", QT_TRANSLATE_NOOP("TMain", "String -> Numeric"), 0},
+    {TransformItem::StringToDate, "StringToDate", QT_TRANSLATE_NOOP("TMain", "String -> Date"), 0},
+    {TransformItem::StringToDateTime, "StringToDateTime", QT_TRANSLATE_NOOP("TMain", "String -> Date && Time"), 0},
+    {TransformItem::FilenameToDocument, "FilenameToDocument", QT_TRANSLATE_NOOP("TMain", "Filename -> Document"), 0},
+    {TransformItem::NominalToString, "NominalToString", QT_TRANSLATE_NOOP("TMain", "Nominal -> String"), 4},
+    {TransformItem::NominalToDate, "NominalToDate", QT_TRANSLATE_NOOP("TMain", "Nominal -> Date"), 0},
+    {TransformItem::NominalToDateTime, "NominalToDateTime", QT_TRANSLATE_NOOP("TMain", "Nominal -> Date && Time"), 0},
+    {TransformItem::IntegerToReal, "IntegerToReal", QT_TRANSLATE_NOOP("TMain", "Integer -> Real"), 2},
+    {TransformItem::IntegerToString, "IntegerToString", QT_TRANSLATE_NOOP("TMain", "Integer -> String"), 7},
+    {TransformItem::IntegerToNominal, "IntegerToNominal", QT_TRANSLATE_NOOP("TMain", "Integer -> Nominal/Ordinal"), 3},
+    {TransformItem::RealToInteger, "RealToInteger", QT_TRANSLATE_NOOP("TMain", "Real -> Integer"), 1},
+    {TransformItem::RealToString, "RealToString", QT_TRANSLATE_NOOP("TMain", "Real -> String"), 6},
+    {TransformItem::RealToNominal, "RealToNominal", QT_TRANSLATE_NOOP("TMain", "Real -> Nominal/Ordinal"), 3},
+    {TransformItem::DateToString, "DateToString", QT_TRANSLATE_NOOP("TMain", "Date -> String"), 8},
+    {TransformItem::DateToNominal, "DateToNominal", QT_TRANSLATE_NOOP("TMain", "Date -> Nominal/Ordinal"), 3},
+    {TransformItem::DocumentToString, "DocumentToString", QT_TRANSLATE_NOOP("TMain", "Document -> String"), 0},
+    {TransformItem::DocumentToAnsiDocument, "DocumentToAnsiDocument",
+     QT_TRANSLATE_NOOP("TMain", "Document -> ANSI Document"), 0},
+};
+
+// The grid's in-place editors: chosen per row by TMain, their text written back through TMain.
+class VariableGridDelegate : public QStyledItemDelegate
+{
+public:
+    VariableGridDelegate(TMain *window, QObject *parent)
+        : QStyledItemDelegate(parent), m_window(window)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        if (index.column() != 1)
+            return nullptr;
+        try {
+            return m_window->DataGridGetEditorType(parent, index.row());
+        } catch (const std::exception &) {
+            return nullptr;   // a row whose name is no field gets no editor
+        }
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+        } else if (auto *dateTime = qobject_cast<QDateTimeEdit *>(editor)) {
+            if (dateTime->displayedSections() & QDateTimeEdit::HourSection) {
+                const QDateTime stamp = ParseTableDateTime(text);
+                dateTime->setDateTime(stamp.isValid() ? stamp : QDateTime::currentDateTime());
+            } else {
+                const QDate date = ParseTableDate(text);
+                dateTime->setDate(date.isValid() ? date : QDate::currentDate());
+            }
+        } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setText(text);
+        }
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        QString text;
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            text = combo->currentText();
+            if (text == NewValueItem() || combo->currentIndex() < 0)
+                return;   // no label chosen: the case keeps its value
+        } else if (auto *dateTime = qobject_cast<QDateTimeEdit *>(editor)) {
+            text = dateTime->displayedSections() & QDateTimeEdit::HourSection
+                       ? FormatTableDateTime(dateTime->dateTime())
+                       : FormatTableDate(dateTime->date());
+        } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            text = line->text();
+        } else {
+            return;
+        }
+        if (index.data(Qt::EditRole).toString() == text)
+            return;
+        if (m_window->DataGridCellValidate(index.row(), text))
+            model->setData(index, text, Qt::EditRole);
+    }
+
+private:
+    TMain *m_window;
+};
+
+// The grid's keys, pointer and hints.
+class VariableGridWatcher : public QObject
+{
+public:
+    VariableGridWatcher(TMain *window)
+        : QObject(window), m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window is going: its grid's last events find no window to act on.
+        if (Main != m_window)
+            return QObject::eventFilter(watched, event);
+        try {
+            QTableWidget *grid = m_window->DataGrid;
+            switch (event->type()) {
+            case QEvent::KeyPress:
+                if (watched == grid)
+                    return m_window->DataGridKeyDown(static_cast<QKeyEvent *>(event));
+                break;
+            case QEvent::FocusOut:
+                if (watched == grid) {
+                    // Leaving the grid, not opening one of its editors.
+                    QTimer::singleShot(0, m_window, [window = m_window] {
+                        QWidget *focus = QApplication::focusWidget();
+                        if (!focus || !window->DataGrid->isAncestorOf(focus))
+                            window->DataGridExit();
+                    });
+                }
+                break;
+            case QEvent::MouseButtonPress:
+                if (watched == grid->viewport())
+                    m_window->DataGridMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+                break;
+            case QEvent::MouseMove:
+                if (watched == grid->viewport())
+                    m_window->DataGridMouseMove();
+                break;
+            case QEvent::ToolTip:
+                if (watched == grid->viewport()) {
+                    const auto *help = static_cast<QHelpEvent *>(event);
+                    const QString hint = m_window->DataGridGridHint(grid->rowAt(help->pos().y()));
+                    if (hint.isEmpty())
+                        QToolTip::hideText();
+                    else
+                        QToolTip::showText(help->globalPos(), hint, grid->viewport());
+                    return true;
+                }
+                break;
+            default:
+                break;
+            }
+        } catch (const std::exception &e) {
+            m_window->ReportUnexpected(u"DataGrid"_s, &e);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TMain *m_window;
+};
+
+} // namespace
+
+void TMain::createVariableCommands()
+{
+    // Variables menu
+    Add2 = addMenuAction(VariablesMenu, u"Add2"_s, tr("Add..."));
+    DeleteVariable = addMenuAction(VariablesMenu, u"DeleteVariable"_s, tr("Delete..."));
+    Transform1 = VariablesMenu->addMenu(tr("Transform"));
+    Transform1->setObjectName(u"Transform1"_s);
+    Reorder1 = addMenuAction(VariablesMenu, u"Reorder1"_s, tr("Reorder..."));
+    Editlabels1 = addMenuAction(VariablesMenu, u"Editlabels1"_s, tr("Properties..."));
+    Spreadsheet1 = addMenuAction(VariablesMenu, u"Spreadsheet1"_s, tr("Spreadsheet Editor..."));
+
+    // The grid's pop-up menu
+    VarPopup = new QMenu(this);
+    VarPopup->setObjectName(u"VarPopup"_s);
+    AddVariables1 = addMenuAction(VarPopup, u"AddVariables1"_s, tr("Add Variables..."));
+    DeleteVariables1 = addMenuAction(VarPopup, u"DeleteVariables1"_s, tr("Delete Variables..."));
+    Transform2 = VarPopup->addMenu(tr("Transform"));
+    Transform2->setObjectName(u"Transform2"_s);
+    Reorder2 = addMenuAction(VarPopup, u"Reorder2"_s, tr("Reorder..."));
+    VarPopupSeparator = VarPopup->addSeparator();
+    EditProperties1 = addMenuAction(VarPopup, u"EditProperties1"_s, tr("Edit Properties..."));
+    Binning1 = addMenuAction(VarPopup, u"Binning1"_s, tr("Binning..."));
+    Binning1->setVisible(false);
+
+    for (const ItemSpec &spec : kTransformItems) {
+        for (auto [menu, items, suffix] : {std::tuple{Transform1, &TransformItems1, u"1"_s},
+                                           std::tuple{Transform2, &TransformItems2, u"2"_s}}) {
+            QAction *action = addMenuAction(menu, QString::fromLatin1(spec.name) + suffix,
+                                            tr(spec.caption));
+            action->setProperty("Tag", spec.kind);
+            action->setVisible(false);
+            items->append(action);
+        }
+    }
+    Recode1 = addMenuAction(Transform1, u"Recode1"_s, tr("Recode..."));
+    Recode2 = addMenuAction(Transform2, u"Recode2"_s, tr("Recode..."));
+    // The conversions, Recode, Add, Spreadsheet and Binning come with their own dialogs: until then they
+    // stay unbound, and so hidden.
+    for (QAction *action : {Add2, Spreadsheet1, Recode1, Recode2, AddVariables1, Binning1})
+        action->setVisible(false);
+    Transform1->menuAction()->setVisible(false);
+    Transform2->menuAction()->setVisible(false);
+
+    BindCommand(DeleteVariable, &TMain::DeleteVariableClick);
+    BindCommand(DeleteVariables1, &TMain::DeleteVariableClick);
+    BindCommand(Reorder1, &TMain::Reorder1Click);
+    BindCommand(Reorder2, &TMain::Reorder1Click);
+    BindCommand(Editlabels1, &TMain::Editlabels1Click);
+    BindCommand(EditProperties1, &TMain::Editlabels1Click);
+
+    connect(VariablesMenu, &QMenu::aboutToShow, this, &TMain::VariableMenuClick);
+    connect(VarPopup, &QMenu::aboutToShow, this, &TMain::VarPopupPopup);
+
+    // The grid
+    DataGrid->setItemDelegateForColumn(1, new VariableGridDelegate(this, DataGrid));
+    DataGrid->verticalHeader()->setDefaultSectionSize(20);
+    DataGrid->setMouseTracking(true);
+    DataGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DataGrid, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        popupIfFilled(VarPopup, DataGrid->viewport()->mapToGlobal(point), VariablesPopupAllowed());
+    });
+    connect(DataGrid, &QTableWidget::currentCellChanged, this, [this](int row) { DataGridSelectCell(row); });
+    connect(DataGrid, &QTableWidget::cellDoubleClicked, this, &TMain::DataGridDblClickCell);
+    connect(DataGrid, &QTableWidget::cellClicked, this, &TMain::DataGridClickCell);
+    auto *watcher = new VariableGridWatcher(this);
+    DataGrid->installEventFilter(watcher);
+    DataGrid->viewport()->installEventFilter(watcher);
+}
+
+QString TMain::CurrentRowVariable() const
+{
+    const int row = DataGrid->currentRow();
+    const QTableWidgetItem *item = row >= 0 ? DataGrid->item(row, 0) : nullptr;
+    return item ? Trim(item->text()) : QString();
+}
+
+void TMain::DataGridSelectCell(int row)
+{
+    if (RestructureInProgress || row < 0)
+        return;
+    try {
+        const DbfTable *table = openTable();
+        QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+        QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+        if (!table || !nameItem || !valueItem)
+            return;
+        const QString name = Trim(nameItem->text());
+        const int field = table->fieldIndex(name);
+        if (field < 0)
+            return;
+        const VariableInfo *info = FindVarInfo(name);
+        const bool editable = GridEditingAllowed(VarDataTypeOf(table->field(field)), info && info->ReadOnly,
+                                                 HasRight(RightModifyVariables));
+        const QSignalBlocker block(DataGrid);
+        valueItem->setFlags(editable ? valueItem->flags() | Qt::ItemIsEditable
+                                     : valueItem->flags() & ~Qt::ItemIsEditable);
+    } catch (const std::exception &) {
+        // A row whose name is no field stays as it is.
+    }
+}
+
+QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
+{
+    if (RestructureInProgress)
+        return nullptr;
+    const DbfTable *table = openTable();
+    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    if (!table || !nameItem || table->isEmpty())
+        return nullptr;
+    const QString name = Trim(nameItem->text());
+    const int field = table->fieldIndex(name);
+    if (field < 0)
+        return nullptr;
+    const int index = VarIndex(name);
+    const VariableInfo *info = FindVarInfo(name);
+    const GridEditorChoice choice =
+        ChooseGridEditor(index, VarDataTypeOf(table->field(field)), info && info->ReadOnly,
+                         HasRight(RightModifyVariables), HasRight(RightModifyDocuments));
+    const QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+    const QString cellText = valueItem ? valueItem->text() : QString();
+    QString startText = cellText;
+    if (m_reeditRow == row) {
+        startText = m_reeditText;
+        m_reeditRow = -1;
+    }
+    switch (choice.editor) {
+    case GridEditor::None:
+        return nullptr;
+    case GridEditor::LabelList:
+    case GridEditor::BooleanList: {
+        auto *combo = new QComboBox(parent);
+        combo->setObjectName(u"DataGridCombo"_s);
+        combo->addItems(choice.items);
+        combo->setMaxVisibleItems(30);
+        if (choice.editor == GridEditor::LabelList)
+            m_gridCellText = cellText;
+        connect(combo, &QComboBox::activated, this, [this, combo, row](int item) {
+            if (combo->itemText(item) == NewValueItem())
+                DataGridComboChange(combo, row);
+        });
+        return combo;
+    }
+    case GridEditor::Date: {
+        auto *edit = new QDateEdit(parent);
+        edit->setDisplayFormat(ProgramShortDateFormat);
+        edit->setCalendarPopup(true);
+        return edit;
+    }
+    case GridEditor::DateTime: {
+        auto *edit = new QDateTimeEdit(parent);
+        edit->setDisplayFormat(ProgramShortDateFormat + u" HH:mm:ss"_s);
+        edit->setCalendarPopup(true);
+        return edit;
+    }
+    case GridEditor::Text: {
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(u"DataGridEdit"_s);
+        edit->setFrame(false);
+        if (startText != cellText)
+            QTimer::singleShot(0, edit, [edit, startText] { edit->setText(startText); });
+        return edit;
+    }
+    }
+    return nullptr;
+}
+
+bool TMain::DataGridCellValidate(int row, const QString &value)
+{
+    if (RestructureInProgress)
+        return false;
+    DbfTable *table = openTable();
+    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    if (!table || !nameItem || table->isEmpty() || table->eof())
+        return false;
+    const QString name = Trim(nameItem->text());
+    const int field = table->fieldIndex(name);
+    if (field < 0)
+        return false;
+    const int record = table->recordNumber();
+    const int index = VarIndex(name);
+    const auto refuse = [&] {
+        table->cancel();
+        ShowInfo(tr("invalid value"));
+        // The editor opens again on the refused text.
+        m_reeditRow = row;
+        m_reeditText = value;
+        QTimer::singleShot(0, this, [this, row] {
+            if (QTableWidgetItem *item = DataGrid->item(row, 1); item && m_reeditRow == row) {
+                DataGrid->setCurrentItem(item);
+                DataGrid->editItem(item);
+            }
+        });
+        return false;
+    };
+    const GridValue converted = GridTextToValue(table->field(field), index, value);
+    if (!converted.ok)
+        return refuse();
+    try {
+        if (!table->edit())
+            return refuse();
+        const bool stored = converted.null ? table->clearField(field) : table->setValue(field, converted.value);
+        if (!stored || !table->post())
+            return refuse();
+    } catch (const std::exception &) {
+        return refuse();
+    }
+    ProjectModified = true;
+    UpdateSaveEnabled();
+    if (DescriptorUsesVariable(name, Descriptor.Group, Descriptor.Description)) {
+        CaseListStale = true;
+        LoadRecordList(record);
+    }
+    // The cell shows the stored value as the grid shows values (a code as its label).
+    QTimer::singleShot(0, this, [this] { refreshGridValues(); });
+    return true;
+}
+
+void TMain::DataGridComboChange(QComboBox *combo, int row)
+{
+    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    if (!combo || !nameItem)
+        return;
+    const QString name = Trim(nameItem->text());
+    const int index = VarIndex(name);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(-1);
+    QString text;
+    if (!PromptInput(tr("Please enter value"), name + u':', text) || Trim(text).isEmpty()) {
+        combo->setCurrentIndex(combo->findText(m_gridCellText, Qt::MatchExactly));
+        return;
+    }
+    const NewLabelResult result = AddLabelFromGrid(index, text);
+    if (result.outcome == NewLabelOutcome::Exists) {
+        ShowInfo(tr("Label already exists!"));
+        combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
+        return;
+    }
+    if (result.outcome != NewLabelOutcome::Added)
+        return;
+    QString error;
+    if (!SaveValueLabels(&error))
+        ShowError(error);
+    const int newValue = combo->findText(NewValueItem(), Qt::MatchExactly);
+    combo->insertItem(newValue < 0 ? combo->count() : newValue, result.label);
+    combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
+    UpdateSaveEnabled();
+}
+
+bool TMain::DataGridKeyDown(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_V || event->modifiers() != Qt::ControlModifier || RestructureInProgress)
+        return false;
+    const DbfTable *table = openTable();
+    const int row = DataGrid->currentRow();
+    const QTableWidgetItem *nameItem = row >= 0 ? DataGrid->item(row, 0) : nullptr;
+    if (!table || !nameItem || table->isEmpty())
+        return true;
+    const QString name = Trim(nameItem->text());
+    const int field = table->fieldIndex(name);
+    if (field < 0)
+        return true;
+    const VarDataType type = VarDataTypeOf(table->field(field));
+    const VariableInfo *info = FindVarInfo(name);
+    // A paste edits the value: it needs what typing needs.
+    if (!GridEditingAllowed(type, info && info->ReadOnly, HasRight(RightModifyVariables))
+        || !HasRight(RightModifyDocuments))
+        return true;
+    const QString text = QGuiApplication::clipboard()->text();
+    switch (CheckGridPaste(type, HasValueLabels(VarIndex(name)), text)) {
+    case PasteCheck::Ignore:
+        return true;
+    case PasteCheck::NotANumber:
+        ShowInfo(tr("Not a valid number"));
+        return true;
+    case PasteCheck::Accept:
+        break;
+    }
+    if (DataGridCellValidate(row, text)) {
+        if (QTableWidgetItem *valueItem = DataGrid->item(row, 1)) {
+            const QSignalBlocker block(DataGrid);
+            valueItem->setText(text);
+        }
+    }
+    return true;
+}
+
+void TMain::DataGridExit()
+{
+    if (RestructureInProgress)
+        return;
+    try {
+        // Only the values: the document view keeps its caret and its edits.
+        refreshGridValues();
+    } catch (const std::exception &) {
+        // The grid keeps what it shows.
+    }
+}
+
+void TMain::refreshGridValues()
+{
+    if (RestructureInProgress)
+        return;
+    const DbfTable *table = openTable();
+    const bool hasCase = table && !table->isEmpty() && !table->eof();
+    const QSignalBlocker block(DataGrid);
+    for (int row = 0; row < DataGrid->rowCount(); ++row) {
+        const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+        QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+        if (!nameItem || !valueItem || DataGrid->isPersistentEditorOpen(valueItem))
+            continue;
+        const int field = table ? table->fieldIndex(nameItem->text()) : -1;
+        valueItem->setText(field >= 0 && hasCase ? CaseValueText(*table, field) : QString());
+    }
+}
+
+QString TMain::DataGridGridHint(int row) const
+{
+    const QTableWidgetItem *nameItem = row >= 0 ? DataGrid->item(row, 0) : nullptr;
+    return nameItem ? VarShortDescription(Trim(nameItem->text())) : QString();
+}
+
+void TMain::DataGridDblClickCell(int row, int)
+{
+    try {
+        const DbfTable *table = openTable();
+        const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+        if (!table || !nameItem)
+            return;
+        const QString name = Trim(nameItem->text());
+        const int field = table->fieldIndex(name);
+        if (field < 0)
+            return;
+        const VarDataType type = VarDataTypeOf(table->field(field));
+        if (type != VarDataType::Blob && type != VarDataType::Memo)
+            return;
+        const int document = TextList->findText(name, Qt::MatchFixedString);
+        if (document < 0)
+            return;
+        {
+            const QSignalBlocker block(TextList);
+            TextList->setCurrentIndex(document);
+        }
+        TextListChange(TextList);
+        // The code marks are drawn again with the document's load.
+    } catch (const std::exception &) {
+        // A row that cannot be shown leaves the document view as it is.
+    }
+}
+
+void TMain::DataGridClickCell(int row, int column)
+{
+    if (column == 0 && row >= 0 && DataGrid->currentRow() != row)
+        DataGrid->setCurrentCell(row, 0);
+}
+
+void TMain::DataGridMouseDown(const QPoint &position)
+{
+    const int row = DataGrid->rowAt(position.y());
+    if (row >= 0 && row != DataGrid->currentRow())
+        DataGrid->setCurrentCell(row, std::max(0, DataGrid->columnAt(position.x())));
+}
+
+void TMain::DataGridMouseMove()
+{
+    // The document view's code hint is hidden here once the code marks show hints.
+}
+
+void TMain::applyVariableMenu(bool popup)
+{
+    VariableMenuInput input;
+    input.name = CurrentRowVariable();
+    input.modifyVariables = HasRight(RightModifyVariables);
+    input.popup = popup;
+    if (const DbfTable *table = openTable(); table && !input.name.isEmpty()) {
+        const int field = table->fieldIndex(input.name);
+        if (field >= 0) {
+            input.type = VarDataTypeOf(table->field(field));
+            input.documentField = input.type == VarDataType::Blob && IsDocumentField(*table, input.name);
+        }
+        const VariableInfo *info = FindVarInfo(input.name);
+        input.readOnly = info && info->ReadOnly;
+        input.hasLabels = HasValueLabels(VarIndex(input.name));
+    }
+    const VariableMenuState state = DecideVariableMenu(input);
+    QMenu *transform = popup ? Transform2 : Transform1;
+    const QList<QAction *> &items = popup ? TransformItems2 : TransformItems1;
+    QAction *recode = popup ? Recode2 : Recode1;
+    transform->setTitle(state.transformCaption);
+    transform->menuAction()->setEnabled(state.transformEnabled);
+    bool anyShown = false;
+    for (int i = 0; i < items.size(); ++i) {
+        QAction *action = items.at(i);
+        const bool shown = state.isShown(kTransformItems[i].item) && IsCommandBound(action);
+        action->setVisible(shown);
+        anyShown = anyShown || shown;
+    }
+    recode->setVisible(IsCommandBound(recode));
+    recode->setEnabled(state.recodeEnabled);
+    transform->menuAction()->setVisible(anyShown || recode->isVisible());
+    if (popup) {
+        EditProperties1->setEnabled(state.propertiesEnabled);
+        // The pop-up mirrors what the Variables menu shows.
+        AddVariables1->setVisible(Add2->isVisible() && IsCommandBound(AddVariables1));
+        DeleteVariables1->setVisible(DeleteVariable->isVisible() && IsCommandBound(DeleteVariables1));
+        Reorder2->setVisible(Reorder1->isVisible() && IsCommandBound(Reorder2));
+        EditProperties1->setVisible(Editlabels1->isVisible() && IsCommandBound(EditProperties1));
+        Transform2->menuAction()->setVisible(Transform1->menuAction()->isVisible() && anyShown);
+        Binning1->setVisible(false);
+        VarPopupSeparator->setVisible(EditProperties1->isVisible()
+                                      && (AddVariables1->isVisible() || DeleteVariables1->isVisible()
+                                          || Transform2->menuAction()->isVisible() || Reorder2->isVisible()));
+    } else {
+        Editlabels1->setEnabled(state.propertiesEnabled);
+        Spreadsheet1->setEnabled(state.propertiesEnabled);
+    }
+    SaveModifications();
+}
+
+void TMain::VariableMenuClick()
+{
+    try {
+        applyVariableMenu(false);
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"VariableMenuClick"_s, &e);
+    }
+}
+
+void TMain::VarPopupPopup()
+{
+    try {
+        applyVariableMenu(true);
+    } catch (const std::exception &e) {
+        ReportUnexpected(u"VarPopupPopup"_s, &e);
+    }
+}
+
+void TMain::DeleteVariableClick()
+{
+    DbfTable *table = openTable();
+    if (!table)
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    QStringList names = table->fieldNames();
+    names.removeAll(QString::fromUtf16(CaseIdFieldName));
+    TDelVarDlg dialog(names, this);
+    CenterOnMainMonitor(&dialog);
+    const int result = dialog.exec();
+    if (dialog.Existing().isEmpty()) {
+        ShowInfo(tr("Cannot delete all variables!"));
+        return;
+    }
+    const QStringList chosen = dialog.ToDelete();
+    if (result != QDialog::Accepted || chosen.isEmpty())
+        return;
+    if (!AskYesNo(tr("Are you sure you want to delete ") + QString::number(chosen.size()) + tr(" variable(s)?")))
+        return;
+    DeleteVarList(chosen);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::DeleteVarList(const QStringList &names)
+{
+    if (!openTable() || names.isEmpty())
+        return;
+    // The document shown goes: the view moves to the first document variable that stays.
+    if (names.contains(CurrentDocVar, Qt::CaseInsensitive)) {
+        int keep = -1;
+        for (int i = 0; i < TextList->count() && keep < 0; ++i) {
+            if (!names.contains(TextList->itemText(i), Qt::CaseInsensitive))
+                keep = i;
+        }
+        if (keep >= 0) {
+            {
+                const QSignalBlocker block(TextList);
+                TextList->setCurrentIndex(keep);
+            }
+            TextListChange(TextList);
+        } else {
+            DetachDocumentEditor();
+        }
+    }
+    const DeleteVariablesResult result = DeleteVariableList(*this, names);
+    if (!result.ok)
+        return;
+    CaseFilterReload = true;
+    if (result.documentDeleted && DM) {
+        (void)DM->ClearWordIndex();
+        TextListChange();
+    }
+    UpdateSaveEnabled();
+}
+
+void TMain::Reorder1Click()
+{
+    DbfTable *table = openTable();
+    if (!table)
+        return;
+    QStringList names = table->fieldNames();
+    names.removeAll(QString::fromUtf16(CaseIdFieldName));
+    TVarOrderDlg dialog(names, this);
+    CenterOnMainMonitor(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList order = dialog.Order();
+    if (order == names)
+        return;
+    (void)ReorderVariables(*this, order);
+    UpdateSaveEnabled();
+}
+
+void TMain::Editlabels1Click()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !openTable())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TVarPropertiesDlg dialog(*this, this);
+    dialog.FirstActivation = true;
+    dialog.LoadLabels(name);
+    dialog.CaseListReload = false;
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (dialog.CaseListReload) {
+        // The case list shows the new labels; the case stays current.
+        const DbfTable *table = openTable();
+        CaseListStale = true;
+        LoadRecordList(table ? table->recordNumber() : 0);
+    }
+    const bool readOnly = IsCurrentDocReadOnly() || !HasRight(RightModifyDocuments);
+    TheMemo->setReadOnly(readOnly);
+    MemoReadOnly->setChecked(readOnly);
+    ResetView();
+    // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
+    refreshGridValues();
+    DataGrid->verticalScrollBar()->setValue(topRow);
+    UpdateSaveEnabled();
+}
+
+bool TMain::IsCurrentDocReadOnly() const
+{
+    const VariableInfo *info = FindVarInfo(TextList->currentText());
+    return info && info->ReadOnly;
+}
+
+void TMain::StoreCaseDescriptor(const QString &description, const QString &group)
+{
+    Descriptor.Description = description;
+    Descriptor.Group = group;
+    if (!WriteProjectSetting(u"OPTIONS"_s, u"Description"_s, description)
+        || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, group))
+        ShowInfo(tr("The case descriptor could not be written into the project settings."));
+    ProjectModified = true;
+}
+
+void TMain::DetachDocumentEditor()
+{
+    PostDocument();
+    m_documentField = -1;
+    m_documentRecord = 0;
+    if (TheMemo) {
+        TheMemo->clear();
+        TheMemo->document()->setModified(false);
+    }
+}

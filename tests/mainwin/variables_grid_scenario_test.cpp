@@ -1,0 +1,394 @@
+// The variables grid driven as a user drives it, on the sample project of the first run: values typed,
+// chosen from label lists, pasted; a variable deleted through the Variables menu; the Variable Editor
+// opened from the menu. Set TESSERA_SCREENSHOT_DIR to keep pictures of the grid's label list and the
+// editor's "Values" page.
+
+#include "casevars/forms/var_properties_dlg.h"
+#include "casevars/forms/variable_list_dialogs.h"
+#include "casevars/restructure_road.h"
+#include "mainwin/window/main_window.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/folders.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_session.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+#include "store/settings_access.h"
+#include "store/user_prompt.h"
+
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/state_scope.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class VariablesGridScenario : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
+        m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
+        ASSERT_TRUE(QFile::exists(m_sample));
+        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
+        QDir().mkpath(ProjectsFolder);
+        ASSERT_TRUE(LockWorkingFolder());
+        m_dm = std::make_unique<TDM>();
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo, mrNo});
+            m_window->close();
+            m_window.reset();
+        }
+        m_dm.reset();
+        UnlockWorkingFolder();
+    }
+
+    TMain &openSample(ScriptedAnswerer &answerer, const QString &package = QString())
+    {
+        m_window = std::make_unique<TMain>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        answerer.answerFiles({QStringList{package.isEmpty() ? m_sample : m_dir.filePath(package)}});
+        m_window->Open1->trigger();
+        settle();
+        answerer.clear();
+        return *m_window;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    int rowOf(const QString &name) const
+    {
+        for (int row = 0; row < m_window->DataGrid->rowCount(); ++row) {
+            if (m_window->DataGrid->item(row, 0)->text() == name)
+                return row;
+        }
+        return -1;
+    }
+
+    QString cell(const QString &name) const
+    {
+        const int row = rowOf(name);
+        return row < 0 ? QString() : m_window->DataGrid->item(row, 1)->text();
+    }
+
+    // Opens the in-place editor of the row's value.
+    QWidget *edit(const QString &name)
+    {
+        QTableWidget *grid = m_window->DataGrid;
+        const int row = rowOf(name);
+        EXPECT_GE(row, 0) << name.toStdString();
+        grid->setFocus();
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+        settle();
+        return openEditor();
+    }
+
+    // The grid's open in-place editor, nullptr when none.
+    QWidget *openEditor() const
+    {
+        const QList<QWidget *> children = m_window->DataGrid->viewport()->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (child->isVisible() && (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)))
+                return child;
+        }
+        return nullptr;
+    }
+
+    QVariant stored(const QString &name) const { return DM->Table1.value(name); }
+
+    void keep(QWidget *widget, const QString &file)
+    {
+        const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            widget->grab().save(QDir(folder).filePath(file));
+    }
+
+    StateScope m_state;
+    QTemporaryDir m_dir;
+    QString m_sample;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+} // namespace
+
+TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const int record = DM->Table1.recordNumber();
+    ASSERT_GT(record, 0);
+    ASSERT_GE(rowOf(u"AGE"_s), 0);
+    EXPECT_LT(rowOf(u"R3C_N0"_s), 0);
+    EXPECT_FALSE(window.Save1->isEnabled());
+
+    // Letters in a number are refused and the editor opens again on them.
+    auto *line = qobject_cast<QLineEdit *>(edit(u"JOBYEARS"_s));
+    ASSERT_NE(line, nullptr);
+    line->setText(u"twelve"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value"_s});
+    line = qobject_cast<QLineEdit *>(openEditor());
+    ASSERT_NE(line, nullptr) << "the editor is open again";
+    EXPECT_EQ(line->text(), u"twelve"_s);
+    line->setText(u"13,25"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 13.25);
+    EXPECT_EQ(cell(u"JOBYEARS"_s), u"13.3"_s);   // one decimal shown
+    EXPECT_TRUE(window.Save1->isEnabled());
+    answerer.clear();
+
+    // The grouping variable: its label list, an existing label asked for again, then a choice.
+    auto *combo = qobject_cast<QComboBox *>(edit(u"SECTOR"_s));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(combo->count() - 1), u"<new value>"_s);
+    EXPECT_EQ(combo->currentText(), cell(u"SECTOR"_s));
+    keep(&window, u"grid_label_list.png"_s);
+    if (!qEnvironmentVariableIsEmpty("TESSERA_SCREENSHOT_DIR")) {
+        combo->showPopup();
+        settle();
+        QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1200, 800).save(
+            QDir(qEnvironmentVariable("TESSERA_SCREENSHOT_DIR")).filePath(u"grid_label_list_open.png"_s));
+        combo->hidePopup();
+        settle();
+    }
+    const QString before = combo->currentText();
+    const auto chooseNewValue = [combo] {
+        combo->setCurrentIndex(combo->count() - 1);
+        Q_EMIT combo->activated(combo->count() - 1);
+    };
+    // Cancelled: the value the cell held is selected again.
+    answerer.answerInputs({std::nullopt});
+    chooseNewValue();
+    EXPECT_EQ(combo->currentText(), before);
+    EXPECT_EQ(answerer.inputs().constLast().caption, u"Please enter value"_s);
+    EXPECT_EQ(answerer.inputs().constLast().label, u"SECTOR:"_s);
+    // A new label gets a new code, is saved and selected just before "<new value>".
+    answerer.answerInputs({u"Cooperative"_s});
+    chooseNewValue();
+    EXPECT_EQ(combo->currentText(), u"Cooperative"_s);
+    EXPECT_EQ(combo->itemText(combo->count() - 2), u"Cooperative"_s);
+    EXPECT_TRUE(FindVarInfo(u"SECTOR"_s)->ValueLabels.contains(u"5 = 'Cooperative'"_s));
+    {
+        QFile labels(ValueLabelFile());
+        ASSERT_TRUE(labels.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(labels.readAll().contains("5 = 'Cooperative'"));
+    }
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    // An existing label, typed in another case: said so, and that label selected.
+    answerer.answerInputs({u"private COMPANY"_s});
+    chooseNewValue();
+    EXPECT_EQ(answerer.texts(), QStringList{u"Label already exists!"_s});
+    EXPECT_EQ(combo->currentText(), u"Private company"_s);
+    QTest::keyClick(combo, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(stored(u"SECTOR"_s).toInt(), 2);
+    EXPECT_EQ(DM->Table1.recordNumber(), record) << "the case list was rebuilt around the same case";
+    EXPECT_EQ(cell(u"SECTOR"_s), u"Private company"_s);
+    answerer.clear();
+
+    // Paste: a comma number into a float; letters into it are refused; a labelled integer takes none.
+    const int age = stored(u"AGE"_s).toInt();
+    window.DataGrid->setFocus();
+    window.DataGrid->setCurrentCell(rowOf(u"JOBYEARS"_s), 1);
+    QGuiApplication::clipboard()->setText(u"3,5"_s);
+    QTest::keyClick(window.DataGrid, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 3.5);
+    QGuiApplication::clipboard()->setText(u"old"_s);
+    QTest::keyClick(window.DataGrid, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"Not a valid number"_s});
+    EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 3.5);
+    window.DataGrid->setCurrentCell(rowOf(u"AGE"_s), 1);
+    QGuiApplication::clipboard()->setText(u"50"_s);
+    QTest::keyClick(window.DataGrid, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(stored(u"AGE"_s).toInt(), age);
+    EXPECT_EQ(answerer.texts().size(), 1);
+    answerer.clear();
+
+    // Variables > Delete...: REMOTE goes, the same case stays current.
+    EXPECT_TRUE(window.DeleteVariable->isVisible());
+    WhenModal(u"DelVarDlg"_s, [](QWidget *widget) {
+        auto *dialog = qobject_cast<TDelVarDlg *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QListWidgetItem *> found = dialog->SrcList->findItems(u"REMOTE"_s, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found.first()->setSelected(true);
+        dialog->IncludeBtnClick();
+        dialog->accept();
+    });
+    answerer.answerMessages({mrYes});
+    window.DeleteVariable->trigger();
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to delete 1 variable(s)?"_s});
+    EXPECT_FALSE(DM->Table1.hasField(u"REMOTE"_s));
+    EXPECT_LT(rowOf(u"REMOTE"_s), 0);
+    EXPECT_EQ(DM->Table1.recordNumber(), record);
+    EXPECT_EQ(cell(u"JOBYEARS"_s), u"3.5"_s);
+    EXPECT_FALSE(RestructureInProgress);
+}
+
+TEST_F(VariablesGridScenario, TheVariableEditorOpensOnTheGridsRow)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    window.DataGrid->setCurrentCell(rowOf(u"GENDER"_s), 0);
+    bool seen = false;
+    WhenModal(u"VarPropertiesDlg"_s, [&](QWidget *widget) {
+        auto *dialog = qobject_cast<TVarPropertiesDlg *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->CurrentName(), u"GENDER"_s);
+        dialog->Pages->setCurrentWidget(dialog->ValuesPage);
+        dialog->LabelList->item(1)->setSelected(true);
+        QApplication::processEvents();
+        keep(dialog, u"variable_editor_values.png"_s);
+        dialog->isReadOnly->click();
+        dialog->accept();
+    });
+    window.Editlabels1->trigger();
+    settle();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(FindVarInfo(u"GENDER"_s)->ReadOnly);
+    EXPECT_TRUE(window.Save1->isEnabled());
+    // A read-only variable's value gets no editor.
+    QTableWidget *grid = window.DataGrid;
+    grid->setCurrentCell(rowOf(u"GENDER"_s), 1);
+    grid->editItem(grid->item(rowOf(u"GENDER"_s), 1));
+    settle();
+    EXPECT_EQ(grid->findChild<QComboBox *>(), nullptr);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeItIsDeleted)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const int record = DM->Table1.recordNumber();
+    const int years = stored(u"YEARSIN"_s).toInt();
+
+    // An integer without labels takes whole numbers only.
+    auto *line = qobject_cast<QLineEdit *>(edit(u"YEARSIN"_s));
+    ASSERT_NE(line, nullptr);
+    line->setText(u"2.5"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value"_s});
+    EXPECT_EQ(stored(u"YEARSIN"_s).toInt(), years);
+    line = qobject_cast<QLineEdit *>(openEditor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_Escape);
+    settle();
+    answerer.clear();
+
+    // A double click on a document row shows that document.
+    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+    window.DataGridDblClickCell(rowOf(u"FIELDNOTE"_s), 1);
+    settle();
+    EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
+    window.DataGridDblClickCell(rowOf(u"INTERVIEW"_s), 1);
+    settle();
+    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+
+    // Deleting the document shown: the view moves to the first one that stays, before the table changes.
+    window.DeleteVarList({u"INTERVIEW"_s});
+    settle();
+    EXPECT_FALSE(DM->Table1.hasField(u"INTERVIEW"_s));
+    EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
+    EXPECT_EQ(window.TextList->count(), 1);
+    EXPECT_EQ(DM->Table1.recordNumber(), record);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // Variables > Reorder...: the last variable first; the case stays current.
+    const QStringList before = DM->Table1.fieldNames();
+    WhenModal(u"VarOrderDlg"_s, [](QWidget *widget) {
+        auto *dialog = qobject_cast<TVarOrderDlg *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->ListOfCharts->moveItem(dialog->ListOfCharts->count() - 1, 0);
+        dialog->accept();
+    });
+    window.Reorder1->trigger();
+    settle();
+    QStringList expected = before;
+    expected.move(expected.size() - 1, 1);
+    EXPECT_EQ(DM->Table1.fieldNames(), expected);
+    EXPECT_EQ(window.DataGrid->item(0, 0)->text(), expected.at(1));
+    EXPECT_EQ(DM->Table1.recordNumber(), record);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(VariablesGridScenario, TheDocumentFollowsItsReadOnlyMarkFromTheEditor)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+    ASSERT_FALSE(window.TheMemo->isReadOnly());
+    window.DataGrid->setCurrentCell(rowOf(u"INTERVIEW"_s), 0);
+    for (const bool readOnly : {true, false}) {
+        WhenModal(u"VarPropertiesDlg"_s, [](QWidget *widget) {
+            auto *dialog = qobject_cast<TVarPropertiesDlg *>(widget);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->CurrentName(), u"INTERVIEW"_s);
+            dialog->isReadOnly->click();
+            dialog->accept();
+        });
+        window.Editlabels1->trigger();
+        settle();
+        EXPECT_EQ(window.IsCurrentDocReadOnly(), readOnly);
+        EXPECT_EQ(window.TheMemo->isReadOnly(), readOnly);
+        EXPECT_EQ(window.MemoReadOnly->isChecked(), readOnly);
+    }
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
