@@ -439,6 +439,8 @@ public:
     // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
     void OpenWebPage(WebPage page);
     void RunLexameterClick();
+    // "&About...": the splash as the About box, with the maker's web site.
+    void About1Click();
     // Gives memory the program no longer uses back to the system (every activation).
     void RefreshMemoryUsage();
     void RecordListEnter();

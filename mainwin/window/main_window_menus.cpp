@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "store/forms/intro_dialogs.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/notes_window.h"
@@ -131,6 +133,7 @@ void TMain::createLaunchCommands()
     WebUpdate2 = addMenuAction(Help1, u"WebUpdate2"_s, tr("Web Update..."));
     Help1->addSeparator();
     About1 = addMenuAction(Help1, u"About1"_s, tr("&About..."));
+    BindCommand(About1, &TMain::About1Click);
     BindCommand(HomePage1, [this] { OpenWebPage(WebPage::ProductHome); });
     BindCommand(MakerHomePage1, [this] { OpenWebPage(WebPage::MakerHome); });
     BindCommand(Whatsnewinv301, [this] { OpenWebPage(WebPage::WhatsNew); });
@@ -377,6 +380,16 @@ void TMain::OpenWebPage(WebPage page)
     }
     if (OpenUrl)
         (void)OpenUrl(QUrl(WebPageAddress(page, WebLinkSuffix())));
+}
+
+void TMain::About1Click()
+{
+    TIntro about(this);
+    about.FormCreate();
+    about.ShowAbout(QString(MakerWebSite).remove(u"https://"_s), [this] { OpenWebPage(WebPage::MakerHome); });
+    // The box took the keyboard from the editor: its tool buttons come back.
+    if (WPToolBar1)
+        WPToolBar1->EnableToolButtons();
 }
 
 void TMain::RunLexameterClick()

@@ -291,6 +291,25 @@ void TIntro::ShowSplash(int milliseconds)
     m_closeTimer->stop();
 }
 
+void TIntro::ShowAbout(const QString &siteText, const std::function<void()> &openLink)
+{
+    m_closeTimer->stop();
+    auto *link = new QLabel(u"<a href=\"site\">%1</a>"_s.arg(siteText.toHtmlEscaped()), Panel);
+    link->setObjectName(u"WebLink"_s);
+    link->setAlignment(Qt::AlignCenter);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(link, &QLabel::linkActivated, this, [openLink] {
+        if (openLink)
+            openLink();
+    });
+    if (auto *box = qobject_cast<QBoxLayout *>(Panel->layout()))
+        box->insertWidget(box->indexOf(OkBtn), link);
+    OkBtn->show();
+    OkBtn->setDefault(true);
+    exec();
+    delete link;
+}
+
 void TIntro::OkBtnClick()
 {
     if (m_closeTimer)

@@ -63,6 +63,9 @@ public:
 
     // Shows the splash modally until it is clicked or two seconds have passed.
     void ShowSplash(int milliseconds = 2000);
+    // Shows the box as the About box: modal, with its OK button and a link to the maker's web site, which
+    // clicked calls openLink.
+    void ShowAbout(const QString &siteText, const std::function<void()> &openLink);
     void FormActivate();
     void FormCreate();
     void OkBtnClick();

@@ -17,6 +17,7 @@
 #include "store/user_prompt.h"
 
 #include "support/qt_printers.h"
+#include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -423,4 +425,22 @@ TEST_F(ScenarioTest, ADocumentReadOnlyInPartIsShownReadOnlyAndNeverSavedOverUnas
     window.MoveToRecord(2);
     settle();
     EXPECT_EQ(DM->Table1.blob(DM->Table1.fieldIndex(window.CurrentDocVar)), damaged);
+}
+
+TEST_F(ScenarioTest, AboutShowsTheBoxWithItsOkButton)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = startWindow();
+    bool shown = false;
+    WhenShown(
+        u"About box"_s, []() -> QWidget * { return QApplication::activeModalWidget(); },
+        [&shown](QWidget *box) {
+            auto *ok = box->findChild<QPushButton *>(u"OkBtn"_s);
+            shown = ok && ok->isVisible() && box->findChild<QLabel *>(u"WebLink"_s);
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    window.About1->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(answerer.texts().isEmpty());
 }
