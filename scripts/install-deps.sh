@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
     xvfb xauth
-    sqlite3 readstat pspp python3-pandas
+    sqlite3 readstat pspp python3-pandas python3-pil
     clang libclang-rt-14-dev
 )
 
