@@ -569,6 +569,7 @@ void TMain::FormCreate()
         createComponents();
         createProjectCommands();
         createCodebookCommands();
+        createPictureCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
