@@ -291,14 +291,14 @@ void TMMEditDlg::Attach(QWidget *panel, const QColor &pageColour)
 {
     if (!panel)
         return;
-    if (parentWidget() != panel) {
+    if (parentWidget() != panel)
         setParent(panel);
-        if (!panel->layout()) {
-            auto *layout = new QVBoxLayout(panel);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        panel->layout()->addWidget(this);
+    if (!panel->layout()) {
+        auto *layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
     }
+    if (panel->layout()->indexOf(this) < 0)
+        panel->layout()->addWidget(this);
     if (pageColour.isValid()) {
         QPalette colours = palette();
         colours.setColor(QPalette::Window, pageColour);

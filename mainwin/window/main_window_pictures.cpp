@@ -7,6 +7,7 @@
 #include "mainwin/forms/image_view.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/message_boxes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -78,7 +79,7 @@ void TMain::PackMMTable()
     if (ImageRows *store = MMEditDlg->Store()) {
         QString error;
         if (store->PackMMTable(DM->Table1, &error) < 0)
-            DocumentPostError = error;
+            ShowError(tr("The pictures no case refers to could not be removed:") + u"\r\n"_s + error);
     }
 }
 
