@@ -1,6 +1,7 @@
 #include "store/coding/image_store.h"
 
 #include "platform/sidedb/side_database.h"
+#include "store/coding/area_geometry.h"
 #include "platform/sidedb/side_schema.h"
 #include "platform/table/dbf_table.h"
 #include "store/message_boxes.h"
@@ -398,6 +399,16 @@ QString ImageRows::ReadAreas(const QString &reference)
     if (!Locate(reference))
         return {};
     return m_table.asString(u"MMInfo"_s);
+}
+
+QImage ImageRows::GetBitmap(const QString &mark, const QStringList &lines, int maxSize)
+{
+    if (lines.isEmpty() || GetLineNo(lines, mark) < 1)
+        return {};
+    QImage picture;
+    if (LoadPicture(lines.first(), &picture) != LoadResult::Loaded)
+        return {};
+    return CutOutArea(picture, GetCodeRect(mark, lines), maxSize);
 }
 
 ImageRows::LoadResult ImageRows::LoadPicture(const QString &reference, QImage *image, PictureKind *kind)

@@ -126,6 +126,11 @@ public:
     // Locates the row and gives its info text; '' when no row has the key or on any error.
     QString ReadAreas(const QString &reference);
 
+    // The part of the picture named by line 0 of lines under the mark's rectangle: exactly its width ×
+    // height, scaled down so that no side exceeds maxSize (0 or less: no limit). Null when the picture or
+    // the mark is missing. The picture's row becomes current.
+    QImage GetBitmap(const QString &mark, const QStringList &lines, int maxSize);
+
     enum class LoadResult { NoPicture, Loaded, NotFound, Undecodable };
     // Locates the reference's row and decodes its picture; the row stays current when found.
     LoadResult LoadPicture(const QString &reference, QImage *image, PictureKind *kind = nullptr);

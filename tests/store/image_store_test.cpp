@@ -174,6 +174,20 @@ TEST_F(PictureRows, AFileThatCannotBeReadStoresNothingAndKeepsTheReference)
     }
 }
 
+TEST_F(PictureRows, CutOutsComeFromThePictureNamedByLineZero)
+{
+    const QString reference = store(u"four_colours.png"_s);
+    ASSERT_TRUE(rows->Locate(reference));
+    const QStringList lines = rows->InfoLines() << u"[2,1,6,3] A:1&ANNA%^a00000001\u00A6"_s;
+    const QImage original = QImage(picturePath(u"four_colours.png"_s)).convertToFormat(QImage::Format_RGB32);
+    const QImage cut = rows->GetBitmap(u"^a00000001"_s, lines, 0);
+    ASSERT_EQ(cut.size(), QSize(4, 2));
+    EXPECT_EQ(cut, original.copy(2, 1, 4, 2));
+    EXPECT_EQ(rows->GetBitmap(u"^a00000001"_s, lines, 2).size(), QSize(2, 1));
+    EXPECT_TRUE(rows->GetBitmap(u"^nothing"_s, lines, 0).isNull());
+    EXPECT_TRUE(rows->GetBitmap(u"^a00000001"_s, QStringList{u"99\t1\t1"_s, lines.at(1)}, 0).isNull());
+}
+
 TEST_F(PictureRows, InfoLinesAreWrittenToTheCurrentRowAndReadBack)
 {
     const QString first = store(u"four_colours.png"_s);
@@ -199,7 +213,8 @@ TEST_F(PictureRows, PackingKeepsEveryReferencedRowAlsoOfFilteredCases)
     // Case 1 references picture 0 without the prefix; case 2 (hidden by the filter) picture 2;
     // pictures 1 and 3 are referenced by nobody.
     appendCase({{u"NAME"_s, u"shown"_s}, {u"PIC"_s, references.at(0).mid(4).toUtf8()}});
-    appendCase({{u"NAME"_s, u"hidden"_s}, {u"PIC"_s, references.at(2).toUtf8()}});
+    // Keys compare as numbers: leading zeros name the same picture.
+    appendCase({{u"NAME"_s, u"hidden"_s}, {u"PIC"_s, (u"IMG=000"_s + references.at(2).mid(4)).toUtf8()}});
     ASSERT_TRUE(LoadVarStructure(dm().Table1));
     ASSERT_TRUE(dm().Table1.first());
     ASSERT_TRUE(dm().Table1.setFilter(u"NAME = 'shown'"_s));
