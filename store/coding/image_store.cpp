@@ -6,6 +6,7 @@
 #include "platform/table/dbf_table.h"
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
 #include "store/random_id.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -445,6 +447,8 @@ int ImageRows::PackMMTable(DbfTable &cases, QString *error)
         return 0;
 
     if (cases.isOpen()) {
+        // Moving through the cases shows none of them (the flag as it was afterwards).
+        const QScopedValueRollback browsing(FastBrowsingMode, true);
         if (cases.state() != DbfTable::State::Browse && !cases.post()) {
             setError(error, cases.lastError());
             return -1;

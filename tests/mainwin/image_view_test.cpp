@@ -14,6 +14,7 @@
 #include "support/scripted_answerer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -26,6 +27,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A mouse move without a button, delivered as the window system would.
+void hover(QWidget *widget, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(widget->mapToGlobal(point)), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(widget, &move);
+}
 
 QString mark(const QString &code, const QString &coder, const QString &id)
 {
@@ -132,6 +141,56 @@ TEST_F(ImageViewTest, AReferenceWithoutARowShowsTheMessageAndAnEmptyView)
     view->LoadMMFile(QString(), true);   // no picture in this case: nothing said
     EXPECT_EQ(answerer.texts().size(), 1);
     EXPECT_TRUE(view->Memo1.isEmpty());
+}
+
+TEST_F(ImageViewTest, HoveringAMarkGivesItsHintAndTheCommentBoxACross)
+{
+    ScriptedAnswerer answerer;
+    ImageRows rows(dm().DB1, dm().MMTable);
+    ASSERT_TRUE(rows.Locate(reference));
+    QStringList lines = rows.InfoLines();
+    lines[2] = AreaCodingLine({150, 100, 300, 250}, u"Calm:45000&Anna%^a00000002-300"_s + Marker::BrokenBar + u"by the pond"_s);
+    ASSERT_TRUE(rows.SetInfoLines(lines));
+    view->LoadMMFile(reference, true);
+    QStringList hints;
+    view->ShowMarkHint = [&hints](const QString &hint, QPoint) { hints << hint; };
+    const auto found = std::find_if(view->Marks.cbegin(), view->Marks.cend(),
+                                    [](const MMLocationSet &m) { return m.code == u"Calm"_s; });
+    ASSERT_NE(found, view->Marks.cend());
+    const MMLocationSet calm = *found;
+    ASSERT_TRUE(calm.hasComment);
+    hover(view->MarginR, QPoint(calm.columnX + 4, calm.labelY + 5));   // on the comment box
+    ASSERT_FALSE(hints.isEmpty());
+    EXPECT_TRUE(hints.constLast().startsWith(u"<B>Category: </B>"_s)) << hints.constLast().toStdString();
+    EXPECT_TRUE(hints.constLast().endsWith(u"\r\n\r\n<B>Comment: </B>by the pond"_s)) << hints.constLast().toStdString();
+    EXPECT_TRUE(view->OverComment);
+    EXPECT_EQ(view->MarginR->cursor().shape(), Qt::CrossCursor);
+    hover(view->MarginR, QPoint(calm.columnX + 4, calm.top + 2));   // on the bracket
+    EXPECT_FALSE(view->OverComment);
+    EXPECT_EQ(view->MarginR->cursor().shape(), Qt::PointingHandCursor);
+    hover(view->MarginR, QPoint(118, 2));   // on nothing
+    EXPECT_TRUE(hints.constLast().isEmpty());
+    // A click on the box of a commented mark asks for its comment, and selects it.
+    int comments = 0;
+    view->EditMarkComment = [&comments] { ++comments; };
+    QTest::mouseClick(view->MarginR, Qt::LeftButton, {}, QPoint(calm.columnX + 4, calm.labelY + 5));
+    EXPECT_EQ(comments, 1);
+    EXPECT_EQ(view->SelectedName, calm.name);
+}
+
+TEST_F(ImageViewTest, ARowWhosePictureCannotBeDecodedSaysSoAndKeepsItsCodings)
+{
+    ImageRows rows(dm().DB1, dm().MMTable);
+    ASSERT_TRUE(rows.Locate(reference));
+    ASSERT_TRUE(dm().MMTable.edit());
+    dm().MMTable.setBytes(u"MMContent"_s, QByteArray("BM not a bitmap"));
+    ASSERT_TRUE(dm().MMTable.post());
+    ScriptedAnswerer answerer;
+    view->LoadMMFile(reference, true);
+    ASSERT_EQ(answerer.texts().size(), 1);
+    EXPECT_EQ(answerer.texts().first(), u"LOADMM: Graphic not found!"_s);
+    EXPECT_TRUE(view->Buffer().isNull());
+    EXPECT_EQ(view->Memo1.size(), 4);   // the area codings are still there to be seen by the commands
 }
 
 TEST_F(ImageViewTest, ZoomStepsAndFit)
