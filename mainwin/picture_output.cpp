@@ -1,5 +1,7 @@
 #include "mainwin/picture_output.h"
 
+#include "mainwin/picture_files.h"
+
 #include "mainwin/grid_output.h"
 #include "platform/metafile/metafile_writer.h"
 
@@ -51,11 +53,6 @@ bool writeImage(const QImage &image, const QString &fileName, const QByteArray &
 }
 } // namespace
 
-bool SaveGraphicAsPNG(const QImage &image, const QString &fileName, QString *error)
-{
-    return writeImage(image, fileName, "png", error);
-}
-
 bool SavePictureFile(const QImage &image, int filterIndex, QString &fileName, QString *error)
 {
     switch (PictureFormat(filterIndex)) {
@@ -68,7 +65,7 @@ bool SavePictureFile(const QImage &image, int filterIndex, QString &fileName, QS
     case PictureFormat::Png:
     default:
         fileName = ChangeFileExt(fileName, u".PNG"_s);
-        return SaveGraphicAsPNG(image, fileName, error);
+        return SaveGraphicAsPNG(fileName, image, 0x1FFFFFFF, error);
     }
 }
 
@@ -165,7 +162,7 @@ bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QStri
                              fileName, error);
     }
     case ChartFormat::Png:
-        return SaveGraphicAsPNG(ChartImage(chart), fileName, error);
+        return SaveGraphicAsPNG(fileName, ChartImage(chart), 0x1FFFFFFF, error);
     case ChartFormat::Jpeg:
         return writeImage(ChartImage(chart), fileName, "jpeg", error, 90, false);
     }

@@ -1,5 +1,7 @@
 #include "samples/sample_builder.h"
 
+#include "samples/sample_picture.h"
+
 #include "platform/archive/zip_types.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/richtext/rich_text_document.h"
@@ -184,6 +186,11 @@ bool writeMembers(const SampleProject &project, TDM &module, QString *error)
     AddFieldDef(QString::fromUtf16(CaseIdFieldName), u"C"_s, 10, 0);
     for (const SampleVariable &variable : project.variables)
         AddFieldDef(variable.name, SampleTypeLetter(variable.type), SampleFieldWidth(variable), variable.decimals);
+    QList<SamplePicture> pictures;
+    if (!LoadSamplePictures(project, &pictures, error))
+        return false;
+    for (const SamplePicture &picture : std::as_const(pictures))
+        AddFieldDef(picture.variable, SampleTypeLetter(SampleVarType::Document), 10, 0);
     if (!CreateCasesTable(module.Table1, DataFile, false, error))
         return false;
     if (!module.Table1.open(DataFile))
@@ -210,9 +217,12 @@ bool writeMembers(const SampleProject &project, TDM &module, QString *error)
     QStringList problems;
     if (!LoadVarStructure(module.Table1, &problems))
         return fail(error, problems.join(u"; "_s));
-    if (!describeVariables(project, error) || !SaveVarStructure(error) || !writeSettings(project, error))
+    if (!describeVariables(project, error) || !DescribeSamplePictures(pictures, error) || !SaveVarStructure(error)
+        || !writeSettings(project, error))
         return false;
     if (!module.OpenSupDB(error) || !SaveValueLabels(error))
+        return false;
+    if (!StoreSamplePictures(project, pictures, module, ids, error))
         return false;
     if (!storeCopy(module, MiscTypeSettingsCopy, SettingsFile, error)
         || !storeCopy(module, MiscTypeStructureCopy, StructureFile(), error)

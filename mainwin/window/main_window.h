@@ -52,6 +52,7 @@ class CodebookModel;
 class TTreeCombo;
 class SectionCaption;
 class TCaseDescForm;
+class TMMEditDlg;
 class TnrDBWPRichText;
 class TPane;
 class TnrAppMessenger;
@@ -569,6 +570,26 @@ private:
     int m_reeditRow = -1;                 // a refused edit opens again on its text
     QString m_reeditText;
     // ---- end of variables grid and variable commands ----
+
+public:
+    // ---- Pictures: the image view (main_window_pictures.cpp) ----
+    TMMEditDlg *MMEditDlg = nullptr;
+    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
+    // The current case's value of the current document variable when that variable holds pictures.
+    QString CurrentImageReference() const;
+    // Attaches the image view to ImagePanel and shows the current case's picture.
+    void LoadImageDocument();
+    // For the code-mark refresh: the image row follows the current case (Synchronize) and the image
+    // marks are drawn again (RefreshGMarks).
+    void RefreshImageMarks();
+    // Empties the image view (the project closed).
+    void ClearImageView();
+    // "Pack datafile": the pictures that no case refers to are deleted.
+    void PackMMTable();
+    void Highlight1Click();
+private:
+    void createPictureCommands();
+    // ---- end of pictures ----
 
 public:
     // Window-wide flags

@@ -152,6 +152,8 @@ void TMain::LoadBoundDocument()
         m_documentRecord = 0;
         TheMemo->clear();
         TheMemo->document()->setModified(false);
+        if (kind == DocumentKind::Image)
+            LoadImageDocument();
         return;
     }
     const int field = table->fieldIndex(CurrentDocVar);

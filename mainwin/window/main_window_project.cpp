@@ -275,6 +275,7 @@ void TMain::clearProjectViews()
     CurrentDocVar.clear();
     m_switchCoderVisible = false;
     ClearCodebookViews();
+    ClearImageView();
     if (RecordList)
         RecordList->clear();
     if (TextList)

@@ -12,6 +12,23 @@ std::int64_t Trunc(double value)
     return std::int64_t(std::trunc(value));
 }
 
+int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0)
+        return -1;
+    std::int64_t product = std::int64_t(number) * numerator;
+    std::int64_t divisor = denominator;
+    if (divisor < 0) {
+        divisor = -divisor;
+        product = -product;
+    }
+    const std::int64_t half = divisor / 2;
+    const std::int64_t result = product >= 0 ? (product + half) / divisor : -((-product + half) / divisor);
+    if (result > INT32_MAX || result < INT32_MIN)
+        return -1;
+    return int(result);
+}
+
 namespace {
 bool isTrimmed(QChar ch)
 {

@@ -14,6 +14,9 @@
 std::int64_t Round(double value);
 // Drops the fraction, towards zero.
 std::int64_t Trunc(double value);
+// number × numerator / denominator in 64 bits, rounded to nearest with halves away from zero; -1 when the
+// denominator is 0 or the result does not fit an int.
+int MulDiv(int number, int numerator, int denominator);
 
 // Removes leading and trailing characters <= U+0020. U+00A0 and other spaces stay.
 QString Trim(const QString &text);

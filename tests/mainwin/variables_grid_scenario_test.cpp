@@ -347,7 +347,8 @@ TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeIt
     settle();
     EXPECT_FALSE(DM->Table1.hasField(u"INTERVIEW"_s));
     EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
-    EXPECT_EQ(window.TextList->count(), 1);
+    EXPECT_EQ(window.TextList->findText(u"INTERVIEW"_s), -1);
+    EXPECT_NE(window.TextList->findText(u"FIELDNOTE"_s), -1);
     EXPECT_EQ(DM->Table1.recordNumber(), record);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 

@@ -11,6 +11,8 @@
 #include "platform/sidedb/side_database.h"
 #include "platform/sidedb/side_schema.h"
 #include "platform/table/dbf_table.h"
+#include "samples/sample_picture.h"
+#include "store/coding/image_store.h"
 #include "store/ini_file.h"
 #include "store/project/project_state.h"
 #include "store/text/utf8_files.h"
@@ -44,6 +46,7 @@ const QRegularExpression MarkNamePattern(u"^([^:&%]+):(\\d+)&([^%]+)%(\\^[0-9A-Z
 struct BuiltSample
 {
     SampleProject source;
+    QList<SamplePicture> pictures;   // the pictures of its image variables, drawn from picture.ini
     QString package;   // the package as unpacked from its first-run archive
     QString folder;    // its members, unpacked with the package password
     QString file(const QString &member) const { return QDir(folder).filePath(member); }
@@ -74,7 +77,8 @@ protected:
         for (int i = 0; i < folders.size(); ++i) {
             BuiltSample sample;
             QString error;
-            if (!LoadSampleProject(folders.at(i), &sample.source, &error)) {
+            if (!LoadSampleProject(folders.at(i), &sample.source, &error)
+                || !LoadSamplePictures(sample.source, &sample.pictures, &error)) {
                 s_problem = error;
                 return;
             }
@@ -216,6 +220,8 @@ TEST_F(BuiltSamplesTest, CaseTableHoldsTheCasesOfTheSources)
         QStringList names{u"R3C_N0"_s};
         for (const SampleVariable &variable : sample.source.variables)
             names.append(variable.name);
+        for (const SamplePicture &picture : sample.pictures)
+            names.append(picture.variable);
         EXPECT_EQ(table.fieldNames(), names);
         ASSERT_EQ(table.recordCount(), sample.source.cases.size());
 
@@ -270,7 +276,7 @@ print(json.dumps({
     'fields': [f.name for f in t.fields if f.name != '_NullFlags'],
     'ids': [r['R3C_N0'] for r in t],
     'names': [r.get('NAME') for r in t],
-    'rtf': all(r[d] is None or bytes(r[d]).startswith(b'{\\rtf') for r in t for d in docs),
+    'rtf': all(r[d] is None or bytes(r[d]).startswith((b'{\\rtf', b'IMG=')) for r in t for d in docs),
 }))
 )PY";
         const Peer dbfread = runPeer(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromLatin1(script),
@@ -303,7 +309,12 @@ TEST_F(BuiltSamplesTest, StructureAndValueLabelFilesLoadAsWritten)
         // Nothing needed repairing, so the file was not rewritten.
         EXPECT_EQ(readBytes(sample.file(u"TesseraProj.VLB"_s)), labelsBefore);
 
-        ASSERT_EQ(VariableList.size(), sample.source.variables.size() + 1);
+        ASSERT_EQ(VariableList.size(), sample.source.variables.size() + sample.pictures.size() + 1);
+        for (const SamplePicture &picture : sample.pictures) {
+            const VariableInfo *info = FindVarInfo(picture.variable);
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->Decimals, DocumentKindImage);
+        }
         for (const SampleVariable &variable : sample.source.variables) {
             SCOPED_TRACE(variable.name.toStdString());
             const VariableInfo *info = FindVarInfo(variable.name);
@@ -475,7 +486,28 @@ TEST_F(BuiltSamplesTest, SideDatabaseHoldsTheReportPagesAndTheMemberCopies)
         ASSERT_TRUE(database.countRows(SideTables::Output, &rows));
         EXPECT_EQ(rows, 2);
         ASSERT_TRUE(database.countRows(SideTables::MM, &rows));
-        EXPECT_EQ(rows, 0);
+        EXPECT_EQ(rows, sample.pictures.size());
+
+        // Each picture's case refers to its row, which holds the drawn picture and its area codings.
+        DbfTable table;
+        ASSERT_TRUE(table.open(sample.file(u"TesseraProj.DBF"_s), DbfTable::OpenMode::ReadOnly));
+        SideTable pictureTable;
+        ASSERT_TRUE(pictureTable.open(database, SideTables::MM, &error)) << error.toStdString();
+        ImageRows pictureRows(database, pictureTable);
+        for (const SamplePicture &picture : sample.pictures) {
+            ASSERT_TRUE(table.gotoRecord(picture.caseIndex + 1));
+            const QString reference = table.asString(picture.variable);
+            QImage stored;
+            ASSERT_EQ(pictureRows.LoadPicture(reference, &stored), ImageRows::LoadResult::Loaded) << reference.toStdString();
+            EXPECT_EQ(stored, picture.image.convertToFormat(QImage::Format_RGB32));
+            const QStringList info = pictureRows.InfoLines();
+            ASSERT_EQ(info.size(), picture.areas.size() + 1);
+            for (qsizetype a = 0; a < picture.areas.size(); ++a) {
+                const SamplePictureArea &area = picture.areas.at(a);
+                EXPECT_EQ(GetRectangle(info.at(a + 1)), AreaRect({area.left, area.top, area.right, area.bottom}));
+                EXPECT_EQ(AreaCodeOf(AreaMarkOf(info.at(a + 1))), area.code);
+            }
+        }
 
         SideTable misc;
         ASSERT_TRUE(misc.open(database, SideTables::Miscdata, &error)) << error.toStdString();

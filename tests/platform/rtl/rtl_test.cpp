@@ -105,3 +105,15 @@ TEST(Rtl, TextFilesAreUtf8ElseWindows1252)
     EXPECT_EQ(DecodeTextFile("caf\xE9 \x86"), u"caf\u00E9 \u2020"_s);
     EXPECT_EQ(EncodeWindows1252(u"\u2020\u00A0x\u4E2D"_s), QByteArray("\x86\xA0x?"));
 }
+
+TEST(Rtl, MulDivRoundsHalvesAwayFromZero)
+{
+    struct Case { int number; int numerator; int denominator; int result; };
+    const Case cases[] = {
+        {300, 100, 400, 75}, {5, 1, 2, 3}, {-5, 1, 2, -3}, {7, 1, 2, 4}, {1, 1, 3, 0}, {2, 1, 3, 1},
+        {5, -1, 2, -3}, {5, 1, -2, -3}, {1, 1, 0, -1}, {2000000000, 2, 1, -1}, {2000000000, 3, 3, 2000000000},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
+            << c.number << '*' << c.numerator << '/' << c.denominator;
+}

@@ -1,0 +1,90 @@
+// TMain: the image view of picture variables: attaching and loading it for the current case, keeping its
+// image row in step with the code marks, the highlight settings, and dropping unused pictures when the
+// project is packed.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/image_view.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/message_boxes.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+void TMain::createPictureCommands()
+{
+    MMEditDlg = new TMMEditDlg(ImagePanel);
+    MMEditDlg->hide();
+    MMEditDlg->SetCodebook(Codebook);
+    MMEditDlg->CaseLinks = [] {
+        QStringList links;
+        if (DM)
+            DM->RetrieveCaseLinks(links, false);
+        return links;
+    };
+
+    Highlight1 = addMenuAction(ImageMenu, u"Highlight1"_s, tr("Highlight..."));
+    BindCommand(Highlight1, &TMain::Highlight1Click);
+
+    if (DM)
+        connect(DM, &TDM::PackPicturesRequested, this, &TMain::PackMMTable);
+}
+
+QString TMain::CurrentImageReference() const
+{
+    if (!DM || !DM->Table1.isOpen() || DM->Table1.isEmpty() || DM->Table1.eof() || CurrentDocVar.isEmpty())
+        return {};
+    const int field = DM->Table1.fieldIndex(CurrentDocVar);
+    if (field < 0 || !IsImageField(DM->Table1, CurrentDocVar))
+        return {};
+    return DM->Table1.asString(field);
+}
+
+void TMain::LoadImageDocument()
+{
+    if (!MMEditDlg)
+        return;
+    MMEditDlg->SetCodebook(Codebook);
+    MMEditDlg->ColorByCoder = ColorByCoder;
+    const bool attaching = MMEditDlg->parentWidget() != ImagePanel || MMEditDlg->isHidden();
+    MMEditDlg->Attach(ImagePanel, palette().color(QPalette::Window));
+    if (attaching)
+        MMEditDlg->FormShow();
+    MMEditDlg->LoadMMFile(CurrentImageReference(), true);
+}
+
+void TMain::RefreshImageMarks()
+{
+    if (!MMEditDlg || !ImagePanel || ImagePanel->isHidden())
+        return;
+    MMEditDlg->ColorByCoder = ColorByCoder;
+    MMEditDlg->Synchronize(CurrentImageReference());
+    MMEditDlg->RefreshGMarks();
+}
+
+void TMain::ClearImageView()
+{
+    if (MMEditDlg)
+        MMEditDlg->Clear();
+}
+
+void TMain::PackMMTable()
+{
+    if (!DM || !MMEditDlg)
+        return;
+    PostDocument();
+    if (ImageRows *store = MMEditDlg->Store()) {
+        QString error;
+        if (store->PackMMTable(DM->Table1, &error) < 0)
+            ShowError(tr("The pictures no case refers to could not be removed:") + u"\r\n"_s + error);
+    }
+}
+
+void TMain::Highlight1Click()
+{
+    if (MMEditDlg)
+        MMEditDlg->ShowAreasOptionsClick();
+}

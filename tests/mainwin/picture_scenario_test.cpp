@@ -1,0 +1,161 @@
+// The image view driven through the main window on the sample "Community Garden Voices", whose third
+// case holds a garden plan with area codings: the picture shows with its marks, highlighting and a
+// dragged frame draw on it, and "Pack datafile" keeps it while dropping a picture nobody refers to.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/highlight_dialog.h"
+#include "mainwin/forms/image_view.h"
+#include "store/coding/image_store.h"
+#include "store/folders.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_package.h"
+#include "store/project/project_state.h"
+#include "store/settings_access.h"
+
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PictureScenario : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
+        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
+        ASSERT_TRUE(QFile::exists(m_sample));
+        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
+        QDir().mkpath(ProjectsFolder);
+        ASSERT_TRUE(LockWorkingFolder());
+        m_dm = std::make_unique<TDM>();
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo, mrNo});
+            m_window->close();
+            m_window.reset();
+        }
+        m_dm.reset();
+        UnlockWorkingFolder();
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    TMain &openSample(ScriptedAnswerer &answerer)
+    {
+        m_window = std::make_unique<TMain>();
+        m_window->resize(1400, 860);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        answerer.answerFiles({QStringList{m_sample}});
+        m_window->Open1->trigger();
+        settle();
+        return *m_window;
+    }
+
+    void showPlan(TMain &window)
+    {
+        window.MoveToRecord(3);
+        const int index = window.TextList->findText(u"GARDENPLAN"_s);
+        ASSERT_GE(index, 0);
+        window.TextList2Change(index);
+        settle();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_sample;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    showPlan(window);
+    TMMEditDlg *view = window.MMEditDlg;
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(window.ImagePanel->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
+    EXPECT_EQ(view->Marks.size(), 6);
+    EXPECT_TRUE(window.ImageMenu->menuAction()->isVisible());
+
+    view->GrHighLight->SetOn(true);
+    view->ShowAreas->setChecked(true);
+    view->ShowAreasClick();
+    QTest::mousePress(view->ThePicture, Qt::LeftButton, {}, QPoint(340, 20));
+    QTest::mouseMove(view->ThePicture, QPoint(600, 190));
+    QMouseEvent move(QEvent::MouseMove, QPointF(600, 190), QPointF(), Qt::NoButton, Qt::LeftButton, {});
+    view->ThePictureMouseMove(&move);
+    QTest::mouseRelease(view->ThePicture, Qt::LeftButton, {}, QPoint(600, 190));
+    settle();
+    EXPECT_EQ(view->SelectionFrame.normalized(), AreaRect({340, 20, 600, 190}));
+    // Outside every area the picture is grey; the frame is red.
+    const QImage &shown = view->ThePicture->Picture();
+    const QRgb outside = shown.pixel(320, 400);
+    EXPECT_EQ(qRed(outside), qGreen(outside));
+    EXPECT_EQ(qGreen(outside), qBlue(outside));
+    EXPECT_EQ(QColor(shown.pixel(340, 100)), QColor(255, 0, 0));
+
+    if (const QByteArray shot = qgetenv("TESSERA_SCREENSHOT"); !shot.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(shot));
+
+    // The project closes and the view empties.
+    answerer.answerMessages({mrNo, mrNo});
+    window.Close1->trigger();
+    settle();
+    EXPECT_TRUE(view->Buffer().isNull());
+    EXPECT_TRUE(view->Marks.isEmpty());
+}
+
+TEST_F(PictureScenario, PackingKeepsThePlanAndDropsAnUnusedPicture)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    ImageRows rows(DM->DB1, DM->MMTable);
+    QString orphan;
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(rows.AppendPicture(EncodePictureImage(picture), &orphan));
+    ASSERT_EQ(DM->MMTable.recordCount(), 2);
+    answerer.clear();
+    window.Packfile1->trigger();
+    settle();
+    EXPECT_EQ(DM->MMTable.recordCount(), 1);
+    ImageRows after(DM->DB1, DM->MMTable);
+    EXPECT_FALSE(after.Locate(orphan));
+    showPlan(window);
+    EXPECT_EQ(window.MMEditDlg->Buffer().size(), QSize(640, 420));
+    EXPECT_EQ(window.MMEditDlg->Marks.size(), 6);
+}
+
+} // namespace
