@@ -427,6 +427,7 @@ bool TMain::openProjectSteps(const QString &path)
     OpenStep = 921;
     SetActivePane(1);
     OpenStep = 923;
+    ClearMargin();
     if (m_session.showDescription && !m_session.fileDescription.isEmpty())
         ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
     ProjectLoading = false;
@@ -452,6 +453,7 @@ bool TMain::openProjectSteps(const QString &path)
     ResetView(this);
     markSupUnmodified();
     ProjectModified = false;
+    RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
     if (m_packageReadOnly && StatusPanel2)
         StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
