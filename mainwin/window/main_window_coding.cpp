@@ -60,7 +60,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        TMain *w = m_window;
+        // While the window is being destroyed its editor and tree still send events: it is no TMain then.
+        TMain *w = qobject_cast<TMain *>(m_window);
+        if (!w || !w->TheMemo || !w->CodeList)
+            return QObject::eventFilter(watched, event);
         const bool memo = watched == w->TheMemo;
         const bool memoViewport = watched == w->TheMemo->viewport();
         const bool tree = watched == w->CodeList->viewport();
@@ -120,7 +123,7 @@ protected:
     }
 
 private:
-    TMain *m_window;
+    QObject *m_window;
 };
 
 // The model index of a tree item; -1 for none.
