@@ -148,9 +148,11 @@ QChar shortcutCharacter(const QKeyEvent *event)
     const int key = event->key();
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
         return QChar(key);
+    if (key <= 0 || key >= 0x80)
+        return QChar();
     static const QString shifted = u")!@#$%^&*("_s;
-    const qsizetype digit = shifted.indexOf(QChar(key));
-    return key < 0x80 && digit >= 0 ? QChar(char16_t(u'0' + digit)) : QChar();
+    const qsizetype digit = shifted.indexOf(QChar(char16_t(key)));
+    return digit >= 0 ? QChar(char16_t(u'0' + digit)) : QChar();
 }
 
 } // namespace
@@ -307,6 +309,7 @@ void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bo
             TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
         TheMemo->document()->setModified(true);
     }
+    // After the selection, which tells that no mark changed.
     RefreshBookmarks = true;
     if (drawNow)
         RefreshMarks(this, true);
@@ -338,6 +341,8 @@ void TMain::CodeBtnClick()
         line = 9;
         if (CtrlHeld)
             TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
+        // Selecting tells that no mark changed: the new one must still be drawn.
+        RefreshBookmarks = true;
         line = 10;
         TheMemo->document()->setModified(true);
         line = 11;
