@@ -93,6 +93,10 @@ QList<TnrBookmarkData> BuildMarkRecords(const QTextDocument *document, const QLi
         return records;
     records.reserve(marks.size());
     auto *editable = const_cast<QTextDocument *>(document);
+    // Inside an edit block a cursor that is placed does not work out its x on the screen, which is
+    // most of the cost of placing thousands; the block changes nothing.
+    QTextCursor quiet(editable);
+    quiet.beginEditBlock();
     for (const TextMark &mark : marks) {
         if (mark.kind != MarkKind::Bookmark || !IsShownMark(mark.name, sources))
             continue;
@@ -110,6 +114,7 @@ QList<TnrBookmarkData> BuildMarkRecords(const QTextDocument *document, const QLi
         data.Colour = MarkColour(mark.name, data.CodeName, sources.colours, sources.byCoder);
         records.append(std::move(data));
     }
+    quiet.endEditBlock();
     return records;
 }
 
@@ -127,6 +132,15 @@ bool RecomputeMarkPlaces(TnrBookmarkData &data, const QTextCursor &endObject, co
     data.EndPos = end;
     (void)PlaceMarkVertically(data, geometry);
     return true;
+}
+
+void ShiftMarks(QList<TnrBookmarkData> &marks, int delta, int textHeight)
+{
+    for (TnrBookmarkData &mark : marks) {
+        mark.StartY += delta;
+        mark.EndY += delta;
+        mark.LabelY = int(Round((mark.StartY + mark.EndY) / 2.0 - textHeight / 2.0));
+    }
 }
 
 void SortMarksByTop(QList<TnrBookmarkData> &marks)

@@ -62,6 +62,9 @@ bool PlaceMarkVertically(TnrBookmarkData &data, const MarkGeometry &geometry);
 // False when either object is no longer the mark's (the marks must then be rebuilt).
 bool RecomputeMarkPlaces(TnrBookmarkData &data, const QTextCursor &endObject, const MarkGeometry &geometry);
 
+// Moves the records' vertical places by delta (a scroll step: the text itself did not move), the labels
+// centred again as they are placed before the layout stacks them.
+void ShiftMarks(QList<TnrBookmarkData> &marks, int delta, int textHeight);
 // Sorts the records by StartY, keeping document order among equal ones.
 void SortMarksByTop(QList<TnrBookmarkData> &marks);
 // Lays the records out in the margin: every bracket starts in column 0 (X 5); each record that shows in

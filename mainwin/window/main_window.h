@@ -433,7 +433,10 @@ private:
     bool m_memoSelectionChanged = false;
     bool m_memoRulerUpdate = false;
     bool m_memoLoaded = false;
-    bool m_marksMoved = false;
+    bool m_marksMoved = false;       // the text changed since the marks were placed
+    bool m_placesStale = true;       // the marks' places must be worked out from the text again
+    int m_placedScroll = 0;          // the scroll position and the editor-to-margin offset they were placed at
+    int m_placedOffset = 0;
     int m_memoScroll = 0;
     int m_codeHintTicks = 0;
     QString m_codeHint;

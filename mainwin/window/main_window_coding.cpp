@@ -495,6 +495,8 @@ QString TMain::CodedText(const QString &code) const
 void TMain::RefreshMarks(QObject *, bool rebuild)
 {
     LastMarksRefresh = QDateTime::currentDateTime();
+    if (LayoutChanged || m_marksMoved)
+        m_placesStale = true;
     LayoutChanged = false;
     m_memoScroll = TheMemo->ScrollPosition();
     m_marksMoved = false;
@@ -546,8 +548,13 @@ void TMain::LayoutMarks(bool rebuild)
 {
     try {
         bool rebuilt = rebuild;
-        if (!rebuild) {
-            const MarkGeometry geometry = MarginGeometry(TheMemo, Image1);
+        const MarkGeometry geometry = MarginGeometry(TheMemo, Image1);
+        const int scroll = TheMemo->ScrollPosition();
+        const int offset = TheMemo->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
+        if (!rebuild && !m_placesStale && offset == m_placedOffset) {
+            // Only scrolled: every mark moves by the same step.
+            ShiftMarks(MarkLayoutList, m_placedScroll - scroll, geometry.textHeight);
+        } else if (!rebuild) {
             for (TnrBookmarkData &mark : MarkLayoutList) {
                 if (!RecomputeMarkPlaces(mark, mark.EndObject, geometry)) {
                     // A mark lost an object to an edit: the marks are read again.
@@ -558,6 +565,9 @@ void TMain::LayoutMarks(bool rebuild)
         }
         if (rebuilt)
             BuildMarkList(TheMemo, VisibleMarkNames, MarkLayoutList, ColorByCoder);
+        m_placesStale = false;
+        m_placedScroll = scroll;
+        m_placedOffset = offset;
         SortMarksByTop(MarkLayoutList);
         ::LayoutMarks(MarkLayoutList, Image1->height(), Image1->LineHeight());
     } catch (const std::exception &) {
@@ -577,6 +587,7 @@ void TMain::ClearMargin()
     MarkLayoutList.clear();
     VisibleMarkNames.clear();
     SelectedMarkIndex = -1;
+    m_placesStale = true;
     if (Image1)
         Image1->setMarks(&MarkLayoutList);
 }
