@@ -163,6 +163,8 @@ void LayoutMarks(QList<TnrBookmarkData> &marks, int marginHeight, int lineHeight
             const TnrBookmarkData &earlier = marks.at(j);
             if (mark.LabelY >= earlier.LabelY && earlier.LabelY + lineHeight >= mark.LabelY)
                 mark.LabelY += lineHeight;
+            else if (mark.LabelY < earlier.LabelY && mark.LabelY + lineHeight > earlier.LabelY)
+                mark.LabelY = earlier.LabelY + lineHeight;   // a label just above an earlier one would cover it
             if (earlier.EndY >= mark.StartY + 2) {
                 const int column = earlier.X / MarkColumnWidth;
                 if (column >= 0 && column <= MarkLastColumn)

@@ -133,6 +133,7 @@ void CodeMargin::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     unsetCursor();
+    Q_EMIT left();
 }
 
 HintWindow::HintWindow(QWidget *parent)

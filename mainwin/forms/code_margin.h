@@ -46,6 +46,8 @@ Q_SIGNALS:
     void mouseMoved(const QPoint &point);
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
     void resized();
+    // The pointer left the margin.
+    void left();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

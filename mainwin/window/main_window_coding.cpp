@@ -109,6 +109,8 @@ protected:
         case QEvent::Leave:
             if (tree)
                 w->HideCodeHint();
+            else if (memoViewport)
+                w->TheMemoMouseMove(QPoint(-1, -1));   // beside every link: its hint goes
             break;
         case QEvent::Resize:
             if (memoViewport) {
@@ -232,6 +234,12 @@ void TMain::createCodingCommands()
 
     connect(Image1, &CodeMargin::mouseMoved, this, &TMain::Image1MouseMove);
     connect(Image1, &CodeMargin::mousePressed, this, &TMain::Image1MouseDown);
+    connect(Image1, &CodeMargin::left, this, [this] {
+        if (m_hintOwner == HintOwner::Margin) {
+            HTMLHint1->hideHint();
+            m_hintOwner = HintOwner::None;
+        }
+    });
     connect(Image1, &CodeMargin::resized, this, [this] {
         LayoutChanged = true;
         scheduleMemoUpdate();

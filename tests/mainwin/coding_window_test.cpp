@@ -32,7 +32,9 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -615,6 +617,49 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
     window.HideCodeHint();
     EXPECT_FALSE(window.HTMLHint1->isShowing());
     EXPECT_EQ(LastCodeIndex, -1);
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the margin beside a document with nested and commented codings, a hint shown; made only
+// when TESSERA_SCREENSHOT_DIR names a folder (run under a virtual display to look at it).
+TEST_F(CodingWindowTest, PictureOfTheMargin)
+{
+    const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += u"Paragraph %1: the respondent talks about work, family and the hours of the day.\n"_s.arg(i + 1);
+    const auto at = [&text](const QString &part) { return int(text.indexOf(part)); };
+    const QString comment = u"Asked twice"_s + QChar(Marker::CommentEnd);
+    buildPackage(text, {{u"Stress:45000&Tulip%^AAAAAAAAA-000"_s + Bar, at(u"Paragraph 2:"_s), at(u"Paragraph 6:"_s)},
+                        {u"Hours:45000&Tulip%^BBBBBBBBB-200"_s + Bar + comment, at(u"Paragraph 3:"_s),
+                         at(u"Paragraph 4:"_s)},
+                        {u"Family:45000&Tulip%^CCCCCCCCC-400"_s + Bar + comment, at(u"Paragraph 3:"_s) + 14,
+                         at(u"Paragraph 5:"_s)},
+                        {u"Stress:45000&Tulip%^DDDDDDDDD-000"_s + Bar, at(u"Paragraph 9:"_s), at(u"Paragraph 10:"_s)}});
+    TMain &window = open();
+    window.resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Splitter2->setSizes({window.Splitter2->width() - 180, 180});
+    QCoreApplication::processEvents();
+    window.RefreshMarks(&window, true);
+    QCoreApplication::processEvents();
+    const TnrBookmarkData family = window.MarkLayoutList.at(window.LocationListIndexof(
+        u"Family:45000&Tulip%^CCCCCCCCC-400"_s + Bar + comment));
+    window.Image1MouseMove(QPoint(family.X + 14, family.LabelY + 4));
+    QCoreApplication::processEvents();
+    // The hint is a window of its own, beside the main window's edge: both go into the picture.
+    QImage picture(window.width() + 320, window.height(), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window.grab());
+    painter.drawPixmap(window.HTMLHint1->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), window.HTMLHint1->grab());
+    painter.end();
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(u"code_margin.png"_s)));
 }
 
 } // namespace

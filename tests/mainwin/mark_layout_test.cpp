@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Labels within a line height of an earlier label go one line down, past each they then touch.
         LayoutCase{"stacked_labels", {mark(0, 100, 50), mark(200, 300, 55), mark(300, 310, 64)}, {5, 5, 5},
                    {50, 69, 92}},
-        LayoutCase{"label_above_is_left", {mark(0, 100, 50), mark(200, 300, 40)}, {5, 5}, {50, 40}},
+        // A label less than a line above an earlier one would cover it: it goes below; a line above it stays.
+        LayoutCase{"label_just_above", {mark(0, 100, 50), mark(200, 300, 40)}, {5, 5}, {50, 64}},
+        LayoutCase{"label_a_line_above", {mark(0, 100, 50), mark(200, 300, 36)}, {5, 5}, {50, 36}},
         // The thirty-second overlapping coding still gets the last column.
         LayoutCase{"thirty_two_overlapping", overlapping(32), columnsOf(32), {}},
         // Outside the margin nothing moves.
