@@ -128,7 +128,7 @@ protected:
             QTextCursor cursor(&document);
             cursor.setPosition(from);
             cursor.setPosition(to, QTextCursor::KeepAnchor);
-            document.insertMark(cursor, MarkKind::Bookmark, name);
+            document.insertMark(cursor, name.startsWith(u"<LK>"_s) ? MarkKind::Hyperlink : MarkKind::Bookmark, name);
         }
         const QString folder = m_dir.filePath(u"build/"_s);
         QDir().mkpath(folder);
@@ -622,6 +622,30 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
 } // namespace
 
 namespace {
+
+TEST_F(CodingWindowTest, LinksUnderlineTheirCodingsAndHyperlinksTellTheirTarget)
+{
+    buildPackage(Text, {{u"Stress:45000&Tulip%^AAAAAAAAA-000"_s + Bar, 6, 16},
+                        {u"<LK>^HHHHHHHHH</LK>"_s, 24, 31}});
+    TMain &window = open();
+    const QChar rs = Marker::RecordSeparator;
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-000"_s, u"4"_s + rs + u"^BBBBBBBBB"_s + rs));
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^HHHHHHHHH"_s,
+                               u"0"_s + rs + u"http://example.org/?a=<b>"_s + rs + u"Read <i>this</i>"_s));
+    // The case's links are read when the case is shown.
+    window.ReadRecord(false);
+    settle();
+    ASSERT_EQ(window.MarkLayoutList.size(), 1);
+    EXPECT_TRUE(window.MarkLayoutList.at(0).LinkText.startsWith(u"4"_s));
+
+    window.TheMemoMouseMove(pointOf(positionOf(u"epsilon"_s) + 2));
+    ASSERT_TRUE(window.HTMLHint1->isShowing());
+    EXPECT_EQ(window.HTMLHint1->hintText(),
+              u"Press <B>CTRL + click</B> to jump to web page: <FONT color=\"clBlue\">http://example.org/?a=&lt;b&gt;"
+              u"</FONT>\r\n\r\nRead &lt;i&gt;this&lt;/i&gt;"_s);
+    window.TheMemoMouseMove(pointOf(positionOf(u"Alpha"_s) + 1));
+    EXPECT_FALSE(window.HTMLHint1->isShowing());
+}
 
 // A picture of the margin beside a document with nested and commented codings, a hint shown; made only
 // when TESSERA_SCREENSHOT_DIR names a folder (run under a virtual display to look at it).
