@@ -512,6 +512,9 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     RefreshBookmarks = false;
     if (ProjectOpening)
         return;
+    // A document loaded before this rebuild needs no other.
+    if (rebuildAsked)
+        m_memoLoaded = false;
     try {
         // The image view draws the marks of a picture itself.
         if (!ImagePanel->isHidden())
