@@ -385,7 +385,8 @@ void TMain::CodeListDblClick()
 
 bool TMain::TheMemoDragOver(const QDropEvent *event) const
 {
-    if (!CodeDragActive || !Codebook || TheMemo->saveFormat() != DocumentFormat::Rtf)
+    // Refused where the drop would code nothing, so that the pointer says so.
+    if (!CodeDragActive || !Codebook || TheMemo->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
         return false;
     bool ok = false;
     const int index = event->mimeData() ? event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok)
@@ -523,7 +524,7 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
         RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
         SelectedMarkIndex = SelectedMarkName.isEmpty() ? -1 : LocationListIndexof(SelectedMarkName);
         FillMargin();
-        if (rebuildAsked && DocPortraitDlg && DocPortraitPanel && !DocPortraitPanel->isHidden())
+        if (rebuildAsked && DocPortraitDlg)
             DocPortraitDlg->DrawPortrait(this);
     } catch (const std::exception &) {
         // The margin shows what it had.

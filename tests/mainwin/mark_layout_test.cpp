@@ -2,11 +2,9 @@
 
 #include "platform/rtl/markers.h"
 #include "store/coding/codebook_model.h"
-#include "store/folders.h"
 
 #include "support/qt_printers.h"
 
-#include <QLocale>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
@@ -146,26 +144,7 @@ TEST(MarkLayout, MemoTypeColours)
     EXPECT_EQ(ColorFromWin(MemoTypeColour(4)), QColor(0xFF, 0x4F, 0x4F));
 }
 
-class HintTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_locale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_format = StartupShortDateFormat;
-        StartupShortDateFormat = u"M/d/yyyy"_s;
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(m_locale);
-        StartupShortDateFormat = m_format;
-    }
-    QLocale m_locale;
-    QString m_format;
-};
-
-TEST_F(HintTest, MarginHintsShowStoredTextsLiterally)
+TEST(MarginHint, ShowsStoredTextsLiterally)
 {
     const QString bar(Marker::BrokenBar);
     const QString plain = u"Stress:45000&Ann%^AAAAAAAAA-000"_s + bar;
@@ -190,7 +169,7 @@ TEST_F(HintTest, MarginHintsShowStoredTextsLiterally)
     EXPECT_EQ(HintHtml(u"<FONT color=\"clBlue\">t</FONT>"_s), u"<qt><font color=\"#0000ff\">t</font></qt>"_s);
 }
 
-TEST_F(HintTest, LinkHintsDescribeTheTarget)
+TEST(LinkHint, DescribesTheTarget)
 {
     const QChar rs = Marker::RecordSeparator;
     const auto context = [rs](const QString &kind, const QString &target, const QString &note) {
