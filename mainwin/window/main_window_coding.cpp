@@ -36,11 +36,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -155,6 +157,29 @@ QChar shortcutCharacter(const QKeyEvent *event)
     static const QString shifted = u")!@#$%^&*("_s;
     const qsizetype digit = shifted.indexOf(QChar(char16_t(key)));
     return digit >= 0 ? QChar(char16_t(u'0' + digit)) : QChar();
+}
+
+// The selection holds something but blanks and objects: its text, trimmed, is not empty. Stops at the
+// first such character, so that a large selection is not copied out at every move of the caret.
+bool selectionHasText(const QTextCursor &cursor)
+{
+    if (!cursor.hasSelection())
+        return false;
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    for (QTextBlock block = cursor.document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        const QString text = block.text();
+        const int first = std::max(from - block.position(), 0);
+        const int last = std::min(to - block.position(), int(text.size()));
+        for (int i = first; i < last; ++i) {
+            const QChar ch = text.at(i);
+            if (ch > u' ' && ch != QChar::ObjectReplacementCharacter && ch != QChar::LineSeparator
+                && ch != QChar::ParagraphSeparator)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -331,7 +356,7 @@ void TMain::CodeBtnClick()
         line = 2;
         code = CodeOfBoxText(code);
         line = 3;
-        if (code.isEmpty() || Trim(TheMemo->SelectedPlainText()).isEmpty() || !mayCodeDocument())
+        if (code.isEmpty() || !selectionHasText(TheMemo->textCursor()) || !mayCodeDocument())
             return;
         // However the change ends, the editor gets its read-only state back.
         const WritableScope writable(TheMemo);
@@ -375,7 +400,7 @@ void TMain::CodeListDblClick()
         // Codes of a picture's areas come with the image view.
         if (!ImagePanel->isHidden() || !mayCodeDocument())
             return;
-        if (Trim(TheMemo->SelectedPlainText()).isEmpty())
+        if (!selectionHasText(TheMemo->textCursor()))
             return;
         codeSelection(Codebook->item(index).text, CtrlHeld, false, false);
     } catch (const std::exception &) {
@@ -423,7 +448,7 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
             TheMemo->setTextCursor(at);
             cursor = at;
         }
-        if (cursor.selectionEnd() - cursor.selectionStart() > 1 && !Trim(TheMemo->SelectedPlainText()).isEmpty())
+        if (cursor.selectionEnd() - cursor.selectionStart() > 1 && selectionHasText(cursor))
             codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || CtrlHeld, false, true);
         else
             ShowInfo(tr("No text under the mouse cursor!"));
@@ -488,7 +513,7 @@ void TMain::UpdateCodingButtons()
 {
     if (!ApplyCode1)
         return;
-    const bool selected = !Trim(TheMemo->SelectedPlainText()).isEmpty();
+    const bool selected = selectionHasText(TheMemo->textCursor());
     ApplyCode1->setEnabled(selected && !CodeList2->text().isEmpty());
     CodePlusBtn->setEnabled(selected);
     RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());

@@ -590,6 +590,16 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
     EXPECT_EQ(ComboCodeAt(6, window.CodeList2, *window.Codebook), u"Family"_s);
     EXPECT_EQ(ComboCodeAt(7, window.CodeList2, *window.Codebook), QString());
 
+    // Blanks alone are nothing to code: "Apply code" stays disabled and codes nothing when run.
+    select(5, 6);
+    settle();
+    EXPECT_FALSE(window.CodeBtn->isEnabled());
+    window.ApplyCode1->trigger();
+    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    select(4, 6);
+    settle();
+    EXPECT_TRUE(window.CodeBtn->isEnabled());
+
     // A category in the tree codes nothing.
     select(0, 5);
     window.CodeList->setCurrentItem(treeItem(u"Zeta"_s));
