@@ -437,6 +437,7 @@ private:
     bool m_placesStale = true;       // the marks' places must be worked out from the text again
     int m_placedScroll = 0;          // the scroll position and the editor-to-margin offset they were placed at
     int m_placedOffset = 0;
+    int m_hasHyperlinks = -1;        // the document holds hyperlinks: 1, 0, -1 not known since it changed
     int m_memoScroll = 0;
     int m_codeHintTicks = 0;
     QString m_codeHint;

@@ -295,6 +295,7 @@ void TMain::createCodingCommands()
         if (removed > 1 || added > 1)
             RefreshBookmarks = true;
         m_marksMoved = true;
+        m_hasHyperlinks = -1;
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
@@ -797,7 +798,11 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
 {
     try {
         HideCodeHint();
-        const std::optional<TextMark> link = TheMemo->HyperlinkAtPoint(viewportPoint);
+        // Most documents hold no link: they are not searched at every move of the mouse.
+        if (m_hasHyperlinks < 0)
+            m_hasHyperlinks = ListMarks(TheMemo->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
+        const std::optional<TextMark> link =
+            m_hasHyperlinks ? TheMemo->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
         QString context;
         if (link && DM) {
             QString key = link->name;
