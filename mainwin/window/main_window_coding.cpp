@@ -745,7 +745,13 @@ void TMain::TheMemoAfterDelayedUpdate()
     const bool selection = std::exchange(m_memoSelectionChanged, false);
     const bool ruler = std::exchange(m_memoRulerUpdate, false);
     const bool loaded = std::exchange(m_memoLoaded, false);
-    if (BulkScanActive || DataFile.isEmpty())
+    if (DataFile.isEmpty()) {
+        // The project closed: nothing of its document stays in the margin.
+        if (!MarkLayoutList.isEmpty())
+            ClearMargin();
+        return;
+    }
+    if (BulkScanActive)
         return;
     try {
         if (loaded) {
