@@ -526,6 +526,12 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     EXPECT_EQ(window.MarkLayoutList.at(0).Colour, WinColor(255));
     EXPECT_FALSE(window.ColorByCoder);
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+
+    // Closing the project empties the margin.
+    m_answerer.answerMessages({mrNo});
+    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    settle();
+    EXPECT_TRUE(window.MarkLayoutList.isEmpty());
 }
 
 TEST_F(CodingWindowTest, WithoutMarksRemoveCodeIsDisabledAndScrollingMovesTheBrackets)
