@@ -134,18 +134,6 @@ void LayoutBottomMargin(QList<MMLocationSet> &marks, int textHeight)
     }
 }
 
-WinColor MemoTypeColour(int memoType)
-{
-    switch (memoType) {
-    case 1: return 0x00FF00;
-    case 2: return 0xFFFF00;
-    case 3: return 0xFFB9B9;
-    case 4: return 0x4F4FFF;
-    case 5: return 0x59ACFF;
-    default: return 0x00FFFF;
-    }
-}
-
 MarginHit HitRightMargin(const QList<MMLocationSet> &marks, QPoint point, int textHeight,
                          const std::function<int(const QString &)> &textWidth)
 {

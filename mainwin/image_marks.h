@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwin/mark_layout.h"   // MemoTypeColour, shared with the text margin
+
 #include "platform/rtl/rtl.h"
 #include "store/coding/image_store.h"
 
@@ -67,8 +69,6 @@ void LayoutRightMargin(QList<MMLocationSet> &marks, int textHeight);
 // Lays the marks out in the bottom margin (sorting them by left): rows of pitch textHeight + 1.
 void LayoutBottomMargin(QList<MMLocationSet> &marks, int textHeight);
 
-// The colour of a memo type's comment box.
-WinColor MemoTypeColour(int memoType);
 
 struct MarginHit
 {

@@ -1,5 +1,6 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -454,7 +455,7 @@ QWidget *TMain::createRightPanel()
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setFixedHeight(22);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Image1 = new QWidget(CodePanel);
+    Image1 = new CodeMargin(CodePanel);
     Image1->setObjectName(u"Image1"_s);
     Image1->setAutoFillBackground(true);
     Image1->setPalette(white);
@@ -572,6 +573,7 @@ void TMain::FormCreate()
         createLaunchCommands();
         createVariableCommands();
         createPictureCommands();
+        createCodingCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "mainwin/case_list_model.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/view_decisions.h"
+#include "store/coding/coding_marks.h"
 #include "store/main_window_services.h"
 #include "store/project/project_session.h"
 
@@ -48,6 +49,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class CaseListGridModel;
+class CodeMargin;
+class HintWindow;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
+class QTimer;
 class CodebookModel;
 class TTreeCombo;
 class SectionCaption;
@@ -592,6 +599,101 @@ private:
     // ---- end of pictures ----
 
 public:
+    // ---- Applying codes, the code-mark margin and its hints (main_window_coding.cpp) ----
+    // "Apply code": codes the editor's selection with the code box's code (its path left out).
+    void CodeBtnClick();
+    // Codes the editor's selection with code and redraws the margin at once; with select the new mark's
+    // text is selected.
+    void AddCodeInmemo(const QString &code, bool select);
+    // A double click on a code of the codebook tree codes the selection with it.
+    void CodeListDblClick();
+    // A code dragged over the editor: true when it may be dropped there.
+    bool TheMemoDragOver(const QDropEvent *event) const;
+    // A code dropped on the editor codes the selection, else the word (with Alt the sentence) under it.
+    void TheMemoDragDrop(const QDropEvent *event);
+    void CodeListEndDrag();
+    // "Drag && Drop": allows or forbids dragging codes from the tree.
+    void DragCodeClick();
+    // The code box shows a code, never a category: the first code at or after the item picked.
+    void CodeList2ItemSelectedChange(QTreeWidgetItem *item);
+    void CodeList2NewTextSelection(QTreeWidgetItem *item);
+    // The code box's text loses its category path.
+    void CodeList2SelectionChange();
+    // Ctrl+Shift with a letter or digit in the editor codes with the code of that shortcut; false (the
+    // key goes on to the editor) when no code has it or nothing was coded.
+    bool CodingShortcut(const QKeyEvent *event);
+    // "Apply code" and the new-code button follow the selection; "Remove code" the marks.
+    void UpdateCodingButtons();
+    // Redraws the margin; with rebuild the marks are read from the document again and the overview is
+    // redrawn, without only their places are recomputed.
+    void RefreshMarks(QObject *sender, bool rebuild);
+    void BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
+                       bool byCoder);
+    void LayoutMarks(bool rebuild);
+    void FillMargin();
+    // Empties the margin until the next redraw (a document or case is being loaded).
+    void ClearMargin();
+    int LocationListIndexof(const QString &name) const;
+    void HideCodeHint();
+    void ClearHoverState();
+    void Image1MouseMove(const QPoint &point);
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
+    void DocPortraitSplitterMoved();
+    // The editor's coalesced update: selection, caret, scrolling, layout and loading since the last one.
+    void TheMemoAfterDelayedUpdate();
+    // The editor loaded a document: the margin is rebuilt at the next update.
+    void MemoLoaded();
+    void TheMemoMouseMove(const QPoint &viewportPoint);
+    void CodeListMouseMove(const QPoint &viewportPoint);
+    void CodeHintTimerTimer();
+    QString MarginHintText(const QString &name) const;
+    QString GetCodeHint(const QString &name) const;
+    // The text of the current document's segments coded with code (or a code of that virtual group).
+    QString CodedText(const QString &code) const;
+    void Bycode1Click();
+    void Bycoder1Click();
+    QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
+    QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
+    QString SelectedMarkName;                // the hovered (selected) mark; '' for none
+    int SelectedMarkIndex = -1;
+    QStringList CaseLinks;                   // the current case's links: "coding id TAB link text"
+    QDateTime LastMarksRefresh;
+    HintWindow *HTMLHint1 = nullptr;
+    QTimer *CodeHintTimer = nullptr;
+    QAction *ApplyCode1 = nullptr;           // runs CodeBtnClick: "Apply code", later "Code as"
+    QAction *CodeListDblClick1 = nullptr;
+    QAction *DragCode1 = nullptr;            // "Drag && Drop" in CodePopup
+    QMenu *PopupCoding = nullptr;
+    QAction *Deletebookmark1 = nullptr;      // "Remove Coding"
+    QAction *Comment1 = nullptr;             // "Comment..."
+    QAction *Resize1 = nullptr;              // "Resize..."
+    QAction *Recodeto1 = nullptr;            // "Recode to..."
+    QMenu *Color1 = nullptr;
+    QAction *Bycode1 = nullptr;
+    QAction *Bycoder1 = nullptr;
+    QAction *Leavemenu1 = nullptr;
+private:
+    void createCodingCommands();
+    void scheduleMemoUpdate();
+    bool mayCodeDocument() const;
+    void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
+    enum class HintOwner { None, Margin, Editor, Tree };
+    HintOwner m_hintOwner = HintOwner::None;
+    QTimer *m_memoUpdateTimer = nullptr;
+    bool m_memoSelectionChanged = false;
+    bool m_memoRulerUpdate = false;
+    bool m_memoLoaded = false;
+    bool m_marksMoved = false;       // the text changed since the marks were placed
+    bool m_placesStale = true;       // the marks' places must be worked out from the text again
+    int m_placedScroll = 0;          // the scroll position and the editor-to-margin offset they were placed at
+    int m_placedOffset = 0;
+    int m_hasHyperlinks = -1;        // the document holds hyperlinks: 1, 0, -1 not known since it changed
+    int m_memoScroll = 0;
+    int m_codeHintTicks = 0;
+    QString m_codeHint;
+    // ---- end of applying codes and the margin ----
+
+public:
     // Window-wide flags
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code
@@ -761,7 +863,7 @@ public:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
-    QWidget *Image1 = nullptr;
+    CodeMargin *Image1 = nullptr;   // the code-mark margin
     QWidget *ImagePanel = nullptr;
     QFrame *DocPortraitPanel = nullptr;
     // Status bar: the case position, the middle panel and the caret position

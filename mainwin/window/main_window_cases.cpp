@@ -418,8 +418,7 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
         cursor.setPosition(0);
         TheMemo->setTextCursor(cursor);
     }
-    if (Image1)
-        Image1->update();
+    ClearMargin();
     if (BulkScanActive && !force)
         return;
     DbfTable *table = caseTable();
@@ -466,10 +465,9 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
                 valueItem->setText(text);
             }
         }
-        if (DM && hasCase) {
-            QStringList links;
-            DM->RetrieveCaseLinks(links, false);
-        }
+        CaseLinks.clear();
+        if (DM && hasCase)
+            DM->RetrieveCaseLinks(CaseLinks, false);
         const int record = hasCase ? table->recordNumber() : 0;
         const int count = table ? table->recordCount() : 0;
         StatusPanel1->setText(QString::number(record) + u" / "_s + QString::number(count));
@@ -484,6 +482,7 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
         LoadBoundDocument();
         if (TheMemo)
             MemoTextLength = TheMemo->document()->characterCount();
+        RefreshMarks(this, true);
         StatusPanel3->clear();
     } catch (const std::exception &e) {
         ReportUnexpected(u"ReadRecord"_s, &e);

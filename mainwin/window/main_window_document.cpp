@@ -93,8 +93,8 @@ void TMain::LoadMemo(QObject *sender)
         return;
     ++MemoLoadCount;
     CurrentDocVar = TextList->currentText();
-    if (Image1)
-        Image1->update();
+    ClearMargin();
+    ClearHoverState();
 
     DbfTable *table = openCaseTable();
     const DocumentKind kind = kindOf(table, CurrentDocVar);
@@ -167,6 +167,7 @@ void TMain::LoadBoundDocument()
     const RtfReadResult read = m_documentIsMemo ? TheMemo->LoadText(table->value(field).toString())
                                                 : TheMemo->LoadData(table->blob(field));
     TheMemo->document()->setModified(false);
+    MemoLoaded();
     const bool wasDamaged = m_documentDamaged;
     m_documentDamaged = false;
     if (!read.complete) {

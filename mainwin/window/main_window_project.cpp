@@ -432,6 +432,7 @@ bool TMain::openProjectSteps(const QString &path)
     OpenStep = 921;
     SetActivePane(1);
     OpenStep = 923;
+    ClearMargin();
     if (m_session.showDescription && !m_session.fileDescription.isEmpty())
         ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
     ProjectLoading = false;
@@ -457,6 +458,7 @@ bool TMain::openProjectSteps(const QString &path)
     ResetView(this);
     markSupUnmodified();
     ProjectModified = false;
+    RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
     if (opened.converted)
         ProjectConverted(opened.conversionProblems);

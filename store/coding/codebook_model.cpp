@@ -20,6 +20,9 @@ ColorList CodeColorList;
 QStringList HiddenCodeList;
 QStringList VirtualGroupList;
 bool CodebookChanged = false;
+bool CodeDragActive = false;
+int CodeDragIndex = -1;
+int LastCodeIndex = -1;
 
 // ---- ColorList ------------------------------------------------------------------------------------
 

@@ -196,6 +196,11 @@ extern QStringList HiddenCodeList;
 extern QStringList VirtualGroupList;
 // The codebook was saved or changed: lists of codes elsewhere must be filled again.
 extern bool CodebookChanged;
+// A code is being dragged from the codebook tree, and the item's absolute index; the item last hovered
+// in the tree (-1 for none).
+extern bool CodeDragActive;
+extern int CodeDragIndex;
+extern int LastCodeIndex;
 
 // The colour list: every code's colour, or with byCoder the colours of the project's users read from
 // the settings (one user as well as many; a colour that is not a number is 0). A project that stores no

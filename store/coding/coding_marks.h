@@ -84,6 +84,7 @@ struct TnrBookmarkData
     int MemoType = 0;
     QString Name;
     QTextCursor TextObject;   // at the start object; follows edits of the document
+    QTextCursor EndObject;    // at the end object, when the margin keeps it; follows edits too
     WinColor Colour = 0x0000FF;
     int EndPos = 0;           // position of the end object
     int EndY = 0;             // bottom of the end object's line, editor pixels

@@ -1,0 +1,225 @@
+// Applying codes and the code-mark margin on a long document: 3,000,000 characters with 2,000 codings, 31 of
+// them nested at one place.
+//   BM_ApplyCode           a code applied to a selection, the margin rebuilt and drawn at once (under 50 ms)
+//   BM_MarginRebuild       the margin's full rebuild: marks listed, filtered, placed and laid out (under 50 ms)
+//   BM_MarginScrollStep    a scroll step: the marks' places moved and laid out, nothing re-read
+//   BM_ListMarksOnly       the walk over the document that lists its marks (part of the rebuild)
+//   BM_InsertOnly          a mark inserted into the editor (part of applying a code)
+
+#include "mainwin/window/main_window.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/coding/codebook_model.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+#include "store/program_state.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int documentCharacters = 3'000'000;
+constexpr int codingCount = 2000;
+constexpr int nestedDepth = 31;
+
+QByteArray markName(int code, int id)
+{
+    return "Code " + QByteArray::number(code) + ":45000&Tulip%^" + QByteArray::number(100000000 + id) + "-000\\'a6";
+}
+
+// Paragraphs of about 100 characters; a coding every 1,500 characters over a few words, and one place
+// where 31 codings nest.
+QByteArray makeDocument()
+{
+    static const char *words[] = {"interview", "respondent", "the", "and", "we", "said", "because", "school",
+                                  "family", "work", "time", "really", "think", "about", "it"};
+    QRandomGenerator random(21);
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    rtf.reserve(documentCharacters + codingCount * 120);
+    int characters = 0;
+    int paragraph = 0;
+    int codings = 0;
+    const int step = documentCharacters / (codingCount - nestedDepth + 1);
+    int nextCoding = step;
+    bool nested = false;
+    while (characters < documentCharacters) {
+        if (!nested && characters > documentCharacters / 2) {
+            for (int depth = 0; depth < nestedDepth; ++depth)
+                rtf += "{\\*\\bkmkstart " + markName(depth, codings + depth) + "}";
+            rtf += "deeply coded words ";
+            for (int depth = nestedDepth - 1; depth >= 0; --depth)
+                rtf += "{\\*\\bkmkend " + markName(depth, codings + depth) + "}";
+            codings += nestedDepth;
+            characters += 19;
+            nested = true;
+        }
+        if (characters >= nextCoding && codings < codingCount) {
+            const QByteArray name = markName(random.bounded(40), codings++);
+            rtf += "{\\*\\bkmkstart " + name + "}coded words here{\\*\\bkmkend " + name + "} ";
+            characters += 17;
+            nextCoding += step;
+        }
+        const char *word = words[random.bounded(int(std::size(words)))];
+        rtf += word;
+        rtf += ' ';
+        characters += int(qstrlen(word)) + 1;
+        paragraph += int(qstrlen(word)) + 1;
+        if (paragraph > 100) {
+            rtf += "\\par ";
+            ++characters;
+            paragraph = 0;
+        }
+    }
+    rtf += '}';
+    return rtf;
+}
+
+// The main window showing the one case of a project whose document is the long one.
+struct Project
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TMain> window;
+
+    Project()
+    {
+        RightsString = QString(kRightsLength, u'1');
+        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
+        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
+        QFile settings(SettingsFile);
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n");
+        settings.close();
+        dm = std::make_unique<TDM>();
+        QString error;
+        if (!CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;"_s, &error) || !dm->Table1.open(DataFile))
+            qFatal("cannot make the case table: %s", qPrintable(error + dm->Table1.lastError()));
+        DbfTable &table = dm->Table1;
+        if (!table.append() || !table.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s)
+            || !table.setBlob(table.fieldIndex(u"DOC"_s), makeDocument()) || !table.post())
+            qFatal("cannot add the case: %s", qPrintable(table.lastError()));
+        (void)LoadVarStructure(table);
+        window = std::make_unique<TMain>();
+        window->FirstActivation = false;
+        window->resize(1200, 900);
+        window->show();
+        window->ReadWindowSizes();
+        window->CaseListStale = true;
+        window->LoadRecordList(0);
+        window->ReadRecord(true);
+        window->FillDocumentList();
+        window->ResetView(window.get());
+        QCoreApplication::processEvents();
+        window->RefreshMarks(window.get(), true);
+        if (window->MarkLayoutList.size() != codingCount)
+            qWarning("the margin holds %lld codings", qlonglong(window->MarkLayoutList.size()));
+    }
+};
+
+std::unique_ptr<Project> s_project;
+
+Project &project()
+{
+    if (!s_project)
+        s_project = std::make_unique<Project>();
+    return *s_project;
+}
+
+void BM_ApplyCode(benchmark::State &state)
+{
+    Project &p = project();
+    TnrDBWPRichText *memo = p.window->TheMemo;
+    const int middle = memo->document()->characterCount() / 3;
+    for (auto _ : state) {
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(middle);
+        cursor.setPosition(middle + 40, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        p.window->AddCodeInmemo(u"Code 7"_s, false);
+        state.PauseTiming();
+        memo->undo();
+        p.window->RefreshMarks(p.window.get(), true);
+        state.ResumeTiming();
+    }
+    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+}
+BENCHMARK(BM_ApplyCode)->Unit(benchmark::kMillisecond);
+
+void BM_MarginRebuild(benchmark::State &state)
+{
+    Project &p = project();
+    for (auto _ : state)
+        p.window->RefreshMarks(p.window.get(), true);
+    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+}
+BENCHMARK(BM_MarginRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_MarginScrollStep(benchmark::State &state)
+{
+    Project &p = project();
+    QScrollBar *bar = p.window->TheMemo->verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue((++step % 2) ? bar->maximum() / 2 : bar->maximum() / 2 + 60);
+        state.ResumeTiming();
+        p.window->RefreshMarks(p.window.get(), false);
+    }
+    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+}
+BENCHMARK(BM_MarginScrollStep)->Unit(benchmark::kMillisecond);
+
+void BM_ListMarksOnly(benchmark::State &state)
+{
+    Project &p = project();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListMarks(p.window->TheMemo->document(), MarkKind::Bookmark));
+}
+BENCHMARK(BM_ListMarksOnly)->Unit(benchmark::kMillisecond);
+
+void BM_InsertOnly(benchmark::State &state)
+{
+    Project &p = project();
+    TnrDBWPRichText *memo = p.window->TheMemo;
+    const int middle = memo->document()->characterCount() / 3;
+    for (auto _ : state) {
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(middle);
+        cursor.setPosition(middle + 40, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        memo->InsertBookmark(u"X:1&Tulip%^1"_s);
+        state.PauseTiming();
+        memo->undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertOnly)->Unit(benchmark::kMillisecond);
+
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    s_project.reset();
+    return 0;
+}
