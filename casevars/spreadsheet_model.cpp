@@ -695,7 +695,8 @@ bool SheetNewValue(SpreadsheetModel &model, int row, int column, const QString &
                 model.addListItem(other, added.label);
         }
     }
-    if (!model.changeCell(row, column, added.label, false))
-        model.markCell(row, column);
+    // The change was counted when the cell was emptied for the question.
+    model.setCellText(row, column, added.label);
+    model.markCell(row, column);
     return saved;
 }
