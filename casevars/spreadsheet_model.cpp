@@ -140,7 +140,8 @@ void SpreadsheetModel::setColumns(const QList<SheetColumn> &columns)
 void SpreadsheetModel::appendRow(int record, const QStringList &texts)
 {
     const int row = int(m_rows.size());
-    beginInsertRows({}, row, row);
+    if (!m_batch)
+        beginInsertRows({}, row, row);
     Row r;
     r.record = record;
     r.texts.reserve(m_columns.size());
@@ -149,7 +150,20 @@ void SpreadsheetModel::appendRow(int record, const QStringList &texts)
         r.texts << texts.value(i - 1);
     r.changed.assign(m_columns.size(), false);
     m_rows.push_back(std::move(r));
-    endInsertRows();
+    if (!m_batch)
+        endInsertRows();
+}
+
+void SpreadsheetModel::beginRows()
+{
+    beginResetModel();
+    m_batch = true;
+}
+
+void SpreadsheetModel::endRows()
+{
+    m_batch = false;
+    endResetModel();
 }
 
 void SpreadsheetModel::clear()
@@ -446,6 +460,8 @@ bool LoadSpreadsheet(SpreadsheetModel &model, TDM &dm, const std::function<void(
     }
     QStringList texts;
     int count = 0;
+    model.beginRows();
+    const auto rowsDone = qScopeGuard([&model] { model.endRows(); });
     while (!table.eof()) {
         texts.clear();
         for (const SheetColumn &column : columns)

@@ -54,6 +54,9 @@ public:
     void setColumns(const QList<SheetColumn> &columns);
     // A row with the case's record number and its cell texts (one per variable column), unchanged.
     void appendRow(int record, const QStringList &texts);
+    // Rows appended between these tell the views once, at the end.
+    void beginRows();
+    void endRows();
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -103,6 +106,7 @@ private:
     };
     QList<SheetColumn> m_columns;
     std::vector<Row> m_rows;
+    bool m_batch = false;
 };
 
 // Loading: every case of the case list (the filter applies) from the first, the current case kept; the
