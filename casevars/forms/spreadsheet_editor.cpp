@@ -43,6 +43,9 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// The text a date editor opened on.
+constexpr char kStartText[] = "startText";
+
 // One editor per column type: free text up to the field's size, label and Boolean lists, numbers, dates
 // and date-times.
 class SheetDelegate : public QStyledItemDelegate
@@ -108,10 +111,12 @@ public:
         } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
             const QDate value = ParseTableDate(text);
             date->setDate(value.isValid() ? value : QDate::currentDate());
+            date->setProperty(kStartText, FormatTableDate(date->date()));
         } else if (auto *stamp = qobject_cast<QDateTimeEdit *>(editor)) {
             const QDateTime value = ParseTableDateTime(text);
             stamp->setDisplayFormat(TableDateFormat() + u" hh:mm:ss"_s);
             stamp->setDateTime(value.isValid() ? value : QDateTime::currentDateTime());
+            stamp->setProperty(kStartText, FormatTableDateTime(stamp->dateTime()));
         } else {
             QStyledItemDelegate::setEditorData(editor, index);
         }
@@ -135,9 +140,14 @@ public:
         } else if (auto *number = qobject_cast<TNumEdit *>(editor)) {
             model->setData(index, number->text());
         } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
-            model->setData(index, FormatTableDate(date->date()));
+            // A picker left at the date it opened on changes nothing (an empty cell opens on today).
+            const QString text = FormatTableDate(date->date());
+            if (text != date->property(kStartText).toString())
+                model->setData(index, text);
         } else if (auto *stamp = qobject_cast<QDateTimeEdit *>(editor)) {
-            model->setData(index, FormatTableDateTime(stamp->dateTime()));
+            const QString text = FormatTableDateTime(stamp->dateTime());
+            if (text != stamp->property(kStartText).toString())
+                model->setData(index, text);
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
         }

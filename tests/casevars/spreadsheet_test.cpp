@@ -1,6 +1,7 @@
 #include "casevars/forms/spreadsheet_editor.h"
 #include "casevars/spreadsheet_host.h"
 #include "casevars/spreadsheet_model.h"
+#include "platform/widgets/num_edit.h"
 #include "platform/table/table_dates.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
@@ -12,6 +13,10 @@
 #include "support/scripted_answerer.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -403,6 +408,61 @@ TEST_F(SpreadsheetForm, ToolBarFollowsTheSelectionAndTheClipboard)
     EXPECT_EQ(m_host.edited, QStringList{u"NAME"_s});
     m_form->Right1Click();
     EXPECT_EQ(m_form->Model->column(1).alignment & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadsheetForm, CellEditorsFollowTheColumnType)
+{
+    m_form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    QTableView *grid = m_form->AGrid;
+    SpreadsheetModel &model = *m_form->Model;
+    const auto openEditor = [&](int row, int column) -> QWidget * {
+        grid->setCurrentIndex(model.index(row, column));
+        grid->edit(model.index(row, column));
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    const auto commit = [&] {
+        grid->setFocus();
+        QApplication::processEvents();
+    };
+
+    // An empty date opens on today; leaving it so changes nothing.
+    QWidget *editor = openEditor(2, 6);
+    ASSERT_NE(qobject_cast<QDateEdit *>(editor), nullptr);
+    commit();
+    EXPECT_EQ(model.cellText(2, 6), QString());
+    EXPECT_FALSE(model.isChanged(2, 6));
+
+    // Strings take at most the field's size; numbers only what a number takes.
+    auto *text = qobject_cast<QLineEdit *>(openEditor(0, 1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->maxLength(), 20);
+    commit();
+    auto *number = qobject_cast<TNumEdit *>(openEditor(0, 3));
+    ASSERT_NE(number, nullptr);
+    number->clear();
+    QTest::keyClicks(number, u"4x.2"_s);
+    commit();
+    EXPECT_EQ(model.cellText(0, 3), u"42"_s);   // AGE takes whole numbers only
+    EXPECT_TRUE(model.isChanged(0, 3));
+
+    // The label list offers the labels and "<new value>"; the read-only column opens nothing.
+    auto *combo = qobject_cast<QComboBox *>(openEditor(1, 2));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), u"Male"_s);
+    combo->setCurrentIndex(1);
+    commit();
+    EXPECT_EQ(model.cellText(1, 2), u"Female"_s);
+    grid->setCurrentIndex(model.index(0, 7));
+    grid->edit(model.index(0, 7));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->viewport()->findChild<QLineEdit *>(), nullptr);
 }
 
 } // namespace
