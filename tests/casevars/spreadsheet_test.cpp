@@ -466,3 +466,27 @@ TEST_F(SpreadsheetForm, CellEditorsFollowTheColumnType)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpreadsheetForm, HeaderClicksSortUpThenDownAndKeepTheChangeCount)
+{
+    SpreadsheetModel &model = *m_form->Model;
+    ASSERT_TRUE(model.setData(model.index(1, 1), u"Abel"_s));   // record 2
+    const auto records = [&] {
+        QList<int> result;
+        for (int row = 0; row < model.rowCount(); ++row)
+            result << model.recordOfRow(row);
+        return result;
+    };
+    m_form->AGridClickSort(1);
+    EXPECT_EQ(records(), (QList<int>{2, 1, 3}));   // Abel, Anna, Cleo
+    EXPECT_EQ(m_form->AGrid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    m_form->AGridClickSort(1);
+    EXPECT_EQ(records(), (QList<int>{3, 1, 2}));
+    EXPECT_EQ(model.ChangeCount, 1);
+    EXPECT_TRUE(model.isChanged(2, 1));
+    EXPECT_EQ(model.cellText(2, 0), u"2"_s);
+}
+
+} // namespace
