@@ -1,6 +1,7 @@
 #pragma once
 
 #include "casevars/variables_window.h"
+#include "casevars/spreadsheet_host.h"
 #include "mainwin/case_list_model.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/view_decisions.h"
@@ -67,7 +68,7 @@ class TSplitterWnd;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
-class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow
+class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost
 {
     Q_OBJECT
 public:
@@ -692,6 +693,18 @@ private:
     int m_codeHintTicks = 0;
     QString m_codeHint;
     // ---- end of applying codes and the margin ----
+
+public:
+    // ---- Spreadsheet editor (main_window_spreadsheet.cpp) ----
+    void createSpreadsheetCommand();
+    // Opens the spreadsheet editor on the case list; afterwards the case list is built again.
+    void Spreadsheet1Click();
+    // SpreadsheetHost
+    void SaveSpreadsheetTable(const QString &title, const QTableView *grid) override;
+    void PrintSpreadsheetTable(const QString &title, const QTableView *grid) override;
+    void EditVariableProperties(const QString &name) override;
+    void FlashNotice(const QString &text, int milliseconds) override;
+    // ---- end of spreadsheet editor ----
 
 public:
     // Window-wide flags

@@ -253,9 +253,9 @@ void TMain::createVariableCommands()
     }
     Recode1 = addMenuAction(Transform1, u"Recode1"_s, tr("Recode..."));
     Recode2 = addMenuAction(Transform2, u"Recode2"_s, tr("Recode..."));
-    // The conversions, Recode, Add, Spreadsheet and Binning come with their own dialogs: until then they
-    // stay unbound, and so hidden.
-    for (QAction *action : {Add2, Spreadsheet1, Recode1, Recode2, AddVariables1, Binning1})
+    // The conversions, Recode, Add and Binning come with their own dialogs: until then they stay unbound,
+    // and so hidden.
+    for (QAction *action : {Add2, Recode1, Recode2, AddVariables1, Binning1})
         action->setVisible(false);
     Transform1->menuAction()->setVisible(false);
     Transform2->menuAction()->setVisible(false);
@@ -266,6 +266,7 @@ void TMain::createVariableCommands()
     BindCommand(Reorder2, &TMain::Reorder1Click);
     BindCommand(Editlabels1, &TMain::Editlabels1Click);
     BindCommand(EditProperties1, &TMain::Editlabels1Click);
+    createSpreadsheetCommand();
 
     connect(VariablesMenu, &QMenu::aboutToShow, this, &TMain::VariableMenuClick);
     connect(VarPopup, &QMenu::aboutToShow, this, &TMain::VarPopupPopup);

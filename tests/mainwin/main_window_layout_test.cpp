@@ -167,7 +167,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_EQ(shownTitles(window->menuBar()),
               (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(window->VariablesMenu),
-              (QStringList{u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s}));
+              (QStringList{u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
               (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu), (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s}));
