@@ -14,6 +14,8 @@ class QTextEdit;
 // The import dialog's mode, read when it activates: false appends files as new cases of the open
 // project ("Append" shown, "Create" hidden); true builds a new project.
 extern bool ImportCreateMode;
+// "Import OLE" for the run of a document import: RTF and text files go through LibreOffice first.
+extern bool UseWordForText;
 
 // One document file to pick ("Import..." of the document menus).
 class TOpenDocDialog
@@ -39,6 +41,8 @@ public:
     bool ConvertDocFile(QTextEdit *editor, const QString &fileName, bool removeFormatting, bool removePictures);
     // Lets go of a word processor that conversions started; nothing when none runs.
     void DisconnectWordApp();
+    // Why the last ConvertDocFile brought no text; empty after a success.
+    QString LastConversionError;
 
     QListWidget *FileList2 = nullptr;   // the files to bring in
     TOpenDocDialog OpenDocDlg;
