@@ -106,7 +106,8 @@ QStringList ScanFolder(const QString &folder, const QString &scanExtensions, boo
     QStringList found;
     const QSet<QString> extensions = extensionSet(scanExtensions);
     QSet<QString> visited;
-    QStringList pending{QDir(folder).absolutePath()};
+    const QString base = QDir(folder).absolutePath();
+    QStringList pending{base};
     while (!pending.isEmpty()) {
         if (progress && progress->stop.load())
             break;
@@ -116,6 +117,8 @@ QStringList ScanFolder(const QString &folder, const QString &scanExtensions, boo
             continue;
         visited.insert(canonical);
         const QDir dir(current);
+        if (progress)
+            progress->setCurrentFolder(current.mid(base.size() + 1));
         if (!dir.isReadable())
             continue;
         const QFileInfoList entries =

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 // What the import's options and folder search decide without windows: which options the chosen files
 // call for, and which files of a folder tree match the chosen types.
@@ -51,6 +52,22 @@ struct ScanProgress
 {
     std::atomic<int> found{0};
     std::atomic<bool> stop{false};
+
+    // The folder being searched, relative to the chosen one (at most 255 characters).
+    QString currentFolder() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_current;
+    }
+    void setCurrentFolder(const QString &folder)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_current = folder.left(255);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QString m_current;
 };
 
 // The files below folder whose extension matches, folder by folder (each folder's files by name, then

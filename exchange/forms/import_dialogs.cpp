@@ -23,7 +23,9 @@ bool TOpenDocDialog::Execute()
 {
     QString file;
     const QString filter = QCoreApplication::translate(
-        "TImportDocDlg", "Documents (*.rtf;*.txt;*.htm;*.html)|*.rtf;*.txt;*.htm;*.html|All files (*.*)|*.*");
+        "TImportDocDlg",
+        "Documents (*.rtf;*.txt;*.htm;*.html;*.pdf;*.doc;*.docx;*.odt;*.wpd;*.wri;*.ppt;*.pptx;*.epub;*.trs)"
+        "|*.rtf;*.txt;*.htm;*.html;*.pdf;*.doc;*.docx;*.odt;*.wpd;*.wri;*.ppt;*.pptx;*.epub;*.trs|All files (*.*)|*.*");
     if (!PromptOpenFile(QCoreApplication::translate("TImportDocDlg", "Import"), DialogFolder, filter, file)
         || file.isEmpty())
         return false;

@@ -254,6 +254,8 @@ void TImportFoldersDlg::SpeedButton1Click()
 void TImportFoldersDlg::UpdateDocNumber()
 {
     LblNumberFound->setText(QString::number(m_progress.found.load()) + tr(" files found."));
+    if (m_scanning)
+        setWindowTitle(m_progress.currentFolder());
 }
 
 void TImportFoldersDlg::OkBtnClick()
@@ -280,6 +282,8 @@ void TImportFoldersDlg::OkBtnClick()
     FoundFiles.clear();
     m_progress.found.store(0);
     m_progress.stop.store(false);
+    m_progress.setCurrentFolder(QString());
+    const QString caption = windowTitle();
     m_scanning = true;
     CheckButtons();
     LblNumberFound->setVisible(true);
@@ -297,6 +301,7 @@ void TImportFoldersDlg::OkBtnClick()
     delete worker;
 
     Timer1->stop();
+    setWindowTitle(caption);
     const bool stopped = m_progress.stop.load();
     m_scanning = false;
     FoundFiles = found;

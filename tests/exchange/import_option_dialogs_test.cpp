@@ -196,6 +196,7 @@ TEST_F(FolderScanTest, DialogCountsAsksAndKeepsTheFiles)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.LblNumberFound->isVisible());
     EXPECT_EQ(dialog.LblNumberFound->text(), u"2 files found."_s);
+    EXPECT_EQ(dialog.windowTitle(), u"Searching for files"_s);
 
     answerer.clear();
     answerer.answerMessages({mrYes});
