@@ -31,6 +31,8 @@ namespace {
 constexpr qint64 kLargestDocument = 256 * 1024 * 1024;
 // A picture an HTML file shows, read from its folder: larger ones are left out.
 constexpr qint64 kLargestHtmlPicture = 64 * 1024 * 1024;
+// The longest pdftotext may take for one file.
+constexpr int kPdfTimeoutMs = 5 * 60 * 1000;
 
 QString tr(const char *text)
 {
@@ -83,7 +85,7 @@ bool readWhole(const QString &fileName, QByteArray *data, QString *reason)
     return true;
 }
 
-ConversionResult finish(QTextDocument *document, ConversionResult result)
+DocumentConversionResult finish(QTextDocument *document, DocumentConversionResult result)
 {
     if (result.ok && document->isEmpty()) {
         result.ok = false;
@@ -95,15 +97,15 @@ ConversionResult finish(QTextDocument *document, ConversionResult result)
     return result;
 }
 
-ConversionResult fail(const QString &reason, bool missing = false)
+DocumentConversionResult fail(const QString &reason, bool missing = false)
 {
-    ConversionResult result;
+    DocumentConversionResult result;
     result.reason = reason;
     result.missingConverter = missing;
     return result;
 }
 
-ConversionResult loadRtfFile(const QString &fileName, QTextDocument *document)
+DocumentConversionResult loadRtfFile(const QString &fileName, QTextDocument *document)
 {
     QByteArray data;
     QString reason;
@@ -113,14 +115,14 @@ ConversionResult loadRtfFile(const QString &fileName, QTextDocument *document)
     if (!read.ok)
         return fail(read.message.isEmpty() ? tr("The file is no readable RTF.") : read.message);
     RemoveForeignBookmarks(document);
-    ConversionResult result;
+    DocumentConversionResult result;
     result.ok = true;
     return result;
 }
 
 // Word, OpenDocument, WordPerfect and Write files, and RTF or text with "Import OLE": LibreOffice
 // writes RTF, which is read here.
-ConversionResult convertViaOffice(const QString &fileName, QTextDocument *document)
+DocumentConversionResult convertViaOffice(const QString &fileName, QTextDocument *document)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -209,14 +211,14 @@ QString DecodeTextBytes(const QByteArray &bytes)
     return DecodeWindows1252(bytes);
 }
 
-ConversionResult LoadTextFile(const QString &fileName, QTextDocument *document)
+DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document)
 {
     QByteArray data;
     QString reason;
     if (!readWhole(fileName, &data, &reason))
         return fail(reason);
     DocumentFromPlainText(document, DecodeTextBytes(data));
-    ConversionResult result;
+    DocumentConversionResult result;
     result.ok = true;
     return finish(document, result);
 }
@@ -274,15 +276,19 @@ void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &p
     DocumentFromHtml(document, html);
 }
 
-ConversionResult LoadPdfText(const QString &fileName, QTextDocument *document)
+DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document)
 {
-    const PdfTextResult pdf = ReadPdfText(fileName);
+    // pdftotext writes into a folder of this conversion's own.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return fail(tr("No temporary folder could be made for the conversion."));
+    const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path());
     if (!pdf.ok)
         return fail(pdf.reason, pdf.reason.contains(u"poppler-utils"_s));
     if (pdf.text.trimmed().isEmpty())
         return fail(tr("The PDF file holds no text (only pictures, or nothing)."));
     DocumentFromPlainText(document, pdf.text);
-    ConversionResult result;
+    DocumentConversionResult result;
     result.ok = true;
     return result;
 }
@@ -325,7 +331,7 @@ bool CanConvertDocumentFile(const QString &fileName)
     return route != Route::None && route != Route::Picture;
 }
 
-ConversionResult ConvertDocument(QTextDocument *document, const QString &fileName, const ConversionOptions &options)
+DocumentConversionResult ConvertDocument(QTextDocument *document, const QString &fileName, const ConversionOptions &options)
 {
     if (!document)
         return fail(tr("There is no document to read into."));
@@ -336,7 +342,7 @@ ConversionResult ConvertDocument(QTextDocument *document, const QString &fileNam
     if (route != Route::Rtf && IsRtfDoc(fileName))
         route = Route::Rtf;
 
-    ConversionResult result;
+    DocumentConversionResult result;
     switch (route) {
     case Route::Rtf:
     case Route::Text:

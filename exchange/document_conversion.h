@@ -20,7 +20,7 @@ struct ConversionOptions
     bool useOfficeForText = false;
 };
 
-struct ConversionResult
+struct DocumentConversionResult
 {
     bool ok = false;        // the document holds text
     QString reason;         // why not, for the user; empty on success
@@ -29,7 +29,7 @@ struct ConversionResult
 
 // Fills document from fileName, chosen by the file's real extension (an RTF file is recognised by its
 // first bytes whatever its name). On failure the document is left empty.
-ConversionResult ConvertDocument(QTextDocument *document, const QString &fileName, const ConversionOptions &options);
+DocumentConversionResult ConvertDocument(QTextDocument *document, const QString &fileName, const ConversionOptions &options);
 
 // The former interface: true when text resulted.
 bool ConvertDocumentFile(QTextDocument *document, const QString &fileName, bool removeFormatting, bool removePictures);
@@ -44,7 +44,7 @@ bool IsRtfDoc(const QString &fileName);
 // without one, valid UTF-8 is UTF-8 and anything else Windows-1252.
 QString DecodeTextBytes(const QByteArray &bytes);
 // Reads a text file into document; false (document empty) when it is missing, empty or unreadable.
-ConversionResult LoadTextFile(const QString &fileName, QTextDocument *document);
+DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document);
 
 // The HTML route: the declared encoding (byte-order mark, "<meta charset>", "charset=" or XML
 // "encoding="), else UTF-8 when valid, else Windows-1252. Pictures from the HTML file's own folder are
@@ -56,7 +56,7 @@ int DetectHtmlCharset(const QByteArray &bytes);
 void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder);
 
 // The text of a PDF file; fails with the reason when the PDF cannot be read or holds no text.
-ConversionResult LoadPdfText(const QString &fileName, QTextDocument *document);
+DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document);
 
 // Deletes every bookmark whose name holds neither "|" nor the broken bar (character 166): the
 // bookmarks a word processor left, not the program's coding marks. The marked text stays.

@@ -198,10 +198,10 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
     return true;
 }
 
-ConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document)
+DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document)
 {
     TEpubBook book;
-    ConversionResult result;
+    DocumentConversionResult result;
     result.ok = book.LoadBook(fileName, document);
     result.reason = book.Error;
     return result;

@@ -30,7 +30,7 @@ private:
 };
 
 // Reads an EPUB file into document.
-ConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document);
+DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document);
 
 // The member name href points at from folder (both inside the package), percent-decoded and without
 // fragment; empty when it leaves the package or is no relative reference.

@@ -12,7 +12,12 @@ using namespace Qt::StringLiterals;
 PictureInfoSource DefaultPictureInfoSource()
 {
     return PictureInfoSource{[](const QString &file) { return NrDataReadImageInfo(file) != 0; },
-                             [](const QString &item) { return NrDataGetImageInfo(item); }};
+                             [](const QString &item) { return GetJPegData(item); }};
+}
+
+QString GetJPegData(const QString &item)
+{
+    return NrDataGetImageInfo(item);
 }
 
 bool IsImportPicture(const QString &fileName)

@@ -31,6 +31,8 @@ struct PictureInfoSource
 };
 // The program's picture metadata reader (NrDataReadImageInfo, NrDataGetImageInfo).
 PictureInfoSource DefaultPictureInfoSource();
+// One metadata item of the picture read last by the program's reader; empty when it has none.
+QString GetJPegData(const QString &item);
 
 bool IsImportPicture(const QString &fileName);
 ImportFileInfo CheckFileInfo(const QStringList &files, const PictureInfoSource &source = DefaultPictureInfoSource());

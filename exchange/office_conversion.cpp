@@ -1,5 +1,7 @@
 #include "exchange/office_conversion.h"
 
+#include "store/message_boxes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -154,4 +156,46 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
             batch.outputs[indexOfCopy.at(n)] = target;
     }
     return batch;
+}
+
+bool nrCreateWordObject(bool showErrors)
+{
+    if (IsWordInstalled())
+        return true;
+    if (showErrors)
+        ShowInfo(OfficeMissingMessage(u".doc"_s));
+    return false;
+}
+
+void CloseWordObject()
+{
+}
+
+bool ConvertWithWord(const QString &source, const QString &target, bool overwrite, bool showErrors)
+{
+    static const QStringList supported{u"doc"_s, u"docx"_s, u"htm"_s, u"html"_s, u"mht"_s, u"mhtml"_s,
+                                       u"odt"_s, u"pdf"_s, u"rtf"_s, u"txt"_s, u"wpd"_s, u"wri"_s};
+    QString message;
+    if (!supported.contains(QFileInfo(source).suffix().toLower()))
+        message = tr("File ") + source + tr(" is not supported.");
+    else if (!QFileInfo(source).isFile())
+        message = tr("File ") + source + tr(" does not exist.");
+    else if (QFile::exists(target) && !overwrite)
+        message = tr("File ") + target + tr(" already exists.");
+    if (message.isEmpty()) {
+        QTemporaryDir folder;
+        const OfficeBatch batch = ConvertWithOffice({source}, u"rtf"_s, folder.path());
+        if (!batch.outputs.value(0).isEmpty()) {
+            QFile::remove(target);
+            if (QFile::copy(batch.outputs.at(0), target))
+                return true;
+            message = tr("Error converting file ") + source + u".\r\n\r\n"_s + tr("The converted file cannot be written.");
+        } else {
+            message = batch.missing ? batch.reason
+                                    : tr("Error converting file ") + source + u".\r\n\r\n"_s + batch.reason;
+        }
+    }
+    if (showErrors)
+        ShowInfo(message);
+    return false;
 }

@@ -37,3 +37,11 @@ struct OfficeBatch
 // LibreOffice could not load leaves its output empty (LibreOffice exits with 0 then, so only a
 // non-empty output counts).
 OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFormat, const QString &outFolder);
+
+// The word processor's life cycle for a run of conversions. LibreOffice starts for each batch and ends
+// with it, so there is nothing to keep: nrCreateWordObject says whether conversions can run (and, when
+// showErrors, names the missing program), CloseWordObject has nothing to end.
+bool nrCreateWordObject(bool showErrors);
+void CloseWordObject();
+// Converts source into the RTF file target; false (with a message when showErrors) when it cannot.
+bool ConvertWithWord(const QString &source, const QString &target, bool overwrite, bool showErrors);

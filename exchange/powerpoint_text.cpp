@@ -160,9 +160,9 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
     return true;
 }
 
-ConversionResult ImportPowerPointText(const QString &fileName, QTextDocument *document, bool withNotes)
+DocumentConversionResult ImportPowerPointText(const QString &fileName, QTextDocument *document, bool withNotes)
 {
-    ConversionResult result;
+    DocumentConversionResult result;
     QString source = fileName;
     QTemporaryDir folder;
     if (QFileInfo(fileName).suffix().compare(u"ppt"_s, Qt::CaseInsensitive) == 0) {

@@ -21,4 +21,4 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
 
 // Fills document with the slides' texts: each shape's text followed by a line break, then (withNotes)
 // the notes, then a form feed per slide; the text is black.
-ConversionResult ImportPowerPointText(const QString &fileName, QTextDocument *document, bool withNotes);
+DocumentConversionResult ImportPowerPointText(const QString &fileName, QTextDocument *document, bool withNotes);

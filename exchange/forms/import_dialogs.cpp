@@ -76,7 +76,7 @@ bool TImportDocDlg::ConvertDocFile(QTextEdit *editor, const QString &fileName, b
     options.removeFormatting = removeFormatting;
     options.removePictures = removePictures;
     options.useOfficeForText = UseWordForText;
-    const ConversionResult result = ConvertDocument(editor->document(), fileName, options);
+    const DocumentConversionResult result = ConvertDocument(editor->document(), fileName, options);
     editor->setUpdatesEnabled(true);
     // A converter that is not installed is named; other failures are the caller's to report.
     if (result.missingConverter)

@@ -20,11 +20,12 @@ QString PdfToText(const QString &pdfFile, int timeoutMs)
     return QCoreApplication::translate("PdfText", "ERROR! Cannot import ") + QFileInfo(pdfFile).fileName() + u"\r\n"_s;
 }
 
-PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs)
+PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs, const QString &folder)
 {
     PdfTextResult result;
     const QFileInfo pdf(pdfFile);
-    const QString output = WorkingFolder + u"pdf.txt"_s;
+    const QString place = folder.isEmpty() ? WorkingFolder : folder + u'/';
+    const QString output = place + u"pdf.txt"_s;
     if (QFile::exists(output) && !QFile::remove(output)) {
         result.reason = QCoreApplication::translate("PdfText", "The old text file %1 cannot be removed.").arg(output);
         return result;
@@ -42,7 +43,7 @@ PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs)
     // An absolute path never reads as an option, whatever the file is called.
     const int exitCode = RunInFolder(u"pdftotext"_s,
                                      {u"-enc"_s, u"UTF-8"_s, u"-nopgbrk"_s, pdf.absoluteFilePath(), output},
-                                     WorkingFolder, timeoutMs);
+                                     place, timeoutMs);
     QFile file(output);
     if (exitCode != 0 || !file.open(QIODevice::ReadOnly)) {
         file.remove();

@@ -17,4 +17,5 @@ struct PdfTextResult
     QString text;     // the lines, each followed by CR LF
     QString reason;
 };
-PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000);
+// pdftotext writes into folder (WorkingFolder when empty); its file is removed afterwards.
+PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000, const QString &folder = QString());

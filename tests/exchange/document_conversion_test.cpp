@@ -80,7 +80,7 @@ TEST_F(DocumentConversionTest, RoutesByRealExtensionAndDecodesText)
         const QString file = write(QString::fromLatin1(c.name), c.bytes);
         QTextDocument document;
         document.setPlainText(u"left over"_s);
-        const ConversionResult result = ConvertDocument(&document, file, {});
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
         EXPECT_EQ(result.ok, c.ok) << result.reason.toStdString();
         if (c.ok) {
             EXPECT_EQ(textOf(document), c.text);
@@ -215,10 +215,12 @@ TEST_F(PdfConversionTest, TextFailuresAndTheRealExtension)
 {
     QDir().mkpath(WorkingFolder);
     QTextDocument document;
-    const ConversionResult two = ConvertDocument(&document, writePdf(u"report.txt.pdf"_s, {u"First page"_s, u"Second page"_s}), {});
+    const DocumentConversionResult two = ConvertDocument(&document, writePdf(u"report.txt.pdf"_s, {u"First page"_s, u"Second page"_s}), {});
     ASSERT_TRUE(two.ok) << two.reason.toStdString();
     EXPECT_TRUE(textOf(document).contains(u"First page"_s));
     EXPECT_TRUE(textOf(document).contains(u"Second page"_s));
+    // The conversion works in a folder of its own, never in the project's working folder.
+    EXPECT_FALSE(QFile::exists(WorkingFolder + u"pdf.txt"_s));
 
     struct Case {
         const char *name;
@@ -233,7 +235,7 @@ TEST_F(PdfConversionTest, TextFailuresAndTheRealExtension)
     for (const Case &c : failures) {
         SCOPED_TRACE(c.name);
         document.setPlainText(u"old"_s);
-        const ConversionResult result = ConvertDocument(&document, c.file, {});
+        const DocumentConversionResult result = ConvertDocument(&document, c.file, {});
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(document.isEmpty());
         EXPECT_TRUE(result.reason.contains(QString::fromLatin1(c.reason))) << result.reason.toStdString();
@@ -250,7 +252,7 @@ TEST_F(PdfConversionTest, PasswordProtectedPdfFailsClearly)
     ASSERT_EQ(QProcess::execute(u"qpdf"_s, {u"--encrypt"_s, u"user"_s, u"owner"_s, u"256"_s, u"--"_s, plain, locked}), 0);
     QDir().mkpath(WorkingFolder);
     QTextDocument document;
-    const ConversionResult result = ConvertDocument(&document, locked, {});
+    const DocumentConversionResult result = ConvertDocument(&document, locked, {});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.reason.contains(u"password"_s));
 }
@@ -320,7 +322,7 @@ TEST_F(DocumentConversionTest, EpubBooks)
         const QString file = zip(QString::fromLatin1(c.name), c.members);
         const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QTextDocument document;
-        const ConversionResult result = ConvertDocument(&document, file, {});
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
         EXPECT_EQ(result.ok, c.ok) << result.reason.toStdString();
         if (c.ok)
             EXPECT_EQ(textOf(document), c.text);
@@ -383,7 +385,7 @@ TEST_F(DocumentConversionTest, PowerPointSlidesInOrderWithNotes)
     EXPECT_EQ(withoutNotes.begin().begin().fragment().charFormat().foreground().color(), QColor(Qt::black));
 
     QTextDocument damaged;
-    const ConversionResult result = ConvertDocument(&damaged, write(u"bad.pptx"_s, "not a zip"), {});
+    const DocumentConversionResult result = ConvertDocument(&damaged, write(u"bad.pptx"_s, "not a zip"), {});
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.isEmpty());
 }
@@ -433,12 +435,26 @@ TEST_F(DocumentConversionTest, MissingLibreOfficeIsNamed)
     SetOfficeProgram(u"tessera-no-such-office"_s);
     const QString file = write(u"letter.docx"_s, "PK not really");
     QTextDocument document;
-    const ConversionResult result = ConvertDocument(&document, file, {});
+    const DocumentConversionResult result = ConvertDocument(&document, file, {});
     SetOfficeProgram(QString());
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.missingConverter);
     EXPECT_TRUE(result.reason.startsWith(u"LibreOffice not found!  Cannot import .DOCX files"_s)) << result.reason.toStdString();
     EXPECT_TRUE(result.reason.contains(u"libreoffice-writer-nogui"_s));
+
+    // The word processor's calls name what is wrong.
+    SetOfficeProgram(u"tessera-no-such-office"_s);
+    ScriptedAnswerer answerer;
+    EXPECT_FALSE(nrCreateWordObject(true));
+    EXPECT_TRUE(answerer.texts().value(0).startsWith(u"LibreOffice not found!  Cannot import .DOC files"_s));
+    answerer.clear();
+    EXPECT_FALSE(ConvertWithWord(path(u"x.xyz"_s), path(u"out.rtf"_s), true, true));
+    EXPECT_FALSE(ConvertWithWord(path(u"absent.doc"_s), path(u"out.rtf"_s), true, true));
+    EXPECT_FALSE(ConvertWithWord(file, write(u"out.rtf"_s, "old"), false, true));
+    EXPECT_EQ(answerer.texts(), (QStringList{u"File "_s + path(u"x.xyz"_s) + u" is not supported."_s,
+                                             u"File "_s + path(u"absent.doc"_s) + u" does not exist."_s,
+                                             u"File "_s + path(u"out.rtf"_s) + u" already exists."_s}));
+    SetOfficeProgram(QString());
 
     // "Import OLE" without LibreOffice still reads text files here.
     SetOfficeProgram(u"tessera-no-such-office"_s);
@@ -482,7 +498,7 @@ TEST_F(OfficeConversionTest, WordOpenDocumentAndPowerPointFiles)
     for (const QString &file : std::as_const(made)) {
         SCOPED_TRACE(file.toStdString());
         QTextDocument document;
-        const ConversionResult result = ConvertDocument(&document, file, {});
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
         ASSERT_TRUE(result.ok) << result.reason.toStdString();
         EXPECT_TRUE(textOf(document).contains(u"Office marked words"_s)) << textOf(document).toStdString();
         EXPECT_TRUE(textOf(document).contains(u"second"_s));
@@ -505,7 +521,7 @@ TEST_F(OfficeConversionTest, WordOpenDocumentAndPowerPointFiles)
         const QString file = path(u"old.ppt"_s);
         ASSERT_TRUE(QFile::rename(ppt.outputs.at(0), file));
         QTextDocument slides;
-        const ConversionResult result = ConvertDocument(&slides, file, {});
+        const DocumentConversionResult result = ConvertDocument(&slides, file, {});
         ASSERT_TRUE(result.ok) << result.reason.toStdString();
         const QString text = textOf(slides);
         EXPECT_LT(text.indexOf(u"First title"_s), text.indexOf(u"Second title"_s)) << text.toStdString();
