@@ -254,10 +254,13 @@ void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &p
     // Only pictures of the HTML file's own folder (and below) are read; any other source is given an
     // empty picture beforehand, so that no other file is opened and nothing is fetched.
     const QString base = pictureFolder.isEmpty() ? QString() : QDir(pictureFolder).canonicalPath();
-    static const QRegularExpression images(uR"re(<img\b[^>]*?\bsrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"_s,
+    static const QRegularExpression images(uR"re(<\w+\b[^>]*?\b(?:src|background)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"_s,
                                            QRegularExpression::CaseInsensitiveOption);
+    // Style sheets are not the document's: a linked one is never read.
+    static const QRegularExpression links(uR"re(<link\b[^>]*>)re"_s, QRegularExpression::CaseInsensitiveOption);
+    const QString kept = QString(html).remove(links);
     document->setBaseUrl(base.isEmpty() ? QUrl() : QUrl::fromLocalFile(base + u'/'));
-    for (auto it = images.globalMatch(html); it.hasNext();) {
+    for (auto it = images.globalMatch(kept); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         QString source = match.captured(1) + match.captured(2) + match.captured(3);
         if (source.startsWith(u"data:"_s, Qt::CaseInsensitive))
@@ -273,7 +276,7 @@ void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &p
         document->addResource(QTextDocument::ImageResource, url, picture);
         document->addResource(QTextDocument::ImageResource, document->baseUrl().resolved(url), picture);
     }
-    DocumentFromHtml(document, html);
+    DocumentFromHtml(document, kept);
 }
 
 DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document)

@@ -175,7 +175,8 @@ TEST_F(DocumentConversionTest, HtmlPicturesOnlyFromTheFilesFolder)
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     write(u"outside.png"_s, pngBytes(Qt::green));
     write(u"site/pics/in.png"_s, pngBytes(Qt::red));
-    const QByteArray html = "<html><body><p>a<img src=\"pics/in.png\">b</p>"
+    const QByteArray html = "<html><head><link rel=\"stylesheet\" href=\"../style.css\"></head>"
+                            "<body background=\"../outside.png\"><p>a<img src=\"pics/in.png\">b</p>"
                             "<p>c<img src=\"../outside.png\">d</p>"
                             "<p>e<img src=\"http://127.0.0.1:"
                             + QByteArray::number(server.serverPort()) + "/x.png\">f</p></body></html>";
