@@ -1,13 +1,27 @@
 #include "exchange/document_conversion.h"
 
+#include "exchange/epub_book.h"
+#include "exchange/office_conversion.h"
+#include "exchange/powerpoint_text.h"
+#include "exchange/transcriber_file.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/text_objects.h"
+#include "platform/rtl/codepage.h"
+#include "store/text/pdf_text.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -15,34 +29,152 @@ namespace {
 
 // A document read whole into memory: a file larger than this is no document anybody imports.
 constexpr qint64 kLargestDocument = 256 * 1024 * 1024;
+// A picture an HTML file shows, read from its folder: larger ones are left out.
+constexpr qint64 kLargestHtmlPicture = 64 * 1024 * 1024;
+// The longest pdftotext may take for one file.
+constexpr int kPdfTimeoutMs = 5 * 60 * 1000;
 
-enum class Kind { None, Rtf, Text, Html };
-
-Kind kindOf(const QString &fileName)
+QString tr(const char *text)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"rtf"_s)
-        return Kind::Rtf;
-    if (suffix == u"txt"_s)
-        return Kind::Text;
-    if (suffix == u"htm"_s || suffix == u"html"_s)
-        return Kind::Html;
-    return Kind::None;
+    return QCoreApplication::translate("DocumentConversion", text);
 }
 
-void removeImages(QTextDocument *document)
+enum class Route { Picture, Rtf, Text, Epub, PowerPoint, Html, Pdf, Office, Transcriber, None };
+
+Route routeOf(const QString &fileName)
 {
-    // Walk backwards so that removing a picture does not move the ones still to come.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    static const QStringList pictures{u"bmp"_s, u"jpg"_s, u"jpeg"_s, u"wmf"_s, u"gif"_s, u"png"_s};
+    if (pictures.contains(suffix))
+        return Route::Picture;
+    if (suffix == u"rtf"_s)
+        return Route::Rtf;
+    if (suffix == u"txt"_s)
+        return Route::Text;
+    if (suffix == u"epub"_s)
+        return Route::Epub;
+    if (suffix == u"ppt"_s || suffix == u"pptx"_s)
+        return Route::PowerPoint;
+    if (suffix == u"htm"_s || suffix == u"html"_s)
+        return Route::Html;
+    if (suffix == u"pdf"_s)
+        return Route::Pdf;
+    if (suffix == u"doc"_s || suffix == u"docx"_s || suffix == u"odt"_s || suffix == u"wpd"_s || suffix == u"wri"_s)
+        return Route::Office;
+    if (suffix == u"trs"_s)
+        return Route::Transcriber;
+    return Route::None;
+}
+
+bool readWhole(const QString &fileName, QByteArray *data, QString *reason)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile()) {
+        *reason = tr("The file does not exist.");
+        return false;
+    }
+    if (file.size() > kLargestDocument) {
+        *reason = tr("The file is too large to be imported.");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = tr("The file cannot be read: ") + file.errorString();
+        return false;
+    }
+    *data = file.readAll();
+    return true;
+}
+
+DocumentConversionResult finish(QTextDocument *document, DocumentConversionResult result)
+{
+    if (result.ok && document->isEmpty()) {
+        result.ok = false;
+        if (result.reason.isEmpty())
+            result.reason = tr("The file holds no text.");
+    }
+    if (!result.ok)
+        document->clear();
+    return result;
+}
+
+DocumentConversionResult fail(const QString &reason, bool missing = false)
+{
+    DocumentConversionResult result;
+    result.reason = reason;
+    result.missingConverter = missing;
+    return result;
+}
+
+DocumentConversionResult loadRtfFile(const QString &fileName, QTextDocument *document)
+{
+    QByteArray data;
+    QString reason;
+    if (!readWhole(fileName, &data, &reason))
+        return fail(reason);
+    const RtfReadResult read = LoadDocument(document, data, DocumentFormat::Rtf);
+    if (!read.ok)
+        return fail(read.message.isEmpty() ? tr("The file is no readable RTF.") : read.message);
+    RemoveForeignBookmarks(document);
+    DocumentConversionResult result;
+    result.ok = true;
+    return result;
+}
+
+// Word, OpenDocument, WordPerfect and Write files, and RTF or text with "Import OLE": LibreOffice
+// writes RTF, which is read here.
+DocumentConversionResult convertViaOffice(const QString &fileName, QTextDocument *document)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return fail(tr("No temporary folder could be made for the conversion."));
+    const OfficeBatch batch = ConvertWithOffice({fileName}, u"rtf"_s, folder.path());
+    if (batch.missing)
+        return fail(OfficeMissingMessage(u"."_s + QFileInfo(fileName).suffix()), true);
+    if (batch.outputs.value(0).isEmpty())
+        return fail(batch.reason.isEmpty() ? tr("LibreOffice could not convert the file.") : batch.reason);
+    return loadRtfFile(batch.outputs.at(0), document);
+}
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// The charset an HTML text declares: "<meta charset=...>", "charset=..." in a content type or the
+// XML declaration's "encoding=..."; empty when none.
+QString declaredCharset(const QByteArray &bytes)
+{
+    const QString head = QString::fromLatin1(bytes.left(8192));
+    static const QRegularExpression pattern(uR"((?:charset|encoding)\s*=\s*["']?\s*([A-Za-z0-9_.:\-]+))"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(head);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+const QStringList &charsetTable()
+{
+    static const QStringList table{u"ISO-8859-1"_s,   u"ISO-8859-5"_s,   u"KOI8-R"_s,       u"WINDOWS-1251"_s,
+                                   u"UTF-8"_s,        u"WINDOWS-1254"_s, u"WINDOWS-1256"_s, u"WINDOWS-1250"_s,
+                                   u"WINDOWS-1252"_s, u"WINDOWS-1253"_s, u"WINDOWS-1255"_s, u"WINDOWS-1257"_s,
+                                   u"WINDOWS-1258"_s};
+    return table;
+}
+
+void dropFormats(QTextDocument *document, const std::function<bool(const QTextCharFormat &)> &drop)
+{
     QList<int> positions;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && (fragment.charFormat().isImageFormat() || IsKeptPicture(fragment.charFormat()))) {
+            if (fragment.isValid() && drop(fragment.charFormat())) {
                 for (int i = 0; i < fragment.length(); ++i)
                     positions.append(fragment.position() + i);
             }
         }
     }
+    // Backwards, so that removing a character does not move the ones still to come.
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
@@ -55,38 +187,224 @@ void removeImages(QTextDocument *document)
 
 } // namespace
 
+bool IsRtfDoc(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(32);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    return head.trimmed().startsWith("{\\rtf");
+}
+
+QString DecodeTextBytes(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    if (isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return DecodeWindows1252(bytes);
+}
+
+DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document)
+{
+    QByteArray data;
+    QString reason;
+    if (!readWhole(fileName, &data, &reason))
+        return fail(reason);
+    DocumentFromPlainText(document, DecodeTextBytes(data));
+    DocumentConversionResult result;
+    result.ok = true;
+    return finish(document, result);
+}
+
+int DetectHtmlCharset(const QByteArray &bytes)
+{
+    const QString name = declaredCharset(bytes).toUpper();
+    if (name.isEmpty())
+        return 0;
+    const qsizetype index = charsetTable().indexOf(name);
+    return index < 0 ? -1 : int(index) + 1;
+}
+
+QString DecodeHtmlBytes(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return DecodeTextBytes(bytes);
+    const QString charset = declaredCharset(bytes);
+    if (!charset.isEmpty()) {
+        // Windows-1252 is what browsers read for ISO-8859-1 as well.
+        const QString upper = charset.toUpper();
+        if (upper == u"WINDOWS-1252"_s || upper == u"ISO-8859-1"_s || upper == u"LATIN1"_s || upper == u"US-ASCII"_s)
+            return DecodeWindows1252(bytes);
+        QStringDecoder decoder(charset.toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
+    return DecodeTextBytes(bytes);
+}
+
+void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder)
+{
+    // Only pictures of the HTML file's own folder (and below) are read; any other source is given an
+    // empty picture beforehand, so that no other file is opened and nothing is fetched.
+    const QString base = pictureFolder.isEmpty() ? QString() : QDir(pictureFolder).canonicalPath();
+    static const QRegularExpression images(uR"re(<\w+\b[^>]*?\b(?:src|background)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    // Style sheets are not the document's: a linked one is never read.
+    static const QRegularExpression links(uR"re(<link\b[^>]*>)re"_s, QRegularExpression::CaseInsensitiveOption);
+    const QString kept = QString(html).remove(links);
+    document->setBaseUrl(base.isEmpty() ? QUrl() : QUrl::fromLocalFile(base + u'/'));
+    for (auto it = images.globalMatch(kept); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString source = match.captured(1) + match.captured(2) + match.captured(3);
+        if (source.startsWith(u"data:"_s, Qt::CaseInsensitive))
+            continue;
+        QImage picture;
+        const QUrl url(source);
+        if (!base.isEmpty() && url.isRelative()) {
+            const QString path = QFileInfo(QDir(base).filePath(QUrl::fromPercentEncoding(url.path().toUtf8())))
+                                     .canonicalFilePath();
+            if (!path.isEmpty() && path.startsWith(base + u'/') && QFileInfo(path).size() <= kLargestHtmlPicture)
+                picture.load(path);
+        }
+        document->addResource(QTextDocument::ImageResource, url, picture);
+        document->addResource(QTextDocument::ImageResource, document->baseUrl().resolved(url), picture);
+    }
+    DocumentFromHtml(document, kept);
+}
+
+DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document)
+{
+    // pdftotext writes into a folder of this conversion's own.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return fail(tr("No temporary folder could be made for the conversion."));
+    const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path());
+    if (!pdf.ok)
+        return fail(pdf.reason, pdf.reason.contains(u"poppler-utils"_s));
+    if (pdf.text.trimmed().isEmpty())
+        return fail(tr("The PDF file holds no text (only pictures, or nothing)."));
+    DocumentFromPlainText(document, pdf.text);
+    DocumentConversionResult result;
+    result.ok = true;
+    return result;
+}
+
+void RemoveForeignBookmarks(QTextDocument *document)
+{
+    dropFormats(document, [](const QTextCharFormat &format) {
+        MarkObjectInfo info;
+        if (!IsMarkObject(format, &info) || info.kind != MarkKind::Bookmark)
+            return false;
+        return !info.name.contains(u'|') && !info.name.contains(QChar(0xA6));
+    });
+}
+
+void RemoveDocumentPictures(QTextDocument *document)
+{
+    dropFormats(document, [](const QTextCharFormat &format) {
+        return format.isImageFormat() || IsKeptPicture(format);
+    });
+}
+
+void RemoveDocumentFormatting(QTextDocument *document)
+{
+    const QString text = DocumentToPlainText(document);
+    QFont font(u"Arial"_s, 10);
+    font.setBold(false);
+    font.setItalic(false);
+    document->setDefaultFont(font);
+    DocumentFromPlainText(document, text);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setFont(font);
+    cursor.setCharFormat(plain);
+}
+
 bool CanConvertDocumentFile(const QString &fileName)
 {
-    return kindOf(fileName) != Kind::None;
+    const Route route = routeOf(fileName);
+    return route != Route::None && route != Route::Picture;
+}
+
+DocumentConversionResult ConvertDocument(QTextDocument *document, const QString &fileName, const ConversionOptions &options)
+{
+    if (!document)
+        return fail(tr("There is no document to read into."));
+    document->clear();
+    Route route = routeOf(fileName);
+    if (route == Route::Picture)
+        return fail(tr("A picture is no document."));
+    if (route != Route::Rtf && IsRtfDoc(fileName))
+        route = Route::Rtf;
+
+    DocumentConversionResult result;
+    switch (route) {
+    case Route::Rtf:
+    case Route::Text:
+        if (options.useOfficeForText && IsWordInstalled()) {
+            result = convertViaOffice(fileName, document);
+            if (result.ok && !document->isEmpty())
+                break;
+            document->clear();
+        }
+        result = route == Route::Rtf ? loadRtfFile(fileName, document) : LoadTextFile(fileName, document);
+        break;
+    case Route::Epub:
+        result = ImportEpubFile(fileName, document);
+        break;
+    case Route::PowerPoint:
+        result = ImportPowerPointText(fileName, document, true);
+        break;
+    case Route::Html: {
+        QByteArray data;
+        QString reason;
+        if (!readWhole(fileName, &data, &reason))
+            return fail(reason);
+        LoadHtmlInto(document, DecodeHtmlBytes(data), QFileInfo(fileName).absolutePath());
+        result.ok = true;
+        break;
+    }
+    case Route::Pdf:
+        result = LoadPdfText(fileName, document);
+        break;
+    case Route::Office:
+        result = convertViaOffice(fileName, document);
+        break;
+    case Route::Transcriber: {
+        const TTranscriberFile transcript(fileName);
+        if (!transcript.Error.isEmpty())
+            return finish(document, fail(transcript.Error));
+        DocumentFromHtml(document, transcript.AsHtml());
+        result.ok = true;
+        break;
+    }
+    case Route::None:
+        return fail(tr("Files of this kind cannot be imported."));
+    case Route::Picture:
+        break;
+    }
+    result = finish(document, result);
+    if (!result.ok)
+        return result;
+    if (options.removeFormatting)
+        RemoveDocumentFormatting(document);
+    else if (options.removePictures)
+        RemoveDocumentPictures(document);
+    return finish(document, result);
 }
 
 bool ConvertDocumentFile(QTextDocument *document, const QString &fileName, bool removeFormatting, bool removePictures)
 {
-    if (!document)
-        return false;
-    document->clear();
-    const Kind kind = kindOf(fileName);
-    if (kind == Kind::None)
-        return false;
-    QFile file(fileName);
-    if (file.size() > kLargestDocument || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    DocumentFormat format = DocumentFormat::Auto;
-    if (kind == Kind::Text)
-        format = DocumentFormat::Ansi;
-    else if (kind == Kind::Html)
-        format = DocumentFormat::Html;
-    const RtfReadResult read = LoadDocument(document, data, format);
-    if (!read.ok && format != DocumentFormat::Ansi && format != DocumentFormat::Html) {
-        document->clear();
-        return false;
-    }
-    if (removeFormatting) {
-        const QString text = DocumentToPlainText(document);
-        DocumentFromPlainText(document, text);
-    } else if (removePictures) {
-        removeImages(document);
-    }
-    return !document->isEmpty();
+    ConversionOptions options;
+    options.removeFormatting = removeFormatting;
+    options.removePictures = removePictures;
+    return ConvertDocument(document, fileName, options).ok;
 }

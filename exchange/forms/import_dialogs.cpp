@@ -14,6 +14,7 @@
 using namespace Qt::StringLiterals;
 
 bool ImportCreateMode = false;
+bool UseWordForText = false;
 TImportDocDlg *ImportDocDlg = nullptr;
 TImportOptionsDlg *ImportOptionsDlg = nullptr;
 TImportFoldersDlg *ImportFoldersDlg = nullptr;
@@ -22,7 +23,9 @@ bool TOpenDocDialog::Execute()
 {
     QString file;
     const QString filter = QCoreApplication::translate(
-        "TImportDocDlg", "Documents (*.rtf;*.txt;*.htm;*.html)|*.rtf;*.txt;*.htm;*.html|All files (*.*)|*.*");
+        "TImportDocDlg",
+        "Documents (*.rtf;*.txt;*.htm;*.html;*.pdf;*.doc;*.docx;*.odt;*.wpd;*.wri;*.ppt;*.pptx;*.epub;*.trs)"
+        "|*.rtf;*.txt;*.htm;*.html;*.pdf;*.doc;*.docx;*.odt;*.wpd;*.wri;*.ppt;*.pptx;*.epub;*.trs|All files (*.*)|*.*");
     if (!PromptOpenFile(QCoreApplication::translate("TImportDocDlg", "Import"), DialogFolder, filter, file)
         || file.isEmpty())
         return false;
@@ -69,28 +72,22 @@ bool TImportDocDlg::ConvertDocFile(QTextEdit *editor, const QString &fileName, b
     if (!editor)
         return false;
     editor->setUpdatesEnabled(false);
-    const bool converted = ConvertDocumentFile(editor->document(), fileName, removeFormatting, removePictures);
+    ConversionOptions options;
+    options.removeFormatting = removeFormatting;
+    options.removePictures = removePictures;
+    options.useOfficeForText = UseWordForText;
+    const DocumentConversionResult result = ConvertDocument(editor->document(), fileName, options);
     editor->setUpdatesEnabled(true);
-    return converted;
+    // A converter that is not installed is named; other failures are the caller's to report.
+    if (result.missingConverter)
+        ShowInfo(result.reason);
+    LastConversionError = result.reason;
+    return result.ok;
 }
 
 void TImportDocDlg::DisconnectWordApp()
 {
-    // No word processor is driven by this build's conversions.
-}
-
-TImportOptionsDlg::TImportOptionsDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"ImportOptionsDlg"_s);
-    setWindowTitle(tr("Importation Options"));
-}
-
-TImportFoldersDlg::TImportFoldersDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"ImportFoldersDlg"_s);
-    setWindowTitle(tr("Searching for files"));
+    // Every conversion starts and ends its own LibreOffice; nothing stays running.
 }
 
 TExportDocDlg::TExportDocDlg(QWidget *parent)

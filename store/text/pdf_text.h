@@ -8,3 +8,14 @@
 // "ERROR! Cannot import " followed by the PDF's file name (no folder) and CR LF. The output file
 // WorkingFolder + "pdf.txt" is deleted before the run, so an earlier conversion's text never comes back.
 QString PdfToText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000);
+
+// The same conversion, telling failure apart from text: ok is false when pdftotext is missing, fails
+// (a damaged or password-protected PDF), crashes or runs out of time; reason says which.
+struct PdfTextResult
+{
+    bool ok = false;
+    QString text;     // the lines, each followed by CR LF
+    QString reason;
+};
+// pdftotext writes into folder (WorkingFolder when empty); its file is removed afterwards.
+PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000, const QString &folder = QString());

@@ -1,0 +1,208 @@
+#include "exchange/epub_book.h"
+
+#include "platform/archive/zip_reader.h"
+#include "platform/richtext/document_formats.h"
+#include "store/progress.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("EpubBook", text);
+}
+
+constexpr int kProgressIntervalMs = 500;
+
+} // namespace
+
+QString ResolveEpubHref(const QString &folder, const QString &href)
+{
+    QString path = href;
+    const qsizetype hash = path.indexOf(u'#');
+    if (hash >= 0)
+        path.truncate(hash);
+    if (path.isEmpty())
+        return QString();
+    const QUrl url(path);
+    if (!url.isRelative() || path.startsWith(u'/') || path.startsWith(u'\\'))
+        return QString();
+    path = QUrl::fromPercentEncoding(path.toUtf8());
+    QStringList parts = folder.isEmpty() ? QStringList() : folder.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &part : path.split(u'/')) {
+        if (part.isEmpty() || part == u"."_s)
+            continue;
+        if (part == u".."_s) {
+            if (parts.isEmpty())
+                return QString();   // leaves the package
+            parts.removeLast();
+            continue;
+        }
+        if (part.contains(u'\\') || part.contains(u':'))
+            return QString();
+        parts.append(part);
+    }
+    return parts.join(u'/');
+}
+
+bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data, qint64 *budget)
+{
+    const int index = zip.indexOf(name);
+    if (index < 0) {
+        Error = tr("The book lacks its part ") + name + u'.';
+        return false;
+    }
+    const qint64 size = zip.entries().at(index).size;
+    if (size > kLargestEpubMember || size > *budget) {
+        Error = tr("The book is too large: a part unpacks to more than the program reads.");
+        return false;
+    }
+    if (!zip.read(zip.entries().at(index).name, data)) {
+        Error = tr("The book is damaged: ") + zip.errorString();
+        return false;
+    }
+    // The stored size may lie; what was read counts.
+    if (data->size() > kLargestEpubMember || data->size() > *budget) {
+        Error = tr("The book is too large: a part unpacks to more than the program reads.");
+        return false;
+    }
+    *budget -= data->size();
+    return true;
+}
+
+bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
+{
+    ReadingOrder.clear();
+    Error.clear();
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.suffix().compare(u"epub"_s, Qt::CaseInsensitive) != 0) {
+        Error = tr("The file is no EPUB book.");
+        return false;
+    }
+    ZipReader zip;
+    if (!zip.open(fileName)) {
+        Error = tr("The book cannot be opened: ") + zip.errorString();
+        return false;
+    }
+    qint64 budget = kLargestEpubTotal;
+    QByteArray data;
+    if (!readMember(zip, u"META-INF/container.xml"_s, &data, &budget))
+        return false;
+
+    QString opfPath;
+    {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd() && opfPath.isEmpty()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"rootfile"_s)
+                opfPath = ResolveEpubHref(QString(), xml.attributes().value(u"full-path"_s).toString());
+        }
+    }
+    if (opfPath.isEmpty()) {
+        Error = tr("The book names no package document.");
+        return false;
+    }
+    if (!readMember(zip, opfPath, &data, &budget))
+        return false;
+    const QString opfFolder = opfPath.contains(u'/') ? opfPath.section(u'/', 0, -2) : QString();
+
+    QHash<QString, QString> manifest;
+    QStringList spine;
+    {
+        QXmlStreamReader xml(data);
+        QString *field = nullptr;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                const QStringView name = xml.name();
+                field = nullptr;
+                if (name == u"item"_s)
+                    manifest.insert(xml.attributes().value(u"id"_s).toString(),
+                                    xml.attributes().value(u"href"_s).toString());
+                else if (name == u"itemref"_s)
+                    spine.append(xml.attributes().value(u"idref"_s).toString());
+                else if (xml.namespaceUri() == u"http://purl.org/dc/elements/1.1/"_s) {
+                    const QHash<QString, QString *> fields{
+                        {u"title"_s, &Title},         {u"creator"_s, &Creator}, {u"language"_s, &Language},
+                        {u"subject"_s, &Subject},     {u"publisher"_s, &Publisher},
+                        {u"description"_s, &Description}, {u"date"_s, &Date}, {u"identifier"_s, &Identifier}};
+                    field = fields.value(name.toString());
+                }
+            } else if (token == QXmlStreamReader::Characters && field) {
+                field->append(xml.text());
+            } else if (token == QXmlStreamReader::EndElement) {
+                field = nullptr;
+            }
+        }
+        if (xml.hasError()) {
+            Error = tr("The book's package document is damaged: ") + xml.errorString();
+            return false;
+        }
+    }
+    for (const QString &id : std::as_const(spine)) {
+        const auto it = manifest.constFind(id);
+        if (it == manifest.constEnd())
+            continue;
+        const QString member = ResolveEpubHref(opfFolder, *it);
+        if (member.isEmpty()) {
+            Error = tr("The book refers to a part outside itself: ") + *it;
+            return false;
+        }
+        ReadingOrder.append(member);
+        if (ReadingOrder.size() > kLargestEpubPartCount) {
+            Error = tr("The book has too many parts.");
+            return false;
+        }
+    }
+    if (ReadingOrder.isEmpty()) {
+        Error = tr("The book's reading order is empty.");
+        return false;
+    }
+
+    QElapsedTimer sinceProgress;
+    bool progressShown = false;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    for (int i = 0; i < ReadingOrder.size(); ++i) {
+        if (!progressShown || sinceProgress.elapsed() >= kProgressIntervalMs) {
+            ShowProgress(info.fileName(), false, 100.0 * i / ReadingOrder.size());
+            sinceProgress.start();
+            progressShown = true;
+        }
+        if (!readMember(zip, ReadingOrder.at(i), &data, &budget)) {
+            if (progressShown)
+                ShowProgress(QString(), false, 0);
+            return false;
+        }
+        QTextDocument part;
+        // Pictures of a book stay inside the package; the HTML route reads none from disk here.
+        LoadHtmlInto(&part, DecodeHtmlBytes(data), QString());
+        if (part.isEmpty())
+            continue;
+        if (!document->isEmpty())
+            cursor.insertBlock();
+        cursor.insertFragment(QTextDocumentFragment(&part));
+    }
+    if (progressShown)
+        ShowProgress(QString(), false, 0);
+    return true;
+}
+
+DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document)
+{
+    TEpubBook book;
+    DocumentConversionResult result;
+    result.ok = book.LoadBook(fileName, document);
+    result.reason = book.Error;
+    return result;
+}

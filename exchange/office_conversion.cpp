@@ -1,0 +1,201 @@
+#include "exchange/office_conversion.h"
+
+#include "store/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString &officeProgramName()
+{
+    static QString name = u"soffice"_s;
+    return name;
+}
+
+// The settings of the private profile: no macro runs, no link is updated, no untrusted referrer is
+// followed, nothing is fetched for a preview.
+constexpr char kProfileSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="MacroSecurityLevel" oor:op="fuse"><value>3</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="DisableMacrosExecution" oor:op="fuse"><value>true</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="BlockUntrustedRefererLinks" oor:op="fuse"><value>true</value></prop></item>
+<item oor:path="/org.openoffice.Office.Writer/Content/Update"><prop oor:name="Link" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Writer/Content/Update"><prop oor:name="Field" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Calc/Content/Update"><prop oor:name="Link" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Impress/Content/Update"><prop oor:name="Link" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="UseLocking" oor:op="fuse"><value>false</value></prop></item>
+</oor:items>
+)";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("OfficeConversion", text);
+}
+
+} // namespace
+
+QString FindOfficeProgram()
+{
+    const QString name = officeProgramName();
+    if (QFileInfo(name).isAbsolute())
+        return QFileInfo(name).isExecutable() ? name : QString();
+    return QStandardPaths::findExecutable(name);
+}
+
+void SetOfficeProgram(const QString &program)
+{
+    officeProgramName() = program.isEmpty() ? u"soffice"_s : program;
+}
+
+bool IsWordInstalled()
+{
+    return !FindOfficeProgram().isEmpty();
+}
+
+bool IsPowerPointInstalled()
+{
+    return IsWordInstalled();
+}
+
+QString OfficeMissingMessage(const QString &extension)
+{
+    return tr("LibreOffice not found!  Cannot import ") + extension.toUpper() + tr(" files") + u"\r\n\r\n"_s
+           + tr("Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.");
+}
+
+OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFormat, const QString &outFolder)
+{
+    OfficeBatch batch;
+    batch.outputs.resize(inputs.size());
+    const QString program = FindOfficeProgram();
+    if (program.isEmpty()) {
+        batch.missing = true;
+        batch.reason = OfficeMissingMessage(inputs.isEmpty() ? QString() : u"."_s + QFileInfo(inputs.first()).suffix());
+        return batch;
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        batch.reason = tr("No temporary folder could be made for the conversion.");
+        return batch;
+    }
+    const QString profile = work.filePath(u"profile"_s);
+    const QString in = work.filePath(u"in"_s);
+    const QString out = work.filePath(u"out"_s);
+    if (!QDir().mkpath(profile + u"/user"_s) || !QDir().mkpath(in) || !QDir().mkpath(out)) {
+        batch.reason = tr("No temporary folder could be made for the conversion.");
+        return batch;
+    }
+    QFile settings(profile + u"/user/registrymodifications.xcu"_s);
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(kProfileSettings) < 0) {
+        batch.reason = tr("No temporary folder could be made for the conversion.");
+        return batch;
+    }
+    settings.close();
+
+    // Each input is copied under its number, so names never clash, never read as options and never
+    // lead LibreOffice to the user's other files.
+    QStringList copies;
+    QList<int> indexOfCopy;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QFileInfo source(inputs.at(i));
+        if (!source.isFile() || source.size() > kLargestOfficeFile)
+            continue;
+        const QString copy = in + u'/' + QString::number(i) + u'.' + source.suffix().toLower();
+        if (!QFile::copy(source.absoluteFilePath(), copy))
+            continue;
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        copies.append(copy);
+        indexOfCopy.append(i);
+    }
+    if (copies.isEmpty()) {
+        batch.reason = tr("The file could not be read.");
+        return batch;
+    }
+
+    QStringList arguments{u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile).toString(),
+                          u"--headless"_s, u"--invisible"_s, u"--norestore"_s, u"--nologo"_s,
+                          u"--nodefault"_s, u"--nolockcheck"_s, u"--convert-to"_s, targetFormat,
+                          u"--outdir"_s, out};
+    arguments.append(copies);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(work.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, work.path());
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(30 * 1000)) {
+        batch.reason = tr("LibreOffice could not be started.");
+        return batch;
+    }
+    const int timeout = kOfficeStartTimeoutMs + kOfficeTimeoutPerFileMs * int(copies.size());
+    if (!process.waitForFinished(timeout)) {
+        process.kill();
+        process.waitForFinished(5000);
+        batch.reason = tr("LibreOffice did not finish the conversion in time.");
+    }
+    const QString extension = targetFormat.section(u':', 0, 0);
+    QDir().mkpath(outFolder);
+    for (int n = 0; n < copies.size(); ++n) {
+        const QString produced = out + u'/' + QFileInfo(copies.at(n)).completeBaseName() + u'.' + extension;
+        const QFileInfo info(produced);
+        if (!info.isFile() || info.size() == 0)
+            continue;
+        const QString target = QDir(outFolder).filePath(QString::number(indexOfCopy.at(n)) + u'.' + extension);
+        QFile::remove(target);
+        if (QFile::rename(produced, target) || QFile::copy(produced, target))
+            batch.outputs[indexOfCopy.at(n)] = target;
+    }
+    return batch;
+}
+
+bool nrCreateWordObject(bool showErrors)
+{
+    if (IsWordInstalled())
+        return true;
+    if (showErrors)
+        ShowInfo(OfficeMissingMessage(u".doc"_s));
+    return false;
+}
+
+void CloseWordObject()
+{
+}
+
+bool ConvertWithWord(const QString &source, const QString &target, bool overwrite, bool showErrors)
+{
+    static const QStringList supported{u"doc"_s, u"docx"_s, u"htm"_s, u"html"_s, u"mht"_s, u"mhtml"_s,
+                                       u"odt"_s, u"pdf"_s, u"rtf"_s, u"txt"_s, u"wpd"_s, u"wri"_s};
+    QString message;
+    if (!supported.contains(QFileInfo(source).suffix().toLower()))
+        message = tr("File ") + source + tr(" is not supported.");
+    else if (!QFileInfo(source).isFile())
+        message = tr("File ") + source + tr(" does not exist.");
+    else if (QFile::exists(target) && !overwrite)
+        message = tr("File ") + target + tr(" already exists.");
+    if (message.isEmpty()) {
+        QTemporaryDir folder;
+        const OfficeBatch batch = ConvertWithOffice({source}, u"rtf"_s, folder.path());
+        if (!batch.outputs.value(0).isEmpty()) {
+            QFile::remove(target);
+            if (QFile::copy(batch.outputs.at(0), target))
+                return true;
+            message = tr("Error converting file ") + source + u".\r\n\r\n"_s + tr("The converted file cannot be written.");
+        } else {
+            message = batch.missing ? batch.reason
+                                    : tr("Error converting file ") + source + u".\r\n\r\n"_s + batch.reason;
+        }
+    }
+    if (showErrors)
+        ShowInfo(message);
+    return false;
+}

@@ -1,0 +1,220 @@
+#include "exchange/powerpoint_text.h"
+
+#include "exchange/office_conversion.h"
+#include "platform/archive/zip_reader.h"
+#include "store/progress.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Bounds of a presentation read in memory.
+constexpr qint64 kLargestPptxMember = 64LL * 1024 * 1024;
+constexpr int kMostSlides = 10000;
+constexpr int kProgressIntervalMs = 500;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PowerPointText", text);
+}
+
+bool readMember(ZipReader &zip, const QString &name, QByteArray *data)
+{
+    const int index = zip.indexOf(name);
+    if (index < 0 || zip.entries().at(index).size > kLargestPptxMember)
+        return false;
+    return zip.read(zip.entries().at(index).name, data) && data->size() <= kLargestPptxMember;
+}
+
+// The targets of a relationships part by id, resolved against the folder of the part they belong to.
+QHash<QString, QString> readRelations(ZipReader &zip, const QString &part)
+{
+    QHash<QString, QString> targets;
+    const QString folder = part.section(u'/', 0, -2);
+    const QString relsName = folder + u"/_rels/"_s + part.section(u'/', -1) + u".rels"_s;
+    QByteArray data;
+    if (!readMember(zip, relsName, &data))
+        return targets;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship"_s) {
+            QString target = xml.attributes().value(u"Target"_s).toString();
+            QStringList parts = target.startsWith(u'/') ? QStringList() : folder.split(u'/', Qt::SkipEmptyParts);
+            for (const QString &piece : target.split(u'/', Qt::SkipEmptyParts)) {
+                if (piece == u".."_s) {
+                    if (!parts.isEmpty())
+                        parts.removeLast();
+                } else if (piece != u"."_s) {
+                    parts.append(piece);
+                }
+            }
+            targets.insert(xml.attributes().value(u"Id"_s).toString(), parts.join(u'/'));
+        }
+    }
+    return targets;
+}
+
+// The texts of the shapes of a slide or notes part, in document order; notes leave out the slide
+// number placeholder and any text that is a whole number.
+QStringList shapeTexts(const QByteArray &data, bool notes)
+{
+    QStringList texts;
+    QXmlStreamReader xml(data);
+    int depth = 0;          // nesting of p:sp
+    QString shape;
+    QString paragraph;
+    QStringList paragraphs;
+    bool skip = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QStringView name = xml.name();
+            if (name == u"sp"_s) {
+                if (depth++ == 0) {
+                    paragraphs.clear();
+                    paragraph.clear();
+                    skip = false;
+                }
+            } else if (depth > 0 && name == u"ph"_s) {
+                const QStringView type = xml.attributes().value(u"type"_s);
+                if (type == u"sldNum"_s || type == u"sldImg"_s)
+                    skip = true;
+            } else if (depth > 0 && name == u"t"_s) {
+                paragraph += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (depth > 0 && name == u"br"_s) {
+                paragraph += u'\v';
+            } else if (depth > 0 && name == u"tab"_s) {
+                paragraph += u'\t';
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            const QStringView name = xml.name();
+            if (depth > 0 && name == u"p"_s) {
+                paragraphs.append(paragraph);
+                paragraph.clear();
+            } else if (name == u"sp"_s && depth > 0 && --depth == 0) {
+                shape = paragraphs.join(u'\n');
+                bool number = false;
+                shape.trimmed().toLongLong(&number);
+                if (!shape.trimmed().isEmpty() && !skip && !(notes && number))
+                    texts.append(shape);
+            }
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *reason)
+{
+    slides->clear();
+    ZipReader zip;
+    if (!zip.open(fileName)) {
+        *reason = tr("The presentation cannot be opened: ") + zip.errorString();
+        return false;
+    }
+    QByteArray data;
+    const QString presentation = u"ppt/presentation.xml"_s;
+    if (!readMember(zip, presentation, &data)) {
+        *reason = tr("The file is no PowerPoint presentation.");
+        return false;
+    }
+    const QHash<QString, QString> relations = readRelations(zip, presentation);
+    QStringList order;
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sldId"_s) {
+            for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+                if (attribute.name() == u"id"_s && !attribute.namespaceUri().isEmpty())
+                    order.append(relations.value(attribute.value().toString()));
+            }
+        }
+    }
+    if (order.size() > kMostSlides) {
+        *reason = tr("The presentation has too many slides.");
+        return false;
+    }
+    for (const QString &slidePart : std::as_const(order)) {
+        SlideText slide;
+        if (!slidePart.isEmpty() && readMember(zip, slidePart, &data)) {
+            slide.shapes = shapeTexts(data, false);
+            const QHash<QString, QString> slideRelations = readRelations(zip, slidePart);
+            for (auto it = slideRelations.cbegin(); it != slideRelations.cend(); ++it) {
+                if (it.value().contains(u"notesSlide"_s) && readMember(zip, it.value(), &data)) {
+                    slide.notes = shapeTexts(data, true);
+                    break;
+                }
+            }
+        }
+        slides->append(slide);
+    }
+    return true;
+}
+
+DocumentConversionResult ImportPowerPointText(const QString &fileName, QTextDocument *document, bool withNotes)
+{
+    DocumentConversionResult result;
+    QString source = fileName;
+    QTemporaryDir folder;
+    if (QFileInfo(fileName).suffix().compare(u"ppt"_s, Qt::CaseInsensitive) == 0) {
+        if (!IsPowerPointInstalled()) {
+            result.reason = OfficeMissingMessage(u".ppt"_s);
+            result.missingConverter = true;
+            return result;
+        }
+        if (!folder.isValid()) {
+            result.reason = tr("No temporary folder could be made for the conversion.");
+            return result;
+        }
+        const OfficeBatch batch = ConvertWithOffice({fileName}, u"pptx:Impress MS PowerPoint 2007 XML"_s, folder.path());
+        if (batch.outputs.value(0).isEmpty()) {
+            result.reason = batch.reason.isEmpty() ? tr("LibreOffice could not convert the presentation.") : batch.reason;
+            return result;
+        }
+        source = batch.outputs.at(0);
+    }
+    QList<SlideText> slides;
+    if (!ReadPptxSlides(source, &slides, &result.reason))
+        return result;
+
+    QTextCursor cursor(document);
+    QTextCharFormat black;
+    black.setForeground(Qt::black);
+    cursor.setCharFormat(black);
+    QElapsedTimer sinceProgress;
+    bool progressShown = false;
+    const QString name = QFileInfo(fileName).fileName();
+    for (int i = 0; i < slides.size(); ++i) {
+        if (!progressShown || sinceProgress.elapsed() >= kProgressIntervalMs) {
+            ShowProgress(name, false, 100.0 * i / slides.size());
+            sinceProgress.start();
+            progressShown = true;
+        }
+        QStringList texts = slides.at(i).shapes;
+        if (withNotes)
+            texts += slides.at(i).notes;
+        for (const QString &text : std::as_const(texts)) {
+            const QStringList paragraphs = text.split(u'\n');
+            for (const QString &paragraph : paragraphs) {
+                cursor.insertText(QString(paragraph).replace(u'\v', QChar::LineSeparator), black);
+                cursor.insertBlock();
+            }
+        }
+        cursor.insertText(QString(QChar(12)), black);
+    }
+    if (progressShown)
+        ShowProgress(QString(), false, 0);
+    result.ok = !document->toPlainText().trimmed().remove(QChar(12)).isEmpty();
+    if (!result.ok)
+        result.reason = tr("The presentation holds no text.");
+    return result;
+}

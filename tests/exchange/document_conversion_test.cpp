@@ -1,0 +1,532 @@
+#include "conversion_fixture.h"
+
+#include "exchange/document_conversion.h"
+#include "exchange/epub_book.h"
+#include "exchange/office_conversion.h"
+#include "exchange/powerpoint_text.h"
+#include "exchange/transcriber_file.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/rich_text_document.h"
+#include "store/folders.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringEncoder>
+#include <QTcpServer>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+using namespace ConversionTest;
+
+QString textOf(const QTextDocument &document)
+{
+    return DocumentToPlainText(&document);
+}
+
+QByteArray pngBytes(QColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class DocumentConversionTest : public Fixture
+{
+};
+
+// Each route by the file's real extension, and the encodings of plain text.
+TEST_F(DocumentConversionTest, RoutesByRealExtensionAndDecodesText)
+{
+    QByteArray utf16le("\xFF\xFE", 2);
+    for (QChar c : u"Zoë 16"_s)
+        utf16le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    QByteArray utf16be("\xFE\xFF", 2);
+    for (QChar c : u"Zoë BE"_s)
+        utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool ok;
+        QString text;   // the document's plain text, or a part of the reason
+    };
+    const Case cases[] = {
+        {"plain.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\nline two", true, u"Grüße\r\nline two"_s},
+        {"bom.txt", "\xEF\xBB\xBF" "caf\xC3\xA9", true, u"café"_s},
+        {"le.txt", utf16le, true, u"Zoë 16"_s},
+        {"be.TXT", utf16be, true, u"Zoë BE"_s},
+        // Neither UTF-8 nor UTF-16: Windows-1252, euro sign included.
+        {"ansi.txt", "caf\xE9 \x80 5", true, u"café € 5"_s},
+        {"notes.rtf.txt", "plain words", true, u"plain words"_s},
+        {"word.doc", "{\\rtf1\\ansi {\\b bold} rtf}", true, u"bold rtf"_s},
+        {"named.txt", "{\\rtf1\\ansi hidden rtf}", true, u"hidden rtf"_s},
+        {"page.HTM", "<html><body><p>one</p><p>two &amp; three</p></body></html>", true, u"one\r\ntwo & three"_s},
+        {"empty.txt", "", false, u"no text"_s},
+        {"picture.png", pngBytes(Qt::red), false, u"picture"_s},
+        {"readme", "words", false, u"cannot be imported"_s},
+        {"x.oc", "words", false, u"cannot be imported"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = write(QString::fromLatin1(c.name), c.bytes);
+        QTextDocument document;
+        document.setPlainText(u"left over"_s);
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
+        EXPECT_EQ(result.ok, c.ok) << result.reason.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(textOf(document), c.text);
+        } else {
+            EXPECT_TRUE(document.isEmpty());
+            EXPECT_TRUE(result.reason.contains(c.text)) << result.reason.toStdString();
+        }
+    }
+    QTextDocument document;
+    EXPECT_FALSE(ConvertDocument(&document, path(u"missing.txt"_s), {}).ok);
+}
+
+TEST_F(DocumentConversionTest, ForeignBookmarksGoCodingMarksStay)
+{
+    const QString file = write(u"marks.rtf"_s,
+                               "{\\rtf1\\ansi {\\*\\bkmkstart _Toc123}Heading{\\*\\bkmkend _Toc123} "
+                               "{\\*\\bkmkstart 3|Theme}coded{\\*\\bkmkend 3|Theme} "
+                               "{\\*\\bkmkstart 7\\'a6x}other{\\*\\bkmkend 7\\'a6x} end}");
+    QTextDocument document;
+    ASSERT_TRUE(ConvertDocument(&document, file, {}).ok);
+    EXPECT_EQ(ListMarkNames(&document, MarkKind::Bookmark), (QStringList{u"3|Theme"_s, u"7¦x"_s}));
+    EXPECT_EQ(textOf(document), u"Heading coded other end"_s);
+}
+
+TEST_F(DocumentConversionTest, RemovesFormattingAndPictures)
+{
+    const QString picture = QString::fromLatin1(pngBytes(Qt::blue).toHex());
+    const QString file = write(u"styled.rtf"_s, "{\\rtf1\\ansi {\\b\\i\\fs48 Big} text {\\pict\\pngblip\\picw8\\pich8 "
+                                                    + picture.toLatin1() + "} after}");
+    QTextDocument kept;
+    ASSERT_TRUE(ConvertDocument(&kept, file, {}).ok);
+    EXPECT_TRUE(SaveDocument(&kept, DocumentFormat::Rtf).contains("\\pict"));
+
+    ConversionOptions noPictures;
+    noPictures.removePictures = true;
+    QTextDocument withoutPictures;
+    ASSERT_TRUE(ConvertDocument(&withoutPictures, file, noPictures).ok);
+    EXPECT_FALSE(SaveDocument(&withoutPictures, DocumentFormat::Rtf).contains("\\pict"));
+    EXPECT_TRUE(SaveDocument(&withoutPictures, DocumentFormat::Rtf).contains("\\b"));
+
+    ConversionOptions plain;
+    plain.removeFormatting = true;
+    QTextDocument unformatted;
+    ASSERT_TRUE(ConvertDocument(&unformatted, file, plain).ok);
+    const QTextCharFormat format = unformatted.begin().begin().fragment().charFormat();
+    EXPECT_FALSE(format.font().bold());
+    EXPECT_FALSE(format.font().italic());
+    EXPECT_EQ(format.font().family(), u"Arial"_s);
+    EXPECT_EQ(format.font().pointSize(), 10);
+    EXPECT_FALSE(SaveDocument(&unformatted, DocumentFormat::Rtf).contains("\\pict"));
+    EXPECT_TRUE(textOf(unformatted).startsWith(u"Big text"_s));
+}
+
+TEST_F(DocumentConversionTest, HtmlCharsets)
+{
+    const QString cyrillic = u"Привет мир"_s;
+    const QString chinese = u"中文測試"_s;
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int charsetIndex;
+        QString text;
+    };
+    const Case cases[] = {
+        {"utf8.html", "<html><head><meta charset=\"utf-8\"></head><body><p>" + cyrillic.toUtf8() + "</p></body></html>", 5, cyrillic},
+        {"cp1251.html",
+         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\"></head><body><p>"
+             + QStringEncoder("windows-1251").encode(cyrillic) + "</p></body></html>",
+         4, cyrillic},
+        {"big5.html",
+         "<html><head><meta charset=\"BIG5\"></head><body><p>" + QStringEncoder("Big5").encode(chinese) + "</p></body></html>",
+         -1, chinese},
+        {"none-utf8.html", "<html><body><p>" + cyrillic.toUtf8() + "</p></body></html>", 0, cyrillic},
+        {"none-ansi.html", "<html><body><p>caf\xE9</p></body></html>", 0, u"café"_s},
+        {"bom.html", "\xEF\xBB\xBF<html><body><p>" + cyrillic.toUtf8() + "</p></body></html>", 0, cyrillic},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DetectHtmlCharset(c.bytes), c.charsetIndex);
+        const QString file = write(QString::fromLatin1(c.name), c.bytes);
+        QTextDocument document;
+        ASSERT_TRUE(ConvertDocument(&document, file, {}).ok);
+        EXPECT_EQ(textOf(document).trimmed(), c.text);
+    }
+}
+
+// Pictures of the HTML file's own folder are shown; one outside it is not read and one on a web
+// address is never fetched.
+TEST_F(DocumentConversionTest, HtmlPicturesOnlyFromTheFilesFolder)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    write(u"outside.png"_s, pngBytes(Qt::green));
+    write(u"site/pics/in.png"_s, pngBytes(Qt::red));
+    const QByteArray html = "<html><head><link rel=\"stylesheet\" href=\"../style.css\"></head>"
+                            "<body background=\"../outside.png\"><p>a<img src=\"pics/in.png\">b</p>"
+                            "<p>c<img src=\"../outside.png\">d</p>"
+                            "<p>e<img src=\"http://127.0.0.1:"
+                            + QByteArray::number(server.serverPort()) + "/x.png\">f</p></body></html>";
+    const QString file = write(u"site/page.html"_s, html);
+    QTextDocument document;
+    ASSERT_TRUE(ConvertDocument(&document, file, {}).ok);
+    const QByteArray rtf = SaveDocument(&document, DocumentFormat::Rtf);
+    EXPECT_EQ(rtf.count("\\pict"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(server.waitForNewConnection(200));
+}
+
+class PdfConversionTest : public Fixture
+{
+protected:
+    QString writePdf(const QString &name, const QStringList &pages, bool pictureOnly = false)
+    {
+        QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
+        const QString file = path(name);
+        QPdfWriter writer(file);
+        QPainter painter(&writer);
+        painter.setFont(QFont(u"DejaVu Sans"_s, 14));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            if (pictureOnly)
+                painter.fillRect(QRect(100, 100, 2000, 2000), Qt::darkRed);
+            else
+                painter.drawText(QPoint(200, 400), pages.at(i));
+        }
+        painter.end();
+        return file;
+    }
+};
+
+TEST_F(PdfConversionTest, TextFailuresAndTheRealExtension)
+{
+    QDir().mkpath(WorkingFolder);
+    QTextDocument document;
+    const DocumentConversionResult two = ConvertDocument(&document, writePdf(u"report.txt.pdf"_s, {u"First page"_s, u"Second page"_s}), {});
+    ASSERT_TRUE(two.ok) << two.reason.toStdString();
+    EXPECT_TRUE(textOf(document).contains(u"First page"_s));
+    EXPECT_TRUE(textOf(document).contains(u"Second page"_s));
+    // The conversion works in a folder of its own, never in the project's working folder.
+    EXPECT_FALSE(QFile::exists(WorkingFolder + u"pdf.txt"_s));
+
+    struct Case {
+        const char *name;
+        QString file;
+        const char *reason;
+    };
+    const Case failures[] = {
+        {"picture only", writePdf(u"picture.pdf"_s, {QString()}, true), "no text"},
+        {"damaged", write(u"broken.pdf"_s, "%PDF-1.4 this is no pdf at all"), "could not be read"},
+        {"missing", path(u"absent.pdf"_s), "does not exist"},
+    };
+    for (const Case &c : failures) {
+        SCOPED_TRACE(c.name);
+        document.setPlainText(u"old"_s);
+        const DocumentConversionResult result = ConvertDocument(&document, c.file, {});
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(document.isEmpty());
+        EXPECT_TRUE(result.reason.contains(QString::fromLatin1(c.reason))) << result.reason.toStdString();
+        EXPECT_FALSE(result.reason.contains(u"ERROR!"_s));
+    }
+}
+
+TEST_F(PdfConversionTest, PasswordProtectedPdfFailsClearly)
+{
+    if (QStandardPaths::findExecutable(u"qpdf"_s).isEmpty())
+        GTEST_SKIP() << "qpdf is not installed to encrypt a PDF";
+    const QString plain = writePdf(u"plain.pdf"_s, {u"Secret"_s});
+    const QString locked = path(u"locked.pdf"_s);
+    ASSERT_EQ(QProcess::execute(u"qpdf"_s, {u"--encrypt"_s, u"user"_s, u"owner"_s, u"256"_s, u"--"_s, plain, locked}), 0);
+    QDir().mkpath(WorkingFolder);
+    QTextDocument document;
+    const DocumentConversionResult result = ConvertDocument(&document, locked, {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.reason.contains(u"password"_s));
+}
+
+const QByteArray container = "<?xml version=\"1.0\"?><container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+                             "version=\"1.0\"><rootfiles><rootfile full-path=\"%OPF%\" "
+                             "media-type=\"application/oebps-package+xml\"/></rootfiles></container>";
+
+QByteArray opf(const QList<std::pair<QByteArray, QByteArray>> &items)
+{
+    QByteArray manifest, spine;
+    for (const auto &[id, href] : items) {
+        manifest += "<item id=\"" + id + "\" href=\"" + href + "\" media-type=\"application/xhtml+xml\"/>";
+        spine += "<itemref idref=\"" + id + "\"/>";
+    }
+    return "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" "
+           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" version=\"2.0\"><metadata><dc:title>Book &amp; Co"
+           "</dc:title></metadata><manifest>"
+           + manifest + "</manifest><spine>" + spine + "</spine></package>";
+}
+
+QByteArray chapter(const QByteArray &text)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+           "<meta charset=\"utf-8\"/></head><body><p>" + text + "</p></body></html>";
+}
+
+TEST_F(DocumentConversionTest, EpubBooks)
+{
+    struct Case {
+        const char *name;
+        QList<std::pair<QString, QByteArray>> members;
+        bool ok;
+        QString text;   // the text, or a part of the reason
+    };
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    const QByteArray deepContainer = QByteArray(container).replace("%OPF%", "OEBPS/text/content.opf");
+    const Case cases[] = {
+        {"root.epub",
+         {{u"mimetype"_s, "application/epub+zip"},
+          {u"META-INF/container.xml"_s, rootContainer},
+          {u"content.opf"_s, opf({{"b", "two.xhtml"}, {"a", "one.xhtml"}})},
+          {u"one.xhtml"_s, chapter("Chapter one")},
+          {u"two.xhtml"_s, chapter("Chapter two")}},
+         true, u"Chapter two\r\nChapter one"_s},
+        {"DEEP.EPUB",
+         {{u"META-INF/container.xml"_s, deepContainer},
+          {u"OEBPS/text/content.opf"_s, opf({{"c1", "my%20chapter.xhtml#start"}, {"c2", "../shared/end.xhtml"}})},
+          {u"OEBPS/text/my chapter.xhtml"_s, chapter("Spaced \xC3\xA9t\xC3\xA9")},
+          {u"OEBPS/shared/end.xhtml"_s, chapter("The end")}},
+         true, u"Spaced été\r\nThe end"_s},
+        {"escape.epub",
+         {{u"META-INF/container.xml"_s, rootContainer},
+          {u"content.opf"_s, opf({{"a", "one.xhtml"}, {"x", "../x.xhtml"}})},
+          {u"one.xhtml"_s, chapter("fine")},
+          {u"../x.xhtml"_s, chapter("outside")}},
+         false, u"outside itself"_s},
+        {"bomb.epub",
+         {{u"META-INF/container.xml"_s, rootContainer},
+          {u"content.opf"_s, opf({{"a", "one.xhtml"}})},
+          {u"one.xhtml"_s, "ZEROS:100000000"}},
+         false, u"too large"_s},
+        {"nocontainer.epub", {{u"content.opf"_s, opf({{"a", "one.xhtml"}})}}, false, u"META-INF/container.xml"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = zip(QString::fromLatin1(c.name), c.members);
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QTextDocument document;
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
+        EXPECT_EQ(result.ok, c.ok) << result.reason.toStdString();
+        if (c.ok)
+            EXPECT_EQ(textOf(document), c.text);
+        else
+            EXPECT_TRUE(result.reason.contains(c.text)) << result.reason.toStdString();
+        // Nothing is unpacked.
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_FALSE(QFile::exists(path(u"x.xhtml"_s)));
+    }
+    EXPECT_EQ(ResolveEpubHref(u"a/b"_s, u"c%20d.xhtml#p2"_s), u"a/b/c d.xhtml"_s);
+    EXPECT_EQ(ResolveEpubHref(QString(), u"/etc/passwd"_s), QString());
+    EXPECT_EQ(ResolveEpubHref(u"a"_s, u"../../x"_s), QString());
+    EXPECT_EQ(ResolveEpubHref(u"a"_s, u"http://example.org/x"_s), QString());
+}
+
+QByteArray pptxSlide(const QList<QByteArray> &shapes, bool withNumber = false)
+{
+    QByteArray tree;
+    for (const QByteArray &text : shapes)
+        tree += "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:txBody><a:p><a:r><a:t>"
+                + text + "</a:t></a:r></a:p></p:txBody></p:sp>";
+    if (withNumber)
+        tree += "<p:sp><p:nvSpPr><p:cNvPr id=\"9\" name=\"n\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"sldNum\"/></p:nvPr></p:nvSpPr>"
+                "<p:txBody><a:p><a:r><a:t>4</a:t></a:r></a:p></p:txBody></p:sp>";
+    return "<?xml version=\"1.0\"?><p:sld xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+           "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"><p:cSld><p:spTree>"
+           + tree + "</p:spTree></p:cSld></p:sld>";
+}
+
+QList<std::pair<QString, QByteArray>> pptxMembers()
+{
+    const QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                            "<Relationship Id=\"rId7\" Target=\"slides/slide1.xml\" Type=\"s\"/>"
+                            "<Relationship Id=\"rId8\" Target=\"slides/slide2.xml\" Type=\"s\"/></Relationships>";
+    // The presentation shows slide2.xml first.
+    const QByteArray presentation = "<?xml version=\"1.0\"?><p:presentation xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
+                                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><p:sldIdLst>"
+                                    "<p:sldId id=\"256\" r:id=\"rId8\"/><p:sldId id=\"257\" r:id=\"rId7\"/></p:sldIdLst></p:presentation>";
+    const QByteArray slideRels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                 "<Relationship Id=\"rId2\" Target=\"../notesSlides/notesSlide1.xml\" Type=\"n\"/></Relationships>";
+    return {{u"[Content_Types].xml"_s, "<Types/>"},
+            {u"ppt/presentation.xml"_s, presentation},
+            {u"ppt/_rels/presentation.xml.rels"_s, rels},
+            {u"ppt/slides/slide1.xml"_s, pptxSlide({"Second title", "Tom &amp; Jerry"})},
+            {u"ppt/slides/slide2.xml"_s, pptxSlide({"First title", "Bullet"})},
+            {u"ppt/slides/_rels/slide2.xml.rels"_s, slideRels},
+            {u"ppt/notesSlides/notesSlide1.xml"_s, pptxSlide({"Speaker note"}, true)}};
+}
+
+TEST_F(DocumentConversionTest, PowerPointSlidesInOrderWithNotes)
+{
+    const QString file = zip(u"talk.pptx"_s, pptxMembers());
+    QTextDocument document;
+    ASSERT_TRUE(ConvertDocument(&document, file, {}).ok);
+    EXPECT_EQ(textOf(document), u"First title\r\nBullet\r\nSpeaker note\r\n\fSecond title\r\nTom & Jerry\r\n\f"_s);
+
+    QTextDocument withoutNotes;
+    ASSERT_TRUE(ImportPowerPointText(file, &withoutNotes, false).ok);
+    EXPECT_FALSE(textOf(withoutNotes).contains(u"Speaker note"_s));
+    EXPECT_EQ(withoutNotes.begin().begin().fragment().charFormat().foreground().color(), QColor(Qt::black));
+
+    QTextDocument damaged;
+    const DocumentConversionResult result = ConvertDocument(&damaged, write(u"bad.pptx"_s, "not a zip"), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.reason.isEmpty());
+}
+
+TEST_F(DocumentConversionTest, TranscriberTranscripts)
+{
+    const QByteArray latin1Name = QStringEncoder(QStringEncoder::Latin1).encode(u"Renée"_s);
+    const QByteArray transcript =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE Trans SYSTEM \"trans-14.dtd\">\n"
+        "<Trans scribe=\"x\">\n<Topics><Topic id=\"to1\" desc=\"Rock &amp; roll\"/><Topic id=\"to2\" desc=\"Second\"/></Topics>\n"
+        "<Speakers><Speaker id=\"spk1\" name=\"" + latin1Name + "\"/><Speaker id=\"spk10\" name=\"Ten\"/>"
+        "<Speaker id=\"spk2\" name=\"Bob &lt;B&gt;\"/></Speakers>\n"
+        "<Episode program=\"Show\">\n"
+        "<Section type=\"report\" topic=\"to1\" startTime=\"0\" endTime=\"5\">\n"
+        "<Turn speaker=\"spk1\" startTime=\"0\" endTime=\"2\">\n<Sync time=\"0\"/>\nHello &amp; welcome\n"
+        "<Event desc=\"laugh\" type=\"noise\" extent=\"instantaneous\"/>\nsecond line\n</Turn>\n"
+        "<Turn speaker=\"spk1 spk2\" startTime=\"2\" endTime=\"5\">\n<Sync time=\"2\"/>\n<Who nb=\"1\"/>\nme first\n"
+        "<Who nb=\"2\"/>\nme too\n</Turn>\n</Section>\n"
+        "<Section type=\"report\" topic=\"to2\" startTime=\"5\" endTime=\"9\">\n"
+        "<Turn speaker=\"spk10\" startTime=\"5\" endTime=\"9\">\n<Sync time=\"5\"/>\nten speaks\n</Turn>\n</Section>\n"
+        "</Episode>\n</Trans>\n";
+    const QString file = write(u"talk.trs"_s, transcript);
+    const TTranscriberFile reader(file);
+    ASSERT_TRUE(reader.Error.isEmpty()) << reader.Error.toStdString();
+    EXPECT_EQ(reader.EpisodeCount(), 1);
+    EXPECT_EQ(reader.NameOf(u"spk1"_s), u"Renée"_s);
+    EXPECT_EQ(reader.NameOf(u"spk10"_s), u"Ten"_s);
+    const QString html = reader.AsHtml();
+    EXPECT_TRUE(html.contains(u"<P><H2><FONT COLOR=\"#000099\">[Rock &amp; roll]</FONT></H2></P>"_s));
+    EXPECT_TRUE(html.contains(u"<P><B>RENÉE - </B>Hello &amp; welcome</P><P>{laugh}</P><P>second line</P>"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"<P>RENÉE - me first</P><P></P><P>BOB &lt;B&gt; - me too</P>"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"<P><B>TEN - </B>ten speaks</P>"_s));
+
+    QTextDocument document;
+    ASSERT_TRUE(ConvertDocument(&document, file, {}).ok);
+    const QString text = textOf(document);
+    EXPECT_TRUE(text.startsWith(u"Show\r\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"[Second]"_s));
+    EXPECT_TRUE(text.contains(u"BOB <B> - me too"_s));
+
+    QTextDocument broken;
+    EXPECT_FALSE(ConvertDocument(&broken, write(u"broken.trs"_s, "<Trans><Episode>"), {}).ok);
+}
+
+TEST_F(DocumentConversionTest, MissingLibreOfficeIsNamed)
+{
+    SetOfficeProgram(u"tessera-no-such-office"_s);
+    const QString file = write(u"letter.docx"_s, "PK not really");
+    QTextDocument document;
+    const DocumentConversionResult result = ConvertDocument(&document, file, {});
+    SetOfficeProgram(QString());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.missingConverter);
+    EXPECT_TRUE(result.reason.startsWith(u"LibreOffice not found!  Cannot import .DOCX files"_s)) << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains(u"libreoffice-writer-nogui"_s));
+
+    // The word processor's calls name what is wrong.
+    SetOfficeProgram(u"tessera-no-such-office"_s);
+    ScriptedAnswerer answerer;
+    EXPECT_FALSE(nrCreateWordObject(true));
+    EXPECT_TRUE(answerer.texts().value(0).startsWith(u"LibreOffice not found!  Cannot import .DOC files"_s));
+    answerer.clear();
+    EXPECT_FALSE(ConvertWithWord(path(u"x.xyz"_s), path(u"out.rtf"_s), true, true));
+    EXPECT_FALSE(ConvertWithWord(path(u"absent.doc"_s), path(u"out.rtf"_s), true, true));
+    EXPECT_FALSE(ConvertWithWord(file, write(u"out.rtf"_s, "old"), false, true));
+    EXPECT_EQ(answerer.texts(), (QStringList{u"File "_s + path(u"x.xyz"_s) + u" is not supported."_s,
+                                             u"File "_s + path(u"absent.doc"_s) + u" does not exist."_s,
+                                             u"File "_s + path(u"out.rtf"_s) + u" already exists."_s}));
+    SetOfficeProgram(QString());
+
+    // "Import OLE" without LibreOffice still reads text files here.
+    SetOfficeProgram(u"tessera-no-such-office"_s);
+    ConversionOptions options;
+    options.useOfficeForText = true;
+    QTextDocument text;
+    EXPECT_TRUE(ConvertDocument(&text, write(u"a.txt"_s, "words"), options).ok);
+    SetOfficeProgram(QString());
+}
+
+// LibreOffice writes the fixtures from an RTF with a foreign bookmark and a coding mark, then the
+// program reads them back.
+class OfficeConversionTest : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (!HaveOffice())
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    }
+};
+
+TEST_F(OfficeConversionTest, WordOpenDocumentAndPowerPointFiles)
+{
+    const QString source = write(u"source.rtf"_s, "{\\rtf1\\ansi {\\*\\bkmkstart _GoBack}Office{\\*\\bkmkend _GoBack} "
+                                                  "{\\*\\bkmkstart 4|Code}marked{\\*\\bkmkend 4|Code} words\\par second}");
+    struct Case {
+        const char *format;   // LibreOffice's target
+        const char *extension;
+    };
+    const Case cases[] = {{"docx:MS Word 2007 XML", "docx"}, {"doc:MS Word 97", "doc"}, {"odt", "odt"}};
+    QStringList made;
+    for (const Case &c : cases) {
+        const OfficeBatch batch = ConvertWithOffice({source}, QString::fromLatin1(c.format), m_dir.path());
+        ASSERT_FALSE(batch.outputs.value(0).isEmpty()) << c.extension << " " << batch.reason.toStdString();
+        const QString target = path(u"letter."_s + QString::fromLatin1(c.extension));
+        ASSERT_TRUE(QFile::rename(batch.outputs.at(0), target));
+        made.append(target);
+    }
+    for (const QString &file : std::as_const(made)) {
+        SCOPED_TRACE(file.toStdString());
+        QTextDocument document;
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        EXPECT_TRUE(textOf(document).contains(u"Office marked words"_s)) << textOf(document).toStdString();
+        EXPECT_TRUE(textOf(document).contains(u"second"_s));
+        EXPECT_FALSE(ListMarkNames(&document, MarkKind::Bookmark).contains(u"_GoBack"_s));
+    }
+
+    // A file LibreOffice cannot load fails although LibreOffice exits normally; a list goes in one start.
+    const QString junk = write(u"junk.docx"_s, "PK\x03\x04" + QByteArray(2000, '\x07'));
+    const OfficeBatch batch = ConvertWithOffice({made.at(0), junk}, u"rtf"_s, path(u"out"_s));
+    ASSERT_EQ(batch.outputs.size(), 2);
+    EXPECT_FALSE(batch.outputs.at(0).isEmpty());
+    EXPECT_TRUE(batch.outputs.at(1).isEmpty());
+    QTextDocument document;
+    EXPECT_FALSE(ConvertDocument(&document, junk, {}).ok);
+
+    // A .ppt goes through Impress into .pptx and is read in slide order.
+    const QString pptx = zip(u"talk.pptx"_s, pptxMembers());
+    const OfficeBatch ppt = ConvertWithOffice({pptx}, u"ppt:MS PowerPoint 97"_s, m_dir.path());
+    if (!ppt.outputs.value(0).isEmpty()) {
+        const QString file = path(u"old.ppt"_s);
+        ASSERT_TRUE(QFile::rename(ppt.outputs.at(0), file));
+        QTextDocument slides;
+        const DocumentConversionResult result = ConvertDocument(&slides, file, {});
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        const QString text = textOf(slides);
+        EXPECT_LT(text.indexOf(u"First title"_s), text.indexOf(u"Second title"_s)) << text.toStdString();
+    }
+}
+
+} // namespace
