@@ -1,6 +1,7 @@
 #include "casevars/variable_definition.h"
 
 #include "casevars/restructure_road.h"
+#include "casevars/variable_editing.h"
 #include "casevars/variable_grid.h"
 #include "casevars/variables_window.h"
 #include "store/message_boxes.h"
@@ -33,20 +34,6 @@ bool isUpperLetter(QChar c)
 }
 
 } // namespace
-
-const QStringList &ReservedWords()
-{
-    static const QStringList words = {
-        u"YEAR"_s, u"DATE"_s, u"NUM"_s, u"RECNO"_s, u"ADD"_s, u"INTO"_s, u"ALL"_s, u"IS"_s, u"ALTER"_s,
-        u"JOIN"_s, u"AND"_s, u"LEFT"_s, u"ANY"_s, u"LIKE"_s, u"AS"_s, u"MAX"_s, u"ASC"_s, u"MIN"_s, u"AVG"_s,
-        u"NOT"_s, u"BETWEEN"_s, u"NULL"_s, u"BY"_s, u"ON"_s, u"COLUMN"_s, u"OR"_s, u"CONSTRAINT"_s, u"ORDER"_s,
-        u"COUNT"_s, u"OUTPUT"_s, u"CREATE"_s, u"OUTER"_s, u"DEFAULT"_s, u"PROCEDURE"_s, u"DELETE"_s,
-        u"SELECT"_s, u"DESC"_s, u"SET"_s, u"DISTINCT"_s, u"SQL"_s, u"DROP"_s, u"SUM"_s, u"EXECUTE"_s,
-        u"TABLE"_s, u"EXISTS"_s, u"TRUE"_s, u"FALSE"_s, u"UNION"_s, u"FROM"_s, u"UNIQUE"_s, u"GROUP"_s,
-        u"UPDATE"_s, u"HAVING"_s, u"USER"_s, u"IN"_s, u"VALUES"_s, u"INDEX"_s, u"VIEW"_s, u"INNER"_s,
-        u"WHERE"_s, u"INSERT"_s};
-    return words;
-}
 
 QStringList DefinitionTypeItems()
 {

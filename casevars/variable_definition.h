@@ -17,8 +17,7 @@ class VariablesWindow;
 // new project (no open case table to compare names with).
 extern bool BlankProjectMode;
 
-// The 61 words no variable may be named.
-const QStringList &ReservedWords();
+// The reserved words no variable may be named are ReservedWords (casevars/variable_editing.h).
 
 // The items of the "Data type:" list, in order (kind 0 .. 7).
 QStringList DefinitionTypeItems();
