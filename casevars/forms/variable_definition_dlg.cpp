@@ -112,6 +112,9 @@ TNewFileForm::TNewFileForm(QWidget *parent)
     VarGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     VarGrid->horizontalHeader()->setStretchLastSection(false);
     VarGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    VarGrid->setColumnWidth(0, VarGrid->fontMetrics().horizontalAdvance(tr(" VARIABLE NAME")) + 24);
+    VarGrid->setColumnWidth(1, VarGrid->fontMetrics().horizontalAdvance(u"Nominal/Ordinal"_s) + 24);
+    VarGrid->setWordWrap(false);
     for (int column = 0; column < 4; ++column)
         VarGrid->setItem(0, column, cell(QString()));
     layout->addWidget(VarGrid, 1);
