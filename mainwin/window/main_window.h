@@ -515,6 +515,20 @@ private:
     // ---- end of menu enabling, launchers, dropped files and small handlers ----
 
 public:
+    // ---- Adding and deleting cases, adding variables, new projects (main_window_cases_edit.cpp) ----
+    void createCaseEditCommands();
+    // "Add new case": the case is appended with its values, documents, memos and pictures and made current.
+    void Add1Click();
+    // "Delete Cases": the checked cases go, with their pictures; the table is packed.
+    void Deletemultiple1Click();
+    // "Add Variables": the Variable Definition dialog adds to the open project.
+    void Add2Click();
+    // File > New Project: closes the project and shows the new-project dialog.
+    void Newproject1Click();
+    QAction *Newproject1 = nullptr;
+    // ---- end of adding and deleting cases ----
+
+public:
     // ---- Variables grid and variable commands (main_window_variables.cpp) ----
     // Builds the Variables menu, the grid's pop-up menu VarPopup and the grid's editors; binds the
     // commands that exist.

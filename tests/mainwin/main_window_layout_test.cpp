@@ -147,7 +147,7 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     // Menus and items wait for their commands: without a project only the project and help menus show.
     EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(window->File1),
-              (QStringList{u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
+              (QStringList{u"Newproject1"_s, u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
                            u"UsersSettings1"_s, u"Notepad1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Quit1"_s}));
     // "User Logoff..." only for a project whose users log on.
     EXPECT_FALSE(window->SwitchCoder->isVisible());
@@ -167,7 +167,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_EQ(shownTitles(window->menuBar()),
               (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(window->VariablesMenu),
-              (QStringList{u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
+              (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
               (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu), (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s}));

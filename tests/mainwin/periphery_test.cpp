@@ -402,7 +402,7 @@ TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
     WhenModal(u"IntroScreen"_s, [&greeted](QWidget *window) {
         greeted = true;
         auto *dialog = static_cast<TIntroScreen *>(window);
-        EXPECT_FALSE(dialog->CreateBtn->isEnabled());
+        EXPECT_TRUE(dialog->CreateBtn->isEnabled()) << "New Project is bound";
         EXPECT_FALSE(dialog->ReopenBtn->isEnabled());
         // The open dialog cancelled: the start-up dialog stays; a project opened: it closes.
         QTest::mouseClick(dialog->OpenBtn, Qt::LeftButton);

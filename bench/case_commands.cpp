@@ -1,0 +1,191 @@
+// Adding and deleting cases at project scale: 10,000 cases with about 20 kB of memo each (201 MB in all).
+//   BM_CopyFiles      copying the table and memo files, as cp would: the yardstick
+//   BM_AddCase        adding one case with a value and a memo, and showing it (made current, read back)
+//   BM_DeleteCases    deleting 100 cases and packing the table
+// The goal: adding a case is instant; the delete with its pack within twice the copy.
+
+#include "casevars/case_commands.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseCount = 10000;
+constexpr int MemoBytes = 20100;   // 10,000 of them make 201 MB
+
+struct Project
+{
+    Project()
+    {
+        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
+        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
+        QFile settings(SettingsFile);
+        (void)settings.open(QIODevice::WriteOnly);
+        settings.write("[OPTIONS]\r\n");
+        settings.close();
+        QString error;
+        ok = CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;AGE,I,4,0,NULL;NOTE,M,10,0,NULL;"_s, &error);
+        dm = std::make_unique<TDM>();
+        DbfTable &table = dm->Table1;
+        ok = ok && table.open(DataFile);
+        QByteArray memo;
+        static const char words[][8] = {"alpha ", "beta ", "gamma ", "delta ", "theme ", "code ", "said ", "the "};
+        while (memo.size() < MemoBytes)
+            memo.append(words[QRandomGenerator::global()->bounded(8)]);
+        memo.truncate(MemoBytes);
+        const QString text = QString::fromLatin1(memo);
+        for (int number = 0; ok && number < CaseCount; ++number) {
+            ok = table.append() && table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
+                 && table.setValue(1, u"Case number %1"_s.arg(number)) && table.setValue(2, number % 90)
+                 && table.setValue(3, text) && table.post();
+        }
+        ok = ok && LoadVarStructure(table) && SaveVarStructure() && table.gotoRecord(CaseCount / 2);
+        memoFile = table.memoFileName();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TDM> dm;
+    QString memoFile;
+    bool ok = false;
+};
+
+Project &project()
+{
+    static Project shared;
+    return shared;
+}
+
+std::map<std::string, double> &means()
+{
+    static std::map<std::string, double> values;
+    return values;
+}
+
+void record(benchmark::State &state, const std::string &name, double totalMs, int runs)
+{
+    if (runs > 0)
+        means()[name] = totalMs / runs;
+    state.counters["ms"] = runs > 0 ? totalMs / runs : 0;
+}
+
+void BM_CopyFiles(benchmark::State &state)
+{
+    Project &p = project();
+    if (!p.ok) {
+        state.SkipWithError("the project could not be made");
+        return;
+    }
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &file : {DataFile, p.memoFile}) {
+            const QString copy = file + u".copy"_s;
+            QFile::remove(copy);
+            if (!QFile::copy(file, copy))
+                state.SkipWithError("copy failed");
+        }
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.PauseTiming();
+        QFile::remove(DataFile + u".copy"_s);
+        QFile::remove(p.memoFile + u".copy"_s);
+        state.ResumeTiming();
+    }
+    record(state, "copy", total, runs);
+}
+
+void BM_AddCase(benchmark::State &state)
+{
+    Project &p = project();
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile memo(WaitingFile(p.dir.path(), u"NOTE"_s));
+        (void)memo.open(QIODevice::WriteOnly);
+        memo.write(QByteArray(MemoBytes, 'm'));
+        memo.close();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        NewCaseInput input;
+        input.waitingFolder = p.dir.path();
+        input.rows = {{u"NAME"_s, u"Added"_s}, {u"AGE"_s, u"42"_s}, {u"NOTE"_s, QString()}};
+        const NewCaseResult result = AppendNewCase(input);
+        const bool shown = result.appended && DM->Table1.gotoRecord(result.recordNumber)
+                           && DM->Table1.asString(u"NAME"_s).trimmed() == u"Added"_s
+                           && DM->Table1.asString(u"NOTE"_s).size() == MemoBytes;
+        if (!p.ok || !shown)
+            state.SkipWithError("add failed");
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    record(state, "add", total, runs);
+}
+
+void BM_DeleteCases(benchmark::State &state)
+{
+    Project &p = project();
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QList<int> records;
+        for (int i = 0; i < 100; ++i)
+            records << 1 + i * 37;
+        QElapsedTimer clock;
+        clock.start();
+        const DeleteCasesResult result = DeleteCases(records);
+        if (!p.ok || result.deleted != 100)
+            state.SkipWithError("delete failed");
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    record(state, "delete", total, runs);
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AddCase)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_DeleteCases)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto &values = means();
+    const double copy = values.contains("copy") ? values.at("copy") : 0;
+    std::printf("\n%d cases, %.0f MB of memo; copying table and memo: %.1f ms\n", CaseCount,
+                double(CaseCount) * MemoBytes / 1e6, copy);
+    for (const char *name : {"add", "delete"}) {
+        if (!values.contains(name) || copy <= 0)
+            continue;
+        const double ms = values.at(name);
+        std::printf("%-7s %8.1f ms   ratio to copy %.2f (%s)\n", name, ms, ms / copy,
+                    ms <= 2 * copy ? "within twice" : "above twice");
+    }
+    return 0;
+}

@@ -1,0 +1,173 @@
+// Adding and deleting cases, adding variables to the open project, and new blank projects.
+
+#include "mainwin/window/main_window.h"
+
+#include "casevars/case_commands.h"
+#include "casevars/forms/case_dialogs.h"
+#include "casevars/forms/variable_definition_dlg.h"
+#include "casevars/variable_definition.h"
+#include "exchange/forms/new_project_dlg.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/folders.h"
+#include "store/forms/form_state.h"
+#include "store/message_boxes.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/settings_access.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHash>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseImageRole = Qt::UserRole + 1;   // the case list's image index: 2 and above for cases
+
+DbfTable *openCaseTable()
+{
+    return DM && DM->Table1.isOpen() ? &DM->Table1 : nullptr;
+}
+
+} // namespace
+
+void TMain::createCaseEditCommands()
+{
+    Add1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    BindCommand(Add1, &TMain::Add1Click);
+    BindCommand(AddCase1, &TMain::Add1Click);
+    BindCommand(AddCase2, &TMain::Add1Click);
+    BindCommand(DeleteCases1, &TMain::Deletemultiple1Click);
+    BindCommand(DeleteCases2, &TMain::Deletemultiple1Click);
+    BindCommand(Add2, &TMain::Add2Click);
+    BindCommand(AddVariables1, &TMain::Add2Click);
+    Add2->setVisible(true);
+
+    Newproject1 = new QAction(tr("New Project..."), this);
+    Newproject1->setObjectName(u"Newproject1"_s);
+    File1->insertAction(File1->actions().value(0), Newproject1);
+    BindCommand(Newproject1, &TMain::Newproject1Click);
+}
+
+void TMain::Add1Click()
+{
+    DbfTable *table = openCaseTable();
+    if (!table || !HasRight(RightAddDeleteCases))
+        return;
+    PostDocument();
+    QStringList names = table->fieldNames();
+    names.removeAll(u"R3C_N0"_s);
+    const QString folder = WorkingFolder;
+    NewCaseResult result;
+    bool accepted = false;
+    {
+        TNewRecordDlg dialog(names, folder, this);
+        RestoreFormState(&dialog);
+        accepted = dialog.exec() == QDialog::Accepted;
+        SaveFormState(&dialog);
+        if (accepted)
+            result = AppendNewCase(dialog.Input());
+    }
+    // Whatever happened, no waiting text stays behind.
+    for (const QString &name : std::as_const(names))
+        QFile::remove(WaitingFile(folder, name));
+    if (accepted) {
+        if (!result.appended) {
+            ShowError(result.error);
+        } else {
+            if (!result.problems.isEmpty())
+                ShowInfo(result.problems.join(u'\n'));
+            ProjectModified = true;
+            CaseListStale = true;
+            LoadRecordList(result.recordNumber);
+        }
+    }
+    (void)DM->ClearWordIndex();
+    ReadRecord(false);
+}
+
+void TMain::Deletemultiple1Click()
+{
+    DbfTable *table = openCaseTable();
+    if (!table || table->isEmpty() || !HasRight(RightAddDeleteCases))
+        return;
+    PostDocument();
+    const int remembered = table->recordNumber();
+    QList<DeleteListItem> items;
+    if (RecordList && RecordList->isVisible() && RecordList->topLevelItemCount() > 0) {
+        // A copy of the case list as it is shown, grouped or flat.
+        QHash<const QTreeWidgetItem *, int> indexOf;
+        std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *item, int parent) {
+            DeleteListItem entry;
+            entry.parent = parent;
+            entry.caseEntry = item->data(0, CaseImageRole).toInt() >= 2;
+            entry.recordNumber = item->data(0, Qt::UserRole).toInt();
+            entry.text = item->text(0);
+            const int index = int(items.size());
+            items << entry;
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i), index);
+        };
+        for (int i = 0; i < RecordList->topLevelItemCount(); ++i)
+            walk(RecordList->topLevelItem(i), -1);
+    } else {
+        // A walk over the cases, each with its description.
+        const QScopedValueRollback<bool> scanning(ScanningCases, true);
+        DM->Table1DisableControls();
+        for (bool more = table->first(); more && !table->eof(); more = table->next())
+            items << DeleteListItem{-1, true, table->recordNumber(), GetDesc()};
+        (void)table->gotoRecord(remembered);
+        DM->Table1EnableControls();
+    }
+    TDelMultipleDlg dialog(items, remembered, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<int> records = dialog.CheckedRecords();
+    if (records.isEmpty())
+        return;
+    // The current case's document is written before cases go; a deleted one writes nothing later.
+    if (TheMemo && records.contains(remembered))
+        TheMemo->document()->setModified(false);
+    const DeleteCasesResult result = DeleteCases(records);
+    if (!result.error.isEmpty())
+        ShowError(result.error);
+    ProjectModified = ProjectModified || result.deleted > 0;
+    CaseListStale = true;
+    LoadRecordList(RecordAfterDelete(remembered, table->recordCount()));
+}
+
+void TMain::Add2Click()
+{
+    if (!openCaseTable() || !HasRight(RightModifyVariables))
+        return;
+    PostDocument();
+    BlankProjectMode = false;
+    TNewFileForm form(this);
+    form.Window = this;
+    if (form.exec() == QDialog::Accepted)
+        ProjectModified = true;
+    ResetView();
+}
+
+void TMain::Newproject1Click()
+{
+    if (CloseThefile() != CloseOutcome::Closed)
+        return;
+    ResetView();
+    TNewDlg dialog(this);
+    dialog.WorkingFolder = WorkingFolder;
+    dialog.CloseProject = [this] { return CloseThefile() == CloseOutcome::Closed; };
+    dialog.ResetView = [this] { ResetView(); };
+    dialog.Steps.open = [this](const QString &dataFile) { return OpenTheFile(dataFile); };
+    dialog.Steps.save = [this](const QString &package) { return SaveTSPFile(package, true); };
+    (void)dialog.exec();
+    BlankProjectMode = false;
+    if (!DataFile.isEmpty())
+        (void)WriteProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s);
+    ResetView();
+}
