@@ -22,6 +22,7 @@ QStringList VirtualGroupList;
 bool CodebookChanged = false;
 bool CodeDragActive = false;
 int CodeDragIndex = -1;
+int CodeDragDepth = 0;
 int LastCodeIndex = -1;
 
 // ---- ColorList ------------------------------------------------------------------------------------

@@ -204,6 +204,8 @@ extern bool CodebookChanged;
 // in the tree (-1 for none).
 extern bool CodeDragActive;
 extern int CodeDragIndex;
+// How deep the dragged item reaches: 0 for a code, for a category at least 1.
+extern int CodeDragDepth;
 extern int LastCodeIndex;
 
 // The colour list: every code's colour, or with byCoder the colours of the project's users read from
