@@ -37,6 +37,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -418,4 +420,39 @@ TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
     // Around to the top.
     EXPECT_EQ(found, (QStringList{u"Breaks"_s, u"Alpha"_s, u"Family"_s, u"Zeta"_s}))
         << m_answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(CodeTreeWindowTest, PictureOfTheCodeDefinition)
+{
+    const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
+    buildPackage(Text, {});
+    TMain &window = open();
+    window.resize(1000, 650);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CodeList->expandAll();
+    window.CodeList->setCurrentItem(treeItem(u"Hours"_s));
+    WhenModal(u"EditCodeDlg"_s, [&](QWidget *widget) {
+        auto *dialog = static_cast<TEditCodeDlg *>(widget);
+        dialog->move(window.mapToGlobal(QPoint(380, 120)));
+        dialog->CodeName->setText(u"Overtime"_s);
+        dialog->CodeDescription->setPlainText(u"Hours worked beyond the contract"_s);
+        dialog->CategoryName->showPopup();
+        QCoreApplication::processEvents();
+        // The dialog, its open category tree and the main window with the codebook, in one picture.
+        QImage picture(window.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, window.grab());
+        painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), dialog->grab());
+        for (QWidget *popup : QApplication::topLevelWidgets()) {
+            if (popup->isVisible() && popup != dialog && popup != &window && popup->windowType() == Qt::Popup)
+                painter.drawPixmap(popup->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), popup->grab());
+        }
+        painter.end();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(u"code_definition.png"_s)));
+        dialog->CategoryName->hidePopup();
+        dialog->reject();
+    });
+    window.RunCodeDefinition(false, true);
 }
