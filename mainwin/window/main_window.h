@@ -58,6 +58,7 @@ class QTimer;
 class CodebookModel;
 class TFindCodeDlg;
 struct CodeMenuDecision;
+struct CodeCheckEntry;
 class TTreeCombo;
 class SectionCaption;
 class TCaseDescForm;
@@ -726,6 +727,11 @@ public:
     void EditCategory(int index);
     // The coding bar's new-code button: a new code, and the selection coded with it.
     void CodePlusBtnClick();
+    // For the retrieval windows' code lists: every code in tree order with the names checked before
+    // checked again; the lists are then up to date (CodebookChanged is cleared).
+    QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
+    // A code box filled from the codebook again, its text kept.
+    void ReLoadCodeList(TTreeCombo *combo);
     QAction *ExpandallCodes = nullptr;
     QAction *CollapseallCodes = nullptr;
     QAction *ExpandallCodes2 = nullptr;

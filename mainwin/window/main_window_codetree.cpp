@@ -462,3 +462,20 @@ void TMain::CodePlusBtnClick()
     CodeList2->setText(Codebook->item(index).text);
     AddCodeInmemo(Codebook->item(index).text, false);
 }
+
+// ---- The code lists of the retrieval windows ---------------------------------------------------------------
+
+QList<CodeCheckEntry> TMain::ReLoadCodeCheckList(const QStringList &checkedBefore)
+{
+    QList<CodeCheckEntry> entries;
+    if (Codebook)
+        entries = CodeCheckEntries(*Codebook, checkedBefore);
+    CodebookChanged = false;
+    return entries;
+}
+
+void TMain::ReLoadCodeList(TTreeCombo *combo)
+{
+    if (Codebook && combo)
+        FillCodebookCombo(combo, *Codebook);
+}

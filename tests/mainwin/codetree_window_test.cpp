@@ -12,6 +12,7 @@
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/codebook_storage.h"
+#include "store/coding/codebook_edit.h"
 #include "mainwin/forms/codebook_find_dialog.h"
 #include "store/coding/coding_marks.h"
 #include "store/folders.h"
@@ -455,4 +456,60 @@ TEST_F(CodeTreeWindowTest, PictureOfTheCodeDefinition)
         dialog->reject();
     });
     window.RunCodeDefinition(false, true);
+}
+
+TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    window.CodeList->expandAll();
+    const auto over = [&](const QString &dragged, const QString &on, bool fromTree) {
+        QMimeData data;
+        if (fromTree) {
+            CodeDragActive = true;
+            CodeDragIndex = modelIndex(dragged);
+            CodeDragDepth = CodeDragDepthOf(*window.Codebook, CodeDragIndex);
+            data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
+        } else {
+            data.setText(u"text"_s);
+        }
+        const QPoint point = window.CodeList->visualItemRect(treeItem(on)).center();
+        QDragMoveEvent event(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const bool accepted = window.CodeListDragOver(&event);
+        CodeDragActive = false;
+        return accepted;
+    };
+    // Zeta (with Inner beneath it) reaches 2 levels down: on a top item it fits 4 levels, on Breaks not.
+    EXPECT_TRUE(over(u"Zeta"_s, u"Family"_s, true));
+    EXPECT_FALSE(over(u"Inner"_s, u"Breaks"_s, true));   // beneath itself
+    EXPECT_FALSE(over(u"Zeta"_s, u"Breaks"_s, true));
+    EXPECT_TRUE(over(u"Stress"_s, u"Breaks"_s, true));
+    RightsString[RightModifyCodebook] = u'0';
+    EXPECT_FALSE(over(u"Stress"_s, u"Family"_s, true));
+    RightsString[RightModifyCodebook] = u'1';
+    // Text: on codes only.
+    EXPECT_TRUE(over(QString(), u"Family"_s, false));
+    EXPECT_FALSE(over(QString(), u"Alpha"_s, false));
+    RightsString[RightCodingFeatures] = u'0';
+    EXPECT_FALSE(over(QString(), u"Family"_s, false));
+    RightsString[RightCodingFeatures] = u'1';
+}
+
+TEST_F(CodeTreeWindowTest, TheSearchBarFindsOrFilters)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    window.Searchbar1->setChecked(true);
+    window.Searchbar1->trigger();   // off
+    EXPECT_FALSE(window.SearchCodePanel->isVisible());
+    window.Searchbar1->trigger();   // on again
+    EXPECT_TRUE(window.SearchCodePanel->isVisible());
+    window.SearchCode->setText(u"Fam"_s);
+    EXPECT_EQ(window.CodeList->currentItem()->text(0), u"Family"_s);
+    window.SearchCodeMenu->actions().at(1)->trigger();   // "Filter"
+    EXPECT_TRUE(treeItem(u"Stress"_s)->isHidden());
+    EXPECT_FALSE(treeItem(u"Family"_s)->isHidden());
+    EXPECT_FALSE(treeItem(u"Alpha"_s)->isHidden());
+    window.SearchCode->clear();
+    EXPECT_FALSE(treeItem(u"Stress"_s)->isHidden());
 }
