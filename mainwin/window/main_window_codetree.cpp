@@ -180,7 +180,8 @@ void TMain::createCodeTreeCommands()
 
 void TMain::CodeListStartDrag()
 {
-    if (!Codebook || !CodeList->dragEnabled())
+    // "Drag && Drop" in the pop-up allows or forbids dragging.
+    if (!Codebook || (DragCode1 && !DragCode1->isChecked()))
         return;
     const int index = treeIndexOf(CodeList->currentItem());
     if (index < 0 || index >= Codebook->count())
@@ -419,6 +420,11 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
     if (!Codebook)
         return -1;
     const int selected = treeIndexOf(CodeList->currentItem());
+    // A category is edited in its own dialog.
+    if (modify && selected >= 0 && selected < Codebook->count() && !Codebook->item(selected).isCode()) {
+        EditCategory(selected);
+        return selected;
+    }
     ModifyMode = modify;
     SingleAdd = singleAdd;
     InitialShortcut = QChar();
