@@ -575,6 +575,7 @@ void TMain::FormCreate()
         createPictureCommands();
         createCodingCommands();
         createCaseEditCommands();
+        createCodeTreeCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

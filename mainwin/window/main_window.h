@@ -57,6 +57,9 @@ class QDropEvent;
 class QKeyEvent;
 class QTimer;
 class CodebookModel;
+class TFindCodeDlg;
+struct CodeMenuDecision;
+struct CodeCheckEntry;
 class TTreeCombo;
 class SectionCaption;
 class TCaseDescForm;
@@ -719,6 +722,56 @@ public:
     void EditVariableProperties(const QString &name) override;
     void FlashNotice(const QString &text, int milliseconds) override;
     // ---- end of spreadsheet editor ----
+
+public:
+    // ---- The codebook tree's drag and drop, finding, menus and the code definition dialog
+    //      (main_window_codetree.cpp) ----
+    // The deepest the codebook may grow, from the project's options.
+    int MaxLevels() const;
+    // A drag starts in the tree: the code hint goes, the drag carries the item's index.
+    void CodeListStartDrag();
+    // Whether the drop may happen on the item under the pointer (a move in the tree or document text
+    // dropped on a code).
+    bool CodeListDragOver(QDropEvent *event);
+    // A move in the tree (written back at once) or the document's selection coded with the code.
+    void CodeListDragDrop(QDropEvent *event);
+    // A code chosen in the tree becomes the code box's code.
+    void CodeListItemSelectedChange(QTreeWidgetItem *item);
+    // Ctrl+F opens the find box; true when the key was taken.
+    bool CodeListKeyDown(QKeyEvent *event);
+    void FindCodeFind();
+    void SelectCodeListItem(int index);
+    void SearchCodeChange();
+    void Searchbar1Click();
+    void ExpandallCodesClick();
+    void CollapseallCodesClick();
+    void Listshortcuts1Click();
+    void CodeMenuClick();
+    void CodePopupPopup();
+    // "Code definition" from the selected item; returns the item added or modified, -1 when none.
+    int RunCodeDefinition(bool modify, bool singleAdd);
+    // "Category Editor" for a category.
+    void EditCategory(int index);
+    // The coding bar's new-code button: a new code, and the selection coded with it.
+    void CodePlusBtnClick();
+    // For the retrieval windows' code lists: every code in tree order with the names checked before
+    // checked again; the lists are then up to date (CodebookChanged is cleared).
+    QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
+    // A code box filled from the codebook again, its text kept.
+    void ReLoadCodeList(TTreeCombo *combo);
+    QAction *ExpandallCodes = nullptr;
+    QAction *CollapseallCodes = nullptr;
+    QAction *ExpandallCodes2 = nullptr;
+    QAction *CollapseallCodes2 = nullptr;
+    QAction *Searchbar1 = nullptr;
+    QAction *Listshortcuts1 = nullptr;
+    QAction *CodePlus1 = nullptr;
+    TFindCodeDlg *FindCode = nullptr;
+private:
+    void createCodeTreeCommands();
+    CodeMenuDecision codeMenuDecision() const;
+    bool m_codeSearchFilter = false;
+    // ---- end of the codebook tree ----
 
 public:
     // Window-wide flags

@@ -22,6 +22,7 @@ QStringList VirtualGroupList;
 bool CodebookChanged = false;
 bool CodeDragActive = false;
 int CodeDragIndex = -1;
+int CodeDragDepth = 0;
 int LastCodeIndex = -1;
 
 // ---- ColorList ------------------------------------------------------------------------------------
@@ -305,6 +306,38 @@ void CodebookModel::removeItem(int index)
     const int id = idAt(index);
     if (id >= 0)
         removeNode(id);
+}
+
+int CodebookModel::moveItem(int index, int newParentIndex, int beforeIndex)
+{
+    const int id = idAt(index);
+    const int parentId = newParentIndex < 0 ? -1 : idAt(newParentIndex);
+    const int beforeId = beforeIndex < 0 ? -1 : idAt(beforeIndex);
+    if (id < 0 || (newParentIndex >= 0 && parentId < 0) || (beforeIndex >= 0 && beforeId < 0) || beforeId == id)
+        return -1;
+    for (int up = parentId; up >= 0; up = m_nodes.at(size_t(up)).parent) {
+        if (up == id)
+            return -1;
+    }
+    QList<int> &target = parentId < 0 ? m_roots : m_nodes[size_t(parentId)].children;
+    if (beforeId >= 0 && !target.contains(beforeId))
+        return -1;
+    Node &node = m_nodes[size_t(id)];
+    QList<int> &siblings = node.parent < 0 ? m_roots : m_nodes[size_t(node.parent)].children;
+    siblings.removeOne(id);
+    const qsizetype at = beforeId < 0 ? target.size() : target.indexOf(beforeId);
+    target.insert(at, id);
+    node.parent = parentId;
+    // The depths below follow.
+    QList<int> stack{id};
+    while (!stack.isEmpty()) {
+        const int current = stack.takeLast();
+        Node &n = m_nodes[size_t(current)];
+        n.depth = n.parent < 0 ? 0 : m_nodes.at(size_t(n.parent)).depth + 1;
+        stack.append(n.children);
+    }
+    invalidate();
+    return indexOfId(id);
 }
 
 QString CodebookModel::hint(int index) const

@@ -109,6 +109,10 @@ public:
     void setItem(int index, const CodebookItem &item);
     // Removes an item with everything below it.
     void removeItem(int index);
+    // Moves an item with everything below it: as a child of newParent (-1: at the top), just before the
+    // child before (-1: as the last child). Returns the item's new index; -1 when the move is not possible
+    // (an item under itself, an index out of range).
+    int moveItem(int index, int newParent, int before);
 
     // The font hints are measured in.
     void setHintFont(const QFont &font) { m_hintFont = font; }
@@ -200,6 +204,8 @@ extern bool CodebookChanged;
 // in the tree (-1 for none).
 extern bool CodeDragActive;
 extern int CodeDragIndex;
+// How deep the dragged item reaches: 0 for a code, for a category at least 1.
+extern int CodeDragDepth;
 extern int LastCodeIndex;
 
 // The colour list: every code's colour, or with byCoder the colours of the project's users read from
