@@ -4,7 +4,9 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/forms/frame_nudge_dialog.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/forms/resize_image_dialog.h"
 #include "mainwin/image_coding.h"
 #include "mainwin/mark_layout.h"
 #include "platform/rtl/markers.h"
@@ -17,9 +19,11 @@
 #include "store/project/data_module.h"
 #include "store/project/project_package.h"
 #include "store/project/project_state.h"
+#include "store/project/variables.h"
 #include "store/settings_access.h"
 
 #include "support/qt_printers.h"
+#include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
 
@@ -33,6 +37,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -304,6 +309,61 @@ TEST_F(ImageCommands, CopySelectedAreaTakesTheCleanPixelsOfTheFrame)
     view->SelectionFrame = {20, 30, 21, 90};
     view->PopupMenu2Popup(true);
     EXPECT_FALSE(view->Copyselectedarea1->isEnabled());
+}
+
+TEST_F(ImageCommands, ResizeScalesThePictureAndItsAreas)
+{
+    QStringList expected = storedLines();
+    TransformAreaLines(expected, PictureTransform::Resize, {640, 420}, {320, 210});
+    answerer.answerMessages({mrYes});
+    WhenModal(u"FrmResizeImage"_s, [](QWidget *dialog) {
+        auto *resize = static_cast<TFrmResizeImage *>(dialog);
+        resize->sePercent->setValue(50);
+        resize->accept();
+    });
+    view->BtnResize->trigger();
+    EXPECT_EQ(view->Buffer().size(), QSize(320, 210));
+    const QStringList lines = storedLines();
+    EXPECT_EQ(lines.mid(1), expected.mid(1));
+    EXPECT_TRUE(lines.at(0).endsWith(u"\t320\t210"_s));
+    EXPECT_EQ(view->Marks.size(), 6);
+}
+
+TEST_F(ImageCommands, ResizeOfAMarkStoresTheNudgedFrame)
+{
+    const QString name = view->Marks.at(1).name;
+    view->GBookmarkSelect(name);
+    const AreaRect start = view->SelectionFrame;
+    m_window->ImageResize->trigger();
+    ASSERT_TRUE(view->ResizeGDlg->isVisible());
+    view->ResizeGDlg->ArrowClick(1);
+    view->ResizeGDlg->ArrowClick(5);
+    const AreaRect nudged = view->SelectionFrame;
+    EXPECT_NE(nudged, start);
+    view->ResizeGDlg->close();
+    settle();
+    const QStringList lines = storedLines();
+    const int index = AreaLineOfMark(lines, name);
+    ASSERT_GE(index, 1);
+    EXPECT_EQ(GetRectangle(lines.at(index)), nudged.normalized());
+}
+
+TEST_F(ImageCommands, AReadOnlyPictureIsNotReplacedOrTurned)
+{
+    VariableInfo *info = FindVarInfo(u"GARDENPLAN"_s);
+    ASSERT_NE(info, nullptr);
+    info->ReadOnly = 1;
+    const QStringList before = storedLines();
+    QImage pasted(5, 5, QImage::Format_RGB32);
+    pasted.fill(Qt::green);
+    QGuiApplication::clipboard()->setImage(pasted);
+    view->PasteBtn->trigger();
+    view->RotateRight->trigger();
+    view->LoadButton->trigger();
+    EXPECT_TRUE(answerer.texts().isEmpty());
+    EXPECT_EQ(storedLines(), before);
+    EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
+    info->ReadOnly = 0;
 }
 
 } // namespace
