@@ -1,5 +1,6 @@
 #include "mainwin/image_coding.h"
 #include "mainwin/picture_encoding.h"
+#include "mainwin/picture_transform.h"
 
 #include "platform/rtl/markers.h"
 #include "store/coding/image_store.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,6 +211,48 @@ TEST(PictureEncoding, EveryKindDecodesAndOpensElsewhere)
         FAIL() << err.toStdString();
     }
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).count(u"(37, 23)"_s), 4);
+}
+
+TEST(PictureEffects, CodeContoursOfManyAreasMatchDrawingInListOrder)
+{
+    // The code contours of many overlapping areas of a few codes, as each area's outline drawn in list
+    // order, skipping the pixels inside an area of the same code.
+    QRandomGenerator random(7);
+    QList<HighlightArea> areas;
+    const WinColor colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+    for (int i = 0; i < 60; ++i) {
+        const int x = random.bounded(-10, 110);
+        const int y = random.bounded(-10, 90);
+        const int code = random.bounded(4);
+        areas << MakeHighlightArea(x, y, x + random.bounded(1, 40), y + random.bounded(1, 30),
+                                   u"C%1"_s.arg(code), colours[code] + WinColor(i));
+    }
+    HighlightSettings settings;
+    settings.effect = HighlightEffect::None;
+    settings.framing = HighlightFraming::CodeContour;
+    settings.size = 3;
+    QImage expected(120, 100, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QImage rendered = expected;
+    for (const HighlightArea &area : areas) {
+        for (int i = 1; i <= settings.size; ++i) {
+            for (int y = area.top - i; y <= area.bottom + i; ++y) {
+                for (int x = area.left - i; x <= area.right + i; ++x) {
+                    const bool ring = x == area.left - i || x == area.right + i || y == area.top - i || y == area.bottom + i;
+                    if (!ring || !expected.valid(x, y))
+                        continue;
+                    bool inside = false;
+                    for (const HighlightArea &other : areas)
+                        inside = inside || (other.code == area.code && other.left <= x && x <= other.right
+                                            && other.top <= y && y <= other.bottom);
+                    if (!inside)
+                        expected.setPixel(x, y, ColorFromWin(area.colour).rgb());
+                }
+            }
+        }
+    }
+    RenderHighlight(rendered, areas, settings);
+    EXPECT_EQ(rendered, expected);
 }
 
 TEST(PictureEncoding, NoPictureNoBytes)

@@ -35,6 +35,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSpinBox>
@@ -234,6 +235,22 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
     }
     EXPECT_EQ(view->LoadedKind, kind);                               // stored back in its kind
     EXPECT_EQ(m_window->CurrentImageReference(), reference);        // the case's reference keeps its size
+    if (const QByteArray shot = qgetenv("TESSERA_SCREENSHOT"); !shot.isEmpty()) {
+        view->ShowAreas->setChecked(true);
+        view->ShowAreasClick();
+        view->GBookmarkSelect(view->Marks.at(0).name);
+        const QPoint at = view->MarginR->mapToGlobal(QPoint(20, 40));
+        view->PopupCoding(at);
+        settle();
+        QImage picture = m_window->grab().toImage();
+        {
+            QPainter painter(&picture);
+            painter.drawPixmap(m_window->mapFromGlobal(at), m_window->ImagePopupCoding->grab());
+        }
+        picture.save(QString::fromLocal8Bit(shot));
+        m_window->ImagePopupCoding->hide();
+        view->ShowAreas->setChecked(false);
+    }
     // A turn right then left gives the original areas back.
     QStringList back = original;
     TransformAreaLines(back, PictureTransform::Turn180, {640, 420}, {640, 420});
