@@ -47,9 +47,8 @@ namespace {
 // The files "Open" offers: what the picture store reads.
 QString pictureFilter()
 {
-    return TMain::tr("All (*.gif;*.jpg;*.jpeg;*.png;*.bmp)|*.gif;*.jpg;*.png;*.jpeg;*.bmp|GIF Image (*.gif)|*.gif|"
-                     "Portable Network Graphic (*.png)|*.png|JPEG Image File (*.jpg)|*.jpg|"
-                     "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp");
+    return TMain::tr("All (*.gif *.jpg *.jpeg *.png *.bmp);;GIF Image (*.gif);;Portable Network Graphic (*.png);;"
+                     "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)");
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSpinBox>
@@ -239,7 +240,7 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
         view->ShowAreas->setChecked(true);
         view->ShowAreasClick();
         view->GBookmarkSelect(view->Marks.at(0).name);
-        const QPoint at = view->MarginR->mapToGlobal(QPoint(20, 40));
+        const QPoint at = view->ImagePanel->mapToGlobal(QPoint(view->ImagePanel->width() - 220, 60));
         view->PopupCoding(at);
         settle();
         QImage picture = m_window->grab().toImage();
@@ -308,6 +309,21 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     EXPECT_EQ(m_window->CurrentImageReference(), reference);
     EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
     EXPECT_EQ(storedLines().size(), 7);
+
+    // A readable file replaces the picture; its codings went with the old row.
+    const QString good = m_dir.filePath(u"small.png"_s);
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(Qt::yellow);
+    ASSERT_TRUE(small.save(good));
+    answerer.clear();
+    answerer.answerMessages({mrYes});
+    answerer.answerFiles({QStringList{good}});
+    m_window->Load1->trigger();
+    EXPECT_TRUE(m_window->CurrentImageReference().endsWith(u"\t30\t20"_s));
+    EXPECT_EQ(view->Buffer().size(), QSize(30, 20));
+    EXPECT_EQ(storedLines().size(), 1);
+    ImageRows store(DM->DB1, DM->MMTable);
+    EXPECT_FALSE(store.Locate(reference));
 }
 
 TEST_F(ImageCommands, CopySelectedAreaTakesTheCleanPixelsOfTheFrame)
