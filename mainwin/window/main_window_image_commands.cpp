@@ -273,6 +273,10 @@ void TMain::ImageResizeClick()
         return;
     const QString mark = view->SelectedName;
     TResizeGDlg *dialog = view->ResizeGDlg;
+    if (dialog->isVisible()) {   // already nudging a mark: that one is stored when the window closes
+        dialog->raise();
+        return;
+    }
     dialog->PictureSize = view->Buffer().size();
     const QPoint top = view->MarginR->mapToGlobal(QPoint(0, 0));
     dialog->move(dialog->x(), top.y());
