@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/frame_nudge_dialog.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/resize_image_dialog.h"
@@ -41,6 +42,8 @@
 #include <QTest>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,36 @@ TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
     view->SelectionFrame = {10, 10, 10, 90};
     m_window->AddCodeImage(u"Tools"_s);
     EXPECT_EQ(storedLines(), lines);
+}
+
+TEST_F(ImageCommands, ADoubleClickInTheCodebookCodesTheFrame)
+{
+    const int code = codeIndex(true);
+    QTreeWidgetItem *item = nullptr;
+    for (QTreeWidgetItemIterator it(m_window->CodeList); *it && !item; ++it) {
+        if ((*it)->data(0, CodebookIndexRole).toInt() == code)
+            item = *it;
+    }
+    ASSERT_NE(item, nullptr);
+    m_window->CodeList->setCurrentItem(item);
+    view->SelectionFrame = {30, 40, 90, 80};
+    m_window->CodeListDblClick1->trigger();
+    const QStringList lines = storedLines();
+    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + m_window->Codebook->item(code).text + u':'));
+    EXPECT_EQ(view->SelectionFrame, AreaRect());
+}
+
+TEST_F(ImageCommands, ColourByCoderMovesTheMainWindowsChoiceToo)
+{
+    ASSERT_TRUE(m_window->Bycoder2->isVisible());
+    m_window->Bycoder2->trigger();
+    EXPECT_TRUE(m_window->ColorByCoder);
+    EXPECT_TRUE(view->ColorByCoder);
+    EXPECT_TRUE(m_window->Bycoder1->isChecked());
+    m_window->Bycode3->trigger();
+    EXPECT_FALSE(m_window->ColorByCoder);
+    EXPECT_TRUE(m_window->Bycode1->isChecked());
+    EXPECT_TRUE(m_window->Bycode3->isChecked());
 }
 
 TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
