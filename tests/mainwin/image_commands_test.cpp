@@ -180,6 +180,24 @@ TEST_F(ImageCommands, ADoubleClickInTheCodebookCodesTheFrame)
     EXPECT_EQ(view->SelectionFrame, AreaRect());
 }
 
+TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
+{
+    const int category = codeIndex(false);
+    QTreeWidgetItem *item = nullptr;
+    for (QTreeWidgetItemIterator it(view->CodeList3->Tree()); *it && !item; ++it) {
+        if ((*it)->data(0, CodebookIndexRole).toInt() == category)
+            item = *it;
+    }
+    ASSERT_NE(item, nullptr);
+    // As a click in the drop-down does: the path goes into the box, then the choice is reported.
+    view->CodeList3->chooseItem(item);
+    Q_EMIT view->CodeList3->itemChosen(item);
+    const QString first = FirstCodeFrom(*m_window->Codebook, category);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(view->CodeList3->text(), first);
+    EXPECT_FALSE(view->CodeList3->text().contains(u'\\'));
+}
+
 TEST_F(ImageCommands, ColourByCoderMovesTheMainWindowsChoiceToo)
 {
     ASSERT_TRUE(m_window->Bycoder2->isVisible());
