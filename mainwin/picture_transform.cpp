@@ -165,50 +165,77 @@ void RenderHighlight(QImage &image, const QList<HighlightArea> &areas, const Hig
     if (settings.framing == HighlightFraming::None)
         return;
     const int thickness = std::clamp(settings.size, 1, 5);
-    QHash<QString, QList<int>> byCode;
-    for (int i = 0; i < areas.size(); ++i)
-        byCode[areas.at(i).code] << i;
-    const auto insideSameCode = [&](int x, int y, const QString &code) {
-        for (const int i : byCode.value(code)) {
-            const HighlightArea &a = areas.at(i);
-            if (a.left <= x && x <= a.right && a.top <= y && y <= a.bottom)
-                return true;
-        }
-        return false;
+    const auto colourOf = [&settings](const HighlightArea &area) {
+        return ColorFromWin(settings.codeColour ? area.colour : settings.singleColour).rgb();
     };
-    for (const HighlightArea &area : areas) {
-        const QRgb colour = ColorFromWin(settings.codeColour ? area.colour : settings.singleColour).rgb();
-        const auto plot = [&](int x, int y) {
-            if (x < 0 || y < 0 || x >= width || y >= height)
-                return;
-            switch (settings.framing) {
-            case HighlightFraming::Contour:
-                if (mask[size_t(y) * size_t(width) + size_t(x)])
-                    return;
-                break;
-            case HighlightFraming::CodeContour:
-                if (insideSameCode(x, y, area.code))
-                    return;
-                break;
-            default:
-                break;
-            }
-            setOutlinePixel(image, x, y, colour);
-        };
+    // The outline pixels of an area, ring by ring, each once per ring, inside the picture.
+    const auto forOutline = [width, height, thickness](const HighlightArea &area, const auto &visit) {
         for (int i = 1; i <= thickness; ++i) {
             const int left = area.left - i;
             const int right = area.right + i;
             const int top = area.top - i;
             const int bottom = area.bottom + i;
+            const auto at = [&](int x, int y) {
+                if (x >= 0 && y >= 0 && x < width && y < height)
+                    visit(x, y);
+            };
             for (int x = std::max(left, 0); x <= std::min(right, width - 1); ++x) {
-                plot(x, top);
-                plot(x, bottom);
+                at(x, top);
+                at(x, bottom);
             }
             for (int y = std::max(top, 0); y <= std::min(bottom, height - 1); ++y) {
-                plot(left, y);
-                plot(right, y);
+                at(left, y);
+                at(right, y);
             }
         }
+    };
+    if (settings.framing != HighlightFraming::CodeContour) {
+        for (const HighlightArea &area : areas) {
+            const QRgb colour = colourOf(area);
+            forOutline(area, [&](int x, int y) {
+                if (settings.framing == HighlightFraming::Contour && mask[size_t(y) * size_t(width) + size_t(x)])
+                    return;
+                setOutlinePixel(image, x, y, colour);
+            });
+        }
+        return;
+    }
+    // One outline per code: a pixel inside an area of the same code is skipped. The areas of one code are
+    // painted into a scratch mask at a time, so that the test costs no search; where outlines of several
+    // areas meet, the later area's colour wins, as when they are drawn in list order.
+    QHash<QString, QList<int>> byCode;
+    for (int i = 0; i < areas.size(); ++i)
+        byCode[areas.at(i).code] << i;
+    std::vector<quint8> codeMask(mask.size(), 0);
+    std::vector<int> owner(mask.size(), -1);
+    std::vector<size_t> touched;
+    const auto paint = [&](const HighlightArea &area, quint8 value) {
+        const int left = std::max(area.left, 0);
+        const int right = std::min(area.right, width - 1);
+        const int top = std::max(area.top, 0);
+        const int bottom = std::min(area.bottom, height - 1);
+        for (int y = top; left <= right && y <= bottom; ++y)
+            std::memset(codeMask.data() + size_t(y) * size_t(width) + size_t(left), value, size_t(right - left + 1));
+    };
+    for (auto group = byCode.cbegin(); group != byCode.cend(); ++group) {
+        for (const int i : group.value())
+            paint(areas.at(i), 1);
+        for (const int i : group.value()) {
+            forOutline(areas.at(i), [&](int x, int y) {
+                const size_t p = size_t(y) * size_t(width) + size_t(x);
+                if (codeMask[p])
+                    return;
+                if (owner[p] < 0)
+                    touched.push_back(p);
+                owner[p] = std::max(owner[p], i);
+            });
+        }
+        for (const int i : group.value())
+            paint(areas.at(i), 0);
+    }
+    for (const size_t p : touched) {
+        reinterpret_cast<QRgb *>(image.scanLine(int(p / size_t(width))))[p % size_t(width)] =
+            colourOf(areas.at(owner[p]));
     }
 }
 

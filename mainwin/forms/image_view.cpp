@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,6 +94,30 @@ void TPictureView::paintEvent(QPaintEvent *event)
     painter.drawImage(QRectF(exposed), m_picture, source);
 }
 
+void TPictureView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (OnDragOver && OnDragOver(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TPictureView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (OnDragOver && OnDragOver(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TPictureView::dropEvent(QDropEvent *event)
+{
+    if (OnDragDrop) {
+        event->acceptProposedAction();
+        OnDragDrop(event);
+    }
+}
+
 void TPictureView::mousePressEvent(QMouseEvent *event)
 {
     if (OnMouseDown)
@@ -162,6 +187,15 @@ TMMEditDlg::TMMEditDlg(QWidget *parent)
     MMToolBar->setObjectName(u"MMToolBar"_s);
     MMToolBar->setFixedHeight(33);
     MMToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The picture commands come with the main window's binding; until then they stay hidden.
+    const auto command = [this](QMenu *menu, const QString &name, const QString &text) {
+        QAction *action = menu ? menu->addAction(text) : MMToolBar->addAction(text);
+        action->setObjectName(name);
+        action->setVisible(false);
+        return action;
+    };
+    LoadButton = command(nullptr, u"LoadButton"_s, tr("Open"));
+    PasteBtn = command(nullptr, u"PasteBtn"_s, tr("Paste from clipboard"));
     ZoomIn = MMToolBar->addAction(tr("Zoom in"));
     ZoomIn->setObjectName(u"ZoomIn"_s);
     ZoomOut = MMToolBar->addAction(tr("Zoom out"));
@@ -178,6 +212,27 @@ TMMEditDlg::TMMEditDlg(QWidget *parent)
     ShowAreas->setMenu(highlightMenu);
     if (auto *button = qobject_cast<QToolButton *>(MMToolBar->widgetForAction(ShowAreas)))
         button->setPopupMode(QToolButton::MenuButtonPopup);
+    BtnRotate = command(nullptr, u"BtnRotate"_s, tr("Rotate image"));
+    RotateMnu = new QMenu(this);
+    RotateMnu->setObjectName(u"RotateMnu"_s);
+    RotateLeft = command(RotateMnu, u"RotateLeft"_s, tr("90° Left"));
+    RotateRight = command(RotateMnu, u"RotateRight"_s, tr("90° Right"));
+    Rotate180 = command(RotateMnu, u"Rotate180"_s, tr("180°"));
+    BtnRotate->setMenu(RotateMnu);
+    if (auto *b = qobject_cast<QToolButton *>(MMToolBar->widgetForAction(BtnRotate)))
+        b->setPopupMode(QToolButton::InstantPopup);
+    BtnResize = command(nullptr, u"BtnResize"_s, tr("Resize Image"));
+    auto *spacer = new QWidget(MMToolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    MMToolBar->addWidget(spacer);
+    CopyChart = command(nullptr, u"CopyChart"_s, tr("Copy to clipboard"));
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(u"PopupMenu2"_s);
+    Copyasbitmap1 = command(PopupMenu2, u"Copyasbitmap1"_s, tr("Copy Image"));
+    Copyselectedarea1 = command(PopupMenu2, u"Copyselectedarea1"_s, tr("Copy Selected Area"));
+    Paste1 = command(PopupMenu2, u"Paste1"_s, tr("Paste from Clipboard"));
+    SaveImage = command(nullptr, u"SaveImage"_s, tr("Save graphic to disk"));
+    PrintImage = command(nullptr, u"PrintImage"_s, tr("Print image"));
     connect(ZoomIn, &QAction::triggered, this, &TMMEditDlg::ZoomInClick);
     connect(ZoomOut, &QAction::triggered, this, &TMMEditDlg::ZoomOutClick);
     connect(FitImage, &QAction::triggered, this, &TMMEditDlg::FitImageClick);
@@ -252,6 +307,12 @@ TMMEditDlg::TMMEditDlg(QWidget *parent)
     ThePicture->OnMouseDown = [this](QMouseEvent *e) { ThePictureMouseDown(e); };
     ThePicture->OnMouseMove = [this](QMouseEvent *e) { ThePictureMouseMove(e); };
     ThePicture->OnMouseUp = [this](QMouseEvent *e) { ThePictureMouseUp(e); };
+    ThePicture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ThePicture, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
+        PopupMenu2Popup(true);
+        if (!PopupMenu2->actions().isEmpty())
+            PopupMenu2->popup(ThePicture->mapToGlobal(point));
+    });
     MarginR->OnMouseMove = [this](QMouseEvent *e) { MarginRMouseMove(e); };
     MarginB->OnMouseMove = [this](QMouseEvent *e) { MarginBMouseMove(e); };
     MarginR->OnMouseDown = [this](QMouseEvent *e) { MarginRMouseDown(e); };
@@ -768,6 +829,21 @@ void TMMEditDlg::ShowAreasOptionsClick()
     GrHighLight->SetOn(ShowAreas->isChecked());
     GrHighLight->exec();
     ShowAreasClick();
+}
+
+bool TMMEditDlg::CtrlHeld() const
+{
+    return m_ctrl || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+void TMMEditDlg::PopupMenu2Popup(bool withPaste)
+{
+    const AreaRect f = SelectionFrame.normalized();
+    Copyselectedarea1->setEnabled(f.width() >= 2 && f.height() >= 2 && !ImageBuffer->Picture().isNull());
+    Copyasbitmap1->setEnabled(!ThePicture->Picture().isNull());
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    Paste1->setEnabled(withPaste && clipboard && clipboard->mimeData() && clipboard->mimeData()->hasImage());
+    Paste1->setVisible(withPaste && PasteBtn->isVisible());
 }
 
 void TMMEditDlg::keyPressEvent(QKeyEvent *event)

@@ -12,7 +12,9 @@
 
 class CodebookModel;
 class QAction;
+class QDropEvent;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QSplitter;
 class QToolBar;
@@ -35,9 +37,15 @@ public:
     std::function<void(QMouseEvent *)> OnMouseDown;
     std::function<void(QMouseEvent *)> OnMouseMove;
     std::function<void(QMouseEvent *)> OnMouseUp;
+    // A drag over the picture: true accepts it. A drop on it.
+    std::function<bool(const QDropEvent *)> OnDragOver;
+    std::function<void(const QDropEvent *)> OnDragDrop;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -137,6 +145,15 @@ public:
     // until the coding commands are bound a click only selects.
     std::function<void()> EditMarkComment;
     std::function<void(QPoint globalPoint)> PopupCoding;
+    // Ctrl held while the view has the keyboard (FormKeyDown, FormKeyUp); the coding commands read and
+    // clear it.
+    bool CtrlHeld() const;
+    void SetCtrlHeld(bool held) { m_ctrl = held; }
+    // The picture's point under a point of ThePicture, in picture pixels.
+    QPoint PicturePoint(QPoint viewPoint) const { return toPicture(viewPoint); }
+    // Enables the items of the picture menu: "Copy Selected Area" for a frame of at least 2 × 2,
+    // "Paste from Clipboard" when the clipboard holds a picture (and withPaste).
+    void PopupMenu2Popup(bool withPaste);
 
     // State, read by the commands and the tests.
     AreaRect SelectionFrame;
@@ -159,6 +176,22 @@ public:
     QAction *FitImage = nullptr;
     QAction *ShowAreas = nullptr;
     QAction *ShowAreasOptions = nullptr;
+    // The picture commands; each shows once the main window binds it.
+    QAction *LoadButton = nullptr;      // "Open"
+    QAction *PasteBtn = nullptr;        // "Paste from clipboard"
+    QAction *BtnRotate = nullptr;       // "Rotate image", with RotateMnu
+    QMenu *RotateMnu = nullptr;
+    QAction *RotateLeft = nullptr;      // "90° Left"
+    QAction *RotateRight = nullptr;     // "90° Right"
+    QAction *Rotate180 = nullptr;       // "180°"
+    QAction *BtnResize = nullptr;       // "Resize Image"
+    QAction *CopyChart = nullptr;       // "Copy to clipboard", with PopupMenu2
+    QAction *SaveImage = nullptr;       // "Save graphic to disk"
+    QAction *PrintImage = nullptr;      // "Print image"
+    QMenu *PopupMenu2 = nullptr;        // the picture's menu
+    QAction *Copyasbitmap1 = nullptr;   // "Copy Image"
+    QAction *Copyselectedarea1 = nullptr;   // "Copy Selected Area"
+    QAction *Paste1 = nullptr;          // "Paste from Clipboard"
     QFrame *CodingBar = nullptr;
     TTreeCombo *CodeList3 = nullptr;
     QToolButton *CodeBtn = nullptr;

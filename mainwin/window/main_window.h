@@ -64,6 +64,9 @@ class TTreeCombo;
 class SectionCaption;
 class TCaseDescForm;
 class TMMEditDlg;
+class TFrmResizeImage;
+struct StoredPicture;
+enum class PictureTransform;
 class TnrDBWPRichText;
 class TPane;
 class TnrAppMessenger;
@@ -615,6 +618,63 @@ public:
 private:
     void createPictureCommands();
     // ---- end of pictures ----
+
+public:
+    // ---- Commands of the image view: area coding and the picture (main_window_image_commands.cpp) ----
+    // The current picture may be replaced or changed: an editable image variable of a current case.
+    bool PictureEditable() const;
+    // Area codings may be added or removed: the coder's rights and a picture with its row shown.
+    bool MayCodePicture() const;
+    // Codes the image view's frame (at least 1 × 1) with code; Ctrl keeps the frame for another code.
+    void AddCodeImage(const QString &code);
+    void ImageCodeBtnClick();
+    bool ThePictureDragOver(const QDropEvent *event) const;
+    void ThePictureDragDrop(const QDropEvent *event);
+    // The image view's code box shows a code: a category gives its first code, a path loses its categories.
+    void CodeList3ItemSelectedChange(QTreeWidgetItem *item);
+    void CodeList3SelectionChange();
+    void ImageDeletebookmarkClick();
+    // Opens the frame nudge tool window; when it closes the selected mark takes the frame.
+    void ImageResizeClick();
+    void Bycode3Click();
+    void Bycoder2Click();
+    void LoadButtonClick();
+    void PasteBtnClick();
+    void CopyChartClick();
+    void Copyasbitmap1Click();
+    void Copyselectedarea1Click();
+    void SaveImageClick();
+    void PrintImageClick();
+    void RotateLeftClick();
+    void RotateRightClick();
+    void Rotate180Click();
+    void BtnResizeClick();
+    QAction *ImageCodeBtn1 = nullptr;
+    QMenu *ImagePopupCoding = nullptr;
+    QAction *ImageDeletebookmark = nullptr;   // "Remove coding"
+    QAction *ImageComment = nullptr;          // "Comment...": comes with the comment dialog
+    QAction *ImageResize = nullptr;           // "Resize..."
+    QAction *ImageRecodeto = nullptr;         // "Recode to...": comes with the code selection tree
+    QAction *Bycode3 = nullptr;
+    QAction *Bycoder2 = nullptr;
+    QAction *ImageLeavemenu = nullptr;
+    QMenu *ImageFile1 = nullptr;
+    QAction *Load1 = nullptr;                 // Image > File > "Import..."
+    QAction *ImageRotateLeft1 = nullptr;
+    QAction *ImageRotateRight1 = nullptr;
+    QAction *ImageRotate1801 = nullptr;
+    QAction *Scalle1 = nullptr;               // Image > "Scale..."
+    TFrmResizeImage *ResizeImageDlg = nullptr;
+private:
+    void createImageCommands();
+    // Writes the picture row's info lines, counting counted changes; false after showing why.
+    bool writeImageInfo(const QStringList &lines, int counted);
+    void storeMarkRectangle(const QString &mark);
+    void setColourByCoder(bool byCoder);
+    // Stores picture as the case's new picture; the old row goes only once the case refers to the new one.
+    bool replaceCasePicture(const StoredPicture &picture);
+    void transformPicture(PictureTransform transform);
+    // ---- end of image view commands ----
 
 public:
     // ---- Applying codes, the code-mark margin and its hints (main_window_coding.cpp) ----

@@ -409,8 +409,12 @@ void TMain::CodeListDblClick()
         const int index = modelIndexOf(CodeList->currentItem());
         if (!Codebook || index < 0 || index >= Codebook->count() || !isCodeState(Codebook->item(index).state))
             return;
-        // Codes of a picture's areas come with the image view.
-        if (!ImagePanel->isHidden() || !mayCodeDocument())
+        // On a picture the code goes to the image view's frame.
+        if (!ImagePanel->isHidden()) {
+            AddCodeImage(Codebook->item(index).text);
+            return;
+        }
+        if (!mayCodeDocument())
             return;
         if (!selectionHasText(TheMemo->textCursor()))
             return;

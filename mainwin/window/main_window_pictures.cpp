@@ -28,6 +28,7 @@ void TMain::createPictureCommands()
 
     Highlight1 = addMenuAction(ImageMenu, u"Highlight1"_s, tr("Highlight..."));
     BindCommand(Highlight1, &TMain::Highlight1Click);
+    createImageCommands();
 
     if (DM)
         connect(DM, &TDM::PackPicturesRequested, this, &TMain::PackMMTable);

@@ -396,6 +396,31 @@ bool ImageRows::SetInfoLines(const QStringList &lines, QString *error)
     return true;
 }
 
+bool ImageRows::ReplacePicture(const StoredPicture &picture, const QStringList &lines, QString *error)
+{
+    if (!m_table.isOpen() || m_table.recNo() == 0 || picture.content.isEmpty()) {
+        setError(error, trText("No picture is current."));
+        return false;
+    }
+    if (m_table.state() == SideTable::State::Browse && !m_table.edit(error))
+        return false;
+    m_table.setInteger(u"MMType"_s, int(picture.kind));
+    m_table.setBytes(u"MMContent"_s, picture.content);
+    m_table.setText(u"MMInfo"_s, JoinInfoText(lines));
+    if (!m_table.post(error)) {
+        m_table.cancel();
+        return false;
+    }
+    return true;
+}
+
+QByteArray ImageRows::Content() const
+{
+    if (!m_table.isOpen() || m_table.recNo() == 0)
+        return {};
+    return m_table.asBytes(u"MMContent"_s);
+}
+
 QString ImageRows::ReadAreas(const QString &reference)
 {
     if (!Locate(reference))

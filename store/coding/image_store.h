@@ -123,6 +123,11 @@ public:
     QStringList InfoLines() const;
     // Writes the current image row's info lines and posts; false with the reason, the edit dropped.
     [[nodiscard]] bool SetInfoLines(const QStringList &lines, QString *error = nullptr);
+    // Replaces the current image row's picture (content and kind kept as given) and its info lines in one
+    // post; false with the reason, the row unchanged.
+    [[nodiscard]] bool ReplacePicture(const StoredPicture &picture, const QStringList &lines, QString *error = nullptr);
+    // The current image row's stored bytes; empty when the table stands on no row.
+    QByteArray Content() const;
     // Locates the row and gives its info text; '' when no row has the key or on any error.
     QString ReadAreas(const QString &reference);
 

@@ -1,0 +1,510 @@
+// TMain: the commands of the image view. Coding the selection frame (the coding bar's code, a code
+// dragged from the codebook or double-clicked in it), the coding menu of an area mark (remove, change the
+// rectangle, colours), and the picture commands (open, paste, copy, save, print, turn, resize) that keep
+// the area codings on the picture.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/frame_nudge_dialog.h"
+#include "mainwin/forms/highlight_dialog.h"
+#include "mainwin/forms/image_view.h"
+#include "mainwin/forms/resize_image_dialog.h"
+#include "mainwin/image_coding.h"
+#include "mainwin/mark_layout.h"
+#include "mainwin/picture_encoding.h"
+#include "mainwin/picture_transform.h"
+#include "platform/widgets/image_zoom.h"
+#include "platform/widgets/tree_combo.h"
+#include "store/coding/codebook_model.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+#include "store/random_id.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The files "Open" offers: what the picture store reads.
+QString pictureFilter()
+{
+    return TMain::tr("All (*.gif *.jpg *.jpeg *.png *.bmp);;GIF Image (*.gif);;Portable Network Graphic (*.png);;"
+                     "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)");
+}
+
+} // namespace
+
+void TMain::createImageCommands()
+{
+    TMMEditDlg *view = MMEditDlg;
+    // Coding the frame.
+    ImageCodeBtn1 = new QAction(tr("Apply code"), this);
+    ImageCodeBtn1->setObjectName(u"ImageCodeBtn1"_s);
+    BindCommand(ImageCodeBtn1, &TMain::ImageCodeBtnClick);
+    connect(view->CodeBtn, &QToolButton::clicked, ImageCodeBtn1, &QAction::trigger);
+    view->CodeBtn->show();
+    view->ThePicture->setAcceptDrops(true);
+    view->ThePicture->OnDragOver = [this](const QDropEvent *event) { return ThePictureDragOver(event); };
+    view->ThePicture->OnDragDrop = [this](const QDropEvent *event) { ThePictureDragDrop(event); };
+    connect(view->CodeList3, &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
+        CodeList3ItemSelectedChange(item);
+        CodeList3SelectionChange();
+    });
+
+    // The coding menu of an area mark, opened by a click on a selected mark.
+    ImagePopupCoding = new QMenu(view);
+    ImagePopupCoding->setObjectName(u"ImagePopupCoding"_s);
+    ImageDeletebookmark = addMenuAction(ImagePopupCoding, u"ImageDeletebookmark"_s, tr("Remove coding"));
+    ImageComment = addMenuAction(ImagePopupCoding, u"ImageComment"_s, tr("Comment..."));
+    ImageResize = addMenuAction(ImagePopupCoding, u"ImageResize"_s, tr("Resize..."));
+    ImageRecodeto = addMenuAction(ImagePopupCoding, u"ImageRecodeto"_s, tr("Recode to..."));
+    QMenu *colour = ImagePopupCoding->addMenu(tr("Color"));
+    colour->setObjectName(u"ImageColor"_s);
+    Bycode3 = addMenuAction(colour, u"Bycode3"_s, tr("By code"));
+    Bycoder2 = addMenuAction(colour, u"Bycoder2"_s, tr("By coder"));
+    auto *group = new QActionGroup(colour);
+    for (QAction *item : {Bycode3, Bycoder2}) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    Bycode3->setChecked(!ColorByCoder);
+    Bycoder2->setChecked(ColorByCoder);
+    ImagePopupCoding->addSeparator();
+    ImageLeavemenu = addMenuAction(ImagePopupCoding, u"ImageLeavemenu"_s, tr("Leave menu"));
+    BindCommand(ImageDeletebookmark, &TMain::ImageDeletebookmarkClick);
+    BindCommand(ImageResize, &TMain::ImageResizeClick);
+    BindCommand(Bycode3, &TMain::Bycode3Click);
+    BindCommand(Bycoder2, &TMain::Bycoder2Click);
+    BindCommand(ImageLeavemenu, [] {});
+    // Comment, recode and "Remove codes" come with their dialogs.
+    for (QAction *item : {ImageDeletebookmark, ImageComment, ImageResize, ImageRecodeto})
+        item->setVisible(IsCommandBound(item));
+    view->PopupCoding = [this](QPoint globalPoint) {
+        Bycode3->setChecked(!ColorByCoder);
+        Bycoder2->setChecked(ColorByCoder);
+        ImagePopupCoding->popup(globalPoint);
+    };
+
+    // The picture commands, on the view's tool bar and in the Image menu.
+    const auto bind = [this](QAction *action, void (TMain::*handler)()) {
+        BindCommand(action, handler);
+        action->setVisible(true);
+    };
+    bind(view->LoadButton, &TMain::LoadButtonClick);
+    bind(view->PasteBtn, &TMain::PasteBtnClick);
+    bind(view->Paste1, &TMain::PasteBtnClick);
+    bind(view->Copyasbitmap1, &TMain::Copyasbitmap1Click);
+    bind(view->Copyselectedarea1, &TMain::Copyselectedarea1Click);
+    bind(view->CopyChart, &TMain::CopyChartClick);
+    bind(view->SaveImage, &TMain::SaveImageClick);
+    bind(view->PrintImage, &TMain::PrintImageClick);
+    bind(view->RotateLeft, &TMain::RotateLeftClick);
+    bind(view->RotateRight, &TMain::RotateRightClick);
+    bind(view->Rotate180, &TMain::Rotate180Click);
+    bind(view->BtnResize, &TMain::BtnResizeClick);
+    view->BtnRotate->setVisible(true);
+
+    ImageFile1 = new QMenu(tr("File"), this);
+    ImageFile1->setObjectName(u"ImageFile1"_s);
+    ImageMenu->addMenu(ImageFile1);
+    Load1 = addMenuAction(ImageFile1, u"Load1"_s, tr("Import..."));
+    BindCommand(Load1, &TMain::LoadButtonClick);
+    BindCommand(Pastebitmap1, &TMain::PasteBtnClick);
+    ImageRotateLeft1 = addMenuAction(ImageMenu, u"ImageRotateLeft1"_s, tr("90° Left"));
+    ImageRotateRight1 = addMenuAction(ImageMenu, u"ImageRotateRight1"_s, tr("90° Right"));
+    ImageRotate1801 = addMenuAction(ImageMenu, u"ImageRotate1801"_s, tr("180°"));
+    Scalle1 = addMenuAction(ImageMenu, u"Scalle1"_s, tr("Scale..."));
+    BindCommand(ImageRotateLeft1, &TMain::RotateLeftClick);
+    BindCommand(ImageRotateRight1, &TMain::RotateRightClick);
+    BindCommand(ImageRotate1801, &TMain::Rotate180Click);
+    BindCommand(Scalle1, &TMain::BtnResizeClick);
+    connect(ImageMenu, &QMenu::aboutToShow, this, [this] {
+        const bool editable = PictureEditable();
+        const bool shown = editable && !MMEditDlg->Buffer().isNull();
+        Load1->setEnabled(editable);
+        for (QAction *item : {ImageRotateLeft1, ImageRotateRight1, ImageRotate1801, Scalle1})
+            item->setEnabled(shown);
+    });
+}
+
+// ---- What the commands may do ----------------------------------------------------------------------------
+
+bool TMain::PictureEditable() const
+{
+    if (!MMEditDlg || DataFile.isEmpty() || CurrentDocVar.isEmpty() || !DM || !DM->Table1.isOpen()
+        || DM->Table1.isEmpty() || DM->Table1.eof() || !IsImageField(DM->Table1, CurrentDocVar)
+        || !HasRight(RightModifyDocuments))
+        return false;
+    const VariableInfo *info = FindVarInfo(CurrentDocVar);
+    return !(info && info->ReadOnly);
+}
+
+bool TMain::MayCodePicture() const
+{
+    return MMEditDlg && !DataFile.isEmpty() && !ImagePanel->isHidden() && HasRight(RightCodingFeatures)
+           && HasRight(RightAssignRemoveCodings) && !MMEditDlg->Buffer().isNull() && !MMEditDlg->Memo1.isEmpty();
+}
+
+bool TMain::writeImageInfo(const QStringList &lines, int counted)
+{
+    ImageRows *store = MMEditDlg->Store();
+    QString error;
+    if (!store || !store->Locate(CurrentImageReference()) || !store->SetInfoLines(lines, &error)) {
+        ShowError(tr("The area codings could not be stored:") + u"\r\n"_s
+                  + (error.isEmpty() ? tr("The picture of this case was not found.") : error));
+        MMEditDlg->Synchronize(CurrentImageReference());
+        return false;
+    }
+    MMEditDlg->Memo1 = lines;
+    ModificationCounter += counted;
+    ProjectModified = true;
+    return true;
+}
+
+// ---- Coding the frame ------------------------------------------------------------------------------------
+
+void TMain::AddCodeImage(const QString &code)
+{
+    TMMEditDlg *view = MMEditDlg;
+    const QString name = code.trimmed();
+    // Every caller is checked here: the buttons, the codebook's double click, a drop, other windows.
+    if (name.isEmpty() || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame))
+        return;
+    view->SelectionFrame = view->SelectionFrame.normalized();
+    QStringList lines = view->Memo1;
+    lines.append(NewAreaCodingLine(view->SelectionFrame, name, TodayNumber(), CoderName, NewRandomId()));
+    if (!writeImageInfo(lines, 1))
+        return;
+    view->NeedsRender = true;
+    if (!view->CtrlHeld() && !CtrlHeld)
+        view->SelectionFrame = {};
+    view->DrawFrame();
+}
+
+void TMain::ImageCodeBtnClick()
+{
+    AddCodeImage(CodeOfBoxText(MMEditDlg->CodeList3->text()));
+}
+
+bool TMain::ThePictureDragOver(const QDropEvent *event) const
+{
+    if (!CodeDragActive || !Codebook || !MayCodePicture() || !event->mimeData())
+        return false;
+    bool ok = false;
+    const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
+    const int dragged = ok ? index : CodeDragIndex;
+    const bool isCode = dragged >= 0 && dragged < Codebook->count() && Codebook->item(dragged).isCode();
+    return AcceptsCodeDrop(MMEditDlg->SelectionFrame,
+                           MMEditDlg->PicturePoint(event->position().toPoint()), isCode);
+}
+
+void TMain::ThePictureDragDrop(const QDropEvent *event)
+{
+    if (!CodeDragActive)
+        return;
+    const bool allowed = ThePictureDragOver(event);
+    CodeDragActive = false;
+    if (!allowed)
+        return;
+    bool ok = false;
+    const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
+    const QString code = Codebook->item(ok ? index : CodeDragIndex).text;
+    RunCommand(ImageCodeBtn1, [this, code] { AddCodeImage(code); });
+}
+
+void TMain::CodeList3ItemSelectedChange(QTreeWidgetItem *item)
+{
+    if (!Codebook || !item)
+        return;
+    const int index = item->data(0, CodebookIndexRole).toInt();
+    MMEditDlg->CodeList3->setText(FirstCodeFrom(*Codebook, index));
+}
+
+void TMain::CodeList3SelectionChange()
+{
+    const QString code = CodeOfBoxText(MMEditDlg->CodeList3->text());
+    if (code != MMEditDlg->CodeList3->text())
+        MMEditDlg->CodeList3->setText(code);
+    MMEditDlg->RefreshButtons();
+}
+
+// ---- The coding menu of an area mark ---------------------------------------------------------------------
+
+void TMain::ImageDeletebookmarkClick()
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (view->SelectedName.isEmpty() || !MayCodePicture())
+        return;
+    QStringList lines = view->Memo1;
+    if (!RemoveAreaMark(lines, view->SelectedName))
+        return;
+    if (!writeImageInfo(lines, 1))
+        return;
+    view->SelectedIndex = -1;
+    view->SelectedName.clear();
+    view->SelectionFrame = {};
+    view->NeedsRender = true;
+    view->DrawFrame();
+}
+
+void TMain::ImageResizeClick()
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (view->SelectedName.isEmpty() || !MayCodePicture())
+        return;
+    const QString mark = view->SelectedName;
+    TResizeGDlg *dialog = view->ResizeGDlg;
+    if (dialog->isVisible()) {   // already nudging a mark: that one is stored when the window closes
+        dialog->raise();
+        return;
+    }
+    dialog->PictureSize = view->Buffer().size();
+    const QPoint top = view->MarginR->mapToGlobal(QPoint(0, 0));
+    dialog->move(dialog->x(), top.y());
+    // However the tool window closes, the mark takes the frame it leaves.
+    connect(dialog, &QDialog::finished, this, [this, mark] {
+        RunCommand(ImageResize, [this, mark] { storeMarkRectangle(mark); });
+    }, Qt::SingleShotConnection);
+    dialog->show();
+}
+
+void TMain::storeMarkRectangle(const QString &mark)
+{
+    TMMEditDlg *view = MMEditDlg;
+    QStringList lines = view->Memo1;
+    const int index = AreaLineOfMark(lines, mark);
+    if (index < 0 || !IsCodableFrame(view->SelectionFrame))
+        return;
+    view->SelectionFrame = view->SelectionFrame.normalized();
+    lines[index] = AreaCodingLine(view->SelectionFrame, AreaMarkOf(lines.at(index)));
+    if (lines == view->Memo1 || !writeImageInfo(lines, 0))
+        return;
+    view->NeedsRender = true;
+    view->DrawFrame();
+}
+
+void TMain::setColourByCoder(bool byCoder)
+{
+    ColorByCoder = byCoder;
+    Bycode3->setChecked(!byCoder);
+    Bycoder2->setChecked(byCoder);
+    if (Bycode1 && Bycoder1)
+        (byCoder ? Bycoder1 : Bycode1)->setChecked(true);
+    GetColorList();
+    RefreshMarks(this, true);
+    MMEditDlg->ColorByCoder = byCoder;
+    MMEditDlg->RefreshGMarks();
+}
+
+void TMain::Bycode3Click()
+{
+    setColourByCoder(false);
+}
+
+void TMain::Bycoder2Click()
+{
+    setColourByCoder(true);
+}
+
+// ---- Bringing a picture in -------------------------------------------------------------------------------
+
+bool TMain::replaceCasePicture(const StoredPicture &picture)
+{
+    ImageRows *store = MMEditDlg->Store();
+    const int field = DM ? DM->Table1.fieldIndex(CurrentDocVar) : -1;
+    if (!store || field < 0)
+        return false;
+    const QString old = CurrentImageReference();
+    QString reference;
+    QString error;
+    if (!store->AppendPicture(picture, &reference, &error)) {
+        ShowError(tr("The picture could not be stored:") + u"\r\n"_s + error);
+        return false;
+    }
+    // The case refers to the new row before the old one goes, so that a failure loses nothing.
+    const bool posted = (DM->Table1.state() != DbfTable::State::Browse || DM->Table1.edit())
+                        && DM->Table1.setBlob(field, reference.toUtf8()) && DM->Table1.post();
+    if (!posted) {
+        DM->Table1.cancel();
+        (void)store->DeleteMMFile(reference);
+        ShowError(tr("The picture could not be stored in this case."));
+        MMEditDlg->Synchronize(old);
+        return false;
+    }
+    if (!old.trimmed().isEmpty() && ImageKeyText(old) != ImageKeyText(reference))
+        (void)store->DeleteMMFile(old);
+    ProjectModified = true;
+    MMEditDlg->SelectionFrame = {};
+    MMEditDlg->LoadMMFile(reference, true);
+    return true;
+}
+
+void TMain::LoadButtonClick()
+{
+    if (!PictureEditable())
+        return;
+    if (!MMEditDlg->Buffer().isNull() && !AskYesNo(tr("Do you want to replace the existing image?")))
+        return;
+    QString file;
+    if (!PromptOpenFile(tr("Open"), QString(), pictureFilter(), file) || file.isEmpty())
+        return;
+    StoredPicture picture;
+    if (!EncodePictureFile(file, &picture)) {
+        ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));
+        return;
+    }
+    (void)replaceCasePicture(picture);
+}
+
+void TMain::PasteBtnClick()
+{
+    if (!PictureEditable())
+        return;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return;
+    if (!MMEditDlg->Buffer().isNull() && !AskYesNo(tr("Do you want to replace the existing image?")))
+        return;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) {
+        ShowInfo(tr("The clipboard holds no picture that can be pasted."));
+        return;
+    }
+    (void)replaceCasePicture(EncodePictureImage(image));
+}
+
+// ---- Copy, save, print -----------------------------------------------------------------------------------
+
+void TMain::CopyChartClick()
+{
+    MMEditDlg->PopupMenu2Popup(false);
+    QWidget *button = MMEditDlg->MMToolBar->widgetForAction(MMEditDlg->CopyChart);
+    const QPoint at = button ? button->mapToGlobal(QPoint(button->width(), button->height())) : QCursor::pos();
+    MMEditDlg->PopupMenu2->popup(at);
+}
+
+void TMain::Copyasbitmap1Click()
+{
+    const QImage shown = MMEditDlg->ThePicture->Picture();
+    if (!shown.isNull())
+        QGuiApplication::clipboard()->setImage(shown);
+}
+
+void TMain::Copyselectedarea1Click()
+{
+    // The clean picture, without the frame line and the highlighting drawn on the shown one.
+    const QImage picture = MMEditDlg->Buffer();
+    const QRect area = SelectedAreaRect(MMEditDlg->SelectionFrame, picture.size());
+    if (!area.isEmpty())
+        QGuiApplication::clipboard()->setImage(picture.copy(area));
+}
+
+void TMain::SaveImageClick()
+{
+    const QImage shown = MMEditDlg->ThePicture->Picture();
+    if (!shown.isNull())
+        SavePicture(shown);
+}
+
+void TMain::PrintImageClick()
+{
+    const QImage shown = MMEditDlg->ThePicture->Picture();
+    if (!shown.isNull())
+        PrintGraphic(shown);
+}
+
+// ---- Turning and resizing --------------------------------------------------------------------------------
+
+void TMain::RotateLeftClick()
+{
+    transformPicture(PictureTransform::TurnLeft);
+}
+
+void TMain::RotateRightClick()
+{
+    transformPicture(PictureTransform::TurnRight);
+}
+
+void TMain::Rotate180Click()
+{
+    transformPicture(PictureTransform::Turn180);
+}
+
+void TMain::BtnResizeClick()
+{
+    if (!PictureEditable() || MMEditDlg->Buffer().isNull())
+        return;
+    if (!AskYesNo(tr("Are you sure you want to resize this image?")))
+        return;
+    transformPicture(PictureTransform::Resize);
+}
+
+void TMain::transformPicture(PictureTransform transform)
+{
+    TMMEditDlg *view = MMEditDlg;
+    const QString reference = CurrentImageReference();
+    ImageRows *store = view->Store();
+    if (!PictureEditable() || view->Buffer().isNull() || !store || !store->Locate(reference))
+        return;
+    const QImage original = view->Buffer();
+    const QSize oldSize = original.size();
+    const PictureKind kind = view->LoadedKind;
+    const int quality = kind == PictureKind::Jpeg ? EstimateJpegQuality(store->Content()) : -1;
+
+    // The shown picture is made clean: no selection, no highlighting, no frame.
+    view->SelectedIndex = -1;
+    view->SelectedName.clear();
+    view->ShowAreas->setChecked(false);
+    view->GrHighLight->SetOn(false);
+    view->SelectionFrame = {};
+    view->DrawFrame();
+
+    QImage changed = original;
+    if (transform == PictureTransform::Resize) {
+        if (!ResizeImageDlg)
+            ResizeImageDlg = new TFrmResizeImage(this);
+        if (!ResizeImageDlg->ResizeGraphic(changed))
+            return;
+    } else {
+        changed = TurnPicture(original, TurnDegrees(transform));
+    }
+    if (changed.isNull())
+        return;
+
+    QStringList lines = store->InfoLines();
+    if (lines.isEmpty())
+        return;
+    const QStringList size = lines.at(0).split(u'\t');
+    lines[0] = size.value(0) + u'\t' + QString::number(changed.width()) + u'\t' + QString::number(changed.height());
+    TransformAreaLines(lines, transform, oldSize, changed.size());
+
+    QString error;
+    StoredPicture stored{kind, EncodePictureAs(kind, changed, quality, &error), changed.size()};
+    if (stored.content.isEmpty() || !store->ReplacePicture(stored, lines, &error)) {
+        ShowError(tr("The changed picture could not be stored:") + u"\r\n"_s + error);
+        view->LoadMMFile(reference, false);
+        return;
+    }
+    ProjectModified = true;
+    view->LoadMMFile(reference, false);
+    view->RefreshGMarks();
+}
