@@ -433,8 +433,11 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
             return false;
         return RestructureTable(dataFile, addList, deleteList, QString(), why, progress);
     });
-    if (!restructured)
-        return fail(road.Error());
+    if (!restructured) {
+        if (error)
+            error->clear();   // the road showed the engine's message
+        return TransformOutcome::Failed;
+    }
 
     // Values after: every case gets its converted value.
     QString failure;

@@ -571,6 +571,7 @@ void TMain::FormCreate()
         createPeripheryCommands();
         createLaunchCommands();
         createVariableCommands();
+        createTransformCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

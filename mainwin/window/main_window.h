@@ -559,6 +559,12 @@ public:
     QList<QAction *> TransformItems1;     // the conversions, by TransformItem
     QList<QAction *> TransformItems2;
 
+    // ---- Variable transformations (main_window_transform.cpp) ----
+    // Binds the conversions of both Transform submenus that have their dialog.
+    void createTransformCommands();
+    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
+    void TranformVarClick(const QAction *item);
+
 private:
     void applyVariableMenu(bool popup);
     // Shows the current case's values in the grid's value column, nothing else.

@@ -1,0 +1,44 @@
+// The conversions of the Transform submenus of the Variables menu and of the variables grid's pop-up menu.
+
+#include "mainwin/window/main_window.h"
+
+#include "casevars/forms/transform_var_dlg.h"
+#include "casevars/variable_menu.h"
+#include "casevars/variable_transform.h"
+#include "store/forms/form_state.h"
+#include "store/project/data_module.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <QTableWidget>
+
+void TMain::createTransformCommands()
+{
+    // The conversions whose dialog is "Variable Transformation" carry their kind as the item's Tag.
+    for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
+        for (QAction *action : *items) {
+            const int kind = action->property("Tag").toInt();
+            if (kind < 1 || kind > 8 || kind == int(TransformKind::StringToDocument))
+                continue;
+            BindCommand(action, [this, action] { TranformVarClick(action); });
+        }
+    }
+}
+
+void TMain::TranformVarClick(const QAction *item)
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    const int record = DM->Table1.recordNumber();
+    TTransformVarDlg dialog(*this, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.Execute(name, TransformKind(item->property("Tag").toInt()), item->text());
+    if (DM->Table1.isOpen()) {
+        if (record > 0)
+            MoveToRecord(record);
+        ReadRecord(true, 0, false);
+    }
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
