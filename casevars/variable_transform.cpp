@@ -127,12 +127,6 @@ private:
     QStringList m_files;
 };
 
-struct CaseValue
-{
-    int record;
-    QVariant value;   // invalid: the field is emptied
-};
-
 } // namespace
 
 QString TransformTargetTypeName(TransformKind kind)
@@ -226,6 +220,92 @@ int StringWidthFor(const QStringList &texts)
     for (const QString &text : texts)
         width = std::max(width, text.toUtf8().size());
     return int(std::min<qsizetype>(width, 1000));
+}
+
+TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &target, const QList<CaseValue> &values,
+                                 const std::function<void(VariableInfo &)> &adjust, QString *error)
+{
+    auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return TransformOutcome::Failed;
+    };
+    if (!DM || !DM->Table1.isOpen())
+        return fail(tr("The case table is not open."));
+    DbfTable &table = DM->Table1;
+    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
+    const QScopedValueRollback<bool> opening(ProjectOpening, true);
+    QString addList = target.name + u',' + target.definition;
+    if (target.position > 0)
+        addList += u",("_s + QString::number(target.position) + u')';
+    const QString deleteList = target.replaced;
+    const QString targetName = target.name;
+    const QString dataFile = table.fileName();
+    const QStringList files{dataFile, table.memoFileName()};
+
+    FilesAside aside;
+    RestructureRoad road(window, {.fieldPositionsChange = false, .closeIndexes = true, .fullReopen = true});
+    if (window.CurrentDocumentVariable().compare(targetName, Qt::CaseInsensitive) == 0)
+        window.DetachDocumentEditor();
+    const bool restructured = road.Restructure([&](const TableProgress &progress, QString *why) {
+        if (!aside.copy(files, why))
+            return false;
+        return RestructureTable(dataFile, addList, deleteList, QString(), why, progress);
+    });
+    if (!restructured) {
+        if (error)
+            error->clear();   // the road showed the engine's message
+        return TransformOutcome::Failed;
+    }
+
+    // Values after: every case gets its converted value.
+    QString failure;
+    const int targetField = table.fieldIndex(targetName);
+    if (targetField < 0)
+        failure = tr("The variable %1 was not made.").arg(targetName);
+    QElapsedTimer shown;
+    shown.start();
+    for (int i = 0; i < values.size() && failure.isEmpty(); ++i) {
+        if (shown.elapsed() > 250) {
+            ShowProgress(tr("Computing data"), false, 100.0 * i / values.size());
+            shown.restart();
+        }
+        const CaseValue &item = values.at(i);
+        if (!item.value.isValid())
+            continue;   // the new field starts empty
+        const bool ok = table.gotoRecord(item.record) && table.edit()
+                        && (item.value.typeId() == QMetaType::QByteArray ? table.setBlob(targetField, item.value.toByteArray())
+                                                                          : table.setValue(targetField, item.value))
+                        && table.post();
+        if (!ok) {
+            failure = table.lastError();
+            table.cancel();
+            if (failure.isEmpty())
+                failure = tr("The cases could not be written.");
+        }
+    }
+    ShowProgress(QString(), false, 0);
+    if (!failure.isEmpty()) {
+        (void)table.close();
+        if (!aside.restore())
+            failure += u'\n' + tr("The table files copied aside could not be put back.");
+        window.ReopenDataFile();   // the table as it was, the variables read back
+        road.Abandon();
+        return fail(failure);
+    }
+    aside.discard();
+
+    const int index = VarIndex(targetName);
+    if (index >= 0) {
+        if (adjust)
+            adjust(VariableList[index]);
+        QString saveError;
+        if (!SaveVarStructure(&saveError) || !SaveValueLabels(&saveError))
+            ShowError(saveError);
+    }
+    ProjectModified = true;
+    road.Finish();
+    return TransformOutcome::Done;
 }
 
 QString CheckTransformRequest(const TransformRequest &request, TransformOutcome *outcome)
@@ -412,81 +492,26 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
         break;
     }
 
-    QString addList, deleteList;
+    ValueTarget where;
+    where.name = targetName;
+    where.definition = definition;
     if (request.overwrite) {
-        deleteList = sourceName;
-        addList = sourceName + u',' + definition + u",("_s + QString::number(sourceField + 1) + u')';
-    } else {
-        addList = targetName + u',' + definition;
-        if (existing >= 0)
-            deleteList = table.field(existing).name;
+        where.replaced = sourceName;
+        where.position = sourceField + 1;
+    } else if (existing >= 0) {
+        where.replaced = table.field(existing).name;
     }
-    const QString dataFile = table.fileName();
-    const QStringList files{dataFile, table.memoFileName()};
-
-    FilesAside aside;
-    RestructureRoad road(window, {.fieldPositionsChange = false, .closeIndexes = true, .fullReopen = true});
-    if (window.CurrentDocumentVariable().compare(targetName, Qt::CaseInsensitive) == 0)
-        window.DetachDocumentEditor();
-    const bool restructured = road.Restructure([&](const TableProgress &progress, QString *why) {
-        if (!aside.copy(files, why))
-            return false;
-        return RestructureTable(dataFile, addList, deleteList, QString(), why, progress);
-    });
-    if (!restructured) {
-        if (error)
-            error->clear();   // the road showed the engine's message
-        return TransformOutcome::Failed;
-    }
-
-    // Values after: every case gets its converted value.
-    QString failure;
-    const int targetField = table.fieldIndex(targetName);
-    if (targetField < 0)
-        failure = tr("The variable %1 was not made.").arg(targetName);
-    shown.restart();
-    for (int i = 0; i < values.size() && failure.isEmpty(); ++i) {
-        if (shown.elapsed() > 250) {
-            ShowProgress(tr("Computing data"), false, 100.0 * i / values.size());
-            shown.restart();
-        }
-        const CaseValue &item = values.at(i);
-        if (!item.value.isValid())
-            continue;   // the new field starts empty
-        if (!table.gotoRecord(item.record) || !table.edit() || !table.setValue(targetField, item.value)
-            || !table.post()) {
-            failure = table.lastError();
-            table.cancel();
-        }
-    }
-    ShowProgress(QString(), false, 0);
-    if (!failure.isEmpty()) {
-        (void)table.close();
-        if (!aside.restore())
-            failure += u'\n' + tr("The table files copied aside could not be put back.");
-        window.ReopenDataFile();   // the table as it was, the variables read back
-        road.Abandon();
-        return fail(failure.isEmpty() ? tr("The cases could not be written.") : failure);
-    }
-    aside.discard();
-
-    const int target = VarIndex(targetName);
-    if (target >= 0) {
-        VariableInfo &info = VariableList[target];
-        if (request.kind == TransformKind::ToNominal) {
+    const bool overwrite = request.overwrite;
+    const bool nominal = request.kind == TransformKind::ToNominal;
+    return StoreCaseValues(window, where, values, [&](VariableInfo &info) {
+        if (nominal) {
             info.LabelLink = -1;
             info.ValueLabels.clear();
             for (int i = 0; i < ordered.size(); ++i)
                 info.ValueLabels << QString::number(i + 1) + u" = '"_s + ordered.at(i) + u'\'';
-        } else if (request.overwrite) {
+        } else if (overwrite) {
             info.LabelLink = -1;
             info.ValueLabels.clear();
         }
-        QString saveError;
-        if (!SaveVarStructure(&saveError) || !SaveValueLabels(&saveError))
-            ShowError(saveError);
-    }
-    ProjectModified = true;
-    road.Finish();
-    return TransformOutcome::Done;
+    }, error);
 }

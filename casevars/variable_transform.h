@@ -8,6 +8,7 @@
 #include <functional>
 
 class VariablesWindow;
+struct VariableInfo;
 
 // Turning one variable of the case table into another type, in place or into a new variable. Every run
 // reads the values first, changes the structure on the restructure road and writes the values after it;
@@ -67,6 +68,29 @@ struct TransformRequest
 };
 
 enum class TransformOutcome { Done, InvalidName, NameConflict, Declined, Failed };
+
+// One case's new value: invalid leaves the field empty; a QByteArray is stored as a blob.
+struct CaseValue
+{
+    int record;
+    QVariant value;
+};
+
+// Where the values go: the field named name with the definition; replaced (when not '') goes in the same
+// request; position (1-based, 0 none) puts the new field at the replaced one's place.
+struct ValueTarget
+{
+    QString name;
+    QString definition;
+    QString replaced;
+    int position = 0;
+};
+
+// Changes the structure on the restructure road (the table and memo files copied aside first), writes the
+// values, lets adjust change the target's variable record and writes the variable files. A failed write
+// puts the files copied aside back: the table is as it was.
+TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &target, const QList<CaseValue> &values,
+                                 const std::function<void(VariableInfo &)> &adjust, QString *error = nullptr);
 
 // The checks before anything changes: "Invalid variable name", "Conflict in variable names" (the new
 // name is the source's). '' when the request may run.
