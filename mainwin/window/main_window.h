@@ -564,6 +564,8 @@ public:
     void createTransformCommands();
     // Opens "Variable Transformation" for the grid's current variable with the item's kind.
     void TranformVarClick(const QAction *item);
+    // "String -> Numeric" for the grid's current variable.
+    void StringToNumericClick();
 
 private:
     void applyVariableMenu(bool popup);

@@ -2,6 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "casevars/forms/string_to_numeric_dlg.h"
 #include "casevars/forms/transform_var_dlg.h"
 #include "casevars/variable_menu.h"
 #include "casevars/variable_transform.h"
@@ -23,6 +24,22 @@ void TMain::createTransformCommands()
             BindCommand(action, [this, action] { TranformVarClick(action); });
         }
     }
+    BindCommand(TransformItems1.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+    BindCommand(TransformItems2.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+}
+
+void TMain::StringToNumericClick()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TStringToNumericDlg dialog(*this, name, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
 }
 
 void TMain::TranformVarClick(const QAction *item)
