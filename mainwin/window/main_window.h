@@ -566,6 +566,8 @@ public:
     void TranformVarClick(const QAction *item);
     // "String -> Numeric" for the grid's current variable.
     void StringToNumericClick();
+    // "Recode..." for the grid's current variable.
+    void Recode1Click();
 
 private:
     void applyVariableMenu(bool popup);

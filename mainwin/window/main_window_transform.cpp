@@ -2,6 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "casevars/forms/recode_dlg.h"
 #include "casevars/forms/string_to_numeric_dlg.h"
 #include "casevars/forms/transform_var_dlg.h"
 #include "casevars/variable_menu.h"
@@ -26,6 +27,22 @@ void TMain::createTransformCommands()
     }
     BindCommand(TransformItems1.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
     BindCommand(TransformItems2.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+    BindCommand(Recode1, &TMain::Recode1Click);
+    BindCommand(Recode2, &TMain::Recode1Click);
+}
+
+void TMain::Recode1Click()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TRecodeDlg dialog(*this, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.Execute(name);
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
 }
 
 void TMain::StringToNumericClick()

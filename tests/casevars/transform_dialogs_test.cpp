@@ -88,3 +88,58 @@ TEST_F(TransformDialogs, StringToNumericMakesTheNewVariable)
 }
 
 } // namespace
+
+#include "casevars/forms/recode_dlg.h"
+#include "casevars/recode.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+TEST_F(TransformDialogs, RecodeRulesAreAddedAndDeleted)
+{
+    TRecodeDlg dialog(m_window);
+    dialog.Prepare(u"SEX"_s);
+    EXPECT_EQ(dialog.windowTitle(), u"Recode SEX"_s);
+    EXPECT_EQ(texts(dialog.VList), (QStringList{u"Male"_s, u"Female"_s, MissingItem()}));
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    dialog.VList->item(0)->setSelected(true);
+    dialog.VList2->setEditText(u"Person"_s);
+    ASSERT_TRUE(dialog.RecodeBtn->isEnabled());
+    dialog.RecodeBtn->click();
+    dialog.VList->item(0)->setSelected(true);
+    dialog.VList2->setEditText(u"Person"_s);
+    dialog.RecodeBtn->click();
+    EXPECT_EQ(texts(dialog.RList), (QStringList{u"Male -> Person"_s, u"Female -> Person"_s}));
+    EXPECT_EQ(texts(dialog.VList), QStringList{MissingItem()});
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+    QStringList box;
+    for (int i = 0; i < dialog.VList2->count(); ++i)
+        box << dialog.VList2->itemText(i);
+    EXPECT_EQ(box, (QStringList{u"Person"_s, MissingItem()}));
+
+    dialog.RList->setCurrentRow(0);
+    QTest::keyClick(dialog.RList, Qt::Key_Delete);
+    EXPECT_EQ(texts(dialog.RList), QStringList{u"Female -> Person"_s});
+    EXPECT_EQ(texts(dialog.VList), (QStringList{MissingItem(), u"Male"_s}));
+
+    // In place: every labelled case becomes the one code of "Person".
+    dialog.OKBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(VariableList.at(VarIndex(u"SEX"_s)).ValueLabels, (QStringList{u"1 = 'Male'"_s, u"2 = 'Person'"_s}));
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    EXPECT_EQ(DM->Table1.value(u"SEX"_s).toInt(), 2);
+    ASSERT_TRUE(DM->Table1.gotoRecord(2));
+    EXPECT_EQ(DM->Table1.value(u"SEX"_s).toInt(), 1);
+}
+
+} // namespace
