@@ -4,10 +4,12 @@
 
 #include "casevars/forms/label_order_dlg.h"
 #include "casevars/forms/new_var_name_box.h"
+#include "casevars/forms/recode_dlg.h"
 #include "casevars/forms/transform_var_dlg.h"
 #include "casevars/forms/var_properties_dlg.h"
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/variable_grid.h"
+#include "casevars/recode.h"
 #include "casevars/variable_menu.h"
 #include "mainwin/window/main_window.h"
 #include "store/folders.h"
@@ -231,4 +233,46 @@ TEST_F(TransformScenario, NominalToStringAndLabelReordering)
     EXPECT_EQ(OfferedLabels(VarIndex(name)), expected);
     EXPECT_EQ(cell(name), shownBefore) << "the case keeps its label";
     EXPECT_EQ(cell(u"LABEL"_s), shownBefore);
+}
+
+TEST_F(TransformScenario, RecodeWithRulesIntoANewVariable)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    QString name;
+    for (int i = 0; i < VariableList.size() && name.isEmpty(); ++i) {
+        const int field = DM->Table1.fieldIndex(VariableList.at(i).Name);
+        if (field >= 0 && DM->Table1.field(field).kind == FieldKind::Integer && OfferedLabels(i).size() >= 2)
+            name = VariableList.at(i).Name;
+    }
+    ASSERT_FALSE(name.isEmpty());
+    window.DataGrid->setCurrentCell(rowOf(name), 0);
+    const QString shownBefore = cell(name);
+    const QStringList labels = OfferedLabels(VarIndex(name));
+    window.VariableMenuClick();
+    ASSERT_TRUE(window.Recode1->isVisible());
+    bool seen = false;
+    WhenModal(u"RecodeDlg"_s, [&](QWidget *widget) {
+        auto *dialog = qobject_cast<TRecodeDlg *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        // Every label becomes "All" but the last, which stays itself.
+        for (int i = 0; i + 1 < labels.size(); ++i)
+            dialog->VList->item(i)->setSelected(true);
+        dialog->VList2->setEditText(u"All"_s);
+        dialog->RecodeBtn->click();
+        QTest::keyClicks(dialog->NewVarName, u"RECODED"_s);
+        QApplication::processEvents();
+        keep(dialog, u"recode_dialog.png"_s);
+        dialog->OKBtn->click();
+    });
+    window.Recode1->trigger();
+    settle();
+    ASSERT_TRUE(seen);
+    ASSERT_GE(DM->Table1.fieldIndex(u"RECODED"_s), 0);
+    EXPECT_EQ(OfferedLabels(VarIndex(u"RECODED"_s)), (QStringList{labels.last(), u"All"_s}));
+    EXPECT_EQ(cell(u"RECODED"_s), shownBefore == labels.last() || shownBefore.isEmpty() ? shownBefore : u"All"_s);
+    EXPECT_EQ(cell(name), shownBefore) << "the source is unchanged";
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
