@@ -568,6 +568,8 @@ public:
     void StringToNumericClick();
     // "Recode..." for the grid's current variable.
     void Recode1Click();
+    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
+    void StringDate1Click(int tag);
 
 private:
     void applyVariableMenu(bool popup);

@@ -3,6 +3,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "casevars/forms/recode_dlg.h"
+#include "casevars/forms/string_to_date_dlg.h"
 #include "casevars/forms/string_to_numeric_dlg.h"
 #include "casevars/forms/transform_var_dlg.h"
 #include "casevars/variable_menu.h"
@@ -27,6 +28,15 @@ void TMain::createTransformCommands()
     }
     BindCommand(TransformItems1.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
     BindCommand(TransformItems2.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+    // The date conversions carry their DateTransformTag: 1 adds the time, 100 reads the labels.
+    const std::pair<TransformItem, int> dates[] = {{TransformItem::StringToDate, 0},
+                                                   {TransformItem::StringToDateTime, 1},
+                                                   {TransformItem::NominalToDate, 100},
+                                                   {TransformItem::NominalToDateTime, 101}};
+    for (const auto &[item, tag] : dates) {
+        for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2})
+            BindCommand(items->at(int(item)), [this, tag] { StringDate1Click(tag); });
+    }
     BindCommand(Recode1, &TMain::Recode1Click);
     BindCommand(Recode2, &TMain::Recode1Click);
 }
@@ -74,5 +84,19 @@ void TMain::TranformVarClick(const QAction *item)
             MoveToRecord(record);
         ReadRecord(true, 0, false);
     }
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::StringDate1Click(int tag)
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TStringToDateDlg dialog(*this, name, tag % 100 == 1, tag >= 100, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
 }
