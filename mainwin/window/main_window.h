@@ -570,6 +570,9 @@ public:
     void Recode1Click();
     // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
     void StringDate1Click(int tag);
+    // "Document -> String" and "Filename -> Document" for the grid's current variable.
+    void DocumentToStringClick();
+    void FilenameDocument1Click();
 
 private:
     void applyVariableMenu(bool popup);

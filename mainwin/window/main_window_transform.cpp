@@ -2,14 +2,21 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "casevars/document_conversions.h"
+#include "casevars/forms/document_dialogs.h"
+#include "casevars/forms/new_var_name_box.h"
 #include "casevars/forms/recode_dlg.h"
 #include "casevars/forms/string_to_date_dlg.h"
 #include "casevars/forms/string_to_numeric_dlg.h"
 #include "casevars/forms/transform_var_dlg.h"
 #include "casevars/variable_menu.h"
 #include "casevars/variable_transform.h"
+#include "exchange/forms/import_dialogs.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 #include "store/forms/form_state.h"
+#include "store/message_boxes.h"
 #include "store/project/data_module.h"
+#include "store/project/project_session.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -36,6 +43,10 @@ void TMain::createTransformCommands()
     for (const auto &[item, tag] : dates) {
         for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2})
             BindCommand(items->at(int(item)), [this, tag] { StringDate1Click(tag); });
+    }
+    for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
+        BindCommand(items->at(int(TransformItem::DocumentToString)), &TMain::DocumentToStringClick);
+        BindCommand(items->at(int(TransformItem::FilenameToDocument)), &TMain::FilenameDocument1Click);
     }
     BindCommand(Recode1, &TMain::Recode1Click);
     BindCommand(Recode2, &TMain::Recode1Click);
@@ -99,4 +110,51 @@ void TMain::StringDate1Click(int tag)
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::DocumentToStringClick()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TDocToStringDlg dialog(*this, name, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+    TextListChange();
+}
+
+void TMain::FilenameDocument1Click()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TNewDocVarDlg dialog(this);
+    CenterOnMainMonitor(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CreateImportDialogs();
+    const DocumentConverter convert = [this](const QString &file, QByteArray *document) {
+        const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
+        if (converted)
+            *document = TempMemox->SaveData();
+        TempMemox->clear();
+        return converted;
+    };
+    QString error;
+    const FilenameToDocumentResult result = FilenameToDocument(*this, name, dialog.NewVarName->text(), convert, &error);
+    ImportDocDlg->DisconnectWordApp();
+    if (result.outcome != TransformOutcome::Done && !error.isEmpty())
+        ShowError(error);
+    if (!result.failed.isEmpty())
+        ShowInfo(tr("%1 file(s) could not be converted; their cases keep their documents:").arg(result.failed.size())
+                 + u'\n' + result.failed.mid(0, 20).join(u'\n'));
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+    TextListChange();
 }
