@@ -5,6 +5,7 @@
 #include "casevars/variables_window.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/dbf_table.h"
+#include "platform/richtext/rtf_writer.h"
 #include "platform/table/table_files.h"
 #include "store/message_boxes.h"
 #include "store/progress.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -344,8 +346,6 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     }
     if (!DM || !DM->Table1.isOpen())
         return fail(tr("The case table is not open."));
-    if (request.kind == TransformKind::StringToDocument)
-        return fail(tr("This transformation is not available."));
     DbfTable &table = DM->Table1;
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0)
@@ -374,6 +374,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
         sourceFits = source != SourceClass::Other;
         break;
     case TransformKind::StringToDocument:
+        sourceFits = source == SourceClass::String;
         break;
     }
     if (!sourceFits)
@@ -443,8 +444,16 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
         case TransformKind::DateToString:
             target = Trim(table.asString(sourceField));
             break;
-        case TransformKind::StringToDocument:
+        case TransformKind::StringToDocument: {
+            // The text becomes a document of its own: plain paragraphs, stored as the editor stores them.
+            const QString text = table.asString(sourceField);
+            if (!Trim(text).isEmpty()) {
+                QTextDocument document;
+                document.setPlainText(text);
+                target = WriteRtf(&document);
+            }
             break;
+        }
         }
         values << CaseValue{record, target};
         if (target.typeId() == QMetaType::QString)
@@ -487,6 +496,9 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     case TransformKind::IntegerToReal:
         definition = u"DOUBLE,8,2,NULL"_s;
         break;
+    case TransformKind::StringToDocument:
+        definition = u"BINARY,10"_s;
+        break;
     default:
         definition = u"CHAR,"_s + QString::number(StringWidthFor(texts));
         break;
@@ -503,6 +515,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     }
     const bool overwrite = request.overwrite;
     const bool nominal = request.kind == TransformKind::ToNominal;
+    const bool document = request.kind == TransformKind::StringToDocument;
     return StoreCaseValues(window, where, values, [&](VariableInfo &info) {
         if (nominal) {
             info.LabelLink = -1;
@@ -513,5 +526,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
             info.LabelLink = -1;
             info.ValueLabels.clear();
         }
+        if (document)
+            info.Decimals = DocumentKindDocument;
     }, error);
 }

@@ -28,7 +28,7 @@ void TMain::createTransformCommands()
     for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
         for (QAction *action : *items) {
             const int kind = action->property("Tag").toInt();
-            if (kind < 1 || kind > 8 || kind == int(TransformKind::StringToDocument))
+            if (kind < 1 || kind > 8)
                 continue;
             BindCommand(action, [this, action] { TranformVarClick(action); });
         }
@@ -89,11 +89,17 @@ void TMain::TranformVarClick(const QAction *item)
     const int record = DM->Table1.recordNumber();
     TTransformVarDlg dialog(*this, this);
     CenterOnMainMonitor(&dialog);
-    (void)dialog.Execute(name, TransformKind(item->property("Tag").toInt()), item->text());
+    const TransformKind kind = TransformKind(item->property("Tag").toInt());
+    (void)dialog.Execute(name, kind, item->text());
     if (DM->Table1.isOpen()) {
         if (record > 0)
             MoveToRecord(record);
         ReadRecord(true, 0, false);
+    }
+    if (kind == TransformKind::StringToDocument && dialog.Outcome() == TransformOutcome::Done) {
+        // A new document variable: the stored word index no longer covers every document.
+        (void)DM->ClearWordIndex();
+        TextListChange();
     }
     DataGrid->verticalScrollBar()->setValue(topRow);
 }

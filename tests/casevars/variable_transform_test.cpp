@@ -294,3 +294,34 @@ TEST(VariableTransformRules, WholeNumbersAndLabels)
 }
 
 } // namespace
+
+#include "store/text/rtf_text.h"
+
+namespace {
+
+TEST_F(VariableTransform, StringToDocumentInBothForms)
+{
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite);
+        makeTable();
+        const QString target = overwrite ? u"STR1"_s : u"DOCS"_s;
+        ASSERT_EQ(TransformVariable(m_window, makeRequest(u"STR1"_s, TransformKind::StringToDocument, overwrite, target)),
+                  TransformOutcome::Done);
+        DbfTable &table = dm().Table1;
+        const int field = table.fieldIndex(target);
+        ASSERT_TRUE(table.field(field).isBlob());
+        if (overwrite) {
+            EXPECT_EQ(field, 3) << "the field keeps its place";
+        }
+        EXPECT_EQ(VariableList.at(VarIndex(target)).Decimals, DocumentKindDocument);
+        const char *const expected[] = {"b", "A", "a", ""};
+        for (int record = 1; record <= 4; ++record) {
+            ASSERT_TRUE(table.gotoRecord(record));
+            EXPECT_EQ(RtfToPlainText(table.asString(field)).trimmed(), QString::fromLatin1(expected[record - 1]));
+        }
+        ASSERT_TRUE(table.gotoRecord(4));
+        EXPECT_TRUE(table.isNull(field)) << "an empty text gives no document";
+    }
+}
+
+} // namespace
