@@ -245,6 +245,18 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
     const QString dataFile = table.fileName();
     const QStringList files{dataFile, table.memoFileName()};
 
+    // The labels of a replaced field and the variables that use them, by name: the reopen reads the
+    // replaced field anew.
+    QStringList oldLabels;
+    QStringList labelUsers;
+    if (const int replaced = target.replaced.isEmpty() ? -1 : VarIndex(target.replaced); replaced >= 0) {
+        oldLabels = VariableList.at(replaced).ValueLabels;
+        for (int i = 0; i < VariableList.size() && !oldLabels.isEmpty(); ++i) {
+            if (i != replaced && VariableList.at(i).LabelLink == replaced)
+                labelUsers << VariableList.at(i).Name;
+        }
+    }
+
     FilesAside aside;
     RestructureRoad road(window, {.fieldPositionsChange = false, .closeIndexes = true, .fullReopen = true});
     if (window.CurrentDocumentVariable().compare(targetName, Qt::CaseInsensitive) == 0)
@@ -301,6 +313,23 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
     if (index >= 0) {
         if (adjust)
             adjust(VariableList[index]);
+        // Variables that used the replaced field's labels keep them: the first takes a copy, the others
+        // link to it.
+        if (!labelUsers.isEmpty() && VariableList.at(index).ValueLabels != oldLabels) {
+            int heir = -1;
+            for (const QString &user : std::as_const(labelUsers)) {
+                const int i = VarIndex(user);
+                if (i < 0 || i == index)
+                    continue;
+                if (heir < 0) {
+                    heir = i;
+                    VariableList[i].ValueLabels = oldLabels;
+                    VariableList[i].LabelLink = -1;
+                } else {
+                    VariableList[i].LabelLink = heir;
+                }
+            }
+        }
         QString saveError;
         if (!SaveVarStructure(&saveError) || !SaveValueLabels(&saveError))
             ShowError(saveError);

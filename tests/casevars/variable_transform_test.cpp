@@ -325,3 +325,25 @@ TEST_F(VariableTransform, StringToDocumentInBothForms)
 }
 
 } // namespace
+
+#include "casevars/recode.h"
+
+namespace {
+
+TEST_F(VariableTransform, VariablesUsingChangedLabelsKeepThem)
+{
+    // INT1 and REAL1 are no label users; two integer variables are made to use NOM1's labels.
+    VariableList[VarIndex(u"INT1"_s)].LabelLink = VarIndex(u"NOM1"_s);
+    ASSERT_TRUE(SaveVarStructure());
+    const QStringList labels = VariableList.at(VarIndex(u"NOM1"_s)).ValueLabels;
+    ASSERT_EQ(TransformVariable(m_window, makeRequest(u"NOM1"_s, TransformKind::NominalToString)),
+              TransformOutcome::Done);
+    EXPECT_TRUE(VariableList.at(VarIndex(u"NOM1"_s)).ValueLabels.isEmpty());
+    EXPECT_EQ(VariableList.at(VarIndex(u"INT1"_s)).LabelLink, -1);
+    EXPECT_EQ(VariableList.at(VarIndex(u"INT1"_s)).ValueLabels, labels);
+    // As the files read them back.
+    m_window.ReopenDataFile();
+    EXPECT_EQ(VariableList.at(VarIndex(u"INT1"_s)).ValueLabels, labels);
+}
+
+} // namespace
