@@ -347,3 +347,31 @@ TEST_F(VariableTransform, VariablesUsingChangedLabelsKeepThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VariableTransform, AFailedWritePassPutsTheTableBack)
+{
+    const QStringList fields = dm().Table1.fieldNames();
+    const QStringList reals = column(u"REAL1"_s);
+    ValueTarget where;
+    where.name = u"REAL1"_s;
+    where.definition = u"I,4,NULL"_s;
+    where.replaced = u"REAL1"_s;
+    where.position = 2;
+    // The second value is no number: the write pass fails after the structure changed.
+    const QList<CaseValue> values{{1, 2}, {2, u"not a number"_s}};
+    ScriptedAnswerer answers;
+    QString error;
+    EXPECT_EQ(StoreCaseValues(m_window, where, values, {}, &error), TransformOutcome::Failed);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(dm().Table1.fieldNames(), fields);
+    EXPECT_EQ(dm().Table1.field(dm().Table1.fieldIndex(u"REAL1"_s)).kind, FieldKind::Double);
+    EXPECT_EQ(column(u"REAL1"_s), reals);
+    EXPECT_EQ(dm().Table1.recordNumber(), 3);
+    EXPECT_FALSE(dm().Table1.controlsDisabled());
+    EXPECT_FALSE(RestructureInProgress);
+    EXPECT_FALSE(QFile::exists(dm().Table1.fileName() + u".~tr"_s)) << "no copy is left behind";
+}
+
+} // namespace
