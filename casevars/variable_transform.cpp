@@ -171,10 +171,9 @@ void WorkingValueList::Add(const QString &text)
     if (value.isEmpty())
         return;
     const QString folded = value.toCaseFolded();
-    for (const QString &item : std::as_const(m_items)) {
-        if (item.toCaseFolded() == folded)
-            return;
-    }
+    if (m_keys.contains(folded))
+        return;
+    m_keys.insert(folded);
     m_items << value;
 }
 
@@ -419,6 +418,15 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     const int keptRecord = table.recordNumber();
     const int records = table.physicalRecordCount();
 
+    // The label of each code, looked up once (the first line of a code gives it, as ValueToLabelText).
+    QHash<double, QString> labelOfCode;
+    for (const QString &line : sourceLabels) {
+        bool ok = false;
+        const double code = LabelLineCode(line).toDouble(&ok);
+        if (ok && !labelOfCode.contains(code))
+            labelOfCode.insert(code, UnquoteLabel(line));
+    }
+
     // Values first: nothing is written before the structure changed.
     QList<CaseValue> values;
     QStringList texts;   // kind 3: the display texts in case order; strings: the values written
@@ -459,8 +467,10 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
             break;
         }
         case TransformKind::NominalToString:
-            if (hasNumber)
-                target = ValueToLabelText(sourceLabels, numberText(number));
+            if (hasNumber) {
+                const auto label = labelOfCode.constFind(number);
+                target = label != labelOfCode.constEnd() ? *label : numberText(number);
+            }
             break;
         case TransformKind::RealToString:
             if (hasNumber)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,7 +47,8 @@ public:
     QStringList Ordered(Order order) const;
 
 private:
-    QStringList m_items;   // kept sorted by collation
+    QStringList m_items;   // in the order met
+    QSet<QString> m_keys;  // their case-folded forms
 };
 
 // The label of a nominal value from label lines "<code> = '<label>'": empty for a missing value or a
