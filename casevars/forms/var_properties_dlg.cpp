@@ -1,5 +1,7 @@
 #include "casevars/forms/var_properties_dlg.h"
 
+#include "casevars/forms/label_order_dlg.h"
+
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/variable_commands.h"
 #include "casevars/variable_grid.h"
@@ -131,8 +133,6 @@ TVarPropertiesDlg::TVarPropertiesDlg(VariablesWindow &window, QWidget *parent)
     RemoveBtn = makeButton(u"RemoveBtn"_s, tr("Remove"), ValuesPage);
     EditBtn = makeButton(u"EditBtn"_s, tr("Edit"), ValuesPage);
     ReorderBtn = makeButton(u"ReorderBtn"_s, tr("Reorder"), ValuesPage);
-    // The label order dialog comes with its own command.
-    ReorderBtn->hide();
     LabelList = new QListWidget(ValuesPage);
     LabelList->setObjectName(u"LabelList"_s);
     LabelList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -438,7 +438,18 @@ void TVarPropertiesDlg::EditBtnClick()
 
 void TVarPropertiesDlg::ReorderBtnClick()
 {
-    // The label order dialog is not part of this program yet; the button stays hidden.
+    // The labels as the page shows them are stored first: the order dialog reads them from the variables.
+    SaveModifications();
+    if (m_index < 0 || m_sourceIndex < 0 || m_sourceIndex >= VariableList.size())
+        return;
+    const QString name = m_name;
+    TLabelOrderDlg dialog(&m_window, this);
+    dialog.PrepareData(m_sourceIndex);
+    if (dialog.exec() == QDialog::Accepted) {
+        CaseListReload = true;
+        LoadLabels(name);
+        UpdateButtons();
+    }
 }
 
 void TVarPropertiesDlg::LinkToChange()

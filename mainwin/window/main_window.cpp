@@ -576,6 +576,7 @@ void TMain::FormCreate()
         createCodingCommands();
         createCaseEditCommands();
         createCodeTreeCommands();
+        createTransformCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

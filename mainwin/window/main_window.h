@@ -590,6 +590,21 @@ public:
     QList<QAction *> TransformItems1;     // the conversions, by TransformItem
     QList<QAction *> TransformItems2;
 
+    // ---- Variable transformations (main_window_transform.cpp) ----
+    // Binds the conversions of both Transform submenus that have their dialog.
+    void createTransformCommands();
+    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
+    void TranformVarClick(const QAction *item);
+    // "String -> Numeric" for the grid's current variable.
+    void StringToNumericClick();
+    // "Recode..." for the grid's current variable.
+    void Recode1Click();
+    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
+    void StringDate1Click(int tag);
+    // "Document -> String" and "Filename -> Document" for the grid's current variable.
+    void DocumentToStringClick();
+    void FilenameDocument1Click();
+
 private:
     void applyVariableMenu(bool popup);
     // Shows the current case's values in the grid's value column, nothing else.

@@ -1,0 +1,233 @@
+// Variable transformations at project scale: 10,000 cases with about 20 kB of memo each (201 MB in all).
+//   BM_CopyFiles           copying the table and memo files, as cp would: the yardstick
+//   BM_RealToInteger       "Real -> Integer" in place (the files copied aside included)
+//   BM_StringToNominal     "String -> Nominal/Ordinal" in place
+//   BM_DocumentToString    "Document -> String" into a new variable
+// The goals: the two in-place kinds within three times the copy; Document -> String under 5 s.
+
+#include "casevars/document_conversions.h"
+#include "casevars/variable_commands.h"
+#include "casevars/variable_transform.h"
+#include "casevars/variables_window.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseCount = 10000;
+constexpr int MemoBytes = 20100;   // 10,000 of them make 201 MB
+
+// What the main window does for a command: reopen the table, read the variables, go to the case.
+class BenchWindow : public VariablesWindow
+{
+public:
+    void MoveToRecord(int recordNumber) override { (void)DM->Table1.gotoRecord(recordNumber); }
+    void ReadRecord(bool, int, bool) override {}
+    void ReopenDataFile() override
+    {
+        (void)DM->Table1.close();
+        if (DM->Table1.open(DataFile)) {
+            (void)LoadVarStructure(DM->Table1);
+            (void)LoadValueLabels();
+        }
+    }
+    void FastReopenDataFile() override
+    {
+        (void)DM->Table1.close();
+        (void)DM->Table1.open(DataFile);
+    }
+    QString CaseDescriptionTemplate() const override { return u"Case #{CASENUM}"_s; }
+    QString CaseGrouping() const override { return QString(); }
+    void StoreCaseDescriptor(const QString &, const QString &) override {}
+    QString CurrentDocumentVariable() const override { return QString(); }
+    void DetachDocumentEditor() override {}
+};
+
+struct Project
+{
+    Project()
+    {
+        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
+        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
+        QFile settings(SettingsFile);
+        (void)settings.open(QIODevice::WriteOnly);
+        settings.write("[OPTIONS]\r\n");
+        settings.close();
+        QString error;
+        ok = CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;AGE,I,4,0,NULL;NOTE,M,10,0,NULL;SCORE,DOUBLE,8,2,NULL;DOC,BINARY,10,0;"_s, &error);
+        dm = std::make_unique<TDM>();
+        DbfTable &table = dm->Table1;
+        ok = ok && table.open(DataFile);
+        QByteArray memo;
+        static const char words[][8] = {"alpha ", "beta ", "gamma ", "delta ", "theme ", "code ", "said ", "the "};
+        while (memo.size() < MemoBytes)
+            memo.append(words[QRandomGenerator::global()->bounded(8)]);
+        memo.truncate(MemoBytes);
+        const QString text = QString::fromLatin1(memo);
+        const QByteArray document = "{\\rtf1\\ansi " + memo.left(3000) + "}";
+        for (int number = 0; ok && number < CaseCount; ++number) {
+            ok = table.append() && table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
+                 && table.setValue(1, u"Case number %1"_s.arg(number)) && table.setValue(2, number % 90)
+                 && table.setValue(3, text) && table.setValue(4, number / 7.0)
+                 && table.setBlob(5, document) && table.post();
+        }
+        ok = ok && LoadVarStructure(table) && SaveVarStructure() && table.gotoRecord(CaseCount / 2);
+        memoFile = table.memoFileName();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TDM> dm;
+    QString memoFile;
+    bool ok = false;
+};
+
+Project &project()
+{
+    static Project shared;
+    return shared;
+}
+
+std::map<std::string, double> &means()
+{
+    static std::map<std::string, double> values;
+    return values;
+}
+
+void record(benchmark::State &state, const std::string &name, double totalMs, int runs)
+{
+    if (runs > 0)
+        means()[name] = totalMs / runs;
+    state.counters["ms"] = runs > 0 ? totalMs / runs : 0;
+}
+
+void BM_CopyFiles(benchmark::State &state)
+{
+    Project &p = project();
+    if (!p.ok) {
+        state.SkipWithError("the project could not be made");
+        return;
+    }
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString &file : {DataFile, p.memoFile}) {
+            const QString copy = file + u".copy"_s;
+            QFile::remove(copy);
+            if (!QFile::copy(file, copy))
+                state.SkipWithError("copy failed");
+        }
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.PauseTiming();
+        QFile::remove(DataFile + u".copy"_s);
+        QFile::remove(p.memoFile + u".copy"_s);
+        state.ResumeTiming();
+    }
+    record(state, "copy", total, runs);
+}
+
+template <typename Run>
+void timeRuns(benchmark::State &state, const std::string &name, Run run)
+{
+    Project &p = project();
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!p.ok || !run())
+            state.SkipWithError("the transformation failed");
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    record(state, name, total, runs);
+}
+
+void BM_RealToInteger(benchmark::State &state)
+{
+    BenchWindow window;
+    bool integer = false;
+    timeRuns(state, "real-integer", [&] {
+        // Back and forth: Real -> Integer, then Integer -> Real, each timed.
+        TransformRequest request;
+        request.source = u"SCORE"_s;
+        request.kind = integer ? TransformKind::IntegerToReal : TransformKind::RealToInteger;
+        integer = !integer;
+        return TransformVariable(window, request) == TransformOutcome::Done;
+    });
+}
+
+void BM_StringToNominal(benchmark::State &state)
+{
+    BenchWindow window;
+    bool nominal = false;
+    timeRuns(state, "string-nominal", [&] {
+        TransformRequest request;
+        request.source = u"NAME"_s;
+        request.kind = nominal ? TransformKind::NominalToString : TransformKind::ToNominal;
+        nominal = !nominal;
+        return TransformVariable(window, request) == TransformOutcome::Done;
+    });
+}
+
+void BM_DocumentToString(benchmark::State &state)
+{
+    BenchWindow window;
+    timeRuns(state, "document-string", [&] {
+        DocToStringRequest request;
+        request.source = u"DOC"_s;
+        request.newName = u"DOCTEXT"_s;
+        const bool done = DocumentToString(window, request) == TransformOutcome::Done;
+        return done && DeleteVariableList(window, {u"DOCTEXT"_s}).ok;
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RealToInteger)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_StringToNominal)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_DocumentToString)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto &values = means();
+    const double copy = values.contains("copy") ? values.at("copy") : 0;
+    std::printf("\n%d cases, %.0f MB of memo; copying table and memo: %.1f ms\n", CaseCount,
+                double(CaseCount) * MemoBytes / 1e6, copy);
+    for (const char *name : {"real-integer", "string-nominal"}) {
+        if (!values.contains(name) || copy <= 0)
+            continue;
+        const double ms = values.at(name);
+        std::printf("%-16s %8.1f ms   ratio to copy %.2f (%s)\n", name, ms, ms / copy,
+                    ms <= 3 * copy ? "within three times" : "above three times");
+    }
+    if (values.contains("document-string"))
+        std::printf("%-16s %8.1f ms   %s 5 s\n", "document-string", values.at("document-string"),
+                    values.at("document-string") < 5000 ? "under" : "over");
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "casevars/forms/document_dialogs.h"
+
+#include "casevars/document_conversions.h"
+#include "casevars/forms/new_var_name_box.h"
+#include "platform/table/dbf_table.h"
+#include "store/message_boxes.h"
+#include "store/project/data_module.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QHBoxLayout *okCancel(QPushButton *&ok, QPushButton *&cancel, QDialog *dialog)
+{
+    ok = new QPushButton(QDialog::tr("OK"), dialog);
+    ok->setObjectName(u"OKBtn"_s);
+    ok->setDefault(true);
+    cancel = new QPushButton(QDialog::tr("Cancel"), dialog);
+    cancel->setObjectName(u"CancelBtn"_s);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+} // namespace
+
+TDocToStringDlg::TDocToStringDlg(VariablesWindow &window, const QString &source, QWidget *parent)
+    : QDialog(parent), m_window(window), m_source(source)
+{
+    setObjectName(u"DocToStringDlg"_s);
+    setWindowTitle(tr("Document to String"));
+    isOverwrite = new QRadioButton(tr("Overwrite existing variable"), this);
+    isOverwrite->setObjectName(u"isOverwrite"_s);
+    isNew = new QRadioButton(tr("Store into a new variable named:"), this);
+    isNew->setObjectName(u"isNew"_s);
+    isNew->setChecked(true);
+    auto *where = new QButtonGroup(this);
+    where->addButton(isOverwrite);
+    where->addButton(isNew);
+    NewVarName = new NewVarNameBox(isNew, this);
+    NewVarName->setObjectName(u"NewVarName"_s);
+    isAutoSize = new QRadioButton(tr("Set to the longest string (maximum 1000)"), this);
+    isAutoSize->setObjectName(u"isAutoSize"_s);
+    isAutoSize->setChecked(true);
+    isMaxLength = new QRadioButton(tr("Maximum length:"), this);
+    isMaxLength->setObjectName(u"isMaxLength"_s);
+    auto *size = new QButtonGroup(this);
+    size->addButton(isAutoSize);
+    size->addButton(isMaxLength);
+    VarSize = new QSpinBox(this);
+    VarSize->setObjectName(u"VarSize"_s);
+    VarSize->setRange(1, 5000);
+    VarSize->setValue(10);
+    QHBoxLayout *buttons = okCancel(OKBtn, CancelBtn, this);
+    connect(isOverwrite, &QRadioButton::toggled, this, &TDocToStringDlg::CheckButtons);
+    connect(NewVarName, &QLineEdit::textChanged, this, &TDocToStringDlg::CheckButtons);
+    connect(OKBtn, &QPushButton::clicked, this, &TDocToStringDlg::OKBtnClick);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(isOverwrite, 0, 0, 1, 2);
+    grid->addWidget(isNew, 1, 0);
+    grid->addWidget(NewVarName, 1, 1);
+    grid->addWidget(isAutoSize, 2, 0, 1, 2);
+    grid->addWidget(isMaxLength, 3, 0);
+    grid->addWidget(VarSize, 3, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    CheckButtons();
+}
+
+void TDocToStringDlg::CheckButtons()
+{
+    OKBtn->setEnabled(isOverwrite->isChecked()
+                      || (!NewVarName->text().isEmpty()
+                          && NewVarName->text().compare(m_source, Qt::CaseInsensitive) != 0));
+}
+
+void TDocToStringDlg::OKBtnClick()
+{
+    DocToStringRequest request;
+    request.source = m_source;
+    request.overwrite = isOverwrite->isChecked();
+    request.newName = NewVarName->text();
+    request.length = isMaxLength->isChecked() ? VarSize->value() : 0;
+    setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const TransformOutcome outcome = DocumentToString(m_window, request, &error);
+    QGuiApplication::restoreOverrideCursor();
+    setEnabled(true);
+    switch (outcome) {
+    case TransformOutcome::Done:
+        accept();
+        break;
+    case TransformOutcome::InvalidName:
+    case TransformOutcome::NameConflict:
+        ShowInfo(error);
+        NewVarName->setFocus();
+        break;
+    case TransformOutcome::Declined:
+        break;
+    case TransformOutcome::Failed:
+        if (!error.isEmpty())
+            ShowError(error);
+        reject();
+        break;
+    }
+}
+
+TNewDocVarDlg::TNewDocVarDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"NewDocVarDlg"_s);
+    setWindowTitle(tr("Extract Document"));
+    NewVarName = new NewVarNameBox(nullptr, this);
+    NewVarName->setObjectName(u"NewVarName"_s);
+    QHBoxLayout *buttons = okCancel(OKBtn, CancelBtn, this);
+    connect(NewVarName, &QLineEdit::textChanged, this, &TNewDocVarDlg::CheckButtons);
+    connect(OKBtn, &QPushButton::clicked, this, &TNewDocVarDlg::OKBtnClick);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(NewVarName);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    CheckButtons();
+}
+
+void TNewDocVarDlg::CheckButtons()
+{
+    OKBtn->setEnabled(!NewVarName->text().isEmpty());
+}
+
+void TNewDocVarDlg::OKBtnClick()
+{
+    const QString name = NewVarName->text();
+    const QString refusal = CheckDocumentTarget(name);
+    if (!refusal.isEmpty()) {
+        ShowInfo(refusal);
+        NewVarName->setFocus();
+        return;
+    }
+    const int field = DM && DM->Table1.isOpen() ? DM->Table1.fieldIndex(name) : -1;
+    if (field >= 0 && !AskYesNo(tr("Do you want to overwrite ") + DM->Table1.field(field).name)) {
+        NewVarName->setFocus();
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,118 @@
+#include "casevars/string_to_date.h"
+
+#include "casevars/variable_editing.h"
+#include "platform/table/dbf_table.h"
+#include "store/message_boxes.h"
+#include "store/progress.h"
+#include "store/project/data_module.h"
+#include "store/project/variables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopedValueRollback>
+#include "platform/rtl/rtl.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString dateTr(const char *text)
+{
+    return QCoreApplication::translate("StringToDate", text);
+}
+
+} // namespace
+
+QString DatesFoundQuestion(int found, int total)
+{
+    return dateTr("%1 date(s) found out of %2 strings.").arg(found).arg(total) + u'\n'
+           + dateTr("Are you sure you want to transform this string into a date?");
+}
+
+TransformOutcome StringToDate(VariablesWindow &window, const DateRequest &request, QString *error)
+{
+    auto refuse = [error](TransformOutcome outcome, const QString &message) {
+        if (error)
+            *error = message;
+        return outcome;
+    };
+    if (!request.overwrite) {
+        if (!CheckNewVariableName(request.newName).isEmpty())
+            return refuse(TransformOutcome::InvalidName, dateTr("Invalid variable name"));
+        if (request.newName.compare(request.source, Qt::CaseInsensitive) == 0)
+            return refuse(TransformOutcome::NameConflict, dateTr("Conflict in variable names"));
+    }
+    if (!DM || !DM->Table1.isOpen())
+        return refuse(TransformOutcome::Failed, dateTr("The case table is not open."));
+    DbfTable &table = DM->Table1;
+    const int sourceField = table.fieldIndex(request.source);
+    if (sourceField < 0)
+        return refuse(TransformOutcome::Failed, dateTr("There is no variable %1.").arg(request.source));
+    const QString sourceName = table.field(sourceField).name;
+    const int existing = request.overwrite ? -1 : table.fieldIndex(request.newName);
+    if (existing >= 0 && !AskYesNo(dateTr("Do you want to overwrite ") + table.field(existing).name))
+        return TransformOutcome::Declined;
+
+    QList<CaseValue> values;
+    int found = 0;
+    int lost = 0;
+    const int kept = table.recordNumber();
+    const QLocale locale;
+    DM->Table1DisableControls();
+    {
+        const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
+        const int records = table.physicalRecordCount();
+        QElapsedTimer shown;
+        shown.start();
+        for (int record = 1; record <= records; ++record) {
+            if (shown.elapsed() > 200) {
+                ShowProgress(dateTr("Computing data"), false, 100.0 * record / records);
+                shown.restart();
+            }
+            if (!table.gotoRecord(record))
+                continue;
+            QString text = table.asString(sourceField);
+            if (request.fromLabels) {
+                const QString label = table.isNull(sourceField) ? QString() : FormatFieldValue(sourceName, text);
+                text = label;
+            }
+            text = Trim(text);
+            QVariant value;
+            QDateTime date;
+            if (!text.isEmpty()) {
+                if (ExtractDate(text, &date, request.order, locale)) {
+                    value = request.withTime ? QVariant(date) : QVariant(date.date());
+                    ++found;
+                } else {
+                    ++lost;
+                }
+            }
+            values << CaseValue{record, value};
+        }
+        ShowProgress(QString(), false, 0);
+    }
+    DM->Table1EnableControls();
+    if (kept > 0)
+        (void)table.gotoRecord(kept);
+    if (request.overwrite && (double(found) <= 0.9 * (found + lost) || lost > 0)
+        && !AskYesNo(DatesFoundQuestion(found, found + lost)))
+        return TransformOutcome::Declined;
+
+    ValueTarget where;
+    where.definition = request.withTime ? u"TIMESTAMP"_s : u"DATE"_s;
+    if (request.overwrite) {
+        where.name = sourceName;
+        where.replaced = sourceName;
+        where.position = sourceField + 1;
+    } else {
+        where.name = request.newName;
+        if (existing >= 0) {
+            where.replaced = table.field(existing).name;
+            where.position = existing + 1;
+        }
+    }
+    return StoreCaseValues(window, where, values, [](VariableInfo &info) {
+        info.LabelLink = -1;
+        info.ValueLabels.clear();
+    }, error);
+}

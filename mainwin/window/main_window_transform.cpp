@@ -1,0 +1,166 @@
+// The conversions of the Transform submenus of the Variables menu and of the variables grid's pop-up menu.
+
+#include "mainwin/window/main_window.h"
+
+#include "casevars/document_conversions.h"
+#include "casevars/forms/document_dialogs.h"
+#include "casevars/forms/new_var_name_box.h"
+#include "casevars/forms/recode_dlg.h"
+#include "casevars/forms/string_to_date_dlg.h"
+#include "casevars/forms/string_to_numeric_dlg.h"
+#include "casevars/forms/transform_var_dlg.h"
+#include "casevars/variable_menu.h"
+#include "casevars/variable_transform.h"
+#include "exchange/forms/import_dialogs.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/forms/form_state.h"
+#include "store/message_boxes.h"
+#include "store/project/data_module.h"
+#include "store/project/project_session.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <QTableWidget>
+
+void TMain::createTransformCommands()
+{
+    // The conversions whose dialog is "Variable Transformation" carry their kind as the item's Tag.
+    for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
+        for (QAction *action : *items) {
+            const int kind = action->property("Tag").toInt();
+            if (kind < 1 || kind > 8)
+                continue;
+            BindCommand(action, [this, action] { TranformVarClick(action); });
+        }
+    }
+    BindCommand(TransformItems1.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+    BindCommand(TransformItems2.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+    // The date conversions carry their DateTransformTag: 1 adds the time, 100 reads the labels.
+    const std::pair<TransformItem, int> dates[] = {{TransformItem::StringToDate, 0},
+                                                   {TransformItem::StringToDateTime, 1},
+                                                   {TransformItem::NominalToDate, 100},
+                                                   {TransformItem::NominalToDateTime, 101}};
+    for (const auto &[item, tag] : dates) {
+        for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2})
+            BindCommand(items->at(int(item)), [this, tag] { StringDate1Click(tag); });
+    }
+    for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
+        BindCommand(items->at(int(TransformItem::DocumentToString)), &TMain::DocumentToStringClick);
+        BindCommand(items->at(int(TransformItem::FilenameToDocument)), &TMain::FilenameDocument1Click);
+    }
+    BindCommand(Recode1, &TMain::Recode1Click);
+    BindCommand(Recode2, &TMain::Recode1Click);
+}
+
+void TMain::Recode1Click()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TRecodeDlg dialog(*this, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.Execute(name);
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::StringToNumericClick()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TStringToNumericDlg dialog(*this, name, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::TranformVarClick(const QAction *item)
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    const int record = DM->Table1.recordNumber();
+    TTransformVarDlg dialog(*this, this);
+    CenterOnMainMonitor(&dialog);
+    const TransformKind kind = TransformKind(item->property("Tag").toInt());
+    (void)dialog.Execute(name, kind, item->text());
+    if (DM->Table1.isOpen()) {
+        if (record > 0)
+            MoveToRecord(record);
+        ReadRecord(true, 0, false);
+    }
+    if (kind == TransformKind::StringToDocument && dialog.Outcome() == TransformOutcome::Done) {
+        // A new document variable: the stored word index no longer covers every document.
+        (void)DM->ClearWordIndex();
+        TextListChange();
+    }
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::StringDate1Click(int tag)
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TStringToDateDlg dialog(*this, name, tag % 100 == 1, tag >= 100, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+}
+
+void TMain::DocumentToStringClick()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TDocToStringDlg dialog(*this, name, this);
+    CenterOnMainMonitor(&dialog);
+    (void)dialog.exec();
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+    TextListChange();
+}
+
+void TMain::FilenameDocument1Click()
+{
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty() || !DM || !DM->Table1.isOpen())
+        return;
+    const int topRow = DataGrid->verticalScrollBar()->value();
+    TNewDocVarDlg dialog(this);
+    CenterOnMainMonitor(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CreateImportDialogs();
+    const DocumentConverter convert = [this](const QString &file, QByteArray *document) {
+        const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
+        if (converted)
+            *document = TempMemox->SaveData();
+        TempMemox->clear();
+        return converted;
+    };
+    QString error;
+    const FilenameToDocumentResult result = FilenameToDocument(*this, name, dialog.NewVarName->text(), convert, &error);
+    ImportDocDlg->DisconnectWordApp();
+    if (result.outcome != TransformOutcome::Done && !error.isEmpty())
+        ShowError(error);
+    if (!result.failed.isEmpty())
+        ShowInfo(tr("%1 file(s) could not be converted; their cases keep their documents:").arg(result.failed.size())
+                 + u'\n' + result.failed.mid(0, 20).join(u'\n'));
+    if (DM->Table1.isOpen())
+        ReadRecord(true, 0, false);
+    DataGrid->verticalScrollBar()->setValue(topRow);
+    TextListChange();
+}
