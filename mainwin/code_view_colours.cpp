@@ -67,7 +67,7 @@ RunColours DecideRunColours(const QStringList &coveringNames, const CodeViewCont
         return result;
     QStringList remembered;
     for (const QString &name : coveringNames) {
-        if (!context.visibleNames || !std::binary_search(context.visibleNames->begin(), context.visibleNames->end(), name))
+        if (!context.visible || !context.visible(name))
             continue;
         const QString code = codeOf(name);
         if (context.hiddenCodes && context.hiddenCodes->contains(code))

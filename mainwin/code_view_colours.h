@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // How the document editor shows coded text: the code view modes and the colour of one run of text from
 // the coding marks covering it. Display only; the document's own formatting never changes.
 
@@ -37,7 +39,7 @@ struct CodeViewContext
 {
     int mode = 0;
     CodeHighlightSettings settings;
-    const QStringList *visibleNames = nullptr;     // the mark names the coder may see, sorted
+    std::function<bool(const QString &name)> visible;   // the coder may see the mark; none: no mark counts
     const QStringList *hiddenCodes = nullptr;      // sorted
     const QHash<QString, WinColor> *codeColours = nullptr;   // upper-cased code name -> colour
 };

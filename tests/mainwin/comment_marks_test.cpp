@@ -121,7 +121,7 @@ protected:
         c.settings.bold = bold;
         c.settings.fontColour = 0x0000FF;
         c.settings.backgroundColour = 0x80FFFF;
-        c.visibleNames = &visible;
+        c.visible = [this](const QString &name) { return std::binary_search(visible.begin(), visible.end(), name); };
         c.hiddenCodes = &hidden;
         c.codeColours = &colours;
         return c;
