@@ -53,7 +53,8 @@ QString CommentedMarkName(const QString &oldName, const QString &comment, int me
 
 bool CommentChanges(const QString &oldName, const QString &comment, int memoType)
 {
-    return MarkComment(oldName) != Trim(CommentEndMarker(Trim(comment), false)) || MarkMemoType(oldName) != memoType;
+    // Compared in stored form: a line break typed as LF equals one stored from CR LF.
+    return StoredComment(MarkComment(oldName)) != StoredComment(comment) || MarkMemoType(oldName) != memoType;
 }
 
 QStringList DefaultMemoLabels()

@@ -87,7 +87,7 @@ void TMain::EdMemoClick()
     MemoTypeDlg->CommentDlg = &dialog;
     dialog.MemoLabels = [this] { return MemoTypeDlg->Labels(); };
     dialog.EditMemoLabels = [this] { MemoTypeDlg->exec(); };
-    dialog.Memo1->setPlainText(MarkComment(oldName));
+    dialog.Memo1->setPlainText(MarkComment(oldName).replace(u"\r\n"_s, u"\n"_s));
     dialog.SetMemoType(MarkMemoType(oldName));
     dialog.SetReadOnly(!mayChange);
     dialog.exec();

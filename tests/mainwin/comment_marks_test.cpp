@@ -76,6 +76,10 @@ TEST(CommentMarks, NoChangeIsSeenAsNone)
     const QString name = u"Joy:45000&ANN%^ABCDEFGHI-200"_s + Bar + u"Fine"_s + End;
     EXPECT_FALSE(CommentChanges(name, u"Fine"_s, 2));
     EXPECT_FALSE(CommentChanges(name, u" Fine \n"_s, 2));
+    // A line break as the comment box gives it equals the stored one.
+    const QString twoLines = u"Joy:1&A%^ABCDEFGHI-000"_s + Bar + u"a\u2020b"_s + End;
+    EXPECT_FALSE(CommentChanges(twoLines, u"a\nb"_s, 0));
+    EXPECT_FALSE(CommentChanges(twoLines, u"a\r\nb"_s, 0));
     EXPECT_TRUE(CommentChanges(name, u"Fine"_s, 3));
     EXPECT_TRUE(CommentChanges(name, u"Finer"_s, 2));
     EXPECT_FALSE(CommentChanges(u"Joy:1&A%^ABCDEFGHI-000"_s + Bar, u"  "_s, 0));
