@@ -34,6 +34,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -440,6 +441,57 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     ASSERT_TRUE(settings.load());
     EXPECT_EQ(settings.readInteger(u"OPTIONS"_s, u"Codeview"_s, -1), 5);
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
+{
+    const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += u"Paragraph %1: the respondent talks about work, family and the hours of the day.\n"_s.arg(i + 1);
+    const auto at = [&text](const QString &part) { return int(text.indexOf(part)); };
+    // From the end of the text, so that each mark's positions are those of the plain text.
+    buildPackage(text, {{mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar, at(u"Paragraph 2:"_s), at(u"Paragraph 3:"_s) - 1},
+                        {mark(u"Hours"_s, u"BBBBBBBBB"_s, u"-300"_s) + Bar + u"Asked twice"_s + End,
+                         at(u"Paragraph 4:"_s), at(u"Paragraph 6:"_s) - 1},
+                        {mark(u"Family"_s, u"CCCCCCCCC"_s, u"-000"_s) + Bar, at(u"Paragraph 8:"_s),
+                         at(u"Paragraph 9:"_s) - 1}});
+    TMain &window = open();
+    window.resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CodeView[5]->trigger();
+    // Green over red where two codes overlap: select the middle of the Hours coding and code it Stress.
+    QTextCursor cursor = window.TheMemo->textCursor();
+    const int middle = int(window.TheMemo->document()->toPlainText().indexOf(u"Paragraph 5:"_s));
+    cursor.setPosition(middle);
+    cursor.setPosition(middle + 30, QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.AddCodeInmemo(u"Stress"_s, false);
+    QCoreApplication::processEvents();
+    window.RefreshMarks(&window, true);
+    QCoreApplication::processEvents();
+    bool saved = false;
+    WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {
+        auto *dialog = static_cast<TCommentDlg *>(widget);
+        dialog->resize(380, 200);
+        dialog->move(window.mapToGlobal(QPoint(420, 300)));
+        QCoreApplication::processEvents();
+        QImage picture(window.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, window.grab());
+        painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), dialog->grab());
+        painter.end();
+        saved = picture.save(QDir(folder).filePath(u"code_colours_comment.png"_s));
+        widget->close();
+    });
+    clickMargin(u"Hours"_s);
+    EXPECT_TRUE(saved);
 }
 
 } // namespace
