@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <memory>
@@ -39,6 +40,12 @@ void InsertDocument(QTextCursor &cursor, const QTextDocument &source)
 TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
     : QTextEdit(parent)
 {
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
+            m_runApplyPending = true;
+            QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
+        }
+    });
     m_objectHandler = new TextObjectHandler(this);
     connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
     adoptDocument(new RichTextDocument(this));
@@ -95,6 +102,7 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
             RefreshMarkColouring();
     });
     m_runBlocks.clear();
+    m_runWaiting.clear();
     connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::scheduleRunColouring);
     if (previous && previous != document) {
         // Later rather than now: the load may have been asked for by one of its signals.
@@ -540,19 +548,65 @@ void TnrDBWPRichText::RefreshRunColouring()
     }
     QList<QTextBlock> formatted;
     formatted.reserve(qsizetype(byBlock.size()));
+    m_runWaiting.clear();
     for (auto &[position, entry] : byBlock) {
-        QTextLayout *layout = entry.first.layout();
         formatted.append(entry.first);
-        if (!layout || layout->formats() == entry.second)
-            continue;
-        layout->setFormats(entry.second);
-        m_document->markContentsDirty(entry.first.position(), entry.first.length());
+        if (entry.first.layout() && entry.first.layout()->formats() != entry.second)
+            m_runWaiting.append(entry);
     }
     for (const QTextBlock &old : std::as_const(m_runBlocks)) {
         if (!old.isValid() || byBlock.count(old.position()) != 0 || !old.layout() || old.layout()->formats().isEmpty())
             continue;
-        old.layout()->clearFormats();
-        m_document->markContentsDirty(old.position(), old.length());
+        m_runWaiting.append({old, {}});
+        formatted.append(old);
     }
+    std::sort(m_runWaiting.begin(), m_runWaiting.end(),
+              [](const auto &a, const auto &b) { return a.first.position() < b.first.position(); });
     m_runBlocks = formatted;
+    applyVisibleRuns();
+}
+
+void TnrDBWPRichText::applyVisibleRuns()
+{
+    m_runApplyPending = false;
+    if (m_runWaiting.isEmpty())
+        return;
+    // The shown paragraphs and a screenful on either side; all of them while the editor is not shown.
+    int from = 0;
+    int to = std::numeric_limits<int>::max();
+    if (isVisible() && viewport()->height() > 0) {
+        const int height = viewport()->height();
+        QTextBlock first = m_document->findBlock(cursorForPosition(QPoint(0, 0)).position());
+        QTextBlock last = m_document->findBlock(cursorForPosition(QPoint(viewport()->width(), height)).position());
+        for (int i = 0; i < 40 && first.previous().isValid(); ++i)
+            first = first.previous();
+        for (int i = 0; i < 40 && last.next().isValid(); ++i)
+            last = last.next();
+        from = first.position();
+        to = last.position() + last.length();
+    }
+    int dirtyFrom = std::numeric_limits<int>::max();
+    int dirtyTo = -1;
+    m_runWaiting.removeIf([&](const std::pair<QTextBlock, QList<QTextLayout::FormatRange>> &entry) {
+        const QTextBlock &block = entry.first;
+        if (!block.isValid() || !block.layout())
+            return true;
+        if (block.position() >= to || block.position() + block.length() <= from)
+            return false;
+        block.layout()->setFormats(entry.second);
+        dirtyFrom = std::min(dirtyFrom, block.position());
+        dirtyTo = std::max(dirtyTo, block.position() + block.length());
+        return true;
+    });
+    if (dirtyTo >= 0)
+        m_document->markContentsDirty(dirtyFrom, std::min(dirtyTo, m_document->characterCount()) - dirtyFrom);
+}
+
+void TnrDBWPRichText::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
+        m_runApplyPending = true;
+        QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <functional>
@@ -119,6 +120,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -133,6 +135,8 @@ private:
     ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
     void applyColouring();
     void scheduleRunColouring();
+    // Gives the paragraphs in and near the view the run formats they wait for, laid out again as one change.
+    void applyVisibleRuns();
 
     RichTextDocument *m_document = nullptr;
     TextObjectHandler *m_objectHandler = nullptr;
@@ -146,8 +150,12 @@ private:
     MarkColouring m_colouring;
     QHash<QString, QList<ExtraSelection>> m_colouredByName;   // the coloured bookmarks, by name
     RunColouring m_runColouring;
-    QList<QTextBlock> m_runBlocks;   // the paragraphs given run formats
+    QList<QTextBlock> m_runBlocks;   // the paragraphs given run formats, or waiting to lose them
+    // Paragraphs whose run formats changed, by position, waiting to come into view: a paragraph given new
+    // formats is laid out again, which only the shown ones need now.
+    QList<std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> m_runWaiting;
     bool m_runPending = false;
+    bool m_runApplyPending = false;
 };
 
 // Makes an editor writable for a change and gives it back its read-only state when the scope ends,
