@@ -107,4 +107,33 @@ TEST_F(RunColouringTest, EditsAreFollowedOnceTheEventLoopRuns)
     EXPECT_EQ(runs(), (QList<ColouredRun>{{u"three"_s, u"B"_s}}));
 }
 
+
+TEST_F(RunColouringTest, ParagraphsOutOfViewAreColouredAsTheyComeIntoView)
+{
+    QString spec;
+    for (int i = 0; i < 400; ++i)
+        spec += u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    BuildDocument(m_editor.richDocument(), spec);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    colourAll();
+    const auto formatsOf = [this](int paragraph) {
+        return m_editor.document()->findBlockByNumber(paragraph).layout()->formats().size();
+    };
+    EXPECT_EQ(formatsOf(0), 1);
+    EXPECT_EQ(formatsOf(399), 0);   // far below the view: not laid out again yet
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(formatsOf(399), 1);
+    // Switched off, the paragraphs in view lose their colours at once, the others as they come into view.
+    m_editor.SetRunColouring({});
+    EXPECT_EQ(formatsOf(399), 0);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(formatsOf(0), 0);
+}
+
 } // namespace
