@@ -110,10 +110,10 @@ TEST_F(RunColouringTest, EditsAreFollowedOnceTheEventLoopRuns)
 
 TEST_F(RunColouringTest, ParagraphsOutOfViewAreColouredAsTheyComeIntoView)
 {
-    QString spec;
+    QString lines;
     for (int i = 0; i < 400; ++i)
-        spec += u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
-    BuildDocument(m_editor.richDocument(), spec);
+        lines += u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    BuildDocument(m_editor.richDocument(), lines);
     m_editor.moveCursor(QTextCursor::Start);
     m_editor.ensureCursorVisible();
     QCoreApplication::processEvents();
