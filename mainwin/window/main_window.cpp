@@ -577,6 +577,7 @@ void TMain::FormCreate()
         createCaseEditCommands();
         createCodeTreeCommands();
         createTransformCommands();
+        createCommentCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

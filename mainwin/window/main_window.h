@@ -3,6 +3,7 @@
 #include "casevars/variables_window.h"
 #include "casevars/spreadsheet_host.h"
 #include "mainwin/case_list_model.h"
+#include "mainwin/code_view_colours.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/view_decisions.h"
 #include "store/coding/coding_marks.h"
@@ -71,6 +72,9 @@ class TnrDBWPRichText;
 class TPane;
 class TnrAppMessenger;
 class TSplitterWnd;
+class TCommentDlg;
+class TMemoTypeDlg;
+class QTextCharFormat;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
@@ -785,6 +789,36 @@ private:
     int m_codeHintTicks = 0;
     QString m_codeHint;
     // ---- end of applying codes and the margin ----
+
+    // ---- comments and code view modes (main_window_comments.cpp) ----
+public:
+    // "Comment...": edits the comment and memo type of the coding selected in the margin; shows them only
+    // without the rights to change codings.
+    void EdMemoClick();
+    // Shows coded text in the mode (0 "Normal" to 5 "Code colors"; anything else is 0) and checks its items.
+    void SetCodeViewMode(int mode);
+    // The handler of the twelve mode items: the mode is the sender's data.
+    void AdjustCodeView(QAction *item);
+    // "Settings...": the highlight settings dialog.
+    void Settings2Click();
+    // Works the colours of coded text out again (the codebook's colours or the coder changed).
+    void RefreshCodeView();
+    int CodeViewMode = 0;
+    CodeHighlightSettings CodeHighlight;   // kept for the program run
+    TMemoTypeDlg *MemoTypeDlg = nullptr;   // "Memo labels", made at start-up
+    QPointer<TCommentDlg> CommentDlg;      // while a comment is edited
+    QMenu *CodedText1 = nullptr;           // "Coded text" of the Document menu
+    QMenu *MemoPopup2 = nullptr;           // the editor's own items of its context menu
+    QMenu *CodedTextP = nullptr;           // "Coded Text" of MemoPopup2
+    std::array<QAction *, CodeViewModeCount> CodeView{};
+    std::array<QAction *, CodeViewModeCount> CodeViewP{};
+    QAction *Settings1 = nullptr;          // "Settings..." of CodedText1
+    QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
+private:
+    void createCommentCommands();
+    bool codeViewColouring(const QStringList &names, QTextCharFormat &format);
+    QHash<QString, WinColor> m_codeViewColours;   // upper-cased code -> colour, for "Code colors"
+    // ---- end of comments and code view modes ----
 
 public:
     // ---- Spreadsheet editor (main_window_spreadsheet.cpp) ----

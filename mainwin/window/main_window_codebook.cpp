@@ -130,12 +130,16 @@ void TMain::GetColorList()
     if (ColorByCoder && (SettingsFile.isEmpty() || !settings.load()))
         settings = IniFile();
     CodeColorList = ::GetColorList(*Codebook, ColorByCoder, settings);
+    if (CodeViewMode != 0)
+        RefreshCodeView();
 }
 
 void TMain::GetInvisibleList()
 {
     if (Codebook)
         ::GetInvisibleList(*Codebook, HiddenCodeList, VirtualGroupList);
+    if (CodeViewMode != 0)
+        RefreshCodeView();
 }
 
 bool TMain::SaveCode()

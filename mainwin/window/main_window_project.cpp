@@ -196,6 +196,7 @@ void TMain::SaveProjectSettings()
     m_session.lastDoc = CurrentDocVar;
     m_session.indexUpdate = IndexUpdateCount;
     m_session.editActions = ModificationCounter;
+    m_session.codeview = CodeViewMode;
     ProjectSessionStamp stamp;
     stamp.installationId = InstallationId;
     stamp.publicFileName = ProjectFile;
@@ -385,6 +386,7 @@ bool TMain::openProjectSteps(const QString &path)
     }
     m_packageReadOnly = opened.readOnly;
     m_session = opened.session;
+    SetCodeViewMode(m_session.codeview);
     AddToRecentFiles(ProjectFile);
     setSwitchCoderVisible(IsUserLogon());
     if (CodeRetrieveDlg)

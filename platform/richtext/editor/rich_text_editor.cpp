@@ -18,6 +18,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +40,12 @@ void InsertDocument(QTextCursor &cursor, const QTextDocument &source)
 TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
     : QTextEdit(parent)
 {
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
+            m_runApplyPending = true;
+            QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
+        }
+    });
     m_objectHandler = new TextObjectHandler(this);
     connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
     adoptDocument(new RichTextDocument(this));
@@ -92,6 +101,9 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
         if (m_colouring)
             RefreshMarkColouring();
     });
+    m_runBlocks.clear();
+    m_runWaiting.clear();
+    connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::scheduleRunColouring);
     if (previous && previous != document) {
         // Later rather than now: the load may have been asked for by one of its signals.
         previous->disconnect(this);
@@ -115,6 +127,8 @@ RtfReadResult TnrDBWPRichText::loadInto(Read read)
     adoptDocument(fresh.release());
     moveCursor(QTextCursor::Start);
     RefreshMarkColouring();
+    if (m_runColouring)
+        RefreshRunColouring();
     return result;
 }
 
@@ -455,4 +469,144 @@ WritableScope::~WritableScope()
 {
     if (m_editor)
         m_editor->setReadOnly(m_wasReadOnly);
+}
+
+void TnrDBWPRichText::SetRunColouring(RunColouring colouring)
+{
+    m_runColouring = std::move(colouring);
+    RefreshRunColouring();
+}
+
+void TnrDBWPRichText::scheduleRunColouring()
+{
+    if (!m_runColouring && m_runBlocks.isEmpty())
+        return;
+    if (m_runPending)
+        return;
+    m_runPending = true;
+    QMetaObject::invokeMethod(this, &TnrDBWPRichText::RefreshRunColouring, Qt::QueuedConnection);
+}
+
+void TnrDBWPRichText::RefreshRunColouring()
+{
+    m_runPending = false;
+    // The runs' formats by paragraph, keyed by the paragraph's position.
+    std::map<int, std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> byBlock;
+    if (m_runColouring) {
+        const QList<TextMark> marks = m_document->marks(MarkKind::Bookmark);
+        struct Edge
+        {
+            int pos;
+            int mark;
+            bool start;
+        };
+        std::vector<Edge> edges;
+        edges.reserve(size_t(marks.size()) * 2);
+        for (int i = 0; i < marks.size(); ++i) {
+            if (marks.at(i).textLength() <= 0)
+                continue;
+            edges.push_back({marks.at(i).textStart(), i, true});
+            edges.push_back({marks.at(i).endPos, i, false});
+        }
+        std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.pos < b.pos; });
+        std::set<int> covering;   // mark indices: the order of the mark list
+        QTextBlock block = m_document->begin();
+        const auto addRun = [&](int from, int to, const QTextCharFormat &format) {
+            if (!block.isValid() || block.position() > from)
+                block = m_document->findBlock(from);
+            while (block.isValid() && block.position() + block.length() <= from)
+                block = block.next();
+            for (QTextBlock b = block; b.isValid() && b.position() < to; b = b.next()) {
+                const int start = std::max(from, b.position());
+                const int end = std::min(to, b.position() + b.length() - 1);
+                if (end > start) {
+                    auto &entry = byBlock[b.position()];
+                    entry.first = b;
+                    entry.second.append({start - b.position(), end - start, format});
+                }
+                block = b;
+            }
+        };
+        for (size_t i = 0; i < edges.size();) {
+            const int pos = edges[i].pos;
+            for (; i < edges.size() && edges[i].pos == pos; ++i) {
+                if (edges[i].start)
+                    covering.insert(edges[i].mark);
+                else
+                    covering.erase(edges[i].mark);
+            }
+            if (covering.empty() || i >= edges.size())
+                continue;
+            QStringList names;
+            names.reserve(qsizetype(covering.size()));
+            for (int mark : covering)
+                names.append(marks.at(mark).name);
+            QTextCharFormat format;
+            if (m_runColouring(names, format))
+                addRun(pos, edges[i].pos, format);
+        }
+    }
+    QList<QTextBlock> formatted;
+    formatted.reserve(qsizetype(byBlock.size()));
+    m_runWaiting.clear();
+    for (auto &[position, entry] : byBlock) {
+        formatted.append(entry.first);
+        if (entry.first.layout() && entry.first.layout()->formats() != entry.second)
+            m_runWaiting.append(entry);
+    }
+    for (const QTextBlock &old : std::as_const(m_runBlocks)) {
+        if (!old.isValid() || byBlock.count(old.position()) != 0 || !old.layout() || old.layout()->formats().isEmpty())
+            continue;
+        m_runWaiting.append({old, {}});
+        formatted.append(old);
+    }
+    std::sort(m_runWaiting.begin(), m_runWaiting.end(),
+              [](const auto &a, const auto &b) { return a.first.position() < b.first.position(); });
+    m_runBlocks = formatted;
+    applyVisibleRuns();
+}
+
+void TnrDBWPRichText::applyVisibleRuns()
+{
+    m_runApplyPending = false;
+    if (m_runWaiting.isEmpty())
+        return;
+    // The shown paragraphs and a screenful on either side; all of them while the editor is not shown.
+    int from = 0;
+    int to = std::numeric_limits<int>::max();
+    if (isVisible() && viewport()->height() > 0) {
+        const int height = viewport()->height();
+        QTextBlock first = m_document->findBlock(cursorForPosition(QPoint(0, 0)).position());
+        QTextBlock last = m_document->findBlock(cursorForPosition(QPoint(viewport()->width(), height)).position());
+        for (int i = 0; i < 40 && first.previous().isValid(); ++i)
+            first = first.previous();
+        for (int i = 0; i < 40 && last.next().isValid(); ++i)
+            last = last.next();
+        from = first.position();
+        to = last.position() + last.length();
+    }
+    int dirtyFrom = std::numeric_limits<int>::max();
+    int dirtyTo = -1;
+    m_runWaiting.removeIf([&](const std::pair<QTextBlock, QList<QTextLayout::FormatRange>> &entry) {
+        const QTextBlock &block = entry.first;
+        if (!block.isValid() || !block.layout())
+            return true;
+        if (block.position() >= to || block.position() + block.length() <= from)
+            return false;
+        block.layout()->setFormats(entry.second);
+        dirtyFrom = std::min(dirtyFrom, block.position());
+        dirtyTo = std::max(dirtyTo, block.position() + block.length());
+        return true;
+    });
+    if (dirtyTo >= 0)
+        m_document->markContentsDirty(dirtyFrom, std::min(dirtyTo, m_document->characterCount()) - dirtyFrom);
+}
+
+void TnrDBWPRichText::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
+        m_runApplyPending = true;
+        QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <functional>
@@ -94,6 +96,17 @@ public:
     // Colours the bookmarks of one name again (after their colour changed).
     void RefreshMarkColouring(const QString &name);
 
+    // Display-only colouring of runs of bookmarked text decided from all the bookmarks covering them: the
+    // text is cut into runs at the bookmarks' edges, and for each run the function gets the names of the
+    // bookmarks covering it in document order of their starts; it may fill a format (colours, weight) and
+    // return true. The formats are the layout's additional formats: the stored formatting never changes,
+    // and only the paragraphs whose colouring changed are laid out again. Edits of the text and the
+    // bookmarks are followed by themselves once the event loop runs.
+    using RunColouring = std::function<bool(const QStringList &names, QTextCharFormat &format)>;
+    void SetRunColouring(RunColouring colouring);
+    // Works the runs out now (the function's answers changed, or a caller cannot wait for the event loop).
+    void RefreshRunColouring();
+
 Q_SIGNALS:
     // A bookmark was selected (aRefreshBookmarks false) or deleted (true).
     void OnBookmarkChange_NR(bool aRefreshBookmarks);
@@ -107,6 +120,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -120,6 +134,9 @@ private:
     void colourName(const QString &name);
     ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
     void applyColouring();
+    void scheduleRunColouring();
+    // Gives the paragraphs in and near the view the run formats they wait for, laid out again as one change.
+    void applyVisibleRuns();
 
     RichTextDocument *m_document = nullptr;
     TextObjectHandler *m_objectHandler = nullptr;
@@ -132,6 +149,13 @@ private:
     int m_suspendCount = 0;
     MarkColouring m_colouring;
     QHash<QString, QList<ExtraSelection>> m_colouredByName;   // the coloured bookmarks, by name
+    RunColouring m_runColouring;
+    QList<QTextBlock> m_runBlocks;   // the paragraphs given run formats, or waiting to lose them
+    // Paragraphs whose run formats changed, by position, waiting to come into view: a paragraph given new
+    // formats is laid out again, which only the shown ones need now.
+    QList<std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> m_runWaiting;
+    bool m_runPending = false;
+    bool m_runApplyPending = false;
 };
 
 // Makes an editor writable for a change and gives it back its read-only state when the scope ends,

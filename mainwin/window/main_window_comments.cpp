@@ -1,0 +1,177 @@
+// Comments of codings with their memo labels, and the code view modes of the document editor.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/comment_marks.h"
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/comment_dialog.h"
+#include "mainwin/forms/highlight_settings_dialog.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/coding/codebook_model.h"
+#include "store/coding/coding_marks.h"
+#include "store/project/rights.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+void TMain::createCommentCommands()
+{
+    // The labels live in their dialog from the start, so that every list of comments can name them.
+    MemoTypeDlg = new TMemoTypeDlg(this);
+    MemoTypeDlg->ReadMemoLabels();
+    BindCommand(Comment1, &TMain::EdMemoClick);
+    Comment1->setVisible(true);
+
+    // The code view modes: "Coded text" of the Document menu and "Coded Text" of the editor's menu.
+    CodedText1 = EditMenu->addMenu(tr("Coded text"));
+    CodedText1->setObjectName(u"CodedText1"_s);
+    MemoPopup2 = new QMenu(this);
+    MemoPopup2->setObjectName(u"MemoPopup2"_s);
+    CodedTextP = MemoPopup2->addMenu(tr("Coded Text"));
+    CodedTextP->setObjectName(u"CodedTextP"_s);
+    const QStringList captions{tr("Normal"),    tr("Highlight"), tr("Dim text"),
+                               tr("Hide text"), tr("Mask text"), tr("Code colors")};
+    auto *group = new QActionGroup(this);
+    auto *groupP = new QActionGroup(this);
+    for (int mode = 0; mode < CodeViewModeCount; ++mode) {
+        QAction *item = addMenuAction(CodedText1, u"CodeView%1"_s.arg(mode), captions.at(mode));
+        QAction *itemP = addMenuAction(CodedTextP, u"CodeViewP%1"_s.arg(mode), captions.at(mode));
+        for (QAction *action : {item, itemP}) {
+            action->setCheckable(true);
+            action->setData(mode);
+            BindCommand(action, [this, action] { AdjustCodeView(action); });
+        }
+        group->addAction(item);
+        groupP->addAction(itemP);
+        CodeView[size_t(mode)] = item;
+        CodeViewP[size_t(mode)] = itemP;
+    }
+    CodedText1->addSeparator();
+    CodedTextP->addSeparator();
+    Settings1 = addMenuAction(CodedText1, u"Settings1"_s, tr("Settings..."));
+    Settings2 = addMenuAction(CodedTextP, u"Settings2"_s, tr("Settings..."));
+    BindCommand(Settings1, &TMain::Settings2Click);
+    BindCommand(Settings2, &TMain::Settings2Click);
+    CodeView[0]->setChecked(true);
+    CodeViewP[0]->setChecked(true);
+
+    // The editor's context menu: its own edit items, then those of MemoPopup2.
+    TheMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TheMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        std::unique_ptr<QMenu> menu(TheMemo->createStandardContextMenu(point));
+        menu->addSeparator();
+        menu->addActions(MemoPopup2->actions());
+        menu->exec(TheMemo->viewport()->mapToGlobal(point));
+    });
+}
+
+void TMain::EdMemoClick()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size())
+        return;
+    const QString oldName = MarkLayoutList.at(SelectedMarkIndex).Name;
+    if (oldName.isEmpty())
+        return;
+    // Like every other command on a coding: without the rights the comment can be read, not changed.
+    const bool mayChange = HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings);
+
+    TCommentDlg dialog(this);
+    CommentDlg = &dialog;
+    MemoTypeDlg->CommentDlg = &dialog;
+    dialog.MemoLabels = [this] { return MemoTypeDlg->Labels(); };
+    dialog.EditMemoLabels = [this] { MemoTypeDlg->exec(); };
+    dialog.Memo1->setPlainText(MarkComment(oldName).replace(u"\r\n"_s, u"\n"_s));
+    dialog.SetMemoType(MarkMemoType(oldName));
+    dialog.SetReadOnly(!mayChange);
+    dialog.exec();
+    const QString comment = dialog.Memo1->toPlainText();
+    const int memoType = dialog.MemoType();
+    if (!mayChange || !CommentChanges(oldName, comment, memoType))
+        return;
+
+    ReplaceCodeName(TheMemo, oldName, CommentedMarkName(oldName, comment, memoType));
+    TheMemo->document()->setModified(true);
+    // The old name selects nothing at the redraw; the margin rebuilds its marks at the next update.
+    SelectedMarkName = oldName;
+    SetRefreshBookmarks();
+    scheduleMemoUpdate();
+}
+
+void TMain::AdjustCodeView(QAction *item)
+{
+    if (item)
+        SetCodeViewMode(item->data().toInt());
+}
+
+void TMain::SetCodeViewMode(int mode)
+{
+    CodeViewMode = ValidCodeViewMode(mode);
+    if (QAction *item = CodeView.at(size_t(CodeViewMode)))
+        item->setChecked(true);
+    if (QAction *item = CodeViewP.at(size_t(CodeViewMode)))
+        item->setChecked(true);
+    RefreshCodeView();
+}
+
+void TMain::RefreshCodeView()
+{
+    if (!TheMemo)
+        return;
+    if (CodeViewMode == 0) {
+        // Switched off: coded text shows its own formatting.
+        TheMemo->SetRunColouring({});
+        return;
+    }
+    // Always the codes' colours, also while the margin colours marks by coder.
+    m_codeViewColours.clear();
+    if (Codebook && CodeViewMode == int(CodeView::CodeColours)) {
+        const ColorList colours = Codebook->CodeColours();
+        for (const QString &code : colours.names())
+            m_codeViewColours.insert(code.toUpper(), colours.colorOf(code));
+    }
+    TheMemo->SetRunColouring([this](const QStringList &names, QTextCharFormat &format) {
+        return codeViewColouring(names, format);
+    });
+}
+
+bool TMain::codeViewColouring(const QStringList &names, QTextCharFormat &format)
+{
+    CodeViewContext context;
+    context.mode = CodeViewMode;
+    context.settings = CodeHighlight;
+    context.visible = [](const QString &name) {
+        QStringList one{name};
+        CheckCodeListAccess(one);
+        return !one.isEmpty();
+    };
+    context.hiddenCodes = &HiddenCodeList;
+    context.codeColours = &m_codeViewColours;
+    const RunColours colours = DecideRunColours(names, context);
+    if (!colours.coloured)
+        return false;
+    format.setBackground(ColorFromWin(colours.background));
+    format.setForeground(ColorFromWin(colours.text));
+    if (colours.bold)
+        format.setFontWeight(QFont::Bold);
+    return true;
+}
+
+void TMain::Settings2Click()
+{
+    const CodeHighlightSettings before = CodeHighlight;
+    THighlightSettingsDlg dialog(CodeHighlight, this);
+    dialog.Changed = [this](const CodeHighlightSettings &settings) {
+        CodeHighlight = settings;
+        SetCodeViewMode(CodeViewMode);
+    };
+    const bool kept = dialog.exec() == QDialog::Accepted;
+    CodeHighlight = kept ? dialog.Kept() : before;
+    SetCodeViewMode(CodeViewMode);
+}

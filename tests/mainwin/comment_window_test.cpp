@@ -1,0 +1,497 @@
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/comment_marks.h"
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/comment_dialog.h"
+#include "mainwin/forms/highlight_settings_dialog.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/rtl/markers.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "platform/widgets/color_combo.h"
+#include "store/coding/coding_marks.h"
+#include "store/folders.h"
+#include "store/ini_file.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_package.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Codebook = "Zeta\t0\t\t16711680\r\n"
+                            "\\Stress\t\tstamp\t\t255\t2\t\t\r\n"
+                            "\\Hours\t\tstamp\t\t65280\t2\t\t\r\n"
+                            "\\Family\t\tstamp\t\t8421376\t2\t\t\r\n";
+
+const QString Bar(Marker::BrokenBar);
+const QString End(Marker::CommentEnd);
+
+class CommentWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        QDir().mkpath(WorkingFolder);
+        ProjectModified = false;
+        ModificationCounter = 0;
+        ClearVarInfoList();
+        m_dm = std::make_unique<TDM>();
+        m_package = m_dir.filePath(u"Study.tsp"_s);
+        RightsString = QString(kRightsLength, u'1');
+    }
+
+    void TearDown() override
+    {
+        if (m_window && !DataFile.isEmpty()) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo});
+            (void)m_window->CloseThefile();
+        }
+        m_window.reset();
+        m_dm.reset();
+        ClearVarInfoList();
+        DataFile.clear();
+        SettingsFile.clear();
+        ProjectFile.clear();
+        SavePath.clear();
+        ProjectModified = false;
+        RightsString = QString(kRightsLength, u'1');
+    }
+
+    // A project of one case whose document holds the text and the marks (name, from, to).
+    void buildPackage(const QString &text, const QList<std::tuple<QString, int, int>> &marks)
+    {
+        RichTextDocument document;
+        document.setPlainText(text);
+        QList<std::tuple<QString, int, int>> ordered = marks;
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto &a, const auto &b) { return std::get<1>(a) > std::get<1>(b); });
+        for (const auto &[name, from, to] : ordered) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            document.insertMark(cursor, MarkKind::Bookmark, name);
+        }
+        const QString folder = m_dir.filePath(u"build/"_s);
+        QDir().mkpath(folder);
+        QString error;
+        ASSERT_TRUE(CreateTable(folder + u"TesseraProj.DBF"_s,
+                                u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error))
+            << error.toStdString();
+        {
+            DbfTable cases;
+            ASSERT_TRUE(cases.open(folder + u"TesseraProj.DBF"_s));
+            ASSERT_TRUE(cases.append());
+            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s));
+            ASSERT_TRUE(cases.setValue(u"NAME"_s, u"Anna"_s));
+            ASSERT_TRUE(cases.setBlob(cases.fieldIndex(u"DOC"_s), WriteRtf(&document)));
+            ASSERT_TRUE(cases.post());
+            cases.close();
+        }
+        QFile settings(folder + u"TesseraProj.NVJ"_s);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\n" + Codebook);
+        settings.close();
+        const PackageSaveResult packed = PackNewProject(folder, m_package);
+        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+    }
+
+    TMain &open()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<TMain>();
+            m_window->FirstActivation = false;
+            m_window->setWindowState(Qt::WindowNoState);
+            m_window->resize(1000, 700);
+            m_window->TheMemo->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
+            m_window->show();
+            m_window->ReadWindowSizes();
+        }
+        EXPECT_TRUE(m_window->OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
+        settle();
+        return *m_window;
+    }
+
+    void settle() { QCoreApplication::processEvents(); }
+
+    QString mark(const QString &code, const QString &id, const QString &tail) const
+    {
+        return code + u":45000&"_s + CoderName + u"%^"_s + id + tail;
+    }
+
+    const TnrBookmarkData *record(const QString &code) const
+    {
+        for (const TnrBookmarkData &data : m_window->MarkLayoutList) {
+            if (data.CodeName == code)
+                return &data;
+        }
+        return nullptr;
+    }
+
+    QStringList bookmarkNames() const
+    {
+        QStringList names;
+        for (const TextMark &textMark : m_window->TheMemo->Bookmarks())
+            names.append(textMark.name);
+        return names;
+    }
+
+    // Clicks the comment box of a commented coding, or the bracket of one without.
+    void clickMargin(const QString &code)
+    {
+        const TnrBookmarkData *data = record(code);
+        ASSERT_NE(data, nullptr) << code.toStdString();
+        m_window->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
+    }
+
+    // The run formats of the document editor, by text.
+    QStringList colouredRuns() const
+    {
+        QStringList runs;
+        for (QTextBlock block = m_window->TheMemo->document()->begin(); block.isValid(); block = block.next()) {
+            for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+                if (block.text().mid(range.start, range.length).remove(QChar::ObjectReplacementCharacter).isEmpty())
+                    continue;   // a run of mark objects only
+                runs.append(block.text().mid(range.start, range.length).remove(QChar::ObjectReplacementCharacter) + u" "_s
+                            + range.format.background().color().name() + u"/"_s + range.format.foreground().color().name());
+            }
+        }
+        return runs;
+    }
+
+    ScriptedAnswerer m_answerer;
+    QTemporaryDir m_dir;
+    QString m_package;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
+{
+    const QString hours = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-100"_s) + Bar + u"first"_s + End;
+    const QString stress = mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar;
+    buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta.\nEta theta iota."_s, {{stress, 6, 16}, {hours, 24, 31}});
+    TMain &window = open();
+    ASSERT_NE(record(u"Hours"_s), nullptr);
+    ASSERT_TRUE(record(u"Hours"_s)->HasComment);
+
+    // A click on the comment box opens the dialog with the comment and its memo type; the new text and
+    // type are taken when it closes.
+    bool shown = false;
+    WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {
+        auto *dialog = qobject_cast<TCommentDlg *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->Memo1->toPlainText(), u"first"_s);
+        EXPECT_EQ(dialog->MemoType(), 1);
+        EXPECT_EQ(dialog->TitleLabel->text(), u" To keep"_s);
+        EXPECT_EQ(dialog->Shape[3]->toolTip(), u"Need review"_s);
+        dialog->Memo1->setPlainText(u"second\nline\twith tab"_s);
+        dialog->Shape[3]->click();
+        EXPECT_EQ(dialog->TitleLabel->text(), u" Need review"_s);
+        dialog->close();
+    });
+    clickMargin(u"Hours"_s);
+    EXPECT_TRUE(shown);
+    const QString renamed = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-300"_s) + Bar + u"second"_s + QChar(Marker::LineBreak)
+                            + u"line"_s + QChar(Marker::Tab) + u"with tab"_s + End;
+    EXPECT_TRUE(bookmarkNames().contains(renamed)) << bookmarkNames().join(u" | ").toStdString();
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+    settle();
+    // The margin draws the renamed mark with the new type's box.
+    ASSERT_NE(record(u"Hours"_s), nullptr);
+    EXPECT_EQ(record(u"Hours"_s)->Name, renamed);
+    EXPECT_EQ(record(u"Hours"_s)->MemoType, 3);
+    EXPECT_TRUE(record(u"Hours"_s)->HasComment);
+
+    // Closing without a change leaves the document unmodified.
+    window.TheMemo->document()->setModified(false);
+    WhenModal(u"CommentDlg"_s, [&window](QWidget *widget) {
+        EXPECT_FALSE(window.TheMemo->document()->isModified()) << "before";
+        widget->close();
+    });
+    clickMargin(u"Hours"_s);
+    EXPECT_FALSE(window.TheMemo->document()->isModified());
+    EXPECT_TRUE(bookmarkNames().contains(renamed));
+
+    // Blanks delete the comment: the name ends with the broken bar, and the box goes.
+    WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
+        static_cast<TCommentDlg *>(widget)->Memo1->setPlainText(u"  \n\t "_s);
+        widget->close();
+    });
+    clickMargin(u"Hours"_s);
+    const QString blank = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-300"_s) + Bar;
+    EXPECT_TRUE(bookmarkNames().contains(blank)) << bookmarkNames().join(u" | ").toStdString();
+    settle();
+    ASSERT_NE(record(u"Hours"_s), nullptr);
+    EXPECT_FALSE(record(u"Hours"_s)->HasComment);
+
+    // "Comment..." of the margin's menu works on the coding clicked last.
+    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
+                           QPoint(record(u"Stress"_s)->X + 4, record(u"Stress"_s)->StartY + 4));
+    window.PopupCoding->hide();
+    EXPECT_TRUE(window.IsCommandBound(window.Comment1));
+    WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
+        static_cast<TCommentDlg *>(widget)->Memo1->setPlainText(u"on stress"_s);
+        widget->close();
+    });
+    window.Comment1->trigger();
+    EXPECT_TRUE(bookmarkNames().contains(mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar + u"on stress"_s + End))
+        << bookmarkNames().join(u" | ").toStdString();
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(CommentWindowTest, WithoutTheRightsTheCommentIsShownAndNothingChanges)
+{
+    const QString hours = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-200"_s) + Bar + u"keep me"_s + End;
+    buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta."_s, {{hours, 6, 16}});
+    TMain &window = open();
+    for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {
+        RightsString[right] = u'0';
+        window.TheMemo->document()->setModified(false);
+        WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
+            auto *dialog = static_cast<TCommentDlg *>(widget);
+            EXPECT_EQ(dialog->Memo1->toPlainText(), u"keep me"_s);
+            EXPECT_TRUE(dialog->Memo1->isReadOnly());
+            EXPECT_FALSE(dialog->Shape[4]->isEnabled());
+            dialog->Memo1->setPlainText(u"rewritten"_s);
+            dialog->SetMemoType(4);
+            widget->close();
+        });
+        clickMargin(u"Hours"_s);
+        EXPECT_EQ(bookmarkNames(), QStringList{hours}) << right;
+        EXPECT_FALSE(window.TheMemo->document()->isModified()) << right;
+        RightsString[right] = u'1';
+    }
+}
+
+TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
+{
+    buildPackage(u"Alpha beta gamma."_s, {{mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-000"_s) + Bar + u"c"_s + End, 6, 10}});
+    TMain &window = open();
+    ASSERT_FALSE(SettingsFile.isEmpty());
+    EXPECT_EQ(window.MemoTypeDlg->GetMemoLabel(u'5'), u"Miscelaneous"_s);
+    const auto labelIn = [](const QString &file) {
+        IniFile ini(file);
+        (void)ini.load();
+        return ini.readString(u"MEMOS"_s, u"L2"_s, u"(none)"_s);
+    };
+
+    // Cancel: nothing written, the label as before.
+    WhenModal(u"MemoTypeDlg"_s, [](QWidget *widget) {
+        widget->findChild<QLineEdit *>(u"M2"_s)->setText(u"Dropped"_s);
+        static_cast<QDialog *>(widget)->reject();
+    });
+    window.MemoTypeDlg->exec();
+    EXPECT_EQ(labelIn(ProgramSettingsFile), u"(none)"_s);
+    EXPECT_EQ(labelIn(SettingsFile), u"(none)"_s);
+    EXPECT_EQ(window.MemoTypeDlg->GetMemoLabel(u'1'), u"To keep"_s);
+
+    // From the comment dialog's button: OK writes both files, and the swatch hints follow at once.
+    bool labelsShown = false;
+    WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {
+        auto *dialog = static_cast<TCommentDlg *>(widget);
+        WhenModal(u"MemoTypeDlg"_s, [&](QWidget *labels) {
+            labelsShown = true;
+            EXPECT_FALSE(dialog->isVisible());
+            labels->findChild<QLineEdit *>(u"M2"_s)->setText(u"Quotes"_s);
+            labels->findChild<QPushButton *>(u"OKBtn"_s)->click();
+        });
+        dialog->LabelsBtn->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->Shape[1]->toolTip(), u"Quotes"_s);
+        widget->close();
+    });
+    clickMargin(u"Hours"_s);
+    EXPECT_TRUE(labelsShown);
+    EXPECT_EQ(labelIn(ProgramSettingsFile), u"Quotes"_s);
+    EXPECT_EQ(labelIn(SettingsFile), u"Quotes"_s);
+    EXPECT_EQ(window.MemoTypeDlg->GetMemoLabel(u'1'), u"Quotes"_s);
+}
+
+TEST_F(CommentWindowTest, CommentBoxRefusesBracesAndStampsTheTime)
+{
+    TCommentDlg dialog;
+    dialog.Memo1->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    dialog.Memo1->Now = [when] { return when; };
+    dialog.show();
+    dialog.Memo1->setFocus();
+    QTest::keyClicks(dialog.Memo1, u"a{b"_s);
+    QApplication::clipboard()->setText(u"{c}"_s);
+    dialog.Memo1->paste();
+    EXPECT_EQ(dialog.Memo1->toPlainText(), u"abc}"_s);
+    dialog.Memo1->clear();
+    QTest::keyClick(dialog.Memo1, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(dialog.Memo1, Qt::Key_D, Qt::ControlModifier);
+    const QString stamp = CommentDateStamp(when, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(dialog.Memo1->toPlainText(), stamp + stamp);
+    EXPECT_TRUE(stamp.startsWith(u"[Tuesday, March 5, 2024 - 2:07:09"_s)) << stamp.toStdString();
+}
+
+TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMode)
+{
+    buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta."_s,
+                 {{mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar, 6, 18},
+                  {mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-000"_s) + Bar, 11, 16}});
+    TMain &window = open();
+    const QByteArray normal = WriteRtf(window.TheMemo->document());
+    EXPECT_TRUE(colouredRuns().isEmpty());
+    EXPECT_TRUE(window.CodeView[0]->isChecked());
+
+    const QStringList expected[] = {
+        {},
+        {u"beta  #ffff80/#000000"_s, u"gamma #ffff80/#000000"_s},
+        {u"beta  #ffffff/#c0c0c0"_s, u"gamma #ffffff/#c0c0c0"_s},
+        {u"beta  #ffffff/#ffffff"_s, u"gamma #ffffff/#ffffff"_s},
+        {u"beta  #000000/#000000"_s, u"gamma #000000/#000000"_s},
+        // Red alone; where green overlaps, red (255 sorts first) behind green.
+        {u"beta  #ffffff/#ff0000"_s, u"gamma #ff0000/#00ff00"_s},
+    };
+    for (int mode = 0; mode < CodeViewModeCount; ++mode) {
+        (mode % 2 ? window.CodeViewP : window.CodeView)[size_t(mode)]->trigger();
+        EXPECT_EQ(window.CodeViewMode, mode);
+        EXPECT_TRUE(window.CodeView[size_t(mode)]->isChecked()) << mode;
+        EXPECT_TRUE(window.CodeViewP[size_t(mode)]->isChecked()) << mode;
+        EXPECT_EQ(colouredRuns(), expected[mode]) << mode;
+        EXPECT_EQ(WriteRtf(window.TheMemo->document()), normal) << mode;
+    }
+
+    // A coding made in "Code colors" is coloured as it comes.
+    QTextCursor cursor = window.TheMemo->textCursor();
+    cursor.setPosition(window.TheMemo->document()->toPlainText().indexOf(u"Delta"_s));
+    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.AddCodeInmemo(u"Family"_s, false);
+    settle();
+    EXPECT_TRUE(colouredRuns().contains(u"Delta #ffffff/#008080"_s)) << colouredRuns().join(u" | ").toStdString();
+
+    // The settings dialog opens with the settings in force; its OK keeps the new ones.
+    WhenModal(u"HighlightSettingsDlg"_s, [](QWidget *widget) {
+        auto *dialog = static_cast<THighlightSettingsDlg *>(widget);
+        EXPECT_EQ(dialog->BackgroundColor->color(), WinColor(0x80FFFF));
+        EXPECT_TRUE(dialog->isFont->isChecked());
+        dialog->isBackground->click();
+        dialog->isBold->click();
+        dialog->BitBtn1Click();
+        dialog->accept();
+    });
+    window.Settings2->trigger();
+    EXPECT_TRUE(window.CodeHighlight.colourBackground);
+    EXPECT_TRUE(window.CodeHighlight.bold);
+    EXPECT_TRUE(colouredRuns().contains(u"Delta #008080/#ffffff"_s)) << colouredRuns().join(u" | ").toStdString();
+    WhenModal(u"HighlightSettingsDlg"_s, [&window](QWidget *widget) {
+        auto *dialog = static_cast<THighlightSettingsDlg *>(widget);
+        EXPECT_TRUE(dialog->isBackground->isChecked());
+        EXPECT_TRUE(dialog->isBold->isChecked());
+        dialog->isFont->click();   // shown at once, given back by Cancel
+        EXPECT_FALSE(window.CodeHighlight.colourBackground);
+        dialog->reject();
+    });
+    window.Settings1->trigger();
+    EXPECT_TRUE(window.CodeHighlight.colourBackground);
+
+    // The mode is saved with the project and applied when it opens again.
+    window.Save1->trigger();
+    settle();
+    m_answerer.answerMessages({mrNo});
+    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    window.SetCodeViewMode(0);
+    open();
+    EXPECT_EQ(window.CodeViewMode, 5);
+    EXPECT_TRUE(window.CodeViewP[5]->isChecked());
+    EXPECT_FALSE(colouredRuns().isEmpty());
+    IniFile settings(SettingsFile);
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.readInteger(u"OPTIONS"_s, u"Codeview"_s, -1), 5);
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
+{
+    const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += u"Paragraph %1: the respondent talks about work, family and the hours of the day.\n"_s.arg(i + 1);
+    const auto at = [&text](const QString &part) { return int(text.indexOf(part)); };
+    // From the end of the text, so that each mark's positions are those of the plain text.
+    buildPackage(text, {{mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar, at(u"Paragraph 2:"_s), at(u"Paragraph 3:"_s) - 1},
+                        {mark(u"Hours"_s, u"BBBBBBBBB"_s, u"-300"_s) + Bar + u"Asked twice"_s + End,
+                         at(u"Paragraph 4:"_s), at(u"Paragraph 6:"_s) - 1},
+                        {mark(u"Family"_s, u"CCCCCCCCC"_s, u"-000"_s) + Bar, at(u"Paragraph 8:"_s),
+                         at(u"Paragraph 9:"_s) - 1}});
+    TMain &window = open();
+    window.resize(1100, 650);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CodeView[5]->trigger();
+    // Green over red where two codes overlap: select the middle of the Hours coding and code it Stress.
+    QTextCursor cursor = window.TheMemo->textCursor();
+    const int middle = int(window.TheMemo->document()->toPlainText().indexOf(u"Paragraph 5:"_s));
+    cursor.setPosition(middle);
+    cursor.setPosition(middle + 30, QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.AddCodeInmemo(u"Stress"_s, false);
+    QCoreApplication::processEvents();
+    window.RefreshMarks(&window, true);
+    QCoreApplication::processEvents();
+    bool saved = false;
+    WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {
+        auto *dialog = static_cast<TCommentDlg *>(widget);
+        dialog->resize(380, 200);
+        dialog->move(window.mapToGlobal(QPoint(420, 300)));
+        QCoreApplication::processEvents();
+        QImage picture(window.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, window.grab());
+        painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), dialog->grab());
+        painter.end();
+        saved = picture.save(QDir(folder).filePath(u"code_colours_comment.png"_s));
+        widget->close();
+    });
+    clickMargin(u"Hours"_s);
+    EXPECT_TRUE(saved);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "platform/richtext/editor/rich_text_editor.h"
+
+#include "platform/richtext/rtf_writer.h"
+#include "richtext_test_support.h"
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ColouredRun
+{
+    QString text;
+    QString names;   // the names the function was given, joined by "+"
+    bool operator==(const ColouredRun &) const = default;
+};
+
+void PrintTo(const ColouredRun &run, std::ostream *os)
+{
+    *os << run.text.toStdString() << " <" << run.names.toStdString() << ">";
+}
+
+class RunColouringTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_editor.resize(400, 200);
+        m_editor.show();
+    }
+
+    // Every coloured run: its text and the names its format carries.
+    QList<ColouredRun> runs() const
+    {
+        QList<ColouredRun> found;
+        for (QTextBlock block = m_editor.document()->begin(); block.isValid(); block = block.next()) {
+            for (const QTextLayout::FormatRange &range : block.layout()->formats())
+                found.append({block.text().mid(range.start, range.length).remove(QChar::ObjectReplacementCharacter),
+                              range.format.property(QTextFormat::UserProperty).toString()});
+        }
+        return found;
+    }
+
+    void colourAll()
+    {
+        m_editor.SetRunColouring([this](const QStringList &names, QTextCharFormat &format) {
+            ++m_calls;
+            if (names.contains(u"Off"_s))
+                return false;
+            format.setBackground(Qt::yellow);
+            format.setFontWeight(QFont::Bold);
+            format.setProperty(QTextFormat::UserProperty, names.join(u'+'));
+            return true;
+        });
+    }
+
+    TnrDBWPRichText m_editor;
+    int m_calls = 0;
+};
+
+TEST_F(RunColouringTest, RunsAreCutAtMarkEdgesAndHandedEveryCoveringMark)
+{
+    BuildDocument(m_editor.richDocument(), u"a [A>b [B>c<B] d<A] e [Off>f<Off] [C>g|h<C]"_s);
+    const QByteArray stored = WriteRtf(m_editor.document());
+    colourAll();
+    EXPECT_EQ(runs(), (QList<ColouredRun>{{u"b "_s, u"A"_s},
+                                  {u"c"_s, u"A+B"_s},
+                                  {u" d"_s, u"A"_s},
+                                  {u"g"_s, u"C"_s},
+                                  {u"h"_s, u"C"_s}}));
+    // Display only: the stored formatting is as before.
+    EXPECT_EQ(WriteRtf(m_editor.document()), stored);
+
+    // Switched off, every run format goes.
+    m_editor.SetRunColouring({});
+    EXPECT_TRUE(runs().isEmpty());
+    EXPECT_EQ(WriteRtf(m_editor.document()), stored);
+}
+
+TEST_F(RunColouringTest, EditsAreFollowedOnceTheEventLoopRuns)
+{
+    BuildDocument(m_editor.richDocument(), u"one [A>two<A] three"_s);
+    colourAll();
+    ASSERT_EQ(runs().size(), 1);
+    // A new mark is coloured; typing in front of a mark moves its run with it.
+    QTextCursor cursor(m_editor.document());
+    cursor.setPosition(m_editor.document()->toRawText().indexOf(u"three"_s));
+    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    m_editor.setTextCursor(cursor);
+    m_editor.InsertBookmark(u"B"_s);
+    QTextCursor start(m_editor.document());
+    start.insertText(u"zero "_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs(), (QList<ColouredRun>{{u"two"_s, u"A"_s}, {u"three"_s, u"B"_s}}));
+    // A removed mark leaves no colour behind.
+    m_editor.richDocument()->removeMarks(MarkKind::Bookmark, u"A"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs(), (QList<ColouredRun>{{u"three"_s, u"B"_s}}));
+    // Nothing changed: no paragraph is coloured again, although the runs are worked out.
+    m_editor.RefreshRunColouring();
+    EXPECT_EQ(runs(), (QList<ColouredRun>{{u"three"_s, u"B"_s}}));
+}
+
+
+TEST_F(RunColouringTest, ParagraphsOutOfViewAreColouredAsTheyComeIntoView)
+{
+    QString lines;
+    for (int i = 0; i < 400; ++i)
+        lines += u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    BuildDocument(m_editor.richDocument(), lines);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    colourAll();
+    const auto formatsOf = [this](int paragraph) {
+        return m_editor.document()->findBlockByNumber(paragraph).layout()->formats().size();
+    };
+    EXPECT_EQ(formatsOf(0), 1);
+    EXPECT_EQ(formatsOf(399), 0);   // far below the view: not laid out again yet
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(formatsOf(399), 1);
+    // Switched off, the paragraphs in view lose their colours at once, the others as they come into view.
+    m_editor.SetRunColouring({});
+    EXPECT_EQ(formatsOf(399), 0);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(formatsOf(0), 0);
+}
+
+} // namespace
