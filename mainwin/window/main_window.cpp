@@ -574,6 +574,7 @@ void TMain::FormCreate()
         createVariableCommands();
         createPictureCommands();
         createCodingCommands();
+        createRecodeCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

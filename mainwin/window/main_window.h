@@ -322,6 +322,22 @@ private:
     // ---- end of case list, case display and document view ----
 
 public:
+    // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
+    // "Remove code": removes every coding of the codes checked in "Delete segment codes".
+    void RemoveCodeBtnClick();
+    // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
+    void Deletebookmark1Click();
+    // "Resize...": moves the clicked coding's edges with the resize dialog.
+    void Resize1Click();
+    // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
+    // text and begin or end inside it; codings that only touch it stay whole.
+    void DeleteSelectionWithMarks(bool cut);
+    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
+private:
+    void createRecodeCommands();
+    // ---- end of removing, resizing and taking along codings ----
+
+public:
     // ---- Codebook and coding marks (main_window_codebook.cpp) ----
     // The codebook of the open project; CodeList and CodeList2 show it.
     CodebookModel *Codebook = nullptr;

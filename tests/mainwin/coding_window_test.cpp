@@ -505,7 +505,8 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
     EXPECT_TRUE(window.PopupCoding->isVisible());
     // The commands that come with their dialogs are not offered yet.
-    EXPECT_FALSE(window.Deletebookmark1->isVisible());
+    EXPECT_TRUE(window.Deletebookmark1->isVisible());
+    EXPECT_FALSE(window.Recodeto1->isVisible());
     EXPECT_TRUE(window.Leavemenu1->isVisible());
     window.PopupCoding->hide();
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {

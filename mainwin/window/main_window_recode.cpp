@@ -1,0 +1,188 @@
+// TMain: removing, resizing and taking along codings of the shown document: "Remove code" on the coding
+// bar, "Remove Coding" and "Resize..." of the margin's menu, and the removal of selected text together
+// with the codings it would cut in half.
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/coding_edit_rules.h"
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/coding_edit_dialogs.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/coding/coding_marks.h"
+#include "store/message_boxes.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+void TMain::createRecodeCommands()
+{
+    RemoveCode1 = new QAction(tr("Remove code"), this);
+    RemoveCode1->setObjectName(u"RemoveCode1"_s);
+    BindCommand(RemoveCode1, &TMain::RemoveCodeBtnClick);
+    connect(RemoveCodeBtn, &QToolButton::clicked, RemoveCode1, &QAction::trigger);
+    RemoveCodeBtn->show();
+
+    BindCommand(Deletebookmark1, &TMain::Deletebookmark1Click);
+    BindCommand(Resize1, &TMain::Resize1Click);
+    // "Recode to..." chooses the new code in the code selection tree, which is not part of the program
+    // yet: the item stays hidden until then.
+}
+
+void TMain::RemoveCodeBtnClick()
+{
+    const QList<CodeCodingCount> counts = CountCodingsPerCode(VisibleMarkNames);
+    if (counts.isEmpty() || !mayCodeDocument())
+        return;
+    TDelCodeDlg dialog(this);
+    dialog.Fill(counts, std::exchange(CtrlHeld, false));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList codes = dialog.CheckedCodes();
+    const QStringList names = VisibleMarkNames;
+    const WritableScope writable(TheMemo);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    TheMemo->SuspendUpdates();
+    const auto restore = qScopeGuard([this] {
+        TheMemo->ResumeUpdates();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    RichTextDocument *document = TheMemo->richDocument();
+    int removed = 0;
+    for (const QString &code : codes) {
+        const QStringList codings = MarkNamesOfCode(names, code);
+        for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
+            if (document->removeMarks(MarkKind::Bookmark, *it) > 0) {
+                ++ModificationCounter;
+                ++removed;
+            }
+        }
+    }
+    if (removed > 0) {
+        document->setModified(true);
+        ClearHoverState();
+        RefreshBookmarks = true;
+        RefreshMarks(this, true);
+    }
+}
+
+void TMain::Deletebookmark1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
+        return;
+    // The mark and its coding id come from the one record clicked, so that no other coding's link goes.
+    const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
+    if (mark.Name.isEmpty())
+        return;
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    if (!mark.LinkText.isEmpty() && DM) {
+        QString error;
+        // The whole coding id, memo-type suffix included, as the link row stores it.
+        if (!DM->RemoveLink(ExtractCodingId(mark.Name), &error)) {
+            // The coding stays with its link rather than leaving a link to nothing.
+            ShowError(tr("The link of this coding could not be removed.") + u"\n\n"_s + error);
+            return;
+        }
+    }
+    {
+        const WritableScope writable(TheMemo);
+        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
+            ++ModificationCounter;
+        TheMemo->document()->setModified(true);
+    }
+    ClearHoverState();
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::Resize1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
+        return;
+    const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
+    const std::optional<TextMark> found = TheMemo->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
+    if (!found)
+        return;
+    const QString name = mark.Name;
+    const WritableScope writable(TheMemo);
+    const SelectionSpan before{found->textStart(), found->textLength()};
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.setPosition(before.start);
+    cursor.setPosition(before.start + before.length, QTextCursor::KeepAnchor);
+    TheMemo->setTextCursor(cursor);
+
+    TResizeDlg dialog(TheMemo, this);
+    dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
+    const int top = TheMemo->mapToGlobal(QPoint(0, 0)).y() + mark.StartY
+                    - int(std::lround(dialog.sizeHint().height() * 1.3));
+    dialog.DialogTop = std::max(200, top);
+    dialog.exec();
+
+    cursor = TheMemo->textCursor();
+    const SelectionSpan after{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    if (after == before)
+        return;
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
+        ++ModificationCounter;
+    const SelectionSpan span = ResizeAfterMarkRemoved(before, after);
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+    TheMemo->setTextCursor(cursor);
+    AddBookmark(name);
+    TheMemo->document()->setModified(true);
+    TheMemo->SelectBookmark(name);
+    SelectedMarkName = name;
+    if (Image1)
+        Image1->setHoveredName(name);
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::DeleteSelectionWithMarks(bool cut)
+{
+    QTextCursor cursor = TheMemo->textCursor();
+    if (!cursor.hasSelection() || TheMemo->isReadOnly())
+        return;
+    RichTextDocument *document = TheMemo->richDocument();
+    // Every coding, also those of other coders the margin does not show: none may be left half.
+    QList<CodingObjects> codings;
+    for (const TextMark &mark : document->marks(MarkKind::Bookmark))
+        codings.append({mark.name, mark.startPos, mark.endPos});
+    const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
+    if (cut)
+        TheMemo->copy();
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    for (auto it = removal.ranges.crbegin(); it != removal.ranges.crend(); ++it) {
+        edit.setPosition(it->from);
+        edit.setPosition(it->to, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
+    edit.endEditBlock();
+    for (const QString &name : removal.takenNames) {
+        if (document->removeMarks(MarkKind::Bookmark, name) > 0)
+            ++ModificationCounter;
+    }
+    cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    document->setModified(true);
+    RefreshBookmarks = true;
+}

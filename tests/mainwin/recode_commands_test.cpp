@@ -1,0 +1,376 @@
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/coding_edit_dialogs.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/rtl/markers.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/folders.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_package.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Bar(Marker::BrokenBar);
+
+QString codingName(const QString &code, const QString &id)
+{
+    return code + u":45000&Tulip%"_s + id + u"-000"_s + Bar;
+}
+
+// A project of one case whose document holds the text and the codings (name, from, to over the text
+// before any mark); the main window shows it.
+class RecodeCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        QDir().mkpath(WorkingFolder);
+        ProjectModified = false;
+        ModificationCounter = 0;
+        ClearVarInfoList();
+        m_dm = std::make_unique<TDM>();
+        m_package = m_dir.filePath(u"Study.tsp"_s);
+    }
+
+    void TearDown() override
+    {
+        if (m_window && !DataFile.isEmpty()) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo});
+            (void)m_window->CloseThefile();
+        }
+        m_window.reset();
+        m_dm.reset();
+        ClearVarInfoList();
+        DataFile.clear();
+        SettingsFile.clear();
+        ProjectFile.clear();
+        SavePath.clear();
+        ProjectModified = false;
+        RightsString = QString(kRightsLength, u'1');
+    }
+
+    void buildPackage(const QString &text, QList<std::tuple<QString, int, int>> marks)
+    {
+        RichTextDocument document;
+        document.setPlainText(text);
+        std::sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) { return std::get<1>(a) > std::get<1>(b); });
+        for (const auto &[name, from, to] : marks) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            document.insertMark(cursor, MarkKind::Bookmark, name);
+        }
+        const QString folder = m_dir.filePath(u"build/"_s);
+        QDir().mkpath(folder);
+        const QString table = folder + u"TesseraProj.DBF"_s;
+        QString error;
+        ASSERT_TRUE(CreateTable(table, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error))
+            << error.toStdString();
+        {
+            DbfTable cases;
+            ASSERT_TRUE(cases.open(table));
+            ASSERT_TRUE(cases.append());
+            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s));
+            ASSERT_TRUE(cases.setValue(u"NAME"_s, u"Anna"_s));
+            ASSERT_TRUE(cases.setBlob(cases.fieldIndex(u"DOC"_s), WriteRtf(&document)));
+            ASSERT_TRUE(cases.post());
+            cases.close();
+        }
+        QFile settings(folder + u"TesseraProj.NVJ"_s);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\n"
+                       "Alpha\t0\t\t255\r\n\\Stress\t\tstamp\t\t255\t2\t\t\r\n\\Work (old)\t\tstamp\t\t255\t2\t\t\r\n");
+        settings.close();
+        const PackageSaveResult packed = PackNewProject(folder, m_package);
+        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+    }
+
+    TMain &open()
+    {
+        m_window = std::make_unique<TMain>();
+        TMain &window = *m_window;
+        window.FirstActivation = false;
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(1000, 700);
+        window.show();
+        window.ReadWindowSizes();
+        EXPECT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    QStringList markNames() const
+    {
+        QStringList names;
+        for (const TextMark &mark : m_window->TheMemo->Bookmarks())
+            names.append(mark.name);
+        names.sort();
+        return names;
+    }
+
+    QString textOf(const QString &name) const
+    {
+        const std::optional<TextMark> mark = m_window->TheMemo->richDocument()->findMark(MarkKind::Bookmark, name);
+        return mark ? MarkText(m_window->TheMemo->document(), *mark) : u"<none>"_s;
+    }
+
+    // Right-clicks the bracket of the coding in the margin: the coding menu opens over its text.
+    void rightClickBracket(const QString &name)
+    {
+        const int index = m_window->LocationListIndexof(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        const TnrBookmarkData mark = m_window->MarkLayoutList.at(index);
+        m_window->Image1MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(mark.X + 4, mark.StartY + 4));
+        ASSERT_TRUE(m_window->PopupCoding->isVisible());
+        m_window->PopupCoding->hide();
+    }
+
+    ScriptedAnswerer m_answerer;
+    QTemporaryDir m_dir;
+    QString m_package;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+const QString Text = u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s;
+
+TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
+{
+    const QString s1 = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    const QString s2 = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
+    const QString w1 = codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s);
+    buildPackage(Text, {{s1, 6, 16}, {s2, 24, 31}, {w1, 18, 23}});
+    TMain &window = open();
+    ASSERT_TRUE(window.RemoveCodeBtn->isEnabled());
+
+    // Close changes nothing; the entries carry the counts.
+    QStringList entries;
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        auto *dialog = static_cast<TDelCodeDlg *>(w);
+        for (int row = 0; row < dialog->SegmentList->count(); ++row)
+            entries.append(dialog->SegmentList->item(row)->text());
+        EXPECT_FALSE(dialog->DeleteBtn->isEnabled());
+        dialog->CloseBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    EXPECT_EQ(entries, (QStringList{u"Stress (2)"_s, u"Work (old) (1)"_s}));
+    EXPECT_EQ(markNames().size(), 3);
+
+    // The code whose name holds " (" goes whole, the other code stays.
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        auto *dialog = static_cast<TDelCodeDlg *>(w);
+        dialog->SegmentList->item(1)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(dialog->DeleteBtn->isEnabled());
+        dialog->DeleteBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    EXPECT_EQ(markNames(), (QStringList{s1, s2}));
+    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter), Text);
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+
+    // With Ctrl held every entry starts checked.
+    window.CtrlHeld = true;
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        auto *dialog = static_cast<TDelCodeDlg *>(w);
+        EXPECT_EQ(dialog->SegmentList->item(0)->checkState(), Qt::Checked);
+        dialog->DeleteBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    EXPECT_FALSE(window.CtrlHeld);
+    EXPECT_TRUE(markNames().isEmpty());
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(RecodeCommandsTest, RemoveCodingTakesItsOwnLinkRowAndNothingElse)
+{
+    const QString linked = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    const QString other = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
+    buildPackage(Text, {{linked, 6, 16}, {other, 24, 31}});
+    TMain &window = open();
+    const QChar rs = Marker::RecordSeparator;
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-000"_s, u"4"_s + rs + u"^X"_s + rs));
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^BBBBBBBBB-000"_s, u"4"_s + rs + u"^Y"_s + rs));
+    window.ReadRecord(false);
+    QCoreApplication::processEvents();
+
+    rightClickBracket(linked);
+    // Another coding becomes the hovered name (a redraw); the clicked record still decides.
+    window.SelectedMarkName = other;
+    window.Deletebookmark1->trigger();
+    EXPECT_EQ(markNames(), QStringList{other});
+    EXPECT_TRUE(DM->GetLink(u"^AAAAAAAAA-000"_s).isEmpty());
+    EXPECT_FALSE(DM->GetLink(u"^BBBBBBBBB-000"_s).isEmpty());
+    EXPECT_EQ(window.SelectedMarkIndex, -1);
+    EXPECT_TRUE(window.SelectedMarkName.isEmpty());
+}
+
+TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
+{
+    const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    buildPackage(Text, {{stress, 6, 16}});
+    TMain &window = open();
+    window.TheMemo->setReadOnly(true);
+    const int counter = ModificationCounter;
+
+    // Out and back again: nothing changes and read-only stays.
+    rightClickBracket(stress);
+    WhenModal(u"ResizeDlg"_s, [](QWidget *w) {
+        auto *dialog = static_cast<TResizeDlg *>(w);
+        EXPECT_TRUE(dialog->windowTitle().startsWith(u"RESIZE: Stress"_s));
+        QTest::mouseClick(dialog->EndRightBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->EndLeftBtn, Qt::LeftButton);
+        dialog->reject();
+    });
+    window.Resize1->trigger();
+    EXPECT_EQ(textOf(stress), u"beta gamma"_s);
+    EXPECT_EQ(ModificationCounter, counter);
+    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    EXPECT_FALSE(window.TheMemo->document()->isModified());
+
+    // The start out over its own start object, the end in by one; Ctrl makes ten steps; a held button
+    // repeats after the tenth tick of the timer.
+    rightClickBracket(stress);
+    WhenModal(u"ResizeDlg"_s, [](QWidget *w) {
+        auto *dialog = static_cast<TResizeDlg *>(w);
+        QTest::mouseClick(dialog->StartLeftBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->EndLeftBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->EndRightBtn, Qt::LeftButton, Qt::ControlModifier);
+        QTest::mousePress(dialog->EndLeftBtn, Qt::LeftButton);
+        EXPECT_TRUE(dialog->Timer1->isActive());
+        for (int tick = 0; tick < 12; ++tick)
+            dialog->Timer1Timer();
+        QTest::mouseRelease(dialog->EndLeftBtn, Qt::LeftButton);
+        EXPECT_FALSE(dialog->Timer1->isActive());
+        dialog->accept();
+    });
+    window.Resize1->trigger();
+    // One left on the start takes " " (over the start object), one left on the end drops "a", ten right
+    // on the end reach ". Delta e" (over the end object), two repeats of the held button and the click
+    // of its release give back three.
+    EXPECT_EQ(textOf(stress), u" beta gamma. Delt"_s);
+    EXPECT_GT(ModificationCounter, counter);
+    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    EXPECT_EQ(window.SelectedMarkName, stress);
+}
+
+struct CutCase
+{
+    const char *what;
+    int from;
+    int to;   // over the text before the marks
+    QStringList remaining;
+};
+
+TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
+{
+    // A codes "beta", B "gamma"; a blank lies between them.
+    const QString a = codingName(u"Alpha"_s, u"^AAAAAAAAA"_s);
+    const QString b = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
+    buildPackage(Text, {{a, 6, 10}, {b, 11, 16}});
+    TMain &window = open();
+    const auto at = [&](int textPos) {
+        // Text positions before the marks: A's objects at 6 and 11, B's at 13 and 19 afterwards.
+        int pos = textPos;
+        if (textPos >= 6)
+            ++pos;
+        if (textPos >= 10)
+            ++pos;
+        if (textPos >= 11)
+            ++pos;
+        if (textPos >= 16)
+            ++pos;
+        return pos;
+    };
+    // The blank between A and B, selected with A's end object and B's start object: the blank goes, both
+    // codings stay whole.
+    QTextCursor cursor = window.TheMemo->textCursor();
+    cursor.setPosition(at(10) - 1);
+    cursor.setPosition(at(11), QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.DeleteSelectionWithMarks(false);
+    EXPECT_EQ(markNames(), (QStringList{a, b}));
+    EXPECT_EQ(textOf(a), u"beta"_s);
+    EXPECT_EQ(textOf(b), u"gamma"_s);
+
+    // A cut across B's end takes B along and puts the text on the clipboard.
+    const int bText = window.TheMemo->richDocument()->findMark(MarkKind::Bookmark, b)->textStart();
+    cursor.setPosition(bText + 2);
+    cursor.setPosition(bText + 8, QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.DeleteSelectionWithMarks(true);
+    EXPECT_EQ(markNames(), QStringList{a});
+    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
+              u"Alpha betagaDelta epsilon zeta. Eta theta iota."_s);
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+}
+
+// Pictures of "Delete segment codes" and "Resize" beside a coded document; made only when
+// TESSERA_SCREENSHOT_DIR names a folder (run under a virtual display to look at them).
+TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
+{
+    const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
+    const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    buildPackage(Text, {{stress, 6, 16}, {codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s), 18, 23}});
+    TMain &window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.RefreshMarks(&window, true);
+    QCoreApplication::processEvents();
+    const auto shoot = [&](QWidget *dialog, const QString &file) {
+        QCoreApplication::processEvents();
+        QImage picture(window.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, window.grab());
+        painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), dialog->grab());
+        painter.end();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
+    };
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        shoot(w, u"delete_segment_codes.png"_s);
+        static_cast<TDelCodeDlg *>(w)->CloseBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    rightClickBracket(stress);
+    WhenModal(u"ResizeDlg"_s, [&](QWidget *w) {
+        shoot(w, u"resize.png"_s);
+        static_cast<QDialog *>(w)->reject();
+    });
+    window.Resize1->trigger();
+}
+
+} // namespace
