@@ -327,6 +327,8 @@ public:
     void RemoveCodeBtnClick();
     // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
     void Deletebookmark1Click();
+    // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
+    void Recodeto1Click();
     // "Resize...": moves the clicked coding's edges with the resize dialog.
     void Resize1Click();
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose

@@ -6,6 +6,8 @@
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
+#include "mainwin/forms/select_tree_form.h"
+#include "store/coding/codebook_model.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/coding/coding_marks.h"
 #include "store/message_boxes.h"
@@ -35,8 +37,7 @@ void TMain::createRecodeCommands()
 
     BindCommand(Deletebookmark1, &TMain::Deletebookmark1Click);
     BindCommand(Resize1, &TMain::Resize1Click);
-    // "Recode to..." chooses the new code in the code selection tree, which is not part of the program
-    // yet: the item stays hidden until then.
+    BindCommand(Recodeto1, &TMain::Recodeto1Click);
 }
 
 void TMain::RemoveCodeBtnClick()
@@ -106,6 +107,33 @@ void TMain::Deletebookmark1Click()
         TheMemo->document()->setModified(true);
     }
     ClearHoverState();
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::Recodeto1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codebook)
+        return;
+    const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
+    int source = -1;
+    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
+        if (Codebook->item(i).text == mark.CodeName)
+            source = i;
+    }
+    TSelectTreeForm form(Codebook, this);
+    form.ReadTree(source, false);
+    form.SelectItemText(mark.CodeName);
+    if (form.exec() != QDialog::Accepted || form.SelectedText().isEmpty())
+        return;
+    // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
+    const QString newName = QString(RecodedMarkName(mark.Name, form.SelectedText())).remove(u'{');
+    ReplaceCodeName(TheMemo, mark.Name, newName);
+    TheMemo->document()->setModified(true);
+    TheMemo->SelectBookmark(newName);
+    SelectedMarkName = newName;
+    if (Image1)
+        Image1->setHoveredName(newName);
     RefreshBookmarks = true;
     RefreshMarks(this, true);
 }

@@ -506,7 +506,7 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     EXPECT_TRUE(window.PopupCoding->isVisible());
     // The commands that come with their dialogs are not offered yet.
     EXPECT_TRUE(window.Deletebookmark1->isVisible());
-    EXPECT_FALSE(window.Recodeto1->isVisible());
+    EXPECT_FALSE(window.Comment1->isVisible());
     EXPECT_TRUE(window.Leavemenu1->isVisible());
     window.PopupCoding->hide();
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {

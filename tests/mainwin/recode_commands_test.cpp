@@ -2,6 +2,8 @@
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
+#include "mainwin/forms/select_tree_form.h"
+#include "store/coding/codebook_model.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtl/markers.h"
@@ -32,6 +34,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -287,13 +291,79 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
     EXPECT_EQ(window.SelectedMarkName, stress);
 }
 
-struct CutCase
+QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &text)
 {
-    const char *what;
-    int from;
-    int to;   // over the text before the marks
-    QStringList remaining;
-};
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) == text)
+            return *it;
+    }
+    return nullptr;
+}
+
+TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMerge)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    TSelectTreeForm form(window.Codebook, &window);
+    form.ReadTree(1, true);
+    EXPECT_EQ(form.windowTitle(), u"Merge STRESS into..."_s);
+    EXPECT_FALSE(form.OkBtn->isEnabled());
+    EXPECT_FALSE(form.NewCodeBtn->isVisibleTo(&form));
+    const struct {
+        const char *item;
+        bool allowed;
+    } cases[] = {{"Stress", false}, {"Alpha", false}, {"Work (old)", true}};
+    for (const auto &c : cases) {
+        form.Tree->setCurrentItem(itemNamed(form.Tree, QString::fromUtf8(c.item)));
+        EXPECT_EQ(form.OkBtn->isEnabled(), c.allowed) << c.item;
+    }
+    // The merge question: No closes without OK, Yes with it.
+    m_answerer.answerMessages({mrNo, mrYes});
+    form.accept();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    form.accept();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    ASSERT_EQ(m_answerer.texts().size(), 2);
+    EXPECT_EQ(m_answerer.texts().at(0), u"Are you sure you want to merge STRESS into WORK (OLD)"_s);
+
+    TSelectTreeForm recode(window.Codebook, &window);
+    recode.ReadTree(2, false);
+    EXPECT_EQ(recode.windowTitle(), u"Change from WORK (OLD) to..."_s);
+    recode.SelectItemText(u"No such code"_s);
+    EXPECT_EQ(recode.SelectedText(), u"Alpha"_s);
+    EXPECT_FALSE(recode.OkBtn->isEnabled());
+}
+
+TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
+{
+    const QString comment = u"Asked twice"_s + QChar(Marker::CommentEnd);
+    const QString stress = u"Stress:45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
+    buildPackage(Text, {{stress, 6, 16}});
+    TMain &window = open();
+    const QChar rs = Marker::RecordSeparator;
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-400"_s, u"4"_s + rs + u"^X"_s + rs));
+    window.ReadRecord(false);
+    QCoreApplication::processEvents();
+
+    rightClickBracket(stress);
+    EXPECT_TRUE(window.Recodeto1->isVisible());
+    WhenModal(u"SelectTreeForm"_s, [](QWidget *w) {
+        auto *form = static_cast<TSelectTreeForm *>(w);
+        EXPECT_EQ(form->SelectedText(), u"Stress"_s);
+        EXPECT_FALSE(form->OkBtn->isEnabled());
+        QTreeWidgetItem *target = itemNamed(form->Tree, u"Work (old)"_s);
+        form->Tree->setCurrentItem(target);
+        // A double click on an allowed code acts as OK.
+        Q_EMIT form->Tree->itemDoubleClicked(target, 0);
+    });
+    window.Recodeto1->trigger();
+    const QString recoded = u"Work (old):45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
+    EXPECT_EQ(markNames(), QStringList{recoded});
+    EXPECT_EQ(textOf(recoded), u"beta gamma"_s);
+    EXPECT_FALSE(DM->GetLink(u"^AAAAAAAAA-400"_s).isEmpty());
+    EXPECT_EQ(window.SelectedMarkName, recoded);
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+}
 
 TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
 {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class CodebookModel;
+class QDialogButtonBox;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "Code selection": a copy of the codebook tree to pick codes from. In single-choice mode (ReadTree) it
+// picks the one target code of a merge or a recode; made and freed by each caller.
+class TSelectTreeForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSelectTreeForm(const CodebookModel *codebook, QWidget *parent = nullptr);
+
+    // Single-choice mode: fills the tree from the codebook, the code at index being the source that
+    // cannot be chosen; merge asks for confirmation on OK. OK starts disabled.
+    void ReadTree(int index, bool merge);
+    // Selects the first item whose text is text, else the first item.
+    void SelectItemText(const QString &text);
+    // The codebook index of the selected item, -1 for none.
+    int SelectedIndex() const;
+    QString SelectedText() const;
+    void UpdateOkEnabled();
+
+    bool MergeMode = false;
+    bool RecodeMode = false;
+    int SourceIndex = -1;
+
+    QTreeWidget *Tree = nullptr;
+    QDialogButtonBox *Buttons = nullptr;
+    QPushButton *OkBtn = nullptr;
+    // Adds a code through the code definition dialog; hidden until that dialog is part of the program.
+    QToolButton *NewCodeBtn = nullptr;
+
+public Q_SLOTS:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const CodebookModel *m_codebook = nullptr;
+};
