@@ -70,3 +70,55 @@ TEST(CodeFrequency, CountsCodingsAndCasesAsTheCoderMaySee)
 }
 
 } // namespace
+
+namespace {
+
+SelectionTreeItem item(int level, int state, const char *text, bool checked = false)
+{
+    return {level, state, QString::fromUtf8(text), checked};
+}
+
+TEST(CheckModeTreeRule, PrunesChecksAndPropagates)
+{
+    const QList<SelectionTreeItem> tree{
+        item(0, 0, "Work"),           // category with codes
+        item(1, 2, "Hours"),
+        item(1, 2, "Breaks"),
+        item(0, 0, "Empty"),          // category with nothing beneath: goes
+        item(0, 0, "Kept empty"),     // named by the check list: stays
+        item(0, 6, "Group"),          // virtual group
+        item(1, 3, "In group"),       // named: stays
+        item(1, 3, "Not listed"),     // goes
+        item(0, 2, "Family"),
+    };
+    const QList<CheckListEntry> checks{{u"Hours"_s, true}, {u"Breaks"_s, true}, {u"Kept empty"_s, false},
+                                       {u"In group"_s, true}, {u"Family"_s, false}};
+    const QList<SelectionTreeItem> expected{
+        item(0, 0, "Work", true),   item(1, 2, "Hours", true),    item(1, 2, "Breaks", true),
+        item(0, 0, "Kept empty"),   item(0, 6, "Group", true),    item(1, 3, "In group", true),
+        item(0, 2, "Family"),
+    };
+    EXPECT_EQ(CheckModeTree(tree, checks), expected);
+
+    // One unchecked code unchecks its category.
+    QList<CheckListEntry> oneOff = checks;
+    oneOff[1].checked = false;
+    EXPECT_FALSE(CheckModeTree(tree, oneOff).at(0).checked);
+
+    QList<SelectionTreeItem> items = expected;
+    PropagateCheck(items, 0, false);
+    EXPECT_FALSE(items.at(1).checked);
+    EXPECT_FALSE(items.at(2).checked);
+    EXPECT_TRUE(items.at(4).checked) << "the next category keeps its check";
+}
+
+TEST(CheckModeTreeRule, FormSizeFollowsItemsAndScreen)
+{
+    const QSize screen(1000, 800);
+    EXPECT_EQ(SelectionFormSize(0, 20, 100, 60, screen, 0.8), QSize(300, 68));
+    EXPECT_EQ(SelectionFormSize(10, 20, 400, 60, screen, 0.8), QSize(600, 268));
+    EXPECT_EQ(SelectionFormSize(100, 20, 1000, 60, screen, 0.8), QSize(850, 640));
+    EXPECT_EQ(SelectionFormSize(100, 20, 10, 60, screen, 0.85), QSize(300, 680));
+}
+
+} // namespace
