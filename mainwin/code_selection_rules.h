@@ -46,6 +46,7 @@ struct SelectionTreeItem
     int state = 0;   // the codebook's item state: 0, 6, 7 categories; 2, 3, 4 (and 5) codes
     QString text;
     bool checked = false;
+    int index = -1;  // the codebook index, carried along
     bool operator==(const SelectionTreeItem &) const = default;
 };
 

@@ -10,8 +10,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -49,6 +52,15 @@ TSelectTreeForm::TSelectTreeForm(const CodebookModel *codebook, QWidget *parent)
     connect(Buttons, &QDialogButtonBox::accepted, this, &TSelectTreeForm::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Tree, &QTreeWidget::currentItemChanged, this, &TSelectTreeForm::UpdateOkEnabled);
+    connect(Tree, &QTreeWidget::itemChanged, this, &TSelectTreeForm::itemChecked);
+    TreeMenu = new QMenu(this);
+    TreeMenu->addAction(tr("Select all"), this, [this] { SetAllChecked(true); });
+    TreeMenu->addAction(tr("Unselect all"), this, [this] { SetAllChecked(false); });
+    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        if (!MergeMode && !RecodeMode)
+            TreeMenu->popup(Tree->viewport()->mapToGlobal(point));
+    });
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         UpdateOkEnabled();
         if (OkBtn->isEnabled())
@@ -83,6 +95,94 @@ void TSelectTreeForm::ReadTree(int index, bool merge)
     const int itemHeight = std::max(metrics.height() + 2, 16);
     const int height = std::min(int(screen.height() * 0.85), itemHeight * count + 8 + 80);
     resize(std::min(width, int(screen.width() * 0.85)), std::max(height, 200));
+}
+
+void TSelectTreeForm::LoadItems(const QListWidget *checkList)
+{
+    MergeMode = false;
+    RecodeMode = false;
+    SourceIndex = -1;
+    if (!m_codebook)
+        return;
+    QList<CheckListEntry> entries;
+    for (int row = 0; checkList && row < checkList->count(); ++row)
+        entries.append({checkList->item(row)->text(), checkList->item(row)->checkState() == Qt::Checked});
+    QList<SelectionTreeItem> items;
+    for (int i = 0; i < m_codebook->count(); ++i)
+        items.append({m_codebook->level(i), m_codebook->item(i).state, m_codebook->item(i).text, false, i});
+    QHash<int, bool> kept;
+    for (const SelectionTreeItem &item : CheckModeTree(items, entries))
+        kept.insert(item.index, item.checked);
+
+    const QSignalBlocker block(Tree);
+    FillCodebookTree(Tree, *m_codebook);
+    QList<QTreeWidgetItem *> all;
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+        all.append(*it);
+    // From the last to the first, so that no removed item takes a kept one along.
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QTreeWidgetItem *item = *it;
+        const int index = item->data(0, CodebookIndexRole).toInt();
+        if (!kept.contains(index)) {
+            delete item;
+            continue;
+        }
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, kept.value(index) ? Qt::Checked : Qt::Unchecked);
+    }
+    Tree->expandAll();
+    int count = 0;
+    int width = 0;
+    const QFontMetrics metrics(Tree->font());
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+        ++count;
+        width = std::max(width, metrics.horizontalAdvance((*it)->text(0)));
+    }
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1024, 768);
+    resize(SelectionFormSize(count, std::max(metrics.height() + 2, 16), width, 80, screen.size(), 0.8));
+}
+
+void TSelectTreeForm::SaveItems(QListWidget *checkList) const
+{
+    if (!checkList)
+        return;
+    QSet<QString> checked;
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+        if ((*it)->checkState(0) == Qt::Checked)
+            checked.insert((*it)->text(0));
+    }
+    for (int row = 0; row < checkList->count(); ++row) {
+        QListWidgetItem *entry = checkList->item(row);
+        entry->setCheckState(checked.contains(entry->text()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TSelectTreeForm::SetAllChecked(bool checked)
+{
+    const QSignalBlocker block(Tree);
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+        if ((*it)->flags().testFlag(Qt::ItemIsUserCheckable))
+            (*it)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TSelectTreeForm::itemChecked(QTreeWidgetItem *item)
+{
+    if (m_propagating || !item || !item->flags().testFlag(Qt::ItemIsUserCheckable))
+        return;
+    m_propagating = true;
+    const Qt::CheckState state = item->checkState(0);
+    QList<QTreeWidgetItem *> pending;
+    for (int i = 0; i < item->childCount(); ++i)
+        pending.append(item->child(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *child = pending.takeLast();
+        child->setCheckState(0, state);
+        for (int i = 0; i < child->childCount(); ++i)
+            pending.append(child->child(i));
+    }
+    m_propagating = false;
 }
 
 void TSelectTreeForm::SelectItemText(const QString &text)

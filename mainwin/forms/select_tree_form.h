@@ -4,6 +4,8 @@
 
 class CodebookModel;
 class QDialogButtonBox;
+class QListWidget;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -20,6 +22,13 @@ public:
     // Single-choice mode: fills the tree from the codebook, the code at index being the source that
     // cannot be chosen; merge asks for confirmation on OK. OK starts disabled.
     void ReadTree(int index, bool merge);
+    // Check mode: the codebook's items with check boxes, checked as the caller's check list (checkable
+    // items of a list) is; codes of virtual groups and empty categories the list does not name are left out.
+    void LoadItems(const QListWidget *checkList);
+    // Clears every check of the caller's list, then checks each entry whose text is a checked item.
+    void SaveItems(QListWidget *checkList) const;
+    // "Select all" / "Unselect all".
+    void SetAllChecked(bool checked);
     // Selects the first item whose text is text, else the first item.
     void SelectItemText(const QString &text);
     // The codebook index of the selected item, -1 for none.
@@ -32,6 +41,7 @@ public:
     int SourceIndex = -1;
 
     QTreeWidget *Tree = nullptr;
+    QMenu *TreeMenu = nullptr;
     QDialogButtonBox *Buttons = nullptr;
     QPushButton *OkBtn = nullptr;
     // Adds a code through the code definition dialog; hidden until that dialog is part of the program.
@@ -44,5 +54,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void itemChecked(QTreeWidgetItem *item);
     const CodebookModel *m_codebook = nullptr;
+    bool m_propagating = false;
 };

@@ -444,3 +444,36 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecodeCommandsTest, CheckModeEditsTheCallersCheckList)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    QListWidget list;
+    for (const auto &[text, checked] : {std::pair{u"Stress"_s, true}, std::pair{u"Work (old)"_s, false},
+                                        std::pair{u"Unknown"_s, true}}) {
+        auto *entry = new QListWidgetItem(text, &list);
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    TSelectTreeForm form(window.Codebook, &window);
+    form.LoadItems(&list);
+    QTreeWidgetItem *alpha = itemNamed(form.Tree, u"Alpha"_s);
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->checkState(0), Qt::Unchecked) << "a code beneath is unchecked";
+    EXPECT_EQ(itemNamed(form.Tree, u"Stress"_s)->checkState(0), Qt::Checked);
+    // Checking the category checks everything beneath it.
+    alpha->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(itemNamed(form.Tree, u"Work (old)"_s)->checkState(0), Qt::Checked);
+    form.SaveItems(&list);
+    EXPECT_EQ(list.item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(list.item(2)->checkState(), Qt::Unchecked) << "no tree item of that name is checked";
+    form.SetAllChecked(false);
+    form.SaveItems(&list);
+    for (int row = 0; row < list.count(); ++row)
+        EXPECT_EQ(list.item(row)->checkState(), Qt::Unchecked);
+}
+
+} // namespace
