@@ -38,6 +38,8 @@ class QDragMoveEvent;
 class QDropEvent;
 class QLineEdit;
 class QListWidget;
+class FastStringList;
+class TCodeSelectionDlg;
 class QUrl;
 class QMenu;
 class QProgressBar;
@@ -335,6 +337,10 @@ public:
     // text and begin or end inside it; codings that only touch it stay whole.
     void DeleteSelectionWithMarks(bool cut);
     QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
+    // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
+    // asks; false when the case table is not open.
+    bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
+    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
 private:
     void createRecodeCommands();
     // ---- end of removing, resizing and taking along codings ----

@@ -5,18 +5,25 @@
 
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/code_selection_dialog.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
+#include "mainwin/forms/image_view.h"
+#include "store/coding/image_store.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/rights.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "store/coding/codebook_model.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/coding/coding_marks.h"
 #include "store/message_boxes.h"
+#include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTextCursor>
 #include <QToolButton>
@@ -38,6 +45,11 @@ void TMain::createRecodeCommands()
     BindCommand(Deletebookmark1, &TMain::Deletebookmark1Click);
     BindCommand(Resize1, &TMain::Resize1Click);
     BindCommand(Recodeto1, &TMain::Recodeto1Click);
+
+    CodeSelectionDlg = new TCodeSelectionDlg(this);
+    CodeSelectionDlg->Counter = [this](const QStringList &documents, FastStringList &freq) {
+        return CountCodesOverCases(documents, freq);
+    };
 }
 
 void TMain::RemoveCodeBtnClick()
@@ -213,4 +225,64 @@ void TMain::DeleteSelectionWithMarks(bool cut)
     TheMemo->setTextCursor(cursor);
     document->setModified(true);
     RefreshBookmarks = true;
+}
+
+bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &freq)
+{
+    if (!DM || !DM->Table1.isOpen())
+        return false;
+    // Pending edits of the shown document go into its case before the cases are read.
+    PostDocument();
+    DbfTable &table = DM->Table1;
+    const int current = table.recordNumber();
+    const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CaseListBuilding = true;
+    BulkScanActive = true;
+    table.disableControls();
+    if (ProgressBar1) {
+        ProgressBar1->setRange(0, std::max(1, table.filteredRecordCount()));
+        ProgressBar1->setValue(0);
+        ProgressBar1->show();
+    }
+    // The cursor, the flags, the table's controls, its record and the progress bar come back on every way out.
+    const auto restore = qScopeGuard([&] {
+        if (current > 0)
+            (void)table.gotoRecord(current);
+        table.enableControls();
+        BulkScanActive = false;
+        CaseListBuilding = false;
+        if (ProgressBar1)
+            ProgressBar1->hide();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+    int record = 0;
+    // The filter stays in force: only the cases it shows are counted.
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        ++record;
+        if (record % 25 == 0) {
+            if (ProgressBar1)
+                ProgressBar1->setValue(record);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        for (const QString &document : documents) {
+            const int field = table.fieldIndex(document);
+            if (field < 0)
+                continue;
+            QStringList names;
+            if (IsImageField(table, document)) {
+                if (!pictures)
+                    continue;
+                names = SplitInfoText(pictures->ReadAreas(table.asString(field)));
+                if (!names.isEmpty())
+                    names.removeFirst();
+                GBookmarkGetList(names);
+            } else {
+                GetBookmarkNames(table.blob(field), names);
+            }
+            CountRecordCodings(freq, record, names, scope);
+        }
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/code_selection_dialog.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "store/coding/codebook_model.h"
@@ -24,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -474,6 +477,125 @@ TEST_F(RecodeCommandsTest, CheckModeEditsTheCallersCheckList)
     form.SaveItems(&list);
     for (int row = 0; row < list.count(); ++row)
         EXPECT_EQ(list.item(row)->checkState(), Qt::Unchecked);
+}
+
+} // namespace
+
+namespace {
+
+class CodeSelectionCountTest : public RecodeCommandsTest
+{
+protected:
+    // Two cases with two document variables each: (case, variable) -> codings over Text.
+    void buildTwoCases(const QList<std::tuple<int, QString, QString>> &codings)
+    {
+        const QString folder = m_dir.filePath(u"build/"_s);
+        QDir().mkpath(folder);
+        const QString table = folder + u"TesseraProj.DBF"_s;
+        QString error;
+        ASSERT_TRUE(CreateTable(table, u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;DOC2,BINARY,10,0;"_s, &error));
+        DbfTable cases;
+        ASSERT_TRUE(cases.open(table));
+        for (int record = 1; record <= 2; ++record) {
+            ASSERT_TRUE(cases.append());
+            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA"_s + QString::number(record)));
+            for (const QString &field : {u"DOC"_s, u"DOC2"_s}) {
+                RichTextDocument document;
+                document.setPlainText(Text);
+                int at = 0;
+                for (const auto &[r, f, name] : codings) {
+                    if (r != record || f != field)
+                        continue;
+                    QTextCursor cursor(&document);
+                    cursor.setPosition(at);
+                    cursor.setPosition(at + 3, QTextCursor::KeepAnchor);
+                    document.insertMark(cursor, MarkKind::Bookmark, name);
+                    at += 8;
+                }
+                ASSERT_TRUE(cases.setBlob(cases.fieldIndex(field), WriteRtf(&document)));
+            }
+            ASSERT_TRUE(cases.post());
+        }
+        cases.close();
+        QFile settings(folder + u"TesseraProj.NVJ"_s);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\nStress\t\tstamp\t\t255\t2\t\t\r\n"
+                       "Hours\t\tstamp\t\t255\t2\t\t\r\nUnused\t\tstamp\t\t255\t2\t\t\r\n");
+        settings.close();
+        const PackageSaveResult packed = PackNewProject(folder, m_package);
+        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+    }
+};
+
+TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMinimum)
+{
+    buildTwoCases({{1, u"DOC"_s, codingName(u"Stress"_s, u"^A"_s)},
+                   {1, u"DOC"_s, codingName(u"Stress"_s, u"^B"_s)},
+                   {2, u"DOC"_s, codingName(u"Stress"_s, u"^C"_s)},
+                   {1, u"DOC"_s, codingName(u"Hours"_s, u"^D"_s)},
+                   {1, u"DOC2"_s, codingName(u"Hours"_s, u"^E"_s)},
+                   {2, u"DOC2"_s, u"Hours:45000&Bob%^F-000"_s + Bar}});
+    TMain &window = open();
+    TCodeSelectionDlg *dialog = window.CodeSelectionDlg;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->MinFreq->value(), 100);
+    EXPECT_EQ(dialog->FreqType->currentText(), u"Frequency"_s);
+    const int shownRecord = DM->Table1.recordNumber();
+
+    const struct {
+        const char *what;
+        int type;
+        int minimum;
+        bool viewOthers;
+        QString expected;
+    } cases[] = {
+        {"frequency 3", 1, 3, true, u"Hours\nStress"_s},
+        {"frequency 3 without Bob's", 1, 3, false, u"Stress"_s},
+        {"case occurrence 2", 0, 2, true, u"Hours\nStress"_s},
+        {"case occurrence 3", 0, 3, true, QString()},
+        {"Hours twice in one case, Bob's not seen", 0, 2, false, u"Stress"_s},
+        {"Hours: 2 codings in one case", 1, 2, false, u"Hours\nStress"_s},
+    };
+    for (const auto &c : cases) {
+        RightsString[RightViewOtherUsersCodings] = c.viewOthers ? u'1' : u'0';
+        WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) {
+            dialog->FreqType->setCurrentIndex(c.type);
+            dialog->MinFreq->setValue(c.minimum);
+            dialog->accept();
+        });
+        EXPECT_EQ(dialog->GetCodeList({u"DOC"_s, u"DOC2"_s}), c.expected) << c.what;
+    }
+    RightsString[RightViewOtherUsersCodings] = u'1';
+    EXPECT_EQ(DM->Table1.recordNumber(), shownRecord);
+    EXPECT_FALSE(window.CaseListBuilding);
+    EXPECT_FALSE(window.BulkScanActive);
+
+    // SelectCodes: Cancel changes no check; OK checks exactly the codes reaching the minimum.
+    QListWidget documents;
+    QListWidget codes;
+    for (const auto &[list, texts] : {std::pair{&documents, QStringList{u"DOC"_s, u"DOC2"_s}},
+                                      std::pair{&codes, QStringList{u"Stress"_s, u"Hours"_s, u"Unused"_s}}}) {
+        for (const QString &text : texts) {
+            auto *entry = new QListWidgetItem(text, list);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(Qt::Checked);
+        }
+    }
+    documents.item(1)->setCheckState(Qt::Unchecked);
+    WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) { dialog->reject(); });
+    dialog->SelectCodes(&documents, &codes);
+    for (int row = 0; row < codes.count(); ++row)
+        EXPECT_EQ(codes.item(row)->checkState(), Qt::Checked);
+    WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) {
+        dialog->FreqType->setCurrentIndex(1);
+        dialog->MinFreq->setValue(1);
+        dialog->accept();
+    });
+    dialog->SelectCodes(&documents, &codes);
+    EXPECT_EQ(dialog->FreqDocs, QStringList{u"DOC"_s});
+    EXPECT_EQ(codes.item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(codes.item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(codes.item(2)->checkState(), Qt::Unchecked) << "a code without codings";
 }
 
 } // namespace
