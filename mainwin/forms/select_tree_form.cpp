@@ -44,6 +44,12 @@ TSelectTreeForm::TSelectTreeForm(const CodebookModel *codebook, QWidget *parent)
     // Shown once the code definition dialog can add a code from here.
     NewCodeBtn->hide();
     row->addWidget(NewCodeBtn);
+    FreqBtn = new QToolButton(this);
+    FreqBtn->setObjectName(u"FreqBtn"_s);
+    FreqBtn->setText(tr("Code Selection"));
+    FreqBtn->hide();
+    connect(FreqBtn, &QToolButton::clicked, this, &TSelectTreeForm::FreqBtnClick);
+    row->addWidget(FreqBtn);
     row->addStretch();
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     OkBtn = Buttons->button(QDialogButtonBox::Ok);
@@ -102,6 +108,7 @@ void TSelectTreeForm::LoadItems(const QListWidget *checkList)
     MergeMode = false;
     RecodeMode = false;
     SourceIndex = -1;
+    FreqBtn->hide();
     if (!m_codebook)
         return;
     QList<CheckListEntry> entries;
@@ -141,6 +148,32 @@ void TSelectTreeForm::LoadItems(const QListWidget *checkList)
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
     resize(SelectionFormSize(count, std::max(metrics.height() + 2, 16), width, 80, screen.size(), 0.8));
+}
+
+void TSelectTreeForm::LoadItemsWithStat(const QListWidget *checkList, const QListWidget *documentList)
+{
+    StatDocs.clear();
+    for (int row = 0; documentList && row < documentList->count(); ++row) {
+        if (documentList->item(row)->checkState() == Qt::Checked)
+            StatDocs.append(documentList->item(row)->text());
+    }
+    LoadItems(checkList);
+    FreqBtn->setVisible(!StatDocs.isEmpty());
+}
+
+void TSelectTreeForm::FreqBtnClick()
+{
+    if (!GetCodeList || StatDocs.isEmpty())
+        return;
+    const QString chosen = GetCodeList(StatDocs);
+    if (chosen.isEmpty())
+        return;
+    const QStringList codes = chosen.split(u'\n');
+    const QSignalBlocker block(Tree);
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+        if ((*it)->flags().testFlag(Qt::ItemIsUserCheckable))
+            (*it)->setCheckState(0, codes.contains((*it)->text(0)) ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void TSelectTreeForm::SaveItems(QListWidget *checkList) const

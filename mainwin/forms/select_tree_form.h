@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+
+#include <functional>
 
 class CodebookModel;
 class QDialogButtonBox;
@@ -25,6 +28,11 @@ public:
     // Check mode: the codebook's items with check boxes, checked as the caller's check list (checkable
     // items of a list) is; codes of virtual groups and empty categories the list does not name are left out.
     void LoadItems(const QListWidget *checkList);
+    // As LoadItems, the checked entries of the document list becoming StatDocs; the frequency button,
+    // shown when there are any, checks the codes that GetCodeList returns for them.
+    void LoadItemsWithStat(const QListWidget *checkList, const QListWidget *documentList);
+    // The frequency button: every item is checked exactly when GetCodeList names it.
+    void FreqBtnClick();
     // Clears every check of the caller's list, then checks each entry whose text is a checked item.
     void SaveItems(QListWidget *checkList) const;
     // "Select all" / "Unselect all".
@@ -36,6 +44,9 @@ public:
     QString SelectedText() const;
     void UpdateOkEnabled();
 
+    QStringList StatDocs;
+    // "Code Selection"'s choice for the documents: the codes one per line, '' when cancelled.
+    std::function<QString(const QStringList &documents)> GetCodeList;
     bool MergeMode = false;
     bool RecodeMode = false;
     int SourceIndex = -1;
@@ -46,6 +57,7 @@ public:
     QPushButton *OkBtn = nullptr;
     // Adds a code through the code definition dialog; hidden until that dialog is part of the program.
     QToolButton *NewCodeBtn = nullptr;
+    QToolButton *FreqBtn = nullptr;
 
 public Q_SLOTS:
     void accept() override;

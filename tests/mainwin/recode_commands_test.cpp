@@ -519,8 +519,9 @@ protected:
         cases.close();
         QFile settings(folder + u"TesseraProj.NVJ"_s);
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\nStress\t\tstamp\t\t255\t2\t\t\r\n"
-                       "Hours\t\tstamp\t\t255\t2\t\t\r\nUnused\t\tstamp\t\t255\t2\t\t\r\n");
+        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\nCodes\t0\t\t255\r\n"
+                       "\\Stress\t\tstamp\t\t255\t2\t\t\r\n\\Hours\t\tstamp\t\t255\t2\t\t\r\n"
+                       "\\Unused\t\tstamp\t\t255\t2\t\t\r\n");
         settings.close();
         const PackageSaveResult packed = PackNewProject(folder, m_package);
         ASSERT_TRUE(packed.ok) << packed.error.toStdString();
@@ -596,6 +597,23 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
     EXPECT_EQ(codes.item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(codes.item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(codes.item(2)->checkState(), Qt::Unchecked) << "a code without codings";
+
+    // The selection tree's frequency button, shown for checked documents, checks the codes chosen.
+    TSelectTreeForm form(window.Codebook, &window);
+    form.GetCodeList = [dialog](const QStringList &documents) { return dialog->GetCodeList(documents); };
+    form.LoadItemsWithStat(&codes, &documents);
+    EXPECT_TRUE(form.FreqBtn->isVisibleTo(&form));
+    EXPECT_EQ(form.StatDocs, QStringList{u"DOC"_s});
+    WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) {
+        dialog->FreqType->setCurrentIndex(1);
+        dialog->MinFreq->setValue(3);
+        dialog->accept();
+    });
+    form.FreqBtn->click();
+    EXPECT_EQ(itemNamed(form.Tree, u"Stress"_s)->checkState(0), Qt::Checked);
+    EXPECT_EQ(itemNamed(form.Tree, u"Hours"_s)->checkState(0), Qt::Unchecked);
+    form.LoadItems(&codes);
+    EXPECT_FALSE(form.FreqBtn->isVisibleTo(&form));
 }
 
 } // namespace
