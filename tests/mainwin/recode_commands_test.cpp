@@ -444,6 +444,23 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
         static_cast<QDialog *>(w)->reject();
     });
     window.Resize1->trigger();
+
+    // "Code selection" in check mode with its frequency button.
+    QListWidget codes;
+    QListWidget documents;
+    for (const auto &[list, texts] : {std::pair{&codes, QStringList{u"Stress"_s, u"Work (old)"_s}},
+                                      std::pair{&documents, QStringList{u"DOC"_s}}}) {
+        for (const QString &text : texts) {
+            auto *entry = new QListWidgetItem(text, list);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(text == u"Work (old)"_s ? Qt::Unchecked : Qt::Checked);
+        }
+    }
+    TSelectTreeForm form(window.Codebook, &window);
+    form.LoadItemsWithStat(&codes, &documents);
+    form.show();
+    form.move(window.mapToGlobal(QPoint(300, 150)));
+    shoot(&form, u"code_selection.png"_s);
 }
 
 } // namespace
