@@ -578,6 +578,7 @@ void TMain::FormCreate()
         createCodeTreeCommands();
         createTransformCommands();
         createCommentCommands();
+        createRecodeCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

@@ -39,6 +39,8 @@ class QDragMoveEvent;
 class QDropEvent;
 class QLineEdit;
 class QListWidget;
+class FastStringList;
+class TCodeSelectionDlg;
 class QUrl;
 class QMenu;
 class QProgressBar;
@@ -330,6 +332,28 @@ private:
     // read-only, so that nothing is saved over the stored document.
     bool m_documentDamaged = false;
     // ---- end of case list, case display and document view ----
+
+public:
+    // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
+    // "Remove code": removes every coding of the codes checked in "Delete segment codes".
+    void RemoveCodeBtnClick();
+    // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
+    void Deletebookmark1Click();
+    // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
+    void Recodeto1Click();
+    // "Resize...": moves the clicked coding's edges with the resize dialog.
+    void Resize1Click();
+    // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
+    // text and begin or end inside it; codings that only touch it stay whole.
+    void DeleteSelectionWithMarks(bool cut);
+    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
+    // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
+    // asks; false when the case table is not open.
+    bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
+    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
+private:
+    void createRecodeCommands();
+    // ---- end of removing, resizing and taking along codings ----
 
 public:
     // ---- Codebook and coding marks (main_window_codebook.cpp) ----

@@ -504,8 +504,9 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     EXPECT_FALSE(window.PopupCoding->isVisible());
     window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
     EXPECT_TRUE(window.PopupCoding->isVisible());
-    // The commands that come with their dialogs are not offered yet.
-    EXPECT_FALSE(window.Deletebookmark1->isVisible());
+    // The coding commands are offered with their dialogs.
+    EXPECT_TRUE(window.Deletebookmark1->isVisible());
+    EXPECT_TRUE(window.Comment1->isVisible());
     EXPECT_TRUE(window.Leavemenu1->isVisible());
     window.PopupCoding->hide();
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {

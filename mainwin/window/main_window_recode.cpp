@@ -1,0 +1,288 @@
+// TMain: removing, resizing and taking along codings of the shown document: "Remove code" on the coding
+// bar, "Remove Coding" and "Resize..." of the margin's menu, and the removal of selected text together
+// with the codings it would cut in half.
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/coding_edit_rules.h"
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/code_selection_dialog.h"
+#include "mainwin/forms/coding_edit_dialogs.h"
+#include "mainwin/forms/image_view.h"
+#include "store/coding/image_store.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/rights.h"
+#include "mainwin/forms/select_tree_form.h"
+#include "store/coding/codebook_model.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/coding/coding_marks.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+void TMain::createRecodeCommands()
+{
+    RemoveCode1 = new QAction(tr("Remove code"), this);
+    RemoveCode1->setObjectName(u"RemoveCode1"_s);
+    BindCommand(RemoveCode1, &TMain::RemoveCodeBtnClick);
+    connect(RemoveCodeBtn, &QToolButton::clicked, RemoveCode1, &QAction::trigger);
+    RemoveCodeBtn->show();
+
+    BindCommand(Deletebookmark1, &TMain::Deletebookmark1Click);
+    BindCommand(Resize1, &TMain::Resize1Click);
+    BindCommand(Recodeto1, &TMain::Recodeto1Click);
+
+    CodeSelectionDlg = new TCodeSelectionDlg(this);
+    CodeSelectionDlg->Counter = [this](const QStringList &documents, FastStringList &freq) {
+        return CountCodesOverCases(documents, freq);
+    };
+}
+
+void TMain::RemoveCodeBtnClick()
+{
+    const QList<CodeCodingCount> counts = CountCodingsPerCode(VisibleMarkNames);
+    if (counts.isEmpty() || !mayCodeDocument())
+        return;
+    TDelCodeDlg dialog(this);
+    dialog.Fill(counts, std::exchange(CtrlHeld, false));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList codes = dialog.CheckedCodes();
+    const QStringList names = VisibleMarkNames;
+    const WritableScope writable(TheMemo);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    TheMemo->SuspendUpdates();
+    const auto restore = qScopeGuard([this] {
+        TheMemo->ResumeUpdates();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    RichTextDocument *document = TheMemo->richDocument();
+    int removed = 0;
+    for (const QString &code : codes) {
+        const QStringList codings = MarkNamesOfCode(names, code);
+        for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
+            if (document->removeMarks(MarkKind::Bookmark, *it) > 0) {
+                ++ModificationCounter;
+                ++removed;
+            }
+        }
+    }
+    if (removed > 0) {
+        document->setModified(true);
+        ClearHoverState();
+        RefreshBookmarks = true;
+        RefreshMarks(this, true);
+    }
+}
+
+void TMain::Deletebookmark1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
+        return;
+    // The mark and its coding id come from the one record clicked, so that no other coding's link goes.
+    const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
+    if (mark.Name.isEmpty())
+        return;
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    if (!mark.LinkText.isEmpty() && DM) {
+        QString error;
+        // The whole coding id, memo-type suffix included, as the link row stores it.
+        if (!DM->RemoveLink(ExtractCodingId(mark.Name), &error)) {
+            // The coding stays with its link rather than leaving a link to nothing.
+            ShowError(tr("The link of this coding could not be removed.") + u"\n\n"_s + error);
+            return;
+        }
+    }
+    {
+        const WritableScope writable(TheMemo);
+        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
+            ++ModificationCounter;
+        TheMemo->document()->setModified(true);
+    }
+    ClearHoverState();
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::Recodeto1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codebook)
+        return;
+    const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
+    int source = -1;
+    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
+        if (Codebook->item(i).text == mark.CodeName)
+            source = i;
+    }
+    TSelectTreeForm form(Codebook, this);
+    form.ReadTree(source, false);
+    form.SelectItemText(mark.CodeName);
+    if (form.exec() != QDialog::Accepted || form.SelectedText().isEmpty())
+        return;
+    // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
+    const QString newName = QString(RecodedMarkName(mark.Name, form.SelectedText())).remove(u'{');
+    ReplaceCodeName(TheMemo, mark.Name, newName);
+    TheMemo->document()->setModified(true);
+    TheMemo->SelectBookmark(newName);
+    SelectedMarkName = newName;
+    if (Image1)
+        Image1->setHoveredName(newName);
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::Resize1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
+        return;
+    const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
+    const std::optional<TextMark> found = TheMemo->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
+    if (!found)
+        return;
+    const QString name = mark.Name;
+    const WritableScope writable(TheMemo);
+    const SelectionSpan before{found->textStart(), found->textLength()};
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.setPosition(before.start);
+    cursor.setPosition(before.start + before.length, QTextCursor::KeepAnchor);
+    TheMemo->setTextCursor(cursor);
+
+    TResizeDlg dialog(TheMemo, this);
+    dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
+    const int top = TheMemo->mapToGlobal(QPoint(0, 0)).y() + mark.StartY
+                    - int(std::lround(dialog.sizeHint().height() * 1.3));
+    dialog.DialogTop = std::max(200, top);
+    dialog.exec();
+
+    cursor = TheMemo->textCursor();
+    const SelectionSpan after{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    if (after == before)
+        return;
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
+        ++ModificationCounter;
+    const SelectionSpan span = ResizeAfterMarkRemoved(before, after);
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+    TheMemo->setTextCursor(cursor);
+    AddBookmark(name);
+    TheMemo->document()->setModified(true);
+    TheMemo->SelectBookmark(name);
+    SelectedMarkName = name;
+    if (Image1)
+        Image1->setHoveredName(name);
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::DeleteSelectionWithMarks(bool cut)
+{
+    QTextCursor cursor = TheMemo->textCursor();
+    if (!cursor.hasSelection() || TheMemo->isReadOnly())
+        return;
+    RichTextDocument *document = TheMemo->richDocument();
+    // Every coding, also those of other coders the margin does not show: none may be left half.
+    QList<CodingObjects> codings;
+    for (const TextMark &mark : document->marks(MarkKind::Bookmark))
+        codings.append({mark.name, mark.startPos, mark.endPos});
+    const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
+    if (cut)
+        TheMemo->copy();
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    for (auto it = removal.ranges.crbegin(); it != removal.ranges.crend(); ++it) {
+        edit.setPosition(it->from);
+        edit.setPosition(it->to, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
+    edit.endEditBlock();
+    for (const QString &name : removal.takenNames) {
+        if (document->removeMarks(MarkKind::Bookmark, name) > 0)
+            ++ModificationCounter;
+    }
+    cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    document->setModified(true);
+    RefreshBookmarks = true;
+}
+
+bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &freq)
+{
+    if (!DM || !DM->Table1.isOpen())
+        return false;
+    // Pending edits of the shown document go into its case before the cases are read.
+    PostDocument();
+    DbfTable &table = DM->Table1;
+    const int current = table.recordNumber();
+    const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CaseListBuilding = true;
+    BulkScanActive = true;
+    table.disableControls();
+    if (ProgressBar1) {
+        ProgressBar1->setRange(0, std::max(1, table.filteredRecordCount()));
+        ProgressBar1->setValue(0);
+        ProgressBar1->show();
+    }
+    // The cursor, the flags, the table's controls, its record and the progress bar come back on every way out.
+    const auto restore = qScopeGuard([&] {
+        if (current > 0)
+            (void)table.gotoRecord(current);
+        table.enableControls();
+        BulkScanActive = false;
+        CaseListBuilding = false;
+        if (ProgressBar1)
+            ProgressBar1->hide();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+    int record = 0;
+    // The filter stays in force: only the cases it shows are counted.
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        ++record;
+        if (record % 25 == 0) {
+            if (ProgressBar1)
+                ProgressBar1->setValue(record);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        for (const QString &document : documents) {
+            const int field = table.fieldIndex(document);
+            if (field < 0)
+                continue;
+            QStringList names;
+            if (IsImageField(table, document)) {
+                if (!pictures)
+                    continue;
+                names = SplitInfoText(pictures->ReadAreas(table.asString(field)));
+                if (!names.isEmpty())
+                    names.removeFirst();
+                GBookmarkGetList(names);
+            } else {
+                GetBookmarkNames(table.blob(field), names);
+            }
+            CountRecordCodings(freq, record, names, scope);
+        }
+    }
+    return true;
+}

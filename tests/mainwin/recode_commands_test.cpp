@@ -1,0 +1,636 @@
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/code_selection_dialog.h"
+#include "mainwin/forms/coding_edit_dialogs.h"
+#include "mainwin/forms/select_tree_form.h"
+#include "store/coding/codebook_model.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/rtl/markers.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/folders.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_package.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Bar(Marker::BrokenBar);
+
+QString codingName(const QString &code, const QString &id)
+{
+    return code + u":45000&Tulip%"_s + id + u"-000"_s + Bar;
+}
+
+// A project of one case whose document holds the text and the codings (name, from, to over the text
+// before any mark); the main window shows it.
+class RecodeCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        QDir().mkpath(WorkingFolder);
+        ProjectModified = false;
+        ModificationCounter = 0;
+        ClearVarInfoList();
+        m_dm = std::make_unique<TDM>();
+        m_package = m_dir.filePath(u"Study.tsp"_s);
+    }
+
+    void TearDown() override
+    {
+        if (m_window && !DataFile.isEmpty()) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo});
+            (void)m_window->CloseThefile();
+        }
+        m_window.reset();
+        m_dm.reset();
+        ClearVarInfoList();
+        DataFile.clear();
+        SettingsFile.clear();
+        ProjectFile.clear();
+        SavePath.clear();
+        ProjectModified = false;
+        RightsString = QString(kRightsLength, u'1');
+    }
+
+    void buildPackage(const QString &text, QList<std::tuple<QString, int, int>> marks)
+    {
+        RichTextDocument document;
+        document.setPlainText(text);
+        std::sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) { return std::get<1>(a) > std::get<1>(b); });
+        for (const auto &[name, from, to] : marks) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            document.insertMark(cursor, MarkKind::Bookmark, name);
+        }
+        const QString folder = m_dir.filePath(u"build/"_s);
+        QDir().mkpath(folder);
+        const QString table = folder + u"TesseraProj.DBF"_s;
+        QString error;
+        ASSERT_TRUE(CreateTable(table, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error))
+            << error.toStdString();
+        {
+            DbfTable cases;
+            ASSERT_TRUE(cases.open(table));
+            ASSERT_TRUE(cases.append());
+            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s));
+            ASSERT_TRUE(cases.setValue(u"NAME"_s, u"Anna"_s));
+            ASSERT_TRUE(cases.setBlob(cases.fieldIndex(u"DOC"_s), WriteRtf(&document)));
+            ASSERT_TRUE(cases.post());
+            cases.close();
+        }
+        QFile settings(folder + u"TesseraProj.NVJ"_s);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\n"
+                       "Alpha\t0\t\t255\r\n\\Stress\t\tstamp\t\t255\t2\t\t\r\n\\Work (old)\t\tstamp\t\t255\t2\t\t\r\n");
+        settings.close();
+        const PackageSaveResult packed = PackNewProject(folder, m_package);
+        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+    }
+
+    TMain &open()
+    {
+        m_window = std::make_unique<TMain>();
+        TMain &window = *m_window;
+        window.FirstActivation = false;
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(1000, 700);
+        window.show();
+        window.ReadWindowSizes();
+        EXPECT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    QStringList markNames() const
+    {
+        QStringList names;
+        for (const TextMark &mark : m_window->TheMemo->Bookmarks())
+            names.append(mark.name);
+        names.sort();
+        return names;
+    }
+
+    QString textOf(const QString &name) const
+    {
+        const std::optional<TextMark> mark = m_window->TheMemo->richDocument()->findMark(MarkKind::Bookmark, name);
+        return mark ? MarkText(m_window->TheMemo->document(), *mark) : u"<none>"_s;
+    }
+
+    // Right-clicks the bracket of the coding in the margin: the coding menu opens over its text.
+    void rightClickBracket(const QString &name)
+    {
+        const int index = m_window->LocationListIndexof(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        const TnrBookmarkData mark = m_window->MarkLayoutList.at(index);
+        m_window->Image1MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(mark.X + 4, mark.StartY + 4));
+        ASSERT_TRUE(m_window->PopupCoding->isVisible());
+        m_window->PopupCoding->hide();
+    }
+
+    ScriptedAnswerer m_answerer;
+    QTemporaryDir m_dir;
+    QString m_package;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+const QString Text = u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s;
+
+TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
+{
+    const QString s1 = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    const QString s2 = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
+    const QString w1 = codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s);
+    buildPackage(Text, {{s1, 6, 16}, {s2, 24, 31}, {w1, 18, 23}});
+    TMain &window = open();
+    ASSERT_TRUE(window.RemoveCodeBtn->isEnabled());
+
+    // Close changes nothing; the entries carry the counts.
+    QStringList entries;
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        auto *dialog = static_cast<TDelCodeDlg *>(w);
+        for (int row = 0; row < dialog->SegmentList->count(); ++row)
+            entries.append(dialog->SegmentList->item(row)->text());
+        EXPECT_FALSE(dialog->DeleteBtn->isEnabled());
+        dialog->CloseBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    EXPECT_EQ(entries, (QStringList{u"Stress (2)"_s, u"Work (old) (1)"_s}));
+    EXPECT_EQ(markNames().size(), 3);
+
+    // The code whose name holds " (" goes whole, the other code stays.
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        auto *dialog = static_cast<TDelCodeDlg *>(w);
+        dialog->SegmentList->item(1)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(dialog->DeleteBtn->isEnabled());
+        dialog->DeleteBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    EXPECT_EQ(markNames(), (QStringList{s1, s2}));
+    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter), Text);
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+
+    // With Ctrl held every entry starts checked.
+    window.CtrlHeld = true;
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        auto *dialog = static_cast<TDelCodeDlg *>(w);
+        EXPECT_EQ(dialog->SegmentList->item(0)->checkState(), Qt::Checked);
+        dialog->DeleteBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    EXPECT_FALSE(window.CtrlHeld);
+    EXPECT_TRUE(markNames().isEmpty());
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(RecodeCommandsTest, RemoveCodingTakesItsOwnLinkRowAndNothingElse)
+{
+    const QString linked = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    const QString other = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
+    buildPackage(Text, {{linked, 6, 16}, {other, 24, 31}});
+    TMain &window = open();
+    const QChar rs = Marker::RecordSeparator;
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-000"_s, u"4"_s + rs + u"^X"_s + rs));
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^BBBBBBBBB-000"_s, u"4"_s + rs + u"^Y"_s + rs));
+    window.ReadRecord(false);
+    QCoreApplication::processEvents();
+
+    rightClickBracket(linked);
+    // Another coding becomes the hovered name (a redraw); the clicked record still decides.
+    window.SelectedMarkName = other;
+    window.Deletebookmark1->trigger();
+    EXPECT_EQ(markNames(), QStringList{other});
+    EXPECT_TRUE(DM->GetLink(u"^AAAAAAAAA-000"_s).isEmpty());
+    EXPECT_FALSE(DM->GetLink(u"^BBBBBBBBB-000"_s).isEmpty());
+    EXPECT_EQ(window.SelectedMarkIndex, -1);
+    EXPECT_TRUE(window.SelectedMarkName.isEmpty());
+}
+
+TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
+{
+    const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    buildPackage(Text, {{stress, 6, 16}});
+    TMain &window = open();
+    window.TheMemo->setReadOnly(true);
+    const int counter = ModificationCounter;
+
+    // Out and back again: nothing changes and read-only stays.
+    rightClickBracket(stress);
+    WhenModal(u"ResizeDlg"_s, [](QWidget *w) {
+        auto *dialog = static_cast<TResizeDlg *>(w);
+        EXPECT_TRUE(dialog->windowTitle().startsWith(u"RESIZE: Stress"_s));
+        QTest::mouseClick(dialog->EndRightBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->EndLeftBtn, Qt::LeftButton);
+        dialog->reject();
+    });
+    window.Resize1->trigger();
+    EXPECT_EQ(textOf(stress), u"beta gamma"_s);
+    EXPECT_EQ(ModificationCounter, counter);
+    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    EXPECT_FALSE(window.TheMemo->document()->isModified());
+
+    // The start out over its own start object, the end in by one; Ctrl makes ten steps; a held button
+    // repeats after the tenth tick of the timer.
+    rightClickBracket(stress);
+    WhenModal(u"ResizeDlg"_s, [](QWidget *w) {
+        auto *dialog = static_cast<TResizeDlg *>(w);
+        QTest::mouseClick(dialog->StartLeftBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->EndLeftBtn, Qt::LeftButton);
+        QTest::mouseClick(dialog->EndRightBtn, Qt::LeftButton, Qt::ControlModifier);
+        QTest::mousePress(dialog->EndLeftBtn, Qt::LeftButton);
+        EXPECT_TRUE(dialog->Timer1->isActive());
+        for (int tick = 0; tick < 12; ++tick)
+            dialog->Timer1Timer();
+        QTest::mouseRelease(dialog->EndLeftBtn, Qt::LeftButton);
+        EXPECT_FALSE(dialog->Timer1->isActive());
+        dialog->accept();
+    });
+    window.Resize1->trigger();
+    // One left on the start takes " " (over the start object), one left on the end drops "a", ten right
+    // on the end reach ". Delta e" (over the end object), two repeats of the held button and the click
+    // of its release give back three.
+    EXPECT_EQ(textOf(stress), u" beta gamma. Delt"_s);
+    EXPECT_GT(ModificationCounter, counter);
+    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    EXPECT_EQ(window.SelectedMarkName, stress);
+}
+
+QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &text)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) == text)
+            return *it;
+    }
+    return nullptr;
+}
+
+TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMerge)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    TSelectTreeForm form(window.Codebook, &window);
+    form.ReadTree(1, true);
+    EXPECT_EQ(form.windowTitle(), u"Merge STRESS into..."_s);
+    EXPECT_FALSE(form.OkBtn->isEnabled());
+    EXPECT_FALSE(form.NewCodeBtn->isVisibleTo(&form));
+    const struct {
+        const char *item;
+        bool allowed;
+    } cases[] = {{"Stress", false}, {"Alpha", false}, {"Work (old)", true}};
+    for (const auto &c : cases) {
+        form.Tree->setCurrentItem(itemNamed(form.Tree, QString::fromUtf8(c.item)));
+        EXPECT_EQ(form.OkBtn->isEnabled(), c.allowed) << c.item;
+    }
+    // The merge question: No closes without OK, Yes with it.
+    m_answerer.answerMessages({mrNo, mrYes});
+    form.accept();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    form.accept();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    ASSERT_EQ(m_answerer.texts().size(), 2);
+    EXPECT_EQ(m_answerer.texts().at(0), u"Are you sure you want to merge STRESS into WORK (OLD)"_s);
+
+    TSelectTreeForm recode(window.Codebook, &window);
+    recode.ReadTree(2, false);
+    EXPECT_EQ(recode.windowTitle(), u"Change from WORK (OLD) to..."_s);
+    recode.SelectItemText(u"No such code"_s);
+    EXPECT_EQ(recode.SelectedText(), u"Alpha"_s);
+    EXPECT_FALSE(recode.OkBtn->isEnabled());
+}
+
+TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
+{
+    const QString comment = u"Asked twice"_s + QChar(Marker::CommentEnd);
+    const QString stress = u"Stress:45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
+    buildPackage(Text, {{stress, 6, 16}});
+    TMain &window = open();
+    const QChar rs = Marker::RecordSeparator;
+    ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-400"_s, u"4"_s + rs + u"^X"_s + rs));
+    window.ReadRecord(false);
+    QCoreApplication::processEvents();
+
+    rightClickBracket(stress);
+    EXPECT_TRUE(window.Recodeto1->isVisible());
+    WhenModal(u"SelectTreeForm"_s, [](QWidget *w) {
+        auto *form = static_cast<TSelectTreeForm *>(w);
+        EXPECT_EQ(form->SelectedText(), u"Stress"_s);
+        EXPECT_FALSE(form->OkBtn->isEnabled());
+        QTreeWidgetItem *target = itemNamed(form->Tree, u"Work (old)"_s);
+        form->Tree->setCurrentItem(target);
+        // A double click on an allowed code acts as OK.
+        Q_EMIT form->Tree->itemDoubleClicked(target, 0);
+    });
+    window.Recodeto1->trigger();
+    const QString recoded = u"Work (old):45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
+    EXPECT_EQ(markNames(), QStringList{recoded});
+    EXPECT_EQ(textOf(recoded), u"beta gamma"_s);
+    EXPECT_FALSE(DM->GetLink(u"^AAAAAAAAA-400"_s).isEmpty());
+    EXPECT_EQ(window.SelectedMarkName, recoded);
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+}
+
+TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
+{
+    // A codes "beta", B "gamma"; a blank lies between them.
+    const QString a = codingName(u"Alpha"_s, u"^AAAAAAAAA"_s);
+    const QString b = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
+    buildPackage(Text, {{a, 6, 10}, {b, 11, 16}});
+    TMain &window = open();
+    const auto at = [&](int textPos) {
+        // Text positions before the marks: A's objects at 6 and 11, B's at 13 and 19 afterwards.
+        int pos = textPos;
+        if (textPos >= 6)
+            ++pos;
+        if (textPos >= 10)
+            ++pos;
+        if (textPos >= 11)
+            ++pos;
+        if (textPos >= 16)
+            ++pos;
+        return pos;
+    };
+    // The blank between A and B, selected with A's end object and B's start object: the blank goes, both
+    // codings stay whole.
+    QTextCursor cursor = window.TheMemo->textCursor();
+    cursor.setPosition(at(10) - 1);
+    cursor.setPosition(at(11), QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.DeleteSelectionWithMarks(false);
+    EXPECT_EQ(markNames(), (QStringList{a, b}));
+    EXPECT_EQ(textOf(a), u"beta"_s);
+    EXPECT_EQ(textOf(b), u"gamma"_s);
+
+    // A cut across B's end takes B along and puts the text on the clipboard.
+    const int bText = window.TheMemo->richDocument()->findMark(MarkKind::Bookmark, b)->textStart();
+    cursor.setPosition(bText + 2);
+    cursor.setPosition(bText + 8, QTextCursor::KeepAnchor);
+    window.TheMemo->setTextCursor(cursor);
+    window.DeleteSelectionWithMarks(true);
+    EXPECT_EQ(markNames(), QStringList{a});
+    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
+              u"Alpha betagaDelta epsilon zeta. Eta theta iota."_s);
+    EXPECT_TRUE(window.TheMemo->document()->isModified());
+}
+
+// Pictures of "Delete segment codes" and "Resize" beside a coded document; made only when
+// TESSERA_SCREENSHOT_DIR names a folder (run under a virtual display to look at them).
+TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
+{
+    const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
+    const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    buildPackage(Text, {{stress, 6, 16}, {codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s), 18, 23}});
+    TMain &window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.RefreshMarks(&window, true);
+    QCoreApplication::processEvents();
+    const auto shoot = [&](QWidget *dialog, const QString &file) {
+        QCoreApplication::processEvents();
+        QImage picture(window.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, window.grab());
+        painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), dialog->grab());
+        painter.end();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(file)));
+    };
+    WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
+        shoot(w, u"delete_segment_codes.png"_s);
+        static_cast<TDelCodeDlg *>(w)->CloseBtn->click();
+    });
+    window.RemoveCodeBtn->click();
+    rightClickBracket(stress);
+    WhenModal(u"ResizeDlg"_s, [&](QWidget *w) {
+        shoot(w, u"resize.png"_s);
+        static_cast<QDialog *>(w)->reject();
+    });
+    window.Resize1->trigger();
+
+    // "Code selection" in check mode with its frequency button.
+    QListWidget codes;
+    QListWidget documents;
+    for (const auto &[list, texts] : {std::pair{&codes, QStringList{u"Stress"_s, u"Work (old)"_s}},
+                                      std::pair{&documents, QStringList{u"DOC"_s}}}) {
+        for (const QString &text : texts) {
+            auto *entry = new QListWidgetItem(text, list);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(text == u"Work (old)"_s ? Qt::Unchecked : Qt::Checked);
+        }
+    }
+    TSelectTreeForm form(window.Codebook, &window);
+    form.LoadItemsWithStat(&codes, &documents);
+    form.show();
+    form.move(window.mapToGlobal(QPoint(300, 150)));
+    shoot(&form, u"code_selection.png"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecodeCommandsTest, CheckModeEditsTheCallersCheckList)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    QListWidget list;
+    for (const auto &[text, checked] : {std::pair{u"Stress"_s, true}, std::pair{u"Work (old)"_s, false},
+                                        std::pair{u"Unknown"_s, true}}) {
+        auto *entry = new QListWidgetItem(text, &list);
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    TSelectTreeForm form(window.Codebook, &window);
+    form.LoadItems(&list);
+    QTreeWidgetItem *alpha = itemNamed(form.Tree, u"Alpha"_s);
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->checkState(0), Qt::Unchecked) << "a code beneath is unchecked";
+    EXPECT_EQ(itemNamed(form.Tree, u"Stress"_s)->checkState(0), Qt::Checked);
+    // Checking the category checks everything beneath it.
+    alpha->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(itemNamed(form.Tree, u"Work (old)"_s)->checkState(0), Qt::Checked);
+    form.SaveItems(&list);
+    EXPECT_EQ(list.item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(list.item(2)->checkState(), Qt::Unchecked) << "no tree item of that name is checked";
+    form.SetAllChecked(false);
+    form.SaveItems(&list);
+    for (int row = 0; row < list.count(); ++row)
+        EXPECT_EQ(list.item(row)->checkState(), Qt::Unchecked);
+}
+
+} // namespace
+
+namespace {
+
+class CodeSelectionCountTest : public RecodeCommandsTest
+{
+protected:
+    // Two cases with two document variables each: (case, variable) -> codings over Text.
+    void buildTwoCases(const QList<std::tuple<int, QString, QString>> &codings)
+    {
+        const QString folder = m_dir.filePath(u"build/"_s);
+        QDir().mkpath(folder);
+        const QString table = folder + u"TesseraProj.DBF"_s;
+        QString error;
+        ASSERT_TRUE(CreateTable(table, u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;DOC2,BINARY,10,0;"_s, &error));
+        DbfTable cases;
+        ASSERT_TRUE(cases.open(table));
+        for (int record = 1; record <= 2; ++record) {
+            ASSERT_TRUE(cases.append());
+            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA"_s + QString::number(record)));
+            for (const QString &field : {u"DOC"_s, u"DOC2"_s}) {
+                RichTextDocument document;
+                document.setPlainText(Text);
+                int at = 0;
+                for (const auto &[r, f, name] : codings) {
+                    if (r != record || f != field)
+                        continue;
+                    QTextCursor cursor(&document);
+                    cursor.setPosition(at);
+                    cursor.setPosition(at + 3, QTextCursor::KeepAnchor);
+                    document.insertMark(cursor, MarkKind::Bookmark, name);
+                    at += 8;
+                }
+                ASSERT_TRUE(cases.setBlob(cases.fieldIndex(field), WriteRtf(&document)));
+            }
+            ASSERT_TRUE(cases.post());
+        }
+        cases.close();
+        QFile settings(folder + u"TesseraProj.NVJ"_s);
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\nCodes\t0\t\t255\r\n"
+                       "\\Stress\t\tstamp\t\t255\t2\t\t\r\n\\Hours\t\tstamp\t\t255\t2\t\t\r\n"
+                       "\\Unused\t\tstamp\t\t255\t2\t\t\r\n");
+        settings.close();
+        const PackageSaveResult packed = PackNewProject(folder, m_package);
+        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+    }
+};
+
+TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMinimum)
+{
+    buildTwoCases({{1, u"DOC"_s, codingName(u"Stress"_s, u"^A"_s)},
+                   {1, u"DOC"_s, codingName(u"Stress"_s, u"^B"_s)},
+                   {2, u"DOC"_s, codingName(u"Stress"_s, u"^C"_s)},
+                   {1, u"DOC"_s, codingName(u"Hours"_s, u"^D"_s)},
+                   {1, u"DOC2"_s, codingName(u"Hours"_s, u"^E"_s)},
+                   {2, u"DOC2"_s, u"Hours:45000&Bob%^F-000"_s + Bar}});
+    TMain &window = open();
+    TCodeSelectionDlg *dialog = window.CodeSelectionDlg;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->MinFreq->value(), 100);
+    EXPECT_EQ(dialog->FreqType->currentText(), u"Frequency"_s);
+    const int shownRecord = DM->Table1.recordNumber();
+
+    const struct {
+        const char *what;
+        int type;
+        int minimum;
+        bool viewOthers;
+        QString expected;
+    } cases[] = {
+        {"frequency 3", 1, 3, true, u"Hours\nStress"_s},
+        {"frequency 3 without Bob's", 1, 3, false, u"Stress"_s},
+        {"case occurrence 2", 0, 2, true, u"Hours\nStress"_s},
+        {"case occurrence 3", 0, 3, true, QString()},
+        {"Hours twice in one case, Bob's not seen", 0, 2, false, u"Stress"_s},
+        {"Hours: 2 codings in one case", 1, 2, false, u"Hours\nStress"_s},
+    };
+    for (const auto &c : cases) {
+        RightsString[RightViewOtherUsersCodings] = c.viewOthers ? u'1' : u'0';
+        WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) {
+            dialog->FreqType->setCurrentIndex(c.type);
+            dialog->MinFreq->setValue(c.minimum);
+            dialog->accept();
+        });
+        EXPECT_EQ(dialog->GetCodeList({u"DOC"_s, u"DOC2"_s}), c.expected) << c.what;
+    }
+    RightsString[RightViewOtherUsersCodings] = u'1';
+    EXPECT_EQ(DM->Table1.recordNumber(), shownRecord);
+    EXPECT_FALSE(window.CaseListBuilding);
+    EXPECT_FALSE(window.BulkScanActive);
+
+    // SelectCodes: Cancel changes no check; OK checks exactly the codes reaching the minimum.
+    QListWidget documents;
+    QListWidget codes;
+    for (const auto &[list, texts] : {std::pair{&documents, QStringList{u"DOC"_s, u"DOC2"_s}},
+                                      std::pair{&codes, QStringList{u"Stress"_s, u"Hours"_s, u"Unused"_s}}}) {
+        for (const QString &text : texts) {
+            auto *entry = new QListWidgetItem(text, list);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(Qt::Checked);
+        }
+    }
+    documents.item(1)->setCheckState(Qt::Unchecked);
+    WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) { dialog->reject(); });
+    dialog->SelectCodes(&documents, &codes);
+    for (int row = 0; row < codes.count(); ++row)
+        EXPECT_EQ(codes.item(row)->checkState(), Qt::Checked);
+    WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) {
+        dialog->FreqType->setCurrentIndex(1);
+        dialog->MinFreq->setValue(1);
+        dialog->accept();
+    });
+    dialog->SelectCodes(&documents, &codes);
+    EXPECT_EQ(dialog->FreqDocs, QStringList{u"DOC"_s});
+    EXPECT_EQ(codes.item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(codes.item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(codes.item(2)->checkState(), Qt::Unchecked) << "a code without codings";
+
+    // The selection tree's frequency button, shown for checked documents, checks the codes chosen.
+    TSelectTreeForm form(window.Codebook, &window);
+    form.GetCodeList = [dialog](const QStringList &documents) { return dialog->GetCodeList(documents); };
+    form.LoadItemsWithStat(&codes, &documents);
+    EXPECT_TRUE(form.FreqBtn->isVisibleTo(&form));
+    EXPECT_EQ(form.StatDocs, QStringList{u"DOC"_s});
+    WhenModal(u"CodeSelectionDlg"_s, [&](QWidget *) {
+        dialog->FreqType->setCurrentIndex(1);
+        dialog->MinFreq->setValue(3);
+        dialog->accept();
+    });
+    form.FreqBtn->click();
+    EXPECT_EQ(itemNamed(form.Tree, u"Stress"_s)->checkState(0), Qt::Checked);
+    EXPECT_EQ(itemNamed(form.Tree, u"Hours"_s)->checkState(0), Qt::Unchecked);
+    form.LoadItems(&codes);
+    EXPECT_FALSE(form.FreqBtn->isVisibleTo(&form));
+}
+
+} // namespace
