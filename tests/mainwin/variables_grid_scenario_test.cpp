@@ -17,6 +17,7 @@
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 
+#include "sample_window_fixture.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -48,111 +49,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+using namespace SampleWindow;
 
-class VariablesGridScenario : public testing::Test
+class VariablesGridScenario : public SampleWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
-        ASSERT_TRUE(QFile::exists(m_sample));
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    TMain &openSample(ScriptedAnswerer &answerer, const QString &package = QString())
-    {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        answerer.answerFiles({QStringList{package.isEmpty() ? m_sample : m_dir.filePath(package)}});
-        m_window->Open1->trigger();
-        settle();
-        answerer.clear();
-        return *m_window;
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
-    int rowOf(const QString &name) const
-    {
-        for (int row = 0; row < m_window->DataGrid->rowCount(); ++row) {
-            if (m_window->DataGrid->item(row, 0)->text() == name)
-                return row;
-        }
-        return -1;
-    }
-
-    QString cell(const QString &name) const
-    {
-        const int row = rowOf(name);
-        return row < 0 ? QString() : m_window->DataGrid->item(row, 1)->text();
-    }
-
-    // Opens the in-place editor of the row's value.
-    QWidget *edit(const QString &name)
-    {
-        QTableWidget *grid = m_window->DataGrid;
-        const int row = rowOf(name);
-        EXPECT_GE(row, 0) << name.toStdString();
-        grid->setFocus();
-        grid->setCurrentCell(row, 1);
-        grid->editItem(grid->item(row, 1));
-        settle();
-        return openEditor();
-    }
-
-    // The grid's open in-place editor, nullptr when none.
-    QWidget *openEditor() const
-    {
-        const QList<QWidget *> children = m_window->DataGrid->viewport()->findChildren<QWidget *>();
-        for (QWidget *child : children) {
-            if (child->isVisible() && (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)))
-                return child;
-        }
-        return nullptr;
-    }
-
-    QVariant stored(const QString &name) const { return DM->Table1.value(name); }
-
-    void keep(QWidget *widget, const QString &file)
-    {
-        const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            widget->grab().save(QDir(folder).filePath(file));
-    }
-
-    StateScope m_state;
-    QTemporaryDir m_dir;
-    QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 } // namespace

@@ -1,0 +1,154 @@
+#pragma once
+
+// A sample project of the first run opened in a main window shown offscreen, with helpers to reach the
+// variables grid's rows and editors: the fixture of the variables grid and transformation scenarios.
+
+#include "casevars/forms/var_properties_dlg.h"
+#include "casevars/forms/variable_list_dialogs.h"
+#include "casevars/restructure_road.h"
+#include "mainwin/window/main_window.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/folders.h"
+#include "store/program_state.h"
+#include "store/project/data_module.h"
+#include "store/project/project_session.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+#include "store/settings_access.h"
+#include "store/user_prompt.h"
+#include "support/modal_windows.h"
+#include "support/qt_printers.h"
+#include "support/scripted_answerer.h"
+#include "support/state_scope.h"
+#include "support/test_environment.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <iostream>
+
+namespace SampleWindow {
+
+using namespace Qt::StringLiterals;
+
+class SampleWindowFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
+        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
+        m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
+        ASSERT_TRUE(QFile::exists(m_sample));
+        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
+        QDir().mkpath(ProjectsFolder);
+        ASSERT_TRUE(LockWorkingFolder());
+        m_dm = std::make_unique<TDM>();
+    }
+
+    void TearDown() override
+    {
+        if (m_window) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo, mrNo});
+            m_window->close();
+            m_window.reset();
+        }
+        m_dm.reset();
+        UnlockWorkingFolder();
+    }
+
+    TMain &openSample(ScriptedAnswerer &answerer, const QString &package = QString())
+    {
+        m_window = std::make_unique<TMain>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        answerer.answerFiles({QStringList{package.isEmpty() ? m_sample : m_dir.filePath(package)}});
+        m_window->Open1->trigger();
+        settle();
+        answerer.clear();
+        return *m_window;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    int rowOf(const QString &name) const
+    {
+        for (int row = 0; row < m_window->DataGrid->rowCount(); ++row) {
+            if (m_window->DataGrid->item(row, 0)->text() == name)
+                return row;
+        }
+        return -1;
+    }
+
+    QString cell(const QString &name) const
+    {
+        const int row = rowOf(name);
+        return row < 0 ? QString() : m_window->DataGrid->item(row, 1)->text();
+    }
+
+    // Opens the in-place editor of the row's value.
+    QWidget *edit(const QString &name)
+    {
+        QTableWidget *grid = m_window->DataGrid;
+        const int row = rowOf(name);
+        EXPECT_GE(row, 0) << name.toStdString();
+        grid->setFocus();
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+        settle();
+        return openEditor();
+    }
+
+    // The grid's open in-place editor, nullptr when none.
+    QWidget *openEditor() const
+    {
+        const QList<QWidget *> children = m_window->DataGrid->viewport()->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (child->isVisible() && (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)))
+                return child;
+        }
+        return nullptr;
+    }
+
+    QVariant stored(const QString &name) const { return DM->Table1.value(name); }
+
+    void keep(QWidget *widget, const QString &file)
+    {
+        const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            widget->grab().save(QDir(folder).filePath(file));
+    }
+
+    StateScope m_state;
+    QTemporaryDir m_dir;
+    QString m_sample;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TMain> m_window;
+};
+
+} // namespace SampleWindow
