@@ -18,6 +18,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "copy_yardstick.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -74,45 +76,10 @@ Project &project()
     return shared;
 }
 
-std::map<std::string, double> &means()
-{
-    static std::map<std::string, double> values;
-    return values;
-}
-
-void record(benchmark::State &state, const std::string &name, double totalMs, int runs)
-{
-    if (runs > 0)
-        means()[name] = totalMs / runs;
-    state.counters["ms"] = runs > 0 ? totalMs / runs : 0;
-}
-
 void BM_CopyFiles(benchmark::State &state)
 {
     Project &p = project();
-    if (!p.ok) {
-        state.SkipWithError("the project could not be made");
-        return;
-    }
-    double total = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        for (const QString &file : {DataFile, p.memoFile}) {
-            const QString copy = file + u".copy"_s;
-            QFile::remove(copy);
-            if (!QFile::copy(file, copy))
-                state.SkipWithError("copy failed");
-        }
-        total += double(clock.nsecsElapsed()) / 1e6;
-        ++runs;
-        state.PauseTiming();
-        QFile::remove(DataFile + u".copy"_s);
-        QFile::remove(p.memoFile + u".copy"_s);
-        state.ResumeTiming();
-    }
-    record(state, "copy", total, runs);
+    CopyFilesYardstick(state, p.ok, {DataFile, p.memoFile});
 }
 
 void BM_AddCase(benchmark::State &state)
