@@ -97,29 +97,9 @@ void TDocToStringDlg::OKBtnClick()
     request.overwrite = isOverwrite->isChecked();
     request.newName = NewVarName->text();
     request.length = isMaxLength->isChecked() ? VarSize->value() : 0;
-    setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const TransformOutcome outcome = DocumentToString(m_window, request, &error);
-    QGuiApplication::restoreOverrideCursor();
-    setEnabled(true);
-    switch (outcome) {
-    case TransformOutcome::Done:
-        accept();
-        break;
-    case TransformOutcome::InvalidName:
-    case TransformOutcome::NameConflict:
-        ShowInfo(error);
-        NewVarName->setFocus();
-        break;
-    case TransformOutcome::Declined:
-        break;
-    case TransformOutcome::Failed:
-        if (!error.isEmpty())
-            ShowError(error);
-        reject();
-        break;
-    }
+    RunTransformFromDialog(*this, NewVarName, [this, &request](QString *error) {
+        return DocumentToString(m_window, request, error);
+    });
 }
 
 TNewDocVarDlg::TNewDocVarDlg(QWidget *parent)

@@ -1,8 +1,11 @@
 #include "casevars/forms/new_var_name_box.h"
 
 #include "platform/rtl/rtl.h"
+#include "store/message_boxes.h"
 #include "platform/table/table_field.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -41,4 +44,37 @@ void NewVarNameBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void RunTransformFromDialog(QDialog &dialog, QLineEdit *nameBox, const std::function<TransformOutcome(QString *error)> &run,
+                            TransformFailure failure)
+{
+    dialog.setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const TransformOutcome outcome = run(&error);
+    QGuiApplication::restoreOverrideCursor();
+    dialog.setEnabled(true);
+    switch (outcome) {
+    case TransformOutcome::Done:
+        dialog.accept();
+        break;
+    case TransformOutcome::InvalidName:
+    case TransformOutcome::NameConflict:
+        ShowInfo(error);
+        nameBox->setFocus();
+        break;
+    case TransformOutcome::Declined:
+        break;
+    case TransformOutcome::Failed:
+        if (failure == TransformFailure::StayOpenWithInfo) {
+            if (!error.isEmpty())
+                ShowInfo(error);
+            break;
+        }
+        if (!error.isEmpty())
+            ShowError(error);
+        dialog.reject();
+        break;
+    }
 }

@@ -176,27 +176,8 @@ void TRecodeDlg::OKBtnClick()
         request.remaining << VList->item(i)->text();
     for (int i = 0; i < RList->count(); ++i)
         request.rules << RecodeRuleOf(RList->item(i)->text());
-    setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const TransformOutcome outcome = RecodeVariable(m_window, request, &error);
-    QGuiApplication::restoreOverrideCursor();
-    setEnabled(true);
-    switch (outcome) {
-    case TransformOutcome::Done:
-        accept();
-        break;
-    case TransformOutcome::InvalidName:
-    case TransformOutcome::NameConflict:
-        ShowInfo(error);
-        NewVarName->setFocus();
-        break;
-    case TransformOutcome::Declined:
-        break;
-    case TransformOutcome::Failed:
-        // A refusal before anything changed keeps the dialog open with its rules.
-        if (!error.isEmpty())
-            ShowInfo(error);
-        break;
-    }
+    // A refusal before anything changed keeps the dialog open with its rules.
+    RunTransformFromDialog(
+        *this, NewVarName, [this, &request](QString *error) { return RecodeVariable(m_window, request, error); },
+        TransformFailure::StayOpenWithInfo);
 }

@@ -88,27 +88,7 @@ void TStringToDateDlg::OKBtnClick()
     request.order = isDMY->isChecked() ? DateOrder::DMY : isYMD->isChecked() ? DateOrder::YMD : DateOrder::MDY;
     request.overwrite = isOverwrite->isChecked();
     request.newName = NewVarName->text();
-    setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const TransformOutcome outcome = StringToDate(m_window, request, &error);
-    QGuiApplication::restoreOverrideCursor();
-    setEnabled(true);
-    switch (outcome) {
-    case TransformOutcome::Done:
-        accept();
-        break;
-    case TransformOutcome::InvalidName:
-    case TransformOutcome::NameConflict:
-        ShowInfo(error);
-        NewVarName->setFocus();
-        break;
-    case TransformOutcome::Declined:
-        break;
-    case TransformOutcome::Failed:
-        if (!error.isEmpty())
-            ShowError(error);
-        reject();
-        break;
-    }
+    RunTransformFromDialog(*this, NewVarName, [this, &request](QString *error) {
+        return StringToDate(m_window, request, error);
+    });
 }

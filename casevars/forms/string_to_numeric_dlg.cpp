@@ -79,27 +79,7 @@ void TStringToNumericDlg::OKBtnClick()
     request.overwrite = isOverwrite->isChecked();
     request.newName = NewVarName->text();
     request.floating = rbFloating->isChecked();
-    setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const TransformOutcome outcome = StringToNumeric(m_window, request, &error);
-    QGuiApplication::restoreOverrideCursor();
-    setEnabled(true);
-    switch (outcome) {
-    case TransformOutcome::Done:
-        accept();
-        break;
-    case TransformOutcome::InvalidName:
-    case TransformOutcome::NameConflict:
-        ShowInfo(error);
-        NewVarName->setFocus();
-        break;
-    case TransformOutcome::Declined:
-        break;
-    case TransformOutcome::Failed:
-        if (!error.isEmpty())
-            ShowError(error);
-        reject();
-        break;
-    }
+    RunTransformFromDialog(*this, NewVarName, [this, &request](QString *error) {
+        return StringToNumeric(m_window, request, error);
+    });
 }
