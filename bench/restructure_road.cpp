@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "bench_variables_window.h"
 #include "copy_yardstick.h"
 
 #include <benchmark/benchmark.h>
@@ -38,31 +39,6 @@ namespace {
 constexpr int CaseCount = 10000;
 constexpr int MemoBytes = 20100;   // 10,000 of them make 201 MB
 
-// What the main window does for a command: reopen the table, read the variables, go to the case.
-class BenchWindow : public VariablesWindow
-{
-public:
-    void MoveToRecord(int recordNumber) override { (void)DM->Table1.gotoRecord(recordNumber); }
-    void ReadRecord(bool, int, bool) override {}
-    void ReopenDataFile() override
-    {
-        (void)DM->Table1.close();
-        if (DM->Table1.open(DataFile)) {
-            (void)LoadVarStructure(DM->Table1);
-            (void)LoadValueLabels();
-        }
-    }
-    void FastReopenDataFile() override
-    {
-        (void)DM->Table1.close();
-        (void)DM->Table1.open(DataFile);
-    }
-    QString CaseDescriptionTemplate() const override { return u"Case #{CASENUM}"_s; }
-    QString CaseGrouping() const override { return QString(); }
-    void StoreCaseDescriptor(const QString &, const QString &) override {}
-    QString CurrentDocumentVariable() const override { return QString(); }
-    void DetachDocumentEditor() override {}
-};
 
 struct Project
 {
