@@ -3,6 +3,7 @@
 // A large coded document for the benchmarks of the editor and the marks.
 
 #include <QByteArray>
+#include <QList>
 #include <QRandomGenerator>
 
 // An RTF document in the style the program writes: paragraphs of words, bold and coloured runs, and
