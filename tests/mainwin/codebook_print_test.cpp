@@ -287,6 +287,7 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
         ChoosePdfFile(*dialog);
         dialog->isTitle->setChecked(true);
         dialog->LastColNo->setValue(1);
+        dialog->isDescription->setChecked(true);
         keep(dialog, u"print_codebook_dialog.png"_s);
         dialog->PrintBtn->click();
     });
@@ -295,6 +296,9 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 
+    const QString pictures = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+    if (!pictures.isEmpty())
+        QFile::copy(pdf, QDir(pictures).filePath(u"printed_codebook.pdf"_s));
     const QString text = PdfText(pdf);
     QStringList names{u"Codebook of Interviews on Work"_s};
     for (int i = 0; i < window.Codebook->count(); ++i)
