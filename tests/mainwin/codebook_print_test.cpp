@@ -243,6 +243,22 @@ TEST_F(CodebookPrintDialog, ThePrintDialogLendsTheSharedPrinter)
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// Commands that print without a dialog (the document, a note) use the shared printer only while it is a
+// printer of the system: a PDF file chosen for an earlier print is never written over unasked.
+TEST_F(CodebookPrintDialog, DirectPrintsNeverWriteTheLastPdfFile)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the direct print would go to it";
+    QPrinter &printer = SharedPrinter();
+    const QString pdf = path(u"earlier.pdf"_s);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    bool ran = false;
+    EXPECT_FALSE(PrintOnSystemPrinter([&ran](QPrinter &) { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
 using namespace SampleWindow;
 
 class CodebookPrintScenario : public SampleWindowFixture
