@@ -1,0 +1,357 @@
+#include "store/coding/coding_maintenance.h"
+
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/table/dbf_table.h"
+#include "store/coding/codebook_edit.h"
+#include "store/coding/codebook_model.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/image_store.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/variables.h"
+
+#include <QSet>
+#include <QTextCursor>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray StartWord = QByteArrayLiteral("bkmkstart");
+
+struct BinaryField
+{
+    int index = -1;
+    bool picture = false;
+};
+
+QList<BinaryField> binaryFields(const DbfTable &cases)
+{
+    QList<BinaryField> fields;
+    for (int i = 0; i < cases.fieldCount(); ++i) {
+        if (VarDataTypeOf(cases.field(i)) == VarDataType::Blob)
+            fields.append({i, IsImageField(cases, cases.field(i).name)});
+    }
+    return fields;
+}
+
+// Lifts the case table's filter and order for a walk over every case and puts both back, with the
+// record that was current, on every way out.
+class EveryCaseScope
+{
+public:
+    explicit EveryCaseScope(DbfTable &cases)
+        : m_cases(cases), m_filtered(cases.isFiltered()), m_order(cases.activeOrder()), m_record(cases.recordNumber())
+    {
+        if (m_filtered)
+            (void)m_cases.setFiltered(false);
+        if (!m_order.isEmpty())
+            (void)m_cases.setActiveOrder(QString());
+    }
+    ~EveryCaseScope()
+    {
+        if (m_cases.state() != DbfTable::State::Browse)
+            m_cases.cancel();
+        if (!m_order.isEmpty())
+            (void)m_cases.setActiveOrder(m_order);
+        if (m_filtered)
+            (void)m_cases.setFiltered(true);
+        if (m_record > 0)
+            (void)m_cases.gotoRecord(m_record);
+    }
+    EveryCaseScope(const EveryCaseScope &) = delete;
+    EveryCaseScope &operator=(const EveryCaseScope &) = delete;
+
+private:
+    DbfTable &m_cases;
+    bool m_filtered;
+    QString m_order;
+    int m_record;
+};
+
+// Visits every case; visit returns false to stop with an error. The walk ends after the case on which
+// the progress asked to stop.
+template <typename Visit>
+void walkCases(DbfTable &cases, const CodingWalkProgress &progress, CodingWalkResult &result, Visit visit)
+{
+    const EveryCaseScope scope(cases);
+    const int total = cases.recordCount();
+    int done = 0;
+    for (bool more = cases.first(); more && !cases.eof(); more = cases.next()) {
+        if (!visit())
+            return;
+        ++done;
+        if (progress && !progress(done, total)) {
+            result.stopped = true;
+            return;
+        }
+    }
+}
+
+bool storeDocument(DbfTable &cases, int field, const QByteArray &rtf, CodingWalkResult &result)
+{
+    if ((cases.state() == DbfTable::State::Browse && !cases.edit()) || !cases.setBlob(field, rtf) || !cases.post()) {
+        result.ok = false;
+        result.error = cases.lastError();
+        cases.cancel();
+        return false;
+    }
+    ++result.documents;
+    return true;
+}
+
+// The area coding marks of a picture's info lines.
+QStringList areaMarks(const QStringList &lines)
+{
+    QStringList marks;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (IsAreaCodingLine(lines.at(i)))
+            marks.append(AreaMarkOf(lines.at(i)));
+    }
+    return marks;
+}
+
+QString codeOfMark(const QString &name)
+{
+    return name.left(name.indexOf(u':'));
+}
+
+} // namespace
+
+bool IsCodingMark(const QString &name)
+{
+    return IsCodeListCodingName(name);
+}
+
+bool RemoveCodingMarks(QByteArray &rtf, int *removed)
+{
+    if (removed)
+        *removed = 0;
+    if (!rtf.contains(StartWord))
+        return false;
+    QStringList names;
+    GetBookmarkNames(rtf, names);
+    names.removeIf([](const QString &name) { return !IsCodingMark(name); });
+    if (names.isEmpty())
+        return false;
+    RichTextDocument document;
+    const RtfReadResult read = ReadRtf(rtf, &document);
+    // A document that could not be read whole is never written back: what was not read would be lost.
+    if (!read.ok || !read.complete)
+        return false;
+    int count = 0;
+    names.removeDuplicates();
+    for (const QString &name : std::as_const(names))
+        count += int(document.marksNamed(MarkKind::Bookmark, name).size());
+    for (const QString &name : std::as_const(names))
+        document.removeMarks(MarkKind::Bookmark, name);
+    rtf = WriteRtf(&document);
+    if (removed)
+        *removed = count;
+    return true;
+}
+
+QStringList WithoutAreaCodings(const QStringList &lines)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0 || !IsAreaCodingLine(lines.at(i)))
+            kept.append(lines.at(i));
+    }
+    return kept;
+}
+
+CodingWalkResult ClearAllCodings(DbfTable &cases, ImageRows *pictures, const CodingWalkProgress &progress)
+{
+    CodingWalkResult result;
+    const QList<BinaryField> fields = binaryFields(cases);
+    walkCases(cases, progress, result, [&] {
+        for (const BinaryField &field : fields) {
+            if (field.picture) {
+                const QString reference = cases.asString(field.index);
+                if (!pictures || reference.isEmpty() || !pictures->Locate(reference))
+                    continue;
+                const QStringList lines = pictures->InfoLines();
+                const QStringList kept = WithoutAreaCodings(lines);
+                if (kept.size() == lines.size())
+                    continue;
+                QString error;
+                if (!pictures->SetInfoLines(kept, &error)) {
+                    result.ok = false;
+                    result.error = error;
+                    return false;
+                }
+                ++result.pictures;
+                result.marks += int(lines.size() - kept.size());
+                continue;
+            }
+            QByteArray rtf = cases.blob(field.index);
+            int removed = 0;
+            if (!RemoveCodingMarks(rtf, &removed))
+                continue;
+            if (!storeDocument(cases, field.index, rtf, result))
+                return false;
+            result.marks += removed;
+        }
+        return true;
+    });
+    return result;
+}
+
+MisplacedCodesScan FindMisplacedCodes(DbfTable &cases, ImageRows *pictures, const QStringList &knownCodes,
+                                      const CodingWalkProgress &progress)
+{
+    MisplacedCodesScan scan;
+    QSet<QString> known;
+    for (const QString &code : knownCodes)
+        known.insert(code.toUpper());
+    QSet<QString> lostKeys;
+    const auto noteCode = [&](const QString &name) {
+        if (!name.contains(u':'))
+            return;
+        const QString code = codeOfMark(name);
+        const QString key = code.toUpper();
+        if (known.contains(key) || lostKeys.contains(key))
+            return;
+        lostKeys.insert(key);
+        scan.lostCodes.append(code);
+    };
+    const QList<BinaryField> fields = binaryFields(cases);
+    CodingWalkResult walk;
+    RichTextDocument document;   // one scratch document for the walk
+    walkCases(cases, progress, walk, [&] {
+        for (const BinaryField &field : fields) {
+            if (field.picture) {
+                const QString reference = cases.asString(field.index);
+                if (!pictures || reference.isEmpty())
+                    continue;
+                for (const QString &mark : areaMarks(SplitInfoText(pictures->ReadAreas(reference))))
+                    noteCode(mark);
+                continue;
+            }
+            const QByteArray rtf = cases.blob(field.index);
+            if (!rtf.contains(StartWord))
+                continue;
+            QStringList names;
+            GetBookmarkNames(rtf, names);
+            if (names.isEmpty())
+                continue;
+            for (const QString &name : std::as_const(names))
+                noteCode(name);
+            (void)ReadRtf(rtf, &document);
+            for (const TextMark &mark : document.marks(MarkKind::Bookmark)) {
+                if (mark.textLength() <= 0)
+                    ++scan.emptyCodings;
+            }
+        }
+        return true;
+    });
+    scan.ok = walk.ok;
+    scan.stopped = walk.stopped;
+    scan.error = walk.error;
+    std::sort(scan.lostCodes.begin(), scan.lostCodes.end(), [](const QString &a, const QString &b) {
+        const int byCase = a.compare(b, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+    return scan;
+}
+
+bool RemoveEmptyCodings(QByteArray &rtf, int *removed)
+{
+    if (removed)
+        *removed = 0;
+    if (!rtf.contains(StartWord))
+        return false;
+    RichTextDocument document;
+    const RtfReadResult read = ReadRtf(rtf, &document);
+    if (!read.ok || !read.complete)
+        return false;
+    QList<int> objects;   // the positions of the empty marks' objects
+    for (const TextMark &mark : document.marks(MarkKind::Bookmark)) {
+        if (mark.textLength() <= 0) {
+            objects.append(mark.startPos);
+            objects.append(mark.endPos);
+        }
+    }
+    if (objects.isEmpty())
+        return false;
+    // From the end, so that the positions still to come stay; only these objects go, never a name.
+    std::sort(objects.begin(), objects.end(), std::greater<int>());
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const int position : std::as_const(objects)) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    rtf = WriteRtf(&document);
+    if (removed)
+        *removed = int(objects.size() / 2);
+    return true;
+}
+
+CodingWalkResult DeleteEmptyCodings(DbfTable &cases, const CodingWalkProgress &progress)
+{
+    CodingWalkResult result;
+    const QList<BinaryField> fields = binaryFields(cases);
+    walkCases(cases, progress, result, [&] {
+        for (const BinaryField &field : fields) {
+            if (field.picture)
+                continue;
+            QByteArray rtf = cases.blob(field.index);
+            int removed = 0;
+            if (!RemoveEmptyCodings(rtf, &removed))
+                continue;
+            if (!storeDocument(cases, field.index, rtf, result))
+                return false;
+            result.marks += removed;
+        }
+        return true;
+    });
+    return result;
+}
+
+QStringList CodebookCodeNames(const CodebookModel &model)
+{
+    QStringList codes;
+    for (int i = 0; i < model.count(); ++i) {
+        const int state = model.item(i).state;
+        if (state == 2 || state == 3 || state == 4)
+            codes.append(model.item(i).text);
+    }
+    return codes;
+}
+
+int AddRecoveredCodes(CodebookModel &model, const QStringList &codes, const QString &category,
+                      const QString &description, const QTime &time)
+{
+    if (codes.isEmpty())
+        return 0;
+    int parent = -1;
+    for (int i = 0; i < model.count() && parent < 0; ++i) {
+        if (model.level(i) == 0 && !model.item(i).isCode() && model.item(i).text == category)
+            parent = i;
+    }
+    if (parent < 0) {
+        CodebookItem item;
+        item.text = category;
+        item.state = 0;
+        parent = model.addItem(-1, item);
+    }
+    int added = 0;
+    for (const QString &code : codes) {
+        // The parent's index moves as items are added before it; its name finds it again.
+        int at = -1;
+        for (int i = 0; i < model.count() && at < 0; ++i) {
+            if (model.level(i) == 0 && !model.item(i).isCode() && model.item(i).text == category)
+                at = i;
+        }
+        if (AddNewCode(model, at, code, description, QString(), QString(), 0x0000FF, time) >= 0)
+            ++added;
+    }
+    return added;
+}
