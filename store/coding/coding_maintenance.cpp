@@ -119,6 +119,203 @@ QString codeOfMark(const QString &name)
     return name.left(name.indexOf(u':'));
 }
 
+
+// ---- Bookmark groups in the stored bytes ----
+//
+// The program writes a bookmark as the group "{\*\bkmkstart NAME}" or "{\*\bkmkend NAME}" (rtf_writer.h).
+// Walks over thousands of documents find and cut these groups in the bytes; a document with a bookmark in
+// any other form is read by the full RTF reader instead.
+
+struct BookmarkGroup
+{
+    qsizetype begin = 0;       // the "{"
+    qsizetype end = 0;         // one past the "}"
+    qsizetype nameBegin = 0;
+    qsizetype nameEnd = 0;     // the "}"
+    bool start = true;
+};
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// An unescaped backslash at pos: an even number of backslashes stands before it.
+bool isControlBackslash(const QByteArray &rtf, qsizetype pos)
+{
+    qsizetype slashes = 0;
+    for (qsizetype i = pos - 1; i >= 0 && rtf.at(i) == '\\'; --i)
+        ++slashes;
+    return slashes % 2 == 0;
+}
+
+// The end of a name in the program's own escapes: the position of its closing brace, -1 for anything else.
+qsizetype nameEndOf(const QByteArray &rtf, qsizetype pos)
+{
+    while (pos < rtf.size()) {
+        const char c = rtf.at(pos);
+        if (c == '}')
+            return pos;
+        if (c == '{')
+            return -1;
+        if (c != '\\') {
+            ++pos;
+            continue;
+        }
+        if (pos + 1 >= rtf.size())
+            return -1;
+        const char next = rtf.at(pos + 1);
+        if (next == '\\' || next == '{' || next == '}') {
+            pos += 2;
+        } else if (next == '\'') {
+            pos += 4;
+        } else if (next == 'u' && pos + 2 < rtf.size() && (rtf.at(pos + 2) == '-' || isDigit(rtf.at(pos + 2)))) {
+            pos += 3;
+            while (pos < rtf.size() && isDigit(rtf.at(pos)))
+                ++pos;
+            if (pos < rtf.size() && rtf.at(pos) == ' ')
+                ++pos;
+            // The one fallback character.
+            if (pos < rtf.size() && rtf.at(pos) == '\\')
+                pos += 4;
+            else if (pos < rtf.size() && rtf.at(pos) != '}')
+                ++pos;
+        } else {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// Every bookmark group of the text in order; false when one stands in another form than the program's.
+bool findBookmarkGroups(const QByteArray &rtf, QList<BookmarkGroup> &groups)
+{
+    groups.clear();
+    static const QByteArray word = QByteArrayLiteral("\\bkmk");
+    for (qsizetype at = rtf.indexOf(word); at >= 0; at = rtf.indexOf(word, at + 1)) {
+        if (!isControlBackslash(rtf, at))
+            continue;   // "\\bkmk..." is text
+        qsizetype pos = at + 5;
+        qsizetype wordEnd = pos;
+        while (wordEnd < rtf.size() && isLetter(rtf.at(wordEnd)))
+            ++wordEnd;
+        const QByteArrayView name(rtf.constData() + pos, wordEnd - pos);
+        const bool start = name == "start";
+        if (!start && name != "end")
+            continue;   // \bkmkcolf, \bkmkcoll: only inside a group of another form
+        if (at < 3 || rtf.at(at - 1) != '*' || rtf.at(at - 2) != '\\' || rtf.at(at - 3) != '{'
+            || !isControlBackslash(rtf, at - 3) || wordEnd >= rtf.size() || rtf.at(wordEnd) != ' ')
+            return false;
+        BookmarkGroup group;
+        group.begin = at - 3;
+        group.start = start;
+        group.nameBegin = wordEnd + 1;
+        group.nameEnd = nameEndOf(rtf, group.nameBegin);
+        if (group.nameEnd < 0)
+            return false;
+        group.end = group.nameEnd + 1;
+        groups.append(group);
+        at = group.nameEnd;
+    }
+    return true;
+}
+
+// The bytes of a group's name hold ":" or "%", or an escape that may stand for one (then unknown).
+enum class CodingBytes { Coding, Other, Unknown };
+
+CodingBytes codingBytes(const QByteArray &rtf, const BookmarkGroup &group)
+{
+    const QByteArrayView name(rtf.constData() + group.nameBegin, group.nameEnd - group.nameBegin);
+    if (name.contains(':') || name.contains('%'))
+        return CodingBytes::Coding;
+    return name.contains("\\'") || name.contains("\\u") ? CodingBytes::Unknown : CodingBytes::Other;
+}
+
+// Whether a start group may open an empty coding: after it, past line breaks, braces and control words
+// (none of which is text), an end group follows. Every empty coding passes; the reader decides.
+bool mayOpenEmptyCoding(const QByteArray &rtf, qsizetype pos)
+{
+    while (pos < rtf.size()) {
+        const char c = rtf.at(pos);
+        if (c == '\r' || c == '\n' || c == '{' || c == '}') {
+            ++pos;
+            continue;
+        }
+        if (c != '\\' || pos + 1 >= rtf.size())
+            return false;
+        const char next = rtf.at(pos + 1);
+        if (next == '*') {
+            pos += 2;
+            continue;
+        }
+        if (!isLetter(next))
+            return false;
+        qsizetype end = pos + 1;
+        while (end < rtf.size() && isLetter(rtf.at(end)))
+            ++end;
+        if (QByteArrayView(rtf.constData() + pos + 1, end - pos - 1) == "bkmkend")
+            return true;
+        if (end < rtf.size() && rtf.at(end) == '-')
+            ++end;
+        while (end < rtf.size() && isDigit(rtf.at(end)))
+            ++end;
+        if (end < rtf.size() && rtf.at(end) == ' ')
+            ++end;
+        pos = end;
+    }
+    return false;
+}
+
+// The text may hold an empty coding; false means it surely holds none.
+bool mayHoldEmptyCoding(const QByteArray &rtf)
+{
+    QList<BookmarkGroup> groups;
+    if (!findBookmarkGroups(rtf, groups))
+        return true;
+    for (const BookmarkGroup &group : std::as_const(groups)) {
+        if (group.start && mayOpenEmptyCoding(rtf, group.end))
+            return true;
+    }
+    return false;
+}
+
+// Cuts the coding groups out of the bytes. False when the bytes must go through the reader instead.
+bool cutCodingGroups(QByteArray &rtf, int *removed)
+{
+    QList<BookmarkGroup> groups;
+    if (!findBookmarkGroups(rtf, groups))
+        return false;
+    QList<const BookmarkGroup *> codings;
+    int starts = 0;
+    for (const BookmarkGroup &group : std::as_const(groups)) {
+        switch (codingBytes(rtf, group)) {
+        case CodingBytes::Unknown:
+            return false;
+        case CodingBytes::Other:
+            break;
+        case CodingBytes::Coding:
+            codings.append(&group);
+            starts += group.start ? 1 : 0;
+            break;
+        }
+    }
+    QByteArray cut;
+    cut.reserve(rtf.size());
+    qsizetype from = 0;
+    for (const BookmarkGroup *group : std::as_const(codings)) {
+        cut.append(rtf.constData() + from, group->begin - from);
+        from = group->end;
+    }
+    cut.append(rtf.constData() + from, rtf.size() - from);
+    rtf = std::move(cut);
+    *removed = starts;
+    return true;
+}
 } // namespace
 
 bool IsCodingMark(const QString &name)
@@ -137,6 +334,13 @@ bool RemoveCodingMarks(QByteArray &rtf, int *removed)
     names.removeIf([](const QString &name) { return !IsCodingMark(name); });
     if (names.isEmpty())
         return false;
+    // The program's own bookmark groups are cut out of the bytes; the text around them stays as it was.
+    int cutCount = 0;
+    if (cutCodingGroups(rtf, &cutCount)) {
+        if (removed)
+            *removed = cutCount;
+        return true;
+    }
     RichTextDocument document;
     const RtfReadResult read = ReadRtf(rtf, &document);
     // A document that could not be read whole is never written back: what was not read would be lost.
@@ -241,6 +445,8 @@ MisplacedCodesScan FindMisplacedCodes(DbfTable &cases, ImageRows *pictures, cons
                 continue;
             for (const QString &name : std::as_const(names))
                 noteCode(name);
+            if (!mayHoldEmptyCoding(rtf))
+                continue;
             (void)ReadRtf(rtf, &document);
             for (const TextMark &mark : document.marks(MarkKind::Bookmark)) {
                 if (mark.textLength() <= 0)
@@ -263,7 +469,7 @@ bool RemoveEmptyCodings(QByteArray &rtf, int *removed)
 {
     if (removed)
         *removed = 0;
-    if (!rtf.contains(StartWord))
+    if (!rtf.contains(StartWord) || !mayHoldEmptyCoding(rtf))
         return false;
     RichTextDocument document;
     const RtfReadResult read = ReadRtf(rtf, &document);

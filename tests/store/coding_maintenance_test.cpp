@@ -162,13 +162,22 @@ TEST_F(CodingMaintenanceTest, ClearingStopsAfterTheCaseOnWhichStopWasAsked)
     EXPECT_EQ(read(stored(2, u"DOC"_s)).names, QStringList{s1});
 }
 
-TEST_F(CodingMaintenanceTest, ADocumentThatCannotBeReadWholeIsNeverWrittenBack)
+TEST_F(CodingMaintenanceTest, ADocumentThatCannotBeReadWholeLosesNothing)
 {
-    QByteArray broken = document(Text, {{coding(u"Stress"_s, u"AAAAAAAAA"_s), 0, 5}});
+    const QString name = coding(u"Stress"_s, u"AAAAAAAAA"_s);
+    QByteArray broken = document(Text, {{name, 0, 5}});
     broken.chop(3);   // the closing braces are missing
-    QByteArray rtf = broken;
+    // The program's own bookmark groups are cut from the bytes: nothing else changes.
+    QByteArray cut = broken;
+    ASSERT_TRUE(RemoveCodingMarks(cut));
+    EXPECT_EQ(cut, QByteArray(broken).replace("{\\*\\bkmkstart " + name.toLatin1().replace("\xA6", "\\'a6") + "}", "")
+                       .replace("{\\*\\bkmkend " + name.toLatin1().replace("\xA6", "\\'a6") + "}", ""));
+    EXPECT_FALSE(cut.contains("bkmk"));
+    // A bookmark in another form needs the reader; a document it cannot read whole is never written back.
+    QByteArray other = QByteArray(broken).replace("\\bkmkstart ", "\\bkmkstart\\bkmkcolf0 ");
+    QByteArray rtf = other;
     EXPECT_FALSE(RemoveCodingMarks(rtf));
-    EXPECT_EQ(rtf, broken);
+    EXPECT_EQ(rtf, other);
     EXPECT_FALSE(RemoveEmptyCodings(rtf));
 }
 
