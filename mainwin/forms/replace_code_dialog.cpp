@@ -169,6 +169,12 @@ void TReplaceCodeDlg::RefreshButtons()
 CodeSearchStep TReplaceCodeDlg::findNext()
 {
     const QString code = SearchCode->text();
+    // Another code is a new search: one that stood at the end would otherwise search nothing more.
+    if (code != m_searchedCode) {
+        if (m_state.Started())
+            m_state.StartOver();
+        m_searchedCode = code;
+    }
     const bool all = m_state.ReplacingAll();
     m_host.BeginCodeSearch(all);
     CodeSearchStep step = CodeSearchStep::EndOfCases;

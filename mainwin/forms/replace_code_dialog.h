@@ -81,4 +81,5 @@ private:
     CodeSearchHost &m_host;
     const CodebookModel *m_codebook;
     CodeSearchState m_state;
+    QString m_searchedCode;
 };

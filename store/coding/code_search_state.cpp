@@ -130,6 +130,18 @@ void CodeSearchState::RestartAtFirst()
     m_foundName.clear();
 }
 
+void CodeSearchState::StartOver()
+{
+    if (!m_records.isEmpty() && m_position >= m_records.size())
+        m_position = int(m_records.size()) - 1;
+    m_docIndex = -1;
+    m_markIndex = -1;
+    m_foundName.clear();
+    m_foundCount = 0;
+    m_askedToWrap = false;
+    m_startedAtFirst = m_position == 0;
+}
+
 QString CodeSearchState::NotFound(const QString &code)
 {
     return code + trText(" not found!");

@@ -51,6 +51,9 @@ public:
     CodeSearchEnd AtEnd(const QString &code);
     // Starts again at the first case and the first chosen variable (after Yes to the question).
     void RestartAtFirst();
+    // Another code is looked for: a new search from the case the search stands on, its counts and the
+    // question about starting over fresh.
+    void StartOver();
     // The same search found nothing again after it started over.
     static QString NotFound(const QString &code);
 

@@ -219,4 +219,20 @@ TEST(CodeSearch, ChangingTheVariablesMidSearchKeepsTheVariableStillChosen)
     EXPECT_EQ(state.FoundName(), u"A:n"_s);
 }
 
+TEST(CodeSearch, AnotherCodeStartsANewSearchWhereTheLastOneStood)
+{
+    const Project project{{u"1/DOC"_s, {u"A:1"_s, u"B:1"_s}}, {u"2/DOC"_s, {u"B:2"_s}}};
+    CodeSearchState state({1, 2}, 1);
+    state.Execute();
+    state.SetSelectedDocs({u"DOC"_s});
+    EXPECT_EQ(allHits(state, u"A"_s, project), QStringList{u"1/DOC/A:1#0"_s});
+    ASSERT_TRUE(state.AtEndOfCases());
+    state.StartOver();
+    EXPECT_EQ(state.FoundCount(), 0);
+    EXPECT_FALSE(state.StartedAtFirst());
+    EXPECT_EQ(allHits(state, u"B"_s, project), QStringList{u"2/DOC/B:2#0"_s});
+    // From the last case the question comes once more, now for the new code.
+    EXPECT_EQ(state.AtEnd(u"B"_s).question, u"Do you want to continue searching at the beginning of the file?"_s);
+}
+
 } // namespace
