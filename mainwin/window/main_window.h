@@ -369,9 +369,10 @@ public:
 private:
     void createMaintenanceCommands();
     // A walk over every case begins (the shown document committed; false when it could not be) and ends
-    // (the first case shown with its stored documents).
+    // (the case current before shown again, with its documents as stored).
     bool beginCodingWalk();
     void endCodingWalk();
+    int m_walkRecord = 0;
     // ---- end of coding maintenance ----
 
 public:

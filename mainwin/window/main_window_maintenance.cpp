@@ -236,6 +236,7 @@ void TMain::createMaintenanceCommands()
 {
     BindCommand(Clearallcodings1, &TMain::Clearcodings1Click);
     BindCommand(RetrieveMisplaced1, &TMain::Findlostcodings1Click);
+    CodeMenu->addSeparator();
     Replace1 = addMenuAction(CodeMenu, u"Replace1"_s, tr("Search && Replace..."));
     Replace2 = addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
     BindCommand(Replace1, &TMain::Replace1Click);
@@ -251,6 +252,7 @@ bool TMain::beginCodingWalk()
     SaveModifications();
     if (TheMemo && TheMemo->document()->isModified())
         return false;
+    m_walkRecord = DM->Table1.recordNumber();
     CaseListBuilding = true;
     BulkScanActive = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -267,11 +269,12 @@ void TMain::endCodingWalk()
     if (DM)
         DM->Table1EnableControls();
     QGuiApplication::restoreOverrideCursor();
-    // The first case, with its documents as they are stored now.
-    if (!m_caseOrder.isEmpty()) {
-        MoveToRecord(m_caseOrder.first());
-        if (DM && DM->Table1.isOpen() && DM->Table1.recordNumber() != m_caseOrder.first())
-            (void)DM->Table1.gotoRecord(m_caseOrder.first());
+    // The case current before (else the first), with its documents as they are stored now.
+    const int record = m_casePosition.contains(m_walkRecord) || m_caseOrder.isEmpty() ? m_walkRecord : m_caseOrder.first();
+    if (record > 0 && DM && DM->Table1.isOpen()) {
+        MoveToRecord(record);
+        if (DM->Table1.recordNumber() != record)
+            (void)DM->Table1.gotoRecord(record);
     }
     ReadRecord(false);
 }

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,8 +248,8 @@ TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
         EXPECT_EQ(answerer.inputs().first().label, u"Type YES to confirm removal of all codings"_s);
     }
     if (c.cleared) {
-        // The first case is shown with its stored document.
-        EXPECT_EQ(DM->Table1.recordNumber(), m_window->CaseListOrder().first());
+        // The case stays current and shows its document as stored.
+        EXPECT_EQ(DM->Table1.recordNumber(), 1);
         EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), 1);
         EXPECT_FALSE(m_window->TheMemo->document()->isModified());
         EXPECT_TRUE(allCodes().isEmpty()) << allCodes().join(u',').toStdString();
@@ -308,6 +309,10 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Found 1 empty codes. Do you want to delete them?"_s,
                                              u"1 codes have been retrieved"_s}));
+    // The case stays current and shows its document as stored.
+    EXPECT_EQ(DM->Table1.recordNumber(), 2);
+    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+    EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), joseph.size());
     const int recovered = codebookIndex(u"Recovered"_s);
     ASSERT_GE(recovered, 0);
     EXPECT_EQ(m_window->Codebook->level(recovered), 0);
@@ -394,6 +399,20 @@ TEST_F(MaintenanceWindowTest, ReplaceAllRecodesEveryCodingAndCountsThem)
         choose(dialog, u"Gestures of care"_s, u"Company"_s, {u"FIELDNOTE"_s});
         dialog->FindBtn->click();
         ASSERT_TRUE(dialog->ReplaceAllBtn->isEnabled());
+        if (const QByteArray shot = qgetenv("TESSERA_SCREENSHOT"); !shot.isEmpty()) {
+            // The dialog beside the document with the coding found.
+            dialog->move(m_window->mapToGlobal(QPoint(420, 400)));
+            settle();
+            QImage picture = m_window->grab().toImage();
+            {
+                QPainter painter(&picture);
+                const QPoint at = m_window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0)));
+                painter.drawPixmap(at, dialog->grab());
+                painter.setPen(Qt::darkGray);
+                painter.drawRect(QRect(at, dialog->size()).adjusted(-1, -1, 0, 0));
+            }
+            picture.save(QString::fromLocal8Bit(shot));
+        }
         dialog->ReplaceAllBtn->click();
     });
     EXPECT_EQ(answerer.texts(), QStringList{u"3 replacements!"_s});
