@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,29 @@ TEST_F(MaintenanceWindowTest, FindNextFindsTheFirstCodingOfTheFirstCaseAndNoName
     ASSERT_EQ(selections.size(), 1);
     EXPECT_TRUE(selections.first().startsWith(u"We live in a flat"_s)) << selections.first().toStdString();
     EXPECT_EQ(answerer.texts(), QStringList{u"Change not found!"_s});
+}
+
+TEST_F(MaintenanceWindowTest, CodeBoxesHoldCodesAndTheVariablesChosenAreKeptForTheNextOpening)
+{
+    showDocument(1, u"INTERVIEW"_s);
+    searchCode([&](TReplaceCodeDlg *dialog) {
+        // A category picked in the drop-down gives its first code.
+        QTreeWidget *tree = dialog->SearchCode->Tree();
+        dialog->SearchCode->showPopup();
+        QTreeWidgetItem *category = dialog->SearchCode->itemOfPath(u"Garden life"_s);
+        ASSERT_NE(category, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(category).center());
+        EXPECT_EQ(dialog->SearchCode->text(), u"Shared work"_s);
+        dialog->ReplaceCode->setText(u"Garden life\\Seasons\\Harvest"_s);
+        EXPECT_EQ(dialog->ReplaceCode->text(), u"Harvest"_s);
+        // No variable chosen: nothing to search in.
+        choose(dialog, u"Shared work"_s, u"Harvest"_s, {});
+        EXPECT_FALSE(dialog->FindBtn->isEnabled());
+        choose(dialog, u"Shared work"_s, u"Harvest"_s, {u"FIELDNOTE"_s, u"GARDENPLAN"_s});
+        EXPECT_TRUE(dialog->FindBtn->isEnabled());
+    });
+    searchCode([&](TReplaceCodeDlg *dialog) { EXPECT_EQ(dialog->MemoListText(), u"[FIELDNOTE;GARDENPLAN]"_s); });
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 TEST_F(MaintenanceWindowTest, FromALaterCaseTheSearchOffersToContinueAtTheBeginning)
