@@ -1,7 +1,8 @@
 // The walks over every case's codings, at project scale: 10,000 cases, each with a 20 kB document holding 20
 // codings (about 270 MB of RTF in all).
 //   reading every document           the yardstick: what any walk pays to visit the documents
-//   "Retrieve Misplaced Codes..."    every code looked up, empty codings counted (the codebook knows none)
+//   "Retrieve Misplaced Codes..."    every code looked up, empty codings counted (the codebook knows none),
+//                                    and the second pass that deletes empty codings (there are none)
 //   "Clear all Codings..."           every coding removed and every document written back
 // The goal: each walk under 10 s.
 
@@ -90,6 +91,11 @@ int main(int argc, char **argv)
     report("Retrieve Misplaced Codes (scan)", seconds(clock), true);
     std::printf("      %lld codes lost, %d empty codings\n", static_cast<long long>(scan.lostCodes.size()),
                 scan.emptyCodings);
+
+    clock.restart();
+    const CodingWalkResult emptied = DeleteEmptyCodings(table, progress);
+    report("deleting empty codings (none)", seconds(clock), true);
+    std::printf("      %d documents written\n", emptied.documents);
 
     clock.restart();
     const CodingWalkResult cleared = ClearAllCodings(table, nullptr, progress);

@@ -191,7 +191,7 @@ CodeSearchStep TReplaceCodeDlg::findNext()
         m_host.ShowSearchCase(m_state.FoundRecord(), m_state.FoundVariable(), m_state.FoundName(),
                               m_state.FoundOccurrence());
     else
-        m_host.ShowSearchCase(m_state.CurrentRecord(), m_state.CurrentVariable(), QString(), 0);
+        m_host.ShowSearchCase(m_state.CurrentRecord(), QString(), QString(), 0);   // the variable shown stays
     if (step != CodeSearchStep::EndOfCases)
         return step;
 

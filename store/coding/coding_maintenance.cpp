@@ -418,7 +418,8 @@ MisplacedCodesScan FindMisplacedCodes(DbfTable &cases, ImageRows *pictures, cons
             return;
         const QString code = codeOfMark(name);
         const QString key = code.toUpper();
-        if (known.contains(key) || lostKeys.contains(key))
+        // A name without a code before its ":" gives no code to recover.
+        if (code.trimmed().isEmpty() || known.contains(key) || lostKeys.contains(key))
             return;
         lostKeys.insert(key);
         scan.lostCodes.append(code);

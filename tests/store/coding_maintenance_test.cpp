@@ -186,7 +186,8 @@ TEST_F(CodingMaintenanceTest, MisplacedCodesAreEachCodeOnceSortedAndEmptyCodings
     addCase(1, document(Text, {{coding(u"stress"_s, u"A"_s), 0, 5},      // known in another letter case
                                {coding(u"Lost"_s, u"B"_s), 6, 10},
                                {coding(u"Zeta"_s, u"C"_s), 12, 12},       // empty
-                               {u"_Toc1"_s, 20, 25}}),                     // no coding
+                               {u"_Toc1"_s, 20, 25},                       // no coding
+                               {u":45000&Tulip%^G"_s, 26, 30}}),           // no code before the ":"
             document(Text, {{coding(u"Anger"_s, u"D"_s), 0, 5}}));
     addCase(2, document(Text, {{coding(u"LOST"_s, u"E"_s), 0, 5}, {coding(u"Lost"_s, u"F"_s), 7, 7}}));
     const MisplacedCodesScan scan = FindMisplacedCodes(m_cases, nullptr, {u"Stress"_s, u"Work"_s});
