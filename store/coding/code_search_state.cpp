@@ -1,5 +1,7 @@
 #include "store/coding/code_search_state.h"
 
+#include "store/coding/codebook_edit.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -57,7 +59,9 @@ bool CodeSearchState::CanFind(const QString &code) const
 
 bool CodeSearchState::CanReplace(const QString &code, const QString &replacement) const
 {
-    return CanFind(code) && !replacement.isEmpty() && !m_foundName.isEmpty();
+    // A replacement with a character that code names refuse (":" above all) would break the coding's name.
+    return CanFind(code) && !replacement.trimmed().isEmpty() && !HasRefusedNameChars(replacement, true)
+           && !m_foundName.isEmpty();
 }
 
 CodeSearchStep CodeSearchState::FindNext(const QString &code, const CodeSearchMarks &marks,

@@ -40,7 +40,7 @@ public:
 
     // "Find Next" may run: a code to look for and a variable to look in.
     bool CanFind(const QString &code) const;
-    // "Replace" and "Replace all" may run: a replacement and a coding found.
+    // "Replace" and "Replace all" may run: a replacement a code name may be and a coding found.
     bool CanReplace(const QString &code, const QString &replacement) const;
 
     // Searches on from the last coding found for a coding of code (its name begins with code and ":",

@@ -156,7 +156,8 @@ TEST(CodeSearch, ReplacementKeepsEverythingAfterTheCode)
     EXPECT_FALSE(state.CanReplace(u"Old"_s, u"New"_s));   // nothing found yet
     ASSERT_EQ(state.FindNext(u"Old"_s, marksOf(project)), CodeSearchStep::Found);
     EXPECT_TRUE(state.CanReplace(u"Old"_s, u"New"_s));
-    EXPECT_FALSE(state.CanReplace(u"Old"_s, QString()));
+    for (const QString &refused : {QString(), u" "_s, u"New:x"_s, u"a{b"_s, u"a%b"_s, u"a\\b"_s})
+        EXPECT_FALSE(state.CanReplace(u"Old"_s, refused)) << refused.toStdString();
     EXPECT_EQ(state.ReplacementName(u"New"_s), u"New:45000&Tulip%^ABCDEFGHI-000\u00A6note: a\u00A0"_s);
 }
 
