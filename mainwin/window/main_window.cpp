@@ -580,6 +580,7 @@ void TMain::FormCreate()
         createCommentCommands();
         createRecodeCommands();
         createCodebookPrintCommands();
+        createMaintenanceCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

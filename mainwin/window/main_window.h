@@ -356,6 +356,26 @@ private:
     // ---- end of removing, resizing and taking along codings ----
 
 public:
+    // ---- Coding maintenance and "Search code" (main_window_maintenance.cpp) ----
+    // "Clear all Codings...": every coding of every document and picture goes, the text stays.
+    void Clearcodings1Click();
+    // "Retrieve Misplaced Codes...": codes used by codings but missing from the codebook come back under
+    // "Recovered"; empty codings may be deleted.
+    void Findlostcodings1Click();
+    // "Search && Replace...": the "Search code" dialog.
+    void Replace1Click();
+    QAction *Replace1 = nullptr;   // Codes menu
+    QAction *Replace2 = nullptr;   // CodePopup
+private:
+    void createMaintenanceCommands();
+    // A walk over every case begins (the shown document committed; false when it could not be) and ends
+    // (the case current before shown again, with its documents as stored).
+    bool beginCodingWalk();
+    void endCodingWalk();
+    int m_walkRecord = 0;
+    // ---- end of coding maintenance ----
+
+public:
     // ---- Codebook and coding marks (main_window_codebook.cpp) ----
     // The codebook of the open project; CodeList and CodeList2 show it.
     CodebookModel *Codebook = nullptr;

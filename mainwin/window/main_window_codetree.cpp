@@ -371,6 +371,7 @@ void TMain::CodeMenuClick()
             action->setEnabled(entry.enabled);
         };
         apply(SortCodebook1, d.sortMenu);
+        apply(Replace1, d.searchReplace);
         apply(ExportCodebook1, d.exportCodes);
         apply(ExpandallCodes, d.expandCollapse);
         apply(CollapseallCodes, d.expandCollapse);
@@ -392,6 +393,7 @@ void TMain::CodePopupPopup()
             action->setEnabled(entry.enabled);
         };
         apply(SortCodebook2, d.sortPopup);
+        apply(Replace2, d.searchReplace);
         apply(ExpandallCodes2, d.expandCollapse);
         apply(CollapseallCodes2, d.expandCollapse);
         apply(DragCode1, d.dragDrop);

@@ -173,7 +173,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
               (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s, u"CodedText1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu),
               (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s, u"Printcodebook1"_s, u"ExpandallCodes"_s,
-                           u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s}));
+                           u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s, u"Replace1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
     EXPECT_TRUE(window->CaseListStale);

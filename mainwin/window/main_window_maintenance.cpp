@@ -1,0 +1,385 @@
+// TMain: work on the codings of the whole case table: "Clear all Codings...", "Retrieve Misplaced
+// Codes..." (codes used by codings but missing from the codebook, and empty codings) and "Search code",
+// which steps through one code's codings and recodes them.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/image_view.h"
+#include "mainwin/forms/replace_code_dialog.h"
+#include "mainwin/menu_decisions.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/table/dbf_table.h"
+#include "store/coding/code_search_state.h"
+#include "store/coding/codebook_model.h"
+#include "store/coding/coding_maintenance.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/image_store.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/progress.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTextCursor>
+#include <QTime>
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The progress of a walk over the cases: shown at most twice a second, with Stop.
+class WalkFeedback
+{
+public:
+    explicit WalkFeedback(QString message) : m_message(std::move(message))
+    {
+        CancelRequested = false;
+        m_timer.start();
+    }
+    ~WalkFeedback() { ShowProgress(QString(), false, 0); }
+    WalkFeedback(const WalkFeedback &) = delete;
+    WalkFeedback &operator=(const WalkFeedback &) = delete;
+
+    bool operator()(int done, int total)
+    {
+        if (m_timer.elapsed() >= 500) {
+            m_timer.restart();
+            ShowProgress(m_message, true, total > 0 ? 100.0 * double(done) / double(total) : 0.0);
+        }
+        return !CancelRequested;
+    }
+
+private:
+    QString m_message;
+    QElapsedTimer m_timer;
+};
+
+QStringList binaryVariables(const DbfTable &table)
+{
+    QStringList names;
+    for (int i = 0; i < table.fieldCount(); ++i) {
+        if (VarDataTypeOf(table.field(i)) == VarDataType::Blob)
+            names.append(table.field(i).name);
+    }
+    return names;
+}
+
+// The main window as "Search code" sees it.
+class WindowCodeSearchHost : public CodeSearchHost
+{
+public:
+    explicit WindowCodeSearchHost(TMain &window) : m_window(window) {}
+
+    QStringList SearchMarkNames(int record, const QString &variable) override
+    {
+        DbfTable &table = DM->Table1;
+        const int field = table.fieldIndex(variable);
+        if (field < 0 || !table.gotoRecord(record))
+            return {};
+        QStringList names;
+        if (IsImageField(table, variable)) {
+            ImageRows *pictures = m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr;
+            const QString reference = table.asString(field);
+            if (!pictures || reference.isEmpty())
+                return {};
+            names = SplitInfoText(pictures->ReadAreas(reference));
+            if (!names.isEmpty())
+                names.removeFirst();
+            GBookmarkGetList(names);
+        } else if (VarDataTypeOf(table.field(field)) == VarDataType::Blob) {
+            GetBookmarkNames(table.blob(field), names);
+        }
+        CheckCodeListAccess(names);
+        return names;
+    }
+
+    void BeginCodeSearch(bool replacingAll) override
+    {
+        // The shown document goes into its case first: the search reads the stored documents.
+        m_window.SaveModifications();
+        m_window.BulkScanActive = true;
+        if (!replacingAll)
+            m_window.DisableMemo();
+        DM->Table1DisableControls();
+        m_window.ClearMargin();
+        m_feedback.emplace(QCoreApplication::translate("TMain", "Searching codings"));
+    }
+
+    void EndCodeSearch(bool replacingAll) override
+    {
+        m_feedback.reset();
+        m_window.BulkScanActive = false;
+        DM->Table1EnableControls();
+        if (!replacingAll)
+            m_window.EnableMemo();
+    }
+
+    void ShowSearchCase(int record, const QString &variable, const QString &name, int occurrence) override
+    {
+        DbfTable &table = DM->Table1;
+        if (record <= 0)
+            return;
+        const bool there = table.recordNumber() == record;
+        m_window.MoveToRecord(record);
+        if (there || table.recordNumber() != record) {
+            (void)table.gotoRecord(record);
+            m_window.ReadRecord(false);
+        }
+        if (!variable.isEmpty() && variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0) {
+            const int index = m_window.TextList->findText(variable, Qt::MatchFixedString);
+            if (index >= 0)
+                m_window.TextList2Change(index);
+        }
+        if (name.isEmpty())
+            return;
+        if (IsImageField(table, variable)) {
+            if (m_window.MMEditDlg)
+                m_window.MMEditDlg->GBookmarkSelect(name);
+            return;
+        }
+        const QList<TextMark> marks = m_window.TheMemo->richDocument()->marksNamed(MarkKind::Bookmark, name);
+        if (occurrence < 0 || occurrence >= marks.size())
+            return;
+        const TextMark &mark = marks.at(occurrence);
+        QTextCursor cursor = m_window.TheMemo->textCursor();
+        cursor.setPosition(mark.textStart());
+        cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
+        m_window.TheMemo->setTextCursor(cursor);
+        m_window.TheMemo->ensureCursorVisible();
+        m_window.SelectedMarkName = name;
+        if (m_window.Image1)
+            m_window.Image1->setHoveredName(name);
+        m_window.RefreshMarks(&m_window, true);
+    }
+
+    bool ReplaceSearchCoding(int record, const QString &variable, const QString &name, int occurrence,
+                             const QString &newName) override
+    {
+        DbfTable &table = DM->Table1;
+        if (table.recordNumber() != record)
+            ShowSearchCase(record, variable, QString(), 0);
+        if (table.recordNumber() != record)
+            return false;
+        const QString cleanName = QString(newName).remove(u'{');
+        if (IsImageField(table, variable)) {
+            ImageRows *pictures = m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr;
+            const QString reference = table.asString(table.fieldIndex(variable));
+            if (!pictures || !pictures->Locate(reference))
+                return false;
+            QStringList lines = pictures->InfoLines();
+            int renamed = 0;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QString &line = lines.at(i);
+                if (!IsAreaCodingLine(line) || AreaMarkOf(line) != name)
+                    continue;
+                lines[i] = line.left(line.size() - name.size()) + cleanName;
+                ++renamed;
+            }
+            if (renamed == 0)
+                return false;
+            QString error;
+            if (!pictures->SetInfoLines(lines, &error)) {
+                ShowError(error);
+                return false;
+            }
+            ModificationCounter += renamed;
+            ProjectModified = true;
+            m_window.RefreshImageMarks();
+            if (m_window.MMEditDlg)
+                m_window.MMEditDlg->GBookmarkSelect(cleanName);
+            return true;
+        }
+        if (variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0)
+            return false;
+        TnrDBWPRichText *editor = m_window.TheMemo;
+        const QList<TextMark> marks = editor->richDocument()->marksNamed(MarkKind::Bookmark, name);
+        if (occurrence < 0 || occurrence >= marks.size())
+            return false;
+        {
+            const WritableScope writable(editor);
+            if (!RenameMarkAt(editor->document(), marks.at(occurrence).startPos, cleanName))
+                return false;
+        }
+        ++ModificationCounter;
+        editor->document()->setModified(true);
+        m_window.RefreshBookmarks = true;
+        m_window.RefreshMarks(&m_window, true);
+        return true;
+    }
+
+    bool CodeSearchProgress(int done, int total) override { return !m_feedback || (*m_feedback)(done, total); }
+
+private:
+    TMain &m_window;
+    std::optional<WalkFeedback> m_feedback;
+};
+
+} // namespace
+
+void TMain::createMaintenanceCommands()
+{
+    BindCommand(Clearallcodings1, &TMain::Clearcodings1Click);
+    BindCommand(RetrieveMisplaced1, &TMain::Findlostcodings1Click);
+    CodeMenu->addSeparator();
+    Replace1 = addMenuAction(CodeMenu, u"Replace1"_s, tr("Search && Replace..."));
+    Replace2 = addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
+    BindCommand(Replace1, &TMain::Replace1Click);
+    BindCommand(Replace2, &TMain::Replace1Click);
+}
+
+bool TMain::beginCodingWalk()
+{
+    if (!DM || !DM->Table1.isOpen())
+        return false;
+    // The shown document goes into its case first, or the walk would miss its edits and the editor
+    // would later write its stale copy over the walk's work.
+    SaveModifications();
+    if (TheMemo && TheMemo->document()->isModified())
+        return false;
+    m_walkRecord = DM->Table1.recordNumber();
+    CaseListBuilding = true;
+    BulkScanActive = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    DM->Table1DisableControls();
+    DisableMemo();
+    return true;
+}
+
+void TMain::endCodingWalk()
+{
+    EnableMemo();
+    BulkScanActive = false;
+    CaseListBuilding = false;
+    if (DM)
+        DM->Table1EnableControls();
+    QGuiApplication::restoreOverrideCursor();
+    // The case current before (else the first), with its documents as they are stored now.
+    const int record = m_casePosition.contains(m_walkRecord) || m_caseOrder.isEmpty() ? m_walkRecord : m_caseOrder.first();
+    if (record > 0 && DM && DM->Table1.isOpen()) {
+        MoveToRecord(record);
+        if (DM->Table1.recordNumber() != record)
+            (void)DM->Table1.gotoRecord(record);
+    }
+    ReadRecord(false);
+}
+
+void TMain::Clearcodings1Click()
+{
+    // The rights are asked again: the menu may have been enabled before the coder changed.
+    if (!DecideMaintenance(!DataFile.isEmpty(), RightsString).clearAllCodings)
+        return;
+    if (!AskYesNo(tr("Are you sure you want to remove all codings?")))
+        return;
+    QString answer;
+    if (!PromptInput(tr("Confirmation"), tr("Type YES to confirm removal of all codings"), answer)
+        || answer.toUpper() != u"YES"_s) {
+        ShowInfo(tr("Aborted!"));
+        return;
+    }
+    if (!beginCodingWalk()) {
+        if (!DocumentPostError.isEmpty())
+            ShowError(DocumentPostError);
+        return;
+    }
+    CodingWalkResult result;
+    {
+        const auto restore = qScopeGuard([this] { endCodingWalk(); });
+        WalkFeedback feedback(tr("Clearing codings"));
+        ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+        result = ClearAllCodings(DM->Table1, pictures, std::ref(feedback));
+        ModificationCounter += result.marks;
+        if (result.documents > 0 || result.pictures > 0)
+            ProjectModified = true;
+    }
+    if (!result.ok)
+        ShowError(tr("The codings could not be removed from every case.") + u"\n\n"_s + result.error);
+}
+
+void TMain::Findlostcodings1Click()
+{
+    if (!DecideMaintenance(!DataFile.isEmpty(), RightsString).retrieveMisplaced || !Codebook)
+        return;
+    if (!beginCodingWalk()) {
+        if (!DocumentPostError.isEmpty())
+            ShowError(DocumentPostError);
+        return;
+    }
+    MisplacedCodesScan scan;
+    bool deleteEmpty = false;
+    CodingWalkResult deleted;
+    {
+        const auto restore = qScopeGuard([this] { endCodingWalk(); });
+        ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+        {
+            WalkFeedback feedback(tr("Looking for misplaced codes"));
+            scan = FindMisplacedCodes(DM->Table1, pictures, CodebookCodeNames(*Codebook), std::ref(feedback));
+        }
+        if (!scan.ok || scan.stopped)
+            return;
+        // Empty codings are removed only by a coder who may remove codings.
+        if (scan.emptyCodings > 0 && HasRight(RightAssignRemoveCodings)) {
+            QGuiApplication::restoreOverrideCursor();
+            deleteEmpty = AskYesNo(tr("Found %1 empty codes. Do you want to delete them?").arg(scan.emptyCodings));
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        if (deleteEmpty) {
+            WalkFeedback feedback(tr("Deleting empty codings"));
+            deleted = DeleteEmptyCodings(DM->Table1, std::ref(feedback));
+            ModificationCounter += deleted.marks;
+            if (deleted.documents > 0)
+                ProjectModified = true;
+        }
+    }
+    if (!deleted.ok) {
+        ShowError(tr("The empty codings could not be removed from every case.") + u"\n\n"_s + deleted.error);
+        return;
+    }
+    if (scan.lostCodes.isEmpty()) {
+        ShowInfo(tr("No lost code had been found!"));
+        return;
+    }
+    const int added = AddRecoveredCodes(*Codebook, scan.lostCodes, tr("Recovered"), tr("Recovered code"),
+                                        QTime::currentTime());
+    FillCodeViews();
+    if (!SaveCode()) {
+        ShowError(tr("The codebook could not be written."));
+        return;
+    }
+    ProjectModified = true;
+    ShowInfo(QString::number(added) + tr(" codes have been retrieved"));
+}
+
+void TMain::Replace1Click()
+{
+    if (!CanCode || !DM || !DM->Table1.isOpen() || !Codebook)
+        return;
+    SaveModifications();
+    WindowCodeSearchHost host(*this);
+    const int current = DM->Table1.recordNumber();
+    TReplaceCodeDlg dialog(host, Codebook, m_caseOrder, current, this);
+    const auto commit = qScopeGuard([this] {
+        // The last recoding goes into its case; the margin shows the document as it is.
+        SaveModifications();
+        BulkScanActive = false;
+        if (DM)
+            DM->Table1EnableControls();
+        EnableMemo();
+    });
+    dialog.Execute(binaryVariables(DM->Table1), CurrentDocVar);
+}
