@@ -579,6 +579,7 @@ void TMain::FormCreate()
         createTransformCommands();
         createCommentCommands();
         createRecodeCommands();
+        createSearchCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
