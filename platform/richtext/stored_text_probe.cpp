@@ -10,20 +10,32 @@
 
 namespace {
 
+// The lower-case ASCII letter or digit of each byte; 0 for the other bytes.
+struct AsciiFolding
+{
+    constexpr AsciiFolding()
+    {
+        for (int c = 'a'; c <= 'z'; ++c)
+            table[c] = char(c);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            table[c] = char(c - 'A' + 'a');
+        for (int c = '0'; c <= '9'; ++c)
+            table[c] = char(c);
+    }
+    char table[256] = {};
+};
+constexpr AsciiFolding Folding;
+
 // The lower-case ASCII letter or digit a character folds to; 0 for any other character.
 char FoldedAscii(char32_t c)
 {
-    if (c >= U'a' && c <= U'z')
-        return char(c);
-    if (c >= U'A' && c <= U'Z')
-        return char(c - U'A' + U'a');
-    if (c >= U'0' && c <= U'9')
-        return char(c);
-    if (c < 0x80 || c > 0xFFFF)
+    if (c < 0x80)
+        return Folding.table[c];
+    if (c > 0xFFFF)
         return 0;
     // A few characters outside ASCII fold to an ASCII letter (the Kelvin sign, the long s).
     const char16_t folded = QChar(char16_t(c)).toCaseFolded().unicode();
-    return folded < 0x80 && folded != c ? FoldedAscii(folded) : 0;
+    return folded < 0x80 ? Folding.table[folded] : 0;
 }
 
 // The destinations whose text the document reader never shows (as its own list says; a word missing
@@ -62,14 +74,16 @@ class SkeletonSink
 public:
     using Tokenizer = RtfTokenizer<char>;
 
-    explicit SkeletonSink(qsizetype sizeHint) { m_out.reserve(sizeHint / 2 + 16); }
-
     QByteArray read(QByteArrayView rtf)
     {
+        // Each byte read writes at most one character.
+        m_out.resize(rtf.size() + 1);
+        m_data = m_out.data();
         Tokenizer tokenizer(rtf.data(), rtf.size());
         m_tokenizer = &tokenizer;
         tokenizer.run(*this);
         m_tokenizer = nullptr;
+        m_out.truncate(m_size);
         return m_out;
     }
 
@@ -142,7 +156,7 @@ public:
             return;
         }
         if (!m_hidden.back())
-            character(byte < 0x80 ? char32_t(byte) : char32_t(0x80));
+            put(Folding.table[byte]);
     }
 
     void brokenEscape() {}
@@ -155,10 +169,8 @@ public:
         }
         if (m_hidden.back())
             return;
-        for (qsizetype i = 0; i < length; ++i) {
-            const unsigned char byte = static_cast<unsigned char>(begin[i]);
-            character(byte < 0x80 ? char32_t(byte) : char32_t(0x80));
-        }
+        for (qsizetype i = 0; i < length; ++i)
+            put(Folding.table[static_cast<unsigned char>(begin[i])]);
     }
 
     void controlCharacter(char c)
@@ -178,22 +190,23 @@ private:
         m_tokenizer->skipGroup();
     }
 
-    void character(char32_t c)
+    void character(char32_t c) { put(FoldedAscii(c)); }
+
+    // Writes a folded letter or digit, or for 0 a blank (one for a run of other characters).
+    void put(char folded)
     {
-        if (const char folded = FoldedAscii(c))
-            m_out.append(folded);
-        else
-            blank();
+        if (folded)
+            m_data[m_size++] = folded;
+        else if (m_size > 0 && m_data[m_size - 1] != ' ')
+            m_data[m_size++] = ' ';
     }
 
-    void blank()
-    {
-        if (!m_out.isEmpty() && m_out.back() != ' ')
-            m_out.append(' ');
-    }
+    void blank() { put(0); }
 
     Tokenizer *m_tokenizer = nullptr;
     QByteArray m_out;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
     std::vector<bool> m_hidden{false};
     int m_untracked = 0;
     bool m_star = false;
@@ -257,6 +270,6 @@ bool StoredTextProbe::mayHoldText(QStringView text) const
 
 QByteArray StoredTextProbe::RtfSkeleton(QByteArrayView rtf)
 {
-    SkeletonSink sink(rtf.size());
+    SkeletonSink sink;
     return sink.read(rtf);
 }
