@@ -832,7 +832,8 @@ public:
     // through the same variable of the following (up: preceding) cases.
     void FindInDocuments(TFindReplaceDlg *dialog);
     // Walks the cases after (up: before) the current one for the text; the case with a hit becomes
-    // current with the hit selected. False when no case holds it.
+    // current with the hit selected. False when no case holds it; true also when the walk did not start
+    // because the shown document's edits could not be written (that was said).
     bool FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down);
     // The shown document may be changed now: the coder's rights, a variable that is not read-only, a
     // document read whole.

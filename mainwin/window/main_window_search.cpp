@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QScopedValueRollback>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -35,6 +37,22 @@ namespace {
 
 // The tool bar's Find button, by its place among the numbered buttons.
 constexpr int FindButtonIndex = 17;
+
+// The Find button's picture: a magnifying glass.
+QIcon MagnifierIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1.6));
+    painter.setBrush(QColor(200, 225, 255));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    painter.setPen(QPen(QColor(40, 40, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    painter.end();
+    return QIcon(picture);
+}
 
 DbfTable *openCaseTable()
 {
@@ -114,13 +132,13 @@ void TMain::createSearchCommands()
     Replacetext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     BindCommand(Searchtext1, &TMain::Searchtext1Click);
     BindCommand(Replacetext1, &TMain::Replacetext1Click);
-    // Replace... offers itself only where the document may change.
+    // Replace... offers itself in the menu only where the document may change; its key stays live (the
+    // command checks again).
     connect(EditMenu, &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
+    connect(EditMenu, &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
     if (WPToolBar1 && WPToolBar1->toolButtons().size() > FindButtonIndex) {
         QToolButton *find = WPToolBar1->toolButtons().at(FindButtonIndex);
-        find->setIcon(QIcon::fromTheme(u"edit-find"_s));
-        if (find->icon().isNull())
-            find->setText(tr("Find"));
+        find->setIcon(MagnifierIcon());
         connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
         find->show();
     }
@@ -279,7 +297,13 @@ bool TMain::FindInLaterDocuments(const QString &what, const TextFindOptions &opt
     const int position = m_casePosition.value(walk.table->recordNumber(), -1);
     if (position < 0)
         return false;
+    // The shown document's edits go into the case first; an edit that cannot be written is not left
+    // behind by moving on.
     PostDocument();
+    if (TheMemo->document()->isModified()) {
+        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + DocumentPostError);
+        return true;
+    }
     const int count = walk.table->recordCount();
     QElapsedTimer sinceReport;
     sinceReport.start();
