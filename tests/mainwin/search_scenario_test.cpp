@@ -67,6 +67,8 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     window.FirstCaseBtnClick();
     settle();
     window.AltKeyHeld = [] { return false; };
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.TheMemo->setFocus();
     QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
     settle();
@@ -78,7 +80,14 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     dialog.MatchCaseBox->setChecked(true);
     dialog.WholeWordBox->setChecked(true);
     keep(&dialog, u"replace_dialog.png"_s);
-    keep(&window, u"replace_window.png"_s);
+    if (const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        // The dialog over the coded document, as the screen shows both.
+        window.dlgReplace->move(window.TheMemo->mapToGlobal(QPoint(window.TheMemo->width() / 3, 120)));
+        settle();
+        const QRect frame = window.frameGeometry();
+        window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(QDir(folder).filePath(u"replace_over_document.png"_s));
+    }
     answerer.clear();
     QTest::mouseClick(dialog.ReplaceAllButton, Qt::LeftButton);
     settle();
