@@ -348,3 +348,27 @@ TEST_F(SearchWindowTest, TheToolBarsFindButtonOpensFind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SearchWindowTest, CtrlFInTheCodebookTreeOpensTheTreesOwnFindBox)
+{
+    buildCases({{u"one"_s, {}}});
+    TMain &window = open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.CodeList->setCurrentItem(treeItem(u"Zeta"_s));
+    window.CodeList->setFocus();
+    QTest::keyClick(window.CodeList, Qt::Key_F, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(window.FindCode);
+    EXPECT_FALSE(window.dlgFind);
+    // Elsewhere Ctrl+F is the document's Find.
+    window.TheMemo->setFocus();
+    window.AltKeyHeld = [] { return false; };
+    QTest::keyClick(window.TheMemo, Qt::Key_F, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(window.dlgFind);
+}
+
+} // namespace
