@@ -3,6 +3,7 @@
 //   BM_FindInTheLastCase     a word only the last case holds, found from the first case (goal: under 2 s)
 //   BM_ReplaceAllOnePercent  Replace All from the first case, changing the 100 documents that hold a word
 //                            (goal: under 3 s)
+//   BM_ReplaceAllInALargeDocument  every hit of a common word in one document of 3,000,000 characters
 //   BM_ReadEveryDocument     the yardstick: the same find reading every document of 1,000 cases, as a walk
 //                            without the stored-text probe would; the last lines print it scaled to 10,000
 // The walk reads a document only when its stored text may hold the find text.
@@ -165,6 +166,31 @@ void BM_ReadEveryDocument(benchmark::State &state)
     record(state, "every", total, runs);
 }
 
+// Replace All inside one large coded document: every "the" of 3,000,000 characters with 2,000 codings,
+// the cost of one case with very many hits.
+void BM_ReplaceAllInALargeDocument(benchmark::State &state)
+{
+    static const QByteArray rtf = MakeRtf(3000000, 2000, 99);
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RichTextDocument document;
+        document.setUndoRedoEnabled(false);
+        const bool read = LoadDocument(&document, rtf, DocumentFormat::Rtf).complete;
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const int replaced = ReplaceAllText(&document, u"the"_s, u"THE"_s, 0, {true, true});
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.counters["hits"] = replaced;
+        if (!read || replaced < 1000)
+            state.SkipWithError("the large document was not read or holds too few hits");
+    }
+    record(state, "large", total, runs);
+}
+
 void printComparison()
 {
     const auto &values = means();
@@ -175,6 +201,8 @@ void printComparison()
     std::printf("find in the last case   %8.1f ms (goal under 2000 ms)\n", values.at("find"));
     if (values.contains("replace"))
         std::printf("Replace All, 1 %%        %8.1f ms (goal under 3000 ms)\n", values.at("replace"));
+    if (values.contains("large"))
+        std::printf("Replace All in one document of 3,000,000 characters %8.1f ms\n", values.at("large"));
     std::printf("reading every document  %8.1f ms (%d cases measured, scaled to %d)   ratio %.1f\n", scaled,
                 YardstickCases, CaseCount, values.at("find") > 0 ? scaled / values.at("find") : 0.0);
 }
@@ -183,6 +211,7 @@ void printComparison()
 
 BENCHMARK(BM_FindInTheLastCase)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReplaceAllOnePercent)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_ReplaceAllInALargeDocument)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 int main(int argc, char **argv)
