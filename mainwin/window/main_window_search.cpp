@@ -167,9 +167,9 @@ void TMain::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
         }
     }
     // A coded selection reads its marks as characters 2 and 3: they are no part of the text to find.
-    const QString selected = DbEditorText(TheMemo);
+    const QString selected = FindTextOfSelection(DbEditorText(TheMemo));
     if (!selected.isEmpty())
-        dialog->SetFindText(FindTextOfSelection(selected));
+        dialog->SetFindText(selected);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
