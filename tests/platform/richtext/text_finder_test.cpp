@@ -162,3 +162,27 @@ TEST(TextFinder, FindTextOfSelectionDropsObjectsAndWritesParagraphEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextFinder, TableCellEdgesAreNoParagraphEnds)
+{
+    RichTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(u"before"_s);
+    QTextTable *table = cursor.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(u"ab"_s);
+    table->cellAt(0, 1).firstCursorPosition().insertText(u"cd"_s);
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(u"after"_s);
+    for (const QString &what : {u"before"_s, u"ab"_s, u"cd"_s, u"after"_s})
+        EXPECT_TRUE(FindTextForward(&document, what, 0, {}).isValid()) << what.toStdString();
+    for (const QString &what : {u"b\nc"_s, u"before\nab"_s, u"d\nafter"_s})
+        EXPECT_FALSE(FindTextForward(&document, what, 0, {}).isValid()) << what.toStdString();
+    // A replacement inside a cell stays in the cell.
+    EXPECT_EQ(ReplaceAllText(&document, u"cd"_s, u"x\ny"_s, 0, {}), 1);
+    EXPECT_EQ(Describe(&document), u"before|(ab/x|y)|after"_s);
+}
+
+} // namespace
