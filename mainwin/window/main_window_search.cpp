@@ -166,7 +166,7 @@ void TMain::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
             connect(shown, &TFindReplaceDlg::OnClose, this, &TMain::dlgFindClose);
         }
     }
-    // A coded selection reads its marks as characters 2 and 3: they are no part of the text to find.
+    // A coded selection reads its marks as characters 2 and 3: the text to find leaves them out.
     const QString selected = FindTextOfSelection(DbEditorText(TheMemo));
     if (!selected.isEmpty())
         dialog->SetFindText(selected);

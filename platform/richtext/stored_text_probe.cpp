@@ -56,7 +56,7 @@ bool IsUnshownDestination(std::string_view word)
     return words.contains(word);
 }
 
-// The control words that stand for a character the reader shows: they part words.
+// The control words that stand for a character the reader shows: they end a word.
 bool IsShownCharacterWord(std::string_view word)
 {
     static const std::unordered_set<std::string_view> words = {

@@ -19,7 +19,7 @@ bool IsObjectCharacter(QChar c)
     return c == QChar::ObjectReplacementCharacter || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
-// Stands between two paragraphs that a table cell or frame edge parts: no find text holds it.
+// Stands between two paragraphs that a table cell or frame edge divides: no find text holds it.
 constexpr char16_t FrameEdge = 0xFDD0;
 
 // The visible text of a document and, for each of its characters, the position it has there.

@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(StoredTextProbe, StoredTextProbeCases, testing::Values(
     ProbeCase{"escaped_letters", "{\\rtf1 caf\\'e9 na\\u239?ve \\'41B}", u"caf\u00E9 na\u00EFve ab"_s, true},
     ProbeCase{"unicode_with_two_fallback_characters", "{\\rtf1\\uc2 a\\u98xxc}", u"abc"_s, true},
     ProbeCase{"kelvin_sign_folds", "{\\rtf1 \\u8490?elvin}", u"kelvin"_s, true},
-    ProbeCase{"paragraph_parts_words", "{\\rtf1 word\\par next}", u"wordnext"_s, false},
+    ProbeCase{"paragraph_ends_a_word", "{\\rtf1 word\\par next}", u"wordnext"_s, false},
     ProbeCase{"paragraph_escape", "{\\rtf1 word\\par next}", u"word^pnext"_s, true},
-    ProbeCase{"tab_parts_words", "{\\rtf1 a\\tab b}", u"ab"_s, false},
+    ProbeCase{"tab_ends_a_word", "{\\rtf1 a\\tab b}", u"ab"_s, false},
     ProbeCase{"not_rtf_is_read", "plain text", u"absent"_s, true},
     ProbeCase{"empty_document", "", u"a"_s, false},
     ProbeCase{"no_letter_to_look_for", "{\\rtf1 abc}", u"\u00FC!"_s, true}),
@@ -71,7 +71,7 @@ TEST(StoredTextProbe, MemoTextIsProbedAsPlainText)
     EXPECT_TRUE(StoredTextProbe(u"..."_s).judgesNothing());
 }
 
-// Every word the reader shows, and every pair of words a paragraph end parts, lets its document through:
+// Every word the reader shows, and every pair of words a paragraph end divides, lets its document through:
 // the probe never keeps out a document in which the finder finds the text.
 TEST(StoredTextProbe, LetsThroughEveryWordTheReaderShows)
 {
@@ -94,7 +94,7 @@ TEST(StoredTextProbe, LetsThroughEveryWordTheReaderShows)
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QStringList words = BlockPlainText(block).split(QRegularExpression(u"[^\\w]+"_s), Qt::SkipEmptyParts);
             texts << words;
-            // Two words a paragraph end parts (not a table cell's edge, which no find text holds).
+            // Two words a paragraph end divides (not a table cell's edge, which no find text holds).
             if (!words.isEmpty() && !previousLast.isEmpty()) {
                 const QString pair = previousLast + u'\n' + words.constFirst();
                 if (FindTextForward(&document, pair, 0, {}).isValid())
