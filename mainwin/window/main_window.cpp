@@ -581,6 +581,7 @@ void TMain::FormCreate()
         createRecodeCommands();
         createCodebookPrintCommands();
         createMaintenanceCommands();
+        createSearchCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

@@ -77,6 +77,9 @@ class TSplitterWnd;
 class TCommentDlg;
 class TMemoTypeDlg;
 class QTextCharFormat;
+class TFindReplaceDlg;
+struct TextFindOptions;
+struct TextHit;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
@@ -833,6 +836,44 @@ private:
     int m_codeHintTicks = 0;
     QString m_codeHint;
     // ---- end of applying codes and the margin ----
+
+public:
+    // ---- Find and replace in the shown document and on through the cases (main_window_search.cpp) ----
+    // "Find..." (Ctrl+F, the tool bar's Find): the Find dialog, its find text taken from the selection.
+    void Searchtext1Click();
+    // "Replace..." (Ctrl+R): the same for the Replace dialog; the replacement count starts again.
+    void Replacetext1Click();
+    void dlgFindFind();
+    void dlgReplaceFind();
+    // Replace, or Replace All from the current case to the last.
+    void dlgReplaceReplace();
+    void dlgFindClose();
+    // Searches on from the selection in the shown document and then, with the all-documents switch,
+    // through the same variable of the following (up: preceding) cases.
+    void FindInDocuments(TFindReplaceDlg *dialog);
+    // Walks the cases after (up: before) the current one for the text; the case with a hit becomes
+    // current with the hit selected. False when no case holds it; true also when the walk did not start
+    // because the shown document's edits could not be written (that was said).
+    bool FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down);
+    // The shown document may be changed now: the coder's rights, a variable that is not read-only, a
+    // document read whole.
+    bool CanEditDocument() const;
+    // Closes both dialogs (the project closes).
+    void CloseSearchDialogs();
+    QAction *Searchtext1 = nullptr;
+    QAction *Replacetext1 = nullptr;
+    QPointer<TFindReplaceDlg> dlgFind;
+    QPointer<TFindReplaceDlg> dlgReplace;
+    bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
+    int ReplacementCount = 0;         // since the Replace dialog was last opened
+    // Whether Alt is held; tests replace it.
+    std::function<bool()> AltKeyHeld;
+private:
+    void createSearchCommands();
+    void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
+    void replaceAllInDocuments(TFindReplaceDlg *dialog);
+    void selectHit(const TextHit &hit);
+    // ---- end of find and replace ----
 
     // ---- comments and code view modes (main_window_comments.cpp) ----
 public:

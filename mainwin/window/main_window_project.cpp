@@ -256,6 +256,7 @@ void TMain::UpdateSaveEnabled()
 
 void TMain::clearProjectViews()
 {
+    CloseSearchDialogs();   // a search would walk a closed case table
     captureWindowSizes();
     m_packageReadOnly = false;
     if (StatusPanel2)

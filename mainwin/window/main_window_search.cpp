@@ -1,0 +1,425 @@
+// TMain: Find and Replace in the shown document and on through the same document variable of the
+// following (or preceding) cases, with Replace All from the current case to the last.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/document_search.h"
+#include "mainwin/forms/find_replace_dialogs.h"
+#include "mainwin/forms/layout_widgets.h"
+#include "platform/richtext/editor/editor_text.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/text_finder.h"
+#include "platform/table/dbf_table.h"
+#include "store/forms/control_sizing.h"
+#include "store/message_boxes.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The tool bar's Find button, by its place among the numbered buttons.
+constexpr int FindButtonIndex = 17;
+
+// The Find button's picture: a magnifying glass.
+QIcon MagnifierIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1.6));
+    painter.setBrush(QColor(200, 225, 255));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    painter.setPen(QPen(QColor(40, 40, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    painter.end();
+    return QIcon(picture);
+}
+
+DbfTable *openCaseTable()
+{
+    return DM && DM->Table1.isOpen() && !DM->Table1.isEmpty() ? &DM->Table1 : nullptr;
+}
+
+// Ctrl+F in the codebook tree opens the tree's own find box, not the document's Find.
+class CodeTreeFindKey : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
+                key->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The state a walk through the cases runs in, set up in order and undone in reverse order however the
+// walk ends: the hourglass, the editor's updates suspended, the case views detached from the table,
+// moving through the table showing nothing, and the editor's tool bar let go. The table goes back to
+// the case it was on.
+class CaseWalkState
+{
+public:
+    explicit CaseWalkState(TMain &window)
+        : m_window(window), m_record(DM->Table1.recordNumber()), m_suspended(!window.MemoDisabled),
+          m_fast(FastBrowsingMode)
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_suspended)
+            m_window.DisableMemo();
+        DM->Table1DisableControls();
+        FastBrowsingMode = true;
+        m_window.TheMemo->DetachToolBar(true);
+    }
+
+    ~CaseWalkState()
+    {
+        m_window.TheMemo->DetachToolBar(false);
+        if (DM->Table1.isOpen() && DM->Table1.recordNumber() != m_record)
+            (void)DM->Table1.gotoRecord(m_record);
+        FastBrowsingMode = m_fast;
+        DM->Table1EnableControls();
+        if (m_suspended)
+            m_window.EnableMemo();
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+    CaseWalkState(const CaseWalkState &) = delete;
+    CaseWalkState &operator=(const CaseWalkState &) = delete;
+
+private:
+    TMain &m_window;
+    int m_record;
+    bool m_suspended;
+    bool m_fast;
+};
+
+} // namespace
+
+void TMain::createSearchCommands()
+{
+    AltKeyHeld = [] { return IsAltDown(); };
+    EditMenu->addSeparator();
+    Searchtext1 = addMenuAction(EditMenu, u"Searchtext1"_s, tr("Find..."));
+    Searchtext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    Replacetext1 = addMenuAction(EditMenu, u"Replacetext1"_s, tr("Replace..."));
+    Replacetext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    BindCommand(Searchtext1, &TMain::Searchtext1Click);
+    BindCommand(Replacetext1, &TMain::Replacetext1Click);
+    // Replace... offers itself in the menu only where the document may change; its key stays live (the
+    // command checks again).
+    connect(EditMenu, &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
+    connect(EditMenu, &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
+    if (WPToolBar1 && WPToolBar1->toolButtons().size() > FindButtonIndex) {
+        QToolButton *find = WPToolBar1->toolButtons().at(FindButtonIndex);
+        find->setIcon(MagnifierIcon());
+        connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
+        find->show();
+    }
+    if (CodeList)
+        CodeList->installEventFilter(new CodeTreeFindKey(CodeList));
+}
+
+void TMain::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
+{
+    if (!openCaseTable() || !TheMemo || DocPanel->isHidden())
+        return;
+    SearchAllDocuments = !(AltKeyHeld && AltKeyHeld());
+    if (!dialog) {
+        dialog = new TFindReplaceDlg(replace ? TFindReplaceDlg::Kind::Replace : TFindReplaceDlg::Kind::Find, this);
+        TFindReplaceDlg *shown = dialog;
+        // Each button's work runs as the dialog's command: errors are reported, Save follows the project.
+        QAction *command = replace ? Replacetext1 : Searchtext1;
+        connect(shown, &TFindReplaceDlg::OnFind, this, [this, command, replace] {
+            RunCommand(command, [this, replace] { replace ? dlgReplaceFind() : dlgFindFind(); });
+        });
+        if (replace) {
+            connect(shown, &TFindReplaceDlg::OnReplace, this,
+                    [this, command] { RunCommand(command, [this] { dlgReplaceReplace(); }); });
+        } else {
+            connect(shown, &TFindReplaceDlg::OnClose, this, &TMain::dlgFindClose);
+        }
+    }
+    // A coded selection reads its marks as characters 2 and 3: the text to find leaves them out.
+    const QString selected = FindTextOfSelection(DbEditorText(TheMemo));
+    if (!selected.isEmpty())
+        dialog->SetFindText(selected);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TMain::Searchtext1Click()
+{
+    showSearchDialog(dlgFind, false);
+}
+
+void TMain::Replacetext1Click()
+{
+    if (!DocumentEditable())
+        return;
+    ReplacementCount = 0;
+    showSearchDialog(dlgReplace, true);
+}
+
+void TMain::dlgFindFind()
+{
+    FindInDocuments(dlgFind);
+}
+
+void TMain::dlgReplaceFind()
+{
+    FindInDocuments(dlgReplace);
+}
+
+void TMain::dlgFindClose()
+{
+    RefreshMarks(this, false);
+}
+
+void TMain::CloseSearchDialogs()
+{
+    for (TFindReplaceDlg *dialog : {dlgFind.data(), dlgReplace.data()}) {
+        if (dialog)
+            dialog->close();
+    }
+}
+
+bool TMain::CanEditDocument() const
+{
+    return openCaseTable() && DocumentEditable() && !m_documentDamaged && !MemoReadOnly->isChecked();
+}
+
+void TMain::selectHit(const TextHit &hit)
+{
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.setPosition(hit.start);
+    cursor.setPosition(hit.end, QTextCursor::KeepAnchor);
+    TheMemo->setTextCursor(cursor);
+    TheMemo->ensureCursorVisible();
+}
+
+void TMain::FindInDocuments(TFindReplaceDlg *dialog)
+{
+    if (!dialog || !TheMemo)
+        return;
+    ClearHoverState();
+    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
+    const bool down = dialog->Down();
+    const QString what = ExpandSearchEscapes(dialog->FindText());
+    if (what.isEmpty() || !openCaseTable())
+        return;
+    const auto notFound = [this] {
+        ShowInfo(tr("Search string not found!"));
+        QTextCursor cursor = TheMemo->textCursor();
+        cursor.clearSelection();
+        TheMemo->setTextCursor(cursor);
+    };
+    const QTextCursor cursor = TheMemo->textCursor();
+    const TextHit hit = down ? FindTextForward(TheMemo->document(), what, cursor.selectionEnd(), options)
+                             : FindTextBackward(TheMemo->document(), what, cursor.selectionStart(), options);
+    if (hit.isValid()) {
+        selectHit(hit);
+        return;
+    }
+    const int position = m_casePosition.value(DM->Table1.recordNumber(), -1);
+    const bool atEdge = position < 0 || (down ? position + 1 >= m_caseOrder.size() : position == 0);
+    if (atEdge || !SearchAllDocuments) {
+        notFound();
+        return;
+    }
+    if (!FindInLaterDocuments(what, options, down))
+        notFound();
+}
+
+namespace {
+
+// The shown document variable as the walk reads it; field -1 when it holds pictures or nothing.
+CaseDocumentWalk ShownDocumentWalk(const QString &variable, const QList<int> &records)
+{
+    CaseDocumentWalk walk;
+    DbfTable *table = openCaseTable();
+    const int field = table ? table->fieldIndex(variable) : -1;
+    if (field < 0)
+        return walk;
+    const VarDataType type = VarDataTypeOf(table->field(field));
+    if (type != VarDataType::Memo && (type != VarDataType::Blob || IsImageField(*table, variable)))
+        return walk;
+    walk.table = table;
+    walk.field = field;
+    walk.memo = type == VarDataType::Memo;
+    walk.records = records;
+    return walk;
+}
+
+// A document to read the cases' documents into, with the editor's settings, without undo.
+std::unique_ptr<RichTextDocument> ScratchDocument(const TnrDBWPRichText *editor)
+{
+    auto document = std::make_unique<RichTextDocument>();
+    document->setDefaultFont(editor->document()->defaultFont());
+    document->setUndoRedoEnabled(false);
+    return document;
+}
+
+} // namespace
+
+bool TMain::FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down)
+{
+    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_caseOrder);
+    if (!walk.table)
+        return false;
+    const int position = m_casePosition.value(walk.table->recordNumber(), -1);
+    if (position < 0)
+        return false;
+    // The shown document's edits go into the case first; an edit that cannot be written is not left
+    // behind by moving on.
+    PostDocument();
+    if (TheMemo->document()->isModified()) {
+        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + DocumentPostError);
+        return true;
+    }
+    const int count = walk.table->recordCount();
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    int lastReached = walk.table->recordNumber();
+    walk.reached = [&](int record) {
+        lastReached = record;
+        if (sinceReport.elapsed() > 1000) {
+            sinceReport.restart();
+            StatusPanel1->setText(QString::number(record) + u" / "_s + QString::number(count));
+            StatusPanel1->repaint();
+        }
+    };
+    const int step = down ? 1 : -1;
+    int found = -1;
+    {
+        const CaseWalkState state(*this);
+        const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(TheMemo);
+        found = FindInCaseDocuments(walk, position + step, step, what, options, scratch.get());
+    }
+    StatusPanel1->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
+    if (found < 0) {
+        MoveToRecord(lastReached);
+        SetRefreshBookmarks();
+        return false;
+    }
+    MoveToRecord(walk.records.at(found));
+    const TextHit hit = down ? FindTextForward(TheMemo->document(), what, 0, options)
+                             : FindTextBackward(TheMemo->document(), what, TheMemo->document()->characterCount(),
+                                                options);
+    if (hit.isValid())
+        selectHit(hit);
+    return true;
+}
+
+void TMain::dlgReplaceReplace()
+{
+    TFindReplaceDlg *dialog = dlgReplace;
+    if (!dialog || !TheMemo || !openCaseTable())
+        return;
+    const QString what = ExpandSearchEscapes(dialog->FindText());
+    if (what.isEmpty())
+        return;
+    if (dialog->ReplaceAll()) {
+        replaceAllInDocuments(dialog);
+        return;
+    }
+    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
+    QTextCursor cursor = TheMemo->textCursor();
+    // Only a selection that is the find text is replaced; any other selection or none finds the next hit.
+    const TextHit hit = cursor.hasSelection()
+                            ? HitOfRange(TheMemo->document(), what, cursor.selectionStart(), cursor.selectionEnd(), options)
+                            : TextHit();
+    if (hit.isValid() && CanEditDocument()) {
+        const int end = ReplaceTextHit(TheMemo->document(), hit, ExpandSearchEscapes(dialog->ReplaceText()));
+        if (end >= 0) {
+            ++ModificationCounter;
+            ++ReplacementCount;
+            cursor.setPosition(end);
+            TheMemo->setTextCursor(cursor);
+            SetRefreshBookmarks();
+            RefreshMarks(this, true);
+        }
+    }
+    FindInDocuments(dialog);
+}
+
+void TMain::replaceAllInDocuments(TFindReplaceDlg *dialog)
+{
+    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
+    const QString what = ExpandSearchEscapes(dialog->FindText());
+    const QString replacement = ExpandSearchEscapes(dialog->ReplaceText());
+    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_caseOrder);
+    if (!walk.table)
+        return;
+    const int record = walk.table->recordNumber();
+    const int position = m_casePosition.value(record, -1);
+    if (position < 0)
+        return;
+    // The shown document's edits go into the case first: the walk reads every document as stored.
+    PostDocument();
+    if (TheMemo->document()->isModified()) {
+        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + DocumentPostError);
+        return;
+    }
+    dialog->close();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    const int count = walk.table->recordCount();
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    walk.reached = [&](int reached) {
+        if (sinceReport.elapsed() > 1000) {
+            sinceReport.restart();
+            StatusPanel1->setText(QString::number(reached) + u" / "_s + QString::number(count));
+            StatusPanel1->repaint();
+        }
+    };
+    const bool editable = DocumentEditable();
+    CaseReplaceOutcome outcome;
+    {
+        const CaseWalkState state(*this);
+        const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(TheMemo);
+        // A document that could not be read whole is never written back: it would lose what was not read.
+        outcome = ReplaceInCaseDocuments(walk, position, what, replacement, options, scratch.get(),
+                                         [editable](const RtfReadResult &read) { return editable && read.complete; });
+    }
+    ModificationCounter += outcome.replacements;
+    ReplacementCount += outcome.replacements;
+    // The walk went back to the remembered case; it is shown again with its document as stored now (a
+    // move to the case it is on would not read it again).
+    ReadRecord(false, 0, true);
+    SetRefreshBookmarks();
+    QString message = QString::number(ReplacementCount) + tr(" replacements");
+    if (outcome.refusedCases > 0)
+        message += u"\r\n"_s + tr("%n document(s) could not be changed.", nullptr, outcome.refusedCases);
+    ShowInfo(message);
+    if (!outcome.error.isEmpty())
+        ShowError(tr("Replace All stopped: a document could not be written.") + u"\r\n"_s + outcome.error);
+}

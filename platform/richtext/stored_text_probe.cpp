@@ -1,0 +1,275 @@
+#include "platform/richtext/stored_text_probe.h"
+
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_tokenizer.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The lower-case ASCII letter or digit of each byte; 0 for the other bytes.
+struct AsciiFolding
+{
+    constexpr AsciiFolding()
+    {
+        for (int c = 'a'; c <= 'z'; ++c)
+            table[c] = char(c);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            table[c] = char(c - 'A' + 'a');
+        for (int c = '0'; c <= '9'; ++c)
+            table[c] = char(c);
+    }
+    char table[256] = {};
+};
+constexpr AsciiFolding Folding;
+
+// The lower-case ASCII letter or digit a character folds to; 0 for any other character.
+char FoldedAscii(char32_t c)
+{
+    if (c < 0x80)
+        return Folding.table[c];
+    if (c > 0xFFFF)
+        return 0;
+    // A few characters outside ASCII fold to an ASCII letter (the Kelvin sign, the long s).
+    const char16_t folded = QChar(char16_t(c)).toCaseFolded().unicode();
+    return folded < 0x80 ? Folding.table[folded] : 0;
+}
+
+// The destinations whose text the document reader never shows (as its own list says; a word missing
+// here only makes the probe let a document through that it could have kept out).
+bool IsUnshownDestination(std::string_view word)
+{
+    static const std::unordered_set<std::string_view> words = {
+        "fonttbl", "colortbl", "pict", "fldinst", "stylesheet", "info", "filetbl", "revtbl", "rsidtbl",
+        "listtable", "listoverridetable", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref", "xe", "tc",
+        "txe", "rxe", "objdata", "nonshppict", "template", "pgdsctbl", "private", "ftnsep", "ftnsepc", "ftncn",
+        "aftnsep", "aftnsepc", "aftncn", "pnseclvl", "themedata", "colorschememapping", "latentstyles",
+        "datastore", "generator", "xmlnstbl", "mmathPr", "pn", "shpinst", "do", "fldtype", "datafield",
+        "userprops", "docvar", "nesttableprops", "pntxta", "pntxtb", "comment", "author", "operator", "title",
+        "subject", "keywords", "doccomm", "company", "manager", "category", "hlinkbase", "bkmkstart",
+        "bkmkend", "shppict",
+    };
+    return words.contains(word);
+}
+
+// The control words that stand for a character the reader shows: they end a word.
+bool IsShownCharacterWord(std::string_view word)
+{
+    static const std::unordered_set<std::string_view> words = {
+        "tab", "emdash", "endash", "emspace", "enspace", "qmspace", "bullet", "lquote", "rquote",
+        "ldblquote", "rdblquote", "zwj", "zwnj", "ltrmark", "rtlmark", "nestcell", "zwbo", "line", "par",
+        "sect", "nestrow", "page", "cell", "row",
+    };
+    return words.contains(word);
+}
+
+// The sink of the RTF tokenizer that writes the skeleton: shown letters and digits folded to lower-case
+// ASCII, any other shown character as a blank (one for a run of them).
+class SkeletonSink
+{
+public:
+    using Tokenizer = RtfTokenizer<char>;
+
+    QByteArray read(QByteArrayView rtf)
+    {
+        // Each byte read writes at most one character.
+        m_out.resize(rtf.size() + 1);
+        m_data = m_out.data();
+        Tokenizer tokenizer(rtf.data(), rtf.size());
+        m_tokenizer = &tokenizer;
+        tokenizer.run(*this);
+        m_tokenizer = nullptr;
+        m_out.truncate(m_size);
+        return m_out;
+    }
+
+    void groupOpen(qsizetype)
+    {
+        m_star = false;
+        if (m_hidden.size() < 4096)
+            m_hidden.push_back(m_hidden.back());
+        else
+            ++m_untracked;
+    }
+
+    void groupClose(qsizetype)
+    {
+        m_star = false;
+        if (m_untracked > 0)
+            --m_untracked;
+        else if (m_hidden.size() > 1)
+            m_hidden.pop_back();
+    }
+
+    void controlWord(const RtfWord &word)
+    {
+        if (m_star || IsUnshownDestination(word.name)) {
+            skipGroup();
+            return;
+        }
+        if (word.name == "v") {
+            m_hidden.back() = !word.hasParameter || word.parameter != 0;
+            return;
+        }
+        if (word.name == "plain") {
+            m_hidden.back() = false;
+            return;
+        }
+        if (m_hidden.back())
+            return;
+        if (word.name == "u" && word.hasParameter) {
+            const int unit = word.parameter < 0 ? word.parameter + 65536 : word.parameter;
+            character(char32_t(std::clamp(unit, 0, 0xFFFF)));
+            return;
+        }
+        if (IsShownCharacterWord(word.name))
+            blank();
+    }
+
+    void controlSymbol(char16_t symbol)
+    {
+        if (symbol == u'*') {
+            m_star = true;
+            return;
+        }
+        if (m_star) {
+            skipGroup();
+            return;
+        }
+        if (m_hidden.back())
+            return;
+        // The characters a symbol stands for; the optional hyphen and the rest are left out, which
+        // can only let a document through.
+        if (symbol == u'~' || symbol == u'_' || symbol == u'{' || symbol == u'}' || symbol == u'\\'
+            || symbol == u'\r' || symbol == u'\n')
+            blank();
+    }
+
+    void hexByte(unsigned char byte)
+    {
+        if (m_star) {
+            skipGroup();
+            return;
+        }
+        if (!m_hidden.back())
+            put(Folding.table[byte]);
+    }
+
+    void brokenEscape() {}
+
+    void text(const char *begin, qsizetype length)
+    {
+        if (m_star) {
+            skipGroup();
+            return;
+        }
+        if (m_hidden.back())
+            return;
+        for (qsizetype i = 0; i < length; ++i)
+            put(Folding.table[static_cast<unsigned char>(begin[i])]);
+    }
+
+    void controlCharacter(char c)
+    {
+        // Line breaks of the RTF source show nothing; a TAB shows as itself.
+        if (c == '\t' && !m_hidden.back())
+            blank();
+    }
+
+    void binary(qsizetype, qsizetype, bool) {}
+    void brokenEnd() {}
+
+private:
+    void skipGroup()
+    {
+        m_star = false;
+        m_tokenizer->skipGroup();
+    }
+
+    void character(char32_t c) { put(FoldedAscii(c)); }
+
+    // Writes a folded letter or digit, or for 0 a blank (one for a run of other characters).
+    void put(char folded)
+    {
+        if (folded)
+            m_data[m_size++] = folded;
+        else if (m_size > 0 && m_data[m_size - 1] != ' ')
+            m_data[m_size++] = ' ';
+    }
+
+    void blank() { put(0); }
+
+    Tokenizer *m_tokenizer = nullptr;
+    QByteArray m_out;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+    std::vector<bool> m_hidden{false};
+    int m_untracked = 0;
+    bool m_star = false;
+};
+
+} // namespace
+
+StoredTextProbe::StoredTextProbe(const QString &what)
+{
+    QByteArray run;
+    const auto endRun = [&] {
+        if (!run.isEmpty() && !m_runs.contains(run))
+            m_runs.append(run);
+        run.clear();
+    };
+    for (const char32_t c : what.toUcs4()) {
+        if (const char folded = FoldedAscii(c))
+            run.append(folded);
+        else
+            endRun();
+    }
+    endRun();
+    std::stable_sort(m_runs.begin(), m_runs.end(),
+                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+}
+
+bool StoredTextProbe::holdsRuns(const QByteArray &skeleton) const
+{
+    for (const QByteArray &run : m_runs) {
+        if (!skeleton.contains(run))
+            return false;
+    }
+    return true;
+}
+
+bool StoredTextProbe::mayHold(QByteArrayView stored) const
+{
+    if (judgesNothing())
+        return true;
+    if (stored.isEmpty())
+        return false;
+    if (!LooksLikeRtf(QByteArray::fromRawData(stored.data(), stored.size())))
+        return true;   // HTML or plain text: read it
+    return holdsRuns(RtfSkeleton(stored));
+}
+
+bool StoredTextProbe::mayHoldText(QStringView text) const
+{
+    if (judgesNothing())
+        return true;
+    QByteArray skeleton;
+    skeleton.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (const char folded = FoldedAscii(c))
+            skeleton.append(folded);
+        else if (!skeleton.isEmpty() && skeleton.back() != ' ')
+            skeleton.append(' ');
+    }
+    return holdsRuns(skeleton);
+}
+
+QByteArray StoredTextProbe::RtfSkeleton(QByteArrayView rtf)
+{
+    SkeletonSink sink;
+    return sink.read(rtf);
+}
