@@ -73,7 +73,8 @@ QRectF TextBox(const QTextBlock &block)
     }
     const QTextLine first = layout->lineAt(0);
     const QTextLine lastLine = layout->lineAt(layout->lineCount() - 1);
-    const QPointF origin = placed.topLeft() - layout->boundingRect().topLeft();
+    // blockBoundingRect puts the layout's own position at the rectangle's corner; lines count from it.
+    const QPointF origin = placed.topLeft();
     return QRectF(QPointF(origin.x() + left, origin.y() + first.y()),
                   QPointF(origin.x() + right, origin.y() + lastLine.y() + lastLine.height()));
 }
@@ -161,7 +162,8 @@ void PaintLeaders(QPainter &painter, const QTextBlock &block)
     const QString text = block.text();
     if (!layout || layout->lineCount() == 0)
         return;
-    const QPointF origin = placed.topLeft() - layout->boundingRect().topLeft();
+    // blockBoundingRect puts the layout's own position at the rectangle's corner; lines count from it.
+    const QPointF origin = placed.topLeft();
     // Tab positions count from the paragraph's left edge, the left margin included.
     const qreal edge = block.blockFormat().leftMargin();
     for (qsizetype i = text.indexOf(u'\t'); i >= 0; i = text.indexOf(u'\t', i + 1)) {
@@ -332,6 +334,39 @@ bool ApplyCharacterFormat(QTextCursor &cursor, const QTextCharFormat &format)
     // mergeCharFormat keeps each fragment's own properties, an object's kind and data among them.
     cursor.beginEditBlock();
     cursor.mergeCharFormat(format);
+    // A colour of no brush means "no colour of its own": the property goes, fragment by fragment,
+    // each keeping the rest of its format.
+    QList<int> cleared;
+    for (const int property : {int(QTextFormat::ForegroundBrush), int(QTextFormat::BackgroundBrush)}) {
+        if (format.hasProperty(property) && format.brushProperty(property).style() == Qt::NoBrush)
+            cleared.append(property);
+    }
+    if (!cleared.isEmpty()) {
+        const int from = cursor.selectionStart();
+        const int to = cursor.selectionEnd();
+        struct Piece { int start; int end; QTextCharFormat format; };
+        QList<Piece> pieces;   // gathered first: setting a format may merge the fragments walked
+        for (QTextBlock block = cursor.document()->findBlock(from); block.isValid() && block.position() < to;
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int start = std::max(from, fragment.position());
+                const int end = std::min(to, fragment.position() + fragment.length());
+                if (start >= end)
+                    continue;
+                QTextCharFormat own = fragment.charFormat();
+                for (const int property : std::as_const(cleared))
+                    own.clearProperty(property);
+                pieces.append(Piece{start, end, own});
+            }
+        }
+        QTextCursor edit(cursor.document());
+        for (const Piece &piece : std::as_const(pieces)) {
+            edit.setPosition(piece.start);
+            edit.setPosition(piece.end, QTextCursor::KeepAnchor);
+            edit.setCharFormat(piece.format);
+        }
+    }
     cursor.endEditBlock();
     return true;
 }

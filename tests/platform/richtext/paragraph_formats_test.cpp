@@ -293,3 +293,72 @@ TEST(ParagraphFormats, BordersAreDrawnAroundTheirParagraphs)
 }
 
 } // namespace
+
+namespace {
+
+// A leader fills the room a tab takes, on the text's baseline, from the text before it to the stop.
+TEST(ParagraphFormats, TabLeadersFillTheTabsRoom)
+{
+    for (const qreal leftMargin : {0.0, 40.0}) {
+        RichTextDocument document;
+        document.setTextWidth(500);
+        document.setDocumentMargin(0);
+        BuildDocument(&document, u"ab\tcd"_s);
+        QTextCursor cursor(&document);
+        QTextBlockFormat margin;
+        margin.setLeftMargin(leftMargin);
+        ApplyParagraphFormat(cursor, margin);
+        ApplyTabStops(cursor, {TabStop{300, QTextOption::RightTab, TabLeader::Dots}});
+
+        QImage image(500, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintParagraphDecorations(painter, &document, QRectF(0, 0, 500, 60));
+        painter.end();
+        const QTextLine line = document.begin().layout()->lineAt(0);
+        const int baseline = int(line.y() + line.ascent());
+        const qreal tabStart = line.cursorToX(2);
+        const qreal tabEnd = line.cursorToX(3);
+        EXPECT_GT(tabEnd - tabStart, 100) << "the tab reaches the right-aligned stop";
+        int dark = 0;
+        int outside = 0;
+        for (int x = 0; x < 500; ++x) {
+            if (qGray(image.pixel(x, baseline)) < 200)
+                (x > tabStart && x < tabEnd ? dark : outside) += 1;
+        }
+        EXPECT_GT(dark, (tabEnd - tabStart) / 6) << "dots along the tab, margin " << leftMargin;
+        EXPECT_EQ(outside, 0) << "nothing beyond the tab, margin " << leftMargin;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An indented paragraph's box stands around its text, the indent left outside.
+TEST(ParagraphFormats, AnIndentedParagraphsBoxStartsAtItsText)
+{
+    RichTextDocument document;
+    document.setTextWidth(400);
+    document.setDocumentMargin(0);
+    BuildDocument(&document, u"Indented and boxed"_s);
+    QTextCursor cursor(&document);
+    QTextBlockFormat indent;
+    indent.setLeftMargin(80);
+    ApplyParagraphFormat(cursor, indent);
+    ApplyParagraphBorder(cursor, Border(BorderLeft, ParagraphBorder::Style::Single, 30, 0));
+    QImage image(400, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintParagraphDecorations(painter, &document, QRectF(0, 0, 400, 60));
+    painter.end();
+    const int middle = int(document.documentLayout()->blockBoundingRect(document.begin()).center().y());
+    int firstDark = -1;
+    for (int x = 0; x < 400 && firstDark < 0; ++x) {
+        if (qGray(image.pixel(x, middle)) < 128)
+            firstDark = x;
+    }
+    EXPECT_NEAR(firstDark, 80, 2);
+}
+
+} // namespace
