@@ -362,3 +362,44 @@ TEST(ParagraphFormats, AnIndentedParagraphsBoxStartsAtItsText)
 }
 
 } // namespace
+
+namespace {
+
+// LibreOffice reads the lists as lists (its own bullets and numbers, not the fallback marks doubled)
+// and the border as the paragraph's.
+TEST(ParagraphFormats, LibreOfficeReadsTheListsAndTheBorder)
+{
+    const QString office = QStandardPaths::findExecutable(u"soffice"_s);
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    RichTextDocument document;
+    BuildDocument(&document, u"Boxed [A>text<A]|First item|Second item|One|Two"_s);
+    QTextCursor box(document.begin());
+    ApplyParagraphBorder(box, Border(BorderBox));
+    QTextCursor bullets = Select(&document, 13, 30);
+    ApplyListStyle(bullets, QTextListFormat::ListDisc);
+    QTextCursor numbers = Select(&document, 37, 41);
+    ApplyListStyle(numbers, QTextListFormat::ListDecimal);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(u"lists.rtf"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteRtf(&document));
+    file.close();
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(office, {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
+                           u"--convert-to"_s, u"html"_s, u"--outdir"_s, dir.path(), file.fileName()});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    QFile html(dir.filePath(u"lists.html"_s));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
+    const QString page = QString::fromUtf8(html.readAll());
+    EXPECT_EQ(page.count(u"<ul"_s), 1) << page.toStdString();
+    EXPECT_EQ(page.count(u"<ol"_s), 1) << page.toStdString();
+    EXPECT_EQ(page.count(u"<li"_s), 4) << page.toStdString();
+    EXPECT_FALSE(page.contains(u"\u2022"_s) || page.contains(u"1.\t"_s)) << "no fallback mark read as text";
+    EXPECT_TRUE(page.contains(u"border"_s, Qt::CaseInsensitive)) << page.toStdString();
+}
+
+} // namespace
