@@ -764,7 +764,7 @@ QTextBlockFormat RtfReader::blockFormat(const ParaState &para) const
             stops[i].leader = TabLeader(para.tabLeaders.at(i));
         SetBlockTabStops(format, stops);
     }
-    if (para.list > 0 && m_listTable.format(para.list, para.listLevel)) {
+    if (para.list > 0 && !para.inTable && m_listTable.format(para.list, para.listLevel)) {
         // A list paragraph's indent counts the list's own: the list gives it back when laid out.
         const int listIndent = 360 * (std::clamp(para.listLevel, 0, 8) + 1);
         format.setLeftMargin(TwipsToPixels(std::max(0, para.left - listIndent)));

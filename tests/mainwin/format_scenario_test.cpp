@@ -4,8 +4,12 @@
 #include "sample_window_fixture.h"
 
 #include "platform/richtext/paragraph_formats.h"
+#include "platform/richtext/rtf_writer.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDoubleSpinBox>
 #include <QTextBlock>
 #include <QTextList>
@@ -84,6 +88,31 @@ TEST_F(FormatScenarioTest, ABorderAndBulletsAreSavedAndReadBack)
     EXPECT_EQ(window.TheMemo->Bookmarks(), marks);
     EXPECT_EQ(document->toPlainText(), text);
     keep(&window, u"FormattedDocument.png"_s);
+
+    // The Border dialog shows the border the paragraph has; Cancel changes nothing.
+    selectParagraphs(paragraphs.at(0), paragraphs.at(0));
+    const QByteArray formatted = WriteRtf(document);
+    bool shown = false;
+    WhenModal(u"BorderFormatDialog"_s, [&](QWidget *dialog) {
+        EXPECT_TRUE(dialog->findChild<QCheckBox *>(u"TopSide"_s)->isChecked());
+        EXPECT_TRUE(dialog->findChild<QCheckBox *>(u"RightSide"_s)->isChecked());
+        EXPECT_EQ(dialog->findChild<QComboBox *>(u"LineColour"_s)->currentIndex(), 13);
+        EXPECT_DOUBLE_EQ(dialog->findChild<QDoubleSpinBox *>(u"LineWidth"_s)->value(), 1.5);
+        dialog->findChild<QCheckBox *>(u"TopSide"_s)->setChecked(false);
+        // Under a virtual display the screen shows the dialog over the formatted document.
+        const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QGuiApplication::platformName() == u"xcb"_s) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            QTest::qWait(300);   // the X server draws the dialog; only for the picture
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(u"BorderDialogOverDocument.png"_s));
+        }
+        shown = true;
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.Border1->trigger();
+    settle();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(WriteRtf(document), formatted);
 
     window.Save1->trigger();
     settle();
