@@ -198,7 +198,7 @@ void PaintLeaders(QPainter &painter, const QTextBlock &block)
         const qreal y = origin.y() + line.y() + line.ascent();
         const qreal x1 = origin.x() + from + 2;
         const qreal x2 = origin.x() + to - 2;
-        QPen pen(QColor(Qt::black));
+        QPen pen{QColor(Qt::black)};
         switch (reached->leader) {
         case TabLeader::Dots:
             pen.setWidthF(1.2);
