@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,6 +48,7 @@ TabStopsDialog::TabStopsDialog(QWidget *parent)
     Position->setSuffix(tr(" cm"));
     StopList = new QListWidget(this);
     StopList->setObjectName(u"StopList"_s);
+    left->addWidget(new QLabel(tr("Tab stop position:"), this));
     left->addWidget(Position);
     left->addWidget(StopList);
     layout->addLayout(left);
@@ -98,8 +100,11 @@ void TabStopsDialog::fillList(int select)
 {
     StopList->clear();
     for (const TabStop &stop : std::as_const(m_stops)) {
-        StopList->addItem(u"%1 cm  %2"_s.arg(PixelsToCentimetres(stop.position), 0, 'f', 2)
-                              .arg(StopAlignment->itemText(AlignmentIndex(stop.type))));
+        QString line = u"%1 cm  %2"_s.arg(PixelsToCentimetres(stop.position), 0, 'f', 2)
+                           .arg(StopAlignment->itemText(AlignmentIndex(stop.type)));
+        if (stop.leader != TabLeader::None)
+            line += u"  "_s + Leader->itemText(int(stop.leader));
+        StopList->addItem(line);
     }
     if (select >= 0 && select < StopList->count())
         StopList->setCurrentRow(select);

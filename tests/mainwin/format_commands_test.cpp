@@ -65,6 +65,8 @@ TEST_P(FormatCommandsTest, ChangesFormatsOnlyAsOneUndoStep)
     bool answered = false;
     WhenModal(GetParam().dialog, [&answered](QWidget *dialog) {
         GetParam().choose(dialog);
+        if (const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR"); !folder.isEmpty())
+            dialog->grab().save(QDir(folder).filePath(GetParam().dialog + u".png"_s));
         answered = true;
         static_cast<QDialog *>(dialog)->accept();
     });
