@@ -90,7 +90,7 @@ bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const
     return true;
 }
 
-std::unique_ptr<QPagedPaintDevice> PromptPrint(const PrintPrompt &prompt)
+PrintDevice PromptPrint(const PrintPrompt &prompt)
 {
     if (PromptAnswerer *current = answerer())
         return current->answerPrint(prompt);

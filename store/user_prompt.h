@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // Every message box, input box and file dialog of the program is asked through these routines, so that
 // logic asks the user without knowing of windows. The program installs the answerer that shows the real
@@ -49,8 +50,27 @@ struct FilePrompt
 struct PrintPrompt
 {
     QString caption;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // The orientation the print needs; none keeps the printer's page set-up.
+    std::optional<QPageLayout::Orientation> orientation;
 };
+
+// Ends the use of the page device a print dialog gave: a device made for the one print is deleted; the
+// printer the program's printing commands share is only lent, and gets back the orientation it had when a
+// print needed another.
+struct PrintDeviceRelease
+{
+    bool owned = true;
+    std::optional<QPageLayout::Orientation> orientationBack;
+    void operator()(QPagedPaintDevice *device) const
+    {
+        if (owned) {
+            delete device;
+        } else if (device && orientationBack) {
+            device->setPageOrientation(*orientationBack);
+        }
+    }
+};
+using PrintDevice = std::unique_ptr<QPagedPaintDevice, PrintDeviceRelease>;
 
 class PromptAnswerer
 {
@@ -64,7 +84,7 @@ public:
     virtual bool answerFile(const FilePrompt &prompt, QStringList &files) = 0;
     // The print dialog: the page device to print on (a printer, or a PDF file where no printer is set
     // up); nullptr for Cancel.
-    virtual std::unique_ptr<QPagedPaintDevice> answerPrint(const PrintPrompt &prompt) { return nullptr; }
+    virtual PrintDevice answerPrint(const PrintPrompt &prompt) { return nullptr; }
 };
 
 // Installs an answerer (nullptr removes it, and the fallback answers again); the caller keeps ownership.
@@ -95,5 +115,5 @@ int FilterIndexOfFile(const QString &filter, const QString &file);
 bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const QString &filters,
                             QString &filter, QString &file);
 // The print dialog: the device to print on, nullptr when cancelled.
-std::unique_ptr<QPagedPaintDevice> PromptPrint(const PrintPrompt &prompt);
+PrintDevice PromptPrint(const PrintPrompt &prompt);
 bool PromptFolder(const QString &caption, const QString &folder, QString &chosen);

@@ -5,6 +5,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/page_setup.h"
 #include "store/forms/control_sizing.h"
+#include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
 #include "store/project/project_session.h"
@@ -438,12 +439,8 @@ void TKeepNote::PrintTo(QPrinter &printer) const
 
 void TKeepNote::Print1Click()
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
+    if (!PrintOnSystemPrinter([this](QPrinter &printer) { PrintTo(printer); }))
         ShowInfo(tr("No printer is installed."));
-        return;
-    }
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    PrintTo(printer);
 }
 
 void TKeepNote::Font1Click()

@@ -579,6 +579,7 @@ void TMain::FormCreate()
         createTransformCommands();
         createCommentCommands();
         createRecodeCommands();
+        createCodebookPrintCommands();
         createFormatCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);

@@ -933,6 +933,21 @@ private:
     // ---- end of the codebook tree ----
 
 public:
+    // ---- Printing the codebook and the printer set-up (main_window_codebook_print.cpp) ----
+    // "Print Codebook...": the codebook as an outline in columns, on a printer or into a PDF file.
+    void PrintCodeBookClick();
+    // "Printer Setup...": the page set-up of the printer all printing commands share.
+    void Printersetup1Click();
+    // The name of the open project's package, without folder and extension.
+    QString ProjectPackageName() const;
+    QAction *Printcodebook1 = nullptr;
+    QAction *Print3 = nullptr;
+    QAction *Printersetup1 = nullptr;
+private:
+    void createCodebookPrintCommands();
+    // ---- end of printing the codebook ----
+
+public:
     // Window-wide flags
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code

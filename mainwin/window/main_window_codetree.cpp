@@ -374,6 +374,7 @@ void TMain::CodeMenuClick()
         apply(ExportCodebook1, d.exportCodes);
         apply(ExpandallCodes, d.expandCollapse);
         apply(CollapseallCodes, d.expandCollapse);
+        apply(Printcodebook1, d.print);
     } catch (const std::exception &) {
     }
 }
@@ -394,6 +395,7 @@ void TMain::CodePopupPopup()
         apply(ExpandallCodes2, d.expandCollapse);
         apply(CollapseallCodes2, d.expandCollapse);
         apply(DragCode1, d.dragDrop);
+        apply(Print3, d.print);
         // A separator shows only with an item of its group after it.
         const QList<QAction *> actions = CodePopup->actions();
         QAction *pending = nullptr;

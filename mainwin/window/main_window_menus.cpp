@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "store/forms/intro_dialogs.h"
+#include "store/forms/shared_printer.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -448,14 +449,9 @@ void TMain::ExportDocumentClick()
 
 void TMain::Print1Click()
 {
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
-        ShowInfo(tr("No printer is installed."));
-        return;
-    }
-    QPrinter printer(printerInfo);
     const std::unique_ptr<QTextDocument> copy(TheMemo->document()->clone());
-    copy->print(&printer);
+    if (!PrintOnSystemPrinter([&copy](QPrinter &printer) { copy->print(&printer); }))
+        ShowInfo(tr("No printer is installed."));
 }
 
 void TMain::PopupSelectList(QListWidget *list, const QPoint &globalPoint)

@@ -115,7 +115,7 @@ void TMain::PrintTheGrid(const QString &title, const GridTable &grid)
     if (!PromptInput(tr("Print title"), tr("Title:"), printed))
         return;
     LastPrintTitle = printed;
-    std::unique_ptr<QPagedPaintDevice> device = PromptPrint(PrintPrompt{});
+    PrintDevice device = PromptPrint(PrintPrompt{});
     if (!device)
         return;
     if (!PrintGridPages(*device, grid, printed))
@@ -258,7 +258,7 @@ void TMain::PrintGraphic(const QImage &picture)
         return;
     }
     const QPageLayout::Orientation orientation = PictureOrientation(picture.size());
-    std::unique_ptr<QPagedPaintDevice> device = PromptPrint(PrintPrompt{QString(), orientation});
+    PrintDevice device = PromptPrint(PrintPrompt{QString(), orientation});
     if (!device)
         return;
     device->setPageOrientation(orientation);

@@ -3,6 +3,7 @@
 #include "store/forms/custom_message_dlg.h"
 #include "store/forms/form_state.h"
 #include "store/forms/progress_dialogs.h"
+#include "store/forms/shared_printer.h"
 #include "store/progress.h"
 
 #include <QApplication>
@@ -74,26 +75,32 @@ bool DialogAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
     return !files.isEmpty();
 }
 
-std::unique_ptr<QPagedPaintDevice> DialogAnswerer::answerPrint(const PrintPrompt &prompt)
+PrintDevice DialogAnswerer::answerPrint(const PrintPrompt &prompt)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(prompt.orientation);
+    // Every print goes to the one shared printer, so that its set-up carries over from command to command.
+    QPrinter &printer = SharedPrinter();
+    PrintDeviceRelease lent{false, std::nullopt};
+    if (prompt.orientation && *prompt.orientation != printer.pageLayout().orientation()) {
+        lent.orientationBack = printer.pageLayout().orientation();
+        printer.setPageOrientation(*prompt.orientation);
+    }
+    PrintDevice device(&printer, lent);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString file = QFileDialog::getSaveFileName(
             dialogParent(), prompt.caption.isEmpty() ? QApplication::translate("DialogAnswerer", "Print") : prompt.caption,
-            QString(), QApplication::translate("DialogAnswerer", "PDF file (*.pdf)"));
+            printer.outputFileName(), QApplication::translate("DialogAnswerer", "PDF file (*.pdf)"));
         if (file.isEmpty())
-            return nullptr;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-        return printer;
+            return nullptr;   // the orientation is given back as the device goes
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return device;
     }
-    QPrintDialog dialog(printer.get(), dialogParent());
+    QPrintDialog dialog(&printer, dialogParent());
     if (!prompt.caption.isEmpty())
         dialog.setWindowTitle(prompt.caption);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    return printer;
+    return device;
 }
 
 void InstallDialogServices()

@@ -11,7 +11,7 @@ public:
     bool answerInput(const InputPrompt &prompt, QString &value) override;
     bool answerFile(const FilePrompt &prompt, QStringList &files) override;
     // The print dialog; where no printer is set up, a save dialog for the PDF file to print into.
-    std::unique_ptr<QPagedPaintDevice> answerPrint(const PrintPrompt &prompt) override;
+    PrintDevice answerPrint(const PrintPrompt &prompt) override;
 };
 
 // Installs the real dialogs as the fallback answerer and the progress boxes as the progress display, for

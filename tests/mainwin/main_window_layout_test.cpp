@@ -148,7 +148,8 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(window->File1),
               (QStringList{u"Newproject1"_s, u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
-                           u"UsersSettings1"_s, u"Notepad1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Quit1"_s}));
+                           u"UsersSettings1"_s, u"Notepad1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Printersetup1"_s,
+                           u"Quit1"_s}));
     // "User Logoff..." only for a project whose users log on.
     EXPECT_FALSE(window->SwitchCoder->isVisible());
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -170,8 +171,9 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
               (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
               (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s, u"CodedText1"_s, u"Format1"_s}));
-    EXPECT_EQ(shownItems(window->CodeMenu), (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s, u"ExpandallCodes"_s,
-                                                          u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s}));
+    EXPECT_EQ(shownItems(window->CodeMenu),
+              (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s, u"Printcodebook1"_s, u"ExpandallCodes"_s,
+                           u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
     EXPECT_TRUE(window->CaseListStale);

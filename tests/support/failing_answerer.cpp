@@ -20,7 +20,7 @@ bool FailingAnswerer::answerFile(const FilePrompt &prompt, QStringList &)
     return false;
 }
 
-std::unique_ptr<QPagedPaintDevice> FailingAnswerer::answerPrint(const PrintPrompt &prompt)
+PrintDevice FailingAnswerer::answerPrint(const PrintPrompt &prompt)
 {
     ADD_FAILURE() << "Unscripted print dialog: " << prompt.caption.toStdString();
     return nullptr;

@@ -116,7 +116,7 @@ bool ScriptedAnswerer::answerFile(const FilePrompt &prompt, QStringList &files)
     return true;
 }
 
-std::unique_ptr<QPagedPaintDevice> ScriptedAnswerer::answerPrint(const PrintPrompt &prompt)
+PrintDevice ScriptedAnswerer::answerPrint(const PrintPrompt &prompt)
 {
     m_prints.append(prompt);
     if (m_printAnswers.empty()) {
@@ -128,6 +128,6 @@ std::unique_ptr<QPagedPaintDevice> ScriptedAnswerer::answerPrint(const PrintProm
     if (!answer)
         return nullptr;
     auto writer = std::make_unique<QPdfWriter>(*answer);
-    writer->setPageOrientation(prompt.orientation);
-    return writer;
+    writer->setPageOrientation(prompt.orientation.value_or(QPageLayout::Portrait));
+    return PrintDevice(writer.release());
 }

@@ -47,7 +47,7 @@ public:
     int answerMessage(const MessagePrompt &prompt) override;
     bool answerInput(const InputPrompt &prompt, QString &value) override;
     bool answerFile(const FilePrompt &prompt, QStringList &files) override;
-    std::unique_ptr<QPagedPaintDevice> answerPrint(const PrintPrompt &prompt) override;
+    PrintDevice answerPrint(const PrintPrompt &prompt) override;
 
 private:
     PromptAnswerer *m_previous = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// The one printer every printing command of the program prints on: the printer chosen, the PDF file and
+// the page set-up made in one command stay for the next, for the rest of the session.
+QPrinter &SharedPrinter();
+
+// "Printer Setup...": the page set-up dialog on the shared printer. Returns false when cancelled.
+bool RunPrinterSetup(QWidget *parent);
+
+// Runs print on the shared printer when it prints on a printer of the system, else on the system's default
+// printer: a PDF file chosen for an earlier print is never written over unasked. False when no printer is
+// installed (print is not run).
+bool PrintOnSystemPrinter(const std::function<void(QPrinter &)> &print);
