@@ -1406,11 +1406,15 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     }
     if (word == "ls") { para.list = std::max(0, param); return; }
     if (word == "ilvl") { para.listLevel = std::clamp(param, 0, 8); return; }
-    if (const int side = word == "box" ? int(BorderBox) : word == "brdrt" ? int(BorderTop) : word == "brdrb" ? int(BorderBottom)
-                                       : word == "brdrl" ? int(BorderLeft) : word == "brdrr" ? int(BorderRight) : 0) {
-        para.border.sides |= side;
-        para.borderWords = true;
-        return;
+    static const std::pair<const char *, int> sideWords[] = {
+        {"box", BorderBox}, {"brdrt", BorderTop}, {"brdrb", BorderBottom}, {"brdrl", BorderLeft}, {"brdrr", BorderRight},
+    };
+    for (const auto &[sideWord, side] : sideWords) {
+        if (word == sideWord) {
+            para.border.sides |= side;
+            para.borderWords = true;   // the style words that follow describe this paragraph's border
+            return;
+        }
     }
     if (word.startsWith("brdr") || word == "brsp") {
         if (!para.borderWords)
