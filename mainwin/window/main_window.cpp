@@ -582,6 +582,7 @@ void TMain::FormCreate()
         createCodebookPrintCommands();
         createMaintenanceCommands();
         createSearchCommands();
+        createFormatCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

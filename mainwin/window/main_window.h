@@ -80,6 +80,7 @@ class QTextCharFormat;
 class TFindReplaceDlg;
 struct TextFindOptions;
 struct TextHit;
+class QTextCursor;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
@@ -377,6 +378,31 @@ private:
     void endCodingWalk();
     int m_walkRecord = 0;
     // ---- end of coding maintenance ----
+
+public:
+    // ---- Format dialogs of the document (main_window_format.cpp) ----
+    // Document > Format: font, paragraph, border, tab stops and bullets of the selection. Each changes
+    // formats only (never a coding), as one undo step, and only while the document may be formatted.
+    void FontEditClick();
+    void Paragraph1Click();
+    void Border1Click();
+    void Tabsetting1Click();
+    void Bullets1Click();
+    // The shown document may be formatted: editable (right 3, variable not read-only), a rich-text
+    // document, read whole.
+    bool FormatAllowed() const;
+    QMenu *Format1 = nullptr;
+    QAction *FontEdit = nullptr;
+    QAction *Paragraph1 = nullptr;
+    QAction *Border1 = nullptr;
+    QAction *Tabsetting1 = nullptr;
+    QAction *Bullets1 = nullptr;
+private:
+    void createFormatCommands();
+    // Applies change to the editor's selection as one undo step; the project is modified when the
+    // document changed.
+    void applyDocumentFormat(const std::function<void(QTextCursor &)> &change);
+    // ---- end of format dialogs ----
 
 public:
     // ---- Codebook and coding marks (main_window_codebook.cpp) ----

@@ -1,6 +1,7 @@
 #include "platform/richtext/rtf_reader.h"
 
 #include "platform/richtext/page_setup.h"
+#include "platform/richtext/rtf_paragraph_words.h"
 #include "platform/richtext/rtf_tokenizer.h"
 #include "platform/richtext/rtf_units.h"
 #include "platform/richtext/text_objects.h"
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -44,6 +46,7 @@ enum class Destination {
     BookmarkEnd,
     FieldInstruction,
     Picture,
+    ListTable,
 };
 
 struct CharState {
@@ -73,6 +76,13 @@ struct ParaState {
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
     bool pageBreakBefore = false;
     bool inTable = false;
+    ParagraphBorder border;
+    int borderColor = 0;       // colour table index, 0 automatic
+    bool borderWords = false;  // border style words describe this paragraph's border (not a cell's)
+    QList<int> tabLeaders;     // TabLeader of each tab
+    int nextTabLeader = 0;
+    int list = 0;              // \ls, 0 none
+    int listLevel = 0;         // \ilvl
 };
 
 struct GroupState {
@@ -323,6 +333,11 @@ private:
 
     std::vector<FieldContext> m_fields;
     PictureContext m_picture;
+
+    // Lists
+    void applyList(const ParaState &para);
+    RtfListTableReader m_listTable;
+    QHash<std::pair<int, int>, QTextList *> m_textLists;   // by \ls and level
 };
 
 RtfReadResult RtfReader::read()
@@ -420,7 +435,8 @@ void RtfReader::hexByte(unsigned char byte)
     }
     const Destination dest = state().dest;
     if (dest == Destination::Document || dest == Destination::BookmarkStart || dest == Destination::BookmarkEnd
-        || dest == Destination::FieldInstruction || dest == Destination::FontTable) {
+        || dest == Destination::FieldInstruction || dest == Destination::FontTable
+        || dest == Destination::ListTable) {
         m_pendingBytes.append(char(byte));   // even a ';' stands for itself here
     }
 }
@@ -674,6 +690,9 @@ void RtfReader::appendText(const QString &text)
         if (!m_fields.empty())
             m_fields.back().instruction.append(text);
         return;
+    case Destination::ListTable:
+        m_listTable.text(text);
+        return;
     default:
         return;
     }
@@ -733,7 +752,40 @@ QTextBlockFormat RtfReader::blockFormat(const ParaState &para) const
         format.setTabPositions(para.tabs);
     if (para.pageBreakBefore)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (para.border.sides != 0) {
+        ParagraphBorder border = para.border;
+        if (para.borderColor > 0 && para.borderColor < m_colors.size())
+            border.color = m_colors.at(para.borderColor);
+        SetBlockBorder(format, border);
+    }
+    if (std::any_of(para.tabLeaders.cbegin(), para.tabLeaders.cend(), [](int leader) { return leader != 0; })) {
+        QList<TabStop> stops = BlockTabStops(format);
+        for (qsizetype i = 0; i < stops.size() && i < para.tabLeaders.size(); ++i)
+            stops[i].leader = TabLeader(para.tabLeaders.at(i));
+        SetBlockTabStops(format, stops);
+    }
+    if (para.list > 0 && !para.inTable && m_listTable.format(para.list, para.listLevel)) {
+        // A list paragraph's indent counts the list's own: the list gives it back when laid out.
+        const int listIndent = 360 * (std::clamp(para.listLevel, 0, 8) + 1);
+        format.setLeftMargin(TwipsToPixels(std::max(0, para.left - listIndent)));
+        format.clearProperty(QTextFormat::TextIndent);
+    }
     return format;
+}
+
+void RtfReader::applyList(const ParaState &para)
+{
+    if (para.list <= 0 || m_table)
+        return;
+    const std::optional<QTextListFormat> format = m_listTable.format(para.list, para.listLevel);
+    if (!format)
+        return;
+    const std::pair<int, int> key(para.list, format->indent());
+    QTextList *list = m_textLists.value(key);
+    if (list)
+        list->add(m_cursor.block());
+    else
+        m_textLists.insert(key, m_cursor.createList(*format));
 }
 
 void RtfReader::beginContent()
@@ -965,6 +1017,7 @@ void RtfReader::endParagraph()
         m_pageBreakNext = false;
     }
     setBlockFormat(format);
+    applyList(state().para);
     m_pendingBreak = true;
 }
 
@@ -1021,6 +1074,7 @@ void RtfReader::finishDocument()
         m_pendingBreak = false;
     } else if (!m_cursor.block().text().isEmpty()) {
         m_cursor.setBlockFormat(blockFormat(m_lastPara));
+        applyList(m_lastPara);
     }
 }
 
@@ -1144,6 +1198,20 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
             setDestination(Destination::FieldInstruction);
         return;
     }
+    if (word == "listtable" || word == "listoverridetable") {
+        setDestination(dest == Destination::Document || dest == Destination::ListTable ? Destination::ListTable
+                                                                                       : Destination::Skip);
+        m_listTable.word(word, hasParam, param);
+        return;
+    }
+    if (dest == Destination::ListTable && word != "u") {
+        m_listTable.word(word, hasParam, param);
+        return;
+    }
+    if ((word == "pntext" || word == "listtext") && m_listTable.hasLists()) {
+        setDestination(Destination::Skip);   // the mark the list draws itself
+        return;
+    }
     if (word == "shppict")
         return;   // the picture inside is read
     if (dest == Destination::Picture) {
@@ -1201,7 +1269,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
         return;
     }
     static const QList<QByteArray> skipped = {
-        "stylesheet", "info", "filetbl", "revtbl", "rsidtbl", "listtable", "listoverridetable", "header",
+        "stylesheet", "info", "filetbl", "revtbl", "rsidtbl", "header",
         "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
         "atnid", "atnauthor", "atndate", "atnref", "xe", "tc", "txe", "rxe", "objdata", "nonshppict",
         "template", "pgdsctbl", "private", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
@@ -1323,14 +1391,42 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "tqr") { para.nextTabType = QTextOption::RightTab; return; }
     if (word == "tqc") { para.nextTabType = QTextOption::CenterTab; return; }
     if (word == "tqdec") { para.nextTabType = QTextOption::DelimiterTab; return; }
+    if (const std::optional<TabLeader> leader = RtfTabLeaderOf(word)) { para.nextTabLeader = int(*leader); return; }
     if (word == "tx") {
         if (para.tabs.size() < 256) {
             QTextOption::Tab tab(TwipsToPixels(std::max(0, twips)), para.nextTabType);
             if (para.nextTabType == QTextOption::DelimiterTab)
                 tab.delimiter = u'.';
             para.tabs.append(tab);
+            para.tabLeaders.append(para.nextTabLeader);
         }
         para.nextTabType = QTextOption::LeftTab;
+        para.nextTabLeader = 0;
+        return;
+    }
+    if (word == "ls") { para.list = std::max(0, param); return; }
+    if (word == "ilvl") { para.listLevel = std::clamp(param, 0, 8); return; }
+    static const std::pair<const char *, int> sideWords[] = {
+        {"box", BorderBox}, {"brdrt", BorderTop}, {"brdrb", BorderBottom}, {"brdrl", BorderLeft}, {"brdrr", BorderRight},
+    };
+    for (const auto &[sideWord, side] : sideWords) {
+        if (word == sideWord) {
+            para.border.sides |= side;
+            para.borderWords = true;   // the style words that follow describe this paragraph's border
+            return;
+        }
+    }
+    if (word.startsWith("brdr") || word == "brsp") {
+        if (!para.borderWords)
+            return;   // a cell's or a character's border
+        if (word == "brdrw") para.border.widthTwips = std::clamp(param, 1, 300);
+        else if (word == "brsp") para.border.spaceTwips = std::clamp(param, 0, 1440);
+        else if (word == "brdrcf") para.borderColor = std::max(0, param);
+        else if (word == "brdrth") para.border.style = ParagraphBorder::Style::Thick;
+        else if (word == "brdrdb") para.border.style = ParagraphBorder::Style::Double;
+        else if (word == "brdrdot") para.border.style = ParagraphBorder::Style::Dotted;
+        else if (word == "brdrdash" || word == "brdrdashsm" || word == "brdrdashd") para.border.style = ParagraphBorder::Style::Dashed;
+        else if (word == "brdrs" || word == "brdrsh") para.border.style = ParagraphBorder::Style::Single;
         return;
     }
     if (word == "pagebb") { para.pageBreakBefore = on; return; }
@@ -1359,7 +1455,13 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "trql") { m_rowAlignment = Qt::AlignLeft; return; }
     if (word == "trqc") { m_rowAlignment = Qt::AlignHCenter; return; }
     if (word == "trqr") { m_rowAlignment = Qt::AlignRight; return; }
-    if (word.startsWith("clbrdr") || word.startsWith("trbrdr")) { m_tableBorders = true; return; }
+    if (word.startsWith("clbrdr") || word.startsWith("trbrdr")) {
+        m_tableBorders = true;
+        s.para.borderWords = false;   // the style words that follow describe the cell's border
+        return;
+    }
+    if (word == "chbrdr")
+        s.para.borderWords = false;
 
     // Fields
     if (word == "field") {

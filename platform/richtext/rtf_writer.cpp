@@ -2,6 +2,7 @@
 
 #include "platform/richtext/page_setup.h"
 #include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_paragraph_words.h"
 #include "platform/richtext/rtf_units.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/markers.h"
@@ -118,6 +119,7 @@ private:
     void writeTable(QTextTable *table);
     void writePicture(const QTextImageFormat &format);
     void writeMarkObject(int pos, const MarkObjectInfo &info);
+    void writeListMark(const QString &mark, const QTextCharFormat &format, bool inCell);
     void writeText(QStringView text);
     void word(const char *controlWord);
     void word(const char *controlWord, int value);
@@ -145,6 +147,8 @@ private:
     QSet<int> m_paired;
     QList<QString> m_openLinks;       // hyperlinks whose start was written, in order
     QList<QString> m_fields;          // HYPERLINK fields open in the output, outermost first
+    QHash<const QTextList *, int> m_lists;   // the lists written, numbered from 1 as their \\ls
+    QList<QTextListFormat> m_listFormats;
 };
 
 void RtfWriter::word(const char *controlWord)
@@ -359,9 +363,7 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
         const QTextListFormat listFormat = list->format();
         left += std::max(1, listFormat.indent()) * TwipsToPixels(360) - format.indent() * m_document->indentWidth();
         firstLine = -TwipsToPixels(360);
-        listPrefix = list->itemText(block);
-        if (listPrefix.isEmpty())
-            listPrefix = QString(QChar(0x2022));
+        listPrefix = ListItemMark(list, block);
     }
     if (const int twips = PixelsToTwips(left))
         word("li", twips);
@@ -390,7 +392,11 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
         break;
     }
     const QList<QTextOption::Tab> tabs = format.tabPositions();
+    const QList<TabStop> tabLeaders = BlockTabStops(format);
     for (const QTextOption::Tab &tab : tabs) {
+        const TabLeader leader = tabLeaders.value(&tab - tabs.constData()).leader;
+        if (leader != TabLeader::None)
+            word(RtfTabLeaderWord(leader).constData());
         if (tab.type == QTextOption::RightTab)
             word("tqr");
         else if (tab.type == QTextOption::CenterTab)
@@ -401,6 +407,20 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
     }
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("pagebb");
+    const ParagraphBorder border = BlockBorder(format);
+    if (border.sides != 0) {
+        m_out.append(RtfBorderWords(border, border.color.isValid() ? colorIndex(border.color) : 0));
+        m_needDelimiter = true;
+    }
+    if (QTextList *list = block.textList(); list && !inCell) {
+        auto found = m_lists.constFind(list);
+        if (found == m_lists.cend()) {
+            m_listFormats.append(list->format());
+            found = m_lists.insert(list, int(m_listFormats.size()));
+        }
+        word("ls", *found);
+        word("ilvl", std::clamp(list->format().indent(), 1, 9) - 1);
+    }
 
     syncLinkFields();   // a hyperlink that runs on from the paragraph before
     bool prefixWritten = listPrefix.isEmpty();
@@ -416,9 +436,7 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
             continue;
         }
         if (!prefixWritten) {
-            setRunProps(propsOf(charFormat));
-            writeText(listPrefix);
-            writeText(u"\t");
+            writeListMark(listPrefix, charFormat, inCell);
             prefixWritten = true;
         }
         if (IsHiddenText(charFormat)) {
@@ -448,10 +466,26 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inCell)
         text.remove(QChar::ObjectReplacementCharacter);   // an object of a kind this program does not know
         writeText(text);
     }
-    if (!prefixWritten) {
-        writeText(listPrefix);
+    if (!prefixWritten)
+        writeListMark(listPrefix, block.charFormat(), inCell);
+}
+
+// The mark of a list paragraph as readers that know no lists show it; readers of lists skip it. In
+// a table cell, where lists are not written, the mark is text.
+void RtfWriter::writeListMark(const QString &mark, const QTextCharFormat &format, bool inCell)
+{
+    if (inCell) {
+        setRunProps(propsOf(format));
+        writeText(mark);
         writeText(u"\t");
+        return;
     }
+    openGroup();
+    word("pntext");
+    setRunProps(propsOf(format));
+    writeText(mark);
+    writeText(u"\t");
+    closeGroup();
 }
 
 void RtfWriter::writeMarkObject(int pos, const MarkObjectInfo &info)
@@ -705,6 +739,7 @@ QByteArray RtfWriter::write()
         }
         rtf.append("}");
     }
+    rtf.append(RtfListTables(m_listFormats));
     rtf.append("{\\*\\generator Tessera;}\\viewkind4");
     rtf.append(PageSetupRtf(DocumentPageSetup(m_document)));
     rtf.append("\r\n");

@@ -1,5 +1,6 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 
+#include "platform/richtext/paragraph_formats.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/richtext/text_object_handler.h"
@@ -11,6 +12,8 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -609,4 +612,16 @@ void TnrDBWPRichText::resizeEvent(QResizeEvent *event)
         m_runApplyPending = true;
         QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
     }
+}
+
+void TnrDBWPRichText::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    // The offsets QTextEdit draws the document at.
+    const int x = isRightToLeft() ? horizontalScrollBar()->maximum() - horizontalScrollBar()->value()
+                                  : horizontalScrollBar()->value();
+    const QPoint offset(-x, -verticalScrollBar()->value());
+    QPainter painter(viewport());
+    painter.translate(offset);
+    PaintParagraphDecorations(painter, document(), QRectF(event->rect()).translated(-offset));
 }
