@@ -408,6 +408,14 @@ void TnrDBWPRichText::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source)
         return;
+    const int before = m_document->revision();
+    insertMimeDataAtCursor(source);
+    if (m_document->revision() != before)
+        Q_EMIT mimeDataInserted();
+}
+
+void TnrDBWPRichText::insertMimeDataAtCursor(const QMimeData *source)
+{
     QByteArray rtf = source->data(QString::fromLatin1(RichTextMimeType));
     if (rtf.isEmpty())
         rtf = source->data(rtfMimeType);
