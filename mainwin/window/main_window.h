@@ -73,6 +73,7 @@ enum class PictureTransform;
 class TnrDBWPRichText;
 class EditorZoom;
 class QInputMethodEvent;
+class QMimeData;
 class QTextDocument;
 class TPane;
 class TnrAppMessenger;
@@ -388,6 +389,9 @@ public:
     void TheMemoInputMethod(const QInputMethodEvent *event);
     // Text dragged within the editor and dropped elsewhere in it moves keeping codings whole; true when taken.
     bool TheMemoMoveDrop(QDropEvent *event);
+    // Moves the selected text to target (a position before the move) with the data a drag carries (null:
+    // the selection itself): the text leaves its place as a cut takes it and comes in as a paste.
+    void MoveSelectedText(int target, const QMimeData *data = nullptr);
     QAction *Cut1 = nullptr;
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;

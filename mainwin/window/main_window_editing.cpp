@@ -9,6 +9,7 @@
 #include "mainwin/edit_menu_rules.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/rtf_writer.h"
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/message_boxes.h"
@@ -31,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -428,26 +430,38 @@ bool TMain::TheMemoMoveDrop(QDropEvent *event)
     // Ctrl makes a copy: the text stays where it was.
     if (event->modifiers().testFlag(Qt::ControlModifier) || !event->possibleActions().testFlag(Qt::MoveAction))
         return false;
-    const QTextCursor selection = TheMemo->textCursor();
     const int target = TheMemo->cursorForPosition(event->position().toPoint()).position();
     // The drop ends the drag either way: the source leaves its text alone (a copy action).
     event->setDropAction(Qt::CopyAction);
     event->accept();
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(TheMemo->viewport(), &leave);
+    const QMimeData *data = event->mimeData();
+    RunCommand(m_moveText, [this, data, target] { MoveSelectedText(target, data); });
+    return true;
+}
+
+void TMain::MoveSelectedText(int target, const QMimeData *data)
+{
+    const QTextCursor selection = TheMemo->textCursor();
     if (!selection.hasSelection() || !DocumentMayChangeNow()
         || (target >= selection.selectionStart() && target <= selection.selectionEnd()))
-        return true;
-    RunCommand(m_moveText, [this, event, target] {
-        // The text leaves its place first, codings kept whole; the place of the drop follows that edit.
-        QTextCursor place(TheMemo->document());
-        place.setPosition(target);
-        DeleteSelectionWithMarks(false);
-        TheMemo->setTextCursor(place);
-        TheMemo->InsertMimeData(event->mimeData());
-        RefreshMarks(this, true);
-    });
-    return true;
+        return;
+    // What the drag carries, else the selection as the drag took it.
+    std::unique_ptr<QMimeData> own;
+    if (!data) {
+        own.reset(new QMimeData);
+        const QByteArray rtf = WriteRtfSelection(selection);
+        own->setData(QString::fromLatin1(RichTextMimeType), rtf);
+        data = own.get();
+    }
+    // The text leaves its place first, codings kept whole; the place of the drop follows that edit.
+    QTextCursor place(TheMemo->document());
+    place.setPosition(target);
+    DeleteSelectionWithMarks(false);
+    TheMemo->setTextCursor(place);
+    TheMemo->InsertMimeData(data);
+    RefreshMarks(this, true);
 }
 
 void TMain::FixParagraphClick(bool allCases)
