@@ -1,5 +1,7 @@
 #include "mainwin/edit_menu_rules.h"
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 bool DocumentMayChange(const EditMenuInput &input)
@@ -52,24 +54,33 @@ bool printable(QChar ch)
 
 } // namespace
 
-QList<LineJoin> DecideLineJoins(const QString &original, int from, int to)
+QList<LineJoin> DecideLineJoins(const QString &text, int from, int to)
 {
     QList<LineJoin> joins;
     from = std::max(from, 0);
-    to = std::min<int>(to, int(original.size()));
+    to = std::min<int>(to, int(text.size()));
     if (from + 2 >= to)
         return joins;
     // The joins are made one by one from the end, so that the text after a break is seen as the joins
-    // after it left it; the text before it is still the original.
-    QString text = original;
-    int end = int(text.size());   // the search for what follows a break may go on past the range
+    // after it left it (a break there may have become a blank or gone); the text before it is still the
+    // original. The search for what follows a break may go on past the range.
+    enum class Joined : char { No, ToBlank, Removed };
+    std::vector<Joined> joined(text.size(), Joined::No);
+    const int size = int(text.size());
+    const auto charAt = [&](int j) { return joined[size_t(j)] == Joined::ToBlank ? QChar(u' ') : text.at(j); };
     for (int i = to - 1; i >= from + 1; --i) {
         if (!IsLineBreakChar(text.at(i)))
             continue;
-        // The next printable character after the break, with no other break on the way.
+        // The next printable character after the break, with no other break on the way; and the character
+        // right after it.
         bool followed = false;
-        for (int j = i + 1; j < end; ++j) {
-            const QChar ch = text.at(j);
+        int next = -1;
+        for (int j = i + 1; j < size; ++j) {
+            if (joined[size_t(j)] == Joined::Removed)
+                continue;
+            const QChar ch = charAt(j);
+            if (next < 0)
+                next = j;
             if (IsLineBreakChar(ch))
                 break;
             if (printable(ch)) {
@@ -93,14 +104,9 @@ QList<LineJoin> DecideLineJoins(const QString &original, int from, int to)
         if (ends)
             continue;
         const bool blankBefore = text.at(i - 1) == u' ';
-        const bool blankAfter = i + 1 < end && text.at(i + 1) == u' ';
+        const bool blankAfter = next >= 0 && charAt(next) == u' ';
         const bool toBlank = !blankBefore && !blankAfter;
-        if (toBlank) {
-            text[i] = u' ';
-        } else {
-            text.remove(i, 1);
-            --end;
-        }
+        joined[size_t(i)] = toBlank ? Joined::ToBlank : Joined::Removed;
         joins.append({i, toBlank});
     }
     return joins;
