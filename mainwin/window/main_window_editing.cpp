@@ -150,6 +150,7 @@ void TMain::createEditingCommands()
     Format1->addActions({FontEdit1, Paragraph1, Border1, Tabsetting1, Bullets1});
     for (QAction *item : Format1->actions())
         item->setVisible(false);   // shown once its dialog is bound
+    Format1->menuAction()->setVisible(false);
 
     m_removeGraphicsKey = makeAction(u"RemoveGraphicsKey"_s, tr("Remove all graphics"));
     m_moveText = makeAction(u"MoveText"_s, tr("Move text"));

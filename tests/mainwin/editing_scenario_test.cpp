@@ -65,6 +65,8 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     expectEveryCodingWhole();
 
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    // The test's key clicks leave the program's modifier state as they pressed it: the user lets go.
+    QTest::keyRelease(&window, Qt::Key_Control);
     settle();
     EXPECT_FALSE(window.Save1->isEnabled());
     window.Close1->trigger();
