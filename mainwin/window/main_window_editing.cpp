@@ -7,6 +7,7 @@
 
 #include "mainwin/document_edits.h"
 #include "mainwin/edit_menu_rules.h"
+#include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_writer.h"
@@ -31,6 +32,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <memory>
 #include <utility>
@@ -190,6 +192,24 @@ void TMain::createEditingCommands()
             ReportUnexpected(u"EditMenuClick"_s, &e);
         }
     });
+
+    // The tool bars' cut and paste buttons run the same commands, so that codings stay whole there too.
+    const auto route = [this](QToolButton *button, QAction *action) {
+        if (!button)
+            return;
+        QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
+        connect(button, &QToolButton::clicked, this, [this, action] {
+            RunCommand(action, [this, action] { action == Cut1 ? CutCmdClick() : PasteCmdClick(); });
+        });
+        button->show();
+    };
+    const QList<QToolButton *> &buttons = WPToolBar1->toolButtons();
+    if (buttons.size() > 16) {
+        route(buttons.at(14), Cut1);
+        route(buttons.at(16), Paste1);
+    }
+    route(WPToolBar2->findChild<QToolButton *>(u"PlainCut"_s), Cut1);
+    route(WPToolBar2->findChild<QToolButton *>(u"PlainPaste"_s), Paste1);
 
     auto *events = new EditingEvents(this);
     TheMemo->installEventFilter(events);

@@ -10,6 +10,7 @@
 #include "platform/richtext/editor/line_number_gutter.h"
 
 #include <QClipboard>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTextImageFormat>
 
@@ -250,6 +251,27 @@ TEST_F(EditingWindowTest, PasteWhileTheVariablesGridHasTheFocusLeavesTheDocument
     m_window->PasteCmdClick();
     EXPECT_EQ(plainText(), before);
     EXPECT_EQ(IndexUpdateCount, 0);
+}
+
+TEST_F(EditingWindowTest, TheToolBarsCutAndPasteKeepCodingsWholeAndCount)
+{
+    openCoded();
+    // Cut across Stress's end: the coding goes whole.
+    select(12, 25);
+    QToolButton *cut = m_window->WPToolBar1->toolButtons().at(14);
+    ASSERT_TRUE(cut->isVisible());
+    cut->click();
+    settle();
+    EXPECT_EQ(objectsNamed(m_stress), 0);
+    EXPECT_EQ(IndexUpdateCount, 1);
+    // Pasted over a selection inside Hours: the coding keeps its objects.
+    const int hours = memo()->richDocument()->findMark(MarkKind::Bookmark, m_hours)->textStart();
+    select(hours + 1, hours + 3);
+    m_window->WPToolBar1->toolButtons().at(16)->click();
+    settle();
+    EXPECT_EQ(objectsNamed(m_hours), 2);
+    EXPECT_EQ(codedText(m_hours), u"egamma. Deltailon"_s);
+    EXPECT_EQ(IndexUpdateCount, 2);
 }
 
 TEST_F(EditingWindowTest, MenusFollowTheSelectionTheRightsAndTheCodeBox)
