@@ -10,6 +10,7 @@
 #include "platform/richtext/editor/line_number_gutter.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QToolButton>
 #include <QTableWidget>
 #include <QTextImageFormat>
@@ -165,6 +166,16 @@ TEST_P(OverCodingTest, CutBackspaceDeleteTypingAndMovingKeepCodingsWhole)
         SCOPED_TRACE("Typing");
         reload();
         key(Qt::Key_X);
+        expectStress(c.typed);
+        EXPECT_TRUE(plainText().contains(u'x'));
+    }
+    {
+        SCOPED_TRACE("Input method");
+        reload();
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(u"x"_s);
+        QCoreApplication::sendEvent(memo(), &composed);
+        settle();
         expectStress(c.typed);
         EXPECT_TRUE(plainText().contains(u'x'));
     }
