@@ -65,6 +65,7 @@ void TMain::createViewCommands()
     connect(MemoZoom, &EditorZoom::zoomChanged, this, [this, gutter] {
         if (gutter)
             gutter->setScale(MemoZoom->scale());
+        WPRuler1->setScale(MemoZoom->scale());
     });
 
     // Image

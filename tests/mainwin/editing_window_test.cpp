@@ -170,6 +170,15 @@ TEST_P(OverCodingTest, CutBackspaceDeleteTypingAndMovingKeepCodingsWhole)
         EXPECT_TRUE(plainText().contains(u'x'));
     }
     {
+        // A cut pasted back elsewhere brings whole codings only, never half of one.
+        SCOPED_TRACE("Cut and paste at the end");
+        reload();
+        key(Qt::Key_X, Qt::ControlModifier);
+        key(Qt::Key_End, Qt::ControlModifier);
+        key(Qt::Key_V, Qt::ControlModifier);
+        expectStress(c.moved);
+    }
+    {
         SCOPED_TRACE("Input method");
         reload();
         QInputMethodEvent composed(QString(), {});
