@@ -104,15 +104,15 @@ QList<std::pair<int, int>> LineNumberGutter::VisibleNumbers() const
         block = block.previous();
     for (; block.isValid(); block = block.next()) {
         const QRectF rect = layout->blockBoundingRect(block);
-        const int top = int(rect.top()) - scroll + offset;
+        const qreal top = rect.top() - scroll + offset;
         if (top > height())
             break;
         if (top + rect.height() < 0 || !block.isVisible())
             continue;
-        // The top of the first line, where its text begins.
+        // The top of the first line, where its text begins, rounded as the editor's line geometry is.
         const QTextLayout *text = block.layout();
-        const int lineTop = top + (text && text->lineCount() > 0 ? int(text->lineAt(0).y()) : 0);
-        numbers.append({block.blockNumber() + 1, lineTop});
+        const qreal lineY = text && text->lineCount() > 0 ? text->lineAt(0).y() : 0;
+        numbers.append({block.blockNumber() + 1, qRound(rect.top() + lineY) - scroll + offset});
     }
     return numbers;
 }
