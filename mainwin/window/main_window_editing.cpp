@@ -528,16 +528,16 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
     const int current = table.recordNumber();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     TheMemo->SuspendUpdates();
-    BulkScanActive = true;
-    FastBrowsingMode = true;
+    const bool bulk = std::exchange(BulkScanActive, true);
+    const bool fast = std::exchange(FastBrowsingMode, true);
     table.disableControls();
     QStringList failures;
     const auto restore = qScopeGuard([&] {
         if (current > 0)
             (void)table.gotoRecord(current);
         table.enableControls();
-        FastBrowsingMode = false;
-        BulkScanActive = false;
+        FastBrowsingMode = fast;
+        BulkScanActive = bulk;
         // The shown case's document is read again with its changes.
         m_documentRecord = 0;
         LoadBoundDocument();
