@@ -12,7 +12,9 @@
 EditorZoom::EditorZoom(TnrDBWPRichText *editor)
     : QObject(editor), m_editor(editor), m_device(1, 1, QImage::Format_RGB32)
 {
-    connect(editor, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) { apply(document); });
+    // Before the view lays a new document out, so that it is laid out once, at the zoom.
+    connect(editor, &TnrDBWPRichText::documentAboutToBeShown, this,
+            [this](RichTextDocument *document) { apply(document); });
 }
 
 void EditorZoom::setZoom(int percent)
@@ -30,8 +32,10 @@ void EditorZoom::apply(QTextDocument *document)
     if (!document || !m_editor)
         return;
     QAbstractTextDocumentLayout *layout = document->documentLayout();
+    QPaintDevice *const before = layout->paintDevice();
+    const int dpiBefore = before ? before->logicalDpiY() : 0;
     if (m_zoom == 100) {
-        if (!layout->paintDevice())
+        if (!before)
             return;
         layout->setPaintDevice(nullptr);
     } else {
@@ -43,6 +47,9 @@ void EditorZoom::apply(QTextDocument *document)
         m_device.setDotsPerMeterX(int(std::lround(dpiX * scale() * inchesPerMetre)));
         m_device.setDotsPerMeterY(int(std::lround(dpiY * scale() * inchesPerMetre)));
         layout->setPaintDevice(&m_device);
+        // A document laid out at this zoom already needs no new layout.
+        if (before == &m_device && dpiBefore == m_device.logicalDpiY())
+            return;
     }
     document->markContentsDirty(0, document->characterCount());
     m_editor->viewport()->update();

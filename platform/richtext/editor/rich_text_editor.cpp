@@ -88,6 +88,7 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     m_document = document;
     m_colouredByName.clear();
     setExtraSelections({});
+    Q_EMIT documentAboutToBeShown(document);
     setDocument(document);
     m_objectHandler->registerWith(document);
     connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &names) {

@@ -114,6 +114,8 @@ Q_SIGNALS:
     void OnBookmarkChange_NR(bool aRefreshBookmarks);
     // The tool bar was detached (nullptr) or given back.
     void toolBarChanged(QWidget *toolBar);
+    // A document is about to be shown, before it is laid out for the view.
+    void documentAboutToBeShown(RichTextDocument *document);
     // A load replaced the document; the previous one is deleted.
     void documentReplaced(RichTextDocument *document);
     // Data was pasted or dropped into the text (by any way: keys, menu, middle button, a drop).
