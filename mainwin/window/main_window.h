@@ -392,6 +392,10 @@ public:
     // Moves the selected text to target (a position before the move) with the data a drag carries (null:
     // the selection itself): the text leaves its place as a cut takes it and comes in as a paste.
     void MoveSelectedText(int target, const QMimeData *data = nullptr);
+    // A point of the editor's viewport lies on the selected text of a writable editor.
+    bool SelectionUnderPoint(const QPoint &viewportPoint) const;
+    // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
+    void TheMemoDragSelection();
     QAction *Cut1 = nullptr;
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;

@@ -22,12 +22,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -35,6 +37,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -80,8 +83,36 @@ protected:
                 default:
                     break;
                 }
-            } else if (watched == w->TheMemo->viewport() && event->type() == QEvent::Drop) {
-                return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
+            } else if (watched == w->TheMemo->viewport()) {
+                switch (event->type()) {
+                case QEvent::Drop:
+                    return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
+                case QEvent::MouseButtonPress: {
+                    // A press on the selection may start a drag of the selected text.
+                    auto *mouse = static_cast<QMouseEvent *>(event);
+                    m_dragFrom.reset();
+                    if (mouse->button() == Qt::LeftButton && w->SelectionUnderPoint(mouse->position().toPoint()))
+                        m_dragFrom = mouse->position().toPoint();
+                    break;
+                }
+                case QEvent::MouseMove: {
+                    auto *mouse = static_cast<QMouseEvent *>(event);
+                    if (!m_dragFrom || !mouse->buttons().testFlag(Qt::LeftButton)) {
+                        m_dragFrom.reset();
+                        break;
+                    }
+                    if ((mouse->position().toPoint() - *m_dragFrom).manhattanLength() < QApplication::startDragDistance())
+                        return true;
+                    m_dragFrom.reset();
+                    w->TheMemoDragSelection();
+                    return true;
+                }
+                case QEvent::MouseButtonRelease:
+                    m_dragFrom.reset();
+                    break;
+                default:
+                    break;
+                }
             }
         } catch (const std::exception &) {
             // The key keeps its standard effect.
@@ -91,6 +122,7 @@ protected:
 
 private:
     QObject *m_window;
+    std::optional<QPoint> m_dragFrom;   // where a press on the selection was, while it may become a drag
 };
 
 bool isObjectAt(const QTextDocument *document, int pos)
@@ -460,6 +492,46 @@ bool TMain::TheMemoMoveDrop(QDropEvent *event)
     const QMimeData *data = event->mimeData();
     RunCommand(m_moveText, [this, data, target] { MoveSelectedText(target, data); });
     return true;
+}
+
+bool TMain::SelectionUnderPoint(const QPoint &viewportPoint) const
+{
+    // Only a writable editor's drags are ours: a read-only one copies, which the editor does by itself.
+    const QTextCursor selection = TheMemo->textCursor();
+    if (!selection.hasSelection() || TheMemo->isReadOnly())
+        return false;
+    const int pos = TheMemo->PositionAtPoint(viewportPoint);
+    return pos > selection.selectionStart() && pos < selection.selectionEnd();
+}
+
+void TMain::TheMemoDragSelection()
+{
+    // The editor's own drag would take moved text out of the document by itself, codings cut in half
+    // included, when it is dropped in another program: this drag moves it through DeleteSelectionWithMarks.
+    const QTextCursor selection = TheMemo->textCursor();
+    if (!selection.hasSelection())
+        return;
+    auto *data = new QMimeData;
+    const QByteArray rtf = WriteRtfSelection(selection);
+    data->setData(QString::fromLatin1(RichTextMimeType), rtf);
+    data->setData(u"text/rtf"_s, rtf);
+    QString plain = SelectionPlainText(selection);
+    plain.remove(u'\x02');
+    plain.remove(u'\x03');
+    data->setText(plain);
+    auto *drag = new QDrag(TheMemo->viewport());
+    drag->setMimeData(data);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // A drop in the editor itself moved the text already (TheMemoMoveDrop).
+    if (action != Qt::MoveAction || drag->target() == TheMemo->viewport() || drag->target() == TheMemo)
+        return;
+    RunCommand(m_moveText, [this, selection] {
+        if (!DocumentMayChangeNow())
+            return;
+        TheMemo->setTextCursor(selection);
+        DeleteSelectionWithMarks(false);
+        RefreshMarks(this, true);
+    });
 }
 
 void TMain::MoveSelectedText(int target, const QMimeData *data)
