@@ -435,7 +435,11 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
     }
     // A character typed over a selection: the selection goes first the way a cut takes it.
     const QString text = event->text();
-    const bool typing = !text.isEmpty() && !ctrl && !modifiers.testFlag(Qt::MetaModifier)
+    // As the editor takes text: a printable character, Enter or Tab, but no Ctrl shortcut (Ctrl with Alt may
+    // type a character of the keyboard's third level).
+    const Qt::KeyboardModifiers shortcut = modifiers & ~Qt::KeypadModifier;
+    const bool typing = !text.isEmpty() && shortcut != Qt::ControlModifier
+                        && shortcut != (Qt::ControlModifier | Qt::ShiftModifier)
                         && (text.at(0).isPrint() || text.at(0) == u'\r' || text.at(0) == u'\t');
     if (typing) {
         ProjectModified = true;
