@@ -320,7 +320,7 @@ void DocumentRuler::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(left, 5, std::max(right - left, 0), height() - 10), Qt::white);
     painter.setPen(QColor(0x90, 0x90, 0x90));
     painter.drawRect(QRect(left, 5, std::max(right - left, 0), height() - 10));
-    const double perCentimetre = logicalDpiX() / 2.54;
+    const double perCentimetre = logicalDpiX() / 2.54 * m_scale;
     QFont font = painter.font();
     font.setPixelSize(8);
     painter.setFont(font);

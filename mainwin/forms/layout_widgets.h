@@ -59,9 +59,18 @@ class DocumentRuler : public QWidget
 {
 public:
     explicit DocumentRuler(QWidget *parent);
+    // The marks follow the editor's zoom (1 is the text's own size).
+    void setScale(double scale)
+    {
+        m_scale = scale > 0 ? scale : 1;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_scale = 1;
 };
 
 // A tool bar of the document area acting on the editor it is given: the rich-text bar (font, size

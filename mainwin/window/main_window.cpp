@@ -2,6 +2,7 @@
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
+#include "platform/richtext/editor/line_number_gutter.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
 #include "platform/widgets/tree_combo.h"
@@ -426,9 +427,8 @@ QWidget *TMain::createRightPanel()
     word->setContentsMargins(0, 0, 0, 0);
     word->setSpacing(0);
     WPRuler1 = new DocumentRuler(WordPanel);
-    WPGutter1 = new QWidget(WordPanel);
+    WPGutter1 = new LineNumberGutter(WordPanel);
     WPGutter1->setObjectName(u"WPGutter1"_s);
-    WPGutter1->setFixedWidth(30);
     WPGutter1->hide();
     TheMemo = new TnrDBWPRichText(WordPanel);
     TheMemo->setObjectName(u"TheMemo"_s);
@@ -581,8 +581,10 @@ void TMain::FormCreate()
         createRecodeCommands();
         createCodebookPrintCommands();
         createMaintenanceCommands();
-        createSearchCommands();
         createFormatCommands();
+        createEditingCommands();
+        createViewCommands();
+        createSearchCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

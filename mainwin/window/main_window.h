@@ -71,6 +71,10 @@ class TFrmResizeImage;
 struct StoredPicture;
 enum class PictureTransform;
 class TnrDBWPRichText;
+class EditorZoom;
+class QInputMethodEvent;
+class QMimeData;
+class QTextDocument;
 class TPane;
 class TnrAppMessenger;
 class TSplitterWnd;
@@ -403,6 +407,96 @@ private:
     // document changed.
     void applyDocumentFormat(const std::function<void(QTextCursor &)> &change);
     // ---- end of format dialogs ----
+
+public:
+    // ---- Editor commands: clipboard, keys, Fix Paragraph, removing pictures (main_window_editing.cpp) ----
+    // The Document menu opens: pending edits are committed, the items follow DecideEditMenu.
+    void EditMenuClick();
+    // The editor's pop-up menu (MemoPopup2) opens: the same, and "Code as" with the code box's code.
+    void MemoMenuPopup();
+    // The shown document may be changed now: a case's document, right 3, a variable not read-only.
+    bool DocumentMayChangeNow() const;
+    // Cut: to the clipboard keeping codings whole (DeleteSelectionWithMarks); the edit counters grow.
+    void CutCmdClick();
+    void CopyCmdClick();
+    // Paste: nothing while the variables grid or its cell editor has the focus; a selection goes first
+    // keeping codings whole.
+    void PasteCmdClick();
+    // After any paste or drop: the current case gets the links its pasted codings have elsewhere.
+    void RecoverPastedLinks();
+    // "Fix Paragraph": joins broken lines of the selection or the whole document; allCases: of every case's
+    // current document.
+    void FixParagraphClick(bool allCases);
+    // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case,
+    // then the case table is packed.
+    void RemoveAllGraphics();
+    // Deletes every picture of an editor's text, then lets it lay the text out again.
+    void RemoveGraphics(TnrDBWPRichText *editor);
+    // The editor's keys (true: the key was taken), its key releases and its input-method text.
+    bool TheMemoKeyDown(QKeyEvent *event);
+    void TheMemoKeyUp(QKeyEvent *event);
+    void TheMemoInputMethod(const QInputMethodEvent *event);
+    // Text dragged within the editor and dropped elsewhere in it moves keeping codings whole; true when taken.
+    bool TheMemoMoveDrop(QDropEvent *event);
+    // Moves the selected text to target (a position before the move) with the data a drag carries (null:
+    // the selection itself): the text leaves its place as a cut takes it and comes in as a paste.
+    void MoveSelectedText(int target, const QMimeData *data = nullptr);
+    // A point of the editor's viewport lies on the selected text of a writable editor.
+    bool SelectionUnderPoint(const QPoint &viewportPoint) const;
+    // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
+    void TheMemoDragSelection();
+    QAction *Cut1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *Paste1 = nullptr;
+    QAction *FixParagraph1 = nullptr;
+    QAction *CodeAs1 = nullptr;               // "Code as" of MemoPopup2: runs CodeBtnClick
+private:
+    void createEditingCommands();
+    // Applies an edit-menu decision to the shared items.
+    void applyEditItems(bool popup);
+    // Removes the text characters from `from` to `to`, never a mark object or hidden text, as one edit.
+    void removeTextKeepingObjects(int from, int to);
+    // Runs an edit of each case's current document, from the first case; the shown document is read again.
+    void editEveryCase(const std::function<bool(QTextDocument *document)> &edit);
+    // The commands behind the editor's Ctrl+Alt+G and a text move by dragging (named in error reports).
+    QAction *m_removeGraphicsKey = nullptr;
+    QAction *m_moveText = nullptr;
+    // ---- end of editor commands ----
+
+public:
+    // ---- View toggles and zoom (main_window_view.cpp) ----
+    void ViewToolBarClick();
+    void ViewRulerClick();
+    void Viewlinenumbers1Click();
+    void Viewtoolbar2Click();
+    void Viewcodingpanel1Click();
+    // The document's display zoom in percent; the margin and the line numbers follow.
+    void SetZoom(int percent);
+    int Zoom() const;
+    // "Other...": "Zoom level" asks for a whole number.
+    void ZOtherClick();
+    // Image > Zoom items: the image view's zoom percentage.
+    void AdjustZoom(int percent);
+    void Fittowindow1Click();
+    void Zoomin1Click();
+    void Zoomout1Click();
+    // The tool bars follow "View Tool Bar" and the kind of document shown.
+    void ApplyToolBarVisibility();
+    QAction *ViewToolBar1 = nullptr;
+    QAction *ViewRuler1 = nullptr;
+    QAction *Viewlinenumbers1 = nullptr;
+    QMenu *Zoom1 = nullptr;                   // Document > Zoom
+    QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
+    QAction *ZOther1 = nullptr;
+    QMenu *ImageZoom1 = nullptr;              // Image > Zoom
+    QList<QAction *> ImageZoomItems;
+    QAction *Fittowindow1 = nullptr;
+    QAction *Zoomin1 = nullptr;
+    QAction *Zoomout1 = nullptr;
+    EditorZoom *MemoZoom = nullptr;
+private:
+    void createViewCommands();
+    // ---- end of view toggles and zoom ----
 
 public:
     // ---- Codebook and coding marks (main_window_codebook.cpp) ----

@@ -62,13 +62,16 @@ void TMain::createCommentCommands()
     CodeView[0]->setChecked(true);
     CodeViewP[0]->setChecked(true);
 
-    // The editor's context menu: its own edit items, then those of MemoPopup2.
+    // The editor's context menu is MemoPopup2, its items decided as it opens (MemoMenuPopup).
     TheMemo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TheMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        std::unique_ptr<QMenu> menu(TheMemo->createStandardContextMenu(point));
-        menu->addSeparator();
-        menu->addActions(MemoPopup2->actions());
-        menu->exec(TheMemo->viewport()->mapToGlobal(point));
+        try {
+            MemoMenuPopup();
+        } catch (const std::exception &e) {
+            ReportUnexpected(u"MemoMenuPopup"_s, &e);
+            return;
+        }
+        MemoPopup2->popup(TheMemo->viewport()->mapToGlobal(point));
     });
 }
 

@@ -130,6 +130,7 @@ void TMain::LoadMemo(QObject *sender)
         break;
     }
     LoadBoundDocument();
+    ApplyToolBarVisibility();
     MemoTextLength = TheMemo->document()->characterCount();
     if (sender == TextList || (sender == TextList3 && DocPanel->isVisible()))
         TheMemo->setFocus();

@@ -13,15 +13,18 @@ TextObjectHandler::TextObjectHandler(QObject *parent)
 {
 }
 
-QSizeF TextObjectHandler::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
+QSizeF TextObjectHandler::intrinsicSize(QTextDocument *document, int, const QTextFormat &format)
 {
+    // Laid out for another device (a zoomed view, a printer): lengths scale with its resolution.
+    const QPaintDevice *device = document && document->documentLayout() ? document->documentLayout()->paintDevice() : nullptr;
     if (IsKeptPicture(format)) {
+        const qreal scale = device ? device->logicalDpiY() / 96.0 : 1.0;
         const qreal width = format.doubleProperty(TextObject::KeptPictureWidthProperty);
         const qreal height = format.doubleProperty(TextObject::KeptPictureHeightProperty);
-        return QSizeF(width > 0 ? width : 16, height > 0 ? height : 16);
+        return QSizeF(width > 0 ? width * scale : 16, height > 0 ? height * scale : 16);
     }
     // No width; as tall as the text so that a line holding only objects keeps its height.
-    return QSizeF(0, QFontMetricsF(format.toCharFormat().font()).ascent());
+    return QSizeF(0, QFontMetricsF(format.toCharFormat().font(), device).ascent());
 }
 
 void TextObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,

@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollArea>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSpinBox>
@@ -448,6 +449,36 @@ TEST_F(ImageCommands, AReadOnlyPictureIsNotReplacedOrTurned)
     EXPECT_EQ(storedLines(), before);
     EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
     info->ReadOnly = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageCommands, TheImageMenusZoomAndViewItemsReachTheImageView)
+{
+    ASSERT_TRUE(view->isVisible());
+    m_window->ImageZoomItems.at(5)->trigger();   // 200 %
+    EXPECT_EQ(view->Zoom(), 200);
+    EXPECT_FALSE(view->FitImage->isChecked());
+    m_window->Fittowindow1->trigger();
+    EXPECT_TRUE(view->FitImage->isChecked());
+    m_window->ImageZoomItems.at(3)->trigger();   // 100 %
+    EXPECT_FALSE(view->FitImage->isChecked());
+    m_window->Zoomin1->trigger();
+    EXPECT_GT(view->Zoom(), 100);
+    m_window->Zoomout1->trigger();
+    m_window->Zoomout1->trigger();
+    EXPECT_LT(view->Zoom(), 100);
+
+    ASSERT_TRUE(view->MMToolBar->isVisible());
+    m_window->Viewtoolbar2->trigger();
+    EXPECT_FALSE(view->MMToolBar->isVisible());
+    m_window->Viewtoolbar2->trigger();
+    EXPECT_TRUE(view->MMToolBar->isVisible());
+    ASSERT_TRUE(view->CodingBar->isVisible());
+    m_window->Viewcodingpanel1->trigger();
+    EXPECT_FALSE(view->CodingBar->isVisible());
 }
 
 } // namespace

@@ -170,8 +170,9 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_EQ(shownItems(window->VariablesMenu),
               (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
-              (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s, u"CodedText1"_s,
-                           u"Searchtext1"_s, u"Replacetext1"_s, u"Format1"_s}));
+              (QStringList{u"Cut1"_s, u"Copy1"_s, u"Paste1"_s, u"Format1"_s, u"FixParagraph1"_s, u"DocumentFile1"_s,
+                           u"ViewToolBar1"_s, u"ViewRuler1"_s, u"Viewlinenumbers1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s,
+                           u"CodedText1"_s, u"Zoom1"_s, u"Searchtext1"_s, u"Replacetext1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu),
               (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s, u"Printcodebook1"_s, u"ExpandallCodes"_s,
                            u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s, u"Replace1"_s}));

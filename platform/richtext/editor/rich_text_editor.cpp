@@ -91,6 +91,7 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     m_document = document;
     m_colouredByName.clear();
     setExtraSelections({});
+    Q_EMIT documentAboutToBeShown(document);
     setDocument(document);
     m_objectHandler->registerWith(document);
     connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &names) {
@@ -411,6 +412,14 @@ void TnrDBWPRichText::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source)
         return;
+    const int before = m_document->revision();
+    insertMimeDataAtCursor(source);
+    if (m_document->revision() != before)
+        Q_EMIT mimeDataInserted();
+}
+
+void TnrDBWPRichText::insertMimeDataAtCursor(const QMimeData *source)
+{
     QByteArray rtf = source->data(QString::fromLatin1(RichTextMimeType));
     if (rtf.isEmpty())
         rtf = source->data(rtfMimeType);

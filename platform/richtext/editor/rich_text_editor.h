@@ -59,6 +59,8 @@ public:
     QList<TextMark> InsertBookmarks(const QList<MarkPlacement> &placements);
     QList<TextMark> Bookmarks() const { return ListMarks(m_document, MarkKind::Bookmark); }
     QList<TextMark> Hyperlinks() const { return ListMarks(m_document, MarkKind::Hyperlink); }
+    // Inserts clipboard or dropped data at the caret as a paste does (mimeDataInserted follows).
+    void InsertMimeData(const QMimeData *source) { insertFromMimeData(source); }
     // Returns the selection as plain text, bookmark starts as character 2 and ends as character 3.
     QString SelectedPlainText() const { return SelectionPlainText(textCursor()); }
 
@@ -112,8 +114,12 @@ Q_SIGNALS:
     void OnBookmarkChange_NR(bool aRefreshBookmarks);
     // The tool bar was detached (nullptr) or given back.
     void toolBarChanged(QWidget *toolBar);
+    // A document is about to be shown, before it is laid out for the view.
+    void documentAboutToBeShown(RichTextDocument *document);
     // A load replaced the document; the previous one is deleted.
     void documentReplaced(RichTextDocument *document);
+    // Data was pasted or dropped into the text (by any way: keys, menu, middle button, a drop).
+    void mimeDataInserted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -129,6 +135,7 @@ protected:
 
 private:
     void cleanTypingFormat();
+    void insertMimeDataAtCursor(const QMimeData *source);
     template <typename Read>
     RtfReadResult loadInto(Read read);
     RichTextDocument *newDocumentLike() const;

@@ -1,0 +1,188 @@
+// TMain: what the document pane shows: the tool bars, the ruler, the line-number gutter, the image view's
+// tool bar and coding bar, and the zoom of the document and of the image view. The document's zoom is for
+// the screen only: the stored formats stay, and the code-mark margin and the line numbers follow the text.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/edit_menu_rules.h"
+#include "mainwin/forms/image_view.h"
+#include "mainwin/forms/layout_widgets.h"
+#include "platform/richtext/editor/editor_zoom.h"
+#include "platform/richtext/editor/line_number_gutter.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "store/message_boxes.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+void TMain::createViewCommands()
+{
+    const auto checkItem = [this](QMenu *menu, const QString &name, const QString &text, bool checked) {
+        QAction *action = addMenuAction(menu, name, text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        return action;
+    };
+    // Beside "View Coding Bar" and "View Code Panel".
+    QAction *before = Viewcodebar1;
+    ViewToolBar1 = checkItem(EditMenu, u"ViewToolBar1"_s, tr("View Tool Bar"), true);
+    ViewRuler1 = checkItem(EditMenu, u"ViewRuler1"_s, tr("View Ruler"), true);
+    Viewlinenumbers1 = checkItem(EditMenu, u"Viewlinenumbers1"_s, tr("View Line Numbers"), false);
+    for (QAction *item : {ViewToolBar1, ViewRuler1, Viewlinenumbers1}) {
+        EditMenu->removeAction(item);
+        EditMenu->insertAction(before, item);
+    }
+    BindCommand(ViewToolBar1, &TMain::ViewToolBarClick);
+    BindCommand(ViewRuler1, &TMain::ViewRulerClick);
+    BindCommand(Viewlinenumbers1, &TMain::Viewlinenumbers1Click);
+
+    Zoom1 = EditMenu->addMenu(tr("Zoom"));
+    Zoom1->setObjectName(u"Zoom1"_s);
+    auto *zoomGroup = new QActionGroup(this);
+    for (const int percent : {50, 75, 100, 125, 150, 200}) {
+        QAction *item = checkItem(Zoom1, u"Zoom%1"_s.arg(percent), u"%1 %"_s.arg(percent), percent == 100);
+        item->setData(percent);
+        zoomGroup->addAction(item);
+        BindCommand(item, [this, percent] { SetZoom(percent); });
+        ZoomItems.append(item);
+    }
+    Zoom1->addSeparator();
+    ZOther1 = addMenuAction(Zoom1, u"ZOther1"_s, tr("Other..."));
+    BindCommand(ZOther1, &TMain::ZOtherClick);
+
+    // The gutter and the zoom of the editor.
+    auto *gutter = qobject_cast<LineNumberGutter *>(WPGutter1);
+    if (gutter)
+        gutter->setEditor(TheMemo);
+    MemoZoom = new EditorZoom(TheMemo);
+    connect(MemoZoom, &EditorZoom::zoomChanged, this, [this, gutter] {
+        if (gutter)
+            gutter->setScale(MemoZoom->scale());
+        WPRuler1->setScale(MemoZoom->scale());
+    });
+
+    // Image
+    BindCommand(Viewtoolbar2, &TMain::Viewtoolbar2Click);
+    BindCommand(Viewcodingpanel1, &TMain::Viewcodingpanel1Click);
+    ImageZoom1 = ImageMenu->addMenu(tr("Zoom"));
+    ImageZoom1->setObjectName(u"ImageZoom1"_s);
+    for (const int percent : {25, 50, 75, 100, 150, 200, 300}) {
+        QAction *item = addMenuAction(ImageZoom1, u"ImageZoom%1"_s.arg(percent), u"%1 %"_s.arg(percent));
+        item->setData(percent);
+        BindCommand(item, [this, percent] { AdjustZoom(percent); });
+        ImageZoomItems.append(item);
+    }
+    ImageZoom1->addSeparator();
+    Fittowindow1 = addMenuAction(ImageZoom1, u"Fittowindow1"_s, tr("Fit window"));
+    Zoomin1 = addMenuAction(ImageZoom1, u"Zoomin1"_s, tr("Zoom in"));
+    Zoomout1 = addMenuAction(ImageZoom1, u"Zoomout1"_s, tr("Zoom out"));
+    BindCommand(Fittowindow1, &TMain::Fittowindow1Click);
+    BindCommand(Zoomin1, &TMain::Zoomin1Click);
+    BindCommand(Zoomout1, &TMain::Zoomout1Click);
+}
+
+void TMain::ApplyToolBarVisibility()
+{
+    const bool shown = ViewToolBar1 && ViewToolBar1->isChecked();
+    const bool document = !DocPanel->isHidden();
+    const bool richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
+    WPToolBar1->setVisible(shown && document && richText);
+    WPToolBar2->setVisible(shown && document && !richText);
+    if (MMEditDlg) {
+        if (MMEditDlg->MMToolBar)
+            MMEditDlg->MMToolBar->setVisible(Viewtoolbar2->isChecked());
+        if (MMEditDlg->CodingBar)
+            MMEditDlg->CodingBar->setVisible(Viewcodingpanel1->isChecked());
+    }
+}
+
+void TMain::ViewToolBarClick()
+{
+    ApplyToolBarVisibility();
+    LayoutChanged = true;
+}
+
+void TMain::ViewRulerClick()
+{
+    WPRuler1->setVisible(ViewRuler1->isChecked());
+    LayoutChanged = true;
+}
+
+void TMain::Viewlinenumbers1Click()
+{
+    WPGutter1->setVisible(Viewlinenumbers1->isChecked());
+    LayoutChanged = true;
+}
+
+void TMain::Viewtoolbar2Click()
+{
+    ApplyToolBarVisibility();
+}
+
+void TMain::Viewcodingpanel1Click()
+{
+    ApplyToolBarVisibility();
+}
+
+int TMain::Zoom() const
+{
+    return MemoZoom ? MemoZoom->zoom() : 100;
+}
+
+void TMain::SetZoom(int percent)
+{
+    if (!MemoZoom)
+        return;
+    MemoZoom->setZoom(percent);
+    for (QAction *item : std::as_const(ZoomItems))
+        item->setChecked(item->data().toInt() == percent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LayoutChanged = true;
+    RefreshMarks(this, true);
+}
+
+void TMain::ZOtherClick()
+{
+    QString text = QString::number(Zoom());
+    if (!PromptInput(tr("Zoom level"), tr("Zoom: "), text))
+        return;
+    const std::optional<int> percent = ZoomFromText(text);
+    if (!percent) {
+        ShowInfo(tr("Invalid number"));
+        return;
+    }
+    SetZoom(*percent);
+}
+
+void TMain::AdjustZoom(int percent)
+{
+    if (MMEditDlg)
+        MMEditDlg->SetZoomPercent(percent);
+}
+
+void TMain::Fittowindow1Click()
+{
+    if (!MMEditDlg)
+        return;
+    MMEditDlg->FitImage->setChecked(true);
+    MMEditDlg->FitImageClick();
+}
+
+void TMain::Zoomin1Click()
+{
+    if (MMEditDlg)
+        MMEditDlg->ZoomInClick();
+}
+
+void TMain::Zoomout1Click()
+{
+    if (MMEditDlg)
+        MMEditDlg->ZoomOutClick();
+}
