@@ -5,6 +5,7 @@
 #include "mainwin/case_list_model.h"
 #include "mainwin/code_view_colours.h"
 #include "mainwin/menu_decisions.h"
+#include "mainwin/select_tree_code_host.h"
 #include "mainwin/view_decisions.h"
 #include "store/coding/coding_marks.h"
 #include "store/main_window_services.h"
@@ -80,7 +81,8 @@ class QTextCharFormat;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
-class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost
+class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
+              public SelectTreeCodeHost
 {
     Q_OBJECT
 public:
@@ -351,6 +353,9 @@ public:
     // asks; false when the case table is not open.
     bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
     TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
+    // The new-code button of the code selection tree.
+    bool MayAddCodeFromTree() const override;
+    int AddCodeFromTree(int selected) override;
 private:
     void createRecodeCommands();
     // ---- end of removing, resizing and taking along codings ----

@@ -150,6 +150,21 @@ void TMain::Recodeto1Click()
     RefreshMarks(this, true);
 }
 
+bool TMain::MayAddCodeFromTree() const
+{
+    return Codebook && CanEditCodebook;
+}
+
+int TMain::AddCodeFromTree(int selected)
+{
+    if (!MayAddCodeFromTree())
+        return -1;
+    // The code definition dialog starts from the item chosen in the selection tree.
+    if (selected >= 0 && selected < Codebook->count())
+        SelectCodeListItem(selected);
+    return RunCodeDefinition(false, true);
+}
+
 void TMain::Resize1Click()
 {
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
