@@ -3,6 +3,7 @@
 #include "casevars/variables_window.h"
 #include "casevars/spreadsheet_host.h"
 #include "mainwin/case_list_model.h"
+#include "mainwin/coding_edit_rules.h"
 #include "mainwin/code_view_colours.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/select_tree_code_host.h"
@@ -339,12 +340,18 @@ public:
     // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
     // "Remove code": removes every coding of the codes checked in "Delete segment codes".
     void RemoveCodeBtnClick();
+    // Removes every coding of the codes from the shown document, keeping the text; the margin is redrawn
+    // at the next refresh. Returns the number of codings removed.
+    int RemoveCodingsOfCodes(const QStringList &codes);
     // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
     void Deletebookmark1Click();
     // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
     void Recodeto1Click();
     // "Resize...": moves the clicked coding's edges with the resize dialog.
     void Resize1Click();
+    // Gives the coding of that name the edges the resize dialog left (after) in place of its own
+    // (before), both counted with the coding's own mark objects in the text.
+    void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
     // text and begin or end inside it; codings that only touch it stay whole.
     void DeleteSelectionWithMarks(bool cut);

@@ -25,6 +25,26 @@ constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
 // one: laying out the text between them again would cost more than moving the later paragraphs.
 constexpr int SeparateLayoutDistance = 4000;
 
+// Whether objects removed at these positions (ascending) reach the layout as one change. Each separate
+// change makes the layout move every later paragraph; one change makes it lay out all the text between
+// the first and the last position again, which costs about a hundred times as much per character as
+// moving it: many changes spread over the text go as one.
+bool RemoveAsOneChange(const QList<int> &positions, int characterCount)
+{
+    if (positions.size() < 2)
+        return true;
+    qint64 groups = 1;
+    int groupStart = positions.constLast();
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        if (groupStart - *it > SeparateLayoutDistance) {
+            ++groups;
+            groupStart = *it;
+        }
+    }
+    const qint64 span = positions.constLast() - positions.constFirst();
+    return groups == 1 || span * 100 < groups * characterCount;
+}
+
 // One object character found by a walk.
 struct ObjectAt {
     int pos;
@@ -835,9 +855,56 @@ int RichTextDocument::removeMarks(MarkKind kind, const QString &name)
     for (const MarkIndex::Named &object : *list)
         positions.append(object.pos);
     {
+        // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless
+        // they are so many that laying the text out once costs less.
         SelfEdit self(this, index.selfEdit, index.selfFlushed);
         QTextCursor &edit = self.cursor();
+        const bool oneChange = RemoveAsOneChange(positions, characterCount());
+        int groupStart = positions.constLast();
         for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+            if (!oneChange && groupStart - *it > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = *it;
+            }
+            edit.setPosition(*it);
+            edit.deleteChar();
+            index.apply(this, *it, 1, 0);
+        }
+    }
+    finishSelfEdit();
+    Q_EMIT marksChanged();
+    return int(positions.size());
+}
+
+int RichTextDocument::removeMarks(MarkKind kind, const QStringList &names)
+{
+    MarkIndex &index = this->index();
+    QList<int> positions;
+    for (const QString &name : names) {
+        if (const MarkIndex::NamedList *list = index.named(kind, name)) {
+            for (const MarkIndex::Named &object : *list)
+                positions.append(object.pos);
+        }
+    }
+    if (positions.isEmpty())
+        return 0;
+    // From the last to the first, so that the positions still to come hold.
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    {
+        // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless
+        // they are so many that laying the text out once costs less.
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        const bool oneChange = RemoveAsOneChange(positions, characterCount());
+        int groupStart = positions.constLast();
+        for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+            if (!oneChange && groupStart - *it > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = *it;
+            }
             edit.setPosition(*it);
             edit.deleteChar();
             index.apply(this, *it, 1, 0);

@@ -454,3 +454,48 @@ TEST(MarkIndex, ManyMarksFarApartAreStillOneUndoStep)
     ExpectIndexMatchesWalk(document, "redone");
     EXPECT_EQ(document.marks(), (QList<TextMark>{inserted.at(0), inserted.at(3), inserted.at(1), inserted.at(2)}));
 }
+
+// Removing marks of several names at once: few objects far apart reach the layout one group at a time,
+// many spread over the text as one change; either way one undo step, the index in step, the text kept.
+TEST(MarkIndex, RemovesTheMarksOfManyNamesAsOneUndoStep)
+{
+    const struct {
+        const char *what;
+        int marks;
+        int every;
+    } cases[] = {
+        {"three marks far apart", 3, 9000},
+        {"many marks spread over the text", 400, 60},
+    };
+    for (const auto &c : cases) {
+        RichTextDocument document;
+        document.documentLayout();
+        document.setPlainText(QString(c.marks * c.every + 100, u'x'));
+        QList<MarkPlacement> placements;
+        QStringList removed;
+        for (int i = 0; i < c.marks; ++i) {
+            const QString name = (i % 2 ? u"keep"_s : u"go"_s) + QString::number(i);
+            placements.append({i * c.every + 5, i * c.every + 25, name});
+            if (i % 2 == 0)
+                removed.append(name);
+        }
+        removed.append(u"no such mark"_s);
+        ASSERT_EQ(document.insertMarks(MarkKind::Bookmark, placements).size(), c.marks) << c.what;
+        const QList<TextMark> before = document.marks();
+        const int characters = document.characterCount();
+        const int goneMarks = (c.marks + 1) / 2;
+
+        EXPECT_EQ(document.removeMarks(MarkKind::Bookmark, removed), 2 * goneMarks) << c.what;
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.marks().size(), c.marks - goneMarks) << c.what;
+        for (const TextMark &mark : document.marks())
+            EXPECT_TRUE(mark.name.startsWith(u"keep"_s)) << c.what;
+        EXPECT_EQ(document.characterCount(), characters - 2 * goneMarks) << c.what;
+        EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter).size(), c.marks * c.every + 100);
+
+        document.undo();
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.marks(), before) << c.what << ": one undo step brings every mark back";
+        EXPECT_EQ(document.removeMarks(MarkKind::Bookmark, QStringList{u"no such mark"_s}), 0) << c.what;
+    }
+}
