@@ -93,14 +93,23 @@ void BM_ReadEveryDocument(benchmark::State &state)
     DbfTable &table = p.dm->Table1;
     const int doc = table.fieldIndex(u"DOC"_s);
     qint64 bytes = 0;
+    // As the count walks the cases: the window does not follow the table meanwhile.
+    const int current = table.recordNumber();
+    p.window->CaseListBuilding = true;
+    p.window->BulkScanActive = true;
+    table.disableControls();
     for (auto _ : state) {
         bytes = 0;
         for (bool more = table.first(); more && !table.eof(); more = table.next())
             bytes += table.blob(doc).size();
     }
+    (void)table.gotoRecord(current);
+    table.enableControls();
+    p.window->CaseListBuilding = false;
+    p.window->BulkScanActive = false;
     state.counters["MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_ComputeFreq(benchmark::State &state)
 {
@@ -119,7 +128,7 @@ void BM_ComputeFreq(benchmark::State &state)
     state.counters["codings"] = codings;
     state.counters["goal_ms"] = 1000;
 }
-BENCHMARK(BM_ComputeFreq)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ComputeFreq)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 
