@@ -465,7 +465,11 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
     form.LoadItemsWithStat(&codes, &documents);
     form.show();
     form.move(window.mapToGlobal(QPoint(300, 150)));
+    form.SearchCode->setText(u"Wo"_s);   // searching selects "Work (old)"
     shoot(&form, u"code_selection.png"_s);
+    form.SetFilterMode(true);
+    form.SearchCode->setText(u"ress"_s);
+    shoot(&form, u"code_selection_filter.png"_s);
 }
 
 } // namespace
