@@ -238,20 +238,15 @@ void TMain::DeleteSelectionWithMarks(bool cut)
     const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
     if (cut)
         TheMemo->copy();
-    QTextCursor edit(document);
-    edit.beginEditBlock();
-    for (auto it = removal.ranges.crbegin(); it != removal.ranges.crend(); ++it) {
-        edit.setPosition(it->from);
-        edit.setPosition(it->to, QTextCursor::KeepAnchor);
-        edit.removeSelectedText();
-    }
-    edit.endEditBlock();
-    // The codings taken along go in one edit.
+    // The text and the codings taken along go in one edit: one undo step brings both back.
+    QList<std::pair<int, int>> ranges;
+    for (const TextRange &range : removal.ranges)
+        ranges.append({range.from, range.to});
     for (const QString &name : removal.takenNames) {
         if (document->findMark(MarkKind::Bookmark, name))
             ++ModificationCounter;
     }
-    (void)document->removeMarks(MarkKind::Bookmark, removal.takenNames);
+    (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames);
     cursor = TheMemo->textCursor();
     cursor.clearSelection();
     TheMemo->setTextCursor(cursor);

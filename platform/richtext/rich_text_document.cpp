@@ -915,6 +915,64 @@ int RichTextDocument::removeMarks(MarkKind kind, const QStringList &names)
     return int(positions.size());
 }
 
+int RichTextDocument::removeTextAndMarks(const QList<std::pair<int, int>> &ranges, MarkKind kind,
+                                         const QStringList &names)
+{
+    MarkIndex &index = this->index();
+    const int last = characterCount() - 1;
+    QList<std::pair<int, int>> cuts;   // from, length
+    for (const auto &[from, to] : ranges) {
+        if (from >= 0 && to > from && to <= last)
+            cuts.append({from, to - from});
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const auto inside = [&](int pos) {
+        auto it = std::upper_bound(cuts.cbegin(), cuts.cend(), std::pair{pos, INT_MAX});
+        return it != cuts.cbegin() && pos < std::prev(it)->first + std::prev(it)->second;
+    };
+    int objects = 0;
+    QList<std::pair<int, int>> outside;
+    for (const QString &name : names) {
+        if (const MarkIndex::NamedList *list = index.named(kind, name)) {
+            for (const MarkIndex::Named &object : *list) {
+                ++objects;
+                if (!inside(object.pos))
+                    outside.append({object.pos, 1});
+            }
+        }
+    }
+    cuts.append(outside);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    if (cuts.isEmpty())
+        return 0;
+    QList<int> starts;
+    for (const auto &cut : std::as_const(cuts))
+        starts.append(cut.first);
+    {
+        // From the last piece back, so that the positions still to come hold; pieces far apart reach the
+        // layout separately unless laying the text out once costs less (see removeMarks).
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        const bool oneChange = RemoveAsOneChange(starts, characterCount());
+        int groupStart = starts.constLast();
+        for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) {
+            if (!oneChange && groupStart - it->first > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = it->first;
+            }
+            edit.setPosition(it->first);
+            edit.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
+            index.apply(this, it->first, it->second, 0);
+        }
+    }
+    finishSelfEdit();
+    Q_EMIT marksChanged();
+    return objects;
+}
+
 bool RichTextDocument::removeMarkWithText(MarkKind kind, const QString &name)
 {
     const std::optional<TextMark> target = findMark(kind, name);

@@ -414,6 +414,12 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
               u"Alpha betagaDelta epsilon zeta. Eta theta iota."_s);
     EXPECT_TRUE(window.TheMemo->document()->isModified());
+    // One undo brings the text and the coding back.
+    window.TheMemo->undo();
+    EXPECT_EQ(markNames(), (QStringList{a, b}));
+    EXPECT_EQ(textOf(b), u"gamma"_s);
+    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
+              u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s.remove(10, 1));
 }
 
 // Pictures of "Delete segment codes" and "Resize" beside a coded document; made only when

@@ -455,8 +455,8 @@ TEST(MarkIndex, ManyMarksFarApartAreStillOneUndoStep)
     EXPECT_EQ(document.marks(), (QList<TextMark>{inserted.at(0), inserted.at(3), inserted.at(1), inserted.at(2)}));
 }
 
-// Removing marks of several names at once: few objects far apart reach the layout one group at a time,
-// many spread over the text as one change; either way one undo step, the index in step, the text kept.
+// Removing marks of several names at once: objects far apart reach the layout one group at a time, close
+// ones as one change; either way one undo step, the index in step, the text kept.
 TEST(MarkIndex, RemovesTheMarksOfManyNamesAsOneUndoStep)
 {
     const struct {
@@ -464,8 +464,8 @@ TEST(MarkIndex, RemovesTheMarksOfManyNamesAsOneUndoStep)
         int marks;
         int every;
     } cases[] = {
-        {"three marks far apart", 3, 9000},
-        {"many marks spread over the text", 400, 60},
+        {"three marks far apart: a change each", 3, 9000},
+        {"marks close together: one change", 40, 60},
     };
     for (const auto &c : cases) {
         RichTextDocument document;
@@ -497,5 +497,55 @@ TEST(MarkIndex, RemovesTheMarksOfManyNamesAsOneUndoStep)
         ExpectIndexMatchesWalk(document, c.what);
         EXPECT_EQ(document.marks(), before) << c.what << ": one undo step brings every mark back";
         EXPECT_EQ(document.removeMarks(MarkKind::Bookmark, QStringList{u"no such mark"_s}), 0) << c.what;
+    }
+}
+
+// A cut with the codings it takes along: the text of the ranges and the named marks' objects outside
+// them go in one edit and one undo step.
+TEST(MarkIndex, RemovesTextAndTheNamedMarksAsOneUndoStep)
+{
+    const QString text = u"0123456789abcdefghijklmnopqrstuvwxyz"_s;
+    const struct {
+        const char *what;
+        QList<std::pair<int, int>> ranges;   // over the text before the marks
+        QStringList names;
+        QString remaining;                   // the plain text afterwards
+        QStringList marksLeft;
+    } cases[] = {
+        // A covers 2..8, B 10..20, C 22..30; the cut 5..15 takes A and B (their ends or starts inside).
+        {"across two codings", {{5, 15}}, {u"A"_s, u"B"_s}, u"01234fghijklmnopqrstuvwxyz"_s, {u"C"_s}},
+        {"two pieces and a far end", {{12, 14}, {24, 26}}, {u"B"_s, u"C"_s}, u"0123456789abefghijklmnqrstuvwxyz"_s, {u"A"_s}},
+        {"text only", {{31, 33}}, {}, u"0123456789abcdefghijklmnopqrstuxyz"_s, {u"A"_s, u"B"_s, u"C"_s}},
+        {"marks only", {}, {u"A"_s, u"no such mark"_s}, text, {u"B"_s, u"C"_s}},
+    };
+    for (const auto &c : cases) {
+        RichTextDocument document;
+        document.documentLayout();
+        document.setPlainText(text);
+        const QList<TextMark> placed = document.insertMarks(
+            MarkKind::Bookmark, {{2, 8, u"A"_s}, {10, 20, u"B"_s}, {22, 30, u"C"_s}});
+        ASSERT_EQ(placed.size(), 3);
+        const QList<TextMark> before = document.marks();
+        // The ranges in positions of the document with its marks: each object before a character moves it.
+        const auto shifted = [](int textPos) {
+            int pos = textPos;
+            for (const int edge : {2, 8, 10, 20, 22, 30})
+                pos += edge <= textPos ? 1 : 0;
+            return pos;
+        };
+        QList<std::pair<int, int>> ranges;
+        for (const auto &[from, to] : c.ranges)
+            ranges.append({shifted(from), shifted(to)});
+        document.removeTextAndMarks(ranges, MarkKind::Bookmark, c.names);
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), c.remaining) << c.what;
+        QStringList left;
+        for (const TextMark &mark : document.marks())
+            left.append(mark.name);
+        EXPECT_EQ(left, c.marksLeft) << c.what;
+        document.undo();
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.marks(), before) << c.what << ": one undo step brings text and marks back";
+        EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), text) << c.what;
     }
 }
