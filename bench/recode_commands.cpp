@@ -1,5 +1,8 @@
 // Changing codings of a long document: 3,000,000 characters with 2,000 codings, 1,000 of them of one code.
-//   BM_RemoveCode          "Remove code" of the code with 1,000 codings (under 50 ms)
+//   BM_RemoveCode          "Remove code" of the code with 1,000 codings (goal 50 ms). Its codings are
+//                          spread over the whole text: the text layout either lays out everything between
+//                          the first and the last again or, for each change apart, moves every later
+//                          paragraph; the removal takes whichever costs less.
 //   BM_ResizeCoding        "Resize..." applied: a coding's old mark removed, the new one set (under 50 ms)
 //   BM_CutAcrossTwenty     a cut whose selection runs across twenty codings, those it cuts taken along
 //                          (under 50 ms)

@@ -71,7 +71,7 @@ public:
     QMenu *TreeMenu = nullptr;
     QDialogButtonBox *Buttons = nullptr;
     QPushButton *OkBtn = nullptr;
-    QToolButton *NewCodeBtn = nullptr;
+    QToolButton *NewCodeBtn = nullptr;  // "New code...": NewCodeBtnClick
     QToolButton *SearchBtn = nullptr;   // its menu chooses "Search" or "Filter"
     QMenu *SearchMenu = nullptr;
     QLineEdit *SearchCode = nullptr;
@@ -79,7 +79,7 @@ public:
 
 public Q_SLOTS:
     void accept() override;
-
+    // Closing empties the search box.
     void done(int result) override;
 
 protected:
