@@ -10,15 +10,18 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,27 @@ TSelectTreeForm::TSelectTreeForm(const CodebookModel *codebook, QWidget *parent)
     setWindowTitle(tr("Code selection"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto *layout = new QVBoxLayout(this);
+    auto *search = new QHBoxLayout;
+    SearchMenu = new QMenu(this);
+    SearchMenu->setObjectName(u"SearchMenu"_s);
+    QAction *searchItem = SearchMenu->addAction(tr("Search"));
+    searchItem->setObjectName(u"SearchItem"_s);
+    QAction *filterItem = SearchMenu->addAction(tr("Filter"));
+    filterItem->setObjectName(u"FilterItem"_s);
+    connect(searchItem, &QAction::triggered, this, [this] { SetFilterMode(false); });
+    connect(filterItem, &QAction::triggered, this, [this] { SetFilterMode(true); });
+    SearchBtn = new QToolButton(this);
+    SearchBtn->setObjectName(u"SearchBtn"_s);
+    SearchBtn->setMenu(SearchMenu);
+    SearchBtn->setPopupMode(QToolButton::InstantPopup);
+    SearchBtn->setText(tr("Search"));
+    SearchCode = new QLineEdit(this);
+    SearchCode->setObjectName(u"SearchCode"_s);
+    SearchCode->setClearButtonEnabled(true);
+    connect(SearchCode, &QLineEdit::textChanged, this, &TSelectTreeForm::SearchCodeChange);
+    search->addWidget(SearchBtn);
+    search->addWidget(SearchCode, 1);
+    layout->addLayout(search);
     Tree = new QTreeWidget(this);
     Tree->setObjectName(u"Tree"_s);
     Tree->setHeaderHidden(true);
@@ -41,9 +65,13 @@ TSelectTreeForm::TSelectTreeForm(const CodebookModel *codebook, QWidget *parent)
     NewCodeBtn = new QToolButton(this);
     NewCodeBtn->setObjectName(u"NewCodeBtn"_s);
     NewCodeBtn->setText(tr("New code..."));
-    // Shown once the code definition dialog can add a code from here.
-    NewCodeBtn->hide();
+    connect(NewCodeBtn, &QToolButton::clicked, this, &TSelectTreeForm::NewCodeBtnClick);
     row->addWidget(NewCodeBtn);
+    if (auto *host = dynamic_cast<SelectTreeCodeHost *>(parent)) {
+        AddCode = [host](int selected) { return host->AddCodeFromTree(selected); };
+        NewCodeBtn->setEnabled(host->MayAddCodeFromTree());
+    }
+    NewCodeBtn->setVisible(bool(AddCode));
     FreqBtn = new QToolButton(this);
     FreqBtn->setObjectName(u"FreqBtn"_s);
     FreqBtn->setText(tr("Code Selection"));
@@ -67,6 +95,9 @@ TSelectTreeForm::TSelectTreeForm(const CodebookModel *codebook, QWidget *parent)
         if (!MergeMode && !RecodeMode)
             TreeMenu->popup(Tree->viewport()->mapToGlobal(point));
     });
+    // OK follows every change of the selection, also the mouse's and the search box's.
+    connect(Tree, &QTreeWidget::itemSelectionChanged, this, &TSelectTreeForm::UpdateOkEnabled);
+    connect(Tree, &QTreeWidget::itemClicked, this, &TSelectTreeForm::UpdateOkEnabled);
     connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         UpdateOkEnabled();
         if (OkBtn->isEnabled())
@@ -79,9 +110,7 @@ void TSelectTreeForm::ReadTree(int index, bool merge)
     MergeMode = merge;
     RecodeMode = !merge;
     SourceIndex = index;
-    if (m_codebook)
-        FillCodebookTree(Tree, *m_codebook);
-    Tree->expandAll();
+    fillSingleChoice();
     const QString source = m_codebook && index >= 0 && index < m_codebook->count()
                                ? m_codebook->item(index).text.toUpper()
                                : QString();
@@ -103,17 +132,40 @@ void TSelectTreeForm::ReadTree(int index, bool merge)
     resize(std::min(width, int(screen.width() * 0.85)), std::max(height, 200));
 }
 
+void TSelectTreeForm::fillSingleChoice()
+{
+    const QSignalBlocker block(Tree);
+    if (m_codebook)
+        FillCodebookTree(Tree, *m_codebook);
+    Tree->expandAll();
+}
+
 void TSelectTreeForm::LoadItems(const QListWidget *checkList)
 {
     MergeMode = false;
     RecodeMode = false;
     SourceIndex = -1;
     FreqBtn->hide();
+    m_entries.clear();
+    for (int row = 0; checkList && row < checkList->count(); ++row)
+        m_entries.append({checkList->item(row)->text(), checkList->item(row)->checkState() == Qt::Checked});
     if (!m_codebook)
         return;
-    QList<CheckListEntry> entries;
-    for (int row = 0; checkList && row < checkList->count(); ++row)
-        entries.append({checkList->item(row)->text(), checkList->item(row)->checkState() == Qt::Checked});
+    fillCheckMode(m_entries);
+    int count = 0;
+    int width = 0;
+    const QFontMetrics metrics(Tree->font());
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+        ++count;
+        width = std::max(width, metrics.horizontalAdvance((*it)->text(0)));
+    }
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1024, 768);
+    resize(SelectionFormSize(count, std::max(metrics.height() + 2, 16), width, 80, screen.size(), 0.8));
+}
+
+void TSelectTreeForm::fillCheckMode(const QList<CheckListEntry> &entries)
+{
     QList<SelectionTreeItem> items;
     for (int i = 0; i < m_codebook->count(); ++i)
         items.append({m_codebook->level(i), m_codebook->item(i).state, m_codebook->item(i).text, false, i});
@@ -138,16 +190,6 @@ void TSelectTreeForm::LoadItems(const QListWidget *checkList)
         item->setCheckState(0, kept.value(index) ? Qt::Checked : Qt::Unchecked);
     }
     Tree->expandAll();
-    int count = 0;
-    int width = 0;
-    const QFontMetrics metrics(Tree->font());
-    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
-        ++count;
-        width = std::max(width, metrics.horizontalAdvance((*it)->text(0)));
-    }
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1024, 768);
-    resize(SelectionFormSize(count, std::max(metrics.height() + 2, 16), width, 80, screen.size(), 0.8));
 }
 
 void TSelectTreeForm::LoadItemsWithStat(const QListWidget *checkList, const QListWidget *documentList)
@@ -218,6 +260,86 @@ void TSelectTreeForm::itemChecked(QTreeWidgetItem *item)
     m_propagating = false;
 }
 
+void TSelectTreeForm::SearchCodeChange()
+{
+    if (m_filterMode)
+        FilterTree(SearchCode, Tree);
+    else
+        FindInTree(SearchCode, Tree);
+    UpdateOkEnabled();
+}
+
+void TSelectTreeForm::SetFilterMode(bool filter)
+{
+    m_filterMode = filter;
+    SearchBtn->setText(filter ? tr("Filter") : tr("Search"));
+    SearchCodeChange();
+}
+
+void TSelectTreeForm::NewCodeBtnClick()
+{
+    if (!AddCode || !m_codebook || !NewCodeBtn->isEnabled())
+        return;
+    const QString source = SourceIndex >= 0 && SourceIndex < m_codebook->count()
+                               ? m_codebook->item(SourceIndex).text
+                               : QString();
+    int added = -1;
+    {
+        // The code definition dialog goes in front: this form stops staying on top meanwhile. The flag is
+        // changed on the native window, since changing the widget's flags would hide the form and so end
+        // its modal loop.
+        QWindow *window = windowHandle();
+        const bool onTop = window && window->flags().testFlag(Qt::WindowStaysOnTopHint);
+        if (onTop)
+            window->setFlags(window->flags() & ~Qt::WindowStaysOnTopHint);
+        const auto restore = qScopeGuard([&] {
+            if (onTop && windowHandle() == window)
+                window->setFlags(window->flags() | Qt::WindowStaysOnTopHint);
+        });
+        added = AddCode(SelectedIndex());
+    }
+    if (added < 0 || added >= m_codebook->count())
+        return;
+    // The new code must be seen: the search box lets every item show again.
+    {
+        const QSignalBlocker block(SearchCode);
+        SearchCode->clear();
+    }
+    if (MergeMode || RecodeMode) {
+        // Indexes after the new code moved by one: the source is found again by its name.
+        if (!source.isEmpty() && (SourceIndex >= m_codebook->count() || m_codebook->item(SourceIndex).text != source)) {
+            for (int i = 0; i < m_codebook->count(); ++i) {
+                if (m_codebook->item(i).isCode() && m_codebook->item(i).text == source) {
+                    SourceIndex = i;
+                    break;
+                }
+            }
+        }
+        fillSingleChoice();
+    } else {
+        // The checks made so far stay; so do the caller's entries the tree does not show.
+        QList<CheckListEntry> entries;
+        QSet<QString> shown;
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+            entries.append({(*it)->text(0), (*it)->checkState(0) == Qt::Checked});
+            shown.insert((*it)->text(0));
+        }
+        for (const CheckListEntry &entry : std::as_const(m_entries)) {
+            if (!shown.contains(entry.text))
+                entries.append(entry);
+        }
+        fillCheckMode(entries);
+    }
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+        if ((*it)->data(0, CodebookIndexRole).toInt() == added) {
+            Tree->setCurrentItem(*it);
+            Tree->scrollToItem(*it);
+            break;
+        }
+    }
+    UpdateOkEnabled();
+}
+
 void TSelectTreeForm::SelectItemText(const QString &text)
 {
     QTreeWidgetItem *first = nullptr;
@@ -270,8 +392,21 @@ void TSelectTreeForm::accept()
     QDialog::accept();
 }
 
+void TSelectTreeForm::done(int result)
+{
+    // Closing empties the search box.
+    {
+        const QSignalBlocker block(SearchCode);
+        SearchCode->clear();
+    }
+    QDialog::done(result);
+}
+
 void TSelectTreeForm::showEvent(QShowEvent *event)
 {
     ApplyPageColor(this);
+    StyleFormControls(this);
+    NewCodeBtn->setVisible(bool(AddCode));
     QDialog::showEvent(event);
+    SearchCode->setFocus();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "mainwin/code_selection_rules.h"
+#include "mainwin/select_tree_code_host.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -7,6 +10,7 @@
 
 class CodebookModel;
 class QDialogButtonBox;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -39,6 +43,15 @@ public:
     void SetAllChecked(bool checked);
     // Selects the first item whose text is text, else the first item.
     void SelectItemText(const QString &text);
+    // The search box: in "Search" mode selects the first item beginning with its text, in "Filter" mode
+    // shows only the items containing it (with their categories).
+    void SearchCodeChange();
+    // Chooses "Search" (false) or "Filter" (true) and searches again.
+    void SetFilterMode(bool filter);
+    bool FilterMode() const { return m_filterMode; }
+    // The new-code button: adds a code through AddCode, refills the tree from the codebook (the checks
+    // made so far kept) and selects the new code.
+    void NewCodeBtnClick();
     // The codebook index of the selected item, -1 for none.
     int SelectedIndex() const;
     QString SelectedText() const;
@@ -47,6 +60,9 @@ public:
     QStringList StatDocs;
     // "Code Selection"'s choice for the documents: the codes one per line, '' when cancelled.
     std::function<QString(const QStringList &documents)> GetCodeList;
+    // Adds a code starting from the codebook item given and returns its index, -1 when none was added.
+    // Taken from a parent that is a SelectTreeCodeHost; the new-code button is shown while it is set.
+    std::function<int(int selected)> AddCode;
     bool MergeMode = false;
     bool RecodeMode = false;
     int SourceIndex = -1;
@@ -55,18 +71,27 @@ public:
     QMenu *TreeMenu = nullptr;
     QDialogButtonBox *Buttons = nullptr;
     QPushButton *OkBtn = nullptr;
-    // Adds a code through the code definition dialog; hidden until that dialog is part of the program.
-    QToolButton *NewCodeBtn = nullptr;
+    QToolButton *NewCodeBtn = nullptr;  // "New code...": NewCodeBtnClick
+    QToolButton *SearchBtn = nullptr;   // its menu chooses "Search" or "Filter"
+    QMenu *SearchMenu = nullptr;
+    QLineEdit *SearchCode = nullptr;
     QToolButton *FreqBtn = nullptr;
 
 public Q_SLOTS:
     void accept() override;
+    // Closing empties the search box.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void itemChecked(QTreeWidgetItem *item);
+    void fillSingleChoice();
+    void fillCheckMode(const QList<CheckListEntry> &entries);
     const CodebookModel *m_codebook = nullptr;
     bool m_propagating = false;
+    bool m_filterMode = false;
+    // The caller's check list as check mode last read it (the refill after a new code keeps it).
+    QList<CheckListEntry> m_entries;
 };

@@ -3,8 +3,10 @@
 #include "casevars/variables_window.h"
 #include "casevars/spreadsheet_host.h"
 #include "mainwin/case_list_model.h"
+#include "mainwin/coding_edit_rules.h"
 #include "mainwin/code_view_colours.h"
 #include "mainwin/menu_decisions.h"
+#include "mainwin/select_tree_code_host.h"
 #include "mainwin/view_decisions.h"
 #include "store/coding/coding_marks.h"
 #include "store/main_window_services.h"
@@ -88,7 +90,8 @@ class QTextCursor;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
-class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost
+class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
+              public SelectTreeCodeHost
 {
     Q_OBJECT
 public:
@@ -345,12 +348,18 @@ public:
     // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
     // "Remove code": removes every coding of the codes checked in "Delete segment codes".
     void RemoveCodeBtnClick();
+    // Removes every coding of the codes from the shown document, keeping the text; the margin is redrawn
+    // at the next refresh. Returns the number of codings removed.
+    int RemoveCodingsOfCodes(const QStringList &codes);
     // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
     void Deletebookmark1Click();
     // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
     void Recodeto1Click();
     // "Resize...": moves the clicked coding's edges with the resize dialog.
     void Resize1Click();
+    // Gives the coding of that name the edges the resize dialog left (after) in place of its own
+    // (before), both counted with the coding's own mark objects in the text.
+    void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
     // text and begin or end inside it; codings that only touch it stay whole.
     void DeleteSelectionWithMarks(bool cut);
@@ -359,6 +368,9 @@ public:
     // asks; false when the case table is not open.
     bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
     TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
+    // The new-code button of the code selection tree.
+    bool MayAddCodeFromTree() const override;
+    int AddCodeFromTree(int selected) override;
 private:
     void createRecodeCommands();
     // ---- end of removing, resizing and taking along codings ----

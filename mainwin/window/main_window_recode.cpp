@@ -61,7 +61,12 @@ void TMain::RemoveCodeBtnClick()
     dialog.Fill(counts, std::exchange(CtrlHeld, false));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QStringList codes = dialog.CheckedCodes();
+    if (RemoveCodingsOfCodes(dialog.CheckedCodes()) > 0)
+        RefreshMarks(this, true);
+}
+
+int TMain::RemoveCodingsOfCodes(const QStringList &codes)
+{
     const QStringList names = VisibleMarkNames;
     const WritableScope writable(TheMemo);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -74,22 +79,25 @@ void TMain::RemoveCodeBtnClick()
     cursor.clearSelection();
     TheMemo->setTextCursor(cursor);
     RichTextDocument *document = TheMemo->richDocument();
+    // Every coding of every code goes in one edit: the document and the editor follow once.
+    QStringList codings;
+    for (const QString &code : codes)
+        codings.append(MarkNamesOfCode(names, code));
+    codings.removeDuplicates();
     int removed = 0;
-    for (const QString &code : codes) {
-        const QStringList codings = MarkNamesOfCode(names, code);
-        for (auto it = codings.crbegin(); it != codings.crend(); ++it) {
-            if (document->removeMarks(MarkKind::Bookmark, *it) > 0) {
-                ++ModificationCounter;
-                ++removed;
-            }
-        }
+    for (const QString &name : std::as_const(codings)) {
+        if (document->findMark(MarkKind::Bookmark, name))
+            ++removed;
     }
+    if (document->removeMarks(MarkKind::Bookmark, codings) == 0)
+        removed = 0;
+    ModificationCounter += removed;
     if (removed > 0) {
         document->setModified(true);
         ClearHoverState();
         RefreshBookmarks = true;
-        RefreshMarks(this, true);
     }
+    return removed;
 }
 
 void TMain::Deletebookmark1Click()
@@ -150,6 +158,21 @@ void TMain::Recodeto1Click()
     RefreshMarks(this, true);
 }
 
+bool TMain::MayAddCodeFromTree() const
+{
+    return Codebook && CanEditCodebook;
+}
+
+int TMain::AddCodeFromTree(int selected)
+{
+    if (!MayAddCodeFromTree())
+        return -1;
+    // The code definition dialog starts from the item chosen in the selection tree.
+    if (selected >= 0 && selected < Codebook->count())
+        SelectCodeListItem(selected);
+    return RunCodeDefinition(false, true);
+}
+
 void TMain::Resize1Click()
 {
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
@@ -177,6 +200,14 @@ void TMain::Resize1Click()
     const SelectionSpan after{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
     if (after == before)
         return;
+    ResizeCoding(name, before, after);
+    RefreshMarks(this, true);
+}
+
+void TMain::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after)
+{
+    const WritableScope writable(TheMemo);
+    QTextCursor cursor = TheMemo->textCursor();
     cursor.clearSelection();
     TheMemo->setTextCursor(cursor);
     if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
@@ -192,7 +223,6 @@ void TMain::Resize1Click()
     if (Image1)
         Image1->setHoveredName(name);
     RefreshBookmarks = true;
-    RefreshMarks(this, true);
 }
 
 void TMain::DeleteSelectionWithMarks(bool cut)
@@ -208,18 +238,15 @@ void TMain::DeleteSelectionWithMarks(bool cut)
     const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
     if (cut)
         TheMemo->copy();
-    QTextCursor edit(document);
-    edit.beginEditBlock();
-    for (auto it = removal.ranges.crbegin(); it != removal.ranges.crend(); ++it) {
-        edit.setPosition(it->from);
-        edit.setPosition(it->to, QTextCursor::KeepAnchor);
-        edit.removeSelectedText();
-    }
-    edit.endEditBlock();
+    // The text and the codings taken along go in one edit: one undo step brings both back.
+    QList<std::pair<int, int>> ranges;
+    for (const TextRange &range : removal.ranges)
+        ranges.append({range.from, range.to});
     for (const QString &name : removal.takenNames) {
-        if (document->removeMarks(MarkKind::Bookmark, name) > 0)
+        if (document->findMark(MarkKind::Bookmark, name))
             ++ModificationCounter;
     }
+    (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames);
     cursor = TheMemo->textCursor();
     cursor.clearSelection();
     TheMemo->setTextCursor(cursor);

@@ -25,6 +25,26 @@ constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
 // one: laying out the text between them again would cost more than moving the later paragraphs.
 constexpr int SeparateLayoutDistance = 4000;
 
+// Whether objects removed at these positions (ascending) reach the layout as one change. Each separate
+// change makes the layout move every later paragraph; one change makes it lay out all the text between
+// the first and the last position again, which costs about a hundred times as much per character as
+// moving it: many changes spread over the text go as one.
+bool RemoveAsOneChange(const QList<int> &positions, int characterCount)
+{
+    if (positions.size() < 2)
+        return true;
+    qint64 groups = 1;
+    int groupStart = positions.constLast();
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        if (groupStart - *it > SeparateLayoutDistance) {
+            ++groups;
+            groupStart = *it;
+        }
+    }
+    const qint64 span = positions.constLast() - positions.constFirst();
+    return groups == 1 || span * 100 < groups * characterCount;
+}
+
 // One object character found by a walk.
 struct ObjectAt {
     int pos;
@@ -835,9 +855,18 @@ int RichTextDocument::removeMarks(MarkKind kind, const QString &name)
     for (const MarkIndex::Named &object : *list)
         positions.append(object.pos);
     {
+        // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless
+        // they are so many that laying the text out once costs less.
         SelfEdit self(this, index.selfEdit, index.selfFlushed);
         QTextCursor &edit = self.cursor();
+        const bool oneChange = RemoveAsOneChange(positions, characterCount());
+        int groupStart = positions.constLast();
         for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+            if (!oneChange && groupStart - *it > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = *it;
+            }
             edit.setPosition(*it);
             edit.deleteChar();
             index.apply(this, *it, 1, 0);
@@ -846,6 +875,102 @@ int RichTextDocument::removeMarks(MarkKind kind, const QString &name)
     finishSelfEdit();
     Q_EMIT marksChanged();
     return int(positions.size());
+}
+
+int RichTextDocument::removeMarks(MarkKind kind, const QStringList &names)
+{
+    MarkIndex &index = this->index();
+    QList<int> positions;
+    for (const QString &name : names) {
+        if (const MarkIndex::NamedList *list = index.named(kind, name)) {
+            for (const MarkIndex::Named &object : *list)
+                positions.append(object.pos);
+        }
+    }
+    if (positions.isEmpty())
+        return 0;
+    // From the last to the first, so that the positions still to come hold.
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    {
+        // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless
+        // they are so many that laying the text out once costs less.
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        const bool oneChange = RemoveAsOneChange(positions, characterCount());
+        int groupStart = positions.constLast();
+        for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+            if (!oneChange && groupStart - *it > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = *it;
+            }
+            edit.setPosition(*it);
+            edit.deleteChar();
+            index.apply(this, *it, 1, 0);
+        }
+    }
+    finishSelfEdit();
+    Q_EMIT marksChanged();
+    return int(positions.size());
+}
+
+int RichTextDocument::removeTextAndMarks(const QList<std::pair<int, int>> &ranges, MarkKind kind,
+                                         const QStringList &names)
+{
+    MarkIndex &index = this->index();
+    const int last = characterCount() - 1;
+    QList<std::pair<int, int>> cuts;   // from, length
+    for (const auto &[from, to] : ranges) {
+        if (from >= 0 && to > from && to <= last)
+            cuts.append({from, to - from});
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const auto inside = [&](int pos) {
+        auto it = std::upper_bound(cuts.cbegin(), cuts.cend(), std::pair{pos, INT_MAX});
+        return it != cuts.cbegin() && pos < std::prev(it)->first + std::prev(it)->second;
+    };
+    int objects = 0;
+    QList<std::pair<int, int>> outside;
+    for (const QString &name : names) {
+        if (const MarkIndex::NamedList *list = index.named(kind, name)) {
+            for (const MarkIndex::Named &object : *list) {
+                ++objects;
+                if (!inside(object.pos))
+                    outside.append({object.pos, 1});
+            }
+        }
+    }
+    cuts.append(outside);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    if (cuts.isEmpty())
+        return 0;
+    QList<int> starts;
+    for (const auto &cut : std::as_const(cuts))
+        starts.append(cut.first);
+    {
+        // From the last piece back, so that the positions still to come hold; pieces far apart reach the
+        // layout separately unless laying the text out once costs less (see removeMarks).
+        SelfEdit self(this, index.selfEdit, index.selfFlushed);
+        QTextCursor &edit = self.cursor();
+        const bool oneChange = RemoveAsOneChange(starts, characterCount());
+        int groupStart = starts.constLast();
+        for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) {
+            if (!oneChange && groupStart - it->first > SeparateLayoutDistance) {
+                edit.endEditBlock();
+                edit.joinPreviousEditBlock();
+                groupStart = it->first;
+            }
+            edit.setPosition(it->first);
+            edit.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
+            index.apply(this, it->first, it->second, 0);
+        }
+    }
+    finishSelfEdit();
+    Q_EMIT marksChanged();
+    return objects;
 }
 
 bool RichTextDocument::removeMarkWithText(MarkKind kind, const QString &name)

@@ -123,6 +123,13 @@ public:
     // Removes every start and end object of that kind and name, keeping the text. Returns the number
     // of objects removed.
     int removeMarks(MarkKind kind, const QString &name);
+    // As removeMarks for every name given, as one edit and one undo step: many codings cost little more
+    // than one. Returns the number of objects removed.
+    int removeMarks(MarkKind kind, const QStringList &names);
+    // Removes the text of the ranges (from, to exclusive; objects inside go with the text) and every
+    // object of the marks named that lies outside them, as one edit and one undo step. Returns the
+    // number of objects of those marks removed.
+    int removeTextAndMarks(const QList<std::pair<int, int>> &ranges, MarkKind kind, const QStringList &names);
     // Removes the first mark of that name together with its text. Objects of other marks that start
     // or end inside it stay, at the place of the removed text, so that those marks keep the rest of
     // their text; marks lying wholly inside go with the text. Returns false when there is none.

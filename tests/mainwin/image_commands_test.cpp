@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/code_selection_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/frame_nudge_dialog.h"
 #include "mainwin/forms/image_view.h"
@@ -11,6 +12,7 @@
 #include "mainwin/image_coding.h"
 #include "mainwin/mark_layout.h"
 #include "platform/rtl/markers.h"
+#include "platform/table/dbf_table.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/image_store.h"
@@ -22,6 +24,7 @@
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/settings_access.h"
+#include "store/text/counting_list.h"
 
 #include "support/qt_printers.h"
 #include "support/modal_windows.h"
@@ -479,6 +482,40 @@ TEST_F(ImageCommands, TheImageMenusZoomAndViewItemsReachTheImageView)
     ASSERT_TRUE(view->CodingBar->isVisible());
     m_window->Viewcodingpanel1->trigger();
     EXPECT_FALSE(view->CodingBar->isVisible());
+}
+
+// "Code Selection" counts a picture's area codings, and only in the cases the filter shows.
+TEST_F(ImageCommands, CodeSelectionCountsAreaCodingsOfTheFilteredCases)
+{
+    QHash<QString, int> expected;   // the plan's area codings per code
+    const QStringList lines = storedLines();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString name = lines.at(i).mid(lines.at(i).indexOf(u']') + 2);
+        ++expected[name.left(name.indexOf(u':'))];
+    }
+    ASSERT_EQ(lines.size(), 7);
+    const auto count = [&](const QString &filter) {
+        DbfTable &table = DM->Table1;
+        EXPECT_TRUE(table.setFilter(filter));
+        EXPECT_TRUE(table.setFiltered(!filter.isEmpty()));
+        FastStringList freq;
+        ResetFrequencyList(freq);
+        EXPECT_TRUE(m_window->CountCodesOverCases({u"GARDENPLAN"_s}, freq));
+        QHash<QString, int> counted;
+        double codings = 0;
+        for (int i = 0; i < freq.Count(); ++i) {
+            counted.insert(freq.Get(i), int(freq.GetValue(i, 1)));
+            codings += freq.GetValue(i, 1);
+        }
+        return std::pair{counted, int(codings)};
+    };
+    const auto [onlyPlan, planCodings] = count(u"RECNO() = 3"_s);
+    EXPECT_EQ(onlyPlan, expected);
+    EXPECT_EQ(planCodings, 6);
+    const int allCodings = count(QString()).second;
+    const int otherCodings = count(u"RECNO() <> 3"_s).second;
+    EXPECT_EQ(allCodings - otherCodings, 6) << "the filtered-out case is not counted";
+    EXPECT_FALSE(m_window->CaseListBuilding);
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/code_selection_dialog.h"
+#include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "store/coding/codebook_model.h"
+#include "store/coding/codebook_storage.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtl/markers.h"
+#include "platform/widgets/tree_combo.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
 #include "store/folders.h"
@@ -29,6 +32,7 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -39,6 +43,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -311,7 +316,7 @@ TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMer
     form.ReadTree(1, true);
     EXPECT_EQ(form.windowTitle(), u"Merge STRESS into..."_s);
     EXPECT_FALSE(form.OkBtn->isEnabled());
-    EXPECT_FALSE(form.NewCodeBtn->isVisibleTo(&form));
+    EXPECT_TRUE(form.NewCodeBtn->isVisibleTo(&form)) << "the main window adds codes";
     const struct {
         const char *item;
         bool allowed;
@@ -409,6 +414,12 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
               u"Alpha betagaDelta epsilon zeta. Eta theta iota."_s);
     EXPECT_TRUE(window.TheMemo->document()->isModified());
+    // One undo brings the text and the coding back.
+    window.TheMemo->undo();
+    EXPECT_EQ(markNames(), (QStringList{a, b}));
+    EXPECT_EQ(textOf(b), u"gamma"_s);
+    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
+              u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s.remove(10, 1));
 }
 
 // Pictures of "Delete segment codes" and "Resize" beside a coded document; made only when
@@ -460,7 +471,11 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
     form.LoadItemsWithStat(&codes, &documents);
     form.show();
     form.move(window.mapToGlobal(QPoint(300, 150)));
+    form.SearchCode->setText(u"Wo"_s);   // searching selects "Work (old)"
     shoot(&form, u"code_selection.png"_s);
+    form.SetFilterMode(true);
+    form.SearchCode->setText(u"ress"_s);
+    shoot(&form, u"code_selection_filter.png"_s);
 }
 
 } // namespace
@@ -631,6 +646,117 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
     EXPECT_EQ(itemNamed(form.Tree, u"Hours"_s)->checkState(0), Qt::Unchecked);
     form.LoadItems(&codes);
     EXPECT_FALSE(form.FreqBtn->isVisibleTo(&form));
+}
+
+} // namespace
+
+namespace {
+
+bool StoredHas(const QString &start)
+{
+    QStringList lines;
+    EXPECT_TRUE(ReadSectionLines(SettingsFile, u"[CODES]"_s, lines));
+    for (const QString &line : std::as_const(lines)) {
+        if (line.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+bool staysOnTop(QWidget *form)
+{
+    return form->windowHandle() && form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The user path: a coding's "Recode to..." defines a new code from the tree and recodes the coding to it.
+TEST_F(RecodeCommandsTest, RecodeToACodeDefinedFromTheSelectionTree)
+{
+    const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
+    buildPackage(Text, {{stress, 6, 16}});
+    TMain &window = open();
+    rightClickBracket(stress);
+    bool defined = false;
+    WhenModal(u"SelectTreeForm"_s, [&](QWidget *w) {
+        auto *form = static_cast<TSelectTreeForm *>(w);
+        ASSERT_TRUE(form->NewCodeBtn->isVisible());
+        ASSERT_TRUE(form->NewCodeBtn->isEnabled());
+        EXPECT_TRUE(staysOnTop(form));
+        WhenModal(u"EditCodeDlg"_s, [&](QWidget *d) {
+            auto *dialog = static_cast<TEditCodeDlg *>(d);
+            EXPECT_FALSE(staysOnTop(form)) << "the definition stays in front of the tree";
+            EXPECT_TRUE(dialog->OKBtn->isVisible()) << "one code, then closed";
+            EXPECT_EQ(dialog->CategoryName->text(), u"Alpha"_s) << "starts from the tree's selection";
+            dialog->CodeName->setText(u"Money"_s);
+            QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+            defined = true;
+        });
+        QTest::mouseClick(form->NewCodeBtn, Qt::LeftButton);
+        EXPECT_TRUE(defined);
+        EXPECT_TRUE(staysOnTop(form));
+        EXPECT_EQ(form->SelectedText(), u"Money"_s);
+        EXPECT_TRUE(itemNamed(form->Tree, u"Stress"_s)) << "the tree was refilled whole";
+        EXPECT_TRUE(form->OkBtn->isEnabled());
+        QTest::mouseClick(form->OkBtn, Qt::LeftButton);
+    });
+    window.Recodeto1->trigger();
+    ASSERT_TRUE(defined);
+    EXPECT_EQ(markNames(), QStringList{u"Money:45000&Tulip%^AAAAAAAAA-000"_s + Bar});
+    EXPECT_TRUE(StoredHas(u"\\Money\t"_s)) << "the settings file holds the new code";
+    EXPECT_TRUE(itemNamed(window.CodeList, u"Money"_s)) << "the codebook tree shows it";
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
+{
+    buildPackage(Text, {});
+    TMain &window = open();
+    QListWidget list;
+    for (const QString &text : {u"Stress"_s, u"Work (old)"_s}) {
+        auto *entry = new QListWidgetItem(text, &list);
+        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+        entry->setCheckState(Qt::Checked);
+    }
+    TSelectTreeForm form(window.Codebook, &window);
+    form.LoadItems(&list);
+    itemNamed(form.Tree, u"Work (old)"_s)->setCheckState(0, Qt::Unchecked);   // the user's own change
+    form.Tree->setCurrentItem(itemNamed(form.Tree, u"Stress"_s));
+    form.SetFilterMode(true);
+    form.SearchCode->setText(u"str"_s);
+    const int before = window.Codebook->count();
+
+    // Cancel: nothing added, the tree as it was.
+    WhenModal(u"EditCodeDlg"_s, [](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
+    form.NewCodeBtnClick();
+    EXPECT_EQ(window.Codebook->count(), before);
+    EXPECT_EQ(form.SearchCode->text(), u"str"_s);
+    EXPECT_TRUE(itemNamed(form.Tree, u"Work (old)"_s)->isHidden());
+
+    WhenModal(u"EditCodeDlg"_s, [](QWidget *d) {
+        auto *dialog = static_cast<TEditCodeDlg *>(d);
+        dialog->CodeName->setText(u"Hours"_s);
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    form.NewCodeBtnClick();
+    ASSERT_EQ(window.Codebook->count(), before + 1);
+    EXPECT_TRUE(form.SearchCode->text().isEmpty()) << "the filter would hide the new code";
+    QTreeWidgetItem *hours = itemNamed(form.Tree, u"Hours"_s);
+    ASSERT_TRUE(hours);
+    EXPECT_FALSE(hours->isHidden());
+    EXPECT_EQ(form.Tree->currentItem(), hours);
+    EXPECT_EQ(hours->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(itemNamed(form.Tree, u"Stress"_s)->checkState(0), Qt::Checked);
+    EXPECT_EQ(itemNamed(form.Tree, u"Work (old)"_s)->checkState(0), Qt::Unchecked) << "the user's change stays";
+    EXPECT_TRUE(StoredHas(u"\\Hours\t"_s));
+    form.SaveItems(&list);
+    EXPECT_EQ(list.item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list.item(1)->checkState(), Qt::Unchecked);
+
+    // A coder who may not change the codebook gets the button disabled.
+    window.CanEditCodebook = false;
+    TSelectTreeForm readOnly(window.Codebook, &window);
+    EXPECT_FALSE(readOnly.NewCodeBtn->isEnabled());
+    readOnly.NewCodeBtnClick();   // no dialog: an unexpected one would fail the test's answerer-free run
+    EXPECT_EQ(window.Codebook->count(), before + 1);
 }
 
 } // namespace

@@ -454,3 +454,98 @@ TEST(MarkIndex, ManyMarksFarApartAreStillOneUndoStep)
     ExpectIndexMatchesWalk(document, "redone");
     EXPECT_EQ(document.marks(), (QList<TextMark>{inserted.at(0), inserted.at(3), inserted.at(1), inserted.at(2)}));
 }
+
+// Removing marks of several names at once: objects far apart reach the layout one group at a time, close
+// ones as one change; either way one undo step, the index in step, the text kept.
+TEST(MarkIndex, RemovesTheMarksOfManyNamesAsOneUndoStep)
+{
+    const struct {
+        const char *what;
+        int marks;
+        int every;
+    } cases[] = {
+        {"three marks far apart: a change each", 3, 9000},
+        {"marks close together: one change", 40, 60},
+    };
+    for (const auto &c : cases) {
+        RichTextDocument document;
+        document.documentLayout();
+        document.setPlainText(QString(c.marks * c.every + 100, u'x'));
+        QList<MarkPlacement> placements;
+        QStringList removed;
+        for (int i = 0; i < c.marks; ++i) {
+            const QString name = (i % 2 ? u"keep"_s : u"go"_s) + QString::number(i);
+            placements.append({i * c.every + 5, i * c.every + 25, name});
+            if (i % 2 == 0)
+                removed.append(name);
+        }
+        removed.append(u"no such mark"_s);
+        ASSERT_EQ(document.insertMarks(MarkKind::Bookmark, placements).size(), c.marks) << c.what;
+        const QList<TextMark> before = document.marks();
+        const int characters = document.characterCount();
+        const int goneMarks = (c.marks + 1) / 2;
+
+        EXPECT_EQ(document.removeMarks(MarkKind::Bookmark, removed), 2 * goneMarks) << c.what;
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.marks().size(), c.marks - goneMarks) << c.what;
+        for (const TextMark &mark : document.marks())
+            EXPECT_TRUE(mark.name.startsWith(u"keep"_s)) << c.what;
+        EXPECT_EQ(document.characterCount(), characters - 2 * goneMarks) << c.what;
+        EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter).size(), c.marks * c.every + 100);
+
+        document.undo();
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.marks(), before) << c.what << ": one undo step brings every mark back";
+        EXPECT_EQ(document.removeMarks(MarkKind::Bookmark, QStringList{u"no such mark"_s}), 0) << c.what;
+    }
+}
+
+// A cut with the codings it takes along: the text of the ranges and the named marks' objects outside
+// them go in one edit and one undo step.
+TEST(MarkIndex, RemovesTextAndTheNamedMarksAsOneUndoStep)
+{
+    const QString text = u"0123456789abcdefghijklmnopqrstuvwxyz"_s;
+    const struct {
+        const char *what;
+        QList<std::pair<int, int>> ranges;   // over the text before the marks
+        QStringList names;
+        QString remaining;                   // the plain text afterwards
+        QStringList marksLeft;
+    } cases[] = {
+        // A covers 2..8, B 10..20, C 22..30; the cut 5..15 takes A and B (their ends or starts inside).
+        {"across two codings", {{5, 15}}, {u"A"_s, u"B"_s}, u"01234fghijklmnopqrstuvwxyz"_s, {u"C"_s}},
+        {"two pieces and a far end", {{12, 14}, {24, 26}}, {u"B"_s, u"C"_s}, u"0123456789abefghijklmnqrstuvwxyz"_s, {u"A"_s}},
+        {"text only", {{31, 33}}, {}, u"0123456789abcdefghijklmnopqrstuxyz"_s, {u"A"_s, u"B"_s, u"C"_s}},
+        {"marks only", {}, {u"A"_s, u"no such mark"_s}, text, {u"B"_s, u"C"_s}},
+    };
+    for (const auto &c : cases) {
+        RichTextDocument document;
+        document.documentLayout();
+        document.setPlainText(text);
+        const QList<TextMark> placed = document.insertMarks(
+            MarkKind::Bookmark, {{2, 8, u"A"_s}, {10, 20, u"B"_s}, {22, 30, u"C"_s}});
+        ASSERT_EQ(placed.size(), 3);
+        const QList<TextMark> before = document.marks();
+        // The ranges in positions of the document with its marks: each object before a character moves it.
+        const auto shifted = [](int textPos) {
+            int pos = textPos;
+            for (const int edge : {2, 8, 10, 20, 22, 30})
+                pos += edge <= textPos ? 1 : 0;
+            return pos;
+        };
+        QList<std::pair<int, int>> ranges;
+        for (const auto &[from, to] : c.ranges)
+            ranges.append({shifted(from), shifted(to)});
+        document.removeTextAndMarks(ranges, MarkKind::Bookmark, c.names);
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), c.remaining) << c.what;
+        QStringList left;
+        for (const TextMark &mark : document.marks())
+            left.append(mark.name);
+        EXPECT_EQ(left, c.marksLeft) << c.what;
+        document.undo();
+        ExpectIndexMatchesWalk(document, c.what);
+        EXPECT_EQ(document.marks(), before) << c.what << ": one undo step brings text and marks back";
+        EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), text) << c.what;
+    }
+}

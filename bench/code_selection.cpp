@@ -1,0 +1,145 @@
+// "Code Selection" at project scale: 10,000 cases, each with a coded document of about 20 kB and 20 codings.
+//   BM_ReadEveryDocument   reading every case's document, nothing else: the yardstick (about 0.1 s)
+//   BM_ComputeFreq         counting the codings and cases of every code over that document (under 1 s)
+
+#include "coded_rtf.h"
+#include "mainwin/forms/code_selection_dialog.h"
+#include "mainwin/window/main_window.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/rights.h"
+#include "store/project/variables.h"
+#include "store/program_state.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseCount = 10000;
+constexpr int DocumentCharacters = 20000;
+constexpr int CodingsPerDocument = 20;
+// Documents are made in this many variants and shared out over the cases.
+constexpr int Variants = 64;
+
+// The main window over the 10,000 cases.
+struct Project
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TMain> window;
+
+    Project()
+    {
+        RightsString = QString(kRightsLength, u'1');
+        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
+        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
+        QFile settings(SettingsFile);
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n");
+        settings.close();
+        dm = std::make_unique<TDM>();
+        QString error;
+        if (!CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;DOC,BINARY,10,0;"_s, &error)
+            || !dm->Table1.open(DataFile))
+            qFatal("cannot make the case table: %s", qPrintable(error + dm->Table1.lastError()));
+        QList<QByteArray> documents;
+        for (int variant = 0; variant < Variants; ++variant)
+            documents.append(MakeRtf(DocumentCharacters, CodingsPerDocument, quint32(100 + variant)));
+        DbfTable &table = dm->Table1;
+        const int doc = table.fieldIndex(u"DOC"_s);
+        for (int number = 0; number < CaseCount; ++number) {
+            if (!table.append() || !table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
+                || !table.setValue(1, u"Case number %1"_s.arg(number))
+                || !table.setBlob(doc, documents.at(number % Variants)) || !table.post())
+                qFatal("cannot add case %d: %s", number, qPrintable(table.lastError()));
+        }
+        (void)LoadVarStructure(table);
+        window = std::make_unique<TMain>();
+        window->FirstActivation = false;
+        window->resize(1200, 900);
+        window->show();
+        window->ReadWindowSizes();
+        window->CaseListStale = true;
+        window->LoadRecordList(0);
+        window->ReadRecord(true);
+        window->FillDocumentList();
+        window->ResetView(window.get());
+        QCoreApplication::processEvents();
+    }
+};
+
+std::unique_ptr<Project> s_project;
+
+Project &project()
+{
+    if (!s_project)
+        s_project = std::make_unique<Project>();
+    return *s_project;
+}
+
+void BM_ReadEveryDocument(benchmark::State &state)
+{
+    Project &p = project();
+    DbfTable &table = p.dm->Table1;
+    const int doc = table.fieldIndex(u"DOC"_s);
+    qint64 bytes = 0;
+    // As the count walks the cases: the window does not follow the table meanwhile.
+    const int current = table.recordNumber();
+    p.window->CaseListBuilding = true;
+    p.window->BulkScanActive = true;
+    table.disableControls();
+    for (auto _ : state) {
+        bytes = 0;
+        for (bool more = table.first(); more && !table.eof(); more = table.next())
+            bytes += table.blob(doc).size();
+    }
+    (void)table.gotoRecord(current);
+    table.enableControls();
+    p.window->CaseListBuilding = false;
+    p.window->BulkScanActive = false;
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_ComputeFreq(benchmark::State &state)
+{
+    Project &p = project();
+    TCodeSelectionDlg *dialog = p.window->CodeSelectionDlg;
+    dialog->FreqDocs = {u"DOC"_s};
+    for (auto _ : state) {
+        if (!dialog->ComputeFreq())
+            state.SkipWithError("the count did not finish");
+    }
+    // Every code's codings added up: 20 in each of the 10,000 documents.
+    double codings = 0;
+    for (int i = 0; i < dialog->FreqList.Count(); ++i)
+        codings += dialog->FreqList.GetValue(i, 1);
+    state.counters["codes"] = dialog->FreqList.Count();
+    state.counters["codings"] = codings;
+    state.counters["goal_ms"] = 1000;
+}
+BENCHMARK(BM_ComputeFreq)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    s_project.reset();
+    return 0;
+}
