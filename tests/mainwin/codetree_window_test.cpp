@@ -208,6 +208,9 @@ TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
 
     window.CodeList->setCurrentItem(treeItem(u"Zeta"_s));
     QTest::keyClick(window.CodeList, Qt::Key_F, Qt::ControlModifier);
+    // The click leaves the program's modifier state with Ctrl down: the user lets go, or later tests
+    // would see Ctrl held.
+    QTest::keyRelease(window.CodeList, Qt::Key_Control);
     ASSERT_TRUE(window.FindCode);
     window.FindCode->FindText->setText(u"a"_s);   // Zeta, Alpha, Family
     m_answerer.clear();
