@@ -1,5 +1,6 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 
+#include "platform/richtext/editor/editor_layout.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/richtext/text_object_handler.h"
@@ -88,6 +89,8 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     m_document = document;
     m_colouredByName.clear();
     setExtraSelections({});
+    // Laid out by the editor's layout, which lays out small edits without moving the rest of the text.
+    document->setDocumentLayout(NewEditorLayout(document));
     setDocument(document);
     m_objectHandler->registerWith(document);
     connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &names) {
