@@ -46,6 +46,7 @@ TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
             m_runApplyPending = true;
             QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
         }
+        scheduleColouringInView();
     });
     m_objectHandler = new TextObjectHandler(this);
     connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
@@ -349,13 +350,37 @@ void TnrDBWPRichText::colourName(const QString &name)
         m_colouredByName.insert(name, selections);
 }
 
+void TnrDBWPRichText::viewRange(int &from, int &to) const
+{
+    // The shown paragraphs and a screenful or so on either side; all of them while the editor is not shown.
+    from = 0;
+    to = std::numeric_limits<int>::max();
+    if (!isVisible() || viewport()->height() <= 0)
+        return;
+    QTextBlock first = m_document->findBlock(cursorForPosition(QPoint(0, 0)).position());
+    QTextBlock last = m_document->findBlock(cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position());
+    for (int i = 0; i < 40 && first.previous().isValid(); ++i)
+        first = first.previous();
+    for (int i = 0; i < 40 && last.next().isValid(); ++i)
+        last = last.next();
+    from = first.position();
+    to = last.position() + last.length();
+}
+
 void TnrDBWPRichText::applyColouring()
 {
-    // In document order of the marks, so that an inner mark is drawn over the one around it. The
-    // view redraws only the selections that changed.
+    m_colouringApplyPending = false;
+    // Only the coloured bookmarks in and near the view go to the view, which looks at every selection
+    // it has on every paint; scrolling brings in the others. In document order of the marks, so that an
+    // inner mark is drawn over the one around it. The view redraws only the selections that changed.
+    viewRange(m_colouringFrom, m_colouringTo);
     QList<ExtraSelection> selections;
-    for (const QList<ExtraSelection> &group : std::as_const(m_colouredByName))
-        selections.append(group);
+    for (const QList<ExtraSelection> &group : std::as_const(m_colouredByName)) {
+        for (const ExtraSelection &selection : group) {
+            if (selection.cursor.selectionEnd() > m_colouringFrom && selection.cursor.selectionStart() < m_colouringTo)
+                selections.append(selection);
+        }
+    }
     std::sort(selections.begin(), selections.end(), [](const ExtraSelection &a, const ExtraSelection &b) {
         return a.cursor.selectionStart() < b.cursor.selectionStart()
             || (a.cursor.selectionStart() == b.cursor.selectionStart() && a.cursor.selectionEnd() > b.cursor.selectionEnd());
@@ -574,20 +599,9 @@ void TnrDBWPRichText::applyVisibleRuns()
     m_runApplyPending = false;
     if (m_runWaiting.isEmpty())
         return;
-    // The shown paragraphs and a screenful on either side; all of them while the editor is not shown.
     int from = 0;
-    int to = std::numeric_limits<int>::max();
-    if (isVisible() && viewport()->height() > 0) {
-        const int height = viewport()->height();
-        QTextBlock first = m_document->findBlock(cursorForPosition(QPoint(0, 0)).position());
-        QTextBlock last = m_document->findBlock(cursorForPosition(QPoint(viewport()->width(), height)).position());
-        for (int i = 0; i < 40 && first.previous().isValid(); ++i)
-            first = first.previous();
-        for (int i = 0; i < 40 && last.next().isValid(); ++i)
-            last = last.next();
-        from = first.position();
-        to = last.position() + last.length();
-    }
+    int to = 0;
+    viewRange(from, to);
     int dirtyFrom = std::numeric_limits<int>::max();
     int dirtyTo = -1;
     m_runWaiting.removeIf([&](const std::pair<QTextBlock, QList<QTextLayout::FormatRange>> &entry) {
@@ -605,9 +619,24 @@ void TnrDBWPRichText::applyVisibleRuns()
         m_document->markContentsDirty(dirtyFrom, std::min(dirtyTo, m_document->characterCount()) - dirtyFrom);
 }
 
+void TnrDBWPRichText::scheduleColouringInView()
+{
+    // The coloured bookmarks coming into view are handed to it before it paints them.
+    if (m_colouredByName.isEmpty() || m_colouringApplyPending)
+        return;
+    int from = 0;
+    int to = 0;
+    viewRange(from, to);
+    if (from >= m_colouringFrom && to <= m_colouringTo)
+        return;
+    m_colouringApplyPending = true;
+    QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyColouring, Qt::QueuedConnection);
+}
+
 void TnrDBWPRichText::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
+    scheduleColouringInView();
     if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
         m_runApplyPending = true;
         QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);

@@ -134,6 +134,9 @@ private:
     void colourName(const QString &name);
     ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
     void applyColouring();
+    void scheduleColouringInView();
+    // The positions of the paragraphs in and near the view; the whole text while the editor is not shown.
+    void viewRange(int &from, int &to) const;
     void scheduleRunColouring();
     // Gives the paragraphs in and near the view the run formats they wait for, laid out again as one change.
     void applyVisibleRuns();
@@ -149,6 +152,10 @@ private:
     int m_suspendCount = 0;
     MarkColouring m_colouring;
     QHash<QString, QList<ExtraSelection>> m_colouredByName;   // the coloured bookmarks, by name
+    // The range of positions whose coloured bookmarks the view was given.
+    int m_colouringFrom = 0;
+    int m_colouringTo = 0;
+    bool m_colouringApplyPending = false;
     RunColouring m_runColouring;
     QList<QTextBlock> m_runBlocks;   // the paragraphs given run formats, or waiting to lose them
     // Paragraphs whose run formats changed, by position, waiting to come into view: a paragraph given new
