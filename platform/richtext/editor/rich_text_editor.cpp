@@ -357,8 +357,24 @@ void TnrDBWPRichText::viewRange(int &from, int &to) const
     to = std::numeric_limits<int>::max();
     if (!isVisible() || viewport()->height() <= 0)
         return;
-    QTextBlock first = m_document->findBlock(cursorForPosition(QPoint(0, 0)).position());
-    QTextBlock last = m_document->findBlock(cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position());
+    // Found by halving the paragraphs by their places: a hit test of a point above the first paragraph
+    // or between two would look at every paragraph after it.
+    QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+    const auto blockAt = [&](qreal y) {
+        int low = 0;
+        int high = m_document->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (layout->blockBoundingRect(m_document->findBlockByNumber(middle)).top() <= y)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return m_document->findBlockByNumber(low);
+    };
+    const qreal top = verticalScrollBar()->value();
+    QTextBlock first = blockAt(top);
+    QTextBlock last = blockAt(top + viewport()->height());
     for (int i = 0; i < 40 && first.previous().isValid(); ++i)
         first = first.previous();
     for (int i = 0; i < 40 && last.next().isValid(); ++i)
