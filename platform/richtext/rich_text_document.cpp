@@ -721,6 +721,17 @@ int RichTextDocument::markObjectCount() const
     return int(index().objects.size());
 }
 
+QList<int> RichTextDocument::markObjectPositions(MarkKind kind, const QString &name) const
+{
+    QList<int> positions;
+    if (const MarkIndex::NamedList *list = index().named(kind, name)) {
+        positions.reserve(qsizetype(list->size()));
+        for (const MarkIndex::Named &object : *list)
+            positions.append(object.pos);
+    }
+    return positions;
+}
+
 TextMark RichTextDocument::insertMark(QTextCursor &cursor, MarkKind kind, const QString &name)
 {
     const int start = cursor.selectionStart();

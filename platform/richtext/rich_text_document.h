@@ -108,6 +108,8 @@ public:
     std::optional<MarkObjectInfo> markObjectAt(int pos) const;
     // The number of bookmark and hyperlink objects, paired or not.
     int markObjectCount() const;
+    // The positions of every start and end object of that kind and name, paired or not, in document order.
+    QList<int> markObjectPositions(MarkKind kind, const QString &name) const;
 
     // Inserts a mark around the cursor's selection (an empty selection gives an empty mark) and
     // leaves the cursor selecting the marked text. Returns the new mark.

@@ -105,9 +105,18 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
         if (m_colouring)
             RefreshMarkColouring();
     });
-    m_runBlocks.clear();
     m_runWaiting.clear();
-    connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::scheduleRunColouring);
+    m_runPending = false;
+    m_runDirtyFrom = m_runDirtyTo = -1;
+    connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::noteRunChange);
+    connect(document, &RichTextDocument::markObjectsChanged, this, &TnrDBWPRichText::noteRunNames);
+    connect(document, &RichTextDocument::allMarksChanged, this, [this] {
+        if (!m_runColouring)
+            return;
+        m_runDirtyFrom = 0;
+        m_runDirtyTo = std::numeric_limits<int>::max();
+        scheduleRuns();
+    });
     if (previous && previous != document) {
         // Later rather than now: the load may have been asked for by one of its signals.
         previous->disconnect(this);
@@ -521,21 +530,87 @@ void TnrDBWPRichText::SetRunColouring(RunColouring colouring)
     RefreshRunColouring();
 }
 
-void TnrDBWPRichText::scheduleRunColouring()
+void TnrDBWPRichText::noteRunChange(int from, int removed, int added)
 {
-    if (!m_runColouring && m_runBlocks.isEmpty())
+    if (!m_runColouring && m_runWaiting.isEmpty())
         return;
-    if (m_runPending)
+    // The range waiting to be worked out again, carried over this edit and widened by what it changed.
+    if (m_runDirtyTo < 0) {
+        m_runDirtyFrom = from;
+        m_runDirtyTo = from + added;
+    } else if (m_runDirtyTo != std::numeric_limits<int>::max()) {
+        const auto carried = [&](int pos, bool end) {
+            if (pos < from)
+                return pos;
+            if (pos >= from + removed)
+                return pos + added - removed;
+            return end ? from + added : from;
+        };
+        m_runDirtyFrom = std::min(carried(m_runDirtyFrom, false), from);
+        m_runDirtyTo = std::max(carried(m_runDirtyTo, true), from + added);
+    }
+    scheduleRuns();
+}
+
+void TnrDBWPRichText::noteRunNames(MarkKind kind, const QStringList &names)
+{
+    if (!m_runColouring || kind != MarkKind::Bookmark)
+        return;
+    // A mark whose objects changed may have paired differently: its runs can change anywhere between
+    // the first and the last object of its name (what the edit removed lies in the edit's own range).
+    for (const QString &name : names) {
+        const QList<int> positions = m_document->markObjectPositions(kind, name);
+        if (positions.isEmpty())
+            continue;
+        if (m_runDirtyTo < 0) {
+            m_runDirtyFrom = positions.first();
+            m_runDirtyTo = positions.last() + 1;
+        } else {
+            m_runDirtyFrom = std::min(m_runDirtyFrom, positions.first());
+            m_runDirtyTo = std::max(m_runDirtyTo, positions.last() + 1);
+        }
+    }
+    scheduleRuns();
+}
+
+void TnrDBWPRichText::scheduleRuns()
+{
+    if (m_runPending || m_runDirtyTo < 0)
         return;
     m_runPending = true;
-    QMetaObject::invokeMethod(this, &TnrDBWPRichText::RefreshRunColouring, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        if (!m_runPending)
+            return;
+        m_runPending = false;
+        const int from = m_runDirtyFrom;
+        const int to = m_runDirtyTo;
+        m_runDirtyFrom = m_runDirtyTo = -1;
+        refreshRuns(from, to);
+    }, Qt::QueuedConnection);
 }
 
 void TnrDBWPRichText::RefreshRunColouring()
 {
     m_runPending = false;
+    m_runDirtyFrom = m_runDirtyTo = -1;
+    refreshRuns(0, std::numeric_limits<int>::max());
+}
+
+void TnrDBWPRichText::refreshRuns(int from, int to)
+{
+    // Whole paragraphs: the runs of each paragraph in the range are worked out afresh.
+    const int count = m_document->characterCount();
+    const QTextBlock firstBlock = m_document->findBlock(std::clamp(from, 0, count - 1));
+    const QTextBlock lastBlock = m_document->findBlock(std::clamp(to, 0, count - 1));
+    if (!firstBlock.isValid() || !lastBlock.isValid())
+        return;
+    from = firstBlock.position();
+    to = lastBlock.position() + lastBlock.length();
+    if (from == 0 && to >= count)
+        m_runWaiting.clear();
+
     // The runs' formats by paragraph, keyed by the paragraph's position.
-    std::map<int, std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> byBlock;
+    std::map<int, QList<QTextLayout::FormatRange>> byBlock;
     if (m_runColouring) {
         const QList<TextMark> marks = m_document->marks(MarkKind::Bookmark);
         struct Edge
@@ -545,29 +620,26 @@ void TnrDBWPRichText::RefreshRunColouring()
             bool start;
         };
         std::vector<Edge> edges;
-        edges.reserve(size_t(marks.size()) * 2);
         for (int i = 0; i < marks.size(); ++i) {
-            if (marks.at(i).textLength() <= 0)
+            const TextMark &mark = marks.at(i);
+            if (mark.textLength() <= 0 || mark.textStart() >= to || mark.endPos <= from)
                 continue;
-            edges.push_back({marks.at(i).textStart(), i, true});
-            edges.push_back({marks.at(i).endPos, i, false});
+            edges.push_back({std::max(mark.textStart(), from), i, true});
+            edges.push_back({std::min(mark.endPos, to), i, false});
         }
         std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.pos < b.pos; });
         std::set<int> covering;   // mark indices: the order of the mark list
-        QTextBlock block = m_document->begin();
-        const auto addRun = [&](int from, int to, const QTextCharFormat &format) {
-            if (!block.isValid() || block.position() > from)
-                block = m_document->findBlock(from);
-            while (block.isValid() && block.position() + block.length() <= from)
+        QTextBlock block = firstBlock;
+        const auto addRun = [&](int runFrom, int runTo, const QTextCharFormat &format) {
+            if (!block.isValid() || block.position() > runFrom)
+                block = m_document->findBlock(runFrom);
+            while (block.isValid() && block.position() + block.length() <= runFrom)
                 block = block.next();
-            for (QTextBlock b = block; b.isValid() && b.position() < to; b = b.next()) {
-                const int start = std::max(from, b.position());
-                const int end = std::min(to, b.position() + b.length() - 1);
-                if (end > start) {
-                    auto &entry = byBlock[b.position()];
-                    entry.first = b;
-                    entry.second.append({start - b.position(), end - start, format});
-                }
+            for (QTextBlock b = block; b.isValid() && b.position() < runTo; b = b.next()) {
+                const int start = std::max(runFrom, b.position());
+                const int end = std::min(runTo, b.position() + b.length() - 1);
+                if (end > start)
+                    byBlock[b.position()].append({start - b.position(), end - start, format});
                 block = b;
             }
         };
@@ -590,47 +662,43 @@ void TnrDBWPRichText::RefreshRunColouring()
                 addRun(pos, edges[i].pos, format);
         }
     }
-    QList<QTextBlock> formatted;
-    formatted.reserve(qsizetype(byBlock.size()));
-    m_runWaiting.clear();
-    for (auto &[position, entry] : byBlock) {
-        formatted.append(entry.first);
-        if (entry.first.layout() && entry.first.layout()->formats() != entry.second)
-            m_runWaiting.append(entry);
-    }
-    for (const QTextBlock &old : std::as_const(m_runBlocks)) {
-        if (!old.isValid() || byBlock.count(old.position()) != 0 || !old.layout() || old.layout()->formats().isEmpty())
+    // Each paragraph of the range whose formats differ from its runs waits for them.
+    for (QTextBlock b = firstBlock; b.isValid() && b.position() < to; b = b.next()) {
+        if (!b.layout())
             continue;
-        m_runWaiting.append({old, {}});
-        formatted.append(old);
+        const auto found = byBlock.find(b.position());
+        const QList<QTextLayout::FormatRange> wanted = found == byBlock.end() ? QList<QTextLayout::FormatRange>()
+                                                                            : found->second;
+        if (b.layout()->formats() == wanted)
+            m_runWaiting.remove(b.fragmentIndex());
+        else
+            m_runWaiting.insert(b.fragmentIndex(), {b, wanted});
     }
-    std::sort(m_runWaiting.begin(), m_runWaiting.end(),
-              [](const auto &a, const auto &b) { return a.first.position() < b.first.position(); });
-    m_runBlocks = formatted;
     applyVisibleRuns();
 }
 
 void TnrDBWPRichText::applyVisibleRuns()
 {
     m_runApplyPending = false;
-    if (m_runWaiting.isEmpty())
+    // A paragraph's waiting formats may be out of date until the runs are worked out again.
+    if (m_runWaiting.isEmpty() || m_runPending)
         return;
     int from = 0;
     int to = 0;
     viewRange(from, to);
     int dirtyFrom = std::numeric_limits<int>::max();
     int dirtyTo = -1;
-    m_runWaiting.removeIf([&](const std::pair<QTextBlock, QList<QTextLayout::FormatRange>> &entry) {
-        const QTextBlock &block = entry.first;
-        if (!block.isValid() || !block.layout())
-            return true;
-        if (block.position() >= to || block.position() + block.length() <= from)
-            return false;
-        block.layout()->setFormats(entry.second);
-        dirtyFrom = std::min(dirtyFrom, block.position());
-        dirtyTo = std::max(dirtyTo, block.position() + block.length());
-        return true;
-    });
+    for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        const auto found = m_runWaiting.find(block.fragmentIndex());
+        if (found == m_runWaiting.end())
+            continue;
+        if (found->block == block && block.layout()) {
+            block.layout()->setFormats(found->formats);
+            dirtyFrom = std::min(dirtyFrom, block.position());
+            dirtyTo = std::max(dirtyTo, block.position() + block.length());
+        }
+        m_runWaiting.erase(found);
+    }
     if (dirtyTo >= 0)
         m_document->markContentsDirty(dirtyFrom, std::min(dirtyTo, m_document->characterCount()) - dirtyFrom);
 }

@@ -137,7 +137,12 @@ private:
     void scheduleColouringInView();
     // The positions of the paragraphs in and near the view; the whole text while the editor is not shown.
     void viewRange(int &from, int &to) const;
-    void scheduleRunColouring();
+    // An edit's range, or the names of the marks it touched, wait for their runs to be worked out again.
+    void noteRunChange(int from, int removed, int added);
+    void noteRunNames(MarkKind kind, const QStringList &names);
+    void scheduleRuns();
+    // Works out the runs of the paragraphs from..to again.
+    void refreshRuns(int from, int to);
     // Gives the paragraphs in and near the view the run formats they wait for, laid out again as one change.
     void applyVisibleRuns();
 
@@ -157,10 +162,17 @@ private:
     int m_colouringTo = 0;
     bool m_colouringApplyPending = false;
     RunColouring m_runColouring;
-    QList<QTextBlock> m_runBlocks;   // the paragraphs given run formats, or waiting to lose them
-    // Paragraphs whose run formats changed, by position, waiting to come into view: a paragraph given new
-    // formats is laid out again, which only the shown ones need now.
-    QList<std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> m_runWaiting;
+    // Paragraphs whose run formats changed, waiting to come into view, by the paragraph's fragment index: a
+    // paragraph given new formats is laid out again, which only the shown ones need now.
+    struct WaitingRuns
+    {
+        QTextBlock block;
+        QList<QTextLayout::FormatRange> formats;
+    };
+    QHash<int, WaitingRuns> m_runWaiting;
+    // The range of positions whose runs wait to be worked out again; -1 when none does.
+    int m_runDirtyFrom = -1;
+    int m_runDirtyTo = -1;
     bool m_runPending = false;
     bool m_runApplyPending = false;
 };
