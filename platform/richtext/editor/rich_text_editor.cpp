@@ -88,22 +88,19 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     QPointer<RichTextDocument> previous(m_document);
     document->setParent(this);
     m_document = document;
-    m_colouredByName.clear();
+    m_colouringShown = false;
     setExtraSelections({});
     // Laid out by the editor's layout, which lays out small edits without moving the rest of the text.
     document->setDocumentLayout(NewEditorLayout(document));
     setDocument(document);
     m_objectHandler->registerWith(document);
-    connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &names) {
-        if (!m_colouring || kind != MarkKind::Bookmark)
-            return;
-        for (const QString &name : names)
-            colourName(name);
-        applyColouring();
+    connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &) {
+        if (m_colouring && kind == MarkKind::Bookmark)
+            applyColouring();
     });
     connect(document, &RichTextDocument::allMarksChanged, this, [this] {
         if (m_colouring)
-            RefreshMarkColouring();
+            applyColouring();
     });
     m_runWaiting.clear();
     m_runPending = false;
@@ -310,27 +307,18 @@ void TnrDBWPRichText::SetMarkColouring(MarkColouring colouring)
 
 void TnrDBWPRichText::RefreshMarkColouring()
 {
-    m_colouredByName.clear();
-    if (m_colouring) {
-        for (const TextMark &mark : m_document->marks(MarkKind::Bookmark)) {
-            QTextCharFormat format;
-            if (!m_colouring(mark, format) || mark.textLength() <= 0)
-                continue;
-            m_colouredByName[mark.name].append(colouredText(mark, format));
-        }
-    }
     applyColouring();
 }
 
-QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(const TextMark &mark, const QTextCharFormat &format) const
+QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(int from, int to, const QTextCharFormat &format) const
 {
     // The cursor follows the edits of the text: it is anchored at the end and keeps its place when
     // text is typed at the start, so that text typed at either edge of the mark, which joins it,
     // is coloured too.
     ExtraSelection selection;
     selection.cursor = QTextCursor(m_document);
-    selection.cursor.setPosition(mark.endPos);
-    selection.cursor.setPosition(mark.textStart(), QTextCursor::KeepAnchor);
+    selection.cursor.setPosition(to);
+    selection.cursor.setPosition(from, QTextCursor::KeepAnchor);
     selection.cursor.setKeepPositionOnInsert(true);
     selection.format = format;
     return selection;
@@ -338,25 +326,8 @@ QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(const TextMark &mark, co
 
 void TnrDBWPRichText::RefreshMarkColouring(const QString &name)
 {
-    if (!m_colouring)
-        return;
-    colourName(name);
+    Q_UNUSED(name)   // the colouring in view is worked out whole: it costs what the view holds
     applyColouring();
-}
-
-void TnrDBWPRichText::colourName(const QString &name)
-{
-    // The selections of the other names are cursors of the document: they move with its edits.
-    m_colouredByName.remove(name);
-    QList<ExtraSelection> selections;
-    for (const TextMark &mark : m_document->marksNamed(MarkKind::Bookmark, name)) {
-        QTextCharFormat format;
-        if (!m_colouring(mark, format) || mark.textLength() <= 0)
-            continue;
-        selections.append(colouredText(mark, format));
-    }
-    if (!selections.isEmpty())
-        m_colouredByName.insert(name, selections);
 }
 
 void TnrDBWPRichText::viewRange(int &from, int &to) const
@@ -367,14 +338,16 @@ void TnrDBWPRichText::viewRange(int &from, int &to) const
     if (!isVisible() || viewport()->height() <= 0)
         return;
     // Found by halving the paragraphs by their places: a hit test of a point above the first paragraph
-    // or between two would look at every paragraph after it.
+    // or between two would look at every paragraph after it. Paragraphs the layout has not reached yet
+    // count as below the view: asking for their place would lay the text out up to them.
     QAbstractTextDocumentLayout *layout = m_document->documentLayout();
     const auto blockAt = [&](qreal y) {
         int low = 0;
         int high = m_document->blockCount() - 1;
         while (low < high) {
             const int middle = (low + high + 1) / 2;
-            if (layout->blockBoundingRect(m_document->findBlockByNumber(middle)).top() <= y)
+            const QTextBlock block = m_document->findBlockByNumber(middle);
+            if (block.layout() && block.layout()->lineCount() > 0 && layout->blockBoundingRect(block).top() <= y)
                 low = middle;
             else
                 high = middle - 1;
@@ -398,12 +371,22 @@ void TnrDBWPRichText::applyColouring()
     // Only the coloured bookmarks in and near the view go to the view, which looks at every selection
     // it has on every paint; scrolling brings in the others. In document order of the marks, so that an
     // inner mark is drawn over the one around it. The view redraws only the selections that changed.
-    viewRange(m_colouringFrom, m_colouringTo);
+    // The marks come from the document's index each time; their cursors follow the edits until then.
+    // A mark reaching beyond the range is cut at its edge: a cursor's place is laid out when it is set,
+    // and the text far from the view is laid out only when the layout comes to it.
     QList<ExtraSelection> selections;
-    for (const QList<ExtraSelection> &group : std::as_const(m_colouredByName)) {
-        for (const ExtraSelection &selection : group) {
-            if (selection.cursor.selectionEnd() > m_colouringFrom && selection.cursor.selectionStart() < m_colouringTo)
-                selections.append(selection);
+    m_colouringShown = bool(m_colouring);
+    if (m_colouring) {
+        viewRange(m_colouringFrom, m_colouringTo);
+        const int last = m_document->characterCount() - 1;
+        for (const TextMark &mark : m_document->marks(MarkKind::Bookmark)) {
+            if (mark.textLength() <= 0 || mark.endPos <= m_colouringFrom || mark.textStart() >= m_colouringTo)
+                continue;
+            QTextCharFormat format;
+            if (!m_colouring(mark, format))
+                continue;
+            selections.append(colouredText(std::max(mark.textStart(), m_colouringFrom),
+                                           std::min({mark.endPos, m_colouringTo, last}), format));
         }
     }
     std::sort(selections.begin(), selections.end(), [](const ExtraSelection &a, const ExtraSelection &b) {
@@ -706,7 +689,7 @@ void TnrDBWPRichText::applyVisibleRuns()
 void TnrDBWPRichText::scheduleColouringInView()
 {
     // The coloured bookmarks coming into view are handed to it before it paints them.
-    if (m_colouredByName.isEmpty() || m_colouringApplyPending)
+    if (!m_colouringShown || m_colouringApplyPending)
         return;
     int from = 0;
     int to = 0;

@@ -89,8 +89,8 @@ public:
     // Display-only colouring of bookmarked text: for each bookmark the function may fill a format
     // (colours, weight) and return true; the text is drawn with it, the stored formatting stays.
     using MarkColouring = std::function<bool(const TextMark &mark, QTextCharFormat &format)>;
-    // The colouring follows every change of the bookmarks, redoing only the bookmarks of the names
-    // an edit touched.
+    // The colouring follows every change of the bookmarks; only the bookmarks in and near the view are
+    // worked out and handed to it, again as it scrolls, so that a change costs what the view holds.
     void SetMarkColouring(MarkColouring colouring);
     void RefreshMarkColouring();
     // Colours the bookmarks of one name again (after their colour changed).
@@ -131,8 +131,7 @@ private:
     RtfReadResult loadInto(Read read);
     RichTextDocument *newDocumentLike() const;
     void adoptDocument(RichTextDocument *document);
-    void colourName(const QString &name);
-    ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
+    ExtraSelection colouredText(int from, int to, const QTextCharFormat &format) const;
     void applyColouring();
     void scheduleColouringInView();
     // The positions of the paragraphs in and near the view; the whole text while the editor is not shown.
@@ -156,7 +155,7 @@ private:
     bool m_toolBarDetached = false;
     int m_suspendCount = 0;
     MarkColouring m_colouring;
-    QHash<QString, QList<ExtraSelection>> m_colouredByName;   // the coloured bookmarks, by name
+    bool m_colouringShown = false;   // the view was given coloured bookmarks
     // The range of positions whose coloured bookmarks the view was given.
     int m_colouringFrom = 0;
     int m_colouringTo = 0;
