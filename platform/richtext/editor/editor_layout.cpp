@@ -91,6 +91,24 @@ public:
     int quickEdits() const { return m_quickEdits; }
     int catchUps() const { return m_catchUps; }
 
+    // Qt finds where to start drawing and hit testing from its recorded positions. While they lag, it
+    // may start a paragraph late or stop one early, and only ever on a paragraph no longer than the
+    // lag next to the place asked for; there the layout catches up first.
+    void draw(QPainter *painter, const PaintContext &context) override
+    {
+        if (m_staleFrom >= 0 && context.clip.isValid()
+            && (mayBeMissed(context.clip.top()) || mayBeMissed(context.clip.bottom() - 1)))
+            catchUp();
+        QTextDocumentLayout::draw(painter, context);
+    }
+
+    int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override
+    {
+        if (m_staleFrom >= 0 && mayBeMissed(point.y()))
+            const_cast<EditorLayout *>(this)->catchUp();
+        return QTextDocumentLayout::hitTest(point, accuracy);
+    }
+
 protected:
     void documentChanged(int from, int oldLength, int length) override
     {
@@ -118,6 +136,23 @@ protected:
     }
 
 private:
+    // Whether the paragraph at y is one Qt may leave out while its recorded positions lag.
+    bool mayBeMissed(qreal y) const
+    {
+        const QTextDocument *doc = document();
+        int low = 0;
+        int high = doc->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (blockBoundingRect(doc->findBlockByNumber(middle)).top() <= y)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        const QTextBlock block = doc->findBlockByNumber(low);
+        return block.position() + block.length() > m_staleFrom && block.length() <= m_staleCharacters;
+    }
+
     // The left and right edges of the root frame's text.
     struct Edges {
         QFixed left;

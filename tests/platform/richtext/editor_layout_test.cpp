@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -231,6 +232,69 @@ TEST_F(EditorLayoutTest, FollowsAResizeAndTheQuickPathCanBeTurnedOff)
     SelectAndCode(m_editor, u"Paragraph 16 says"_s, 9, u"Off"_s);
     EXPECT_EQ(quickEdits(), quick);
     EXPECT_EQ(shown(), reference());
+}
+
+TEST(EditorLayoutShortParagraphs, PaintsAndHitsAsAfterCatchingUpWherever)
+{
+    // Qt starts drawing and hit testing at a recorded position; while those lag behind edits, a short
+    // paragraph there could be left out. A text of many short paragraphs, seen at many places with
+    // edits before them, looks the same before and after the layout catches up.
+    static const int fontId = QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
+    ASSERT_GE(fontId, 0);
+    TnrDBWPRichText editor;
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(14);
+    editor.document()->setDefaultFont(font);
+    editor.resize(300, 200);
+    editor.show();
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += (i % 3 == 0) ? u"\r\n"_s : (i % 3 == 1 ? u"a\r\n"_s : u"a longer line of words\r\n"_s);
+    editor.setReadFormat(DocumentFormat::Ansi);
+    ASSERT_TRUE(editor.LoadText(text).ok);
+    QTextDocument *document = editor.document();
+    (void)document->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    const auto hits = [&] {
+        QString out;
+        for (int y = 0; y < editor.viewport()->height(); y += 5)
+            out += QString::number(editor.PositionAtPoint(QPoint(6, y))) + u' ';
+        return out;
+    };
+    int checks = 0;
+    for (int y = 1900; y < 4300; y += 37) {
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(u"scrolled to %1, %2"_s.arg(y).arg(remove ? u"removing"_s : u"inserting"_s).toStdString());
+            editor.verticalScrollBar()->setValue(y);
+            QCoreApplication::processEvents();
+            const int quick = EditorLayoutQuickEdits(document->documentLayout());
+            const int catchUps = EditorLayoutCatchUps(document->documentLayout());
+            for (int k = 0; k < 8; ++k) {
+                QTextCursor cursor(document->findBlockByNumber(1 + 3 * k));
+                cursor.movePosition(QTextCursor::EndOfBlock);
+                if (remove) {
+                    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+                    cursor.removeSelectedText();
+                } else {
+                    cursor.insertText(u"xy"_s);
+                }
+            }
+            ASSERT_EQ(EditorLayoutQuickEdits(document->documentLayout()), quick + 8);
+            editor.viewport()->repaint();
+            const QImage before = editor.viewport()->grab().toImage();
+            if (EditorLayoutCatchUps(document->documentLayout()) == catchUps)
+                ++checks;   // painted while the positions lagged
+            const QString hitsBefore = hits();
+            CatchUpEditorLayout(document->documentLayout());
+            editor.viewport()->repaint();
+            EXPECT_EQ(before, editor.viewport()->grab().toImage());
+            EXPECT_EQ(hitsBefore, hits());
+            for (int k = 0; k < 8; ++k)
+                document->undo();
+            CatchUpEditorLayout(document->documentLayout());
+        }
+    }
+    EXPECT_GT(checks, 20);
 }
 
 } // namespace
