@@ -379,7 +379,7 @@ void TnrDBWPRichText::applyColouring()
     if (m_colouring) {
         viewRange(m_colouringFrom, m_colouringTo);
         const int last = m_document->characterCount() - 1;
-        for (const TextMark &mark : m_document->marks(MarkKind::Bookmark)) {
+        for (const TextMark &mark : m_document->marksOverlapping(MarkKind::Bookmark, m_colouringFrom, m_colouringTo)) {
             if (mark.textLength() <= 0 || mark.endPos <= m_colouringFrom || mark.textStart() >= m_colouringTo)
                 continue;
             QTextCharFormat format;
@@ -595,7 +595,7 @@ void TnrDBWPRichText::refreshRuns(int from, int to)
     // The runs' formats by paragraph, keyed by the paragraph's position.
     std::map<int, QList<QTextLayout::FormatRange>> byBlock;
     if (m_runColouring) {
-        const QList<TextMark> marks = m_document->marks(MarkKind::Bookmark);
+        const QList<TextMark> marks = m_document->marksOverlapping(MarkKind::Bookmark, from, to);
         struct Edge
         {
             int pos;
