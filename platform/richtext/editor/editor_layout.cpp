@@ -6,7 +6,10 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtGui/private/qfixed_p.h>
+#include <QtGui/private/qtextdocument_p.h>
 #include <QtGui/private/qtextdocumentlayout_p.h>
+
+#include <QScopedValueRollback>
 
 #include <climits>
 
@@ -89,6 +92,7 @@ public:
     }
 
     int quickEdits() const { return m_quickEdits; }
+    bool changing() const { return m_changing; }
     int catchUps() const { return m_catchUps; }
 
     // Qt finds where to start drawing and hit testing from its recorded positions. While they lag, it
@@ -112,6 +116,7 @@ public:
 protected:
     void documentChanged(int from, int oldLength, int length) override
     {
+        const QScopedValueRollback<bool> changing(m_changing, true);
         if (m_quickPath && layOutInPlace(from, oldLength, length)) {
             ++m_quickEdits;
             if (length != oldLength) {
@@ -352,6 +357,7 @@ private:
     int m_staleCharacters = 0;
     int m_blockCount = -1;
     bool m_quickPath = true;
+    bool m_changing = false;
     int m_quickEdits = 0;
     int m_catchUps = 0;
 };
@@ -373,6 +379,13 @@ void SetEditorLayoutQuickPath(QAbstractTextDocumentLayout *layout, bool on)
 {
     if (auto *editorLayout = dynamic_cast<EditorLayout *>(layout))
         editorLayout->setQuickPath(on);
+}
+
+bool DocumentBetweenEdits(const QTextDocument *document)
+{
+    const QTextDocumentPrivate *data = QTextDocumentPrivate::get(document);
+    const auto *layout = dynamic_cast<const EditorLayout *>(document->documentLayout());
+    return !data->isInEditBlock() && !data->inContentsChange && !(layout && layout->changing());
 }
 
 int EditorLayoutQuickEdits(const QAbstractTextDocumentLayout *layout)

@@ -20,6 +20,9 @@ void CatchUpEditorLayout(QAbstractTextDocumentLayout *layout);
 // Turns the quick path of a layout made by NewEditorLayout on or off (on by default); turning it off
 // catches up first.
 void SetEditorLayoutQuickPath(QAbstractTextDocumentLayout *layout, bool on);
+// Whether the document is between edits: no edit under way, its layout not following one. Then the view
+// may be given new colours at once rather than after the event loop, which would paint it twice.
+bool DocumentBetweenEdits(const QTextDocument *document);
 // The number of edits the quick path has laid out, and the number of times the layout caught up.
 int EditorLayoutQuickEdits(const QAbstractTextDocumentLayout *layout);
 int EditorLayoutCatchUps(const QAbstractTextDocumentLayout *layout);

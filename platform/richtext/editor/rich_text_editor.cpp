@@ -41,13 +41,7 @@ void InsertDocument(QTextCursor &cursor, const QTextDocument &source)
 TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
     : QTextEdit(parent)
 {
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
-            m_runApplyPending = true;
-            QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
-        }
-        scheduleColouringInView();
-    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TnrDBWPRichText::followView);
     m_objectHandler = new TextObjectHandler(this);
     connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
     adoptDocument(new RichTextDocument(this));
@@ -686,9 +680,19 @@ void TnrDBWPRichText::applyVisibleRuns()
         m_document->markContentsDirty(dirtyFrom, std::min(dirtyTo, m_document->characterCount()) - dirtyFrom);
 }
 
-void TnrDBWPRichText::scheduleColouringInView()
+void TnrDBWPRichText::followView()
 {
-    // The coloured bookmarks coming into view are handed to it before it paints them.
+    // The colours of the text coming into view are given before it is painted: at once between edits
+    // (one paint), else once the event loop runs.
+    const bool now = DocumentBetweenEdits(m_document);
+    if (!m_runWaiting.isEmpty()) {
+        if (now && !m_runPending && !m_runApplyPending) {
+            applyVisibleRuns();
+        } else if (!m_runApplyPending) {
+            m_runApplyPending = true;
+            QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
+        }
+    }
     if (!m_colouringShown || m_colouringApplyPending)
         return;
     int from = 0;
@@ -696,6 +700,10 @@ void TnrDBWPRichText::scheduleColouringInView()
     viewRange(from, to);
     if (from >= m_colouringFrom && to <= m_colouringTo)
         return;
+    if (now) {
+        applyColouring();
+        return;
+    }
     m_colouringApplyPending = true;
     QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyColouring, Qt::QueuedConnection);
 }
@@ -703,9 +711,5 @@ void TnrDBWPRichText::scheduleColouringInView()
 void TnrDBWPRichText::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
-    scheduleColouringInView();
-    if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
-        m_runApplyPending = true;
-        QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
-    }
+    followView();
 }

@@ -133,7 +133,8 @@ private:
     void adoptDocument(RichTextDocument *document);
     ExtraSelection colouredText(int from, int to, const QTextCharFormat &format) const;
     void applyColouring();
-    void scheduleColouringInView();
+    // Gives the text coming into view its colours.
+    void followView();
     // The positions of the paragraphs in and near the view; the whole text while the editor is not shown.
     void viewRange(int &from, int &to) const;
     // An edit's range, or the names of the marks it touched, wait for their runs to be worked out again.
