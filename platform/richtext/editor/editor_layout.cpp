@@ -136,6 +136,15 @@ protected:
         m_staleFrom = -1;
         m_staleCharacters = 0;
         m_catchUpTimer.stop();
+        // While Qt's layout is still working through the text in the background, an edit it is told of
+        // would move the paragraphs it has not reached yet as if they had no height and then count the
+        // text as laid out: they would never be laid out and the text would end there. Told the edit
+        // reaches the end of the text, it lays the rest out again as it goes, from the edit on.
+        const int rest = document()->characterCount() - (from + length);
+        if (layoutStatus() < 100 && !(from == 0 && oldLength == 0) && rest > 0) {
+            oldLength += rest;
+            length += rest;
+        }
         QTextDocumentLayout::documentChanged(from, oldLength, length);
         m_blockCount = document()->blockCount();
     }

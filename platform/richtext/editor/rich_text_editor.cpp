@@ -363,30 +363,72 @@ void TnrDBWPRichText::applyColouring()
 {
     m_colouringApplyPending = false;
     // Only the coloured bookmarks in and near the view go to the view, which looks at every selection
-    // it has on every paint; scrolling brings in the others. In document order of the marks, so that an
-    // inner mark is drawn over the one around it. The view redraws only the selections that changed.
-    // The marks come from the document's index each time; their cursors follow the edits until then.
-    // A mark reaching beyond the range is cut at its edge: a cursor's place is laid out when it is set,
-    // and the text far from the view is laid out only when the layout comes to it.
+    // it has on every paint; scrolling brings in the others. The view redraws only the selections that
+    // changed. The marks come from the document's index each time; the selections' cursors follow the
+    // edits until then. A mark reaching beyond the range is cut at its edge: a cursor's place is laid
+    // out when it is set, and the text far from the view is laid out only when the layout comes to it.
     QList<ExtraSelection> selections;
     m_colouringShown = bool(m_colouring);
     if (m_colouring) {
         viewRange(m_colouringFrom, m_colouringTo);
         const int last = m_document->characterCount() - 1;
-        for (const TextMark &mark : m_document->marksOverlapping(MarkKind::Bookmark, m_colouringFrom, m_colouringTo)) {
-            if (mark.textLength() <= 0 || mark.endPos <= m_colouringFrom || mark.textStart() >= m_colouringTo)
+        // Marks inside marks would have the view draw their text once for each: the text is cut into runs
+        // at the marks' edges instead, each run drawn with the formats of the marks covering it merged,
+        // an inner mark's over the one around it; neighbouring runs alike are one.
+        const QList<TextMark> marks = m_document->marksOverlapping(MarkKind::Bookmark, m_colouringFrom, m_colouringTo);
+        std::vector<QTextCharFormat> formats(size_t(marks.size()));
+        struct Edge
+        {
+            int pos;
+            int mark;
+            bool start;
+        };
+        std::vector<Edge> edges;
+        for (int i = 0; i < marks.size(); ++i) {
+            const TextMark &mark = marks.at(i);
+            const int start = std::max(mark.textStart(), m_colouringFrom);
+            const int end = std::min({mark.endPos, m_colouringTo, last});
+            if (end <= start || !m_colouring(mark, formats[size_t(i)]))
                 continue;
+            edges.push_back({start, i, true});
+            edges.push_back({end, i, false});
+        }
+        std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.pos < b.pos; });
+        std::set<int> covering;   // mark indices: document order of the starts
+        int runStart = -1;
+        QTextCharFormat runFormat;
+        // One selection for each paragraph a run crosses: the view would lay out the whole text to
+        // find where a selection across paragraphs is.
+        const auto closeRun = [&](int end) {
+            for (QTextBlock block = runStart >= 0 ? m_document->findBlock(runStart) : QTextBlock();
+                 block.isValid() && block.position() < end; block = block.next()) {
+                const int pieceStart = std::max(runStart, block.position());
+                const int pieceEnd = std::min(end, block.position() + block.length() - 1);
+                if (pieceEnd > pieceStart)
+                    selections.append(colouredText(pieceStart, pieceEnd, runFormat));
+            }
+            runStart = -1;
+        };
+        for (size_t i = 0; i < edges.size();) {
+            const int pos = edges[i].pos;
+            for (; i < edges.size() && edges[i].pos == pos; ++i) {
+                if (edges[i].start)
+                    covering.insert(edges[i].mark);
+                else
+                    covering.erase(edges[i].mark);
+            }
             QTextCharFormat format;
-            if (!m_colouring(mark, format))
+            for (int mark : covering)
+                format.merge(formats[size_t(mark)]);
+            if (runStart >= 0 && !covering.empty() && format == runFormat)
                 continue;
-            selections.append(colouredText(std::max(mark.textStart(), m_colouringFrom),
-                                           std::min({mark.endPos, m_colouringTo, last}), format));
+            closeRun(pos);
+            if (!covering.empty()) {
+                runStart = pos;
+                runFormat = format;
+            }
         }
     }
-    std::sort(selections.begin(), selections.end(), [](const ExtraSelection &a, const ExtraSelection &b) {
-        return a.cursor.selectionStart() < b.cursor.selectionStart()
-            || (a.cursor.selectionStart() == b.cursor.selectionStart() && a.cursor.selectionEnd() > b.cursor.selectionEnd());
-    });
     setExtraSelections(selections);
 }
 

@@ -234,6 +234,31 @@ TEST_F(EditorLayoutTest, FollowsAResizeAndTheQuickPathCanBeTurnedOff)
     EXPECT_EQ(shown(), reference());
 }
 
+TEST(EditorLayoutWhileLayingOut, AnEditBeforeTheTextIsLaidOutLeavesNoParagraphBehind)
+{
+    // Qt's layout, told of an edit while it still works through a long text in the background, would
+    // count the paragraphs it had not reached as laid out with no height: the text would end there.
+    TnrDBWPRichText editor;
+    editor.resize(400, 300);
+    editor.show();
+    QString text;
+    for (int i = 0; i < 4000; ++i)
+        text += u"paragraph %1 with a few words in it\r\n"_s.arg(i);
+    editor.setReadFormat(DocumentFormat::Ansi);
+    ASSERT_TRUE(editor.LoadText(text).ok);
+    QTextDocument *document = editor.document();
+    ASSERT_EQ(document->lastBlock().layout()->lineCount(), 0);   // not reached yet
+    QTextCursor cursor(document);
+    cursor.setPosition(5);
+    cursor.insertText(u"x"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document->lastBlock().layout()->lineCount() > 0; }, 20000));
+
+    std::unique_ptr<QTextDocument> copy(document->clone());
+    copy->setPageSize(document->pageSize());
+    (void)copy->documentLayout()->blockBoundingRect(copy->lastBlock());
+    EXPECT_EQ(document->documentLayout()->documentSize(), copy->documentLayout()->documentSize());
+}
+
 TEST(EditorLayoutShortParagraphs, PaintsAndHitsAsAfterCatchingUpWherever)
 {
     // Qt starts drawing and hit testing at a recorded position; while those lag behind edits, a short

@@ -297,14 +297,37 @@ TEST_F(EditorTest, ColouringReachesTheViewForTheCodingsInAndNearIt)
     EXPECT_TRUE(shownNames().contains(u"line"_s));
 }
 
+TEST_F(EditorTest, CodingsInsideCodingsAreColouredAsRunsInnerOverOuter)
+{
+    build(u"a [O>outer [I>inner<I] tail<O] b [P>same [Q>same<Q] same<P]"_s);
+    m_editor.SetMarkColouring([](const TextMark &mark, QTextCharFormat &format) {
+        if (mark.name == u"O"_s) {
+            format.setBackground(QColor(255, 0, 0));
+            format.setFontUnderline(true);
+        } else if (mark.name == u"I"_s) {
+            format.setBackground(QColor(0, 0, 255));
+        } else {
+            format.setFontUnderline(true);
+        }
+        return true;
+    });
+    QStringList shown;
+    for (const QTextEdit::ExtraSelection &selection : m_editor.extraSelections())
+        shown << selection.cursor.selectedText().remove(QChar::ObjectReplacementCharacter) + u'='
+                     + selection.format.background().color().name() + (selection.format.fontUnderline() ? u"_"_s : u""_s);
+    // Each piece of text is drawn once: the inner coding's colour over the outer one's, the outer one's
+    // underline kept; codings coloured alike are one run.
+    EXPECT_EQ(shown, (QStringList{u"outer =#ff0000_"_s, u"inner=#0000ff_"_s, u" tail=#ff0000_"_s, u"same same same=#000000_"_s}));
+}
+
 TEST_F(EditorTest, ALoadWithColouringLaysOutOnlyWhatIsShown)
 {
     // Colouring each coding and colouring runs both look for the paragraphs in view; neither may lay
-    // the whole text out to find them.
+    // the whole text out to find them, nor to show a coding across paragraphs.
     QByteArray rtf = "{\\rtf1 ";
     for (int i = 0; i < 3000; ++i)
-        rtf += "line " + QByteArray::number(i) + " {\\*\\bkmkstart M" + QByteArray::number(i) + "}coded{\\*\\bkmkend M"
-            + QByteArray::number(i) + "} rest\\par ";
+        rtf += "line " + QByteArray::number(i) + " {\\*\\bkmkstart M" + QByteArray::number(i) + "}coded"
+            + (i % 10 == 0 ? "\\par across" : "") + "{\\*\\bkmkend M" + QByteArray::number(i) + "} rest\\par ";
     rtf += "}";
     for (const bool runs : {false, true}) {
         SCOPED_TRACE(runs ? "runs" : "each coding");
