@@ -80,8 +80,6 @@ public:
         // already is and records the positions afresh. (A change of no length would be ignored.)
         QTextDocumentLayout::documentChanged(qMax(0, from), 1, 1);
         m_blockCount = document()->blockCount();
-        // A paragraph at the edge of the view may have been left out of a paint while the positions lagged.
-        Q_EMIT update(QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX)));
     }
 
     void setQuickPath(bool on)

@@ -9,8 +9,11 @@ class QTextDocument;
 // document costs milliseconds per edit wherever the edit is. When an edit leaves the paragraphs it
 // touches as tall as they were, the quick path lays out only those paragraphs and leaves the others where
 // they are. Qt's index of positions then lags behind the text by the edit's length; it is brought up to
-// date in one pass once the editor falls idle, after a run of edits, or before any edit the quick path
-// does not take.
+// date in one pass once the editor falls idle, after a run of edits, before any edit the quick path does
+// not take, and before a paint or hit test that the lag could make miss a short paragraph.
+//
+// The layout also mends a fault of Qt's: an edit made while Qt still lays the text out in the background
+// made it count the rest of the text as laid out with no height.
 
 // Makes the layout for a document that has none yet, or whose layout is replaced. The document owns it.
 QAbstractTextDocumentLayout *NewEditorLayout(QTextDocument *document);
