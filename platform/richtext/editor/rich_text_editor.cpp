@@ -402,10 +402,10 @@ void TnrDBWPRichText::applyColouring()
         const auto closeRun = [&](int end) {
             for (QTextBlock block = runStart >= 0 ? m_document->findBlock(runStart) : QTextBlock();
                  block.isValid() && block.position() < end; block = block.next()) {
-                const int pieceStart = std::max(runStart, block.position());
-                const int pieceEnd = std::min(end, block.position() + block.length() - 1);
-                if (pieceEnd > pieceStart)
-                    selections.append(colouredText(pieceStart, pieceEnd, runFormat));
+                const int spanStart = std::max(runStart, block.position());
+                const int spanEnd = std::min(end, block.position() + block.length() - 1);
+                if (spanEnd > spanStart)
+                    selections.append(colouredText(spanStart, spanEnd, runFormat));
             }
             runStart = -1;
         };

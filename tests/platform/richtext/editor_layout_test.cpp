@@ -66,21 +66,21 @@ protected:
         m_editor.show();
         // Paragraphs of several lines with the formats a document brings: margins, indents, alignment,
         // line spacing, right-to-left text, empty paragraphs; codings across and within them.
-        QString spec;
+        QString notation;
         for (int i = 0; i < 120; ++i) {
             if (i > 0)
-                spec += u'|';
+                notation += u'|';
             if (i % 11 == 5)
                 continue;   // an empty paragraph
-            spec += u"[C%1>Paragraph %1 says"_s.arg(i);
+            notation += u"[C%1>Paragraph %1 says"_s.arg(i);
             for (int w = 0; w < 5 + i % 17; ++w)
-                spec += u" word%1"_s.arg(w);
-            spec += (i % 3 == 0) ? u"<C%1]"_s.arg(i) : u""_s;
+                notation += u" word%1"_s.arg(w);
+            notation += (i % 3 == 0) ? u"<C%1]"_s.arg(i) : u""_s;
             if (i % 3 == 2)
-                spec += u"<C%1]"_s.arg(i - 2);
+                notation += u"<C%1]"_s.arg(i - 2);
         }
         document()->setUndoRedoEnabled(false);
-        BuildDocument(document(), spec);
+        BuildDocument(document(), notation);
         int number = 0;
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++number) {
             QTextCursor cursor(block);

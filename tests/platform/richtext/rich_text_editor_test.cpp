@@ -315,7 +315,7 @@ TEST_F(EditorTest, CodingsInsideCodingsAreColouredAsRunsInnerOverOuter)
     for (const QTextEdit::ExtraSelection &selection : m_editor.extraSelections())
         shown << selection.cursor.selectedText().remove(QChar::ObjectReplacementCharacter) + u'='
                      + selection.format.background().color().name() + (selection.format.fontUnderline() ? u"_"_s : u""_s);
-    // Each piece of text is drawn once: the inner coding's colour over the outer one's, the outer one's
+    // Each stretch of text is drawn once: the inner coding's colour over the outer one's, the outer one's
     // underline kept; codings coloured alike are one run.
     EXPECT_EQ(shown, (QStringList{u"outer =#ff0000_"_s, u"inner=#0000ff_"_s, u" tail=#ff0000_"_s, u"same same same=#000000_"_s}));
 }
