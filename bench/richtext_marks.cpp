@@ -149,6 +149,7 @@ int main(int argc, char **argv)
     }, {}, 3);
     editor.SetRunColouring({});
     (void)editor.LoadData(rtf);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double reader = Median(readerTimes);
     std::printf("%d characters, %lld codings, %lld bytes of RTF; medians of several runs\n\n", characters,
                 static_cast<long long>(codings), static_cast<long long>(rtf.size()));
