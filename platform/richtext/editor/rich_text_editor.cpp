@@ -97,6 +97,7 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
             applyColouring();
     });
     m_runWaiting.clear();
+    m_runFormatsGiven = false;
     m_runPending = false;
     m_runDirtyFrom = m_runDirtyTo = -1;
     connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::noteRunChange);
@@ -629,7 +630,7 @@ void TnrDBWPRichText::refreshRuns(int from, int to)
         m_runWaiting.clear();
 
     // The runs' formats by paragraph, keyed by the paragraph's position.
-    std::map<int, QList<QTextLayout::FormatRange>> byBlock;
+    std::map<int, std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> byBlock;
     if (m_runColouring) {
         const QList<TextMark> marks = m_document->marksOverlapping(MarkKind::Bookmark, from, to);
         struct Edge
@@ -657,8 +658,11 @@ void TnrDBWPRichText::refreshRuns(int from, int to)
             for (QTextBlock b = block; b.isValid() && b.position() < runTo; b = b.next()) {
                 const int start = std::max(runFrom, b.position());
                 const int end = std::min(runTo, b.position() + b.length() - 1);
-                if (end > start)
-                    byBlock[b.position()].append({start - b.position(), end - start, format});
+                if (end > start) {
+                    auto &entry = byBlock[b.position()];
+                    entry.first = b;
+                    entry.second.append({start - b.position(), end - start, format});
+                }
                 block = b;
             }
         };
@@ -681,17 +685,24 @@ void TnrDBWPRichText::refreshRuns(int from, int to)
                 addRun(pos, edges[i].pos, format);
         }
     }
-    // Each paragraph of the range whose formats differ from its runs waits for them.
-    for (QTextBlock b = firstBlock; b.isValid() && b.position() < to; b = b.next()) {
-        if (!b.layout())
-            continue;
-        const auto found = byBlock.find(b.position());
-        const QList<QTextLayout::FormatRange> wanted = found == byBlock.end() ? QList<QTextLayout::FormatRange>()
-                                                                            : found->second;
-        if (b.layout()->formats() == wanted)
+    // Each paragraph of the range whose formats differ from its runs waits for them. While no paragraph of
+    // this document was given run formats, only those with runs can differ (a load need not look at the
+    // others, nor make them a layout).
+    if (!m_runFormatsGiven) {
+        for (QTextBlock b = firstBlock; b.isValid() && b.position() < to; b = b.next())
             m_runWaiting.remove(b.fragmentIndex());
-        else
-            m_runWaiting.insert(b.fragmentIndex(), {b, wanted});
+        for (const auto &[position, entry] : byBlock)
+            m_runWaiting.insert(entry.first.fragmentIndex(), {entry.first, entry.second});
+    } else {
+        for (QTextBlock b = firstBlock; b.isValid() && b.position() < to; b = b.next()) {
+            const auto found = byBlock.find(b.position());
+            const QList<QTextLayout::FormatRange> wanted = found == byBlock.end() ? QList<QTextLayout::FormatRange>()
+                                                                                : found->second.second;
+            if (b.layout()->formats() == wanted)
+                m_runWaiting.remove(b.fragmentIndex());
+            else
+                m_runWaiting.insert(b.fragmentIndex(), {b, wanted});
+        }
     }
     applyVisibleRuns();
 }
@@ -713,6 +724,7 @@ void TnrDBWPRichText::applyVisibleRuns()
             continue;
         if (found->block == block && block.layout()) {
             block.layout()->setFormats(found->formats);
+            m_runFormatsGiven = true;
             dirtyFrom = std::min(dirtyFrom, block.position());
             dirtyTo = std::max(dirtyTo, block.position() + block.length());
         }

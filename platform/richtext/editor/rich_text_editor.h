@@ -170,6 +170,7 @@ private:
         QList<QTextLayout::FormatRange> formats;
     };
     QHash<int, WaitingRuns> m_runWaiting;
+    bool m_runFormatsGiven = false;   // a paragraph of the document was given run formats
     // The range of positions whose runs wait to be worked out again; -1 when none does.
     int m_runDirtyFrom = -1;
     int m_runDirtyTo = -1;

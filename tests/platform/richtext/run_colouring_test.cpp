@@ -136,6 +136,29 @@ TEST_F(RunColouringTest, ParagraphsOutOfViewAreColouredAsTheyComeIntoView)
     EXPECT_EQ(formatsOf(0), 0);
 }
 
+TEST_F(RunColouringTest, AMarkRemovedOutOfViewBeforeItWasEverShownLeavesNoColour)
+{
+    // Codings only far below the view: no paragraph has been given colours yet.
+    QString lines;
+    for (int i = 0; i < 400; ++i)
+        lines += i < 380 ? u"line %1 rest|"_s.arg(i) : u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    BuildDocument(m_editor.richDocument(), lines);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    colourAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_editor.document()->findBlockByNumber(390).layout()->formats().isEmpty());
+    // Its runs still wait; the mark goes before they are shown.
+    m_editor.richDocument()->removeMarks(MarkKind::Bookmark, u"M390"_s);
+    QCoreApplication::processEvents();
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_editor.document()->findBlockByNumber(390).layout()->formats().isEmpty());
+    EXPECT_EQ(m_editor.document()->findBlockByNumber(391).layout()->formats().size(), 1);
+}
+
 TEST_F(RunColouringTest, AnEditWorksOutOnlyTheRunsItCanChange)
 {
     QString lines;
