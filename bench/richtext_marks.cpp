@@ -2,15 +2,20 @@
 //   - loading 3,000,000 characters with 2,000 codings into the editor (LoadData and the first paint)
 //     against reading the same RTF into a detached document (the reader alone);
 //   - one coding selected, added, removed and renamed at the start, middle and end of the document:
-//     in the document alone (what the mark index costs), and in the editor with the display colouring of
-//     codings off and on; beside them one walk of the whole document (what each step cost before the
-//     document kept an index of its marks), one typed character at the same place (the editor's own
-//     floor: its layout moves every later paragraph after any edit) and the goal of 2 ms;
-//   - 100 codings added in a row, one edit each and as one edit, against the goal of 0.3 s.
+//     in the document alone (what the mark index costs), in the editor laid out by Qt's own layout (which
+//     moves every later paragraph after any edit: what the editor cost before it laid out small edits in
+//     place), and in the editor as it is with the display colouring of codings off, on as the small
+//     dialogs colour (each coding) and on as the main window colours (runs cut at the codings' edges);
+//     beside them one walk of the whole document (what each step cost before the document kept an index
+//     of its marks), one typed character at the same place and a repaint of the view there (the editor's
+//     own floors), the editor's catch-up once idle, and the goal of 2 ms;
+//   - 100 codings added in a row, one edit each and as one edit, against the goal of 0.3 s, beside the
+//     same 100 places only selected and repainted (the view following the codings).
 // Each figure is the median of several runs; the editor's include the repaint the step causes. The
 // editor's text direction is set as the main window sets it for a project.
 
 #include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/editor/editor_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_reader.h"
 
@@ -121,6 +126,30 @@ int main(int argc, char **argv)
         (void)editor.LoadData(rtf);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }, {}, 5);
+    // The same with the colouring of codings on: it looks only at the text in view, which alone is laid
+    // out by the time the load returns.
+    const auto colourEach = [](const TextMark &, QTextCharFormat &format) {
+        format.setFontUnderline(true);
+        return true;
+    };
+    const auto colourRuns = [](const QStringList &names, QTextCharFormat &format) {
+        format.setBackground(QColor::fromHsv(int(qHash(names.last()) % 360), 60, 255));
+        return true;
+    };
+    editor.SetMarkColouring(colourEach);
+    const double loadEach = TimeStep({}, [&] {
+        (void)editor.LoadData(rtf);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }, {}, 3);
+    editor.SetMarkColouring({});
+    editor.SetRunColouring(colourRuns);
+    const double loadRuns = TimeStep({}, [&] {
+        (void)editor.LoadData(rtf);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }, {}, 3);
+    editor.SetRunColouring({});
+    (void)editor.LoadData(rtf);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double reader = Median(readerTimes);
     std::printf("%d characters, %lld codings, %lld bytes of RTF; medians of several runs\n\n", characters,
                 static_cast<long long>(codings), static_cast<long long>(rtf.size()));
@@ -128,8 +157,11 @@ int main(int argc, char **argv)
     std::printf("  reader alone: ReadRtf into a detached document           %8.1f ms\n", reader);
     std::printf("  editor: LoadData, the first paint and deleting the document\n"
                 "  it replaced (the layout of the rest goes on while the\n"
-                "  program is idle)                                         %8.1f ms   ratio %.2f (goal 1.5: %s)\n\n",
+                "  program is idle)                                         %8.1f ms   ratio %.2f (goal 1.5: %s)\n",
                 load, load / reader, load <= 1.5 * reader ? "met" : "missed");
+    std::printf("  the same, colouring each coding (the small dialogs)      %8.1f ms   ratio %.2f\n"
+                "  the same, colouring runs of codings (the main window)    %8.1f ms   ratio %.2f\n\n",
+                loadEach, loadEach / reader, loadRuns, loadRuns / reader);
 
     // One coding at the start, middle and end.
     LayOutAll(editor);
@@ -200,12 +232,26 @@ int main(int argc, char **argv)
         }, [&] { doc->undo(); });
     };
 
+    // The editor's modes, side by side.
+    enum Mode { QtLayout, Plain, MarkColours, RunColours, Modes };
+    const char *modeNames[Modes] = {"Qt's layout", "editor, plain", "each coding", "runs (main)"};
+    const auto runsColoured = [](const QStringList &names, QTextCharFormat &format) {
+        format.setBackground(QColor::fromHsv(int(qHash(names.last()) % 360), 60, 255));
+        return true;
+    };
+    const auto setMode = [&](Mode mode) {
+        SetEditorLayoutQuickPath(editor.document()->documentLayout(), mode != QtLayout);
+        editor.SetMarkColouring(mode == MarkColours ? TnrDBWPRichText::MarkColouring(colourAll) : TnrDBWPRichText::MarkColouring());
+        editor.SetRunColouring(mode == RunColours ? TnrDBWPRichText::RunColouring(runsColoured) : TnrDBWPRichText::RunColouring());
+        CatchUpEditorLayout(editor.document()->documentLayout());
+        QCoreApplication::processEvents();
+    };
+
     struct Row {
         QString step;
         int where;
         double alone = 0;
-        double off = 0;
-        double on = 0;
+        double editor[Modes] = {};
     };
     std::vector<Row> rows;
     for (const QString &step : {u"select"_s, u"add"_s, u"remove"_s, u"rename"_s, u"type"_s, u"repaint"_s}) {
@@ -215,67 +261,112 @@ int main(int argc, char **argv)
     for (Row &row : rows)
         row.alone = measure(row.step, detached.findMark(MarkKind::Bookmark, targets[row.where].name).value(),
                             &detached, false);
-    double rowOff = 0;
-    double rowOn = 0;
-    double batchOff = 0;
-    double batchOn = 0;
-    for (const bool colours : {false, true}) {
-        editor.SetMarkColouring(colours ? TnrDBWPRichText::MarkColouring(colourAll) : TnrDBWPRichText::MarkColouring());
+    double inRow[Modes] = {};
+    double batch[Modes] = {};
+    double catchUp[Modes] = {};
+    // 100 codings added in a row, spread over the document: one edit each, then as one edit.
+    QList<MarkPlacement> placements;
+    for (int i = 0; i < 100; ++i) {
+        const int from = 1 + int(qint64(characters - 20) * i / 100);
+        placements.append(MarkPlacement{from, from + 5, u"Bench:row%1"_s.arg(i)});
+    }
+    const auto removeRow = [&] {
+        for (const MarkPlacement &place : std::as_const(placements))
+            document->removeMarks(MarkKind::Bookmark, place.name);
+        CatchUpEditorLayout(editor.document()->documentLayout());
+    };
+    for (int mode = 0; mode < Modes; ++mode) {
+        setMode(Mode(mode));
         for (Row &row : rows)
-            (colours ? row.on : row.off) = measure(row.step, targets[row.where], document, true);
-        // 100 codings added in a row, spread over the document: one edit each, then as one edit.
-        QList<MarkPlacement> placements;
-        for (int i = 0; i < 100; ++i) {
-            const int from = 1 + int(qint64(characters - 20) * i / 100);
-            placements.append(MarkPlacement{from, from + 5, u"Bench:row%1"_s.arg(i)});
-        }
-        const auto removeRow = [&] {
-            for (const MarkPlacement &place : std::as_const(placements))
-                document->removeMarks(MarkKind::Bookmark, place.name);
-        };
-        (colours ? rowOn : rowOff) = TimeStep({}, [&] {
+            row.editor[mode] = measure(row.step, targets[row.where], document, true);
+        // The catch-up the editor's layout owes after a coding added in place, done once the editor is idle.
+        const TextMark &first = targets[0];
+        catchUp[mode] = TimeStep([&] {
+            CatchUpEditorLayout(editor.document()->documentLayout());
+            Select(editor, first.textStart(), first.textStart() + 5);
+            editor.InsertBookmark(u"Bench:catch"_s);
+        }, [&] { CatchUpEditorLayout(editor.document()->documentLayout()); },
+           [&] { editor.DeleteBookmark(u"Bench:catch"_s, true, false); });
+        // Each coding selected (the view moves there), added and repainted; the layout catches up once
+        // at the end, counted.
+        inRow[mode] = TimeStep({}, [&] {
             for (const MarkPlacement &place : std::as_const(placements)) {
                 Select(editor, place.from, place.to);
                 editor.InsertBookmark(place.name);
                 QCoreApplication::processEvents();
             }
+            CatchUpEditorLayout(editor.document()->documentLayout());
         }, removeRow, 3);
-        (colours ? batchOn : batchOff) = TimeStep({}, [&] { editor.InsertBookmarks(placements); }, removeRow, 3);
+        batch[mode] = TimeStep({}, [&] {
+            editor.InsertBookmarks(placements);
+            CatchUpEditorLayout(editor.document()->documentLayout());
+        }, removeRow, 3);
     }
-    // The floor: one character typed at each of the 100 places, one edit each.
+    setMode(Plain);
+    // The floors: the 100 places only selected and repainted; one character typed at each place.
+    const double shown100 = TimeStep({}, [&] {
+        for (const MarkPlacement &place : std::as_const(placements)) {
+            Select(editor, place.from, place.to);
+            QCoreApplication::processEvents();
+        }
+    }, {}, 3);
     const double typed100 = TimeStep({}, [&] {
         for (int i = 0; i < 100; ++i) {
             QTextCursor cursor(document);
             cursor.setPosition(1 + int(qint64(characters - 20) * i / 100));
             cursor.insertText(u"x"_s);
         }
+        CatchUpEditorLayout(editor.document()->documentLayout());
     }, [&] {
         for (int i = 0; i < 100; ++i)
             document->undo();
+        CatchUpEditorLayout(editor.document()->documentLayout());
     }, 3);
 
     std::printf("One coding, ms. Goal under 2 ms. A walk of the whole document, what each step cost before: %.1f ms.\n"
-                "Floors of the editor: \"type\" is one character typed inside the coding (its layout moves every\n"
-                "later paragraph after any edit), \"repaint\" a repaint of the view there (the editor's figures\n"
+                "Columns: the document alone; the editor laid out by Qt's own layout, which moves every later\n"
+                "paragraph after any edit (what the editor cost before); the editor with no colouring, colouring\n"
+                "each coding (the small dialogs) and colouring runs of codings (the main window). Floors: \"type\" is\n"
+                "one character typed inside the coding, \"repaint\" a repaint of the view there (the editor's figures\n"
                 "include the repaint their step causes).\n",
                 walk);
-    std::printf("  %-8s %-7s %15s %15s %15s\n", "step", "where", "document alone", "editor, plain", "editor, colours");
+    std::printf("  %-8s %-7s %14s", "step", "where", "document alone");
+    for (const char *name : modeNames)
+        std::printf(" %14s", name);
+    std::printf("\n");
     double worstAlone = 0;
     double worstEditor = 0;
     for (const Row &row : rows) {
-        std::printf("  %-8s %-7s %15.3f %15.3f %15.3f\n", qPrintable(row.step), where[row.where], row.alone, row.off,
-                    row.on);
+        std::printf("  %-8s %-7s %14.3f", qPrintable(row.step), where[row.where], row.alone);
+        for (int mode = 0; mode < Modes; ++mode)
+            std::printf(" %14.3f", row.editor[mode]);
+        std::printf("\n");
         if (row.step != u"type"_s && row.step != u"repaint"_s) {
             worstAlone = std::max(worstAlone, row.alone);
-            worstEditor = std::max({worstEditor, row.off, row.on});
+            for (int mode = Plain; mode < Modes; ++mode)
+                worstEditor = std::max(worstEditor, row.editor[mode]);
         }
     }
-    std::printf("  slowest step: document alone %.3f ms (goal %s), in the editor %.3f ms (goal %s)\n\n", worstAlone,
-                worstAlone < 2 ? "met" : "missed", worstEditor, worstEditor < 2 ? "met" : "missed");
-    std::printf("100 codings added in a row (goal under 300 ms)\n");
-    std::printf("  one edit each, selected and repainted one by one: plain %8.1f ms, colours %8.1f ms\n", rowOff, rowOn);
-    std::printf("  as one edit (InsertBookmarks):                   plain %8.1f ms, colours %8.1f ms (goal %s)\n",
-                batchOff, batchOn, std::max(batchOff, batchOn) < 300 ? "met" : "missed");
-    std::printf("  floor: one character typed at each place, no repaint:     %8.1f ms\n", typed100);
+    std::printf("  %-16s %14s", "catch-up, idle", "");
+    for (int mode = 0; mode < Modes; ++mode)
+        std::printf(" %14.3f", catchUp[mode]);
+    std::printf("\n  slowest step: document alone %.3f ms (goal %s), in the editor %.3f ms (goal %s)\n"
+                "  (the editor lays out a small edit in place; its record of positions catches up in one pass\n"
+                "  once the editor is idle for a moment, or after a run of edits: the \"catch-up\" row)\n\n",
+                worstAlone, worstAlone < 2 ? "met" : "missed", worstEditor, worstEditor < 2 ? "met" : "missed");
+    std::printf("100 codings added in a row (goal under 300 ms), ms, the catch-up included\n");
+    std::printf("  %-46s", "");
+    for (const char *name : modeNames)
+        std::printf(" %14s", name);
+    std::printf("\n  %-46s", "one edit each, the view following each coding:");
+    for (double value : inRow)
+        std::printf(" %14.1f", value);
+    std::printf("\n  %-46s", "as one edit (InsertBookmarks):");
+    for (double value : batch)
+        std::printf(" %14.1f", value);
+    std::printf("\n  goal as one edit: %s; floors: the 100 places selected and repainted, no coding, %.1f ms;\n"
+                "  one character typed at each place, no repaint, %.1f ms\n",
+                std::max({batch[Plain], batch[MarkColours], batch[RunColours]}) < 300 ? "met" : "missed", shown100,
+                typed100);
     return 0;
 }

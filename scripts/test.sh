@@ -26,7 +26,9 @@ if ! ls "$samples"/*.dta >/dev/null 2>&1; then
 fi
 
 cmake --build --preset test
-ctest --preset test
+# A test whose only fault is LeakSanitizer's tracer crashing at its exit runs once more; any other failure
+# fails the run.
+ctest --preset test || python3 scripts/rerun_tracer_failures.py build/test test
 
 # The fuzz targets: a project of their own, built with clang for libFuzzer; a crash or sanitizer report
 # fails the run.

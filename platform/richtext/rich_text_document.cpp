@@ -493,6 +493,33 @@ public:
         return marks;
     }
 
+    // The marks of a kind whose text overlaps from..to, paired name by name without hashing a name.
+    QList<TextMark> overlapping(MarkKind kind, int from, int to) const
+    {
+        QList<TextMark> marks;
+        std::vector<int> open;
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+            if (it.key().kind != kind)
+                continue;
+            const NamedList &list = it.value();
+            if (list.empty() || list.front().pos >= to || list.back().pos < from)
+                continue;
+            open.clear();
+            for (const Named &object : list) {
+                if (object.edge == MarkEdge::Start) {
+                    open.push_back(object.pos);
+                } else if (!open.empty()) {
+                    const int start = open.back();
+                    open.pop_back();
+                    if (start + 1 < to && object.pos > from)
+                        marks.append(TextMark{kind, it.key().name, start, object.pos});
+                }
+            }
+        }
+        std::sort(marks.begin(), marks.end(), [](const TextMark &a, const TextMark &b) { return a.startPos < b.startPos; });
+        return marks;
+    }
+
     // Follows a change of the document: the characters from `from` up to from + removed were
     // replaced by those from `from` up to from + added. The objects of the old range go, those after
     // it move, and the new range is read for objects: the cost is the change's span and a step for
@@ -681,6 +708,11 @@ QList<TextMark> RichTextDocument::marks(MarkKind kind) const
     return index().marks(kind);
 }
 
+QList<TextMark> RichTextDocument::marksOverlapping(MarkKind kind, int from, int to) const
+{
+    return index().overlapping(kind, from, to);
+}
+
 QList<TextMark> RichTextDocument::marksNamed(MarkKind kind, const QString &name) const
 {
     const MarkIndex &index = this->index();
@@ -739,6 +771,17 @@ std::optional<MarkObjectInfo> RichTextDocument::markObjectAt(int pos) const
 int RichTextDocument::markObjectCount() const
 {
     return int(index().objects.size());
+}
+
+QList<int> RichTextDocument::markObjectPositions(MarkKind kind, const QString &name) const
+{
+    QList<int> positions;
+    if (const MarkIndex::NamedList *list = index().named(kind, name)) {
+        positions.reserve(qsizetype(list->size()));
+        for (const MarkIndex::Named &object : *list)
+            positions.append(object.pos);
+    }
+    return positions;
 }
 
 TextMark RichTextDocument::insertMark(QTextCursor &cursor, MarkKind kind, const QString &name)

@@ -96,6 +96,9 @@ public:
     ~RichTextDocument() override;
 
     QList<TextMark> marks(MarkKind kind = MarkKind::Bookmark) const;
+    // The marks of a kind whose text (or, for an empty mark, its place) lies partly between from and to,
+    // in document order of their starts; costs the number of marks, not their names or the text.
+    QList<TextMark> marksOverlapping(MarkKind kind, int from, int to) const;
     // The marks of a kind and name in document order of their starts.
     QList<TextMark> marksNamed(MarkKind kind, const QString &name) const;
     // The first mark of that kind and name in document order, as FindMark.
@@ -108,6 +111,8 @@ public:
     std::optional<MarkObjectInfo> markObjectAt(int pos) const;
     // The number of bookmark and hyperlink objects, paired or not.
     int markObjectCount() const;
+    // The positions of every start and end object of that kind and name, paired or not, in document order.
+    QList<int> markObjectPositions(MarkKind kind, const QString &name) const;
 
     // Inserts a mark around the cursor's selection (an empty selection gives an empty mark) and
     // leaves the cursor selecting the marked text. Returns the new mark.

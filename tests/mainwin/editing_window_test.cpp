@@ -84,14 +84,15 @@ protected:
     QString m_hours;
 };
 
-TEST_F(EditingWindowTest, CutOfTwentyFiveCharactersCountsOneEditAndTwoIndexUpdates)
+TEST_F(EditingWindowTest, CutOfTwentyFiveCharactersCountsTheCutItsCodingAndTwoIndexUpdates)
 {
     openCoded();
     // "Alpha ", Stress's objects around "beta gamma", ". Delta ": 25 characters up to Hours.
     select(0, 25);
     const int modifications = ModificationCounter;
     key(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(ModificationCounter, modifications + 1);
+    // One for the cut and one for the Stress coding it takes along.
+    EXPECT_EQ(ModificationCounter, modifications + 2);
     EXPECT_EQ(IndexUpdateCount, 2);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Alpha beta gamma. Delta"_s);
     EXPECT_TRUE(plainText().startsWith(u" epsilon zeta."_s)) << plainText().toStdString();

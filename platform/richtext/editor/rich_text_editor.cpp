@@ -1,5 +1,6 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 
+#include "platform/richtext/editor/editor_layout.h"
 #include "platform/richtext/paragraph_formats.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
@@ -43,12 +44,7 @@ void InsertDocument(QTextCursor &cursor, const QTextDocument &source)
 TnrDBWPRichText::TnrDBWPRichText(QWidget *parent)
     : QTextEdit(parent)
 {
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
-            m_runApplyPending = true;
-            QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
-        }
-    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TnrDBWPRichText::followView);
     m_objectHandler = new TextObjectHandler(this);
     connect(this, &QTextEdit::cursorPositionChanged, this, &TnrDBWPRichText::cleanTypingFormat);
     adoptDocument(new RichTextDocument(this));
@@ -89,25 +85,34 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
     QPointer<RichTextDocument> previous(m_document);
     document->setParent(this);
     m_document = document;
-    m_colouredByName.clear();
+    m_colouringShown = false;
     setExtraSelections({});
+    // Laid out by the editor's layout, which lays out small edits without moving the rest of the text.
+    document->setDocumentLayout(NewEditorLayout(document));
     Q_EMIT documentAboutToBeShown(document);
     setDocument(document);
     m_objectHandler->registerWith(document);
-    connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &names) {
-        if (!m_colouring || kind != MarkKind::Bookmark)
-            return;
-        for (const QString &name : names)
-            colourName(name);
-        applyColouring();
+    connect(document, &RichTextDocument::markObjectsChanged, this, [this](MarkKind kind, const QStringList &) {
+        if (m_colouring && kind == MarkKind::Bookmark)
+            applyColouring();
     });
     connect(document, &RichTextDocument::allMarksChanged, this, [this] {
         if (m_colouring)
-            RefreshMarkColouring();
+            applyColouring();
     });
-    m_runBlocks.clear();
     m_runWaiting.clear();
-    connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::scheduleRunColouring);
+    m_runFormatsGiven = false;
+    m_runPending = false;
+    m_runDirtyFrom = m_runDirtyTo = -1;
+    connect(document, &QTextDocument::contentsChange, this, &TnrDBWPRichText::noteRunChange);
+    connect(document, &RichTextDocument::markObjectsChanged, this, &TnrDBWPRichText::noteRunNames);
+    connect(document, &RichTextDocument::allMarksChanged, this, [this] {
+        if (!m_runColouring)
+            return;
+        m_runDirtyFrom = 0;
+        m_runDirtyTo = std::numeric_limits<int>::max();
+        scheduleRuns();
+    });
     if (previous && previous != document) {
         // Later rather than now: the load may have been asked for by one of its signals.
         previous->disconnect(this);
@@ -301,27 +306,18 @@ void TnrDBWPRichText::SetMarkColouring(MarkColouring colouring)
 
 void TnrDBWPRichText::RefreshMarkColouring()
 {
-    m_colouredByName.clear();
-    if (m_colouring) {
-        for (const TextMark &mark : m_document->marks(MarkKind::Bookmark)) {
-            QTextCharFormat format;
-            if (!m_colouring(mark, format) || mark.textLength() <= 0)
-                continue;
-            m_colouredByName[mark.name].append(colouredText(mark, format));
-        }
-    }
     applyColouring();
 }
 
-QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(const TextMark &mark, const QTextCharFormat &format) const
+QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(int from, int to, const QTextCharFormat &format) const
 {
     // The cursor follows the edits of the text: it is anchored at the end and keeps its place when
     // text is typed at the start, so that text typed at either edge of the mark, which joins it,
     // is coloured too.
     ExtraSelection selection;
     selection.cursor = QTextCursor(m_document);
-    selection.cursor.setPosition(mark.endPos);
-    selection.cursor.setPosition(mark.textStart(), QTextCursor::KeepAnchor);
+    selection.cursor.setPosition(to);
+    selection.cursor.setPosition(from, QTextCursor::KeepAnchor);
     selection.cursor.setKeepPositionOnInsert(true);
     selection.format = format;
     return selection;
@@ -329,38 +325,115 @@ QTextEdit::ExtraSelection TnrDBWPRichText::colouredText(const TextMark &mark, co
 
 void TnrDBWPRichText::RefreshMarkColouring(const QString &name)
 {
-    if (!m_colouring)
-        return;
-    colourName(name);
+    Q_UNUSED(name)   // the colouring in view is worked out whole: it costs what the view holds
     applyColouring();
 }
 
-void TnrDBWPRichText::colourName(const QString &name)
+void TnrDBWPRichText::viewRange(int &from, int &to) const
 {
-    // The selections of the other names are cursors of the document: they move with its edits.
-    m_colouredByName.remove(name);
-    QList<ExtraSelection> selections;
-    for (const TextMark &mark : m_document->marksNamed(MarkKind::Bookmark, name)) {
-        QTextCharFormat format;
-        if (!m_colouring(mark, format) || mark.textLength() <= 0)
-            continue;
-        selections.append(colouredText(mark, format));
-    }
-    if (!selections.isEmpty())
-        m_colouredByName.insert(name, selections);
+    // The shown paragraphs and a screenful or so on either side; all of them while the editor is not shown.
+    from = 0;
+    to = std::numeric_limits<int>::max();
+    if (!isVisible() || viewport()->height() <= 0)
+        return;
+    // Found by halving the paragraphs by their places: a hit test of a point above the first paragraph
+    // or between two would look at every paragraph after it. Paragraphs the layout has not reached yet
+    // count as below the view: asking for their place would lay the text out up to them.
+    QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+    const auto blockAt = [&](qreal y) {
+        int low = 0;
+        int high = m_document->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            const QTextBlock block = m_document->findBlockByNumber(middle);
+            if (block.layout() && block.layout()->lineCount() > 0 && layout->blockBoundingRect(block).top() <= y)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return m_document->findBlockByNumber(low);
+    };
+    const qreal top = verticalScrollBar()->value();
+    QTextBlock first = blockAt(top);
+    QTextBlock last = blockAt(top + viewport()->height());
+    for (int i = 0; i < 40 && first.previous().isValid(); ++i)
+        first = first.previous();
+    for (int i = 0; i < 40 && last.next().isValid(); ++i)
+        last = last.next();
+    from = first.position();
+    to = last.position() + last.length();
 }
 
 void TnrDBWPRichText::applyColouring()
 {
-    // In document order of the marks, so that an inner mark is drawn over the one around it. The
-    // view redraws only the selections that changed.
+    m_colouringApplyPending = false;
+    // Only the coloured bookmarks in and near the view go to the view, which looks at every selection
+    // it has on every paint; scrolling brings in the others. The view redraws only the selections that
+    // changed. The marks come from the document's index each time; the selections' cursors follow the
+    // edits until then. A mark reaching beyond the range is cut at its edge: a cursor's place is laid
+    // out when it is set, and the text far from the view is laid out only when the layout comes to it.
     QList<ExtraSelection> selections;
-    for (const QList<ExtraSelection> &group : std::as_const(m_colouredByName))
-        selections.append(group);
-    std::sort(selections.begin(), selections.end(), [](const ExtraSelection &a, const ExtraSelection &b) {
-        return a.cursor.selectionStart() < b.cursor.selectionStart()
-            || (a.cursor.selectionStart() == b.cursor.selectionStart() && a.cursor.selectionEnd() > b.cursor.selectionEnd());
-    });
+    m_colouringShown = bool(m_colouring);
+    if (m_colouring) {
+        viewRange(m_colouringFrom, m_colouringTo);
+        const int last = m_document->characterCount() - 1;
+        // Marks inside marks would have the view draw their text once for each: the text is cut into runs
+        // at the marks' edges instead, each run drawn with the formats of the marks covering it merged,
+        // an inner mark's over the one around it; neighbouring runs alike are one.
+        const QList<TextMark> marks = m_document->marksOverlapping(MarkKind::Bookmark, m_colouringFrom, m_colouringTo);
+        std::vector<QTextCharFormat> formats(size_t(marks.size()));
+        struct Edge
+        {
+            int pos;
+            int mark;
+            bool start;
+        };
+        std::vector<Edge> edges;
+        for (int i = 0; i < marks.size(); ++i) {
+            const TextMark &mark = marks.at(i);
+            const int start = std::max(mark.textStart(), m_colouringFrom);
+            const int end = std::min({mark.endPos, m_colouringTo, last});
+            if (end <= start || !m_colouring(mark, formats[size_t(i)]))
+                continue;
+            edges.push_back({start, i, true});
+            edges.push_back({end, i, false});
+        }
+        std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.pos < b.pos; });
+        std::set<int> covering;   // mark indices: document order of the starts
+        int runStart = -1;
+        QTextCharFormat runFormat;
+        // One selection for each paragraph a run crosses: the view would lay out the whole text to
+        // find where a selection across paragraphs is.
+        const auto closeRun = [&](int end) {
+            for (QTextBlock block = runStart >= 0 ? m_document->findBlock(runStart) : QTextBlock();
+                 block.isValid() && block.position() < end; block = block.next()) {
+                const int spanStart = std::max(runStart, block.position());
+                const int spanEnd = std::min(end, block.position() + block.length() - 1);
+                if (spanEnd > spanStart)
+                    selections.append(colouredText(spanStart, spanEnd, runFormat));
+            }
+            runStart = -1;
+        };
+        for (size_t i = 0; i < edges.size();) {
+            const int pos = edges[i].pos;
+            for (; i < edges.size() && edges[i].pos == pos; ++i) {
+                if (edges[i].start)
+                    covering.insert(edges[i].mark);
+                else
+                    covering.erase(edges[i].mark);
+            }
+            QTextCharFormat format;
+            for (int mark : covering)
+                format.merge(formats[size_t(mark)]);
+            if (runStart >= 0 && !covering.empty() && format == runFormat)
+                continue;
+            closeRun(pos);
+            if (!covering.empty()) {
+                runStart = pos;
+                runFormat = format;
+            }
+        }
+    }
     setExtraSelections(selections);
 }
 
@@ -489,23 +562,89 @@ void TnrDBWPRichText::SetRunColouring(RunColouring colouring)
     RefreshRunColouring();
 }
 
-void TnrDBWPRichText::scheduleRunColouring()
+void TnrDBWPRichText::noteRunChange(int from, int removed, int added)
 {
-    if (!m_runColouring && m_runBlocks.isEmpty())
+    if (!m_runColouring && m_runWaiting.isEmpty())
         return;
-    if (m_runPending)
+    // The range waiting to be worked out again, carried over this edit and widened by what it changed.
+    if (m_runDirtyTo < 0) {
+        m_runDirtyFrom = from;
+        m_runDirtyTo = from + added;
+    } else if (m_runDirtyTo != std::numeric_limits<int>::max()) {
+        const auto carried = [&](int pos, bool end) {
+            if (pos < from)
+                return pos;
+            if (pos >= from + removed)
+                return pos + added - removed;
+            return end ? from + added : from;
+        };
+        m_runDirtyFrom = std::min(carried(m_runDirtyFrom, false), from);
+        m_runDirtyTo = std::max(carried(m_runDirtyTo, true), from + added);
+    }
+    scheduleRuns();
+}
+
+void TnrDBWPRichText::noteRunNames(MarkKind kind, const QStringList &names)
+{
+    if (!m_runColouring || kind != MarkKind::Bookmark)
+        return;
+    // A mark whose objects changed may have paired differently: its runs can change anywhere between
+    // the first and the last object of its name (what the edit removed lies in the edit's own range).
+    for (const QString &name : names) {
+        const QList<int> positions = m_document->markObjectPositions(kind, name);
+        if (positions.isEmpty())
+            continue;
+        if (m_runDirtyTo < 0) {
+            m_runDirtyFrom = positions.first();
+            m_runDirtyTo = positions.last() + 1;
+        } else {
+            m_runDirtyFrom = std::min(m_runDirtyFrom, positions.first());
+            m_runDirtyTo = std::max(m_runDirtyTo, positions.last() + 1);
+        }
+    }
+    scheduleRuns();
+}
+
+void TnrDBWPRichText::scheduleRuns()
+{
+    if (m_runPending || m_runDirtyTo < 0)
         return;
     m_runPending = true;
-    QMetaObject::invokeMethod(this, &TnrDBWPRichText::RefreshRunColouring, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        if (!m_runPending)
+            return;
+        m_runPending = false;
+        const int from = m_runDirtyFrom;
+        const int to = m_runDirtyTo;
+        m_runDirtyFrom = m_runDirtyTo = -1;
+        refreshRuns(from, to);
+    }, Qt::QueuedConnection);
 }
 
 void TnrDBWPRichText::RefreshRunColouring()
 {
     m_runPending = false;
+    m_runDirtyFrom = m_runDirtyTo = -1;
+    refreshRuns(0, std::numeric_limits<int>::max());
+}
+
+void TnrDBWPRichText::refreshRuns(int from, int to)
+{
+    // Whole paragraphs: the runs of each paragraph in the range are worked out afresh.
+    const int count = m_document->characterCount();
+    const QTextBlock firstBlock = m_document->findBlock(std::clamp(from, 0, count - 1));
+    const QTextBlock lastBlock = m_document->findBlock(std::clamp(to, 0, count - 1));
+    if (!firstBlock.isValid() || !lastBlock.isValid())
+        return;
+    from = firstBlock.position();
+    to = lastBlock.position() + lastBlock.length();
+    if (from == 0 && to >= count)
+        m_runWaiting.clear();
+
     // The runs' formats by paragraph, keyed by the paragraph's position.
     std::map<int, std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> byBlock;
     if (m_runColouring) {
-        const QList<TextMark> marks = m_document->marks(MarkKind::Bookmark);
+        const QList<TextMark> marks = m_document->marksOverlapping(MarkKind::Bookmark, from, to);
         struct Edge
         {
             int pos;
@@ -513,24 +652,24 @@ void TnrDBWPRichText::RefreshRunColouring()
             bool start;
         };
         std::vector<Edge> edges;
-        edges.reserve(size_t(marks.size()) * 2);
         for (int i = 0; i < marks.size(); ++i) {
-            if (marks.at(i).textLength() <= 0)
+            const TextMark &mark = marks.at(i);
+            if (mark.textLength() <= 0 || mark.textStart() >= to || mark.endPos <= from)
                 continue;
-            edges.push_back({marks.at(i).textStart(), i, true});
-            edges.push_back({marks.at(i).endPos, i, false});
+            edges.push_back({std::max(mark.textStart(), from), i, true});
+            edges.push_back({std::min(mark.endPos, to), i, false});
         }
         std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.pos < b.pos; });
         std::set<int> covering;   // mark indices: the order of the mark list
-        QTextBlock block = m_document->begin();
-        const auto addRun = [&](int from, int to, const QTextCharFormat &format) {
-            if (!block.isValid() || block.position() > from)
-                block = m_document->findBlock(from);
-            while (block.isValid() && block.position() + block.length() <= from)
+        QTextBlock block = firstBlock;
+        const auto addRun = [&](int runFrom, int runTo, const QTextCharFormat &format) {
+            if (!block.isValid() || block.position() > runFrom)
+                block = m_document->findBlock(runFrom);
+            while (block.isValid() && block.position() + block.length() <= runFrom)
                 block = block.next();
-            for (QTextBlock b = block; b.isValid() && b.position() < to; b = b.next()) {
-                const int start = std::max(from, b.position());
-                const int end = std::min(to, b.position() + b.length() - 1);
+            for (QTextBlock b = block; b.isValid() && b.position() < runTo; b = b.next()) {
+                const int start = std::max(runFrom, b.position());
+                const int end = std::min(runTo, b.position() + b.length() - 1);
                 if (end > start) {
                     auto &entry = byBlock[b.position()];
                     entry.first = b;
@@ -558,69 +697,87 @@ void TnrDBWPRichText::RefreshRunColouring()
                 addRun(pos, edges[i].pos, format);
         }
     }
-    QList<QTextBlock> formatted;
-    formatted.reserve(qsizetype(byBlock.size()));
-    m_runWaiting.clear();
-    for (auto &[position, entry] : byBlock) {
-        formatted.append(entry.first);
-        if (entry.first.layout() && entry.first.layout()->formats() != entry.second)
-            m_runWaiting.append(entry);
+    // Each paragraph of the range whose formats differ from its runs waits for them. While no paragraph of
+    // this document was given run formats, only those with runs can differ (a load need not look at the
+    // others, nor make them a layout).
+    if (!m_runFormatsGiven) {
+        for (QTextBlock b = firstBlock; b.isValid() && b.position() < to; b = b.next())
+            m_runWaiting.remove(b.fragmentIndex());
+        for (const auto &[position, entry] : byBlock)
+            m_runWaiting.insert(entry.first.fragmentIndex(), {entry.first, entry.second});
+    } else {
+        for (QTextBlock b = firstBlock; b.isValid() && b.position() < to; b = b.next()) {
+            const auto found = byBlock.find(b.position());
+            const QList<QTextLayout::FormatRange> wanted = found == byBlock.end() ? QList<QTextLayout::FormatRange>()
+                                                                                : found->second.second;
+            if (b.layout()->formats() == wanted)
+                m_runWaiting.remove(b.fragmentIndex());
+            else
+                m_runWaiting.insert(b.fragmentIndex(), {b, wanted});
+        }
     }
-    for (const QTextBlock &old : std::as_const(m_runBlocks)) {
-        if (!old.isValid() || byBlock.count(old.position()) != 0 || !old.layout() || old.layout()->formats().isEmpty())
-            continue;
-        m_runWaiting.append({old, {}});
-        formatted.append(old);
-    }
-    std::sort(m_runWaiting.begin(), m_runWaiting.end(),
-              [](const auto &a, const auto &b) { return a.first.position() < b.first.position(); });
-    m_runBlocks = formatted;
     applyVisibleRuns();
 }
 
 void TnrDBWPRichText::applyVisibleRuns()
 {
     m_runApplyPending = false;
-    if (m_runWaiting.isEmpty())
+    // A paragraph's waiting formats may be out of date until the runs are worked out again.
+    if (m_runWaiting.isEmpty() || m_runPending)
         return;
-    // The shown paragraphs and a screenful on either side; all of them while the editor is not shown.
     int from = 0;
-    int to = std::numeric_limits<int>::max();
-    if (isVisible() && viewport()->height() > 0) {
-        const int height = viewport()->height();
-        QTextBlock first = m_document->findBlock(cursorForPosition(QPoint(0, 0)).position());
-        QTextBlock last = m_document->findBlock(cursorForPosition(QPoint(viewport()->width(), height)).position());
-        for (int i = 0; i < 40 && first.previous().isValid(); ++i)
-            first = first.previous();
-        for (int i = 0; i < 40 && last.next().isValid(); ++i)
-            last = last.next();
-        from = first.position();
-        to = last.position() + last.length();
-    }
+    int to = 0;
+    viewRange(from, to);
     int dirtyFrom = std::numeric_limits<int>::max();
     int dirtyTo = -1;
-    m_runWaiting.removeIf([&](const std::pair<QTextBlock, QList<QTextLayout::FormatRange>> &entry) {
-        const QTextBlock &block = entry.first;
-        if (!block.isValid() || !block.layout())
-            return true;
-        if (block.position() >= to || block.position() + block.length() <= from)
-            return false;
-        block.layout()->setFormats(entry.second);
-        dirtyFrom = std::min(dirtyFrom, block.position());
-        dirtyTo = std::max(dirtyTo, block.position() + block.length());
-        return true;
-    });
+    for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        const auto found = m_runWaiting.find(block.fragmentIndex());
+        if (found == m_runWaiting.end())
+            continue;
+        if (found->block == block && block.layout()) {
+            block.layout()->setFormats(found->formats);
+            m_runFormatsGiven = true;
+            dirtyFrom = std::min(dirtyFrom, block.position());
+            dirtyTo = std::max(dirtyTo, block.position() + block.length());
+        }
+        m_runWaiting.erase(found);
+    }
     if (dirtyTo >= 0)
         m_document->markContentsDirty(dirtyFrom, std::min(dirtyTo, m_document->characterCount()) - dirtyFrom);
+}
+
+void TnrDBWPRichText::followView()
+{
+    // The colours of the text coming into view are given before it is painted: at once between edits
+    // (one paint), else once the event loop runs.
+    const bool now = DocumentBetweenEdits(m_document);
+    if (!m_runWaiting.isEmpty()) {
+        if (now && !m_runPending && !m_runApplyPending) {
+            applyVisibleRuns();
+        } else if (!m_runApplyPending) {
+            m_runApplyPending = true;
+            QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
+        }
+    }
+    if (!m_colouringShown || m_colouringApplyPending)
+        return;
+    int from = 0;
+    int to = 0;
+    viewRange(from, to);
+    if (from >= m_colouringFrom && to <= m_colouringTo)
+        return;
+    if (now) {
+        applyColouring();
+        return;
+    }
+    m_colouringApplyPending = true;
+    QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyColouring, Qt::QueuedConnection);
 }
 
 void TnrDBWPRichText::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
-    if (!m_runWaiting.isEmpty() && !m_runApplyPending) {
-        m_runApplyPending = true;
-        QMetaObject::invokeMethod(this, &TnrDBWPRichText::applyVisibleRuns, Qt::QueuedConnection);
-    }
+    followView();
 }
 
 void TnrDBWPRichText::paintEvent(QPaintEvent *event)

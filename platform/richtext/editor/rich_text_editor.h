@@ -91,8 +91,8 @@ public:
     // Display-only colouring of bookmarked text: for each bookmark the function may fill a format
     // (colours, weight) and return true; the text is drawn with it, the stored formatting stays.
     using MarkColouring = std::function<bool(const TextMark &mark, QTextCharFormat &format)>;
-    // The colouring follows every change of the bookmarks, redoing only the bookmarks of the names
-    // an edit touched.
+    // The colouring follows every change of the bookmarks; only the bookmarks in and near the view are
+    // worked out and handed to it, again as it scrolls, so that a change costs what the view holds.
     void SetMarkColouring(MarkColouring colouring);
     void RefreshMarkColouring();
     // Colours the bookmarks of one name again (after their colour changed).
@@ -140,10 +140,18 @@ private:
     RtfReadResult loadInto(Read read);
     RichTextDocument *newDocumentLike() const;
     void adoptDocument(RichTextDocument *document);
-    void colourName(const QString &name);
-    ExtraSelection colouredText(const TextMark &mark, const QTextCharFormat &format) const;
+    ExtraSelection colouredText(int from, int to, const QTextCharFormat &format) const;
     void applyColouring();
-    void scheduleRunColouring();
+    // Gives the text coming into view its colours.
+    void followView();
+    // The positions of the paragraphs in and near the view; the whole text while the editor is not shown.
+    void viewRange(int &from, int &to) const;
+    // An edit's range, or the names of the marks it touched, wait for their runs to be worked out again.
+    void noteRunChange(int from, int removed, int added);
+    void noteRunNames(MarkKind kind, const QStringList &names);
+    void scheduleRuns();
+    // Works out the runs of the paragraphs from..to again.
+    void refreshRuns(int from, int to);
     // Gives the paragraphs in and near the view the run formats they wait for, laid out again as one change.
     void applyVisibleRuns();
 
@@ -157,12 +165,24 @@ private:
     bool m_toolBarDetached = false;
     int m_suspendCount = 0;
     MarkColouring m_colouring;
-    QHash<QString, QList<ExtraSelection>> m_colouredByName;   // the coloured bookmarks, by name
+    bool m_colouringShown = false;   // the view was given coloured bookmarks
+    // The range of positions whose coloured bookmarks the view was given.
+    int m_colouringFrom = 0;
+    int m_colouringTo = 0;
+    bool m_colouringApplyPending = false;
     RunColouring m_runColouring;
-    QList<QTextBlock> m_runBlocks;   // the paragraphs given run formats, or waiting to lose them
-    // Paragraphs whose run formats changed, by position, waiting to come into view: a paragraph given new
-    // formats is laid out again, which only the shown ones need now.
-    QList<std::pair<QTextBlock, QList<QTextLayout::FormatRange>>> m_runWaiting;
+    // Paragraphs whose run formats changed, waiting to come into view, by the paragraph's fragment index: a
+    // paragraph given new formats is laid out again, which only the shown ones need now.
+    struct WaitingRuns
+    {
+        QTextBlock block;
+        QList<QTextLayout::FormatRange> formats;
+    };
+    QHash<int, WaitingRuns> m_runWaiting;
+    bool m_runFormatsGiven = false;   // a paragraph of the document was given run formats
+    // The range of positions whose runs wait to be worked out again; -1 when none does.
+    int m_runDirtyFrom = -1;
+    int m_runDirtyTo = -1;
     bool m_runPending = false;
     bool m_runApplyPending = false;
 };

@@ -57,6 +57,16 @@ void ExpectIndexMatchesWalk(const RichTextDocument &document, const char *where)
             EXPECT_EQ(FindMark(copy.get(), kind, mark.name), document.findMark(kind, mark.name));
             EXPECT_EQ(document.findMarkStart(mark.endPos), mark.startPos);
         }
+        // The marks overlapping a range: ranges at the start, around each mark's edges and at the end.
+        QList<std::pair<int, int>> ranges{{0, 1}, {0, copy->characterCount()}, {copy->characterCount() - 1, copy->characterCount()}};
+        for (const TextMark &mark : walked)
+            ranges << std::pair(mark.startPos, mark.startPos + 1) << std::pair(mark.endPos, mark.endPos + 3)
+                   << std::pair(mark.textStart() + 1, mark.endPos - 1);
+        for (const auto &[from, to] : ranges) {
+            QList<TextMark> expected = walked;
+            expected.removeIf([&](const TextMark &mark) { return mark.textStart() >= to || mark.endPos <= from; });
+            EXPECT_EQ(document.marksOverlapping(kind, from, to), expected) << from << ".." << to;
+        }
     }
 }
 

@@ -256,6 +256,100 @@ TEST_F(EditorTest, ColoursBookmarkedTextForDisplayOnly)
     EXPECT_TRUE(m_editor.extraSelections().isEmpty());
 }
 
+TEST_F(EditorTest, ColouringReachesTheViewForTheCodingsInAndNearIt)
+{
+    QString lines;
+    for (int i = 0; i < 600; ++i)
+        lines += u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    build(lines);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.SetMarkColouring([](const TextMark &, QTextCharFormat &format) {
+        format.setBackground(QColor(255, 0, 0));
+        return true;
+    });
+    const auto shownNames = [this] {
+        QStringList names;
+        for (const QTextEdit::ExtraSelection &selection : m_editor.extraSelections())
+            names << selection.cursor.selectedText();
+        return names;
+    };
+    const auto coloured = [this](int line) {
+        const QString text = u"line %1 "_s.arg(line);
+        for (const QTextEdit::ExtraSelection &selection : m_editor.extraSelections()) {
+            if (m_editor.document()->findBlock(selection.cursor.selectionStart()).text().startsWith(text))
+                return true;
+        }
+        return false;
+    };
+    // Near the top: the first lines are coloured, the last are not handed to the view.
+    EXPECT_TRUE(coloured(0));
+    EXPECT_FALSE(coloured(599));
+    EXPECT_LT(shownNames().size(), 200);
+    // Scrolled to the end, the codings there are handed to the view before it paints.
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(coloured(598));
+    EXPECT_FALSE(coloured(0));
+    // A coding added in view is coloured at once.
+    select(find(u"line 590 "_s), find(u"line 590 "_s) + 4);
+    m_editor.InsertBookmark(u"New"_s);
+    EXPECT_TRUE(shownNames().contains(u"line"_s));
+}
+
+TEST_F(EditorTest, CodingsInsideCodingsAreColouredAsRunsInnerOverOuter)
+{
+    build(u"a [O>outer [I>inner<I] tail<O] b [P>same [Q>same<Q] same<P]"_s);
+    m_editor.SetMarkColouring([](const TextMark &mark, QTextCharFormat &format) {
+        if (mark.name == u"O"_s) {
+            format.setBackground(QColor(255, 0, 0));
+            format.setFontUnderline(true);
+        } else if (mark.name == u"I"_s) {
+            format.setBackground(QColor(0, 0, 255));
+        } else {
+            format.setFontUnderline(true);
+        }
+        return true;
+    });
+    QStringList shown;
+    for (const QTextEdit::ExtraSelection &selection : m_editor.extraSelections())
+        shown << selection.cursor.selectedText().remove(QChar::ObjectReplacementCharacter) + u'='
+                     + selection.format.background().color().name() + (selection.format.fontUnderline() ? u"_"_s : u""_s);
+    // Each stretch of text is drawn once: the inner coding's colour over the outer one's, the outer one's
+    // underline kept; codings coloured alike are one run.
+    EXPECT_EQ(shown, (QStringList{u"outer =#ff0000_"_s, u"inner=#0000ff_"_s, u" tail=#ff0000_"_s, u"same same same=#000000_"_s}));
+}
+
+TEST_F(EditorTest, ALoadWithColouringLaysOutOnlyWhatIsShown)
+{
+    // Colouring each coding and colouring runs both look for the paragraphs in view; neither may lay
+    // the whole text out to find them, nor to show a coding across paragraphs.
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "line " + QByteArray::number(i) + " {\\*\\bkmkstart M" + QByteArray::number(i) + "}coded"
+            + (i % 10 == 0 ? "\\par across" : "") + "{\\*\\bkmkend M" + QByteArray::number(i) + "} rest\\par ";
+    rtf += "}";
+    for (const bool runs : {false, true}) {
+        SCOPED_TRACE(runs ? "runs" : "each coding");
+        if (runs) {
+            m_editor.SetMarkColouring({});
+            m_editor.SetRunColouring([](const QStringList &, QTextCharFormat &format) {
+                format.setBackground(QColor(255, 0, 0));
+                return true;
+            });
+        } else {
+            m_editor.SetMarkColouring([](const TextMark &, QTextCharFormat &format) {
+                format.setBackground(QColor(255, 0, 0));
+                return true;
+            });
+        }
+        ASSERT_TRUE(m_editor.LoadData(rtf).ok);
+        EXPECT_GT(m_editor.document()->firstBlock().layout()->lineCount(), 0);
+        EXPECT_EQ(m_editor.document()->findBlockByNumber(2900).layout()->lineCount(), 0);
+    }
+    m_editor.SetRunColouring({});
+}
+
 TEST_F(EditorTest, LoadsAndSavesInItsFormats)
 {
     EXPECT_EQ(m_editor.readFormat(), DocumentFormat::Auto);

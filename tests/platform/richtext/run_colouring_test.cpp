@@ -136,4 +136,68 @@ TEST_F(RunColouringTest, ParagraphsOutOfViewAreColouredAsTheyComeIntoView)
     EXPECT_EQ(formatsOf(0), 0);
 }
 
+TEST_F(RunColouringTest, AMarkRemovedOutOfViewBeforeItWasEverShownLeavesNoColour)
+{
+    // Codings only far below the view: no paragraph has been given colours yet.
+    QString lines;
+    for (int i = 0; i < 400; ++i)
+        lines += i < 380 ? u"line %1 rest|"_s.arg(i) : u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    BuildDocument(m_editor.richDocument(), lines);
+    m_editor.moveCursor(QTextCursor::Start);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    colourAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_editor.document()->findBlockByNumber(390).layout()->formats().isEmpty());
+    // Its runs still wait; the mark goes before they are shown.
+    m_editor.richDocument()->removeMarks(MarkKind::Bookmark, u"M390"_s);
+    QCoreApplication::processEvents();
+    m_editor.moveCursor(QTextCursor::End);
+    m_editor.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_editor.document()->findBlockByNumber(390).layout()->formats().isEmpty());
+    EXPECT_EQ(m_editor.document()->findBlockByNumber(391).layout()->formats().size(), 1);
+}
+
+TEST_F(RunColouringTest, AnEditWorksOutOnlyTheRunsItCanChange)
+{
+    QString lines;
+    for (int i = 0; i < 300; ++i)
+        lines += u"line %1 [M%1>coded<M%1] rest|"_s.arg(i);
+    lines += u"[Long>first|second|third<Long]"_s;
+    BuildDocument(m_editor.richDocument(), lines);
+    m_editor.resize(400, 20000);   // every paragraph in view
+    colourAll();
+    QCoreApplication::processEvents();
+    const auto paragraph = [this](int number) { return m_editor.document()->findBlockByNumber(number); };
+
+    // A coding added in one paragraph: that paragraph's runs only.
+    m_calls = 0;
+    QTextCursor cursor(paragraph(150));
+    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    m_editor.setTextCursor(cursor);
+    m_editor.InsertBookmark(u"New"_s);
+    QCoreApplication::processEvents();
+    EXPECT_LE(m_calls, 4);
+    EXPECT_EQ(paragraph(150).layout()->formats().size(), 2);
+
+    // The start of a long coding deleted by hand: the whole of its former span loses its colour,
+    // though the edit is at its start.
+    const int start = m_editor.richDocument()->findMark(MarkKind::Bookmark, u"Long"_s)->startPos;
+    QTextCursor remove(m_editor.document());
+    remove.setPosition(start);
+    remove.deleteChar();
+    QCoreApplication::processEvents();
+    const int last = m_editor.document()->blockCount() - 1;
+    for (int number : {last - 2, last - 1, last})
+        EXPECT_TRUE(paragraph(number).layout()->formats().isEmpty()) << number;
+    // Undone, it comes back whole.
+    m_editor.document()->undo();
+    QCoreApplication::processEvents();
+    for (int number : {last - 2, last - 1, last})
+        EXPECT_EQ(paragraph(number).layout()->formats().size(), 1) << number;
+    EXPECT_EQ(paragraph(150).layout()->formats().size(), 2);
+    EXPECT_EQ(paragraph(10).layout()->formats().size(), 1);
+}
+
 } // namespace

@@ -1,0 +1,408 @@
+#include "platform/richtext/editor/editor_layout.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtGui/private/qfixed_p.h>
+#include <QtGui/private/qtextdocument_p.h>
+#include <QtGui/private/qtextdocumentlayout_p.h>
+
+#include <QScopedValueRollback>
+
+#include <climits>
+
+namespace {
+
+// Edits the quick path takes before the layout catches up at the end of an edit rather than when idle;
+// characters inserted or removed since the last catch-up, past which it catches up at once; paragraphs
+// one edit may touch.
+constexpr int MaxQuickCharacters = 16;
+constexpr int MaxQuickBlocks = 64;
+// How long the editor stays idle before the layout catches up.
+constexpr int CatchUpDelayMs = 250;
+
+// The alignment a paragraph is drawn with: the logical alignment turned for the text direction.
+Qt::Alignment VisualAlignment(Qt::LayoutDirection direction, Qt::Alignment alignment)
+{
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignLeft;
+    if (!(alignment & Qt::AlignAbsolute) && (alignment & (Qt::AlignLeft | Qt::AlignRight))) {
+        if (direction == Qt::RightToLeft)
+            alignment ^= (Qt::AlignLeft | Qt::AlignRight);
+        alignment |= Qt::AlignAbsolute;
+    }
+    return alignment;
+}
+
+// How far one line advances the flow, and how far it reaches below it, for the paragraph's line height.
+struct LineAdvance {
+    QFixed adjustment;   // how far the line is drawn above its place in the flow
+    QFixed height;       // how far the flow advances
+    QFixed bottom;       // how far below its place the line reaches
+};
+
+LineAdvance AdvanceOf(const QTextBlockFormat &format, const QTextLine &line)
+{
+    LineAdvance advance;
+    const qreal rawHeight = qCeil(line.ascent() + line.descent() + line.leading());
+    advance.height = QFixed::fromReal(format.lineHeight(rawHeight, 1));
+    advance.bottom = QFixed::fromReal(format.lineHeight(line.height(), 1));
+    if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
+        advance.adjustment = QFixed::fromReal(line.ascent() + qMax(line.leading(), qreal(0))) - ((advance.height * 4) / 5);
+    else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
+        advance.adjustment = QFixed::fromReal(line.height()) - advance.height;
+    return advance;
+}
+
+class EditorLayout : public QTextDocumentLayout
+{
+public:
+    explicit EditorLayout(QTextDocument *document)
+        : QTextDocumentLayout(document)
+    {
+        m_catchUpTimer.setSingleShot(true);
+        m_catchUpTimer.setInterval(CatchUpDelayMs);
+        QObject::connect(&m_catchUpTimer, &QTimer::timeout, this, [this] { catchUp(); });
+    }
+
+    void catchUp()
+    {
+        m_catchUpTimer.stop();
+        if (m_staleFrom < 0)
+            return;
+        const int from = qMin(m_staleFrom, document()->characterCount() - 1);
+        m_staleFrom = -1;
+        m_staleCharacters = 0;
+        ++m_catchUps;
+        // Laying out the paragraph at the first stale place again moves every later one to where it
+        // already is and records the positions afresh. (A change of no length would be ignored.)
+        QTextDocumentLayout::documentChanged(qMax(0, from), 1, 1);
+        m_blockCount = document()->blockCount();
+    }
+
+    void setQuickPath(bool on)
+    {
+        if (!on)
+            catchUp();
+        m_quickPath = on;
+    }
+
+    int quickEdits() const { return m_quickEdits; }
+    bool changing() const { return m_changing; }
+    int catchUps() const { return m_catchUps; }
+
+    // Qt finds where to start drawing and hit testing from its recorded positions. While they lag, it
+    // may start a paragraph late or stop one early, and only ever on a paragraph no longer than the
+    // lag next to the place asked for; there the layout catches up first.
+    void draw(QPainter *painter, const PaintContext &context) override
+    {
+        if (m_staleFrom >= 0 && context.clip.isValid()
+            && (mayBeMissed(context.clip.top()) || mayBeMissed(context.clip.bottom() - 1)))
+            catchUp();
+        QTextDocumentLayout::draw(painter, context);
+    }
+
+    int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override
+    {
+        if (m_staleFrom >= 0 && mayBeMissed(point.y()))
+            const_cast<EditorLayout *>(this)->catchUp();
+        return QTextDocumentLayout::hitTest(point, accuracy);
+    }
+
+protected:
+    void documentChanged(int from, int oldLength, int length) override
+    {
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        if (m_quickPath && layOutInPlace(from, oldLength, length)) {
+            ++m_quickEdits;
+            if (length != oldLength) {
+                const int firstBlock = document()->findBlock(from).position();
+                m_staleFrom = m_staleFrom < 0 ? firstBlock : qMin(m_staleFrom, firstBlock);
+                m_staleCharacters += qAbs(length - oldLength);
+                if (m_staleCharacters > MaxQuickCharacters)
+                    catchUp();
+                else
+                    m_catchUpTimer.start();
+            }
+            return;
+        }
+        // Qt's layout starts from the recorded positions before the edit: those must be right.
+        if (m_staleFrom >= 0 && from > m_staleFrom)
+            catchUp();
+        m_staleFrom = -1;
+        m_staleCharacters = 0;
+        m_catchUpTimer.stop();
+        // While Qt's layout is still working through the text in the background, an edit it is told of
+        // would move the paragraphs it has not reached yet as if they had no height and then count the
+        // text as laid out: they would never be laid out and the text would end there. Told the edit
+        // reaches the end of the text, it lays the rest out again as it goes, from the edit on.
+        const int rest = document()->characterCount() - (from + length);
+        if (layoutStatus() < 100 && !(from == 0 && oldLength == 0) && rest > 0) {
+            oldLength += rest;
+            length += rest;
+        }
+        QTextDocumentLayout::documentChanged(from, oldLength, length);
+        m_blockCount = document()->blockCount();
+    }
+
+private:
+    // Whether the paragraph at y is one Qt may leave out while its recorded positions lag.
+    bool mayBeMissed(qreal y) const
+    {
+        const QTextDocument *doc = document();
+        int low = 0;
+        int high = doc->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (blockBoundingRect(doc->findBlockByNumber(middle)).top() <= y)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        const QTextBlock block = doc->findBlockByNumber(low);
+        return block.position() + block.length() > m_staleFrom && block.length() <= m_staleCharacters;
+    }
+
+    // The left and right edges of the root frame's text.
+    struct Edges {
+        QFixed left;
+        QFixed right;
+        QFixed top;
+    };
+
+    bool rootEdges(Edges &edges) const
+    {
+        const QTextDocument *doc = document();
+        const QSizeF page = doc->pageSize();
+        if (page.width() <= 0 || page.height() > 0)
+            return false;
+        const QTextFrameFormat format = doc->rootFrame()->frameFormat();
+        const QFixed border = QFixed::fromReal(format.border());
+        const QFixed padding = QFixed::fromReal(format.padding());
+        const QFixed leftMargin = QFixed::fromReal(format.leftMargin());
+        const QFixed rightMargin = QFixed::fromReal(format.rightMargin());
+        const QFixed width = QFixed::fromReal(format.width().value(page.width()));
+        edges.left = leftMargin + border + padding;
+        edges.right = edges.left + width - 2 * (border + padding) - leftMargin - rightMargin;
+        edges.top = QFixed::fromReal(format.topMargin()) + border + padding;
+        return true;
+    }
+
+    // A paragraph the quick path can lay out: plain flow in the root frame, no list, no page breaks.
+    static bool isPlain(const QTextBlock &block, const QTextBlockFormat &format)
+    {
+        return block.isVisible() && !block.textList() && block.layout()
+            && format.pageBreakPolicy() == QTextFormat::PageBreak_Auto;
+    }
+
+    struct Sides {
+        QFixed left;    // from the frame's left edge to where lines start
+        QFixed right;   // from where lines end to the frame's right edge
+        QFixed textIndent;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+    };
+
+    Sides sidesOf(const QTextBlock &block, const QTextBlockFormat &format) const
+    {
+        Sides sides;
+        sides.direction = block.textDirection();
+        const QFixed indent = QFixed::fromReal(format.indent() * document()->indentWidth());
+        sides.left = QFixed::fromReal(format.leftMargin()) + (sides.direction == Qt::RightToLeft ? QFixed() : indent);
+        sides.right = QFixed::fromReal(format.rightMargin()) + (sides.direction == Qt::RightToLeft ? indent : QFixed());
+        sides.textIndent = QFixed::fromReal(format.textIndent());
+        return sides;
+    }
+
+    // Whether the first line of a paragraph laid out by Qt sits where this layout would put it: the
+    // geometry worked out here is Qt's.
+    bool firstLineAsExpected(const QTextBlock &block, const QTextBlockFormat &format, const Edges &edges) const
+    {
+        const QTextLayout *layout = block.layout();
+        if (layout->lineCount() == 0 || QFixed::fromReal(layout->position().x()) != edges.left)
+            return false;
+        const Sides sides = sidesOf(block, format);
+        QFixed left = edges.left + sides.left;
+        QFixed right = edges.right - sides.right;
+        if (sides.direction == Qt::LeftToRight)
+            left += sides.textIndent;
+        else
+            right -= sides.textIndent;
+        const QTextLine line = layout->lineAt(0);
+        return QFixed::fromReal(line.x()) == left - edges.left && QFixed::fromReal(line.width()) == right - left;
+    }
+
+    // Where the flow stands after a paragraph Qt or this layout laid out.
+    static QFixed flowAfter(const QTextBlock &block, const QTextBlockFormat &format)
+    {
+        const QTextLayout *layout = block.layout();
+        const QFixed top = QFixed::fromReal(layout->position().y());
+        if (layout->lineCount() == 0)
+            return top;
+        const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+        const LineAdvance advance = AdvanceOf(format, line);
+        const QFixed place = top + QFixed::fromReal(line.y()) + advance.adjustment;
+        return qMax(place + advance.height, place + advance.bottom);
+    }
+
+    // Lays out one paragraph with its top at y; returns where the flow stands after it, or nothing when a
+    // line does not fit its width (Qt then lays it out).
+    bool layOutBlock(const QTextBlock &block, const QTextBlockFormat &format, const Edges &edges, QFixed &y) const
+    {
+        QTextLayout *layout = block.layout();
+        const Sides sides = sidesOf(block, format);
+        const QTextDocument *doc = document();
+        layout->setPosition(QPointF(edges.left.toReal(), y.toReal()));
+        QTextOption option = doc->defaultTextOption();
+        option.setTextDirection(sides.direction);
+        option.setTabs(format.tabPositions());
+        Qt::Alignment alignment = doc->defaultTextOption().alignment();
+        if (format.hasProperty(QTextFormat::BlockAlignment))
+            alignment = format.alignment();
+        option.setAlignment(VisualAlignment(sides.direction, alignment));
+        if (format.nonBreakableLines() || doc->pageSize().width() < 0)
+            option.setWrapMode(QTextOption::ManualWrap);
+        layout->setTextOption(option);
+
+        const QFixed top = y;
+        const QFixed left0 = edges.left + sides.left;
+        const QFixed right0 = edges.right - sides.right;
+        QFixed bottom;
+        bool fits = true;
+        bool first = true;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            QFixed left = left0;
+            QFixed right = right0;
+            if (first) {
+                if (sides.direction == Qt::LeftToRight)
+                    left += sides.textIndent;
+                else
+                    right -= sides.textIndent;
+                first = false;
+            }
+            line.setLineWidth((right - left).toReal());
+            if (QFixed::fromReal(line.naturalTextWidth()) > right - left)
+                fits = false;
+            const LineAdvance advance = AdvanceOf(format, line);
+            line.setPosition(QPointF((left - edges.left).toReal(), (y - top - advance.adjustment).toReal()));
+            bottom = y + advance.bottom;
+            y += advance.height;
+        }
+        layout->endLayout();
+        y = qMax(y, bottom);
+        return fits;
+    }
+
+    bool layOutInPlace(int from, int oldLength, int length)
+    {
+        QTextDocument *doc = document();
+        if (layoutStatus() != 100 || paintDevice() || doc->blockCount() != m_blockCount
+            || !doc->rootFrame()->childFrames().isEmpty()
+            || (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators))
+            return false;
+        Edges edges;
+        if (!rootEdges(edges))
+            return false;
+        const QTextBlock first = doc->findBlock(from);
+        const QTextBlock last = doc->findBlock(qMax(from, from + length - 1));
+        if (!first.isValid() || !last.isValid())
+            return false;
+        // The last paragraph is left to Qt: nothing follows it to move.
+        const QTextBlock next = last.next();
+        if (!next.isValid() || !next.layout() || next.layout()->lineCount() == 0)
+            return false;
+        const QTextBlockFormat nextFormat = next.blockFormat();
+        if (!isPlain(next, nextFormat))
+            return false;
+
+        // Where the first paragraph starts: after the one before it, whose lines are Qt's.
+        const QTextBlock previous = first.previous();
+        QFixed y = edges.top;
+        QTextBlockFormat previousFormat;
+        if (previous.isValid()) {
+            previousFormat = previous.blockFormat();
+            if (!isPlain(previous, previousFormat) || !firstLineAsExpected(previous, previousFormat, edges))
+                return false;
+            y = flowAfter(previous, previousFormat);
+        } else if (!firstLineAsExpected(next, nextFormat, edges)) {
+            return false;
+        }
+        const QFixed oldTop = QFixed::fromReal(first.layout() ? first.layout()->position().y() : -1);
+
+        int blocks = 0;
+        QFixed rangeTop;
+        QTextBlockFormat lastFormat;
+        for (QTextBlock block = first; block.isValid() && block != next; block = block.next()) {
+            const QTextBlockFormat format = block.blockFormat();
+            if (++blocks > MaxQuickBlocks || !isPlain(block, format))
+                return false;
+            if (block != first || previous.isValid())
+                y += QFixed::fromReal(qMax(format.topMargin(), (block == first ? previousFormat : lastFormat).bottomMargin()));
+            if (block == first) {
+                // A paragraph whose top moved (its spacing above changed) moves the rest: Qt's work.
+                if (y != oldTop)
+                    return false;
+                rangeTop = y;
+            }
+            if (!layOutBlock(block, format, edges, y))
+                return false;
+            lastFormat = format;
+        }
+        // The paragraphs after the edit stay where they are only if the edited ones kept their height.
+        y += QFixed::fromReal(qMax(nextFormat.topMargin(), lastFormat.bottomMargin()));
+        if (y != QFixed::fromReal(next.layout()->position().y()))
+            return false;
+        Q_EMIT update(QRectF(0, rangeTop.toReal(), qreal(INT_MAX), (y - rangeTop).toReal()));
+        return true;
+    }
+
+    QTimer m_catchUpTimer;
+    int m_staleFrom = -1;   // the first position from which Qt's recorded positions lag, -1 when none do
+    int m_staleCharacters = 0;
+    int m_blockCount = -1;
+    bool m_quickPath = true;
+    bool m_changing = false;
+    int m_quickEdits = 0;
+    int m_catchUps = 0;
+};
+
+} // namespace
+
+QAbstractTextDocumentLayout *NewEditorLayout(QTextDocument *document)
+{
+    return new EditorLayout(document);
+}
+
+void CatchUpEditorLayout(QAbstractTextDocumentLayout *layout)
+{
+    if (auto *editorLayout = dynamic_cast<EditorLayout *>(layout))
+        editorLayout->catchUp();
+}
+
+void SetEditorLayoutQuickPath(QAbstractTextDocumentLayout *layout, bool on)
+{
+    if (auto *editorLayout = dynamic_cast<EditorLayout *>(layout))
+        editorLayout->setQuickPath(on);
+}
+
+bool DocumentBetweenEdits(const QTextDocument *document)
+{
+    const QTextDocumentPrivate *data = QTextDocumentPrivate::get(document);
+    const auto *layout = dynamic_cast<const EditorLayout *>(document->documentLayout());
+    return !data->isInEditBlock() && !data->inContentsChange && !(layout && layout->changing());
+}
+
+int EditorLayoutQuickEdits(const QAbstractTextDocumentLayout *layout)
+{
+    const auto *editorLayout = dynamic_cast<const EditorLayout *>(layout);
+    return editorLayout ? editorLayout->quickEdits() : 0;
+}
+
+int EditorLayoutCatchUps(const QAbstractTextDocumentLayout *layout)
+{
+    const auto *editorLayout = dynamic_cast<const EditorLayout *>(layout);
+    return editorLayout ? editorLayout->catchUps() : 0;
+}

@@ -1,0 +1,71 @@
+// Coding a long document in a row through the main window: the editor lays each new coding out in place,
+// shows what it would show had it laid the whole text out again, and the codings are saved and read back.
+
+#include "coding_window_fixture.h"
+
+#include "platform/richtext/editor/editor_layout.h"
+
+#include <QAbstractTextDocumentLayout>
+
+namespace {
+
+using namespace CodingFixture;
+
+class CodingLongDocumentScenario : public CodingWindowFixture
+{
+};
+
+TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSaveAndReopen)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += u"Paragraph %1 tells of family, work and school at some length.\n"_s.arg(i, 3, 10, QChar(u'0'));
+    buildPackage(text, {{mark(u"Stress"_s, u"AAAAAAAAA"_s), 10, 40}});
+    TMain &window = open();
+    TnrDBWPRichText *editor = window.TheMemo;
+    // The view colours the codings as the main window colours them.
+    window.CodeViewP[5]->trigger();
+    QTextDocument *document = editor->document();
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    (void)layout->blockBoundingRect(document->lastBlock());
+    settle();
+
+    // Ten passages in the middle coded one after another with the code button, the view following.
+    const int quickBefore = EditorLayoutQuickEdits(layout);
+    window.CodeList2->setText(u"Hours"_s);
+    QStringList coded;
+    for (int i = 150; i < 160; ++i) {
+        const QString passage = u"Paragraph %1 tells"_s.arg(i);
+        select(positionOf(passage), positionOf(passage) + passage.size());
+        settle();
+        ASSERT_TRUE(window.CodeBtn->isEnabled());
+        QTest::mouseClick(window.CodeBtn, Qt::LeftButton);
+        settle();
+        coded << passage;
+    }
+    EXPECT_GE(EditorLayoutQuickEdits(layout) - quickBefore, 10);
+    EXPECT_EQ(window.MarkLayoutList.size(), 11);
+
+    // What the view shows before the layout catches up is what it shows after.
+    editor->viewport()->repaint();
+    const QImage shown = editor->viewport()->grab().toImage();
+    CatchUpEditorLayout(layout);
+    editor->viewport()->repaint();
+    EXPECT_EQ(editor->viewport()->grab().toImage(), shown);
+
+    // Saved and opened again, the codings are there over the same text.
+    window.Save1->trigger();
+    settle();
+    m_answerer.answerMessages({mrNo});
+    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    open();
+    QStringList reopened;
+    for (const TextMark &mark : m_window->TheMemo->Bookmarks()) {
+        if (mark.name.startsWith(u"Hours:"_s))
+            reopened << MarkText(m_window->TheMemo->document(), mark);
+    }
+    EXPECT_EQ(reopened, coded);
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+}
+
+} // namespace

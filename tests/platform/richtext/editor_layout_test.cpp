@@ -1,0 +1,325 @@
+// The editor's layout lays out small edits in place: what it shows must be what Qt's own layout of the
+// same text shows, line for line, before and after it catches up.
+
+#include "platform/richtext/editor/editor_layout.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/text_object_handler.h"
+#include "richtext_test_support.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every paragraph's place and every line's place and size, as one text to compare.
+QString Geometry(QTextDocument *document)
+{
+    QString out;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        out += u"%1: %2,%3 h%4"_s.arg(block.blockNumber()).arg(rect.x()).arg(rect.y()).arg(rect.height());
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            out += u" [%1 %2 %3 %4 %5]"_s.arg(line.textStart()).arg(line.x()).arg(line.y()).arg(line.width()).arg(line.height());
+        }
+        out += u'\n';
+    }
+    return out;
+}
+
+// Where points down the left edge of the text land: this goes through the layout's record of positions.
+QString Hits(QTextDocument *document)
+{
+    QString out;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    const qreal height = layout->documentSize().height();
+    for (qreal y = 1; y < height; y += 7)
+        out += QString::number(layout->hitTest(QPointF(30, y), Qt::FuzzyHit)) + u' ';
+    return out;
+}
+
+class EditorLayoutTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const int fontId = QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
+        ASSERT_GE(fontId, 0);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(14);
+        m_editor.setFont(font);
+        m_editor.document()->setDefaultFont(font);
+        m_editor.resize(420, 300);
+        m_editor.show();
+        // Paragraphs of several lines with the formats a document brings: margins, indents, alignment,
+        // line spacing, right-to-left text, empty paragraphs; codings across and within them.
+        QString notation;
+        for (int i = 0; i < 120; ++i) {
+            if (i > 0)
+                notation += u'|';
+            if (i % 11 == 5)
+                continue;   // an empty paragraph
+            notation += u"[C%1>Paragraph %1 says"_s.arg(i);
+            for (int w = 0; w < 5 + i % 17; ++w)
+                notation += u" word%1"_s.arg(w);
+            notation += (i % 3 == 0) ? u"<C%1]"_s.arg(i) : u""_s;
+            if (i % 3 == 2)
+                notation += u"<C%1]"_s.arg(i - 2);
+        }
+        document()->setUndoRedoEnabled(false);
+        BuildDocument(document(), notation);
+        int number = 0;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++number) {
+            QTextCursor cursor(block);
+            QTextBlockFormat format = block.blockFormat();
+            switch (number % 7) {
+            case 1: format.setTopMargin(6); format.setBottomMargin(4); break;
+            case 2: format.setLeftMargin(20); format.setTextIndent(-10); break;
+            case 3: format.setAlignment(Qt::AlignRight); format.setRightMargin(12); break;
+            case 4: format.setLineHeight(150, QTextBlockFormat::ProportionalHeight); break;
+            case 5: format.setLayoutDirection(Qt::RightToLeft); format.setIndent(1); break;
+            case 6: format.setAlignment(Qt::AlignJustify); format.setTextIndent(15); break;
+            default: break;
+            }
+            cursor.setBlockFormat(format);
+        }
+        document()->setUndoRedoEnabled(true);
+        settle();
+    }
+
+    RichTextDocument *document() { return m_editor.richDocument(); }
+
+    // Lets the layout finish the text and the view paint.
+    void settle()
+    {
+        (void)document()->documentLayout()->documentSize();
+        QCoreApplication::processEvents();
+    }
+
+    // Qt's own layout of the same text at the same width.
+    QString reference()
+    {
+        std::unique_ptr<QTextDocument> copy(document()->clone());
+        TextObjectHandler handler;
+        handler.registerWith(copy.get());
+        copy->setPageSize(document()->pageSize());
+        (void)copy->documentLayout()->documentSize();
+        return Geometry(copy.get()) + Hits(copy.get());
+    }
+
+    QString shown() { return Geometry(document()) + Hits(document()); }
+
+    int quickEdits() { return EditorLayoutQuickEdits(document()->documentLayout()); }
+
+    TnrDBWPRichText m_editor;
+};
+
+struct Edit {
+    const char *what;
+    std::function<void(TnrDBWPRichText &)> act;
+    bool quick;   // laid out in place
+};
+
+int Find(TnrDBWPRichText &editor, const QString &text)
+{
+    return int(editor.document()->toRawText().indexOf(text));
+}
+
+void SelectAndCode(TnrDBWPRichText &editor, const QString &from, int length, const QString &name)
+{
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(Find(editor, from));
+    cursor.setPosition(Find(editor, from) + length, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+    editor.InsertBookmark(name);
+}
+
+void TypeAt(TnrDBWPRichText &editor, int pos, const QString &text)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(pos);
+    cursor.insertText(text);
+}
+
+const Edit Edits[] = {
+    {"a coding added inside a paragraph", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 40 says"_s, 9, u"New"_s); }, true},
+    {"a coding added over two paragraphs", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 41 says"_s, 300, u"Wide"_s); }, true},
+    {"a coding added in the first paragraph", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 0 says"_s, 4, u"First"_s); }, true},
+    {"a coding added in a right-to-left paragraph", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 12 says"_s, 4, u"Rtl"_s); }, true},
+    {"a coding added in a justified indented paragraph", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 13 says"_s, 4, u"Justified"_s); }, true},
+    {"a coding removed", [](TnrDBWPRichText &e) { e.DeleteBookmark(u"C30"_s, true, false); }, true},
+    {"a coding renamed", [](TnrDBWPRichText &e) { e.richDocument()->renameMarks(MarkKind::Bookmark, u"C33"_s, u"Renamed"_s); }, true},
+    {"a coding removed with its text", [](TnrDBWPRichText &e) { e.DeleteBookmark(u"C60"_s, true, true); }, false},
+    {"a word typed that wraps a line more", [](TnrDBWPRichText &e) { TypeAt(e, Find(e, u"Paragraph 50 says"_s), u"Averyveryverylongwordthatmakesanotherline "_s.repeated(3)); }, false},
+    {"a paragraph split", [](TnrDBWPRichText &e) { QTextCursor c(e.document()); c.setPosition(Find(e, u"Paragraph 70 says"_s) + 5); c.insertBlock(); }, false},
+    {"a character typed into the last paragraph", [](TnrDBWPRichText &e) { TypeAt(e, e.document()->characterCount() - 1, u"x"_s); }, false},
+    {"a character typed, then undone", [](TnrDBWPRichText &e) { TypeAt(e, Find(e, u"Paragraph 80 says"_s), u"x"_s); e.document()->undo(); }, true},
+    {"a paragraph given space above", [](TnrDBWPRichText &e) {
+         QTextCursor c(e.document()); c.setPosition(Find(e, u"Paragraph 90 says"_s));
+         QTextBlockFormat f = c.blockFormat(); f.setTopMargin(30); c.setBlockFormat(f); }, false},
+};
+
+TEST_F(EditorLayoutTest, EveryEditShowsWhatQtsOwnLayoutShows)
+{
+    ASSERT_EQ(shown(), reference());
+    for (const Edit &edit : Edits) {
+        SCOPED_TRACE(edit.what);
+        const int quickBefore = quickEdits();
+        edit.act(m_editor);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(quickEdits() > quickBefore, edit.quick);
+        // The places of the paragraphs and lines agree before the layout catches up; where points
+        // land agrees once it has.
+        std::unique_ptr<QTextDocument> copy(document()->clone());
+        TextObjectHandler handler;
+        handler.registerWith(copy.get());
+        copy->setPageSize(document()->pageSize());
+        (void)copy->documentLayout()->documentSize();
+        EXPECT_EQ(Geometry(document()), Geometry(copy.get()));
+        CatchUpEditorLayout(document()->documentLayout());
+        EXPECT_EQ(shown(), reference());
+    }
+}
+
+TEST_F(EditorLayoutTest, CatchesUpOnceIdleAndBeforeAnEditItCannotLayOut)
+{
+    const int catchUps = EditorLayoutCatchUps(document()->documentLayout());
+    SelectAndCode(m_editor, u"Paragraph 20 says"_s, 9, u"One"_s);
+    SelectAndCode(m_editor, u"Paragraph 22 says"_s, 9, u"Two"_s);
+    EXPECT_EQ(EditorLayoutCatchUps(document()->documentLayout()), catchUps);
+    // Idle: once, for both.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditorLayoutCatchUps(document()->documentLayout()) == catchUps + 1; }, 3000));
+    EXPECT_EQ(shown(), reference());
+
+    // A paragraph split later in the text, which Qt lays out, comes after the catch-up.
+    SelectAndCode(m_editor, u"Paragraph 30 says"_s, 9, u"Three"_s);
+    QTextCursor cursor(document());
+    cursor.setPosition(Find(m_editor, u"Paragraph 100 says"_s) + 4);
+    cursor.insertBlock();
+    EXPECT_EQ(EditorLayoutCatchUps(document()->documentLayout()), catchUps + 2);
+    EXPECT_EQ(shown(), reference());
+
+    // Many characters in a row catch up on the way rather than lag far behind.
+    for (int i = 0; i < 40; ++i)
+        TypeAt(m_editor, Find(m_editor, u"Paragraph 10 says"_s), u"y"_s);
+    EXPECT_GT(EditorLayoutCatchUps(document()->documentLayout()), catchUps + 2);
+    CatchUpEditorLayout(document()->documentLayout());
+    EXPECT_EQ(shown(), reference());
+}
+
+TEST_F(EditorLayoutTest, FollowsAResizeAndTheQuickPathCanBeTurnedOff)
+{
+    SelectAndCode(m_editor, u"Paragraph 15 says"_s, 9, u"Before"_s);
+    m_editor.resize(300, 300);
+    settle();
+    EXPECT_EQ(shown(), reference());
+
+    SetEditorLayoutQuickPath(document()->documentLayout(), false);
+    const int quick = quickEdits();
+    SelectAndCode(m_editor, u"Paragraph 16 says"_s, 9, u"Off"_s);
+    EXPECT_EQ(quickEdits(), quick);
+    EXPECT_EQ(shown(), reference());
+}
+
+TEST(EditorLayoutWhileLayingOut, AnEditBeforeTheTextIsLaidOutLeavesNoParagraphBehind)
+{
+    // Qt's layout, told of an edit while it still works through a long text in the background, would
+    // count the paragraphs it had not reached as laid out with no height: the text would end there.
+    TnrDBWPRichText editor;
+    editor.resize(400, 300);
+    editor.show();
+    QString text;
+    for (int i = 0; i < 4000; ++i)
+        text += u"paragraph %1 with a few words in it\r\n"_s.arg(i);
+    editor.setReadFormat(DocumentFormat::Ansi);
+    ASSERT_TRUE(editor.LoadText(text).ok);
+    QTextDocument *document = editor.document();
+    ASSERT_EQ(document->lastBlock().layout()->lineCount(), 0);   // not reached yet
+    QTextCursor cursor(document);
+    cursor.setPosition(5);
+    cursor.insertText(u"x"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document->lastBlock().layout()->lineCount() > 0; }, 20000));
+
+    std::unique_ptr<QTextDocument> copy(document->clone());
+    copy->setPageSize(document->pageSize());
+    (void)copy->documentLayout()->blockBoundingRect(copy->lastBlock());
+    EXPECT_EQ(document->documentLayout()->documentSize(), copy->documentLayout()->documentSize());
+}
+
+TEST(EditorLayoutShortParagraphs, PaintsAndHitsAsAfterCatchingUpWherever)
+{
+    // Qt starts drawing and hit testing at a recorded position; while those lag behind edits, a short
+    // paragraph there could be left out. A text of many short paragraphs, seen at many places with
+    // edits before them, looks the same before and after the layout catches up.
+    static const int fontId = QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
+    ASSERT_GE(fontId, 0);
+    TnrDBWPRichText editor;
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(14);
+    editor.document()->setDefaultFont(font);
+    editor.resize(300, 200);
+    editor.show();
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += (i % 3 == 0) ? u"\r\n"_s : (i % 3 == 1 ? u"a\r\n"_s : u"a longer line of words\r\n"_s);
+    editor.setReadFormat(DocumentFormat::Ansi);
+    ASSERT_TRUE(editor.LoadText(text).ok);
+    QTextDocument *document = editor.document();
+    (void)document->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    const auto hits = [&] {
+        QString out;
+        for (int y = 0; y < editor.viewport()->height(); y += 5)
+            out += QString::number(editor.PositionAtPoint(QPoint(6, y))) + u' ';
+        return out;
+    };
+    int checks = 0;
+    for (int y = 1900; y < 4300; y += 37) {
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(u"scrolled to %1, %2"_s.arg(y).arg(remove ? u"removing"_s : u"inserting"_s).toStdString());
+            editor.verticalScrollBar()->setValue(y);
+            QCoreApplication::processEvents();
+            const int quick = EditorLayoutQuickEdits(document->documentLayout());
+            const int catchUps = EditorLayoutCatchUps(document->documentLayout());
+            for (int k = 0; k < 8; ++k) {
+                QTextCursor cursor(document->findBlockByNumber(1 + 3 * k));
+                cursor.movePosition(QTextCursor::EndOfBlock);
+                if (remove) {
+                    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+                    cursor.removeSelectedText();
+                } else {
+                    cursor.insertText(u"xy"_s);
+                }
+            }
+            ASSERT_EQ(EditorLayoutQuickEdits(document->documentLayout()), quick + 8);
+            editor.viewport()->repaint();
+            const QImage before = editor.viewport()->grab().toImage();
+            if (EditorLayoutCatchUps(document->documentLayout()) == catchUps)
+                ++checks;   // painted while the positions lagged
+            const QString hitsBefore = hits();
+            CatchUpEditorLayout(document->documentLayout());
+            editor.viewport()->repaint();
+            EXPECT_EQ(before, editor.viewport()->grab().toImage());
+            EXPECT_EQ(hitsBefore, hits());
+            for (int k = 0; k < 8; ++k)
+                document->undo();
+            CatchUpEditorLayout(document->documentLayout());
+        }
+    }
+    EXPECT_GT(checks, 20);
+}
+
+} // namespace
