@@ -579,6 +579,7 @@ void TMain::FormCreate()
         createTransformCommands();
         createCommentCommands();
         createRecodeCommands();
+        createCodeChangeCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {
