@@ -4,6 +4,7 @@
 //   BM_RenameEverywhere      a code found in every document renamed (goal: under 2 s)
 //   BM_RenameInOnePercent    a code found in 1 % of the documents renamed (goal: under 0.5 s)
 //   BM_DeleteInOnePercent    a code found in 1 % of the documents deleted, its text kept (goal: under 1 s)
+//   BM_DeleteInOneDocument   one of those documents read, its coding deleted, written again
 
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -84,6 +86,8 @@ struct Project
     {
         DbfTable &table = dm->Table1;
         const int field = table.fieldIndex(u"DOC"_s);
+        // Untimed, and the window must not follow: it would lay the documents out in the timed runs.
+        const QScopedValueRollback<bool> scanning(ScanningCases, true);
         for (qsizetype i = 0; i < rareRecords.size(); ++i) {
             if (!table.gotoRecord(rareRecords.at(i)) || !table.edit() || !table.setBlob(field, rareDocuments.at(i))
                 || !table.post())
@@ -117,6 +121,8 @@ void BM_ReadAllDocuments(benchmark::State &state)
     Project &p = project();
     DbfTable &table = p.dm->Table1;
     const int field = table.fieldIndex(u"DOC"_s);
+    // Read as a walk reads: the window does not follow the cases.
+    const QScopedValueRollback<bool> scanning(ScanningCases, true);
     for (auto _ : state) {
         qint64 bytes = 0;
         for (bool more = table.first(); more && !table.eof(); more = table.next())
@@ -149,8 +155,21 @@ void BM_DeleteInOnePercent(benchmark::State &state)
     }
 }
 
+// One document of the delete read, changed and written again in a scratch document.
+void BM_DeleteInOneDocument(benchmark::State &state)
+{
+    const QByteArray document = project().rareDocuments.constFirst();
+    const CodeChange change(u"Rare"_s, QString());
+    for (auto _ : state) {
+        const DocumentChangeResult result = ChangeCodesInDocument(change, document);
+        if (result.changedCodings != 1)
+            state.SkipWithError("the coding was not deleted");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_DeleteInOneDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadAllDocuments)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RenameEverywhere)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 BENCHMARK(BM_RenameInOnePercent)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();

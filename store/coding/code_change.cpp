@@ -10,11 +10,20 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 bool DeleteCodedText = false;
 
 namespace {
+
+// Whether the bytes hold the key: the scan every document of the project goes through, so the C library's
+// search (vectorised) rather than a general one.
+bool holdsBytes(const QByteArray &bytes, QByteArrayView key)
+{
+    return memmem(bytes.constData(), size_t(bytes.size()), key.data(), size_t(key.size())) != nullptr;
+}
 
 // The code a mark name begins with: the text before its first ":"; '' for a name without one.
 QStringView leadingCode(const QString &markName)
@@ -131,11 +140,11 @@ DocumentRoute ChooseDocumentRoute(const CodeChange &change, const QByteArray &st
         return DocumentRoute::Untouched;
     // A quick look at the bytes first: most documents of a project hold no coding of the code.
     if (!change.isList() && StandsAsTypedInRtf(change.oldCodes().first())) {
-        if (!stored.contains(change.oldCodes().first().toLatin1() + ':'))
+        if (!holdsBytes(stored, change.oldCodes().first().toLatin1() + ':'))
             return DocumentRoute::Untouched;
         if (change.allowsByteRewrite() && LooksLikeRtf(stored))
             return DocumentRoute::Bytes;
-    } else if (!stored.contains("bkmkstart")) {
+    } else if (!holdsBytes(stored, "bkmkstart")) {
         return DocumentRoute::Untouched;
     }
     return holdsMarkOf(change, stored) ? DocumentRoute::Document : DocumentRoute::Untouched;
