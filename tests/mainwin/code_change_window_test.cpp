@@ -6,6 +6,7 @@
 
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -33,6 +34,7 @@
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -470,6 +472,20 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
         shown.append(m.name);
     EXPECT_TRUE(shown.contains(mark(u"Tension"_s, u"S2"_s)));
     EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+}
+
+TEST_F(CodeChangeWindow, TheShownPictureShowsItsStoredAreasAfterTheWalk)
+{
+    m_window->MoveToRecord(1);
+    m_window->TextList2Change(m_window->TextList->findText(u"PIC"_s));
+    settle();
+    TMMEditDlg *view = m_window->MMEditDlg;
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Memo1.size(), 5);
+    ASSERT_TRUE(m_window->FastChangeCodes(u"Stress"_s, u"Tension"_s));
+    // The view's lines are the stored ones: a coding added next is written over the renamed areas.
+    EXPECT_EQ(view->Memo1, SplitInfoText(QString::fromUtf8(stored().value(u"1/PIC"_s))));
+    EXPECT_TRUE(view->Memo1.at(1).endsWith(areaMark(u"Tension"_s, u"P1"_s)));
 }
 
 TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
