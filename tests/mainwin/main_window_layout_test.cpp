@@ -170,8 +170,10 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
               (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
               (QStringList{u"DocumentFile1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s, u"CodedText1"_s}));
-    EXPECT_EQ(shownItems(window->CodeMenu), (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s, u"ExpandallCodes"_s,
-                                                          u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s}));
+    EXPECT_EQ(shownItems(window->CodeMenu),
+              (QStringList{u"AddCode1"_s, u"EditCode1"_s, u"DeleteCode1"_s, u"MergeCode1"_s, u"SortCodebook1"_s,
+                           u"ExportCodebook1"_s, u"ExpandallCodes"_s, u"CollapseallCodes"_s, u"Searchbar1"_s,
+                           u"Listshortcuts1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
     EXPECT_TRUE(window->CaseListStale);
