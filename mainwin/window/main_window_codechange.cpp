@@ -215,17 +215,25 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
                     continue;
                 }
                 const QByteArray stored = table.blob(field.index);
-                switch (ChooseDocumentRoute(change, stored)) {
-                case DocumentRoute::Untouched:
-                    break;
-                case DocumentRoute::Bytes: {
+                DocumentRoute route = ChooseDocumentRoute(change, stored);
+                if (route == DocumentRoute::Bytes) {
                     QByteArray bytes = stored;
                     const int renamed = RewriteStoredMarks(change, bytes);
-                    // Each coding has a start and an end object.
-                    if (renamed > 0 && store(field.index, bytes))
-                        ModificationCounter += std::max(1, renamed / 2);
-                    break;
+                    // A mark the rewrite missed (written by another program in another form) sends the
+                    // document the long way, so that no coding stays under the old name.
+                    if (HoldsCodingOf(change, bytes)) {
+                        route = DocumentRoute::Document;
+                    } else {
+                        // Each coding has a start and an end object.
+                        if (renamed > 0 && store(field.index, bytes))
+                            ModificationCounter += std::max(1, renamed / 2);
+                        route = DocumentRoute::Untouched;
+                    }
                 }
+                switch (route) {
+                case DocumentRoute::Untouched:
+                case DocumentRoute::Bytes:
+                    break;
                 case DocumentRoute::Document: {
                     const DocumentChangeResult result = ChangeCodesInDocument(change, stored);
                     if (!result.readable)

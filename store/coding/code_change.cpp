@@ -66,7 +66,9 @@ int rewriteControlWord(QByteArray &bytes, const QByteArray &from, const QByteArr
     return count;
 }
 
-bool holdsMarkOf(const CodeChange &change, const QByteArray &stored)
+} // namespace
+
+bool HoldsCodingOf(const CodeChange &change, const QByteArray &stored)
 {
     QStringList names;
     GetBookmarkNames(stored, names);
@@ -76,8 +78,6 @@ bool holdsMarkOf(const CodeChange &change, const QByteArray &stored)
     }
     return false;
 }
-
-} // namespace
 
 CodeChange::CodeChange(const QString &oldCodes, const QString &newCode, bool deleteText)
     : m_newCode(newCode), m_list(oldCodes.contains(u'|')), m_deleteText(deleteText)
@@ -147,7 +147,7 @@ DocumentRoute ChooseDocumentRoute(const CodeChange &change, const QByteArray &st
     } else if (!holdsBytes(stored, "bkmkstart")) {
         return DocumentRoute::Untouched;
     }
-    return holdsMarkOf(change, stored) ? DocumentRoute::Document : DocumentRoute::Untouched;
+    return HoldsCodingOf(change, stored) ? DocumentRoute::Document : DocumentRoute::Untouched;
 }
 
 int RewriteStoredMarks(const CodeChange &change, QByteArray &stored)

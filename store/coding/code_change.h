@@ -64,6 +64,9 @@ DocumentRoute ChooseDocumentRoute(const CodeChange &change, const QByteArray &st
 // backslash before it, or none) stays. Returns the number of mark objects renamed.
 int RewriteStoredMarks(const CodeChange &change, QByteArray &stored);
 
+// The stored document holds a coding of the old codes, by the names of its bookmarks.
+bool HoldsCodingOf(const CodeChange &change, const QByteArray &stored);
+
 // What changing one document gave.
 struct DocumentChangeResult
 {

@@ -161,6 +161,24 @@ TEST(CodeChange, StoredBytesAreRewrittenAtTheControlWordsOnly)
     EXPECT_EQ(RewriteStoredMarks(change, stored), 0);
 }
 
+TEST(CodeChange, MarksWrittenInAnotherFormAreFoundByTheirNames)
+{
+    // Another program's RTF: a line break after the control word in place of the blank.
+    const QByteArray name = "Stress:45000&ANNA%^s-000\\'a6";
+    const QByteArray stored = "{\\rtf1\\ansi {\\*\\bkmkstart\r\n" + name + "}Alpha{\\*\\bkmkend\r\n" + name
+                              + "} beta\\par}";
+    const CodeChange change(u"Stress"_s, u"Tension"_s);
+    ASSERT_TRUE(HoldsCodingOf(change, stored));
+    QByteArray bytes = stored;
+    EXPECT_EQ(RewriteStoredMarks(change, bytes), 0);
+    // The walk then reads the document: the coding is renamed all the same.
+    EXPECT_TRUE(HoldsCodingOf(change, bytes));
+    const DocumentChangeResult result = ChangeCodesInDocument(change, stored);
+    EXPECT_EQ(result.changedCodings, 1);
+    EXPECT_EQ(namesOf(result.stored), QStringList{mark(u"Tension"_s, u"s"_s)});
+    EXPECT_FALSE(HoldsCodingOf(change, result.stored));
+}
+
 TEST(CodeChange, DocumentsAreRenamedOrDeletedInAScratchDocument)
 {
     const QString text = u"Café au lait. Stress again. Brace yourself."_s;
