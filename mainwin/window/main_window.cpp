@@ -585,6 +585,7 @@ void TMain::FormCreate()
         createEditingCommands();
         createViewCommands();
         createSearchCommands();
+        createCodeChangeCommands();
 
         InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
         if (InstallationId.isEmpty()) {

@@ -511,6 +511,31 @@ private:
     // ---- end of view toggles and zoom ----
 
 public:
+    // ---- Adding, editing, deleting and merging codes across documents (main_window_codechange.cpp) ----
+    // Renames every coding of the old codes (one name, or "|a|b|") in every document and picture of every
+    // case to the new code, or deletes them when the new code is empty (their text too under
+    // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
+    // after saying why, when the walk could not run or stopped; what was changed until then stays.
+    bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
+    void AddCodeClick();
+    void EditCodeClick();
+    void DeleteCodeClick();
+    void MergeCodeClick();
+    QAction *AddCode1 = nullptr;      // Codes menu
+    QAction *EditCode1 = nullptr;
+    QAction *DeleteCode1 = nullptr;
+    QAction *MergeCode1 = nullptr;
+    QAction *AddCode2 = nullptr;      // CodePopup
+    QAction *EditCode2 = nullptr;
+    QAction *DeleteCode2 = nullptr;
+    QAction *MergeCode2 = nullptr;
+private:
+    void createCodeChangeCommands();
+    void mergeCategory(int category);
+    void showSelectedCodeInBoxes();
+    // ---- end of adding, editing, deleting and merging codes ----
+
+public:
     // ---- Codebook and coding marks (main_window_codebook.cpp) ----
     // The codebook of the open project; CodeList and CodeList2 show it.
     CodebookModel *Codebook = nullptr;

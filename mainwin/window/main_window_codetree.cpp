@@ -284,6 +284,12 @@ bool TMain::CodeListKeyDown(QKeyEvent *event)
         FindCode->FindText->setFocus();
         return true;
     }
+    if (event->key() == Qt::Key_Delete) {
+        const CodeMenuEntry allowed = codeMenuDecision().remove;
+        if (DeleteCode1 && IsCommandBound(DeleteCode1) && allowed.shown && allowed.enabled)
+            DeleteCode1->trigger();
+        return true;
+    }
     return false;
 }
 
@@ -370,6 +376,10 @@ void TMain::CodeMenuClick()
             action->setVisible(entry.shown && IsCommandBound(action));
             action->setEnabled(entry.enabled);
         };
+        apply(AddCode1, d.add);
+        apply(EditCode1, d.edit);
+        apply(DeleteCode1, d.remove);
+        apply(MergeCode1, d.merge);
         apply(SortCodebook1, d.sortMenu);
         apply(Replace1, d.searchReplace);
         apply(ExportCodebook1, d.exportCodes);
@@ -392,6 +402,10 @@ void TMain::CodePopupPopup()
             action->setVisible(entry.shown && IsCommandBound(action));
             action->setEnabled(entry.enabled);
         };
+        apply(AddCode2, d.add);
+        apply(EditCode2, d.edit);
+        apply(DeleteCode2, d.remove);
+        apply(MergeCode2, d.merge);
         apply(SortCodebook2, d.sortPopup);
         apply(Replace2, d.searchReplace);
         apply(ExpandallCodes2, d.expandCollapse);

@@ -174,8 +174,9 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
                            u"ViewToolBar1"_s, u"ViewRuler1"_s, u"Viewlinenumbers1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s,
                            u"CodedText1"_s, u"Zoom1"_s, u"Searchtext1"_s, u"Replacetext1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu),
-              (QStringList{u"SortCodebook1"_s, u"ExportCodebook1"_s, u"Printcodebook1"_s, u"ExpandallCodes"_s,
-                           u"CollapseallCodes"_s, u"Searchbar1"_s, u"Listshortcuts1"_s, u"Replace1"_s}));
+              (QStringList{u"AddCode1"_s, u"EditCode1"_s, u"DeleteCode1"_s, u"MergeCode1"_s, u"SortCodebook1"_s,
+                           u"ExportCodebook1"_s, u"Printcodebook1"_s, u"ExpandallCodes"_s, u"CollapseallCodes"_s,
+                           u"Searchbar1"_s, u"Listshortcuts1"_s, u"Replace1"_s}));
     EXPECT_TRUE(window->CanCode);
     EXPECT_TRUE(window->CanEditCodebook);
     EXPECT_TRUE(window->CaseListStale);

@@ -1,0 +1,477 @@
+// TMain: adding, editing, deleting and merging codes and categories of the codebook, and the walk over
+// every case that renames or deletes the codings of changed codes in every document and picture.
+
+#include "mainwin/window/main_window.h"
+
+#include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/image_view.h"
+#include "mainwin/forms/select_tree_form.h"
+#include "mainwin/mark_layout.h"
+#include "mainwin/window/position_memory.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/widgets/tree_combo.h"
+#include "store/coding/code_change.h"
+#include "store/coding/codebook_edit.h"
+#include "store/coding/codebook_model.h"
+#include "store/coding/image_store.h"
+#include "store/message_boxes.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/project/project_state.h"
+#include "store/project/variables.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTime>
+#include <QTreeWidget>
+
+#include <optional>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int selectedCodebookIndex(const QTreeWidget *tree, const CodebookModel *codebook)
+{
+    const QTreeWidgetItem *item = tree ? tree->currentItem() : nullptr;
+    const int index = item ? item->data(0, CodebookIndexRole).toInt() : -1;
+    return codebook && index >= 0 && index < codebook->count() ? index : -1;
+}
+
+// The index of the last item beneath index (index itself when nothing is beneath it).
+int lastBeneath(const CodebookModel &codebook, int index)
+{
+    const int level = codebook.level(index);
+    int last = index;
+    while (last + 1 < codebook.count() && codebook.level(last + 1) > level)
+        ++last;
+    return last;
+}
+
+} // namespace
+
+void TMain::createCodeChangeCommands()
+{
+    // First in the Codes menu and in the tree's pop-up, before the commands that were there.
+    const auto addAtTop = [this](QMenu *menu, const QList<std::pair<QString, QString>> &items) {
+        QList<QAction *> actions;
+        QAction *before = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
+        for (const auto &[name, text] : items) {
+            auto *action = new QAction(text, menu);
+            action->setObjectName(name);
+            menu->insertAction(before, action);
+            actions.append(action);
+        }
+        if (before)
+            menu->insertSeparator(before);
+        return actions;
+    };
+    const QList<QAction *> menu = addAtTop(CodeMenu, {{u"AddCode1"_s, tr("Add...")},
+                                                      {u"EditCode1"_s, tr("Edit...")},
+                                                      {u"DeleteCode1"_s, tr("Delete...")},
+                                                      {u"MergeCode1"_s, tr("Merge into...")}});
+    const QList<QAction *> popup = addAtTop(CodePopup, {{u"AddCode2"_s, tr("Add Code...")},
+                                                        {u"EditCode2"_s, tr("Edit Code...")},
+                                                        {u"DeleteCode2"_s, tr("Delete Code...")},
+                                                        {u"MergeCode2"_s, tr("Merge Code...")}});
+    AddCode1 = menu.at(0);
+    EditCode1 = menu.at(1);
+    DeleteCode1 = menu.at(2);
+    MergeCode1 = menu.at(3);
+    AddCode2 = popup.at(0);
+    EditCode2 = popup.at(1);
+    DeleteCode2 = popup.at(2);
+    MergeCode2 = popup.at(3);
+    AddCode1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    for (QAction *action : {AddCode1, AddCode2})
+        BindCommand(action, &TMain::AddCodeClick);
+    for (QAction *action : {EditCode1, EditCode2})
+        BindCommand(action, &TMain::EditCodeClick);
+    for (QAction *action : {DeleteCode1, DeleteCode2})
+        BindCommand(action, &TMain::DeleteCodeClick);
+    for (QAction *action : {MergeCode1, MergeCode2})
+        BindCommand(action, &TMain::MergeCodeClick);
+}
+
+// ---- The walk over every case ------------------------------------------------------------------------------
+
+bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
+{
+    if (!DM || !DM->Table1.isOpen())
+        return false;
+    const CodeChange change(oldCodes, newCode, DeleteCodedText);
+    if (change.oldCodes().isEmpty())
+        return true;
+    // The shown document goes into its case first: the walk works on the stored documents, and the
+    // editor must never post its older copy over the changed one afterwards.
+    SaveModifications();
+    if (TheMemo && TheMemo->document()->isModified()) {
+        ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
+                  + DocumentPostError);
+        return false;
+    }
+
+    DbfTable &table = DM->Table1;
+    struct DocumentField
+    {
+        int index = -1;
+        QString name;
+        bool picture = false;
+    };
+    QList<DocumentField> fields;
+    for (int i = 0; i < TextList->count(); ++i) {
+        const QString name = TextList->itemText(i);
+        const int index = table.fieldIndex(name);
+        // Memo fields hold no codings.
+        if (index < 0 || VarDataTypeOf(table.field(index)) != VarDataType::Blob)
+            continue;
+        fields.append({index, name, IsImageField(table, name)});
+    }
+    std::optional<ImageRows> pictures;
+    if (DM->SideDatabaseOpen())
+        pictures.emplace(DM->DB1, DM->MMTable);
+
+    const int record = table.recordNumber();
+    const bool filtered = table.isFiltered();
+    const QString order = table.activeOrder();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CaseListBuilding = true;
+    BulkScanActive = true;
+    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
+    const QScopedValueRollback<bool> scanning(ScanningCases, true);
+    DM->Table1DisableControls();
+    DisableMemo();
+    QString failure;
+    QStringList unreadable;
+    {
+        // Every way out puts the table, the editor, the flags and the window back.
+        const auto restore = qScopeGuard([&] {
+            if (table.state() != DbfTable::State::Browse)
+                table.cancel();
+            if (filtered)
+                (void)table.setFiltered(true);
+            (void)table.setActiveOrder(order);
+            if (record > 0)
+                (void)table.gotoRecord(record);
+            DM->Table1EnableControls();
+            EnableMemo();
+            if (ProgressBar1)
+                ProgressBar1->hide();
+            BulkScanActive = false;
+            CaseListBuilding = false;
+            QGuiApplication::restoreOverrideCursor();
+        });
+        if (filtered)
+            (void)table.setFiltered(false);
+        (void)table.setActiveOrder(QString());
+        if (ProgressBar1) {
+            ProgressBar1->setRange(0, std::max(1, table.recordCount()));
+            ProgressBar1->setValue(0);
+            ProgressBar1->show();
+        }
+        QElapsedTimer shown;
+        shown.start();
+        int done = 0;
+        const auto store = [&](int field, const QByteArray &bytes) {
+            if (!table.edit() || !table.setBlob(field, bytes) || !table.post()) {
+                failure = tr("Case %1: %2").arg(table.recordNumber()).arg(table.lastError());
+                table.cancel();
+                return false;
+            }
+            return true;
+        };
+        for (bool more = table.first(); more && !table.eof() && failure.isEmpty(); more = table.next()) {
+            ++done;
+            if (ProgressBar1 && shown.elapsed() > 500) {
+                ProgressBar1->setValue(done);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                shown.restart();
+            }
+            for (const DocumentField &field : std::as_const(fields)) {
+                if (field.picture) {
+                    const QString reference = table.asString(field.index);
+                    if (!pictures || reference.isEmpty() || !pictures->Locate(reference))
+                        continue;
+                    QStringList lines = pictures->InfoLines();
+                    const int changed = ChangeCodesInAreaLines(change, lines);
+                    if (changed == 0)
+                        continue;
+                    QString error;
+                    // One post per picture, whatever number of its lines changed.
+                    if (!pictures->SetInfoLines(lines, &error)) {
+                        failure = tr("Case %1: %2").arg(table.recordNumber()).arg(error);
+                        break;
+                    }
+                    ModificationCounter += changed;
+                    ProjectModified = true;
+                    continue;
+                }
+                const QByteArray stored = table.blob(field.index);
+                DocumentRoute route = ChooseDocumentRoute(change, stored);
+                if (route == DocumentRoute::Bytes) {
+                    QByteArray bytes = stored;
+                    const int renamed = RewriteStoredMarks(change, bytes);
+                    // A mark the rewrite missed (written by another program in another form) sends the
+                    // document the long way, so that no coding stays under the old name.
+                    if (HoldsCodingOf(change, bytes)) {
+                        route = DocumentRoute::Document;
+                    } else {
+                        // Each coding has a start and an end object.
+                        if (renamed > 0 && store(field.index, bytes))
+                            ModificationCounter += std::max(1, renamed / 2);
+                        route = DocumentRoute::Untouched;
+                    }
+                }
+                switch (route) {
+                case DocumentRoute::Untouched:
+                case DocumentRoute::Bytes:
+                    break;
+                case DocumentRoute::Document: {
+                    const DocumentChangeResult result = ChangeCodesInDocument(change, stored);
+                    if (!result.readable)
+                        unreadable.append(tr("Case %1, %2").arg(table.recordNumber()).arg(field.name));
+                    else if (result.changedCodings > 0 && store(field.index, result.stored))
+                        ModificationCounter += result.changedCodings;
+                    break;
+                }
+                }
+                if (!failure.isEmpty())
+                    break;
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        ShowError(tr("The codings could not be changed in every document; the walk stopped at:") + u"\r\n"_s
+                  + failure);
+    } else if (!unreadable.isEmpty()) {
+        ShowError(tr("These documents could not be read whole; their codings were left unchanged:") + u"\r\n"_s
+                  + unreadable.join(u"\r\n"_s));
+    }
+    // The stored documents are shown again, with their new marks.
+    RefreshBookmarks = true;
+    LoadMemo();
+    return failure.isEmpty();
+}
+
+// ---- The commands --------------------------------------------------------------------------------------
+
+void TMain::showSelectedCodeInBoxes()
+{
+    const int index = selectedCodebookIndex(CodeList, Codebook);
+    QString code;
+    if (index >= 0 && Codebook->item(index).isCode())
+        code = Codebook->item(index).text;
+    // A box never keeps a name the codebook no longer holds as a code.
+    const auto stillCode = [this](const QString &text) {
+        const QString name = CodeOfBoxText(text);
+        for (int i = 0; Codebook && i < Codebook->count(); ++i) {
+            if (Codebook->item(i).isCode() && Codebook->item(i).text == name)
+                return true;
+        }
+        return false;
+    };
+    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+        if (!box)
+            continue;
+        if (!code.isEmpty())
+            box->setText(code);
+        else if (!stillCode(box->text()))
+            box->setText(QString());
+    }
+}
+
+void TMain::AddCodeClick()
+{
+    if (!Codebook || DataFile.isEmpty())
+        return;
+    (void)RunCodeDefinition(false, false);
+    CodebookChanged = true;
+}
+
+void TMain::EditCodeClick()
+{
+    const int index = selectedCodebookIndex(CodeList, Codebook);
+    if (index < 0)
+        return;
+    SavePosition();
+    if (!Codebook->item(index).isCode()) {
+        // Renaming a category touches no coding.
+        EditCategory(index);
+    } else {
+        const QString oldName = Codebook->item(index).text;
+        const int modified = RunCodeDefinition(true, false);
+        if (modified >= 0 && modified < Codebook->count() && Codebook->item(modified).text != oldName)
+            (void)FastChangeCodes(oldName, Codebook->item(modified).text);
+    }
+    RestorePosition();
+    CodebookChanged = true;
+    showSelectedCodeInBoxes();
+}
+
+void TMain::DeleteCodeClick()
+{
+    DeleteCodedText = std::exchange(CtrlHeld, false);
+    const int index = selectedCodebookIndex(CodeList, Codebook);
+    if (index < 0)
+        return;
+    const CodebookItem item = Codebook->item(index);
+    const int last = lastBeneath(*Codebook, index);
+    const int beneath = last - index;
+    const QString question = item.isCode()
+                                 ? tr("the code ") + item.text.toUpper() + tr(" and all related codings")
+                                 : tr("the category ") + item.text.toUpper() + u' ' + tr("and its ")
+                                       + QString::number(beneath) + tr(" item(s)");
+    const bool codings = item.isCode() || beneath > 0;
+    if (codings) {
+        if (!AskYesNo(tr("Are you sure you want to delete ") + question))
+            return;
+        if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
+            DeleteCodedText = false;
+        SavePosition();
+        QString codes = item.text;
+        if (!item.isCode()) {
+            QStringList names;
+            for (int i = index + 1; i <= last; ++i)
+                names.append(Codebook->item(i).text);
+            codes = CodeListArgument(names);
+        }
+        // The codebook keeps the code while codings of it may still stand somewhere.
+        if (!FastChangeCodes(codes, QString())) {
+            RestorePosition();
+            showSelectedCodeInBoxes();
+            return;
+        }
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Codebook->removeItem(index);
+    (void)SaveCode();
+    FillCodebookTree(CodeList, *Codebook);
+    if (Codebook->count() > 0)
+        SelectCodeListItem(std::min(index, Codebook->count() - 1));
+    QGuiApplication::restoreOverrideCursor();
+    if (codings)
+        RestorePosition();
+    CodebookChanged = true;
+    showSelectedCodeInBoxes();
+}
+
+void TMain::MergeCodeClick()
+{
+    const int index = selectedCodebookIndex(CodeList, Codebook);
+    if (index < 0)
+        return;
+    if (!Codebook->item(index).isCode()) {
+        mergeCategory(index);
+        showSelectedCodeInBoxes();
+        return;
+    }
+    int target = -1;
+    {
+        TSelectTreeForm form(Codebook, this);
+        form.ReadTree(index, true);
+        if (form.exec() != QDialog::Accepted)
+            return;
+        target = form.SelectedIndex();
+    }
+    if (target < 0 || target >= Codebook->count() || target == index || !Codebook->item(target).isCode())
+        return;
+    const QString source = Codebook->item(index).text;
+    SavePosition();
+    const bool walked = FastChangeCodes(source, Codebook->item(target).text);
+    if (walked) {
+        CodebookItem merged = Codebook->item(target);
+        merged.columns[KeywordsColumn] = RemoveBlankLines(merged.columns[KeywordsColumn] + u"\r\n"_s
+                                                          + Codebook->item(index).columns[KeywordsColumn]);
+        Codebook->setItem(target, merged);
+        Codebook->removeItem(index);
+        (void)SaveCode();
+        FillCodebookTree(CodeList, *Codebook);
+        SelectCodeListItem(target > index ? target - 1 : target);
+    }
+    RestorePosition();
+    CodebookChanged = true;
+    showSelectedCodeInBoxes();
+}
+
+void TMain::mergeCategory(int category)
+{
+    const CodebookItem original = Codebook->item(category);
+    const int last = lastBeneath(*Codebook, category);
+    if (last == category) {
+        ShowInfo(tr("No code under ") + original.text);
+        CodebookChanged = true;
+        return;
+    }
+    if (!AskYesNo(tr("Are you sure you want to merge ") + QString::number(last - category) + tr(" codes ")
+                  + tr("into the ") + original.text + tr(" code?")))
+        return;
+    // The merged code's name is every coding's code from now on: it must be a sound code name that no
+    // other item has (codes and categories share one name space). The items beneath go in the merge.
+    const auto taken = [&](const QString &name) {
+        for (int i = 0; i < Codebook->count(); ++i) {
+            if ((i < category || i > last) && Codebook->item(i).text.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    QString name = CleanCodeName(original.text);
+    for (;;) {
+        QString problem;
+        if (name.isEmpty())
+            problem = tr("Code name required");
+        else if (HasRefusedNameChars(name, true))
+            problem = tr("A name cannot contain the characters % & : ; | { \\ or control characters");
+        else if (taken(name))
+            problem = tr("A code with this name already exists. Please provide a new name to proceed.");
+        if (problem.isEmpty())
+            break;
+        ShowInfo(problem);
+        if (!PromptInput(tr("Enter a new code name"), tr("New name:"), name))
+            return;
+        name = CleanCodeName(name);
+    }
+
+    QStringList names;
+    for (int i = category + 1; i <= last; ++i)
+        names.append(Codebook->item(i).text);
+    SavePosition();
+    if (!FastChangeCodes(CodeListArgument(names), name)) {
+        RestorePosition();
+        return;
+    }
+    CodebookItem merged = original;
+    QString keywords;
+    QString collected;
+    for (int i = last; i > category; --i) {
+        const CodebookItem &item = Codebook->item(i);
+        keywords += item.columns[KeywordsColumn] + u"\r\n"_s;
+        collected += u" \""_s + item.text + u'"';
+        if (!item.columns[DescriptionColumn].isEmpty())
+            collected += u" ("_s + item.columns[DescriptionColumn] + u") "_s;
+        // The merged code ends with the colour of the first item beneath the category.
+        merged.colour = item.colour;
+        Codebook->removeItem(i);
+    }
+    merged.text = name;
+    merged.state = 2;
+    merged.checked = false;
+    merged.hint.clear();
+    merged.columns = {};
+    merged.columns[DescriptionColumn] = (original.columns[DescriptionColumn] + collected).trimmed();
+    merged.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
+    merged.columns[KeywordsColumn] = RemoveBlankLines(keywords);
+    Codebook->setItem(category, merged);
+    (void)SaveCode();
+    FillCodebookTree(CodeList, *Codebook);
+    SelectCodeListItem(category);
+    RestorePosition();
+    CodebookChanged = true;
+}
