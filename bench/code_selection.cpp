@@ -2,6 +2,7 @@
 //   BM_ReadEveryDocument   reading every case's document, nothing else: the yardstick (about 0.1 s)
 //   BM_ComputeFreq         counting the codings and cases of every code over that document (under 1 s)
 
+#include "bench_project_window.h"
 #include "coded_rtf.h"
 #include "mainwin/forms/code_selection_dialog.h"
 #include "mainwin/window/main_window.h"
@@ -32,49 +33,22 @@ constexpr int CodingsPerDocument = 20;
 constexpr int Variants = 64;
 
 // The main window over the 10,000 cases.
-struct Project
+struct Project : BenchProjectWindow
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TMain> window;
-
     Project()
+        : BenchProjectWindow(u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;DOC,BINARY,10,0;"_s, [](DbfTable &table) {
+            QList<QByteArray> documents;
+            for (int variant = 0; variant < Variants; ++variant)
+                documents.append(MakeRtf(DocumentCharacters, CodingsPerDocument, quint32(100 + variant)));
+            const int doc = table.fieldIndex(u"DOC"_s);
+            for (int number = 0; number < CaseCount; ++number) {
+                if (!table.append() || !table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
+                    || !table.setValue(1, u"Case number %1"_s.arg(number))
+                    || !table.setBlob(doc, documents.at(number % Variants)) || !table.post())
+                    qFatal("cannot add case %d: %s", number, qPrintable(table.lastError()));
+            }
+        })
     {
-        RightsString = QString(kRightsLength, u'1');
-        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
-        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
-        QFile settings(SettingsFile);
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n");
-        settings.close();
-        dm = std::make_unique<TDM>();
-        QString error;
-        if (!CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;DOC,BINARY,10,0;"_s, &error)
-            || !dm->Table1.open(DataFile))
-            qFatal("cannot make the case table: %s", qPrintable(error + dm->Table1.lastError()));
-        QList<QByteArray> documents;
-        for (int variant = 0; variant < Variants; ++variant)
-            documents.append(MakeRtf(DocumentCharacters, CodingsPerDocument, quint32(100 + variant)));
-        DbfTable &table = dm->Table1;
-        const int doc = table.fieldIndex(u"DOC"_s);
-        for (int number = 0; number < CaseCount; ++number) {
-            if (!table.append() || !table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
-                || !table.setValue(1, u"Case number %1"_s.arg(number))
-                || !table.setBlob(doc, documents.at(number % Variants)) || !table.post())
-                qFatal("cannot add case %d: %s", number, qPrintable(table.lastError()));
-        }
-        (void)LoadVarStructure(table);
-        window = std::make_unique<TMain>();
-        window->FirstActivation = false;
-        window->resize(1200, 900);
-        window->show();
-        window->ReadWindowSizes();
-        window->CaseListStale = true;
-        window->LoadRecordList(0);
-        window->ReadRecord(true);
-        window->FillDocumentList();
-        window->ResetView(window.get());
-        QCoreApplication::processEvents();
     }
 };
 

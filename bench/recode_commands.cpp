@@ -9,6 +9,7 @@
 //   BM_MarginRebuild       the margin's redraw that follows each of them, for comparison
 // Each command is timed up to the margin's redraw, which is not part of it.
 
+#include "bench_project_window.h"
 #include "coded_rtf.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/window/main_window.h"
@@ -50,41 +51,12 @@ QByteArray makeDocument()
 }
 
 // The main window showing the one case of a project whose document is the long one.
-struct Project
+struct Project : BenchProjectWindow
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TMain> window;
-
     Project()
+        : BenchProjectWindow(u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;"_s,
+                             [](DbfTable &table) { AddOneDocumentCase(table, makeDocument()); })
     {
-        RightsString = QString(kRightsLength, u'1');
-        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
-        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
-        QFile settings(SettingsFile);
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n");
-        settings.close();
-        dm = std::make_unique<TDM>();
-        QString error;
-        if (!CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;"_s, &error) || !dm->Table1.open(DataFile))
-            qFatal("cannot make the case table: %s", qPrintable(error + dm->Table1.lastError()));
-        DbfTable &table = dm->Table1;
-        if (!table.append() || !table.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s)
-            || !table.setBlob(table.fieldIndex(u"DOC"_s), makeDocument()) || !table.post())
-            qFatal("cannot add the case: %s", qPrintable(table.lastError()));
-        (void)LoadVarStructure(table);
-        window = std::make_unique<TMain>();
-        window->FirstActivation = false;
-        window->resize(1200, 900);
-        window->show();
-        window->ReadWindowSizes();
-        window->CaseListStale = true;
-        window->LoadRecordList(0);
-        window->ReadRecord(true);
-        window->FillDocumentList();
-        window->ResetView(window.get());
-        QCoreApplication::processEvents();
         window->TheMemo->document()->clearUndoRedoStacks();
         window->RefreshMarks(window.get(), true);
         if (window->TheMemo->Bookmarks().size() != codingCount)
