@@ -890,34 +890,7 @@ bool RichTextDocument::selectMark(QTextCursor &cursor, MarkKind kind, const QStr
 
 int RichTextDocument::removeMarks(MarkKind kind, const QString &name)
 {
-    MarkIndex &index = this->index();
-    const MarkIndex::NamedList *list = index.named(kind, name);
-    if (!list)
-        return 0;
-    QList<int> positions;
-    for (const MarkIndex::Named &object : *list)
-        positions.append(object.pos);
-    {
-        // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless
-        // they are so many that laying the text out once costs less.
-        SelfEdit self(this, index.selfEdit, index.selfFlushed);
-        QTextCursor &edit = self.cursor();
-        const bool oneChange = RemoveAsOneChange(positions, characterCount());
-        int groupStart = positions.constLast();
-        for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-            if (!oneChange && groupStart - *it > SeparateLayoutDistance) {
-                edit.endEditBlock();
-                edit.joinPreviousEditBlock();
-                groupStart = *it;
-            }
-            edit.setPosition(*it);
-            edit.deleteChar();
-            index.apply(this, *it, 1, 0);
-        }
-    }
-    finishSelfEdit();
-    Q_EMIT marksChanged();
-    return int(positions.size());
+    return removeMarks(kind, QStringList{name});
 }
 
 int RichTextDocument::removeMarks(MarkKind kind, const QStringList &names)
