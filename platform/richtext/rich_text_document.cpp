@@ -25,6 +25,10 @@ constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
 // Changes of one operation further apart than this many characters are handed to the layout one by
 // one: laying out the text between them again would cost more than moving the later paragraphs.
 constexpr int SeparateLayoutDistance = 4000;
+// From this many objects removed at once (more than one coding's two) the layout is told where they were, and
+// lays out those paragraphs and then the positions of the rest in one pass. One coding's removal goes the
+// layout's quick path for small edits, which leaves the positions to catch up when the editor falls idle.
+constexpr qsizetype ManyPlaces = 3;
 
 // Whether objects removed at these positions (ascending) reach the layout as one change. Each separate
 // change makes the layout move every later paragraph; one change makes it lay out all the text between
@@ -978,7 +982,7 @@ int RichTextDocument::removeMarks(MarkKind kind, const QStringList &names)
     // lays out only the paragraphs that held an object.
     const bool oneChange = RemoveAsOneChange(positions, characterCount());
     QList<int> places;
-    if (oneChange && positions.size() > 1) {
+    if (oneChange && positions.size() >= ManyPlaces) {
         places.reserve(positions.size());
         for (qsizetype i = 0; i < positions.size(); ++i)
             places.append(positions.at(i) - int(i));
