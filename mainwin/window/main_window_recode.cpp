@@ -89,6 +89,12 @@ int TMain::RemoveCodingsOfCodes(const QStringList &codes)
         if (document->findMark(MarkKind::Bookmark, name))
             ++removed;
     }
+    // The margin's records follow every edit with two cursors each, a step apiece for every object
+    // removed; the margin is built afresh after the removal, so they go first.
+    if (removed > 0) {
+        ClearHoverState();
+        MarkLayoutList.clear();
+    }
     if (document->removeMarks(MarkKind::Bookmark, codings) == 0)
         removed = 0;
     ModificationCounter += removed;

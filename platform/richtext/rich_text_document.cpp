@@ -1,5 +1,6 @@
 #include "platform/richtext/rich_text_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
@@ -24,6 +25,10 @@ constexpr qint64 maxResourceFileBytes = 64 * 1024 * 1024;
 // Changes of one operation further apart than this many characters are handed to the layout one by
 // one: laying out the text between them again would cost more than moving the later paragraphs.
 constexpr int SeparateLayoutDistance = 4000;
+// From this many objects removed at once (more than one coding's two) the layout is told where they were, and
+// lays out those paragraphs and then the positions of the rest in one pass. One coding's removal goes the
+// layout's quick path for small edits, which leaves the positions to catch up when the editor falls idle.
+constexpr qsizetype ManyPlaces = 3;
 
 // Whether objects removed at these positions (ascending) reach the layout as one change. Each separate
 // change makes the layout move every later paragraph; one change makes it lay out all the text between
@@ -520,6 +525,41 @@ public:
         return marks;
     }
 
+    // Follows the removal of single characters at these positions (ascending, taken before the
+    // removal): the objects there go, those after move back by the number removed before them. One pass
+    // over the objects, where removing them one by one would move every later object each time.
+    void removeCharacters(const QList<int> &positions)
+    {
+        if (positions.isEmpty())
+            return;
+        const auto removedBefore = [&](int pos) {
+            return int(std::lower_bound(positions.cbegin(), positions.cend(), pos) - positions.cbegin());
+        };
+        const auto isRemoved = [&](int pos) { return std::binary_search(positions.cbegin(), positions.cend(), pos); };
+        for (auto list = byName.begin(); list != byName.end();) {
+            NamedList &named = list.value();
+            if (named.empty() || named.back().pos < positions.constFirst()) {
+                ++list;
+                continue;
+            }
+            const auto size = named.size();
+            std::erase_if(named, [&](const Named &object) { return isRemoved(object.pos); });
+            if (named.size() != size)
+                touched.insert(list.key());
+            for (auto it = lower(named, positions.constFirst()); it != named.end(); ++it)
+                it->pos -= removedBefore(it->pos);
+            if (named.empty())
+                list = byName.erase(list);
+            else
+                ++list;
+        }
+        auto from = lower(positions.constFirst());
+        const auto kept = std::remove_if(from, objects.end(), [&](const Object &object) { return isRemoved(object.pos); });
+        objects.erase(kept, objects.end());
+        for (auto it = lower(positions.constFirst()); it != objects.end(); ++it)
+            it->pos -= removedBefore(it->pos);
+    }
+
     // Follows a change of the document: the characters from `from` up to from + removed were
     // replaced by those from `from` up to from + added. The objects of the old range go, those after
     // it move, and the new range is read for objects: the cost is the change's span and a step for
@@ -699,6 +739,35 @@ private:
     QTextCursor m_edit;
     bool &m_flag;
     bool &m_flushed;
+};
+
+// Tells the document's layout, if it lays out only the paragraphs an edit changes, where the coming
+// edit changes the text, for as long as it lives. Made before the edit's block, so that it still
+// holds when the block ends and the layout follows.
+class ChangedPlacesScope
+{
+public:
+    ChangedPlacesScope(QTextDocument *document, const QList<int> &places)
+    {
+        // documentLayout() would make a layout for a document that has none: only one it has counts.
+        auto *layout = document->findChild<QAbstractTextDocumentLayout *>(QString(), Qt::FindDirectChildrenOnly);
+        if (layout && layout == document->documentLayout())
+            m_layout = dynamic_cast<ChangedPlacesLayout *>(layout);
+        if (m_layout && !places.isEmpty())
+            m_layout->expectChangesAt(&places);
+        else
+            m_layout = nullptr;
+    }
+    ~ChangedPlacesScope()
+    {
+        if (m_layout)
+            m_layout->expectChangesAt(nullptr);
+    }
+    ChangedPlacesScope(const ChangedPlacesScope &) = delete;
+    ChangedPlacesScope &operator=(const ChangedPlacesScope &) = delete;
+
+private:
+    ChangedPlacesLayout *m_layout = nullptr;
 };
 
 } // namespace
@@ -908,23 +977,42 @@ int RichTextDocument::removeMarks(MarkKind kind, const QStringList &names)
     // From the last to the first, so that the positions still to come hold.
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless they
+    // are so many that laying the text out once costs less. A layout told where the one change falls
+    // lays out only the paragraphs that held an object.
+    const bool oneChange = RemoveAsOneChange(positions, characterCount());
+    QList<int> places;
+    if (oneChange && positions.size() >= ManyPlaces) {
+        places.reserve(positions.size());
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            places.append(positions.at(i) - int(i));
+    }
     {
-        // Objects far apart reach the layout separately, one undo step still (see insertMarks), unless
-        // they are so many that laying the text out once costs less.
+        const ChangedPlacesScope told(this, places);
         SelfEdit self(this, index.selfEdit, index.selfFlushed);
         QTextCursor &edit = self.cursor();
-        const bool oneChange = RemoveAsOneChange(positions, characterCount());
+        // The index follows each group before the layout and the document's listeners see it.
+        qsizetype followed = positions.size();
+        const auto follow = [&](qsizetype from) {
+            index.removeCharacters(positions.mid(from, followed - from));
+            followed = from;
+        };
         int groupStart = positions.constLast();
-        for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-            if (!oneChange && groupStart - *it > SeparateLayoutDistance) {
+        for (qsizetype i = positions.size() - 1; i >= 0; --i) {
+            const int pos = positions.at(i);
+            if (!oneChange && groupStart - pos > SeparateLayoutDistance) {
+                follow(i + 1);
                 edit.endEditBlock();
                 edit.joinPreviousEditBlock();
-                groupStart = *it;
+                groupStart = pos;
             }
-            edit.setPosition(*it);
-            edit.deleteChar();
-            index.apply(this, *it, 1, 0);
+            // A selection of the one character: deleteChar would find the next cursor position
+            // through the paragraph's layout, reading its text each time.
+            edit.setPosition(pos);
+            edit.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
         }
+        follow(0);
     }
     finishSelfEdit();
     Q_EMIT marksChanged();

@@ -13,6 +13,20 @@
 class QTextBlock;
 class QTextCursor;
 
+// A document layout that, told before an edit which changes the text at many places at once where those
+// places are, can lay out only the paragraphs holding them rather than all the text between the first and
+// the last. RichTextDocument tells the layout of its own that offers this.
+class ChangedPlacesLayout
+{
+public:
+    // places: ascending positions in the text as the coming edit leaves it, one in each paragraph whose
+    // text the edit changes (the edit changes no other paragraph); null once the edit is over.
+    virtual void expectChangesAt(const QList<int> *places) = 0;
+
+protected:
+    ~ChangedPlacesLayout() = default;
+};
+
 // Positions are those of QTextDocument: every character counts, objects included, and each paragraph
 // counts its length plus one. The first character of the document is at 0.
 

@@ -1,5 +1,7 @@
 #include "platform/richtext/editor/editor_layout.h"
 
+#include "platform/richtext/rich_text_document.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -56,7 +58,7 @@ LineAdvance AdvanceOf(const QTextBlockFormat &format, const QTextLine &line)
     return advance;
 }
 
-class EditorLayout : public QTextDocumentLayout
+class EditorLayout : public QTextDocumentLayout, public ChangedPlacesLayout
 {
 public:
     explicit EditorLayout(QTextDocument *document)
@@ -89,6 +91,8 @@ public:
         m_quickPath = on;
     }
 
+    void expectChangesAt(const QList<int> *places) override { m_places = places; }
+
     int quickEdits() const { return m_quickEdits; }
     bool changing() const { return m_changing; }
     int catchUps() const { return m_catchUps; }
@@ -115,6 +119,17 @@ protected:
     void documentChanged(int from, int oldLength, int length) override
     {
         const QScopedValueRollback<bool> changing(m_changing, true);
+        // An edit at many places told beforehand: the paragraphs holding them are laid out and the
+        // positions caught up at once, the lag being as long as the edit.
+        if (m_quickPath && m_places && layOutPlaces(from, oldLength, length)) {
+            ++m_quickEdits;
+            if (length != oldLength) {
+                const int firstBlock = document()->findBlock(m_places->constFirst()).position();
+                m_staleFrom = m_staleFrom < 0 ? firstBlock : qMin(m_staleFrom, firstBlock);
+                catchUp();
+            }
+            return;
+        }
         if (m_quickPath && layOutInPlace(from, oldLength, length)) {
             ++m_quickEdits;
             if (length != oldLength) {
@@ -246,9 +261,15 @@ private:
         return qMax(place + advance.height, place + advance.bottom);
     }
 
+    // What laying out a paragraph does with a line wider than its room (a word too long for it): refuse,
+    // leaving the paragraph to Qt, or widen the line as Qt does. A wider line may widen the document,
+    // which only Qt's layout works out: it must follow at once.
+    enum class Overflow { Refuse, AsQt };
+
     // Lays out one paragraph with its top at y; returns where the flow stands after it, or nothing when a
-    // line does not fit its width (Qt then lays it out).
-    bool layOutBlock(const QTextBlock &block, const QTextBlockFormat &format, const Edges &edges, QFixed &y) const
+    // line does not fit its width and overflow is refused (Qt then lays it out).
+    bool layOutBlock(const QTextBlock &block, const QTextBlockFormat &format, const Edges &edges, QFixed &y,
+                     Overflow overflow) const
     {
         QTextLayout *layout = block.layout();
         const Sides sides = sidesOf(block, format);
@@ -284,8 +305,27 @@ private:
                 first = false;
             }
             line.setLineWidth((right - left).toReal());
-            if (QFixed::fromReal(line.naturalTextWidth()) > right - left)
-                fits = false;
+            if (QFixed::fromReal(line.naturalTextWidth()) > right - left) {
+                if (overflow == Overflow::Refuse) {
+                    fits = false;
+                } else {
+                    // As Qt: the line laid out again at its width, then, if still too wide, broken
+                    // anywhere at a width that holds it.
+                    line.setLineWidth((right - left).toReal());
+                    if (QFixed::fromReal(line.naturalTextWidth()) > right - left) {
+                        const bool wordOrAnywhere = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+                        if (wordOrAnywhere) {
+                            option.setWrapMode(QTextOption::WrapAnywhere);
+                            layout->setTextOption(option);
+                        }
+                        line.setLineWidth(qMax<qreal>(line.naturalTextWidth(), (right - left).toReal()));
+                        if (wordOrAnywhere) {
+                            option.setWrapMode(QTextOption::WordWrap);
+                            layout->setTextOption(option);
+                        }
+                    }
+                }
+            }
             const LineAdvance advance = AdvanceOf(format, line);
             line.setPosition(QPointF((left - edges.left).toReal(), (y - top - advance.adjustment).toReal()));
             bottom = y + advance.bottom;
@@ -296,18 +336,99 @@ private:
         return fits;
     }
 
-    bool layOutInPlace(int from, int oldLength, int length)
+    // Whether the quick path may lay out any paragraph of the document as it stands; gives the edges.
+    bool canLayOutInPlace(Edges &edges) const
     {
-        QTextDocument *doc = document();
+        const QTextDocument *doc = document();
         if (layoutStatus() != 100 || paintDevice() || doc->blockCount() != m_blockCount
             || !doc->rootFrame()->childFrames().isEmpty()
             || (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators))
             return false;
+        return rootEdges(edges);
+    }
+
+    bool layOutInPlace(int from, int /*oldLength*/, int length)
+    {
         Edges edges;
-        if (!rootEdges(edges))
+        if (!canLayOutInPlace(edges))
             return false;
+        const QTextDocument *doc = document();
         const QTextBlock first = doc->findBlock(from);
         const QTextBlock last = doc->findBlock(qMax(from, from + length - 1));
+        QFixed top;
+        QFixed bottom;
+        bool heightChanged = false;
+        if (!layOutRun(first, last, edges, top, bottom, Overflow::Refuse, heightChanged))
+            return false;
+        Q_EMIT update(QRectF(0, top.toReal(), qreal(INT_MAX), (bottom - top).toReal()));
+        return true;
+    }
+
+    // Lays out the paragraphs holding the places told, each run of them in place. Every other paragraph
+    // of the change must be one the edit left alone, its lines kept. Paragraphs laid out before a run
+    // fails are laid out again by Qt, which lays out all the text of the change.
+    bool layOutPlaces(int from, int oldLength, int length)
+    {
+        const QList<int> &places = *m_places;
+        Edges edges;
+        if (places.isEmpty() || oldLength <= length || !canLayOutInPlace(edges))
+            return false;
+        const QTextDocument *doc = document();
+        // The change Qt reports must span the places; the paragraphs it spans and the places do not
+        // hold must have kept their lines.
+        if (places.constFirst() < from || places.constLast() > from + length)
+            return false;
+        const QTextBlock first = doc->findBlock(from);
+        const QTextBlock last = doc->findBlock(qMax(from + length, places.constLast()));
+        if (!first.isValid() || !last.isValid())
+            return false;
+        QList<std::pair<QTextBlock, QTextBlock>> runs;
+        qsizetype place = 0;
+        for (QTextBlock block = first;; block = block.next()) {
+            const int end = block.position() + block.length();
+            bool held = false;
+            while (place < places.size() && places.at(place) < end) {
+                if (places.at(place) < block.position())
+                    return false;   // not ascending
+                held = true;
+                ++place;
+            }
+            if (held) {
+                if (!runs.isEmpty() && runs.constLast().second.next() == block)
+                    runs.last().second = block;
+                else
+                    runs.append({block, block});
+            } else if (!block.layout() || block.layout()->lineCount() == 0) {
+                return false;
+            }
+            if (block == last)
+                break;
+        }
+        if (place != places.size())
+            return false;
+        QFixed top;
+        QFixed bottom;
+        bool moved = false;
+        for (const auto &[runFirst, runLast] : std::as_const(runs)) {
+            QFixed runTop;
+            bool heightChanged = false;
+            if (!layOutRun(runFirst, runLast, edges, runTop, bottom, Overflow::AsQt, heightChanged))
+                return false;
+            if (runFirst == runs.constFirst().first)
+                top = runTop;
+            moved = moved || heightChanged;
+        }
+        Q_EMIT update(QRectF(0, top.toReal(), qreal(INT_MAX), moved ? qreal(INT_MAX) : (bottom - top).toReal()));
+        return true;
+    }
+
+    // Lays out the paragraphs from first to last in place when they keep their height together: the one
+    // before them and the one after them are Qt's and stay. Gives the top and bottom of what changed.
+    // With overflow as Qt's, Qt's layout follows at once, moving every later paragraph: the paragraphs
+    // may then change their height (heightChanged tells) and their lines need only be right within them.
+    bool layOutRun(const QTextBlock &first, const QTextBlock &last, const Edges &edges, QFixed &rangeTop, QFixed &bottom,
+                   Overflow overflow, bool &heightChanged)
+    {
         if (!first.isValid() || !last.isValid())
             return false;
         // The last paragraph is left to Qt: nothing follows it to move.
@@ -333,7 +454,6 @@ private:
         const QFixed oldTop = QFixed::fromReal(first.layout() ? first.layout()->position().y() : -1);
 
         int blocks = 0;
-        QFixed rangeTop;
         QTextBlockFormat lastFormat;
         for (QTextBlock block = first; block.isValid() && block != next; block = block.next()) {
             const QTextBlockFormat format = block.blockFormat();
@@ -343,19 +463,20 @@ private:
                 y += QFixed::fromReal(qMax(format.topMargin(), (block == first ? previousFormat : lastFormat).bottomMargin()));
             if (block == first) {
                 // A paragraph whose top moved (its spacing above changed) moves the rest: Qt's work.
-                if (y != oldTop)
+                if (y != oldTop && overflow == Overflow::Refuse)
                     return false;
                 rangeTop = y;
             }
-            if (!layOutBlock(block, format, edges, y))
+            if (!layOutBlock(block, format, edges, y, overflow))
                 return false;
             lastFormat = format;
         }
         // The paragraphs after the edit stay where they are only if the edited ones kept their height.
         y += QFixed::fromReal(qMax(nextFormat.topMargin(), lastFormat.bottomMargin()));
-        if (y != QFixed::fromReal(next.layout()->position().y()))
+        heightChanged = y != QFixed::fromReal(next.layout()->position().y()) || rangeTop != oldTop;
+        if (heightChanged && overflow == Overflow::Refuse)
             return false;
-        Q_EMIT update(QRectF(0, rangeTop.toReal(), qreal(INT_MAX), (y - rangeTop).toReal()));
+        bottom = y;
         return true;
     }
 
@@ -367,6 +488,7 @@ private:
     bool m_changing = false;
     int m_quickEdits = 0;
     int m_catchUps = 0;
+    const QList<int> *m_places = nullptr;   // where the edit under way changes the text, when told
 };
 
 } // namespace

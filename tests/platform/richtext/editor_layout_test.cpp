@@ -234,6 +234,78 @@ TEST_F(EditorLayoutTest, FollowsAResizeAndTheQuickPathCanBeTurnedOff)
     EXPECT_EQ(shown(), reference());
 }
 
+// Removing the marks of many names at once changes many paragraphs in one edit: the layout, told
+// where, lays out only those and catches up at once; undo and redo, untold, are Qt's.
+TEST_F(EditorLayoutTest, RemovingManyMarksAtOnceShowsWhatQtsOwnLayoutShows)
+{
+    // Marks whose objects break a word too long for a line: without them the word breaks elsewhere
+    // and the paragraph changes its height; and one too long to break at all but anywhere.
+    const QString longWord = u"Unbreakable"_s.repeated(5);
+    TypeAt(m_editor, Find(m_editor, u"Paragraph 17 says"_s), longWord + u" "_s);
+    SelectAndCode(m_editor, longWord.left(30), 18, u"Inside"_s);
+    TypeAt(m_editor, Find(m_editor, u"Paragraph 19 says"_s), u"W"_s.repeated(60) + u" "_s);
+    SelectAndCode(m_editor, u"Paragraph 19 says"_s, 9, u"AfterLong"_s);
+    CatchUpEditorLayout(document()->documentLayout());
+    settle();
+    ASSERT_EQ(shown(), reference());
+    const QTextBlock wrapped = document()->findBlock(Find(m_editor, longWord.left(30)));
+    const auto breaks = [&] {
+        QList<int> starts;
+        for (int i = 0; i < wrapped.layout()->lineCount(); ++i)
+            starts.append(wrapped.layout()->lineAt(i).textStart());
+        return starts;
+    };
+    const QList<int> breaksBefore = breaks();
+
+    struct Case {
+        const char *what;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"codings within and across paragraphs 12 to 24, one breaking a long word",
+         {u"C12"_s, u"C13"_s, u"C15"_s, u"C18"_s, u"C19"_s, u"C21"_s, u"C22"_s, u"C24"_s, u"Inside"_s, u"AfterLong"_s}},
+        {"codings of neighbouring paragraphs, laid out together", {u"C30"_s, u"C31"_s, u"C32"_s, u"C33"_s}},
+        {"codings in the first paragraphs", {u"C0"_s, u"C1"_s, u"C3"_s}},
+    };
+    for (const Case &removal : cases) {
+        SCOPED_TRACE(removal.what);
+        const int quick = quickEdits();
+        const int catchUps = EditorLayoutCatchUps(document()->documentLayout());
+        ASSERT_GT(document()->removeMarks(MarkKind::Bookmark, removal.names), 2);
+        EXPECT_EQ(quickEdits(), quick + 1);
+        EXPECT_EQ(EditorLayoutCatchUps(document()->documentLayout()), catchUps + 1);   // caught up at once
+        EXPECT_EQ(shown(), reference());
+        QCoreApplication::processEvents();
+
+        document()->undo();
+        QCoreApplication::processEvents();
+        CatchUpEditorLayout(document()->documentLayout());
+        EXPECT_EQ(shown(), reference());
+        document()->redo();
+        QCoreApplication::processEvents();
+        CatchUpEditorLayout(document()->documentLayout());
+        EXPECT_EQ(shown(), reference());
+    }
+    // The long word broke at the objects; without them it breaks elsewhere, the paragraph a line taller.
+    EXPECT_NE(breaks(), breaksBefore);
+    EXPECT_GT(wrapped.layout()->lineCount(), int(breaksBefore.size()));
+}
+
+// A layout that cannot lay the changed paragraphs out in place leaves the removal to Qt.
+TEST_F(EditorLayoutTest, RemovingManyMarksInAParagraphItCannotLayOutFallsBackToQt)
+{
+    QTextCursor list(document());
+    list.setPosition(Find(m_editor, u"Paragraph 44 says"_s));
+    list.createList(QTextListFormat::ListDisc);
+    settle();
+    ASSERT_EQ(shown(), reference());
+    const int quick = quickEdits();
+    ASSERT_GT(document()->removeMarks(MarkKind::Bookmark, QStringList{u"C42"_s, u"C43"_s, u"C44"_s, u"C45"_s}), 2);
+    EXPECT_EQ(quickEdits(), quick);
+    CatchUpEditorLayout(document()->documentLayout());
+    EXPECT_EQ(shown(), reference());
+}
+
 TEST(EditorLayoutWhileLayingOut, AnEditBeforeTheTextIsLaidOutLeavesNoParagraphBehind)
 {
     // Qt's layout, told of an edit while it still works through a long text in the background, would
