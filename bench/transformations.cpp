@@ -23,6 +23,7 @@
 
 #include "bench_variables_window.h"
 #include "copy_yardstick.h"
+#include "memo_cases.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,46 +36,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CaseCount = 10000;
-constexpr int MemoBytes = 20100;   // 10,000 of them make 201 MB
+constexpr int CaseCount = MemoCasesProject::CaseCount;
+constexpr int MemoBytes = MemoCasesProject::MemoBytes;
 
 
-struct Project
+struct Project : MemoCasesProject
 {
     Project()
+        : MemoCasesProject(u"SCORE,DOUBLE,8,2,NULL;DOC,BINARY,10,0;"_s,
+                           [](DbfTable &table, int number, const QByteArray &memo) {
+                               static const QByteArray document = "{\\rtf1\\ansi " + memo.left(3000) + "}";
+                               return table.setValue(4, number / 7.0) && table.setBlob(5, document);
+                           })
     {
-        DataFile = dir.filePath(u"TesseraProj.DBF"_s);
-        SettingsFile = dir.filePath(u"TesseraProj.nvj"_s);
-        QFile settings(SettingsFile);
-        (void)settings.open(QIODevice::WriteOnly);
-        settings.write("[OPTIONS]\r\n");
-        settings.close();
-        QString error;
-        ok = CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,40,0,NULL;AGE,I,4,0,NULL;NOTE,M,10,0,NULL;SCORE,DOUBLE,8,2,NULL;DOC,BINARY,10,0;"_s, &error);
-        dm = std::make_unique<TDM>();
-        DbfTable &table = dm->Table1;
-        ok = ok && table.open(DataFile);
-        QByteArray memo;
-        static const char words[][8] = {"alpha ", "beta ", "gamma ", "delta ", "theme ", "code ", "said ", "the "};
-        while (memo.size() < MemoBytes)
-            memo.append(words[QRandomGenerator::global()->bounded(8)]);
-        memo.truncate(MemoBytes);
-        const QString text = QString::fromLatin1(memo);
-        const QByteArray document = "{\\rtf1\\ansi " + memo.left(3000) + "}";
-        for (int number = 0; ok && number < CaseCount; ++number) {
-            ok = table.append() && table.setValue(0, u"^%1"_s.arg(number, 9, 10, QLatin1Char('0')))
-                 && table.setValue(1, u"Case number %1"_s.arg(number)) && table.setValue(2, number % 90)
-                 && table.setValue(3, text) && table.setValue(4, number / 7.0)
-                 && table.setBlob(5, document) && table.post();
-        }
-        ok = ok && LoadVarStructure(table) && SaveVarStructure() && table.gotoRecord(CaseCount / 2);
-        memoFile = table.memoFileName();
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TDM> dm;
-    QString memoFile;
-    bool ok = false;
 };
 
 Project &project()
