@@ -78,14 +78,9 @@ TransformOutcome StringToNumeric(VariablesWindow &window, const NumericRequest &
             *error = message;
         return outcome;
     };
-    if (!request.overwrite) {
-        if (!CheckNewVariableName(request.newName).isEmpty())
-            return refuse(TransformOutcome::InvalidName, tr("Invalid variable name"));
-        if (request.newName.compare(request.source, Qt::CaseInsensitive) == 0)
-            return refuse(TransformOutcome::NameConflict, tr("Conflict in variable names"));
-    }
-    if (!DM || !DM->Table1.isOpen())
-        return refuse(TransformOutcome::Failed, tr("The case table is not open."));
+    if (const TransformOutcome target = CheckNewVariableTarget(request.source, request.overwrite, request.newName, error);
+        target != TransformOutcome::Done)
+        return target;
     DbfTable &table = DM->Table1;
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0 || (table.field(sourceField).kind != FieldKind::Character

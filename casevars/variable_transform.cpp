@@ -338,6 +338,25 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
     return TransformOutcome::Done;
 }
 
+TransformOutcome CheckNewVariableTarget(const QString &source, bool overwrite, const QString &newName,
+                                        QString *error)
+{
+    auto refuse = [error](TransformOutcome outcome, const QString &message) {
+        if (error)
+            *error = message;
+        return outcome;
+    };
+    if (!overwrite) {
+        if (!CheckNewVariableName(newName).isEmpty())
+            return refuse(TransformOutcome::InvalidName, tr("Invalid variable name"));
+        if (newName.compare(source, Qt::CaseInsensitive) == 0)
+            return refuse(TransformOutcome::NameConflict, tr("Conflict in variable names"));
+    }
+    if (!DM || !DM->Table1.isOpen())
+        return refuse(TransformOutcome::Failed, tr("The case table is not open."));
+    return TransformOutcome::Done;
+}
+
 QString CheckTransformRequest(const TransformRequest &request, TransformOutcome *outcome)
 {
     auto refuse = [outcome](TransformOutcome why, const QString &text) {

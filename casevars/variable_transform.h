@@ -94,6 +94,13 @@ struct ValueTarget
 TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &target, const QList<CaseValue> &values,
                                  const std::function<void(VariableInfo &)> &adjust, QString *error = nullptr);
 
+// The checks a transformation into a new variable makes before anything changes: with overwrite false
+// the new name must be valid ("Invalid variable name") and not the source's ("Conflict in variable
+// names"); the case table must be open. Done when the run may go on; otherwise the outcome, with the
+// message in *error.
+TransformOutcome CheckNewVariableTarget(const QString &source, bool overwrite, const QString &newName,
+                                        QString *error);
+
 // The checks before anything changes: "Invalid variable name", "Conflict in variable names" (the new
 // name is the source's). '' when the request may run.
 QString CheckTransformRequest(const TransformRequest &request, TransformOutcome *outcome = nullptr);
