@@ -85,9 +85,7 @@ TDocToStringDlg::TDocToStringDlg(VariablesWindow &window, const QString &source,
 
 void TDocToStringDlg::CheckButtons()
 {
-    OKBtn->setEnabled(isOverwrite->isChecked()
-                      || (!NewVarName->text().isEmpty()
-                          && NewVarName->text().compare(m_source, Qt::CaseInsensitive) != 0));
+    OKBtn->setEnabled(NewVarName->TargetReady(isOverwrite->isChecked(), m_source));
 }
 
 void TDocToStringDlg::OKBtnClick()

@@ -78,3 +78,8 @@ void RunTransformFromDialog(QDialog &dialog, QLineEdit *nameBox, const std::func
         break;
     }
 }
+
+bool NewVarNameBox::TargetReady(bool overwrite, const QString &source) const
+{
+    return overwrite || (!text().isEmpty() && text().compare(source, Qt::CaseInsensitive) != 0);
+}

@@ -19,6 +19,8 @@ public:
     explicit NewVarNameBox(QRadioButton *isNew, QWidget *parent = nullptr);
 
     void NewVarNameChange();
+    // OK may be pressed: the source is overwritten, or the new name is given and is not the source's.
+    bool TargetReady(bool overwrite, const QString &source) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -74,9 +74,7 @@ TStringToDateDlg::TStringToDateDlg(VariablesWindow &window, const QString &sourc
 
 void TStringToDateDlg::CheckButtons()
 {
-    OKBtn->setEnabled(isOverwrite->isChecked()
-                      || (!NewVarName->text().isEmpty()
-                          && NewVarName->text().compare(m_source, Qt::CaseInsensitive) != 0));
+    OKBtn->setEnabled(NewVarName->TargetReady(isOverwrite->isChecked(), m_source));
 }
 
 void TStringToDateDlg::OKBtnClick()

@@ -67,9 +67,7 @@ TStringToNumericDlg::TStringToNumericDlg(VariablesWindow &window, const QString 
 
 void TStringToNumericDlg::CheckButtons()
 {
-    OKBtn->setEnabled(isOverwrite->isChecked()
-                      || (!NewVarName->text().isEmpty()
-                          && NewVarName->text().compare(m_source, Qt::CaseInsensitive) != 0));
+    OKBtn->setEnabled(NewVarName->TargetReady(isOverwrite->isChecked(), m_source));
 }
 
 void TStringToNumericDlg::OKBtnClick()
