@@ -4,6 +4,7 @@
 // the fixture of the coding and codebook-tree window tests.
 
 #include "mainwin/window/main_window.h"
+#include "one_case_package.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/mark_layout.h"
@@ -119,42 +120,7 @@ protected:
     // over the text as it stands before any mark.
     void buildPackage(const QString &text, const QList<std::tuple<QString, int, int>> &marks)
     {
-        RichTextDocument document;
-        document.setPlainText(text);
-        // From the end, so that the positions of the marks still to come stay.
-        QList<std::tuple<QString, int, int>> ordered = marks;
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const auto &a, const auto &b) { return std::get<1>(a) > std::get<1>(b); });
-        for (const auto &[name, from, to] : ordered) {
-            QTextCursor cursor(&document);
-            cursor.setPosition(from);
-            cursor.setPosition(to, QTextCursor::KeepAnchor);
-            document.insertMark(cursor, name.startsWith(u"<LK>"_s) ? MarkKind::Hyperlink : MarkKind::Bookmark, name);
-        }
-        const QString folder = m_dir.filePath(u"build/"_s);
-        QDir().mkpath(folder);
-        const QString table = folder + u"TesseraProj.DBF"_s;
-        QString error;
-        ASSERT_TRUE(CreateTable(table, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;NOTE,M,10,0,NULL;"_s,
-                                &error))
-            << error.toStdString();
-        {
-            DbfTable cases;
-            ASSERT_TRUE(cases.open(table));
-            ASSERT_TRUE(cases.append());
-            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s));
-            ASSERT_TRUE(cases.setValue(u"NAME"_s, u"Anna"_s));
-            ASSERT_TRUE(cases.setBlob(cases.fieldIndex(u"DOC"_s), WriteRtf(&document)));
-            ASSERT_TRUE(cases.setValue(u"NOTE"_s, u"A plain note"_s));
-            ASSERT_TRUE(cases.post());
-            cases.close();
-        }
-        QFile settings(folder + u"TesseraProj.NVJ"_s);
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\n" + Codebook);
-        settings.close();
-        const PackageSaveResult packed = PackNewProject(folder, m_package);
-        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+        BuildOneCasePackage(m_dir.filePath(u"build/"_s), m_package, text, marks, Codebook, true);
     }
 
     TMain &open()

@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "one_case_package.h"
 
 #include "mainwin/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
@@ -97,39 +98,7 @@ protected:
     // A project of one case whose document holds the text and the marks (name, from, to).
     void buildPackage(const QString &text, const QList<std::tuple<QString, int, int>> &marks)
     {
-        RichTextDocument document;
-        document.setPlainText(text);
-        QList<std::tuple<QString, int, int>> ordered = marks;
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const auto &a, const auto &b) { return std::get<1>(a) > std::get<1>(b); });
-        for (const auto &[name, from, to] : ordered) {
-            QTextCursor cursor(&document);
-            cursor.setPosition(from);
-            cursor.setPosition(to, QTextCursor::KeepAnchor);
-            document.insertMark(cursor, MarkKind::Bookmark, name);
-        }
-        const QString folder = m_dir.filePath(u"build/"_s);
-        QDir().mkpath(folder);
-        QString error;
-        ASSERT_TRUE(CreateTable(folder + u"TesseraProj.DBF"_s,
-                                u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error))
-            << error.toStdString();
-        {
-            DbfTable cases;
-            ASSERT_TRUE(cases.open(folder + u"TesseraProj.DBF"_s));
-            ASSERT_TRUE(cases.append());
-            ASSERT_TRUE(cases.setValue(u"R3C_N0"_s, u"^AAAAAAAA1"_s));
-            ASSERT_TRUE(cases.setValue(u"NAME"_s, u"Anna"_s));
-            ASSERT_TRUE(cases.setBlob(cases.fieldIndex(u"DOC"_s), WriteRtf(&document)));
-            ASSERT_TRUE(cases.post());
-            cases.close();
-        }
-        QFile settings(folder + u"TesseraProj.NVJ"_s);
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[OPTIONS]\r\nDescription=Case #{CASENUM}\r\n\r\n[CODES]\r\n" + Codebook);
-        settings.close();
-        const PackageSaveResult packed = PackNewProject(folder, m_package);
-        ASSERT_TRUE(packed.ok) << packed.error.toStdString();
+        BuildOneCasePackage(m_dir.filePath(u"build/"_s), m_package, text, marks, Codebook);
     }
 
     TMain &open()
