@@ -4,6 +4,7 @@
 
 #include "casevars/forms/spreadsheet_editor.h"
 #include "mainwin/window/main_window.h"
+#include "sample_window_fixture.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
@@ -34,62 +35,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SpreadsheetScenario : public testing::Test
+class SpreadsheetScenario : public SampleWindow::SampleWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
-        ASSERT_TRUE(QFile::exists(m_sample));
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    TMain &openSample(ScriptedAnswerer &answerer)
-    {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
-        settle();
-        answerer.clear();
-        return *m_window;
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
-    StateScope m_state;
-    QTemporaryDir m_dir;
-    QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(SpreadsheetScenario, ALabelChosenIsAppliedToItsCase)
