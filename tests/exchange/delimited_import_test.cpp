@@ -13,6 +13,7 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QJsonArray>
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -199,6 +200,15 @@ TEST_F(ColumnTypes, EveryValueDecidesItsColumn)
             EXPECT_EQ(variable.decimals, c.decimals) << c.name;
         }
     }
+    // The marks do not depend on the locale: a comma locale reads both as a tab file's and a CSV's would.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ColumnTyper typer;
+    typer.add(u"3.25"_s);
+    typer.add(u"1,5"_s);
+    EXPECT_EQ(typer.decide(u"V"_s, {}, 150).decimals, 2);
+    ImportNumber number;
+    ASSERT_TRUE(ReadImportNumber(u"3.25"_s, &number));
+    EXPECT_DOUBLE_EQ(number.value, 3.25);
 }
 
 // ---- The import ----
@@ -262,7 +272,9 @@ protected:
         for (bool more = table.first(); more && !table.eof(); more = table.next()) {
             QVariantList row;
             for (int i = 0; i < table.fieldCount(); ++i)
-                row << (table.field(i).isBlob() ? QVariant(QString::fromUtf8(table.blob(i))) : table.value(i));
+                row << (table.isNull(i)           ? QVariant()
+                        : table.field(i).isBlob() ? QVariant(QString::fromUtf8(table.blob(i)))
+                                                  : table.value(i));
             imported.cases << row;
         }
         {
@@ -471,6 +483,155 @@ TEST_F(DelimitedImport, TheCombinedFileGivesDescriptionsAndLabels)
     QFile labels(ImportWorkBase() + u".VLB"_s);
     ASSERT_TRUE(labels.open(QIODevice::ReadOnly));
     EXPECT_TRUE(labels.readAll().startsWith("GENDER\t3\r\n"));
+}
+
+// ---- Outside writers: every value as pandas reads it ----
+
+class DelimitedPeers : public DelimitedImport
+{
+protected:
+    // Imports the file and compares every value with pandas' own reading of it; a skip reason when there
+    // is no pandas.
+    void expectSameAsPandas(const QString &csv, QString *skip)
+    {
+        static const QString reader = uR"(
+import sys, json, math
+import pandas as pd
+df = pd.read_csv(sys.argv[1])
+def cell(x):
+    if isinstance(x, str):
+        return x
+    if x is None:
+        return None
+    x = float(x)
+    return None if math.isnan(x) else x
+print(json.dumps({"names": list(df.columns), "columns": {c: [cell(x) for x in df[c]] for c in df.columns}}))
+)"_s;
+        const QJsonObject pandas = runPandas(reader, {csv}, skip);
+        if (!skip->isEmpty() || pandas.isEmpty())
+            return;
+        const DelimitedImportResult result =
+            ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        const Imported imported = readBack();
+        const QJsonArray names = pandas.value(u"names"_s).toArray();
+        ASSERT_EQ(imported.fields.size(), names.size() + 1);
+        for (qsizetype c = 0; c < names.size(); ++c) {
+            const QString header = names.at(c).toString();
+            const QString field = imported.fields.at(c + 1);
+            EXPECT_EQ(imported.variable(field)->ShortDescription, header);
+            const QJsonArray values = pandas.value(u"columns"_s).toObject().value(header).toArray();
+            ASSERT_EQ(values.size(), imported.cases.size()) << header.toStdString();
+            for (qsizetype r = 0; r < values.size(); ++r) {
+                const QJsonValue expected = values.at(r);
+                const QVariant ours = imported.at(int(r), field);
+                const std::string where = header.toStdString() + " row " + std::to_string(r + 1);
+                if (expected.isNull()) {
+                    EXPECT_TRUE(!ours.isValid() || ours.isNull()) << where << ": " << ours.toString().toStdString();
+                } else if (expected.isDouble()) {
+                    EXPECT_DOUBLE_EQ(ours.toDouble(), expected.toDouble()) << where;
+                } else if (ours.typeId() == QMetaType::QDate) {
+                    EXPECT_EQ(ours.toDate().toString(Qt::ISODate), expected.toString()) << where;
+                } else {
+                    QString text = ours.toString();
+                    while (text.endsWith(u' '))
+                        text.chop(1);   // a character field is padded
+                    EXPECT_EQ(text, expected.toString()) << where;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(DelimitedPeers, ACsvWrittenByPandasReadsAsPandasReadsIt)
+{
+    static const QString writer = uR"(
+import sys, random
+import pandas as pd
+random.seed(7)
+n = 300
+names = ["Ann", "Zo\u00eb, Jr.", 'say "hi"', "\u0141\u00f3d\u017a\nline two", ""]
+pd.DataFrame({
+    "id": range(1, n + 1),
+    "Full name": [names[i % len(names)] or None for i in range(n)],
+    "score": [None if i % 7 == 0 else round(random.uniform(-100, 100), 2) for i in range(n)],
+    "big": [49300000000 + i for i in range(n)],
+    "when": ["2021-%02d-%02d" % (1 + i % 12, 1 + i % 28) for i in range(n)],
+    "ratio": [round(i / 8, 3) for i in range(n)],
+    "code": ["A%d" % i for i in range(n)],
+    "story": [("word " * 40 + "\n\nend %d" % i) if i % 5 == 0 else None for i in range(n)],
+}).to_csv(sys.argv[1], index=False)
+print("{}")
+)"_s;
+    const QString csv = path(u"pandas.csv"_s);
+    QString skip;
+    (void)runPandas(writer, {csv}, &skip);   // the file is what counts
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    ASSERT_TRUE(QFile::exists(csv));
+    expectSameAsPandas(csv, &skip);
+    const Imported imported = readBack();
+    EXPECT_EQ(imported.variable(u"BIG"_s)->DataType, VarDataType::Float);
+    EXPECT_EQ(imported.variable(u"WHEN"_s)->DataType, VarDataType::Date);
+    EXPECT_EQ(imported.variable(u"STORY"_s)->Decimals, DocumentKindDocument);
+    EXPECT_EQ(imported.variable(u"ID"_s)->DataType, VarDataType::Integer);
+}
+
+TEST_F(DelimitedPeers, ACsvWrittenByLibreOfficeFromASpreadsheetReadsAsPandasReadsIt)
+{
+    const QString soffice = u"/usr/bin/soffice"_s;
+    if (!QFileInfo(soffice).isExecutable())
+        GTEST_SKIP() << "LibreOffice is not installed (libreoffice-calc-nogui)";
+    // A spreadsheet made here: a flat document converted to .ods, then the .ods saved as CSV.
+    const auto cell = [](const QString &text) {
+        bool number = false;
+        text.toDouble(&number);
+        if (text.isEmpty())
+            return u"<table:table-cell/>"_s;
+        if (number)
+            return u"<table:table-cell office:value-type=\"float\" office:value=\"%1\"><text:p>%1</text:p></table:table-cell>"_s.arg(text);
+        return u"<table:table-cell office:value-type=\"string\"><text:p>%1</text:p></table:table-cell>"_s.arg(text.toHtmlEscaped());
+    };
+    const QList<QStringList> rows = {
+        {u"Name"_s, u"Count"_s, u"Share"_s, u"Place"_s},
+        {u"Zoë, \"Z\""_s, u"3"_s, u"1.5"_s, u"Łódź"_s},
+        {u"Bo;b"_s, u"12"_s, u"0.25"_s, QString()},
+        {u"Ann"_s, QString(), u"-7.125"_s, u"Köln am Rhein"_s},
+    };
+    QString table;
+    for (const QStringList &row : rows) {
+        table += u"<table:table-row>"_s;
+        for (const QString &text : row)
+            table += cell(text);
+        table += u"</table:table-row>\n"_s;
+    }
+    const QString flat = path(u"sheet.fods"_s);
+    QFile out(flat);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write((uR"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2"
+ office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet><table:table table:name="Sheet1">
+)"_s + table + u"</table:table></office:spreadsheet></office:body></office:document>\n"_s).toUtf8());
+    out.close();
+    const QString profile = u"-env:UserInstallation=file://"_s + path(u"profile"_s);
+    const Peer ods = runPeer(soffice, {profile, u"--headless"_s, u"--convert-to"_s, u"ods"_s, u"--outdir"_s,
+                                       path(u"ods"_s), flat});
+    ASSERT_TRUE(ods.ran && QFile::exists(path(u"ods/sheet.ods"_s))) << ods.out.toStdString();
+    const Peer csv = runPeer(soffice, {profile, u"--headless"_s, u"--convert-to"_s,
+                                       u"csv:Text - txt - csv (StarCalc):44,34,76,1"_s, u"--outdir"_s,
+                                       path(u"csv"_s), path(u"ods/sheet.ods"_s)});
+    ASSERT_TRUE(csv.ran && QFile::exists(path(u"csv/sheet.csv"_s))) << csv.out.toStdString();
+    QString skip;
+    expectSameAsPandas(path(u"csv/sheet.csv"_s), &skip);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    const Imported imported = readBack();
+    ASSERT_EQ(imported.cases.size(), 3);
+    EXPECT_EQ(imported.at(0, u"NAME"_s).toString().trimmed(), u"Zoë, \"Z\""_s);
+    EXPECT_EQ(imported.variable(u"SHARE"_s)->DataType, VarDataType::Float);
 }
 
 } // namespace
