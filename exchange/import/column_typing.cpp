@@ -126,8 +126,22 @@ bool ReadImportDate(QStringView text, QDate *date)
     if (value.size() < 6 || value.size() > 10)
         return false;
     QDate read;
-    if (value.size() == 10 && value[4] == u'-' && value[7] == u'-')
-        read = QDate::fromString(value.toString(), u"yyyy-MM-dd"_s);
+    if (value.size() == 10 && value[4] == u'-' && value[7] == u'-') {
+        const auto number = [&value](qsizetype from, qsizetype length) {
+            int result = 0;
+            for (qsizetype i = from; i < from + length; ++i) {
+                if (!isDigit(value[i]))
+                    return -1;
+                result = result * 10 + (value[i].unicode() - u'0');
+            }
+            return result;
+        };
+        const int year = number(0, 4);
+        const int month = number(5, 2);
+        const int day = number(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            read = QDate(year, month, day);
+    }
     if (!read.isValid() && !ProgramShortDateFormat.isEmpty() && value.contains(ProgramDateSeparator))
         read = QDate::fromString(value.toString(), ProgramShortDateFormat);
     if (!read.isValid())

@@ -32,14 +32,23 @@ bool isRow(const QStringList &cells, const DelimitedReader &reader, const Delimi
     return !(options.commentLines && reader.recordLead() == u'*');
 }
 
-QString cellValue(const QString &cell, const DelimitedOptions &options)
+// The value of a cell: blanks and control characters around it removed (Trim), the escapes undone into
+// buffer when there are any.
+QStringView cellValue(const QString &cell, const DelimitedOptions &options, QString &buffer)
 {
-    QString value = Trim(cell);
-    if (options.cellEscape && value.contains(u"//"_s)) {
-        value.replace(u"//p//"_s, u"\r\n"_s);
-        value.replace(u"//t//"_s, u"\t"_s);
-    }
-    return value;
+    qsizetype start = 0;
+    qsizetype end = cell.size();
+    while (start < end && cell.at(start) <= u' ')
+        ++start;
+    while (end > start && cell.at(end - 1) <= u' ')
+        --end;
+    const QStringView value = QStringView(cell).mid(start, end - start);
+    if (!options.cellEscape || !value.contains(u"//"_s))
+        return value;
+    buffer = value.toString();
+    buffer.replace(u"//p//"_s, u"\r\n"_s);
+    buffer.replace(u"//t//"_s, u"\t"_s);
+    return buffer;
 }
 
 // Reads up to and including the header row; false when the text holds none.
@@ -80,7 +89,8 @@ QStringList variableNames(const QStringList &headers, const QList<int> &position
     return names;
 }
 
-QVariant storedValue(const QString &value, NewVariableKind kind)
+// The value as its variable stores it; text keeps the cell's own string where nothing was trimmed.
+QVariant storedValue(const QString &cell, QStringView value, NewVariableKind kind)
 {
     if (value.isEmpty())
         return {};
@@ -99,7 +109,7 @@ QVariant storedValue(const QString &value, NewVariableKind kind)
         return ReadImportDate(value, &date) ? QVariant(date) : QVariant();
     }
     default:
-        return value;
+        return value.size() == cell.size() && value.data() == cell.constData() ? cell : value.toString();
     }
 }
 
@@ -158,13 +168,14 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     SetProgressTask(tr("First pass"));
     QList<ColumnTyper> typers(columnCount);
     QStringList cells;
+    QString buffer;
     int rows = 0;
     while (reader.next(cells)) {
         if (!isRow(cells, reader, options))
             continue;
         const qsizetype reached = std::min(cells.size(), columnCount);
         for (qsizetype c = 0; c < reached; ++c)
-            typers[c].add(cellValue(cells.at(c), options));
+            typers[c].add(cellValue(cells.at(c), options, buffer));
         for (qsizetype c = columnCount; c < cells.size(); ++c) {
             if (!Trim(cells.at(c)).isEmpty()) {
                 ++result.longRows;
@@ -188,7 +199,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     QList<int> kept;
     QStringList headers;
     for (qsizetype c = 0; c < columnCount; ++c) {
-        const QString name = cellValue(header.at(c), options);
+        const QString name = cellValue(header.at(c), options, buffer).toString();
         if (name.isEmpty() && !typers.at(c).hasValues())
             continue;
         kept << int(c);
@@ -225,7 +236,9 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
             continue;
         for (qsizetype i = 0; i < kept.size(); ++i) {
             const int c = kept.at(i);
-            values[i] = c < cells.size() ? storedValue(cellValue(cells.at(c), options), variables.at(i).kind) : QVariant();
+            values[i] = c < cells.size()
+                            ? storedValue(cells.at(c), cellValue(cells.at(c), options, buffer), variables.at(i).kind)
+                            : QVariant();
         }
         if (!builder.appendCase(values, &error)) {
             builder.discard();
