@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -103,35 +104,45 @@ std::string key(const char *what, int rows)
     return std::string(what) + " " + std::to_string(rows);
 }
 
+// Runs body from an emptied work folder on each iteration (after, untimed, follows it) and keeps the
+// median time under name.
+void timedFromEmptyWorkFolder(benchmark::State &state, const std::string &name, const std::function<bool()> &body,
+                              const std::function<void()> &after = {})
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!ClearImportWorkFolder() || !body()) {
+            state.SkipWithError((name + " failed").c_str());
+            return;
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (after) {
+            state.PauseTiming();
+            after();
+            state.ResumeTiming();
+        }
+    }
+    std::sort(times.begin(), times.end());
+    millis()[name] = times[times.size() / 2];
+}
+
 void BM_ImportToOpenProject(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString csv = makeCsv(rows);
     const QString package = folder().filePath(u"mixed_%1.tsp"_s.arg(rows));
-    std::vector<double> times;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!ClearImportWorkFolder()) {
-            state.SkipWithError("the work folder could not be emptied");
-            return;
-        }
-        const DelimitedImportResult imported =
-            ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false));
-        const bool made = imported.ok && PackageNewProject({ImportWorkFolder(), package, csv, {}}).ok
-                          && OpenProjectFiles(package).ok;
-        if (!made) {
-            state.SkipWithError("the import failed");
-            return;
-        }
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        state.PauseTiming();
-        DM->Table1.close();
-        DM->CloseSUP();
-        state.ResumeTiming();
-    }
-    std::sort(times.begin(), times.end());
-    millis()[key("import", rows)] = times[times.size() / 2];
+    timedFromEmptyWorkFolder(
+        state, key("import", rows),
+        [&] {
+            return ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false)).ok
+                   && PackageNewProject({ImportWorkFolder(), package, csv, {}}).ok && OpenProjectFiles(package).ok;
+        },
+        [] {
+            DM->Table1.close();
+            DM->CloseSUP();
+        });
     state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -175,26 +186,13 @@ void BM_TableWrite(benchmark::State &state)
         }
         values.push_back(typed);
     }
-    std::vector<double> times;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!ClearImportWorkFolder()) {
-            state.SkipWithError("the work folder could not be emptied");
-            return;
-        }
+    timedFromEmptyWorkFolder(state, key("table write", rows), [&] {
         WorkBaseBuilder builder(ImportWorkFolder());
         bool ok = builder.create(variables);
         for (const QVariantList &row : values)
             ok = ok && builder.appendCase(row);
-        if (!ok || !builder.finish()) {
-            state.SkipWithError("the table write failed");
-            return;
-        }
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    millis()[key("table write", rows)] = times[times.size() / 2];
+        return ok && builder.finish();
+    });
 }
 
 // pandas.read_csv of the same file, the best of three, timed inside Python.
