@@ -1,7 +1,10 @@
 #include "exchange/forms/importers.h"
 
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/ethnograph.h"
 #include "exchange/import/import_dispatch.h"
+#include "store/program_settings.h"
+#include "store/program_state.h"
 
 namespace {
 
@@ -14,7 +17,19 @@ ImportOutcome runDelimited(const ImportJob &job)
 
 } // namespace
 
+// Other programs' projects: the codings are made by the current coder, the colours as the program setting says.
+namespace {
+
+ImportOutcome runEthnograph(const ImportJob &job)
+{
+    return ImportEthnograph(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+}
+
+} // namespace
+
 void InstallImporters()
 {
     RegisterImporter(Importer::Delimited, runDelimited);
+
+    RegisterImporter(Importer::Ethnograph, runEthnograph);
 }
