@@ -3,6 +3,7 @@
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/transana.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
 
@@ -25,6 +26,11 @@ ImportOutcome runEthnograph(const ImportJob &job)
     return ImportEthnograph(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
 }
 
+ImportOutcome runTransana(const ImportJob &job)
+{
+    return ImportTransana(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+}
+
 } // namespace
 
 void InstallImporters()
@@ -32,4 +38,5 @@ void InstallImporters()
     RegisterImporter(Importer::Delimited, runDelimited);
 
     RegisterImporter(Importer::Ethnograph, runEthnograph);
+    RegisterImporter(Importer::Transana, runTransana);
 }

@@ -149,6 +149,8 @@ for number, record in enumerate(table.records, 1):
             with open(path, 'wb') as f:
                 f.write(value if isinstance(value, bytes) else value.encode('latin-1'))
             row[name] = os.path.basename(path)
+        elif isinstance(value, bytes):
+            row[name] = {'bytes': len(value)}
         else:
             row[name] = value
     records.append(row)

@@ -1,0 +1,475 @@
+#include "exchange/import/transana.h"
+
+#include "exchange/import/import_support.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/import_codebook.h"
+#include "store/progress.h"
+#include "store/text/text_routines.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Transana", text);
+}
+
+using Fields = QHash<QString, QString>;
+
+// A field as the records keep it: TABs and line breaks out, trimmed; the RTF text as it stands.
+QString fieldValue(const Fields &fields, const QString &name)
+{
+    QString value = fields.value(name);
+    value.remove(u'\t');
+    value.remove(u'\r');
+    value.remove(u'\n');
+    return value.trimmed();
+}
+
+// Reads the records of one section: each record element's child elements, the first of each name kept.
+template <typename Add>
+void readRecords(QXmlStreamReader &xml, QStringView recordName, Add add)
+{
+    while (xml.readNextStartElement()) {
+        if (xml.name() != recordName) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        Fields fields;
+        while (xml.readNextStartElement()) {
+            const QString name = xml.name().toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!fields.contains(name))
+                fields.insert(name, text);
+        }
+        add(fields);
+    }
+}
+
+// Numbers of the export compared as numbers where they are ("07" is 7), else as written.
+QString numberKey(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    return ok ? QString::number(value) : text.trimmed();
+}
+
+// The text of a document with each paragraph end (and frame edge) a line feed: an index into it is a
+// document position.
+QString documentText(const QTextDocument *document)
+{
+    QString text = document->toRawText();
+    for (QChar &ch : text) {
+        if (ch == QChar::ParagraphSeparator || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1)
+            ch = u'\n';
+    }
+    if (text.endsWith(u'\n'))
+        text.chop(1);   // the document's last paragraph end, which no position reaches
+    return text;
+}
+
+// Loads a transcript: RTF, or plain text with one paragraph a line. problem receives what was lost.
+void loadTranscript(const QString &rtfText, QTextDocument *document, QString *problem)
+{
+    if (Trim(rtfText).isEmpty())
+        return;
+    const QByteArray bytes = RtfBytesFromString(rtfText);
+    if (LooksLikeRtf(bytes)) {
+        const RtfReadResult read = ReadRtf(bytes, document);
+        if (!read.complete)
+            *problem = read.message;
+        return;
+    }
+    QString text = rtfText;
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    SetPlainLines(document, text.split(u'\n'));
+}
+
+// Takes the empty paragraphs from the start and the end of a clip's document (one paragraph stays).
+void trimEmptyParagraphs(QTextDocument *document)
+{
+    while (document->blockCount() > 1 && Trim(document->firstBlock().text()).isEmpty()) {
+        QTextCursor cursor(document->firstBlock());
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    while (document->blockCount() > 1 && Trim(document->lastBlock().text()).isEmpty()) {
+        QTextCursor cursor(document->lastBlock());
+        cursor.movePosition(QTextCursor::PreviousBlock, QTextCursor::KeepAnchor);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+}
+
+QString cleaned(const QString &text)
+{
+    int words = 0;
+    return CleanTextCountWords(text, words, true);
+}
+
+// A clip with what it is coded with, handled for its episode.
+struct HandledClip
+{
+    const TransanaExport::Clip *clip = nullptr;
+    qlonglong episode = 0;
+    qlonglong start = 0;
+};
+
+} // namespace
+
+bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error)
+{
+    data = TransanaExport();
+    QXmlStreamReader xml(device);
+    const auto fail = [&](const QString &message) {
+        if (error)
+            *error = message;
+        data = TransanaExport();
+        return false;
+    };
+    if (!xml.readNextStartElement() || xml.name() != u"TransanaData"_s)
+        return fail(tr("This XML file is not a Transana file!"));
+    while (xml.readNextStartElement()) {
+        const QStringView section = xml.name();
+        if (section == u"EpisodeFile"_s) {
+            readRecords(xml, u"Episode", [&data](const Fields &f) {
+                data.episodes.append({fieldValue(f, u"Num"_s), fieldValue(f, u"ID"_s), fieldValue(f, u"SeriesNum"_s),
+                                      fieldValue(f, u"MediaFile"_s)});
+            });
+        } else if (section == u"CollectionFile"_s) {
+            readRecords(xml, u"Collection", [&data](const Fields &f) {
+                data.collections.append({fieldValue(f, u"Num"_s), fieldValue(f, u"ID"_s)});
+            });
+        } else if (section == u"KeywordFile"_s) {
+            readRecords(xml, u"KeywordRec", [&data](const Fields &f) {
+                data.keywords.append(
+                    {fieldValue(f, u"KeywordGroup"_s), fieldValue(f, u"Keyword"_s), fieldValue(f, u"Definition"_s)});
+            });
+        } else if (section == u"ClipKeywordFile"_s) {
+            readRecords(xml, u"ClipKeyword", [&data](const Fields &f) {
+                data.clipKeywords.append({fieldValue(f, u"EpisodeNum"_s), fieldValue(f, u"ClipNum"_s),
+                                          fieldValue(f, u"KeywordGroup"_s), fieldValue(f, u"Keyword"_s),
+                                          fieldValue(f, u"Example"_s)});
+            });
+        } else if (section == u"ClipFile"_s) {
+            readRecords(xml, u"Clip", [&data](const Fields &f) {
+                data.clips.append({fieldValue(f, u"EpisodeNum"_s), fieldValue(f, u"SortOrder"_s), fieldValue(f, u"Num"_s),
+                                   fieldValue(f, u"MediaFile"_s), fieldValue(f, u"ID"_s), fieldValue(f, u"CollectNum"_s),
+                                   fieldValue(f, u"ClipStart"_s), fieldValue(f, u"ClipStop"_s)});
+            });
+        } else if (section == u"TranscriptFile"_s) {
+            readRecords(xml, u"Transcript", [&data](const Fields &f) {
+                data.transcripts.append({fieldValue(f, u"Num"_s), fieldValue(f, u"ID"_s), fieldValue(f, u"EpisodeNum"_s),
+                                         fieldValue(f, u"ClipNum"_s), f.value(u"RTFText"_s)});
+            });
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError())
+        return fail(tr("The Transana file cannot be read: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber()));
+    return true;
+}
+
+bool ReadTransanaExport(const QByteArray &xml, TransanaExport &data, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadTransanaExport(&buffer, data, error);
+}
+
+QString TrimmedClipText(const QString &clip)
+{
+    QStringList lines = clip.split(u'\n');
+    while (lines.size() > 1 && Trim(lines.first()).isEmpty())
+        lines.removeFirst();
+    while (lines.size() > 1 && Trim(lines.last()).isEmpty())
+        lines.removeLast();
+    return lines.join(u'\n');
+}
+
+ClipSpan LocateClip(const QString &text, const QString &clip)
+{
+    // How far the start may move onto the first line, and how far the span may grow.
+    constexpr int StartTries = 200;
+    constexpr int LengthTries = 50;
+    constexpr int FirstCharacters = 20;
+
+    const QString whole = TrimmedClipText(clip);
+    if (Trim(whole).isEmpty() || text.isEmpty())
+        return {};
+    const int clipLength = int(whole.size());
+    qsizetype at = text.indexOf(whole, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return {int(at), int(at) + clipLength};
+
+    const QString firstLine = whole.section(u'\n', 0, 0);
+    bool moveStart = false;
+    if (!Trim(firstLine).isEmpty()) {
+        at = text.indexOf(firstLine, 0, Qt::CaseInsensitive);
+        if (at < 0)
+            at = text.indexOf(firstLine.left(FirstCharacters), 0, Qt::CaseInsensitive);
+        if (at < 0) {
+            // Blanks for control characters on both sides: a TAB in one, a blank in the other.
+            const QString line = cleaned(firstLine);
+            QString blanked = text;
+            for (QChar &ch : blanked) {
+                if (ch < u' ')
+                    ch = u' ';
+            }
+            if (!line.isEmpty())
+                at = blanked.indexOf(line, 0, Qt::CaseInsensitive);
+            moveStart = true;
+        }
+    }
+    if (at < 0)
+        return {};
+
+    int from = int(at);
+    int to = int(std::min<qsizetype>(text.size(), at + clipLength));
+    if (moveStart) {
+        const QString prefix = firstLine.left(std::min(FirstCharacters, to - from));
+        const auto beginsHere = [&](int start) {
+            return cleaned(text.mid(start, prefix.size() * 4 + 16)).startsWith(prefix, Qt::CaseInsensitive);
+        };
+        if (!beginsHere(from)) {
+            for (int k = 1; k <= StartTries && from + k < text.size(); ++k) {
+                if (beginsHere(from + k)) {
+                    from += k;
+                    break;
+                }
+            }
+        }
+        to = int(std::min<qsizetype>(text.size(), qsizetype(from) + clipLength));
+    }
+    const qsizetype wanted = cleaned(whole).size();
+    for (int n = 0; n < LengthTries && to < text.size(); ++n) {
+        if (cleaned(text.mid(from, to - from)).size() >= wanted)
+            break;
+        ++to;
+    }
+    return {from, to};
+}
+
+ImportOutcome ImportTransana(const QString &file, const QString &workFolder, const TransanaOptions &options)
+{
+    ImportOutcome outcome;
+    CancelRequested = false;
+    const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
+    ShowProgress(tr("Reading the Transana file"), true, 0);
+    TransanaExport data;
+    {
+        QFile input(file);
+        if (!input.open(QIODevice::ReadOnly)) {
+            outcome.error = tr("The file cannot be read: %1").arg(input.errorString());
+            return outcome;
+        }
+        if (!ReadTransanaExport(&input, data, &outcome.error))
+            return outcome;
+    }
+    ImportReport report;
+
+    // The clips by episode, each episode's from the last start to the first; a clip whose episode or
+    // start is no number cannot be placed.
+    QList<HandledClip> clips;
+    clips.reserve(data.clips.size());
+    for (const TransanaExport::Clip &clip : std::as_const(data.clips)) {
+        bool episodeOk = false;
+        bool startOk = false;
+        const qlonglong episode = clip.episodeNum.toLongLong(&episodeOk);
+        const qlonglong start = clip.clipStart.toLongLong(&startOk);
+        if (!episodeOk || !startOk) {
+            report.add(tr("Clip %1: its episode number \"%2\" or start \"%3\" is not a number")
+                           .arg(clip.id, clip.episodeNum, clip.clipStart));
+            continue;
+        }
+        clips.append({&clip, episode, start});
+    }
+    std::stable_sort(clips.begin(), clips.end(), [](const HandledClip &a, const HandledClip &b) {
+        return a.episode != b.episode ? a.episode < b.episode : a.start > b.start;
+    });
+    QHash<QString, QList<const HandledClip *>> clipsOfEpisode;
+    QSet<QString> usedCollections;
+    for (const HandledClip &clip : std::as_const(clips)) {
+        clipsOfEpisode[QString::number(clip.episode)].append(&clip);
+        usedCollections.insert(numberKey(clip.clip->collectNum));
+    }
+
+    // The codebook: a category per run of keywords of one group, then the collections that hold clips.
+    ImportCodebook codebook(options.cycleColours, ImportHueStep::AfterEachCode);
+    QHash<QString, QString> keywordCodes;   // group TAB keyword -> code name
+    int category = -1;
+    for (qsizetype i = 0; i < data.keywords.size(); ++i) {
+        const TransanaExport::Keyword &keyword = data.keywords.at(i);
+        if (i == 0 || keyword.group != data.keywords.at(i - 1).group)
+            category = codebook.addCategory(keyword.group);
+        const QString name = codebook.nameOf(codebook.addCode(keyword.keyword, category, keyword.definition));
+        const QString key = keyword.group + u'\t' + keyword.keyword;
+        if (!keywordCodes.contains(key))
+            keywordCodes.insert(key, name);
+    }
+    const int collectionCategory = codebook.addCategory(tr("Collections"));
+    QHash<QString, QString> collectionCodes;   // collection number -> code name
+    for (const TransanaExport::Collection &collection : std::as_const(data.collections)) {
+        const QString key = numberKey(collection.num);
+        if (usedCollections.contains(key) && !collectionCodes.contains(key))
+            collectionCodes.insert(key, codebook.nameOf(codebook.addCode(collection.id, collectionCategory)));
+    }
+
+    // Look-ups of transcripts and clip keywords: the first transcript of an episode that belongs to no
+    // clip, the first of each clip, the keywords of each clip in file order.
+    QHash<QString, const TransanaExport::Transcript *> episodeTranscripts;
+    QHash<QString, const TransanaExport::Transcript *> clipTranscripts;
+    for (const TransanaExport::Transcript &transcript : std::as_const(data.transcripts)) {
+        const QString clipKey = numberKey(transcript.clipNum);
+        if (clipKey == u"0"_s && !episodeTranscripts.contains(numberKey(transcript.episodeNum)))
+            episodeTranscripts.insert(numberKey(transcript.episodeNum), &transcript);
+        if (!clipTranscripts.contains(clipKey))
+            clipTranscripts.insert(clipKey, &transcript);
+    }
+    QHash<QString, QList<const TransanaExport::ClipKeyword *>> keywordsOfClip;
+    for (const TransanaExport::ClipKeyword &keyword : std::as_const(data.clipKeywords))
+        keywordsOfClip[numberKey(keyword.clipNum)].append(&keyword);
+    // The codings of a clip: one mark per keyword, then one for its collection.
+    const auto markNames = [&](const TransanaExport::Clip &clip) {
+        QStringList names;
+        for (const TransanaExport::ClipKeyword *keyword : keywordsOfClip.value(numberKey(clip.num))) {
+            const QString code = keywordCodes.value(keyword->group + u'\t' + keyword->keyword, keyword->keyword);
+            names << NewCodingMarkNameWithoutMemo(code, options.coder);
+        }
+        if (const auto collection = collectionCodes.constFind(numberKey(clip.collectNum));
+            collection != collectionCodes.constEnd())
+            names << NewCodingMarkNameWithoutMemo(*collection, options.coder);
+        return names;
+    };
+
+    LabelCodes mediaFiles;
+    LabelCodes episodeIds;
+    for (const TransanaExport::Episode &episode : std::as_const(data.episodes)) {
+        if (!episode.mediaFile.isEmpty())
+            mediaFiles.codeOf(episode.mediaFile);
+        if (!episode.id.isEmpty())
+            episodeIds.codeOf(episode.id);
+    }
+    const QList<NewVariable> variables = {
+        ImportVariable(u"MEDIAFILE"_s, NewVariableKind::Integer, mediaFiles.valueLabels()),
+        ImportVariable(u"EPISODE"_s, NewVariableKind::Integer, episodeIds.valueLabels()),
+        ImportVariable(u"TRANSCRIPT"_s, NewVariableKind::Document),
+        ImportVariable(u"UNMATCHED"_s, NewVariableKind::Document)};
+    WorkBaseBuilder builder(workFolder);
+    QString error;
+    if (!builder.create(variables, &error)) {
+        outcome.error = tr("Unable to create data file") + u": "_s + error;
+        return outcome;
+    }
+    auto discard = qScopeGuard([&builder] { builder.discard(); });
+
+    QSet<QString> episodesMet;
+    for (qsizetype e = 0; e < data.episodes.size(); ++e) {
+        const TransanaExport::Episode &episode = data.episodes.at(e);
+        ShowProgress(tr("Importing episode %1").arg(episode.id), true, 100.0 * double(e) / double(data.episodes.size()));
+        if (CancelRequested) {
+            outcome.stopped = true;
+            return outcome;
+        }
+        const QString key = numberKey(episode.num);
+        QString problem;
+        RichTextDocument transcript;
+        if (const TransanaExport::Transcript *found = episodeTranscripts.value(key))
+            loadTranscript(found->rtfText, &transcript, &problem);
+        if (!problem.isEmpty())
+            report.add(tr("Episode %1: the transcript could not be read whole: %2").arg(episode.id, problem));
+        const QString text = documentText(&transcript);
+
+        QList<MarkPlacement> placements;
+        struct Unmatched
+        {
+            std::unique_ptr<RichTextDocument> text;
+            QStringList names;
+        };
+        std::vector<Unmatched> unmatched;
+        // Clips belong to the first episode of their number.
+        const QList<const HandledClip *> episodeClips = episodesMet.contains(key) ? QList<const HandledClip *>()
+                                                                                   : clipsOfEpisode.value(key);
+        episodesMet.insert(key);
+        for (const HandledClip *handled : episodeClips) {
+            const TransanaExport::Clip &clip = *handled->clip;
+            auto clipDocument = std::make_unique<RichTextDocument>();
+            problem.clear();
+            if (const TransanaExport::Transcript *found = clipTranscripts.value(numberKey(clip.num)))
+                loadTranscript(found->rtfText, clipDocument.get(), &problem);
+            trimEmptyParagraphs(clipDocument.get());
+            const QStringList names = markNames(clip);
+            const ClipSpan span = LocateClip(text, documentText(clipDocument.get()));
+            if (span.found()) {
+                for (const QString &name : names)
+                    placements.append({span.from, span.to, name});
+                continue;
+            }
+            report.add(tr("Episode %1: clip %2 was not found in the transcript; it stands in UNMATCHED")
+                           .arg(episode.id, clip.id));
+            unmatched.push_back({std::move(clipDocument), names});
+        }
+        if (!placements.isEmpty())
+            transcript.insertMarks(MarkKind::Bookmark, placements);
+
+        // The clips not found, the last one handled first, an empty paragraph between two.
+        RichTextDocument others;
+        QList<MarkPlacement> otherPlacements;
+        QTextCursor cursor(&others);
+        for (auto clip = unmatched.rbegin(); clip != unmatched.rend(); ++clip) {
+            if (clip != unmatched.rbegin()) {
+                cursor.insertBlock();
+                cursor.insertBlock();
+            }
+            const int from = cursor.position();
+            if (!clip->text->isEmpty())
+                cursor.insertFragment(QTextDocumentFragment(clip->text.get()));
+            for (const QString &name : std::as_const(clip->names))
+                otherPlacements.append({from, cursor.position(), name});
+        }
+        if (!otherPlacements.isEmpty())
+            others.insertMarks(MarkKind::Bookmark, otherPlacements);
+
+        const int media = mediaFiles.find(episode.mediaFile);
+        const int id = episodeIds.find(episode.id);
+        const QVariantList values = {media > 0 ? QVariant(media) : QVariant(), id > 0 ? QVariant(id) : QVariant(),
+                                     QString::fromLatin1(WriteRtf(&transcript)),
+                                     unmatched.empty() ? QVariant() : QString::fromLatin1(WriteRtf(&others))};
+        if (!builder.appendCase(values, &error)) {
+            outcome.error = tr("The episode %1 cannot be stored: %2").arg(episode.id, error);
+            return outcome;
+        }
+    }
+    for (const HandledClip &clip : std::as_const(clips)) {
+        if (!episodesMet.contains(QString::number(clip.episode)))
+            report.add(tr("Clip %1: its episode %2 is not in the file").arg(clip.clip->id).arg(clip.episode));
+    }
+    if (!builder.finish(&error) || !codebook.save(builder.dataFile(), &error)) {
+        outcome.error = error;
+        return outcome;
+    }
+    discard.dismiss();
+    outcome.ok = true;
+    outcome.notes = report.notes(tr("Not everything could be imported:"));
+    return outcome;
+}
