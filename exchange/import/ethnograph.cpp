@@ -161,11 +161,9 @@ ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFol
                                           ImportVariable(u"CASEID"_s, NewVariableKind::Integer),
                                           ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document)};
     WorkBaseBuilder builder(workFolder);
-    QString error;
-    if (!builder.create(variables, &error)) {
-        outcome.error = tr("Unable to create data file") + u": "_s + error;
+    if (!CreateImportTable(builder, variables, outcome))
         return outcome;
-    }
+    QString error;
     auto discard = qScopeGuard([&builder] { builder.discard(); });
 
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
@@ -210,12 +208,7 @@ ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFol
             return outcome;
         }
     }
-    if (!builder.finish(&error) || !codebook.save(builder.dataFile(), &error)) {
-        outcome.error = error;
-        return outcome;
-    }
-    discard.dismiss();
-    outcome.ok = true;
-    outcome.notes = report.notes(tr("Not everything could be imported:"));
+    if (FinishImportProject(builder, codebook, report, outcome))
+        discard.dismiss();
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/import/import_dispatch.h"
 #include "store/project/project_creation.h"
 
 #include <QByteArray>
@@ -16,6 +17,18 @@ class QTextDocument;
 
 // A variable of a new case table of that kind, with value labels ("<code> = '<label>'").
 NewVariable ImportVariable(const QString &name, NewVariableKind kind, const QStringList &valueLabels = QStringList());
+
+class ImportCodebook;
+class ImportReport;
+
+// Creates the new case table of an import; false with the outcome's error "Unable to create data file"
+// and the reason (nothing is then left in the folder).
+[[nodiscard]] bool CreateImportTable(WorkBaseBuilder &builder, const QList<NewVariable> &variables,
+                                     ImportOutcome &outcome);
+// Finishes an import that made its cases: the structure and label files, the codebook in the settings
+// file, and the report as the outcome's notes. False with the outcome's error when a file cannot be written.
+[[nodiscard]] bool FinishImportProject(WorkBaseBuilder &builder, const ImportCodebook &codebook,
+                                       const ImportReport &report, ImportOutcome &outcome);
 
 // The codes of an integer variable that stands for names (a document's file, an episode): 1, 2, ... in
 // the order the names are first met, each labelled with its name.

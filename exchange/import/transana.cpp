@@ -376,11 +376,9 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         ImportVariable(u"TRANSCRIPT"_s, NewVariableKind::Document),
         ImportVariable(u"UNMATCHED"_s, NewVariableKind::Document)};
     WorkBaseBuilder builder(workFolder);
-    QString error;
-    if (!builder.create(variables, &error)) {
-        outcome.error = tr("Unable to create data file") + u": "_s + error;
+    if (!CreateImportTable(builder, variables, outcome))
         return outcome;
-    }
+    QString error;
     auto discard = qScopeGuard([&builder] { builder.discard(); });
 
     QSet<QString> episodesMet;
@@ -464,12 +462,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         if (!episodesMet.contains(QString::number(clip.episode)))
             report.add(tr("Clip %1: its episode %2 is not in the file").arg(clip.clip->id).arg(clip.episode));
     }
-    if (!builder.finish(&error) || !codebook.save(builder.dataFile(), &error)) {
-        outcome.error = error;
-        return outcome;
-    }
-    discard.dismiss();
-    outcome.ok = true;
-    outcome.notes = report.notes(tr("Not everything could be imported:"));
+    if (FinishImportProject(builder, codebook, report, outcome))
+        discard.dismiss();
     return outcome;
 }
