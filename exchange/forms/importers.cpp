@@ -3,6 +3,7 @@
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/n6_project.h"
 #include "exchange/import/transana.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
@@ -16,19 +17,11 @@ ImportOutcome runDelimited(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes()};
 }
 
-} // namespace
-
-// Other programs' projects: the codings are made by the current coder, the colours as the program setting says.
-namespace {
-
-ImportOutcome runEthnograph(const ImportJob &job)
+// Another program's project: the codings are made by the current coder, the colours as the program setting says.
+template <ImportOutcome (*Import)(const QString &, const QString &, const OutsideImportOptions &)>
+ImportOutcome runOutside(const ImportJob &job)
 {
-    return ImportEthnograph(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
-}
-
-ImportOutcome runTransana(const ImportJob &job)
-{
-    return ImportTransana(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+    return Import(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
 }
 
 } // namespace
@@ -37,6 +30,7 @@ void InstallImporters()
 {
     RegisterImporter(Importer::Delimited, runDelimited);
 
-    RegisterImporter(Importer::Ethnograph, runEthnograph);
-    RegisterImporter(Importer::Transana, runTransana);
+    RegisterImporter(Importer::N6, runOutside<ImportN6>);
+    RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
+    RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
 }

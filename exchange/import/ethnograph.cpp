@@ -142,7 +142,7 @@ bool EthnographLineSpan(const QTextDocument *document, int lineCount, int startL
     return true;
 }
 
-ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFolder, const EthnographOptions &options)
+ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFolder, const OutsideImportOptions &options)
 {
     ImportOutcome outcome;
     CancelRequested = false;

@@ -270,7 +270,7 @@ ClipSpan LocateClip(const QString &text, const QString &clip)
     return {from, to};
 }
 
-ImportOutcome ImportTransana(const QString &file, const QString &workFolder, const TransanaOptions &options)
+ImportOutcome ImportTransana(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
 {
     ImportOutcome outcome;
     CancelRequested = false;
