@@ -2,27 +2,17 @@
 
 #include "exchange/import/text_lines.h"
 #include "platform/rtl/rtl.h"
-#include "store/progress.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QScopeGuard>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RisFile", text);
-}
 
 struct KindInfo
 {
@@ -158,15 +148,9 @@ QVariant yearValue(const QString &text, bool asDate)
     return date.isValid() && year >= 1 ? QVariant(date) : QVariant();
 }
 
-// Shows the progress of a pass over the file; false when the user pressed Stop.
-bool showProgress(double share, int pass)
-{
-    ShowProgress(QCoreApplication::translate("TImportRISDlg", "Import RIS Data File"), true, 50.0 * (pass - 1 + share));
-    return !CancelRequested;
-}
+} // namespace
 
-// Scans lines from the device; with progress, the Stop button ends the scan.
-RisScan scanDevice(QIODevice &device, bool progress)
+RisScan ScanRisDevice(QIODevice &device, const std::function<bool(double share)> &progress)
 {
     RisScan scan;
     TextLineReader reader(&device);
@@ -178,7 +162,7 @@ RisScan scanDevice(QIODevice &device, bool progress)
                 scan.add(records.record());
             return true;
         },
-        [progress](double share) { return !progress || showProgress(share, 1); });
+        progress);
     if (end != LineWalkEnd::Finished) {
         scan.stopped = end == LineWalkEnd::Stopped;
         scan.error = reader.error();
@@ -192,8 +176,6 @@ RisScan scanDevice(QIODevice &device, bool progress)
     scan.ok = true;
     return scan;
 }
-
-} // namespace
 
 QString RisItemText(int kind)
 {
@@ -326,25 +308,12 @@ void RisScan::add(const RisRecord &record)
     measure(pages, mergedPages(record));
 }
 
-RisScan ScanRisFile(const QString &file)
-{
-    CancelRequested = false;
-    const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    QFile input(file);
-    if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
-        RisScan scan;
-        scan.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
-        return scan;
-    }
-    return scanDevice(input, true);
-}
-
 RisScan ScanRisText(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return scanDevice(buffer, false);
+    return ScanRisDevice(buffer, [](double) { return true; });
 }
 
 QList<NewVariable> RisVariables(const RisScan &scan, const RisOptions &options)
@@ -392,57 +361,4 @@ QVariantList RisCaseValues(const RisRecord &record, const RisScan &scan, const R
         }
     }
     return values;
-}
-
-RisImportResult ImportRisFile(const QString &file, const QString &workFolder, const RisScan &scan,
-                              const RisOptions &options)
-{
-    RisImportResult result;
-    CancelRequested = false;
-    const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    const QList<NewVariable> variables = RisVariables(scan, options);
-    if (variables.isEmpty()) {
-        result.error = tr("No item was chosen.");
-        return result;
-    }
-    QFile input(file);
-    if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
-        return result;
-    }
-    WorkBaseBuilder builder(workFolder);
-    QString error;
-    if (!builder.create(variables, &error)) {
-        result.error = tr("Not successful") + u"\r\n"_s + error;
-        return result;
-    }
-    TextLineReader reader(&input);
-    RisRecordReader records;
-    const auto append = [&] {
-        if (builder.appendCase(RisCaseValues(records.record(), scan, options), &error))
-            return true;
-        builder.discard();
-        result.error = tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(error);
-        return false;
-    };
-    const LineWalkEnd end = WalkLines(
-        reader, input.size(), [&](const QString &line) { return !records.addLine(line) || append(); },
-        [](double share) { return showProgress(share, 2); });
-    if (end != LineWalkEnd::Finished) {
-        builder.discard();   // a failed append discarded already; once more does no harm
-        result.stopped = end == LineWalkEnd::Stopped;
-        if (!reader.error().isEmpty())
-            result.error = reader.error();
-        return result;
-    }
-    if (records.finish() && !append())
-        return result;
-    if (!builder.finish(&error)) {
-        builder.discard();
-        result.error = error;
-        return result;
-    }
-    result.ok = true;
-    result.cases = builder.caseCount();
-    return result;
 }

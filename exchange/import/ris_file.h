@@ -7,6 +7,9 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
+
+class QIODevice;
 
 // The RIS import: the tagged text of reference managers becomes a new project with one case per
 // reference and one variable per kind of item the user picks.
@@ -98,6 +101,9 @@ struct RisScan
 
 // Scans a RIS file; shows progress with a Stop button.
 RisScan ScanRisFile(const QString &file);
+// Scans the lines of a device; every 1024 lines progress gets the share read, and its false (Stop) ends
+// the scan as stopped.
+RisScan ScanRisDevice(QIODevice &device, const std::function<bool(double share)> &progress);
 // The same over text already in memory (no progress).
 RisScan ScanRisText(const QByteArray &bytes);
 
