@@ -17,6 +17,8 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 CheckListCombo::CheckListCombo(QWidget *parent)
@@ -55,6 +57,12 @@ QString CheckListCombo::checkListText() const
     return u'[' + checkedItems().join(u';') + u']';
 }
 
+void CheckListCombo::showPopup()
+{
+    m_pressedInList = false;
+    QComboBox::showPopup();
+}
+
 void CheckListCombo::toggle(const QModelIndex &index)
 {
     if (QStandardItem *item = m_items->itemFromIndex(index))
@@ -63,9 +71,15 @@ void CheckListCombo::toggle(const QModelIndex &index)
 
 bool CheckListCombo::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click or the space bar ticks the item under it, and the list stays open for the next one.
+    // A click or the space bar ticks the item under it, and the list stays open for the next one. The
+    // release of the press that opened the list is no click on an item.
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_pressedInList = true;
+        return true;
+    }
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        toggle(view()->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        if (std::exchange(m_pressedInList, false))
+            toggle(view()->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
         return true;
     }
     if (watched == view() && event->type() == QEvent::KeyPress

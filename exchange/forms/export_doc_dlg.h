@@ -23,6 +23,7 @@ public:
     QStringList checkedItems() const;
     // "[" + the ticked items joined by ";" + "]".
     QString checkListText() const;
+    void showPopup() override;
 
 Q_SIGNALS:
     // An item was ticked or cleared.
@@ -36,6 +37,7 @@ private:
     void toggle(const QModelIndex &index);
 
     QStandardItemModel *m_items = nullptr;
+    bool m_pressedInList = false;
 };
 
 // "Export Documents": writes the documents of the ticked document variables of every case into a folder.

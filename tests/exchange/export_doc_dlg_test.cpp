@@ -91,6 +91,14 @@ TEST_F(ExportDocDlgTest, OkNeedsAVariableAndTwoVariablesNeedTheirNamesInTheFiles
     EXPECT_EQ(list->checkListText(), u"[]"_s);
     EXPECT_TRUE(descOnly->isChecked());
 
+    // The release of the press that opened the list lands on an item: it ticks nothing.
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
+    QTest::mouseRelease(list->view()->viewport(), Qt::LeftButton, {},
+                        list->view()->visualRect(list->view()->model()->index(0, 0)).center());
+    list->hidePopup();
+    EXPECT_EQ(list->checkListText(), u"[]"_s);
+
     clickItem(0);
     EXPECT_EQ(list->checkListText(), u"[DOC]"_s);
     EXPECT_TRUE(ok->isEnabled());
