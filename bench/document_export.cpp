@@ -1,4 +1,5 @@
-// Document export at project scale: 10,000 cases, each with a coded RTF document of about 20 kB of text.
+// Document export at project scale: 10,000 cases, each with a coded RTF document of about 20 kB of text,
+// stored as the program's writer stores every document it saves.
 //   BM_ReadAndWrite        reading every document once and writing its bytes to a file of its own: the yardstick
 //   BM_ExportRtf           Export Documents as rich text (read into the document model, written by our writer)
 //   BM_ExportHtml/N        as HTML, over about N cases (a case filter on AGE picks them)
@@ -6,6 +7,9 @@
 // The goals: RTF within twice the yardstick; HTML and text linear in the number of cases.
 
 #include "exchange/document_export.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_writer.h"
 #include "platform/table/dbf_table.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
@@ -35,22 +39,25 @@ struct Project : MemoCasesProject
 {
     Project()
         : MemoCasesProject(u"DOC,BINARY,10,0;"_s, [](DbfTable &table, int number, const QByteArray &) {
-              // Eight documents in turn, each about 20 kB of text with 30 codings.
-              static const QList<QByteArray> documents = [] {
-                  QList<QByteArray> made;
-                  for (quint32 seed = 1; seed <= 8; ++seed)
-                      made.append(MakeRtf(20000, 30, seed));
-                  return made;
-              }();
-              return table.setBlob(4, documents.at(number % documents.size()));
+              return table.setBlob(4, storedDocuments().at(number % storedDocuments().size()));
           })
     {
-        documentBytes = 0;
-        for (quint32 seed = 1; seed <= 8; ++seed)
-            documentBytes += MakeRtf(20000, 30, seed).size();
-        documentBytes /= 8;
     }
-    qint64 documentBytes = 0;
+
+    // Eight documents in turn, each about 20 kB of text with 30 codings, as the program's writer stores them.
+    static const QList<QByteArray> &storedDocuments()
+    {
+        static const QList<QByteArray> made = [] {
+            QList<QByteArray> documents;
+            for (quint32 seed = 1; seed <= 8; ++seed) {
+                RichTextDocument document;
+                (void)LoadDocument(&document, MakeRtf(20000, 30, seed), DocumentFormat::Rtf);
+                documents.append(WriteRtf(&document));
+            }
+            return documents;
+        }();
+        return made;
+    }
 };
 
 Project &project()
@@ -177,8 +184,11 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     const auto &values = means();
     const double copy = values.contains("copy") ? values.at("copy") : 0;
+    qint64 bytes = 0;
+    for (const QByteArray &document : Project::storedDocuments())
+        bytes += document.size();
     std::printf("\n%d cases, documents of %lld bytes of RTF; reading and writing them: %.1f ms\n", CaseCount,
-                static_cast<long long>(project().documentBytes), copy);
+                static_cast<long long>(bytes / Project::storedDocuments().size()), copy);
     for (const auto &[name, ms] : values) {
         if (name == "copy")
             continue;

@@ -3,6 +3,7 @@
 #include "exchange/document_conversion.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/dbf_table.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
@@ -57,16 +59,36 @@ std::unique_ptr<QTextDocument> WithoutBookmarks(const QTextDocument *document)
     return copy;
 }
 
-// Writes the bytes through a temporary file that replaces the target only once it is whole, so that a
-// failed write leaves an existing file as it was.
-bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
+// Writes a file of the export. A file that was there is replaced through a temporary file, only once
+// the new one is whole; a new file is written directly, and removed again when its write fails.
+bool WriteExportFile(const QString &path, const QByteArray &bytes, bool replaces, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (replaces) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         *error = file.errorString();
+        if (file.isOpen()) {
+            file.close();
+            file.remove();
+        }
         return false;
     }
     return true;
+}
+
+// Stored RTF that the program's own writer made: it goes out as it is, coding marks and all, exactly
+// what writing it again would give.
+bool IsOwnRtf(const QByteArray &stored)
+{
+    static const QByteArray mark = "{\\*\\generator Tessera;}";
+    return LooksLikeRtf(stored) && stored.left(64 * 1024).contains(mark);
 }
 
 // One document to export: where it is and where it goes.
@@ -75,7 +97,8 @@ struct PlannedDocument
     int record = 0;
     int field = -1;
     bool corpus = false;
-    QString name;   // the corpus header, or the file name with its extension
+    bool exists = false;   // a file of that name was there before
+    QString name;          // the corpus header, or the file name with its extension
 };
 
 } // namespace
@@ -243,14 +266,16 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
                 hasCorpus = true;
             } else {
                 document.name = names.claim(name);
-                if (QFileInfo::exists(folder.filePath(document.name)))
+                document.exists = QFileInfo::exists(folder.filePath(document.name));
+                if (document.exists)
                     ++result.existing;
             }
             plan.append(document);
         }
     }
     const QString corpusPath = folder.filePath(CorpusFileName);
-    if (hasCorpus && QFileInfo::exists(corpusPath))
+    const bool corpusExists = hasCorpus && QFileInfo::exists(corpusPath);
+    if (corpusExists)
         ++result.existing;
     if (result.existing > 0) {
         const QString question =
@@ -298,7 +323,16 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
             fail(target, tr("case %1 could not be read: %2").arg(item.record).arg(table.lastError()));
             continue;
         }
-        const RtfReadResult read = LoadDocument(&document, table.blob(item.field), DocumentFormat::Auto);
+        const QByteArray stored = table.blob(item.field);
+        QString error;
+        if (!item.corpus && request.format == ExportFileFormat::Rtf && IsOwnRtf(stored)) {
+            if (WriteExportFile(target, stored, item.exists, &error))
+                ++result.written;
+            else
+                fail(target, error);
+            continue;
+        }
+        const RtfReadResult read = LoadDocument(&document, stored, DocumentFormat::Auto);
         if (!read.ok) {
             fail(target, tr("the document of case %1 could not be read: %2").arg(item.record).arg(read.message));
             continue;
@@ -307,9 +341,9 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
             AppendCorpusText(corpus, item.name, DocumentToPlainText(&document));
             continue;
         }
-        QString error;
-        if (WriteWholeFile(target, ExportDocumentBytes(&document, request.format, QFileInfo(item.name).completeBaseName()),
-                           &error))
+        const QByteArray bytes =
+            ExportDocumentBytes(&document, request.format, QFileInfo(item.name).completeBaseName());
+        if (WriteExportFile(target, bytes, item.exists, &error))
             ++result.written;
         else
             fail(target, error);
@@ -317,7 +351,7 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
     // The corpus holds every text read up to a stop, as the separate files do.
     if (!corpus.isEmpty()) {
         QString error;
-        if (WriteWholeFile(corpusPath, CorpusBytes(corpus), &error))
+        if (WriteExportFile(corpusPath, CorpusBytes(corpus), corpusExists, &error))
             ++result.written;
         else
             fail(corpusPath, error);

@@ -247,6 +247,29 @@ TEST_F(DocumentExportTest, NamingAndFormatDecideTheFiles)
     EXPECT_EQ(bytesOf(u"MEMO - Ben.TXT"_s), "");
 }
 
+// What the program's writer stored goes out as it is; RTF of other programs and stored plain text are
+// written anew by that writer, coding marks kept.
+TEST_F(DocumentExportTest, RichTextOfOtherWritersIsWrittenAnew)
+{
+    const QByteArray own = CodedRtf(u"our own"_s, 0, 3);
+    addCase(u"Own"_s, own);
+    addCase(u"Foreign"_s, "{\\rtf1\\ansi\\deff0 {\\*\\bkmkstart " + RtfEscapedName(MarkName) + "}caf\\'e9{\\*\\bkmkend "
+                               + RtfEscapedName(MarkName) + "} au lait}");
+    addCase(u"Plain"_s, "plain words");
+    EXPECT_EQ(run(ExportNaming::CaseDescriptor, ExportFileFormat::Rtf).written, 3);
+    EXPECT_EQ(bytesOf(u"Own.RTF"_s), own);
+    const QByteArray foreign = bytesOf(u"Foreign.RTF"_s);
+    EXPECT_TRUE(foreign.contains("{\\*\\generator Tessera;}"));
+    RichTextDocument read;
+    ASSERT_TRUE(LoadDocument(&read, foreign, DocumentFormat::Rtf).ok);
+    EXPECT_EQ(DocumentToPlainText(&read), u"caf\u00e9 au lait"_s);
+    ASSERT_EQ(read.marks().size(), 1);
+    EXPECT_EQ(read.marks().first().name, MarkName);
+    EXPECT_EQ(MarkText(&read, read.marks().first()), u"caf\u00e9"_s);
+    EXPECT_EQ(PlainTextOf(bytesOf(u"Plain.RTF"_s)), u"plain words"_s);
+    EXPECT_TRUE(LooksLikeRtf(bytesOf(u"Plain.RTF"_s)));
+}
+
 // Descriptors of four stars send every document into the corpus, each text opened by its own header.
 TEST_F(DocumentExportTest, StarredDescriptorsGoIntoOneCorpus)
 {
