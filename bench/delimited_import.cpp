@@ -159,7 +159,7 @@ void BM_TableWrite(benchmark::State &state)
     const QString text = DecodeImportText(in.readAll());
     DelimitedReader reader(text, u',', true);
     QStringList cells;
-    (void)reader.next(cells);
+    (void)reader.next(cells);   // the header row
     QList<ColumnTyper> typers(Columns);
     std::vector<QStringList> all;
     while (reader.next(cells)) {

@@ -35,6 +35,7 @@ TNewDlg::TNewDlg(QWidget *parent)
 {
     setObjectName(u"NewDlg"_s);
     setWindowTitle(tr("New project"));
+    setMinimumWidth(380);
     InstallImporters();
 
     auto *layout = new QVBoxLayout(this);

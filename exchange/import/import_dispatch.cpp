@@ -187,8 +187,9 @@ bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOp
         return false;
     }
     job.workFolder = ImportWorkFolder();
-    // Whatever happens, nothing of this import stays in the work folder.
-    const auto clear = qScopeGuard([] { (void)ClearImportWorkFolder(); });
+    const auto clear = qScopeGuard([] {
+        (void)ClearImportWorkFolder();   // whatever happened, nothing of this import stays; the next one clears again
+    });
     const ImportOutcome outcome = runner(job);
     if (outcome.stopped)
         return false;

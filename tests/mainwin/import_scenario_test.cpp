@@ -220,3 +220,27 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
     checkCases();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
+
+TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
+{
+    ScriptedAnswerer answerer;
+    const QString combined = m_dir.filePath(u"Panel Study.nrjs"_s);
+    write(combined, "[Tessera_Structure]\r\n"
+                    "GENDER\tGender of the respondent\t1:female;2:male\r\n"
+                    "[Tessera_Data]\r\n"
+                    "Gender\tTown\r\n"
+                    "1\tBonn\r\n"
+                    "2\tK\xC3\xB6ln\r\n");
+    // The program started with the file as its argument.
+    m_window = std::make_unique<TMain>();
+    m_window->setCommandLine({combined});
+    m_window->resize(1200, 800);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 10000)) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(m_dir.filePath(u"Panel Study.tsp"_s)));
+    EXPECT_EQ(DM->Table1.recordCount(), 2);
+    EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ShortDescription, u"Gender of the respondent"_s);
+    EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ValueLabels, (QStringList{u"1 = 'female'"_s, u"2 = 'male'"_s}));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
