@@ -2,7 +2,7 @@
 """Fails on an include that runs up the layers.
 
 Layers from the bottom up (see docs/ARCHITECTURE.md): platform engines, platform widget parts, store,
-casevars, analysis, exchange, mainwin, app. A unit may include headers of its own layer and the layers
+output, casevars, analysis, exchange, mainwin, app. A unit may include headers of its own layer and the layers
 below it. A logic unit (outside forms/, window/ and the platform widget parts) includes no forms unit
 and no Qt Widgets header. platform/ includes nothing of the subsystems.
 
@@ -26,6 +26,8 @@ LAYERS = [
     ("platform/widgets/", 2, True),
     ("store/", 10, False),
     ("store/forms/", 11, True),
+    ("output/", 15, False),
+    ("output/forms/", 16, True),
     ("casevars/", 20, False),
     ("casevars/forms/", 21, True),
     ("analysis/", 30, False),
@@ -37,7 +39,7 @@ LAYERS = [
     ("mainwin/window/", 52, True),
     ("app/", 60, True),
 ]
-CHECKED_TOPS = ("platform/", "store/", "casevars/", "analysis/", "exchange/", "mainwin/", "app/")
+CHECKED_TOPS = ("platform/", "store/", "output/", "casevars/", "analysis/", "exchange/", "mainwin/", "app/")
 
 # Qt Widgets headers a logic unit must not include (the build refuses most of them too, since logic
 # libraries do not link Qt Widgets; this says why at once).

@@ -1,6 +1,6 @@
 #include "mainwin/forms/comment_dialog.h"
 
-#include "mainwin/comment_marks.h"
+#include "store/coding/comment_marks.h"
 #include "store/colors.h"
 #include "store/project/project_state.h"
 #include "store/forms/control_sizing.h"

@@ -4,7 +4,7 @@
 #include "casevars/spreadsheet_host.h"
 #include "mainwin/case_list_model.h"
 #include "mainwin/coding_edit_rules.h"
-#include "mainwin/code_view_colours.h"
+#include "store/coding/code_view_colours.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/select_tree_code_host.h"
 #include "mainwin/view_decisions.h"

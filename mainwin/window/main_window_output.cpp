@@ -2,12 +2,12 @@
 
 #include "mainwin/window/main_window.h"
 
-#include "mainwin/forms/grid_view_table.h"
-#include "mainwin/grid_output.h"
-#include "mainwin/grid_print.h"
-#include "mainwin/picture_output.h"
+#include "output/forms/grid_view_table.h"
+#include "output/grid_output.h"
+#include "output/grid_print.h"
+#include "output/picture_output.h"
 #include "platform/table/dbf_table.h"
-#include "store/grid_table.h"
+#include "output/grid_table.h"
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"

@@ -1,4 +1,4 @@
-#include "mainwin/picture_output.h"
+#include "output/picture_output.h"
 
 #include "support/qt_printers.h"
 

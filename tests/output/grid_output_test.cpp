@@ -1,5 +1,5 @@
-#include "mainwin/grid_output.h"
-#include "mainwin/grid_print.h"
+#include "output/grid_output.h"
+#include "output/grid_print.h"
 
 #include "store/project/variables.h"
 

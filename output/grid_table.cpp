@@ -1,4 +1,4 @@
-#include "store/grid_table.h"
+#include "output/grid_table.h"
 
 #include <algorithm>
 

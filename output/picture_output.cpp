@@ -1,8 +1,8 @@
-#include "mainwin/picture_output.h"
+#include "output/picture_output.h"
 
-#include "mainwin/picture_files.h"
+#include "output/picture_files.h"
 
-#include "mainwin/grid_output.h"
+#include "output/grid_output.h"
 #include "platform/metafile/metafile_writer.h"
 
 #include <QCoreApplication>

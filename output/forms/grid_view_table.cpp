@@ -1,4 +1,4 @@
-#include "mainwin/forms/grid_view_table.h"
+#include "output/forms/grid_view_table.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>

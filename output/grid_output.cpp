@@ -1,4 +1,4 @@
-#include "mainwin/grid_output.h"
+#include "output/grid_output.h"
 
 #include "store/project/variables.h"
 #include "store/text/rtf_text.h"

@@ -10,7 +10,7 @@ class QPagedPaintDevice;
 class QPainter;
 
 // Saving and printing pictures and charts; nothing here shows a window. A PNG is written by
-// SaveGraphicAsPNG (mainwin/picture_files.h).
+// SaveGraphicAsPNG (output/picture_files.h).
 
 // The picture save dialog's formats, numbered as its filter entries.
 enum class PictureFormat { Png = 1, Bmp = 2, Jpeg = 3 };
