@@ -14,6 +14,7 @@
 #include "store/coding/mark_layout.h"
 #include "mainwin/picture_encoding.h"
 #include "mainwin/picture_transform.h"
+#include "output/output_commands.h"
 #include "platform/widgets/image_zoom.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"

@@ -2,6 +2,7 @@
 
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/notes_window.h"
+#include "output/output_commands.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
