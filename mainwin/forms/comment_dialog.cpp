@@ -5,6 +5,7 @@
 #include "store/project/project_state.h"
 #include "store/forms/control_sizing.h"
 #include "store/forms/form_state.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QDialogButtonBox>

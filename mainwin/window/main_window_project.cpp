@@ -18,6 +18,7 @@
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/forms/report_window.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/text/text_routines.h"
 #include "store/user_prompt.h"
