@@ -241,9 +241,7 @@ void SavePicture(const QImage &picture)
         return;
     SaveChartDlgFolder = QFileInfo(file).absolutePath();
     const int index = filterIndex(filters, filter, 1);
-    const QString typed = file;
-    const QString ext = index == 2 ? u".BMP"_s : index == 3 ? u".JPG"_s : u".PNG"_s;
-    if (!confirmRenamedTarget(typed, ChangeFileExt(typed, ext)))
+    if (!confirmRenamedTarget(file, PictureFileName(file, index)))
         return;
     QString error;
     if (!SavePictureFile(picture, index, file, &error))

@@ -12,6 +12,7 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPainter>
@@ -128,6 +129,78 @@ TEST_F(OutputCommandsTest, TypedExtensionWinsTheChosenFilterIsKeptAndTheFileMayB
     EXPECT_FALSE(SaveTableToDisk(u"Word counts"_s, &m_view, true, written));
     EXPECT_TRUE(written.isEmpty());
     EXPECT_EQ(answerer.shownFilters(), QStringList{XlsFilter});
+}
+
+TEST_F(OutputCommandsTest, EveryExtensionTheSaveDialogOffersWritesItsFormatUnderTheNameTyped)
+{
+    SetSpssGridWriter([](const GridTable &, const QString &fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly) && file.write("SPSS") == 4;
+    });
+    SetStataGridWriter([](const GridTable &, const QString &fileName, int, int) {
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly) && file.write("STATA") == 5;
+    });
+    // The extensions as the dialog offers them.
+    ScriptedAnswerer answerer;
+    answerer.answerFiles({std::nullopt});
+    QString written;
+    EXPECT_FALSE(SaveTableToDisk(u"T"_s, &m_view, false, written));
+    ASSERT_EQ(answerer.files().size(), 1);
+    QStringList offered;
+    const QRegularExpression pattern(u"\\*(\\.\\w+)"_s);
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(answerer.files().constFirst().filter))
+        offered.append(match.captured(1));
+    offered.removeDuplicates();
+    ASSERT_EQ(offered, (QStringList{u".txt"_s, u".tab"_s, u".csv"_s, u".xls"_s, u".xlsx"_s, u".doc"_s, u".htm"_s,
+                                    u".html"_s, u".xml"_s, u".sav"_s, u".dta"_s}));
+
+    // What the start of each format's file holds.
+    const auto looksLike = [](const QString &extension, const QByteArray &bytes) {
+        const QString lower = extension.toLower();
+        if (lower == u".txt")
+            return bytes.startsWith("Case") && !bytes.contains(',') && !bytes.contains('\t');
+        if (lower == u".tab")
+            return bytes.startsWith("Case\tWords");
+        if (lower == u".csv")
+            return bytes.startsWith("Case,Words");
+        if (lower == u".xls")
+            return bytes.startsWith("\xD0\xCF\x11\xE0");
+        if (lower == u".xlsx")
+            return bytes.startsWith("PK");
+        if (lower == u".doc")
+            return bytes.startsWith("{\\rtf");
+        if (lower == u".htm" || lower == u".html")
+            return bytes.toLower().contains("<table");
+        if (lower == u".xml")
+            return bytes.contains("<Table");
+        if (lower == u".sav")
+            return bytes == "SPSS";
+        return lower == u".dta" && bytes == "STATA";
+    };
+    // Each typed in lower and in upper case under a filter of another format.
+    QStringList typedNames;
+    for (const QString &extension : std::as_const(offered)) {
+        for (const QString &typed : {u"grid"_s + extension, u"UPPER"_s + extension.toUpper()}) {
+            const QString filter = extension == u".txt"_s ? CsvFilter : u"ASCII file (*.txt)"_s;
+            answerer.clear();
+            answerer.answerFiles({QStringList{path(typed)}});
+            answerer.answerFilters({filter});
+            ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, false, written)) << typed.toStdString();
+            EXPECT_EQ(written, path(typed));
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << typed.toStdString();
+            EXPECT_TRUE(looksLike(extension, file.readAll())) << typed.toStdString();
+            EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+            typedNames.append(typed);
+        }
+    }
+    // Nothing was written under any other name.
+    QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+    files.sort();
+    typedNames.sort();
+    EXPECT_EQ(files, typedNames);
+    expectViewUnchanged();
 }
 
 TEST_F(OutputCommandsTest, TabDelimitedTextIsNotOfferedToOpen)
