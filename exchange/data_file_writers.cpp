@@ -3,7 +3,7 @@
 #include "exchange/export_table.h"
 #include "exchange/spss_export.h"
 #include "exchange/stata_file.h"
-#include "output/grid_table.h"
+#include "store/grid_table.h"
 
 namespace {
 

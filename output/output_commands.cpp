@@ -2,9 +2,9 @@
 
 #include "output/grid_output.h"
 #include "output/grid_print.h"
-#include "output/grid_table.h"
 #include "output/picture_output.h"
 #include "platform/table/dbf_table.h"
+#include "store/grid_table.h"
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"

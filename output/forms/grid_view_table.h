@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/grid_table.h"
+#include "store/grid_table.h"
 
 class QTableView;
 

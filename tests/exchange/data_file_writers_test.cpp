@@ -1,7 +1,7 @@
 #include "exchange/data_file_writers.h"
 
 #include "exchange/stata_file.h"
-#include "output/grid_table.h"
+#include "store/grid_table.h"
 
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"

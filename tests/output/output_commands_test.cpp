@@ -1,8 +1,8 @@
 #include "output/output_commands.h"
 
 #include "output/forms/grid_view_table.h"
-#include "output/grid_table.h"
 #include "output/picture_output.h"
+#include "store/grid_table.h"
 #include "store/project/data_module.h"
 #include "store/user_prompt.h"
 

@@ -1,4 +1,4 @@
-#include "output/grid_table.h"
+#include "store/grid_table.h"
 
 #include <algorithm>
 
