@@ -1,4 +1,6 @@
-#include "mainwin/forms/grid_view_table.h"
+#include "output/forms/grid_view_table.h"
+
+#include "output/output_commands.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -35,4 +37,16 @@ GridTable GridTableFromView(const QTableView &view)
     grid.fixedCols = view.property("FixedCols").toInt();
     grid.multiLine = lineBreaks;
     return grid;
+}
+
+void PrintTheGrid(const QString &title, const QTableView *grid)
+{
+    if (grid)
+        PrintTheGrid(title, GridTableFromView(*grid));
+}
+
+bool SaveTableToDisk(const QString &title, const QTableView *grid, bool askOpen, QString &fileName)
+{
+    fileName.clear();
+    return grid && SaveTableToDisk(title, GridTableFromView(*grid), askOpen, fileName);
 }

@@ -1,4 +1,4 @@
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 
 #include "platform/rtl/markers.h"
 

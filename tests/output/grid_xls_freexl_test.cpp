@@ -1,6 +1,6 @@
 // The Excel 97-2003 writer read back by libfreexl.
 
-#include "mainwin/grid_output.h"
+#include "output/grid_output.h"
 
 #include "support/qt_printers.h"
 

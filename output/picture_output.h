@@ -10,12 +10,16 @@ class QPagedPaintDevice;
 class QPainter;
 
 // Saving and printing pictures and charts; nothing here shows a window. A PNG is written by
-// SaveGraphicAsPNG (mainwin/picture_files.h).
+// SaveGraphicAsPNG (output/picture_files.h).
 
 // The picture save dialog's formats, numbered as its filter entries.
 enum class PictureFormat { Png = 1, Bmp = 2, Jpeg = 3 };
-// Writes image in the format of filter entry filterIndex; fileName gets the format's extension first
-// (".PNG", ".BMP", ".JPG"; JPEG at quality 90, progressive).
+// The name a picture typed as typedName is written under with filter entry filterIndex: as typed when its
+// extension (in any case) is the format's (".png"; ".bmp"; ".jpg" or ".jpeg"), else with ".PNG", ".BMP" or
+// ".JPG" in place of its own.
+QString PictureFileName(const QString &typedName, int filterIndex);
+// Writes image in the format of filter entry filterIndex under PictureFileName of fileName, which receives
+// that name (JPEG at quality 90, progressive).
 bool SavePictureFile(const QImage &image, int filterIndex, QString &fileName, QString *error = nullptr);
 
 // Where a picture goes on a printed page: landscape when it is wider than high; it keeps its proportions

@@ -1,4 +1,4 @@
-#include "mainwin/comment_marks.h"
+#include "store/coding/comment_marks.h"
 
 #include "platform/rtl/markers.h"
 #include "store/coding/coding_marks.h"

@@ -1,4 +1,4 @@
-#include "mainwin/picture_output.h"
+#include "output/picture_output.h"
 
 #include "support/qt_printers.h"
 
@@ -132,7 +132,7 @@ TEST_F(PictureFilesTest, FailuresAreReported)
     EXPECT_FALSE(SavePictureFile(QImage(), 1, picture, &error));
 }
 
-TEST_F(PictureFilesTest, PicturesTakeTheFormatsExtension)
+TEST_F(PictureFilesTest, PicturesTakeTheFormatsExtensionUnlessTheyHaveIt)
 {
     QImage image(64, 48, QImage::Format_ARGB32);
     image.fill(QColor(200, 40, 40));
@@ -147,6 +147,11 @@ TEST_F(PictureFilesTest, PicturesTakeTheFormatsExtension)
         {1, u"p.jpg"_s, u"p.PNG"_s, "png"},
         {2, u"p"_s, u"p.BMP"_s, "bmp"},
         {3, u"p.png"_s, u"p.JPG"_s, "jpeg"},
+        // A name that already has the format's extension is written as typed.
+        {1, u"q.png"_s, u"q.png"_s, "png"},
+        {2, u"q.Bmp"_s, u"q.Bmp"_s, "bmp"},
+        {3, u"q.jpeg"_s, u"q.jpeg"_s, "jpeg"},
+        {3, u"r.jpg"_s, u"r.jpg"_s, "jpeg"},
     };
     for (const Case &c : cases) {
         QString file = path(c.typed);

@@ -1,4 +1,4 @@
-#include "mainwin/code_view_colours.h"
+#include "store/coding/code_view_colours.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "mainwin/code_view_colours.h"
-#include "mainwin/comment_marks.h"
+#include "store/coding/code_view_colours.h"
+#include "store/coding/comment_marks.h"
 
 #include "platform/rtl/markers.h"
 

@@ -1,4 +1,4 @@
-#include "mainwin/image_coding.h"
+#include "store/coding/image_coding.h"
 
 #include "platform/rtl/markers.h"
 #include "store/text/text_routines.h"

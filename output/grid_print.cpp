@@ -1,4 +1,4 @@
-#include "mainwin/grid_print.h"
+#include "output/grid_print.h"
 
 #include "store/text/text_routines.h"
 

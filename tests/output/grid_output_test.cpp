@@ -1,5 +1,5 @@
-#include "mainwin/grid_output.h"
-#include "mainwin/grid_print.h"
+#include "output/grid_output.h"
+#include "output/grid_print.h"
 
 #include "store/project/variables.h"
 
@@ -107,7 +107,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST(ResolveTableSave, TypedExtensionOverridesTheFilterAndTheFormatsExtensionIsWritten)
+TEST(ResolveTableSave, TypedExtensionOverridesTheFilterAndIsKeptAsTyped)
 {
     struct Case
     {
@@ -121,10 +121,15 @@ TEST(ResolveTableSave, TypedExtensionOverridesTheFilterAndTheFormatsExtensionIsW
         {u"/d/table.tsv"_s, 2, TableFormat::Tab, u"/d/table.tsv"_s},
         {u"/d/table.tsv"_s, 5, TableFormat::Tab, u"/d/table.tsv"_s},
         {u"/d/table"_s, 2, TableFormat::Tab, u"/d/table.tab"_s},            // no extension, tab filter
-        {u"/d/table.txt"_s, 5, TableFormat::Text, u"/d/table.TXT"_s},
-        {u"/d/table.XLSX"_s, 1, TableFormat::Xlsx, u"/d/table.xlsx"_s},
+        {u"/d/table.txt"_s, 5, TableFormat::Text, u"/d/table.txt"_s},       // the typed case is kept
+        {u"/d/table"_s, 1, TableFormat::Text, u"/d/table.TXT"_s},
+        {u"/d/table.XLSX"_s, 1, TableFormat::Xlsx, u"/d/table.XLSX"_s},
+        {u"/d/table.Tsv"_s, 1, TableFormat::Tab, u"/d/table.Tsv"_s},
         {u"/d/table.pdf"_s, 6, TableFormat::Word, u"/d/table.doc"_s},       // unknown extension replaced
-        {u"/d/table.html"_s, 7, TableFormat::Html, u"/d/table.htm"_s},
+        {u"/d/table.html"_s, 7, TableFormat::Html, u"/d/table.html"_s},
+        {u"/d/grid.html"_s, 4, TableFormat::Html, u"/d/grid.html"_s},      // Excel 97-2003 chosen, ".html" typed
+        {u"/d/grid.HTM"_s, 4, TableFormat::Html, u"/d/grid.HTM"_s},
+        {u"/d/table.DTA"_s, 10, TableFormat::Stata8, u"/d/table.DTA"_s},
         {u"/d/my.folder/table"_s, 8, TableFormat::Xml, u"/d/my.folder/table.xml"_s},
         {u"/d/table.dta"_s, 11, TableFormat::Stata13, u"/d/table.dta"_s},   // a Stata entry is kept
         {u"/d/table.dta"_s, 3, TableFormat::Stata14, u"/d/table.dta"_s},

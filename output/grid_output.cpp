@@ -1,4 +1,4 @@
-#include "mainwin/grid_output.h"
+#include "output/grid_output.h"
 
 #include "store/project/variables.h"
 #include "store/text/rtf_text.h"
@@ -79,12 +79,13 @@ int fileNameStart(const QString &name)
     return int(slash + 1);
 }
 
-QString upperExtension(const QString &name)
+} // namespace
+
+QString FileExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
-    return dot >= fileNameStart(name) ? name.mid(dot).toUpper() : QString();
+    return dot >= fileNameStart(name) ? name.mid(dot) : QString();
 }
-} // namespace
 
 QString ChangeFileExt(const QString &name, const QString &ext)
 {
@@ -94,23 +95,36 @@ QString ChangeFileExt(const QString &name, const QString &ext)
 
 TableSaveChoice ResolveTableSave(const QString &typedName, int filterIndex)
 {
-    int format = std::clamp(filterIndex, 1, TableFormatCount);
-    const QString ext = upperExtension(typedName);
-    static const QList<std::pair<QString, int>> byExtension = {
-        {u".TXT"_s, 1}, {u".TAB"_s, 2}, {u".TSV"_s, 2}, {u".CSV"_s, 3}, {u".XLS"_s, 4}, {u".XLSX"_s, 5},
-        {u".DOC"_s, 6}, {u".HTM"_s, 7}, {u".XML"_s, 8}, {u".SAV"_s, 9},
+    // Every extension the save dialog's filters offer (and ".tsv"), with the format it stands for.
+    static const QList<std::pair<QString, TableFormat>> byExtension = {
+        {u".TXT"_s, TableFormat::Text}, {u".TAB"_s, TableFormat::Tab},   {u".TSV"_s, TableFormat::Tab},
+        {u".CSV"_s, TableFormat::Csv},  {u".XLS"_s, TableFormat::Xls},   {u".XLSX"_s, TableFormat::Xlsx},
+        {u".DOC"_s, TableFormat::Word}, {u".HTM"_s, TableFormat::Html},  {u".HTML"_s, TableFormat::Html},
+        {u".XML"_s, TableFormat::Xml},  {u".SAV"_s, TableFormat::Spss},
     };
-    for (const auto &[known, index] : byExtension) {
-        if (ext == known)
-            format = index;
+    auto format = TableFormat(std::clamp(filterIndex, 1, TableFormatCount));
+    const QString ext = FileExtension(typedName).toUpper();
+    bool typedNamesFormat = false;
+    for (const auto &[known, knownFormat] : byExtension) {
+        if (ext == known) {
+            format = knownFormat;
+            typedNamesFormat = true;
+        }
     }
-    if (ext == u".DTA"_s && (format < 10 || format > 12))
-        format = 12;
+    if (ext == u".DTA"_s) {
+        if (format != TableFormat::Stata8 && format != TableFormat::Stata13 && format != TableFormat::Stata14)
+            format = TableFormat::Stata14;
+        typedNamesFormat = true;
+    }
+    // A name whose extension names the format is written as typed, its extension's case kept; any other
+    // name gets the format's extension in place of its own.
+    if (typedNamesFormat)
+        return {format, typedName};
 
     QString newExt;
-    switch (TableFormat(format)) {
+    switch (format) {
     case TableFormat::Text: newExt = u".TXT"_s; break;
-    case TableFormat::Tab: newExt = typedName.toUpper().contains(u".TSV"_s) ? u".tsv"_s : u".tab"_s; break;
+    case TableFormat::Tab: newExt = u".tab"_s; break;
     case TableFormat::Csv: newExt = u".csv"_s; break;
     case TableFormat::Xls: newExt = u".xls"_s; break;
     case TableFormat::Xlsx: newExt = u".xlsx"_s; break;
@@ -122,7 +136,7 @@ TableSaveChoice ResolveTableSave(const QString &typedName, int filterIndex)
     case TableFormat::Stata13:
     case TableFormat::Stata14: newExt = u".dta"_s; break;
     }
-    return {TableFormat(format), ChangeFileExt(typedName, newExt)};
+    return {format, ChangeFileExt(typedName, newExt)};
 }
 
 QString StripBoldTags(const QString &text)

@@ -1,4 +1,4 @@
-#include "mainwin/image_marks.h"
+#include "store/coding/image_marks.h"
 
 #include "platform/rtl/markers.h"
 #include "store/coding/codebook_model.h"

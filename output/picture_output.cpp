@@ -1,8 +1,8 @@
-#include "mainwin/picture_output.h"
+#include "output/picture_output.h"
 
-#include "mainwin/picture_files.h"
+#include "output/picture_files.h"
 
-#include "mainwin/grid_output.h"
+#include "output/grid_output.h"
 #include "platform/metafile/metafile_writer.h"
 
 #include <QCoreApplication>
@@ -53,18 +53,29 @@ bool writeImage(const QImage &image, const QString &fileName, const QByteArray &
 }
 } // namespace
 
+QString PictureFileName(const QString &typedName, int filterIndex)
+{
+    QStringList extensions;   // the first is the one a name gets
+    switch (PictureFormat(filterIndex)) {
+    case PictureFormat::Bmp: extensions = {u".BMP"_s}; break;
+    case PictureFormat::Jpeg: extensions = {u".JPG"_s, u".JPEG"_s}; break;
+    case PictureFormat::Png:
+    default: extensions = {u".PNG"_s}; break;
+    }
+    return extensions.contains(FileExtension(typedName).toUpper()) ? typedName
+                                                                    : ChangeFileExt(typedName, extensions.constFirst());
+}
+
 bool SavePictureFile(const QImage &image, int filterIndex, QString &fileName, QString *error)
 {
+    fileName = PictureFileName(fileName, filterIndex);
     switch (PictureFormat(filterIndex)) {
     case PictureFormat::Bmp:
-        fileName = ChangeFileExt(fileName, u".BMP"_s);
         return writeImage(image, fileName, "bmp", error);
     case PictureFormat::Jpeg:
-        fileName = ChangeFileExt(fileName, u".JPG"_s);
         return writeImage(image, fileName, "jpeg", error, 90, true);
     case PictureFormat::Png:
     default:
-        fileName = ChangeFileExt(fileName, u".PNG"_s);
         return SaveGraphicAsPNG(fileName, image, 0x1FFFFFFF, error);
     }
 }

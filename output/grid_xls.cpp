@@ -1,6 +1,6 @@
 // Excel 97-2003 files: a BIFF8 workbook stream in a compound file of 512-byte sectors.
 
-#include "mainwin/grid_output.h"
+#include "output/grid_output.h"
 
 #include "store/text/text_routines.h"
 

@@ -1,4 +1,4 @@
-#include "mainwin/picture_files.h"
+#include "output/picture_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

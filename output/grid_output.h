@@ -33,11 +33,13 @@ struct TableSaveChoice
 };
 
 // The format and file name for a typed name and the filter entry chosen (1..12): an extension the user
-// typed overrides the filter (".TXT", ".TAB" or ".TSV", ".CSV", ".XLS", ".XLSX", ".DOC", ".HTM", ".XML",
-// ".SAV"; ".DTA" keeps a chosen Stata entry, else the newest), then the extension becomes the format's.
+// typed overrides the filter (".TXT", ".TAB" or ".TSV", ".CSV", ".XLS", ".XLSX", ".DOC", ".HTM" or ".HTML",
+// ".XML", ".SAV", in any case; ".DTA" keeps a chosen Stata entry, else the newest) and the name is written
+// as typed; a name without one of these extensions gets the format's in place of its own.
 TableSaveChoice ResolveTableSave(const QString &typedName, int filterIndex);
-// name with its extension (the text from the last "." of the file name part) replaced by ext, or with ext
-// appended when it has none.
+// The extension of name: the text from the last "." of its file name part, '' when it has none.
+QString FileExtension(const QString &name);
+// name with its extension replaced by ext, or with ext appended when it has none.
 QString ChangeFileExt(const QString &name, const QString &ext);
 
 // Text without the grid's bold markup ("<B>" and "</B>").

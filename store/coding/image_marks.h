@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/mark_layout.h"   // MemoTypeColour, shared with the text margin
+#include "store/coding/mark_layout.h"   // MemoTypeColour, shared with the text margin
 
 #include "platform/rtl/rtl.h"
 #include "store/coding/image_store.h"

@@ -1,7 +1,7 @@
-#include "mainwin/window/main_window.h"
+#include "output/output_commands.h"
 
-#include "mainwin/forms/grid_view_table.h"
-#include "mainwin/picture_output.h"
+#include "output/forms/grid_view_table.h"
+#include "output/picture_output.h"
 #include "store/grid_table.h"
 #include "store/project/data_module.h"
 #include "store/user_prompt.h"
@@ -12,6 +12,7 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPainter>
@@ -48,8 +49,10 @@ protected:
         ResetTestHome();
         ASSERT_TRUE(m_dir.isValid());
         m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
-        m_window->OpenOutputFile = [this](const QString &file) { m_opened.append(file); };
+        ExportFormat = 4;
+        LastPrintTitle.clear();
+        SaveChartDlgFolder.clear();
+        OpenOutputFile = [this](const QString &file) { m_opened.append(file); };
         m_model.setHorizontalHeaderLabels({u"Case"_s, u"Locator"_s, u"Words"_s});
         m_model.appendRow({new QStandardItem(u"Ann"_s), new QStandardItem(u"L1"_s), new QStandardItem(u"12"_s)});
         m_model.appendRow({new QStandardItem(u"<B>Ben</B>"_s), new QStandardItem(u"L2"_s), new QStandardItem(u"7"_s)});
@@ -61,7 +64,7 @@ protected:
     {
         SetSpssGridWriter({});
         SetStataGridWriter({});
-        m_window.reset();
+        OpenOutputFile = {};
         m_dm.reset();
     }
 
@@ -80,7 +83,6 @@ protected:
     StateScope m_state;
     QTemporaryDir m_dir;
     std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
     QStandardItemModel m_model;
     QTableView m_view;
     QStringList m_opened;
@@ -110,10 +112,10 @@ TEST_F(OutputCommandsTest, TypedExtensionWinsTheChosenFilterIsKeptAndTheFileMayB
     answerer.answerFilters({XlsFilter});
     answerer.answerMessages({mrYes});
     QString written;
-    ASSERT_TRUE(m_window->SaveTableToDisk(u"Word counts"_s, &m_view, true, written));
+    ASSERT_TRUE(SaveTableToDisk(u"Word counts"_s, &m_view, true, written));
     EXPECT_EQ(written, path(u"words.csv"_s));
     EXPECT_EQ(readText(written), u"Case,Words\r\nAnn,12\r\nBen,7\r\n"_s);
-    EXPECT_EQ(m_window->ExportFormat, 4);   // the entry chosen opens the dialog next time
+    EXPECT_EQ(ExportFormat, 4);   // the entry chosen opens the dialog next time
     ASSERT_EQ(answerer.files().size(), 1);
     EXPECT_EQ(answerer.files().constFirst().caption, u"Word counts"_s);
     EXPECT_EQ(answerer.texts(), QStringList{OpenQuestion});
@@ -124,9 +126,81 @@ TEST_F(OutputCommandsTest, TypedExtensionWinsTheChosenFilterIsKeptAndTheFileMayB
     // The next save dialog starts on the entry chosen last; cancelling it writes nothing.
     answerer.clear();
     answerer.answerFiles({std::nullopt});
-    EXPECT_FALSE(m_window->SaveTableToDisk(u"Word counts"_s, &m_view, true, written));
+    EXPECT_FALSE(SaveTableToDisk(u"Word counts"_s, &m_view, true, written));
     EXPECT_TRUE(written.isEmpty());
     EXPECT_EQ(answerer.shownFilters(), QStringList{XlsFilter});
+}
+
+TEST_F(OutputCommandsTest, EveryExtensionTheSaveDialogOffersWritesItsFormatUnderTheNameTyped)
+{
+    SetSpssGridWriter([](const GridTable &, const QString &fileName) {
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly) && file.write("SPSS") == 4;
+    });
+    SetStataGridWriter([](const GridTable &, const QString &fileName, int, int) {
+        QFile file(fileName);
+        return file.open(QIODevice::WriteOnly) && file.write("STATA") == 5;
+    });
+    // The extensions as the dialog offers them.
+    ScriptedAnswerer answerer;
+    answerer.answerFiles({std::nullopt});
+    QString written;
+    EXPECT_FALSE(SaveTableToDisk(u"T"_s, &m_view, false, written));
+    ASSERT_EQ(answerer.files().size(), 1);
+    QStringList offered;
+    const QRegularExpression pattern(u"\\*(\\.\\w+)"_s);
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(answerer.files().constFirst().filter))
+        offered.append(match.captured(1));
+    offered.removeDuplicates();
+    ASSERT_EQ(offered, (QStringList{u".txt"_s, u".tab"_s, u".csv"_s, u".xls"_s, u".xlsx"_s, u".doc"_s, u".htm"_s,
+                                    u".html"_s, u".xml"_s, u".sav"_s, u".dta"_s}));
+
+    // What the start of each format's file holds.
+    const auto looksLike = [](const QString &extension, const QByteArray &bytes) {
+        const QString lower = extension.toLower();
+        if (lower == u".txt")
+            return bytes.startsWith("Case") && !bytes.contains(',') && !bytes.contains('\t');
+        if (lower == u".tab")
+            return bytes.startsWith("Case\tWords");
+        if (lower == u".csv")
+            return bytes.startsWith("Case,Words");
+        if (lower == u".xls")
+            return bytes.startsWith("\xD0\xCF\x11\xE0");
+        if (lower == u".xlsx")
+            return bytes.startsWith("PK");
+        if (lower == u".doc")
+            return bytes.startsWith("{\\rtf");
+        if (lower == u".htm" || lower == u".html")
+            return bytes.toLower().contains("<table");
+        if (lower == u".xml")
+            return bytes.contains("<Table");
+        if (lower == u".sav")
+            return bytes == "SPSS";
+        return lower == u".dta" && bytes == "STATA";
+    };
+    // Each typed in lower and in upper case under a filter of another format.
+    QStringList typedNames;
+    for (const QString &extension : std::as_const(offered)) {
+        for (const QString &typed : {u"grid"_s + extension, u"UPPER"_s + extension.toUpper()}) {
+            const QString filter = extension == u".txt"_s ? CsvFilter : u"ASCII file (*.txt)"_s;
+            answerer.clear();
+            answerer.answerFiles({QStringList{path(typed)}});
+            answerer.answerFilters({filter});
+            ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, false, written)) << typed.toStdString();
+            EXPECT_EQ(written, path(typed));
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << typed.toStdString();
+            EXPECT_TRUE(looksLike(extension, file.readAll())) << typed.toStdString();
+            EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+            typedNames.append(typed);
+        }
+    }
+    // Nothing was written under any other name.
+    QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+    files.sort();
+    typedNames.sort();
+    EXPECT_EQ(files, typedNames);
+    expectViewUnchanged();
 }
 
 TEST_F(OutputCommandsTest, TabDelimitedTextIsNotOfferedToOpen)
@@ -135,9 +209,9 @@ TEST_F(OutputCommandsTest, TabDelimitedTextIsNotOfferedToOpen)
     answerer.answerFiles({QStringList{path(u"words.tsv"_s)}, QStringList{path(u"plain"_s)}});
     answerer.answerFilters({TabFilter, TabFilter});
     QString written;
-    ASSERT_TRUE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_EQ(written, path(u"words.tsv"_s));
-    ASSERT_TRUE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_EQ(written, path(u"plain.tab"_s));
     EXPECT_EQ(readText(written), u"Case\tWords\r\nAnn\t12\r\nBen\t7\r\n"_s);
     EXPECT_TRUE(answerer.texts().isEmpty());
@@ -157,13 +231,13 @@ TEST_F(OutputCommandsTest, AFileTheExtensionRulesNamedIsReplacedOnlyWhenTheUserS
     answerer.answerFilters({XlsFilter, XlsFilter});
     answerer.answerMessages({mrNo, mrYes, mrNo});
     QString written;
-    EXPECT_FALSE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    EXPECT_FALSE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_TRUE(written.isEmpty());
     EXPECT_EQ(readText(existing), u"keep me"_s);
     ASSERT_EQ(answerer.texts().size(), 1);
     EXPECT_TRUE(answerer.texts().constFirst().contains(u"table.xls"_s));
 
-    ASSERT_TRUE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_EQ(written, existing);
     EXPECT_NE(readText(existing), u"keep me"_s);
     EXPECT_EQ(answerer.texts().size(), 3);   // replace? then open?
@@ -175,7 +249,7 @@ TEST_F(OutputCommandsTest, SpssAndStataGoThroughTheRegisteredWritersWithoutHidde
     answerer.answerFiles({QStringList{path(u"a.sav"_s)}});
     answerer.answerFilters({SpssFilter});
     QString written;
-    EXPECT_FALSE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    EXPECT_FALSE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_EQ(answerer.texts(), QStringList{u"This build cannot write SPSS files yet."_s});
     EXPECT_FALSE(QFile::exists(path(u"a.sav"_s)));
 
@@ -198,9 +272,9 @@ TEST_F(OutputCommandsTest, SpssAndStataGoThroughTheRegisteredWritersWithoutHidde
     answerer.answerFiles({QStringList{path(u"a.sav"_s)}, QStringList{path(u"b.dta"_s)}});
     answerer.answerFilters({SpssFilter, u"Stata 13 (*.dta)"_s});
     answerer.answerMessages({mrNo, mrNo});
-    ASSERT_TRUE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_EQ(spssCells, (QList<QStringList>{{u"Case"_s}, {u"Ann"_s}, {u"<B>Ben</B>"_s}}));
-    ASSERT_TRUE(m_window->SaveTableToDisk(u"T"_s, &m_view, true, written));
+    ASSERT_TRUE(SaveTableToDisk(u"T"_s, &m_view, true, written));
     EXPECT_EQ(written, path(u"b.dta"_s));
     EXPECT_EQ(generation, 13);
     EXPECT_EQ(stataCells, (QList<QStringList>{{u"Case"_s, u"Words"_s}, {u"Ann"_s, u"12"_s}, {u"<B>Ben</B>"_s, u"7"_s}}));
@@ -211,19 +285,19 @@ TEST_F(OutputCommandsTest, PrintTheGridAsksTheTitleThenThePrinter)
 {
     ScriptedAnswerer answerer;
     answerer.answerInputs({std::nullopt});
-    m_window->PrintTheGrid(u"Counts"_s, &m_view);
+    PrintTheGrid(u"Counts"_s, &m_view);
     EXPECT_TRUE(answerer.prints().isEmpty());   // cancelled at the title: nothing printed
 
     const QString pdf = path(u"grid.pdf"_s);
     answerer.clear();
     answerer.answerInputs({u"Counts of May"_s});
     answerer.answerPrints({pdf});
-    m_window->PrintTheGrid(u"Counts"_s, &m_view);
+    PrintTheGrid(u"Counts"_s, &m_view);
     ASSERT_EQ(answerer.inputs().size(), 1);
     EXPECT_EQ(answerer.inputs().constFirst().caption, u"Print title"_s);
     EXPECT_EQ(answerer.inputs().constFirst().label, u"Title:"_s);
     EXPECT_EQ(answerer.inputs().constFirst().value, u"Counts"_s);
-    EXPECT_EQ(m_window->LastPrintTitle, u"Counts of May"_s);
+    EXPECT_EQ(LastPrintTitle, u"Counts of May"_s);
     const Peer text = runPeer(u"/usr/bin/pdftotext"_s, {pdf, u"-"_s});
     ASSERT_TRUE(text.ran);
     const QString read = QString::fromUtf8(text.out);
@@ -235,7 +309,7 @@ TEST_F(OutputCommandsTest, PrintTheGridAsksTheTitleThenThePrinter)
 TEST_F(OutputCommandsTest, PrintGraphicTurnsThePageForAWidePictureAndRefusesAnEmptyOne)
 {
     ScriptedAnswerer answerer;
-    m_window->PrintGraphic(QImage());
+    PrintGraphic(QImage());
     EXPECT_EQ(answerer.texts(), QStringList{u"There is no picture to print."_s});
     EXPECT_TRUE(answerer.prints().isEmpty());
 
@@ -244,7 +318,7 @@ TEST_F(OutputCommandsTest, PrintGraphicTurnsThePageForAWidePictureAndRefusesAnEm
     const QString pdf = path(u"picture.pdf"_s);
     answerer.clear();
     answerer.answerPrints({pdf});
-    m_window->PrintGraphic(wide);
+    PrintGraphic(wide);
     ASSERT_EQ(answerer.prints().size(), 1);
     EXPECT_EQ(answerer.prints().constFirst().orientation, QPageLayout::Landscape);
     const Peer info = runPeer(u"/usr/bin/pdfinfo"_s, {pdf});
@@ -260,11 +334,11 @@ TEST_F(OutputCommandsTest, SavePictureFollowsTheLastFolderAndChartFailuresAreSho
     ScriptedAnswerer answerer;
     answerer.answerFiles({QStringList{path(u"pic.png"_s)}});
     answerer.answerFilters({u"JPEG (*.jpg)"_s});
-    m_window->SavePicture(image);
+    SavePicture(image);
     EXPECT_TRUE(QFile::exists(path(u"pic.JPG"_s)));
-    EXPECT_EQ(m_window->SaveChartDlgFolder, m_dir.path());
+    EXPECT_EQ(SaveChartDlgFolder, m_dir.path());
     answerer.answerFiles({std::nullopt});
-    m_window->SavePicture(image);
+    SavePicture(image);
     EXPECT_EQ(answerer.files().last().folder, m_dir.path());
 
     struct Chart : OutputChart
@@ -278,7 +352,7 @@ TEST_F(OutputCommandsTest, SavePictureFollowsTheLastFolderAndChartFailuresAreSho
     answerer.clear();
     answerer.answerFiles({QStringList{path(u"missing/folder/chart"_s)}});
     answerer.answerFilters({u"PNG file (*.PNG)"_s});
-    m_window->SaveChartToDisk(chart);
+    SaveChartToDisk(chart);
     ASSERT_EQ(answerer.messages().size(), 1);   // a PNG that fails is reported
     EXPECT_EQ(answerer.messages().constFirst().kind, MessagePrompt::Kind::Error);
 }

@@ -1,11 +1,8 @@
-// TMain: printing and saving result grids, charts and pictures.
+#include "output/output_commands.h"
 
-#include "mainwin/window/main_window.h"
-
-#include "mainwin/forms/grid_view_table.h"
-#include "mainwin/grid_output.h"
-#include "mainwin/grid_print.h"
-#include "mainwin/picture_output.h"
+#include "output/grid_output.h"
+#include "output/grid_print.h"
+#include "output/picture_output.h"
 #include "platform/table/dbf_table.h"
 #include "store/grid_table.h"
 #include "store/message_boxes.h"
@@ -13,51 +10,64 @@
 #include "store/project/data_module.h"
 #include "store/user_prompt.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QTableView>
+#include <QImage>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
+int ExportFormat = 4;
+QString LastPrintTitle;
+QString SaveChartDlgFolder;
+std::function<void(const QString &file)> OpenOutputFile;
+
 namespace {
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("OutputCommands", text, disambiguation, n);
+}
+
 QStringList tableFilters()
 {
     return {
-        TMain::tr("ASCII file (*.txt)"),
-        TMain::tr("Tab delimited (*.tab)"),
-        TMain::tr("Comma delimited (*.csv)"),
-        TMain::tr("Excel 97-2003 (*.xls)"),
-        TMain::tr("Excel 2007 (*.xlsx)"),
-        TMain::tr("MS Word (*.doc)"),
-        TMain::tr("HTML file (*.htm *.html)"),
-        TMain::tr("XML file (*.xml)"),
-        TMain::tr("SPSS file (*.sav)"),
-        TMain::tr("Stata 8 to 12 (*.dta)"),
-        TMain::tr("Stata 13 (*.dta)"),
-        TMain::tr("Stata 14 & 15 (*.dta)"),
+        tr("ASCII file (*.txt)"),
+        tr("Tab delimited (*.tab)"),
+        tr("Comma delimited (*.csv)"),
+        tr("Excel 97-2003 (*.xls)"),
+        tr("Excel 2007 (*.xlsx)"),
+        tr("MS Word (*.doc)"),
+        tr("HTML file (*.htm *.html)"),
+        tr("XML file (*.xml)"),
+        tr("SPSS file (*.sav)"),
+        tr("Stata 8 to 12 (*.dta)"),
+        tr("Stata 13 (*.dta)"),
+        tr("Stata 14 & 15 (*.dta)"),
     };
 }
 
 QStringList chartFilters()
 {
     return {
-        TMain::tr("Tessera Chart (*.LMX)"),
-        TMain::tr("Windows Bitmap (*.BMP)"),
-        TMain::tr("Windows Meta File (*.WMF)"),
-        TMain::tr("Windows Enhanced Meta File (*.EMF)"),
-        TMain::tr("PNG file (*.PNG)"),
-        TMain::tr("JPeg file (*.JPG *.JPEG)"),
+        tr("Tessera Chart (*.LMX)"),
+        tr("Windows Bitmap (*.BMP)"),
+        tr("Windows Meta File (*.WMF)"),
+        tr("Windows Enhanced Meta File (*.EMF)"),
+        tr("PNG file (*.PNG)"),
+        tr("JPeg file (*.JPG *.JPEG)"),
     };
 }
 
 QStringList pictureFilters()
 {
     return {
-        TMain::tr("Portable Network Graphic (*.png)"),
-        TMain::tr("Windows Bitmap (*.bmp)"),
-        TMain::tr("JPEG (*.jpg)"),
+        tr("Portable Network Graphic (*.png)"),
+        tr("Windows Bitmap (*.bmp)"),
+        tr("JPEG (*.jpg)"),
     };
 }
 
@@ -92,23 +102,18 @@ ExportFieldKind caseFieldKind(const QString &header)
         return ExportFieldKind::Other;
     }
 }
-} // namespace
 
-bool TMain::confirmRenamedTarget(const QString &typedName, const QString &fileName)
+// Asks before a file the extension rules renamed replaces an existing one; false: keep it.
+bool confirmRenamedTarget(const QString &typedName, const QString &fileName)
 {
     if (QFileInfo(typedName).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath()
         || !QFileInfo::exists(fileName))
         return true;
     return AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)));
 }
+} // namespace
 
-void TMain::PrintTheGrid(const QString &title, const QTableView *grid)
-{
-    if (grid)
-        PrintTheGrid(title, GridTableFromView(*grid));
-}
-
-void TMain::PrintTheGrid(const QString &title, const GridTable &grid)
+void PrintTheGrid(const QString &title, const GridTable &grid)
 {
     LastPrintTitle = title;
     QString printed = LastPrintTitle;
@@ -122,13 +127,7 @@ void TMain::PrintTheGrid(const QString &title, const GridTable &grid)
         ShowError(tr("The table could not be printed."));
 }
 
-bool TMain::SaveTableToDisk(const QString &title, const QTableView *grid, bool askOpen, QString &fileName)
-{
-    fileName.clear();
-    return grid && SaveTableToDisk(title, GridTableFromView(*grid), askOpen, fileName);
-}
-
-bool TMain::SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, QString &fileName)
+bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, QString &fileName)
 {
     fileName.clear();
     const QStringList filters = tableFilters();
@@ -212,7 +211,7 @@ bool TMain::SaveTableToDisk(const QString &title, const GridTable &grid, bool as
     return true;
 }
 
-void TMain::SaveChartToDisk(OutputChart &chart)
+void SaveChartToDisk(OutputChart &chart)
 {
     const QStringList filters = chartFilters();
     QString filter = filters.constFirst();
@@ -229,7 +228,7 @@ void TMain::SaveChartToDisk(OutputChart &chart)
         ShowError(error);
 }
 
-void TMain::SavePicture(const QImage &picture)
+void SavePicture(const QImage &picture)
 {
     if (picture.isNull()) {
         ShowInfo(tr("There is no picture to save."));
@@ -242,16 +241,14 @@ void TMain::SavePicture(const QImage &picture)
         return;
     SaveChartDlgFolder = QFileInfo(file).absolutePath();
     const int index = filterIndex(filters, filter, 1);
-    const QString typed = file;
-    const QString ext = index == 2 ? u".BMP"_s : index == 3 ? u".JPG"_s : u".PNG"_s;
-    if (!confirmRenamedTarget(typed, ChangeFileExt(typed, ext)))
+    if (!confirmRenamedTarget(file, PictureFileName(file, index)))
         return;
     QString error;
     if (!SavePictureFile(picture, index, file, &error))
         ShowError(error);
 }
 
-void TMain::PrintGraphic(const QImage &picture)
+void PrintGraphic(const QImage &picture)
 {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
         ShowInfo(tr("There is no picture to print."));
