@@ -36,6 +36,9 @@ add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
 add_seeds triple_s_reader "$here/corpus/triple_s_reader"
 add_seeds ris_reader "$here/corpus/ris_reader"
+add_seeds ethnograph_files "$here/corpus/ethnograph_files"
+add_seeds transana_export "$here/corpus/transana_export"
+add_seeds n6_project "$here/corpus/n6_project"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -53,6 +56,9 @@ targets=(
     side_database:150
     triple_s_reader:5000
     ris_reader:3000
+    ethnograph_files:5000
+    transana_export:3000
+    n6_project:5000
 )
 failed=0
 for entry in "${targets[@]}"; do
