@@ -3,7 +3,6 @@
 #include "exchange/import/import_support.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_writer.h"
-#include "store/coding/coding_marks.h"
 #include "store/coding/import_codebook.h"
 #include "store/progress.h"
 
@@ -57,6 +56,7 @@ ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFol
     const int category = codebook.addCategory(tr("Codebook"));
     QHash<QString, QString> codeNames;   // the code as read -> its name in the codebook
     ImportReport report;
+    const ImportMarkNamer markName(options);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files.at(i);
         ShowProgress(tr("Importing %1").arg(shortName(file)), true, 100.0 * double(i) / double(files.size()));
@@ -84,7 +84,7 @@ ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFol
                                .arg(read.lines.size()));
                 continue;
             }
-            placements.append({from, to, NewCodingMarkNameWithoutMemo(*name, options.coder)});
+            placements.append({from, to, markName(*name)});
         }
         if (!placements.isEmpty())
             document.insertMarks(MarkKind::Bookmark, placements);

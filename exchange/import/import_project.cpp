@@ -1,10 +1,21 @@
 #include "exchange/import/import_support.h"
 
+#include "store/coding/coding_marks.h"
 #include "store/coding/import_codebook.h"
+#include "store/random_id.h"
 
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
+
+ImportMarkNamer::ImportMarkNamer(const OutsideImportOptions &options) : m_day(TodayNumber()), m_coder(options.coder)
+{
+}
+
+QString ImportMarkNamer::operator()(const QString &code) const
+{
+    return CodingMarkNameWithoutMemo(code, m_day, m_coder, NewRandomId());
+}
 
 NewVariable ImportVariable(const QString &name, NewVariableKind kind, const QStringList &valueLabels)
 {

@@ -155,12 +155,10 @@ QString BlankLineControls(const QString &text)
 void SetPlainLines(QTextDocument *document, const QStringList &lines)
 {
     document->clear();
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        cursor.insertText(BlankLineControls(lines.at(i)));
-    }
-    cursor.endEditBlock();
+    QString text;
+    for (const QString &line : lines)
+        text += BlankLineControls(line) + u'\n';
+    text.chop(1);
+    // One insertion: a line feed makes a paragraph, and the document follows one change, not one a line.
+    QTextCursor(document).insertText(text);
 }

@@ -28,6 +28,19 @@ struct OutsideImportOptions
 class ImportCodebook;
 class ImportReport;
 
+// Names the codings of one import (CodingMarkNameWithoutMemo): the day the import started, its coder and a
+// new id for each.
+class ImportMarkNamer
+{
+public:
+    explicit ImportMarkNamer(const OutsideImportOptions &options);
+    QString operator()(const QString &code) const;
+
+private:
+    QString m_day;
+    QString m_coder;
+};
+
 // Creates the new case table of an import; false with the outcome's error "Unable to create data file"
 // and the reason (nothing is then left in the folder).
 [[nodiscard]] bool CreateImportTable(WorkBaseBuilder &builder, const QList<NewVariable> &variables,

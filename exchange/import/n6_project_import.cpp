@@ -5,7 +5,6 @@
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtl/codepage.h"
-#include "store/coding/coding_marks.h"
 #include "store/coding/import_codebook.h"
 #include "store/progress.h"
 #include "store/text/utf8_files.h"
@@ -66,6 +65,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         return outcome;
     }
     ImportReport report;
+    const ImportMarkNamer markName(options);
     QStringList indexLines;
     const QString indexSys = FindPathCaseAside(database, u"IndexSys"_s);
     QString error;
@@ -210,7 +210,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
                     report.add(passageText(indexed) + u": "_s + why);
                     continue;
                 }
-                placements.append({from, to, NewCodingMarkNameWithoutMemo(indexed.code, options.coder)});
+                placements.append({from, to, markName(indexed.code)});
             }
         }
         placedDocuments.insert(entry.name);

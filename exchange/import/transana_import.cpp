@@ -4,7 +4,6 @@
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
-#include "store/coding/coding_marks.h"
 #include "store/coding/import_codebook.h"
 #include "store/progress.h"
 
@@ -113,6 +112,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
             return outcome;
     }
     ImportReport report;
+    const ImportMarkNamer markName(options);
 
     // The clips by episode, each episode's from the last start to the first; a clip whose episode or
     // start is no number cannot be placed.
@@ -180,11 +180,11 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         QStringList names;
         for (const TransanaExport::ClipKeyword *keyword : keywordsOfClip.value(numberKey(clip.num))) {
             const QString code = keywordCodes.value(keyword->group + u'\t' + keyword->keyword, keyword->keyword);
-            names << NewCodingMarkNameWithoutMemo(code, options.coder);
+            names << markName(code);
         }
         if (const auto collection = collectionCodes.constFind(numberKey(clip.collectNum));
             collection != collectionCodes.constEnd())
-            names << NewCodingMarkNameWithoutMemo(*collection, options.coder);
+            names << markName(*collection);
         return names;
     };
 
