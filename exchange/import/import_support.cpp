@@ -120,6 +120,30 @@ QString FileBesideCaseAside(const QString &file, const QString &extension)
     return {};
 }
 
+QString CaseAsideFolder::find(const QString &relative) const
+{
+    if (m_folder.isEmpty())
+        return {};
+    if (relative.contains(u'/') || relative.contains(u'\\') || relative.contains(u':'))
+        return FindPathCaseAside(m_folder, relative);
+    if (relative.isEmpty() || relative == u"."_s || relative == u".."_s)
+        return {};
+    const QDir dir(m_folder);
+    if (QFileInfo::exists(dir.filePath(relative)))
+        return dir.filePath(relative);
+    if (!m_listed) {
+        m_listed = true;
+        const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                QDir::Name);
+        for (const QString &name : names) {
+            if (!m_names.contains(name.toUpper()))
+                m_names.insert(name.toUpper(), name);
+        }
+    }
+    const auto found = m_names.constFind(relative.toUpper());
+    return found == m_names.constEnd() ? QString() : dir.filePath(*found);
+}
+
 QStringList FilesWithExtension(const QString &folder, const QString &extension)
 {
     const QString wanted = extension.startsWith(u'.') ? extension.mid(1) : extension;

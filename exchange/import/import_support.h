@@ -90,6 +90,22 @@ private:
 // none, and for an absolute path or a part "." or ".." (nothing outside the folder is ever read).
 QString FindPathCaseAside(const QString &folder, const QString &relative);
 
+// A folder of an outside project whose files are found by name without regard to case, as
+// FindPathCaseAside finds them; the folder is listed once, however many names are looked up.
+class CaseAsideFolder
+{
+public:
+    // '' when the folder is not there: nothing is found in it.
+    explicit CaseAsideFolder(const QString &folder) : m_folder(folder) {}
+    // The file or folder the relative path names below the folder; '' when none.
+    QString find(const QString &relative) const;
+
+private:
+    QString m_folder;
+    mutable bool m_listed = false;
+    mutable QHash<QString, QString> m_names;   // upper-cased name -> name
+};
+
 // The largest outside file an importer reads into memory.
 inline constexpr qint64 MaxOutsideFileSize = qint64(256) * 1024 * 1024;
 // Reads a whole outside file of at most MaxOutsideFileSize bytes; false with the reason (naming the file).

@@ -74,6 +74,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
     const QList<N6Node> nodes = ReadN6IndexTree(indexLines.mid(1));
 
     // The codebook: a node with children that are kept is a category, any other node a code.
+    const CaseAsideFolder memos(FindPathCaseAside(database, u"NODEMEMS"_s));
     ImportCodebook codebook(options.cycleColours, ImportHueStep::AfterEachCode);
     QList<int> keptChildren(nodes.size(), 0);
     for (const N6Node &node : nodes) {
@@ -89,7 +90,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
             continue;
         QString description = node.definition;
         if (!Trim(node.memoFile).isEmpty()) {
-            const QString memo = FindPathCaseAside(database, u"NODEMEMS/"_s + node.memoFile);
+            const QString memo = memos.find(node.memoFile);
             error.clear();
             const QString text = memo.isEmpty() ? QString() : readText(memo, &error);
             if (memo.isEmpty() || !error.isEmpty())
@@ -122,13 +123,13 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
     };
     QList<DocumentEntry> documents;
     LabelCodes names;
-    const QString docFiles = FindPathCaseAside(database, u"DOCFILES"_s);
+    const CaseAsideFolder docFiles(FindPathCaseAside(database, u"DOCFILES"_s));
     for (qsizetype i = 1; i < documentLines.size(); ++i) {
         QString name;
         QString file;
         if (!ParseN6DocumentLine(documentLines.at(i), name, file))
             continue;
-        const QString path = docFiles.isEmpty() || Trim(file).isEmpty() ? QString() : FindPathCaseAside(docFiles, file);
+        const QString path = Trim(file).isEmpty() ? QString() : docFiles.find(file);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             report.add(tr("Document %1: its file %2 is missing").arg(name, file));
             continue;
@@ -144,7 +145,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         return outcome;
     auto discard = qScopeGuard([&builder] { builder.discard(); });
 
-    const QString docFacts = FindPathCaseAside(database, u"DOCFACTS"_s);
+    const CaseAsideFolder docFacts(FindPathCaseAside(database, u"DOCFACTS"_s));
     QSet<QString> placedDocuments;
     QSet<QString> ambiguous;
     for (qsizetype d = 0; d < documents.size(); ++d) {
@@ -178,8 +179,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
             placedDocuments.insert(entry.name);
             bool unitsComplete = true;
             QList<qint64> units;
-            const QString facts = docFacts.isEmpty() ? QString()
-                                                     : FindPathCaseAside(docFacts, QFileInfo(entry.file).fileName());
+            const QString facts = docFacts.find(QFileInfo(entry.file).fileName());
             if (!facts.isEmpty())
                 units = ReadN6TextUnits(readText(facts, &error), &unitsComplete);
             QList<qint64> starts;

@@ -78,8 +78,14 @@ TEST_F(OutsideImport, PathsAreFoundCaseAsideAndNeverOutsideTheirFolder)
         {u"missing.txt"_s, QString()},
         {QString(), QString()},
     };
-    for (const auto &c : cases)
+    const CaseAsideFolder folder(root);
+    for (const auto &c : cases) {
         EXPECT_EQ(FindPathCaseAside(root, c.relative), c.expected) << c.relative.toStdString();
+        EXPECT_EQ(folder.find(c.relative), c.expected) << c.relative.toStdString();
+    }
+    EXPECT_EQ(folder.find(u".."_s), QString());
+    EXPECT_EQ(folder.find(u"SUB DIR"_s), root + u"/Sub Dir"_s);
+    EXPECT_EQ(CaseAsideFolder(QString()).find(u"Sub Dir"_s), QString());
 }
 
 } // namespace
