@@ -68,6 +68,17 @@ void ExpectSameAsPandas(const QString &file)
     }
 }
 
+// Writes bytes as file and opens it, which must fail; returns the messages shown.
+QStringList RefusedWith(const QString &file, const QByteArray &bytes, ScriptedAnswerer &answerer)
+{
+    WriteAll(file, bytes);
+    answerer.clear();
+    TStataObj stata;
+    EXPECT_FALSE(stata.OpenFile(file));
+    EXPECT_EQ(stata.VarCount, 0);
+    return answerer.texts();
+}
+
 } // namespace
 
 // Files written by others
@@ -323,13 +334,8 @@ TEST_F(Fixture, StataOtherVersionsAreRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = path(QString::fromLatin1(c.name) + u".dta"_s);
-        WriteAll(file, c.bytes);
-        answerer().clear();
-        TStataObj stata;
-        EXPECT_FALSE(stata.OpenFile(file));
-        EXPECT_EQ(answerer().texts(), QStringList{u"Invalid file or version."_s});
-        EXPECT_EQ(stata.VarCount, 0);
+        EXPECT_EQ(RefusedWith(path(QString::fromLatin1(c.name) + u".dta"_s), c.bytes, answerer()),
+                  QStringList{u"Invalid file or version."_s});
     }
     answerer().clear();
     TStataObj stata;
@@ -444,10 +450,7 @@ TEST_F(Fixture, StataHeaderAndLongStringsAreCheckedBeforeReading)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = path(QString::fromLatin1(c.name) + u".dta"_s);
-        WriteAll(file, c.bytes);
-        answerer().clear();
-        TStataObj stata;
-        EXPECT_FALSE(stata.OpenFile(file));
-        EXPECT_EQ(answerer().texts(), QStringList{u"Cannot read the Stata file %1: %2"_s.arg(QFileInfo(file).fileName(), c.message)});
+        EXPECT_EQ(RefusedWith(file, c.bytes, answerer()),
+                  QStringList{u"Cannot read the Stata file %1: %2"_s.arg(QFileInfo(file).fileName(), c.message)});
     }
 }
