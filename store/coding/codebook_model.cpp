@@ -373,14 +373,17 @@ QString CodebookModel::ItemLine(int index, bool library) const
 {
     const CodebookItem &it = item(index);
     const QString colour = QString::number(qint32(it.colour));
+    // Reading takes one leading U+00A0 off a name (it guards a leading double quote): a name that starts
+    // with one gets one more, so that it reads back whole.
+    const QString name = it.text.startsWith(Marker::QuoteGuard) ? Marker::QuoteGuard + it.text : it.text;
     if (!it.isCode()) {
-        QString line = RepeatChar(u'\t', level(index)) + it.text + u'\t' + QString::number(it.state);
+        QString line = RepeatChar(u'\t', level(index)) + name + u'\t' + QString::number(it.state);
         if (!library)
             line += u'\t' + GetEncodedColumn(index, DescriptionColumn) + u'\t' + colour;
         return line;
     }
     // A code at the top stays a code line: it reads back at the top.
-    return RepeatChar(u'\\', std::max(level(index), 1)) + it.text + u'\t' + GetEncodedColumn(index, DescriptionColumn)
+    return RepeatChar(u'\\', std::max(level(index), 1)) + name + u'\t' + GetEncodedColumn(index, DescriptionColumn)
            + u'\t' + GetEncodedColumn(index, CreationStampColumn) + u'\t' + GetEncodedColumn(index, KeywordsColumn)
            + u'\t' + colour + u'\t' + QString::number(it.state) + u'\t' + GetEncodedColumn(index, ShortcutColumn)
            + u'\t' + GetEncodedColumn(index, FifthColumn);
