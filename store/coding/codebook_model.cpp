@@ -399,6 +399,20 @@ QStringList CodebookModel::CodebookLines(bool library) const
     return lines;
 }
 
+namespace {
+
+// A name as a codebook line holds it: less the guard of a leading double quote, and less any line break a
+// damaged file left in it (the settings file would write it back as a line-break marker, another name).
+QString nameFromLine(const QString &field)
+{
+    QString name = ProtectLeadingQuote(field, false);
+    name.remove(u'\r');
+    name.remove(u'\n');
+    return name;
+}
+
+} // namespace
+
 void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
 {
     if (!merge) {
@@ -458,7 +472,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
                 const int parentId = lineLevel == 0 ? -1 : parentFor(current, lineLevel);
                 const LineFields fields(line);
                 CodebookItem category;
-                category.text = ProtectLeadingQuote(fields.field(lineLevel + 1), false);
+                category.text = nameFromLine(fields.field(lineLevel + 1));
                 if (category.text.isEmpty())
                     continue;
                 QString stateText = fields.field(lineLevel + 2);
@@ -494,7 +508,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
             const QString rest = line.mid(lineLevel);
             const LineFields fields(rest);
             CodebookItem code;
-            code.text = ProtectLeadingQuote(fields.field(1), false);
+            code.text = nameFromLine(fields.field(1));
             if (code.text.isEmpty())
                 continue;
             if (merge && existingCategories.contains(code.text.toUpper()))

@@ -348,6 +348,10 @@ TEST_F(CodebookStorageTest, NamesOfNoBreakSpacesComeBackWhole)
         for (int i = 0; i < model.count(); ++i)
             EXPECT_EQ(library.item(i).text, model.item(i).text) << i;
     }
+
+    // A line break a damaged file left inside a name does not stay (written back, it would be another name).
+    model.ParseCodebook({Category(0, u"Broken"_s), Code(1, u"line\rbreak"_s)}, false);
+    EXPECT_EQ(Outline(model), (QStringList{u"Broken 0"_s, u"  linebreak 2"_s}));
 }
 
 TEST(CodebookColours, CodesOrCodersGiveTheColours)
