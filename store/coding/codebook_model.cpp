@@ -411,6 +411,15 @@ QString nameFromLine(const QString &field)
     return name;
 }
 
+// The upper-cased name a line gives its item, to find the item a line names: the name as it is read, so
+// that a name written with its guard finds the item it was written from.
+QString parsedLineKey(const QString &line)
+{
+    const int prefix = prefixLength(line);
+    const qsizetype tab = line.indexOf(u'\t', prefix);
+    return nameFromLine(tab < 0 ? line.mid(prefix) : line.mid(prefix, tab - prefix)).toUpper();
+}
+
 } // namespace
 
 void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
@@ -435,7 +444,8 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
         if (merge && !it.isCode())
             existingCategories.insert(upper);
     }
-    const auto exists = [&](const QString &name) { return exactNames.contains(name); };
+    // A name made unique is checked as it will be read (less its guard).
+    const auto exists = [&](const QString &name) { return exactNames.contains(nameFromLine(name)); };
     byUpperName.reserve(qsizetype(m_nodes.size()) + lines.size());
     exactNames.reserve(qsizetype(m_nodes.size()) + lines.size());
     const auto added = [&](int id) {
@@ -458,7 +468,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
             QString line = original;
             if (Trim(line).isEmpty())
                 continue;
-            const auto found = byUpperName.constFind(lineKey(line));
+            const auto found = byUpperName.constFind(parsedLineKey(line));
             const int foundId = found == byUpperName.constEnd() ? -1 : *found;
             if (!line.startsWith(u'\\')) {
                 if (foundId >= 0) {

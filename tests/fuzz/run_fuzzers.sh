@@ -39,7 +39,7 @@ add_seeds search_expression "$here/corpus/search_expression"
 add_seeds project_texts "$here/corpus/project_texts" "$root/tests/data/variables/label_with_tab.project_files"
 add_seeds backup_restore "$root/tests/data/backup"
 add_seeds old_project "$here/corpus/old_project"
-add_seeds codebook_library
+add_seeds codebook_library "$here/corpus/codebook_library"
 add_seeds document_imports "$here/corpus/document_imports"
 # Inputs that hold more than one file or a choice of reader: the fixture with what the target expects in
 # front (the reader's number, or the empty structure and value-label texts before a settings file).

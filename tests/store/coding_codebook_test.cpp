@@ -349,6 +349,11 @@ TEST_F(CodebookStorageTest, NamesOfNoBreakSpacesComeBackWhole)
             EXPECT_EQ(library.item(i).text, model.item(i).text) << i;
     }
 
+    // Merged into itself, the library adds nothing: a name written with its guard finds its item.
+    const int items = model.count();
+    model.ParseCodebook(model.CodebookLines(true), true);
+    EXPECT_EQ(model.count(), items) << Outline(model).join(u'|').toStdString();
+
     // A line break a damaged file left inside a name does not stay (written back, it would be another name).
     model.ParseCodebook({Category(0, u"Broken"_s), Code(1, u"line\rbreak"_s)}, false);
     EXPECT_EQ(Outline(model), (QStringList{u"Broken 0"_s, u"  linebreak 2"_s}));
