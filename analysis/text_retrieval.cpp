@@ -183,17 +183,19 @@ private:
         return true;
     }
 
-    // Counts the terms of one unit: the sum of the counters, and whether the unit is a hit.
-    int countUnit(QStringView text, bool &isHit)
+    // Decides one unit: true for a hit that shows some text, with the sum of the term counters and the
+    // unit's cleaned text.
+    bool isHit(QStringView text, int &count, QString &clean)
     {
-        if (m_request.retrieveAll) {
-            isHit = true;
-            return 0;
+        count = 0;
+        if (!m_request.retrieveAll) {
+            m_search.ResetCounters();
+            count = m_search.CountTerms(text);
+            if (!m_search.Verdict())
+                return false;
         }
-        m_search.ResetCounters();
-        const int count = m_search.CountTerms(text);
-        isHit = m_search.Verdict();
-        return count;
+        clean = CleanUnitText(text.toString());
+        return !clean.isEmpty();
     }
 
     QString highlighted(const QString &cleanText) const
@@ -260,12 +262,9 @@ private:
                     continue;
             }
             const QString text = ParagraphUnitText(block);
-            bool isHit = false;
-            const int count = countUnit(text, isHit);
-            if (!isHit)
-                continue;
-            const QString clean = CleanUnitText(text);
-            if (clean.isEmpty())
+            int count = 0;
+            QString clean;
+            if (!isHit(text, count, clean))
                 continue;
             HitLocator locator{RetrievalUnit::Paragraphs, m_record, variable, number, 0, 0, {}};
             addHit(locator, variable, QString::number(number), count, clean, highlighted(clean));
@@ -296,12 +295,9 @@ private:
                 if (uncodedOnly && OverlapsCodedRange(from, to, PlainTextOfRange(&m_document, from, to), codedRanges))
                     continue;
                 const QString sentence = text.mid(piece.start, piece.size());
-                bool isHit = false;
-                const int count = countUnit(sentence, isHit);
-                if (!isHit)
-                    continue;
-                const QString clean = CleanUnitText(sentence);
-                if (clean.isEmpty())
+                int count = 0;
+                QString clean;
+                if (!isHit(sentence, count, clean))
                     continue;
                 HitLocator locator{RetrievalUnit::Sentence, m_record, variable, paragraph, from - block.position(),
                                    to - from, {}};
@@ -326,12 +322,9 @@ private:
             if (m_request.selectedCodesOnly && !m_selectedCodes.contains(code.toUpper()))
                 continue;
             const QString text = WithoutMarkCharacters(MarkText(&m_document, mark));
-            bool isHit = false;
-            const int count = countUnit(text, isHit);
-            if (!isHit)
-                continue;
-            const QString clean = CleanUnitText(text);
-            if (clean.isEmpty())
+            int count = 0;
+            QString clean;
+            if (!isHit(text, count, clean))
                 continue;
             HitLocator locator{RetrievalUnit::CodedSegments, m_record, variable, 0, 0, 0, mark.name};
             addHit(locator, variable, code, count, clean, highlighted(clean));
