@@ -69,6 +69,12 @@ void RetrievalHitModel::setNotFound(int row, bool notFound)
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void RetrievalHitModel::setLocator(int row, const HitLocator &locator)
+{
+    if (row >= 0 && row < m_hits.size())
+        m_hits[row].locator = locator;
+}
+
 GridTable RetrievalHitModel::gridTable(bool locatorAtEnd, const QList<int> &columnWidths) const
 {
     GridTable grid;

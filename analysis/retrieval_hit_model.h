@@ -53,6 +53,8 @@ public:
     void insertHit(int row, const RetrievalHit &hit);
     // Marks a row's hit as not found in its document.
     void setNotFound(int row, bool notFound = true);
+    // Gives a row's hit a new locator (its text moved in its document).
+    void setLocator(int row, const HitLocator &locator);
 
     // The list as the output routines read it: a header row of the titles, then one row per hit; the
     // locators in a hidden column first (atEnd false) or last (atEnd true). Cells keep their markup.

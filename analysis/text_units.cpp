@@ -125,3 +125,27 @@ std::optional<HitSpan> ResolveHitSpan(const QTextDocument *document, const Retri
     }
     return std::nullopt;
 }
+
+HitLocator LocatorAfterMarks(const QTextDocument *document, const HitLocator &locator,
+                             const QList<MarkPlacement> &placements)
+{
+    if (!document || locator.unit != RetrievalUnit::Sentence)
+        return locator;
+    const QTextBlock block = document->findBlockByNumber(locator.paragraph - 1);
+    if (!block.isValid())
+        return locator;
+    // An object put in at position p stands before the character that was at p.
+    const int paragraphStart = block.position();
+    const int first = paragraphStart + locator.offset;
+    const int last = first + locator.length - 1;
+    HitLocator moved = locator;
+    for (const MarkPlacement &placement : placements) {
+        for (const int at : {placement.from, placement.to}) {
+            if (at >= paragraphStart && at <= first)
+                ++moved.offset;
+            else if (at > first && at <= last)
+                ++moved.length;
+        }
+    }
+    return moved;
+}

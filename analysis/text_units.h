@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/retrieval_hit.h"
+#include "platform/richtext/rich_text_document.h"
 
 #include <QList>
 #include <QString>
@@ -58,3 +59,9 @@ struct HitSpan
 // paragraph or span differs from the hit's text (the document changed since the search), the mark is
 // gone.
 std::optional<HitSpan> ResolveHitSpan(const QTextDocument *document, const RetrievalHit &hit);
+
+// A hit's locator once coding marks are put into its document at the placements (positions before the
+// insertion: each puts a start object at its from and an end object at its to). A sentence's span follows
+// its text; the other units' locators name no position and stay as they are.
+HitLocator LocatorAfterMarks(const QTextDocument *document, const HitLocator &locator,
+                             const QList<MarkPlacement> &placements);

@@ -408,3 +408,44 @@ TEST_F(TextRetrievalScan, StoppingKeepsTheHitsFoundSoFar)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LocatorAfterMarks, SentencesFollowTheirTextWhenHitsOfTheirParagraphAreCoded)
+{
+    RichTextDocument document;
+    document.setPlainText(u"Intro.\nFirst one here.  Second one here. Third one here."_s);
+    std::vector<int> positions;
+    const QTextBlock block = document.findBlockByNumber(1);
+    const QString text = ParagraphUnitText(block, &positions);
+    QList<RetrievalHit> hits;
+    for (const TextSpan &span : SentenceSpans(text)) {
+        RetrievalHit hit;
+        hit.text = text.mid(span.start, span.size());
+        const int from = positions[size_t(span.start)];
+        hit.locator = {RetrievalUnit::Sentence, 1, u"DOC"_s, 2, from - block.position(), int(span.size()), {}};
+        hits.append(hit);
+    }
+    ASSERT_EQ(hits.size(), 3);
+    // The second sentence is coded, then the first; every hit is found again after each coding.
+    for (const int coded : {1, 0}) {
+        const std::optional<HitSpan> span = ResolveHitSpan(&document, hits.at(coded));
+        ASSERT_TRUE(span.has_value());
+        const QList<MarkPlacement> placements{{span->from, span->to, u"Code:1&anna%^AAAAAAAA%1"_s.arg(coded)}};
+        QList<HitLocator> moved;
+        for (const RetrievalHit &hit : std::as_const(hits))
+            moved.append(LocatorAfterMarks(&document, hit.locator, placements));
+        document.insertMarks(MarkKind::Bookmark, placements);
+        for (qsizetype i = 0; i < hits.size(); ++i) {
+            EXPECT_FALSE(ResolveHitSpan(&document, hits.at(i)).has_value() && i > coded) << "unmoved " << i;
+            hits[i].locator = moved.at(i);
+            EXPECT_TRUE(ResolveHitSpan(&document, hits.at(i)).has_value()) << "after coding " << coded << ", hit " << i;
+        }
+    }
+    // Coded twice, the first sentence lies inside its mark: its span is the coded text.
+    const std::optional<HitSpan> first = ResolveHitSpan(&document, hits.at(0));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(PlainTextOfRange(&document, first->from, first->to), u"First one here."_s);
+}
+
+} // namespace
