@@ -251,6 +251,7 @@ void TSearchDlg::createSearchPage()
     ExpressionStr->setMaxVisibleItems(HistorySize);
     ExpressionStr->setMaxCount(HistorySize);
     ExpressionStr->setInsertPolicy(QComboBox::NoInsert);
+    ExpressionStr->installEventFilter(this);
     ExpressionStr->lineEdit()->installEventFilter(this);
     ThesaurusBtn = Button(u"ThesaurusBtn"_s, tr("Thesaurus Search"), page);
     auto *expressionRow = new QHBoxLayout;
@@ -532,7 +533,9 @@ bool TSearchDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == ExpressionStr->lineEdit() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        // The box hands its keys to its line edit itself, past any filter of the line edit: both are watched.
+        const bool expressionBox = watched == ExpressionStr || watched == ExpressionStr->lineEdit();
+        if (expressionBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (RunBtn->isEnabled())
                 RunBtnClick();
             return true;

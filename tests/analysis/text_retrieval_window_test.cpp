@@ -196,10 +196,11 @@ protected:
     void search(const QString &expression, RetrievalUnit unit = RetrievalUnit::Paragraphs)
     {
         child<QComboBox>(u"SearchUnit"_s)->setCurrentIndex(int(unit));
-        QLineEdit *edit = child<QComboBox>(u"ExpressionStr"_s)->lineEdit();
-        edit->clear();
-        QTest::keyClicks(edit, expression);
-        QTest::keyClick(edit, Qt::Key_Return);
+        // Typed into the box, as the keys reach it from the keyboard.
+        auto *box = child<QComboBox>(u"ExpressionStr"_s);
+        box->lineEdit()->clear();
+        QTest::keyClicks(box, expression);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     const RetrievalHitModel &hits() const { return m_dialog->Hits(); }
