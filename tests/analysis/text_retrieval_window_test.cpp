@@ -374,3 +374,28 @@ TEST_F(TextRetrievalWindow, TheHistoryKeepsTwentyExpressionsNewestFirst)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextRetrievalWindow, CodingAllHitsOfADocumentsSearchCodesEachWholeDocumentOnce)
+{
+    addCase(u"Anna"_s, u"Pay was low.\nThen pay rose."_s);
+    addCase(u"Ben"_s, u"Nothing."_s);
+    addCase(u"Cleo"_s, u"Pay."_s);
+    open();
+    ScriptedAnswerer answerer;
+    search(u"pay"_s, RetrievalUnit::Documents);
+    ASSERT_EQ(hits().hitCount(), 2);
+    chooseCode(u"Pay"_s);
+    answerer.answerMessages({mrYes});
+    QTest::mouseClick(child<QPushButton>(u"codeallbtn"_s), Qt::LeftButton);
+    EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to code all 2 hits?"_s});
+    const QList<std::pair<QString, QString>> anna = m_window->codings(1);
+    ASSERT_EQ(anna.size(), 1);
+    EXPECT_EQ(anna.first().first, u"Pay was low.\r\nThen pay rose."_s);
+    EXPECT_TRUE(m_window->codings(2).isEmpty());
+    ASSERT_EQ(m_window->codings(3).size(), 1);
+    EXPECT_EQ(m_window->codings(3).first().first, u"Pay."_s);
+}
+
+} // namespace

@@ -166,7 +166,8 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(window->CodePanel->isVisible());
     EXPECT_TRUE(window->WPToolBar1->isVisible());
     EXPECT_EQ(shownTitles(window->menuBar()),
-              (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s, u"Help1"_s}));
+              (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s,
+                           u"RetrievalMenu"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(window->VariablesMenu),
               (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
