@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -102,6 +103,14 @@ HitGridView::HitGridView(QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * CellMargin + 2);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_rowFit = new QTimer(this);
+    m_rowFit->setSingleShot(true);
+    m_rowFit->setInterval(150);
+    connect(m_rowFit, &QTimer::timeout, this, &HitGridView::fitRowHeights);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_multiLine)
+            m_rowFit->start();
+    });
 }
 
 void HitGridView::setMultiLine(bool multiLine)

@@ -4,6 +4,7 @@
 #include <QTableView>
 
 class QTextDocument;
+class QTimer;
 
 // The table view of a retrieval hit list (a RetrievalHitModel): one row a hit, whole rows selected, the
 // words that matched drawn bold from the cells' "<B>" ... "</B>" markup, hits not found again drawn
@@ -49,4 +50,6 @@ public:
 
 private:
     bool m_multiLine = false;
+    // Refits the row heights once a column has been resized (in multi-line mode, where they follow widths).
+    QTimer *m_rowFit = nullptr;
 };
