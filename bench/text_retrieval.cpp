@@ -11,7 +11,8 @@
 //   BM_SelectHitInLargeDocument    a sentence hit near the end, then one near the start, of a shown document
 //                                  of 3,000,000 characters with 2,000 codings selected in the main window
 //                                  (goal: under 20 ms): select_ms the case, the span found and selected,
-//                                  painted_ms until the main window has repainted the editor and its margin
+//                                  painted_ms until the main window has repainted the editor and its margin;
+//                                  caret_only_painted_ms the same jumps with the caret only, for comparison
 
 #include "bench_project_window.h"
 #include "coded_rtf.h"
@@ -234,6 +235,20 @@ void BM_SelectHitInLargeDocument(benchmark::State &state)
     state.counters["select_ms"] = runs > 0 ? selecting / runs : 0;
     state.counters["painted_ms"] = runs > 0 ? total / runs : 0;
     state.counters["chars"] = services->CurrentDocLength();
+
+    // The same two places with the caret only (no hit, no selection): what the main window's repaint after
+    // a jump costs by itself.
+    double caretOnly = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<HitSpan> span = ResolveHitSpan(services->ShownDocument(), targets[i % 2]);
+        QElapsedTimer clock;
+        clock.start();
+        if (span)
+            services->SelectDocumentSpan(span->from, span->from);
+        QApplication::processEvents();
+        caretOnly += double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["caret_only_painted_ms"] = runs > 0 ? caretOnly / runs : 0;
 }
 
 void printComparison()
