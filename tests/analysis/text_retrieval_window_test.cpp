@@ -25,6 +25,7 @@
 #include "support/test_environment.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -396,6 +397,36 @@ TEST_F(TextRetrievalWindow, CodingAllHitsOfADocumentsSearchCodesEachWholeDocumen
     EXPECT_TRUE(m_window->codings(2).isEmpty());
     ASSERT_EQ(m_window->codings(3).size(), 1);
     EXPECT_EQ(m_window->codings(3).first().first, u"Pay."_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextRetrievalWindow, AColumnDraggedElsewhereStaysThereForTheNextRunsAndWindows)
+{
+    addCase(u"Anna"_s, u"Work is hard."_s);
+    TSearchDlg &dialog = open();
+    ScriptedAnswerer answerer;
+    search(u"work"_s);
+    auto *grid = child<QTableView>(u"HitGrid"_s);
+    const QStringList before = hits().titles();
+    ASSERT_EQ(before.indexOf(u"Case"_s), 1);
+    // "Case" dragged behind "Text".
+    grid->horizontalHeader()->moveSection(1, int(before.indexOf(u"Text"_s)));
+    const QStringList moved{u"Case #"_s, u"Variable"_s, u"Paragraph"_s, u"Nb hits"_s, u"Text"_s, u"Case"_s};
+    EXPECT_EQ(hits().titles(), moved);
+    EXPECT_EQ(hits().index(0, 5).data().toString(), u"Anna"_s) << "the cells follow their column";
+    EXPECT_EQ(grid->horizontalHeader()->logicalIndex(5), 5) << "the list holds the order the header shows";
+    search(u"hard"_s);
+    EXPECT_EQ(hits().titles(), moved);
+
+    // Kept with the window when it closes, read back by the next one.
+    dialog.reject();
+    open();
+    search(u"work"_s);
+    EXPECT_EQ(hits().titles(), moved);
+    EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
 } // namespace
