@@ -1,7 +1,10 @@
 #include "exchange/forms/importers.h"
 
+#include "exchange/forms/import_ris_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/ris_file.h"
+#include "exchange/import/triple_s.h"
 
 namespace {
 
@@ -12,9 +15,30 @@ ImportOutcome runDelimited(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes()};
 }
 
+ImportOutcome runTripleS(const ImportJob &job)
+{
+    const TripleSImportResult imported = ImportTripleS(job.source, job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, {}};
+}
+
+ImportOutcome runRis(const ImportJob &job)
+{
+    TImportRISDlg dialog;
+    if (!dialog.Execute(job.source)) {
+        const RisScan &scan = dialog.scan();
+        // Cancel and Stop say nothing; a file that cannot be read says why.
+        const bool failed = !scan.ok && !scan.stopped;
+        return {false, !failed, failed ? scan.error : QString(), {}};
+    }
+    const RisImportResult imported = ImportRisFile(job.source, job.workFolder, dialog.scan(), dialog.options());
+    return {imported.ok, imported.stopped, imported.error, {}};
+}
+
 } // namespace
 
 void InstallImporters()
 {
     RegisterImporter(Importer::Delimited, runDelimited);
+    RegisterImporter(Importer::TripleS, runTripleS);
+    RegisterImporter(Importer::Ris, runRis);
 }
