@@ -5,6 +5,7 @@
 #include "analysis/retrieval_hit_model.h"
 #include "analysis/text_retrieval.h"
 #include "analysis/thesaurus.h"
+#include "output/output_commands.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/tree_combo.h"
@@ -343,7 +344,11 @@ void TSearchDlg::createHitsPage()
     isMultiLines->setObjectName(u"isMultiLines"_s);
     isMultiLines->setText(tr("Multilines"));
     isMultiLines->setCheckable(true);
+    SaveBtn2 = Button(u"SaveBtn2"_s, tr("Save retrieved text to disk"), page);
+    PrintBtn2 = Button(u"PrintBtn2"_s, tr("Print retrieved text"), page);
     buttons->addWidget(DelBtn);
+    buttons->addWidget(SaveBtn2);
+    buttons->addWidget(PrintBtn2);
     buttons->addStretch(1);
     buttons->addWidget(isMultiLines);
     layout->addLayout(buttons);
@@ -368,6 +373,8 @@ void TSearchDlg::createHitsPage()
     connect(CodeBtn, &QPushButton::clicked, this, &TSearchDlg::CodeBtnClick);
     connect(codeallbtn, &QPushButton::clicked, this, &TSearchDlg::CodeAllBtnClick);
     connect(DelBtn, &QPushButton::clicked, this, &TSearchDlg::DelBtnClick);
+    connect(SaveBtn2, &QPushButton::clicked, this, &TSearchDlg::SaveBtn2Click);
+    connect(PrintBtn2, &QPushButton::clicked, this, &TSearchDlg::PrintBtn2Click);
     connect(isMultiLines, &QToolButton::toggled, this, &TSearchDlg::isMultiLinesClick);
     connect(CodeList2, &TTreeCombo::itemChosen, this, &TSearchDlg::codeListItemChosen);
     connect(CodeList2, &TTreeCombo::textChanged, this, &TSearchDlg::UpdateButtons);
@@ -947,6 +954,8 @@ void TSearchDlg::UpdateButtons()
     CodeBtn->setEnabled(code && codable);
     codeallbtn->setEnabled(code && m_hits->hitCount() > 0);
     DelBtn->setEnabled(hasHit);
+    SaveBtn2->setEnabled(m_hits->hitCount() > 0);
+    PrintBtn2->setEnabled(m_hits->hitCount() > 0);
 }
 
 void TSearchDlg::DelBtnClick()
@@ -1002,6 +1011,31 @@ void TSearchDlg::Copytoclipboard1Click()
     const QString text = HitGrid->selectedCellsText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
+}
+
+GridTable TSearchDlg::hitTable() const
+{
+    QList<int> widths;
+    for (int column = 0; column < m_hits->columnCount(); ++column)
+        widths.append(HitGrid->columnWidth(column));
+    GridTable table = m_hits->gridTable(false, widths);
+    table.multiLine = HitGrid->isMultiLine();
+    return table;
+}
+
+void TSearchDlg::SaveBtn2Click()
+{
+    if (m_running || m_hits->hitCount() == 0)
+        return;
+    QString fileName;
+    (void)SaveTableToDisk(tr("Text retrieval listing"), hitTable(), true, fileName);
+}
+
+void TSearchDlg::PrintBtn2Click()
+{
+    if (m_running || m_hits->hitCount() == 0)
+        return;
+    PrintTheGrid(tr("List of retrieved text segments"), hitTable());
 }
 
 void TSearchDlg::moveColumn(int logical, int, int newVisual)

@@ -3,6 +3,7 @@
 #include "analysis/hit_columns.h"
 #include "analysis/retrieval_hit.h"
 #include "analysis/text_units.h"
+#include "store/grid_table.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -27,7 +28,7 @@ struct TextRetrievalRequest;
 // "Text Retrieval": the search options on the first page, the hits on the second. Search runs the
 // retrieval over every case (analysis/text_retrieval.h) with a progress bar and Stop; selecting a hit shows
 // it selected in its document in the main window; the coding bar codes the selected hit or all hits;
-// hits can be deleted (Ctrl+Z brings the last one back). The window is made once at start-up and shown
+// hits can be deleted (Ctrl+Z brings the last one back), and the list saved or printed. The window is made once at start-up and shown
 // modally by the main window's Text Retrieval command; it reaches the main window through
 // MainWindowServices.
 class TSearchDlg : public QDialog
@@ -63,6 +64,8 @@ public:
     void ThesaurusBtnClick();
     void isMultiLinesClick();
     void Copytoclipboard1Click();
+    void SaveBtn2Click();
+    void PrintBtn2Click();
 
     // The hits of the last run.
     const RetrievalHitModel &Hits() const { return *m_hits; }
@@ -102,6 +105,8 @@ private:
     void codeListItemChosen(QTreeWidgetItem *item);
     void hitGridKeyPress(QKeyEvent *event);
     void moveColumn(int logical, int oldVisual, int newVisual);
+    // The hit list as the output routines read it: the locators in a hidden first column.
+    GridTable hitTable() const;
 
     // Search page
     QListWidget *MemoList = nullptr;
@@ -126,6 +131,8 @@ private:
     QPushButton *CodeBtn = nullptr;
     QPushButton *codeallbtn = nullptr;
     QPushButton *DelBtn = nullptr;
+    QPushButton *SaveBtn2 = nullptr;
+    QPushButton *PrintBtn2 = nullptr;
     QToolButton *isMultiLines = nullptr;
     // Status bar
     QWidget *StatusBar = nullptr;

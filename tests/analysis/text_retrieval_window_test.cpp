@@ -19,12 +19,14 @@
 #include "store/project/rights.h"
 #include "store/user_prompt.h"
 
+#include "support/peer_process.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -427,6 +429,47 @@ TEST_F(TextRetrievalWindow, AColumnDraggedElsewhereStaysThereForTheNextRunsAndWi
     search(u"work"_s);
     EXPECT_EQ(hits().titles(), moved);
     EXPECT_TRUE(answerer.texts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextRetrievalWindow, TheListIsSavedAndPrintedWithoutItsLocatorsAndMarkup)
+{
+    addCase(u"Anna"_s, u"Work is hard.\nNothing else."_s);
+    addCase(u"Ben"_s, u"More work."_s);
+    open();
+    ScriptedAnswerer answerer;
+    search(u"work"_s);
+    ASSERT_EQ(hits().hitCount(), 2);
+
+    const QString csv = m_dir.filePath(u"hits.csv"_s);
+    answerer.answerFiles({QStringList{csv}});
+    answerer.answerMessages({mrNo});
+    QTest::mouseClick(child<QPushButton>(u"SaveBtn2"_s), Qt::LeftButton);
+    ASSERT_EQ(answerer.files().size(), 1);
+    EXPECT_EQ(answerer.files().constFirst().caption, u"Text retrieval listing"_s);
+    QFile saved(csv);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    // Items with a blank are quoted, as the delimited writer does.
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), u"\"Case #\",Case,Variable,Paragraph,\"Nb hits\",Text\r\n"
+                                                  u"1,Anna,DOC,1,1,\"Work is hard.\"\r\n"
+                                                  u"2,Ben,DOC,1,1,\"More work.\"\r\n"_s);
+
+    const QString pdf = m_dir.filePath(u"hits.pdf"_s);
+    answerer.clear();
+    answerer.answerInputs({u"Work hits"_s});
+    answerer.answerPrints({pdf});
+    QTest::mouseClick(child<QPushButton>(u"PrintBtn2"_s), Qt::LeftButton);
+    ASSERT_EQ(answerer.inputs().size(), 1);
+    EXPECT_EQ(answerer.inputs().constFirst().value, u"List of retrieved text segments"_s);
+    const Peer text = runPeer(u"/usr/bin/pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.ran);
+    const QString read = QString::fromUtf8(text.out);
+    EXPECT_TRUE(read.contains(u"Work hits"_s) && read.contains(u"Work is hard."_s) && read.contains(u"More work."_s))
+        << read.toStdString();
+    EXPECT_FALSE(read.contains(u"<B>"_s) || read.contains(u"DOC\t"_s));
 }
 
 } // namespace
