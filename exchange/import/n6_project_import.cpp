@@ -137,6 +137,12 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         documents.append({name, path});
         names.codeOf(BlankLineControls(name));
     }
+    if (documents.isEmpty()) {
+        outcome.error = tr("The N6 project lists no document whose file is there.");
+        if (report.count() > 0)
+            outcome.error += u"\r\n"_s + report.lines().mid(0, ImportReport::MaxListed).join(u"\r\n"_s);
+        return outcome;
+    }
 
     const QList<NewVariable> variables = {ImportVariable(u"FILE"_s, NewVariableKind::Integer, names.valueLabels()),
                                           ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document)};

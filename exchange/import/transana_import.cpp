@@ -111,6 +111,10 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         if (!ReadTransanaExport(&input, data, &outcome.error))
             return outcome;
     }
+    if (data.episodes.isEmpty()) {
+        outcome.error = tr("The Transana file holds no episode.");
+        return outcome;
+    }
     ImportReport report;
     const ImportMarkNamer markName(options);
 

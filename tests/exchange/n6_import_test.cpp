@@ -187,12 +187,15 @@ TEST_F(N6Import, DocumentsIndexTreeMemosAndPassagesBecomeTheProject)
         GTEST_SKIP() << skip.toStdString();
 }
 
-TEST_F(N6Import, ADeepTreeReadsBackWholeAndAProjectWithoutDocumentListMakesNothing)
+TEST_F(N6Import, ADeepTreeReadsBackWholeAndAProjectWithoutDocumentsMakesNothing)
 {
-    EXPECT_FALSE(import().ok);
+    EXPECT_FALSE(import().ok);   // no document list
+    write(u"proj/Database/DOCSYS"_s, "Documents\n(\"D\" \"d.txt\")\n");
+    const ImportOutcome none = import();   // no file of a listed document
+    EXPECT_FALSE(none.ok);
+    EXPECT_TRUE(none.error.contains(u"d.txt"_s)) << none.error.toStdString();
     EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
 
-    write(u"proj/Database/DOCSYS"_s, "Documents\n(\"D\" \"d.txt\")\n");
     write(u"proj/Database/DocFiles/d.txt"_s, "Text");
     write(u"proj/Database/DOCFACTS/d.txt"_s, "(4 . 0)");
     QByteArray index = "Index\n";

@@ -283,6 +283,10 @@ TEST_F(TransanaImport, AFileThatIsNoExportMakesNothing)
     const ImportOutcome outcome = import(u"<?xml version=\"1.0\"?><project/>"_s);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, u"This XML file is not a Transana file!"_s);
+    // An export without episodes would make a project without cases.
+    const ImportOutcome empty = import(u"<TransanaData><KeywordFile/></TransanaData>"_s);
+    EXPECT_FALSE(empty.ok);
+    EXPECT_TRUE(empty.error.contains(u"no episode"_s)) << empty.error.toStdString();
     EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
 }
 
