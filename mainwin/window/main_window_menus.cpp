@@ -125,6 +125,7 @@ void TMain::createLaunchCommands()
     List1 = new QAction(tr("Coding Frequency..."), this);
     List1->setObjectName(u"List1"_s);
     AnalyzeMenu->insertAction(ContentAnalysisSeparator, List1);
+    BindCommand(List1, &TMain::List1Click);
 
     // Export
     ExportDocuments1 = addMenuAction(ExportMenu, u"ExportDocuments1"_s, tr("Documents..."));

@@ -179,7 +179,7 @@ TEST_F(LaunchCommandsTest, MenusEnableByCasesCodebookAndRights)
     openProject();
     // These commands come with their windows; a hidden action reads disabled, so they are bound here.
     for (QAction *action : {m_window->CodeRetrieval1, m_window->Listcomments1, m_window->Textretrieval1,
-                            m_window->List1, m_window->RunLexameter, m_window->Filter1, m_window->FilterCases2,
+                            m_window->RunLexameter, m_window->Filter1, m_window->FilterCases2,
                             m_window->Clearallcodings1, m_window->RetrieveMisplaced1}) {
         m_window->BindCommand(action, [] {});
         action->setVisible(true);
@@ -282,7 +282,7 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     EXPECT_TRUE(m_window->IsCommandBound(m_window->About1));
     for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter,
                             m_window->Textretrieval1, m_window->CodeRetrieval1, m_window->Listcomments1,
-                            m_window->List1, m_window->Codefilter1, m_window->AppendDocuments1})
+                            m_window->Codefilter1, m_window->AppendDocuments1})
         EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
 }
 
