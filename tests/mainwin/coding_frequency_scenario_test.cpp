@@ -4,7 +4,9 @@
 
 #include "sample_window_fixture.h"
 
+#include "analysis/forms/coding_frequency_dlg.h"
 #include "analysis/forms/tree_grid_dlg.h"
+#include "platform/widgets/check_list_drop_down.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "support/peer_process.h"
@@ -16,6 +18,8 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QLocale>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -207,6 +211,109 @@ TEST_F(CodingFrequencyScenario, CountsTheSampleSortsAndSavesTheTableAsAWorkbook)
         EXPECT_EQ(sheet.at(row + 1).at(3).isEmpty() ? -1 : int(sheet.at(row + 1).at(3).toDouble()),
                   count.isEmpty() ? -1 : count.toInt());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The window on its own terms, opened from the menu of the same sample.
+class CodingFrequencyWindow : public CodingFrequencyScenario
+{
+protected:
+    // Opens Coding Frequency and runs act in it; the window is closed afterwards.
+    void inWindow(TMain &window, const std::function<void(TCodeListDlg &)> &act)
+    {
+        auto *menu = window.findChild<QMenu *>(u"AnalyzeMenu"_s);
+        auto *command = window.findChild<QAction *>(u"List1"_s);
+        ASSERT_TRUE(menu && command);
+        menu->popup(window.mapToGlobal(QPoint(200, 30)));
+        settle();
+        menu->hide();
+        bool acted = false;
+        WhenModal(u"CodeListDlg"_s, [&](QWidget *dialog) {
+            acted = true;
+            act(*static_cast<TCodeListDlg *>(dialog));
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        command->trigger();
+        settle();
+        EXPECT_TRUE(acted);
+    }
+
+    static void tickOnly(CheckListDropDown *list, const QStringList &names)
+    {
+        list->setCheckedItems(names);
+    }
+};
+
+TEST_F(CodingFrequencyWindow, SearchNeedsAVariableAndACodeAndTheTickedCodesAreRemembered)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    inWindow(window, [](TCodeListDlg &dialog) {
+        EXPECT_EQ(dialog.MemoList->checkedItems(), (QStringList{u"INTERVIEW"_s, u"FIELDNOTE"_s, u"GARDENPLAN"_s}))
+            << "every document and picture variable, ticked";
+        EXPECT_TRUE(dialog.CodeAll->isChecked());
+        EXPECT_TRUE(dialog.SearchBtn->isEnabled());
+        EXPECT_TRUE(dialog.SpeedButton2->isVisible());
+        tickOnly(dialog.MemoList, {});
+        EXPECT_FALSE(dialog.SearchBtn->isEnabled());
+        tickOnly(dialog.MemoList, {u"INTERVIEW"_s});
+        dialog.CodeSelected->setChecked(true);
+        EXPECT_FALSE(dialog.SearchBtn->isEnabled()) << "\"Selected:\" without a code";
+        tickOnly(dialog.CodesList, {u"Harvest"_s, u"Belonging"_s});
+        EXPECT_TRUE(dialog.SearchBtn->isEnabled());
+        QTest::mouseClick(dialog.SearchBtn, Qt::LeftButton);
+        EXPECT_EQ(dialog.VCodeList->model()->rowCount(), 2) << "the ticked codes only";
+        EXPECT_EQ(dialog.VCodeList->model()->columnCount(), 7) << "no coverage";
+
+        // "Select items" in the menu and the button go together, and show the tree's check boxes.
+        dialog.Selectitems1->trigger();
+        EXPECT_TRUE(dialog.ViewCheckboxBtn->isChecked());
+        auto *tree = dialog.findChild<TTreeGridDlg *>(u"TreeGridDlg"_s);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_TRUE(tree->CheckBoxes());
+    });
+    inWindow(window, [](TCodeListDlg &dialog) {
+        EXPECT_EQ(dialog.CodesList->checkedItems(), (QStringList{u"Harvest"_s, u"Belonging"_s}))
+            << "the codes ticked in the last window, in codebook order";
+    });
+}
+
+TEST_F(CodingFrequencyWindow, APictureAloneGivesAreasAndAPictureThatIsGoneIsReportedOnce)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    // Two more cases point at a picture that is not stored.
+    DbfTable &table = DM->Table1;
+    for (const int record : {1, 2}) {
+        ASSERT_TRUE(table.gotoRecord(record));
+        ASSERT_TRUE(table.edit());
+        ASSERT_TRUE(table.setBlob(table.fieldIndex(u"GARDENPLAN"_s), QByteArray("IMG=2147000000\t10\t10")));
+        ASSERT_TRUE(table.post());
+    }
+    inWindow(window, [&answerer](TCodeListDlg &dialog) {
+        tickOnly(dialog.MemoList, {u"GARDENPLAN"_s});
+        dialog.isWordCount->setChecked(true);
+        QTest::mouseClick(dialog.SearchBtn, Qt::LeftButton);
+        const QAbstractItemModel *model = dialog.VCodeList->model();
+        ASSERT_EQ(model->columnCount(), 11);
+        EXPECT_TRUE(dialog.VCodeList->isColumnHidden(7) && dialog.VCodeList->isColumnHidden(8))
+            << "pictures alone: the word columns take no room";
+        int harvest = -1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 1).data().toString() == u"Harvest"_s)
+                harvest = row;
+        }
+        ASSERT_GE(harvest, 0);
+        EXPECT_EQ(model->index(harvest, 3).data().toString(), u"1"_s);
+        // The area 150,100 - 285,180 of a 640 x 420 plan.
+        EXPECT_EQ(model->index(harvest, 9).data().toString(), QString::number(135 * 80 / 1000.0, 'f', 1).replace(u'.', QLocale().decimalPoint()));
+        EXPECT_EQ(answerer.texts(),
+                  QStringList{u"2 case(s) held a document or picture that could not be read completely; the codings "
+                              "that could be read are counted."_s});
+    });
 }
 
 } // namespace
