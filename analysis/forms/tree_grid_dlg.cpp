@@ -93,7 +93,8 @@ void TTreeGridDlg::clearTree()
 {
     m_items.clear();
     m_model->clear();
-    m_model->setColumnCount(1);
+    // An empty tree shows an empty header, not the model's column number.
+    m_model->setHorizontalHeaderLabels({QString()});
 }
 
 void TTreeGridDlg::Attach(int kind, QWidget *page, QMenu *popup)
