@@ -9,13 +9,10 @@
 // The goal: each count within 2 times its yardstick, and linear in cases (N = 2,500, 5,000, 10,000).
 
 #include "analysis/coding_frequency.h"
-#include "platform/richtext/document_formats.h"
-#include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/coding_marks.h"
 
-#include "coded_rtf.h"
-#include "memo_cases.h"
+#include "coded_cases.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,27 +60,16 @@ MemoCasesProject &project()
         QList<QByteArray> documents;
         for (int variant = 0; variant < Variants; ++variant)
             documents.append(variantDocument(variant));
-        s_project = std::make_unique<MemoCasesProject>(u"DOC,BINARY,10,0;"_s,
-                                                       [documents](DbfTable &table, int number, const QByteArray &) {
-                                                           return table.setBlob(4, documents.at(number % Variants));
-                                                       });
-        if (!s_project->ok)
-            qFatal("cannot build the project");
+        s_project = MakeCodedCasesProject(documents);
     }
     return *s_project;
-}
-
-void limitCases(DbfTable &table, int cases)
-{
-    if (!table.setFilter(u"RECNO() <= %1"_s.arg(cases)) || !table.setFiltered(true))
-        qFatal("cannot filter the cases: %s", qPrintable(table.lastError()));
 }
 
 // Runs work once per iteration, timing it, and keeps the mean for the summary.
 void measure(benchmark::State &state, const char *name, const std::function<qsizetype()> &work)
 {
     DbfTable &table = project().dm->Table1;
-    limitCases(table, int(state.range(0)));
+    LimitCases(table, int(state.range(0)));
     double total = 0;
     int runs = 0;
     qsizetype found = 0;
@@ -115,17 +101,7 @@ void BM_ScanAllMarks(benchmark::State &state)
 
 void BM_ReadAllMarks(benchmark::State &state)
 {
-    measure(state, "read", [] {
-        DbfTable &table = project().dm->Table1;
-        const int field = table.fieldIndex(u"DOC"_s);
-        qsizetype marks = 0;
-        RichTextDocument document;
-        for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-            (void)LoadDocument(&document, table.blob(field), DocumentFormat::Auto);
-            marks += ListMarks(&document, MarkKind::Bookmark).size();
-        }
-        return marks;
-    });
+    measure(state, "read", [] { return ReadAllMarks(project().dm->Table1); });
 }
 
 qsizetype count(bool coverage)
