@@ -186,3 +186,28 @@ void SetPlainLines(QTextDocument *document, const QStringList &lines)
     // One insertion: a line feed makes a paragraph, and the document follows one change, not one a line.
     QTextCursor(document).insertText(text);
 }
+
+QList<int> SetPlainTextWithPositions(QTextDocument *document, const QString &text)
+{
+    QList<int> positions(text.size() + 1, 0);
+    QStringList lines;
+    int position = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch != u'\r' && ch != u'\n') {
+            positions[i] = position++;
+            continue;
+        }
+        lines.append(text.mid(lineStart, i - lineStart));
+        positions[i] = position;
+        if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            positions[++i] = position;
+        ++position;   // the paragraph's end
+        lineStart = i + 1;
+    }
+    lines.append(text.mid(lineStart));
+    positions[text.size()] = position;
+    SetPlainLines(document, lines);
+    return positions;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/import_dispatch.h"
+#include "store/coding/image_store.h"
 #include "store/project/project_creation.h"
 
 #include <QByteArray>
@@ -9,7 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QTextDocument;
+class SideDatabase;
+class SideTable;
 
 // What the importers of other programs' projects share: value labels made from names, the one report of
 // what an import could not place, files found in an outside project's folders, and plain lines as a
@@ -125,3 +130,43 @@ QString BlankLineControls(const QString &text);
 
 // Replaces the document's content with the lines, one paragraph each, in the document's default format.
 void SetPlainLines(QTextDocument *document, const QStringList &lines);
+// Replaces the document's content with a plain text, each line (ended by CR LF, CR or LF) one paragraph,
+// as SetPlainLines writes it. Returns, for every index of the text from 0 to its length, the document
+// position of that character: both characters of a CR LF stand at their paragraph's end, the text's
+// length at the document's end. Spans counted in the text become spans of the document through it.
+QList<int> SetPlainTextWithPositions(QTextDocument *document, const QString &text);
+
+// The area line of a picture coding made by an import: the rectangle normalised, then the mark named by
+// CodingMarkNameWithoutMemo without its comment end marker (an area mark's comment is what follows its
+// broken bar).
+QString ImportAreaCodingLine(const AreaRect &rect, const QString &markName);
+
+// The pictures of a project being built: rows of the side database beside its new case table, made when
+// the first picture comes, each with its area codings.
+class ImportPictures
+{
+public:
+    // dataFile: the new case table; coder: the author of the side database's first report pages.
+    ImportPictures(const QString &dataFile, const QString &coder);
+    ~ImportPictures();
+    ImportPictures(const ImportPictures &) = delete;
+    ImportPictures &operator=(const ImportPictures &) = delete;
+
+    // Stores the picture file as a new row holding the area lines after its size line; reference
+    // receives the image reference the case's image variable takes. False with the reason, nothing stored.
+    [[nodiscard]] bool addPicture(const QString &file, const QStringList &areaLines, QString *reference,
+                                  QString *error = nullptr);
+    int count() const { return m_count; }
+    // Closes the side database, so that the member is whole for packing.
+    void close();
+
+private:
+    bool open(QString *error);
+
+    QString m_file;
+    QString m_coder;
+    QString m_dataFile;
+    std::unique_ptr<SideDatabase> m_database;
+    std::unique_ptr<SideTable> m_table;
+    int m_count = 0;
+};

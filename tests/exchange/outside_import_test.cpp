@@ -1,5 +1,6 @@
 // What the importers of other programs' projects share: a case table that cannot be made fails the import,
-// and outside paths are found case aside without ever leaving their folder.
+// outside paths are found case aside without ever leaving their folder, plain text becomes a document whose
+// positions are known, and pictures with their area codings are stored beside the new case table.
 
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/import_support.h"
@@ -7,8 +8,15 @@
 #include "exchange/import/transana.h"
 
 #include "exchange_fixture.h"
+#include "platform/sidedb/side_database.h"
+#include "platform/sidedb/side_schema.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/image_store.h"
+#include "support/qt_printers.h"
 
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +94,72 @@ TEST_F(OutsideImport, PathsAreFoundCaseAsideAndNeverOutsideTheirFolder)
     EXPECT_EQ(folder.find(u".."_s), QString());
     EXPECT_EQ(folder.find(u"SUB DIR"_s), root + u"/Sub Dir"_s);
     EXPECT_EQ(CaseAsideFolder(QString()).find(u"Sub Dir"_s), QString());
+}
+
+// Every index of the text leads to the document position of its character, whatever ends the lines.
+TEST(ImportPlainText, EachIndexLeadsToItsCharactersPosition)
+{
+    const QStringList texts = {u"ab\r\ncd\ne\rf"_s, u"\r\n\r\nx"_s, u"tail\n"_s, QString(), u"\U0001F600 smile"_s,
+                               u"tab\there\u2029and\u000Bmore"_s};
+    for (const QString &text : texts) {
+        QTextDocument document;
+        const QList<int> positions = SetPlainTextWithPositions(&document, text);
+        ASSERT_EQ(positions.size(), text.size() + 1);
+        EXPECT_EQ(positions.last(), document.characterCount() - 1) << text.toStdString();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            const QChar there = document.characterAt(positions.at(i));
+            QChar expected = ch;
+            if (ch == u'\r' || ch == u'\n')
+                expected = QChar::ParagraphSeparator;
+            else if ((ch < u' ' && ch != u'\t') || ch == QChar::ParagraphSeparator)
+                expected = u' ';   // a control inside a line keeps its place as a blank
+            EXPECT_EQ(there, expected) << text.toStdString() << " at " << i;
+        }
+    }
+}
+
+// A picture and its area codings reach a row of the side database beside the new case table; the image
+// reference names the row, and the area lines read back with their marks.
+TEST_F(OutsideImport, PicturesAreStoredBesideTheCaseTableWithTheirAreas)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path(u"blue.png"_s)));
+    write(u"broken.png"_s, "not a picture");
+    QDir().mkpath(path(u"work"_s));
+    const QString dataFile = path(u"work/TesseraProj.DBF"_s);
+
+    const QString mark = CodingMarkNameWithoutMemo(u"Sky"_s, u"45000"_s, u"Ann"_s, u"^ABCDEFGHI"_s, u"wide\r\nblue"_s);
+    const QString line = ImportAreaCodingLine({30, 20, 5, 2}, mark);
+    EXPECT_EQ(line, u"[5,2,30,20] Sky:45000&Ann%^ABCDEFGHI\u00A6wide\u2020blue"_s);
+    EXPECT_EQ(GetRectangle(line), (AreaRect{5, 2, 30, 20}));
+
+    QString reference;
+    QString error;
+    {
+        ImportPictures pictures(dataFile, u"Ann"_s);
+        EXPECT_FALSE(pictures.addPicture(path(u"broken.png"_s), {line}, &reference, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(reference.isEmpty());
+        ASSERT_TRUE(pictures.addPicture(path(u"blue.png"_s), {line}, &reference, &error)) << error.toStdString();
+        EXPECT_EQ(pictures.count(), 1);
+    }
+    EXPECT_TRUE(reference.startsWith(u"IMG="_s));
+    EXPECT_TRUE(reference.endsWith(u"\t40\t30"_s)) << reference.toStdString();
+
+    SideDatabase database;
+    ASSERT_TRUE(database.open(path(u"work/TesseraProj.SUP"_s), &error)) << error.toStdString();
+    SideTable table;
+    ASSERT_TRUE(table.open(database, SideTables::MM, &error)) << error.toStdString();
+    ImageRows rows(database, table);
+    ASSERT_TRUE(rows.Locate(reference));
+    const QStringList lines = rows.InfoLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(1), line);
+    QImage read;
+    EXPECT_EQ(rows.LoadPicture(reference, &read), ImageRows::LoadResult::Loaded);
+    EXPECT_EQ(read.size(), QSize(40, 30));
 }
 
 } // namespace
