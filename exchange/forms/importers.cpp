@@ -5,6 +5,7 @@
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/n6_project.h"
+#include "exchange/import/refi_qda_package.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/transana.h"
 #include "exchange/import/triple_s.h"
@@ -57,4 +58,6 @@ void InstallImporters()
     RegisterImporter(Importer::N6, runOutside<ImportN6>);
     RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
     RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
+
+    RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -210,4 +211,21 @@ QList<int> SetPlainTextWithPositions(QTextDocument *document, const QString &tex
     positions[text.size()] = position;
     SetPlainLines(document, lines);
     return positions;
+}
+
+QString NotWellFormedXml(const QXmlStreamReader &reader)
+{
+    return QCoreApplication::translate("ImportSupport", "The file is not well-formed XML: %1 (line %2)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber());
+}
+
+QString DayNumberText(double dayNumber)
+{
+    QString day = QString::number(dayNumber, 'f', 6);
+    while (day.endsWith(u'0'))
+        day.chop(1);
+    if (day.endsWith(u'.'))
+        day.chop(1);
+    return day;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTextDocument;
+class QXmlStreamReader;
 class SideDatabase;
 class SideTable;
 
@@ -130,6 +131,13 @@ QString BlankLineControls(const QString &text);
 
 // Replaces the document's content with the lines, one paragraph each, in the document's default format.
 void SetPlainLines(QTextDocument *document, const QStringList &lines);
+// The reader's error for the user: "The file is not well-formed XML: " with the reader's message and line.
+QString NotWellFormedXml(const QXmlStreamReader &reader);
+
+// A day number with the time as its fraction, written with "." whatever the locale and without trailing
+// zeros ("45123.5", "45123"): the day part of a coding mark made from an outside date.
+QString DayNumberText(double dayNumber);
+
 // Replaces the document's content with a plain text, each line (ended by CR LF, CR or LF) one paragraph,
 // as SetPlainLines writes it. Returns, for every index of the text from 0 to its length, the document
 // position of that character: both characters of a CR LF stand at their paragraph's end, the text's
