@@ -9,6 +9,7 @@
 #include "exchange/import/ris_file.h"
 #include "exchange/import/transana.h"
 #include "exchange/import/triple_s.h"
+#include "exchange/import/xml_project.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
 
@@ -60,4 +61,5 @@ void InstallImporters()
     RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
 
     RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
+    RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);
 }
