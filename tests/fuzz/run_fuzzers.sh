@@ -46,6 +46,9 @@ add_seeds backup_restore "$root/tests/data/backup"
 add_seeds old_project "$here/corpus/old_project"
 add_seeds codebook_library "$here/corpus/codebook_library"
 add_seeds document_imports "$here/corpus/document_imports"
+add_seeds refi_qda_project "$here/corpus/refi_qda_project"
+add_seeds refi_qda_package "$here/corpus/refi_qda_package"
+add_seeds xml_project "$here/corpus/xml_project"
 # Inputs that hold more than one file or a choice of reader: the fixture with what the target expects in
 # front (the reader's number, or the empty structure and value-label texts before a settings file).
 prefixed() { # <target> <name> <prefix> <file>
@@ -82,6 +85,9 @@ targets=(
     ethnograph_files:5000:512
     transana_export:3000:512
     n6_project:5000:512
+    refi_qda_project:2000:512
+    refi_qda_package:1000:1024
+    xml_project:3000:512
 )
 failed=0
 for entry in "${targets[@]}"; do
