@@ -353,6 +353,8 @@ TEST_F(RefiQdaImport, HostilePackagesAreRefusedOrListed)
         const ImportOutcome outcome = import(package);
         EXPECT_EQ(outcome.ok, c.made) << c.what << ": " << outcome.error.toStdString();
         if (c.made) {
+            QString skip;
+            expectValidProject(c.members.first().second, &skip);   // hostile in its paths alone
             EXPECT_TRUE(outcome.notes.join(u'\n').contains(c.outcome)) << c.what << ": " << outcome.notes.join(u'\n').toStdString();
             const QList<OutsideProject::Case> read = OutsideProject::readCases(m_work.path());
             ASSERT_EQ(read.size(), 1) << c.what;

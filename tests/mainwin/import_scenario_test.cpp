@@ -394,6 +394,15 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
           "</Sources></Project>"_s.arg(g + u"30"_s, g + u"31"_s, g + u"32"_s, g + u"12"_s);
     const QString source = m_dir.filePath(u"Exchange/Day Study.qdpx"_s);
     QDir().mkpath(QFileInfo(source).absolutePath());
+    {
+        QFile document(m_dir.filePath(u"Exchange/project.qde"_s));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write(project.toUtf8());
+        document.close();
+        QString skip;
+        const QString problems = RefiQdaFiles::SchemaProblems(document.fileName(), RefiQdaFiles::ProjectSchema(), &skip);
+        EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    }
     ASSERT_TRUE(RefiQdaFiles::WriteZip(source, {{u"project.qde"_s, project.toUtf8()},
                                                 {u"Sources/diary.txt"_s, text.toUtf8()},
                                                 {u"Sources/mug.png"_s, png}}));
