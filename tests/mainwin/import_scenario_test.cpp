@@ -147,12 +147,78 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem3"_s, u"ImportItem4"_s,
-                               u"ImportItem21"_s, u"ImportItem12"_s}));
+                                  u"ImportItem7"_s, u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem17"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 2 + 12);
+    EXPECT_EQ(hidden.size(), 2 + 10);
     EXPECT_TRUE(answerer.texts().isEmpty());
+}
+
+TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Library/references.ris"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source, "TY  - JOUR\r\nAU  - Smith, John\r\nTI  - Work and family\r\nSP  - 100\r\nEP  - 115\r\nER  - \r\n"
+                  "\r\nTY  - BOOK\r\nAU  - \xC5\x81\xC3\xB3\x64\xC5\xBA, Zo\xC3\xAB\r\nTI  - A long abstract\r\nSP  - 7\r\n"
+                  "ER  - \r\n\r\nTY  - CHAP\r\nTI  - Without an end\r\nEP  - 9\r\n");
+    const QString target = m_dir.filePath(u"Library/references.tsp"_s);
+
+    // The RIS dialog: the start and end pages ticked, merged, OK.
+    QStringList listed;
+    WhenModal(u"ImportRISDlg"_s, [&listed](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(u"FieldsAvailable"_s);
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        for (const QString &text : {u"Start page"_s, u"End page"_s}) {
+            const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            const QRect place = list->visualItemRect(items.first());
+            // The item made current with a click, then ticked with the space bar, as a user does.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::keyClick(list, Qt::Key_Space);
+            EXPECT_EQ(items.first()->checkState(), Qt::Checked) << text.toStdString();
+        }
+        auto *pages = dialog->findChild<QCheckBox *>(u"IsPages"_s);
+        ASSERT_TRUE(pages->isEnabled());
+        QTest::mouseClick(pages, Qt::LeftButton);
+        ASSERT_TRUE(pages->isChecked());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OkBtn"_s), Qt::LeftButton);
+    });
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem17"_s);
+    EXPECT_EQ(listed, (QStringList{u"Authors"_s, u"Title"_s, u"Start page"_s, u"End page"_s, u"Type"_s}));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"references.tsp"_s));
+
+    // One case per reference, the last without its "ER" line included.
+    const auto checkCases = [] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"PAGES"_s}));
+        QStringList pages;
+        for (int record = 1; record <= 3; ++record) {
+            ASSERT_TRUE(DM->Table1.gotoRecord(record));
+            pages << DM->Table1.asString(u"PAGES"_s).trimmed();
+        }
+        EXPECT_EQ(pages, (QStringList{u"100-115"_s, u"7-"_s, u"-9"_s}));
+    };
+    checkCases();
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+
+    // Saved, closed and opened again: the same cases.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified);
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{target}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    checkCases();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
