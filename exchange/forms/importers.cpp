@@ -1,5 +1,6 @@
 #include "exchange/forms/importers.h"
 
+#include "exchange/forms/atlas_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/ethnograph.h"
@@ -63,4 +64,5 @@ void InstallImporters()
 
     RegisterImporter(Importer::Ethnograph, runEthnograph);
     RegisterImporter(Importer::Transana, runTransana);
+    RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
 }
