@@ -4,6 +4,7 @@
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/ethnograph.h"
+#include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/transana.h"
@@ -54,6 +55,11 @@ ImportOutcome runTransana(const ImportJob &job)
     return ImportTransana(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
 }
 
+ImportOutcome runHyperResearch(const ImportJob &job)
+{
+    return ImportHyperResearch(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+}
+
 } // namespace
 
 void InstallImporters()
@@ -65,4 +71,5 @@ void InstallImporters()
     RegisterImporter(Importer::Ethnograph, runEthnograph);
     RegisterImporter(Importer::Transana, runTransana);
     RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
+    RegisterImporter(Importer::HyperResearch, runHyperResearch);
 }

@@ -153,12 +153,12 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem3"_s, u"ImportItem4"_s,
-                                  u"ImportItem7"_s, u"ImportItem10"_s, u"ImportItem21"_s,
+                                  u"ImportItem7"_s, u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s,
                                   u"ImportItem12"_s, u"ImportItem17"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 2 + 9);
+    EXPECT_EQ(hidden.size(), 2 + 8);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
