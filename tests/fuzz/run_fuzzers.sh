@@ -36,6 +36,8 @@ add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
 add_seeds triple_s_reader "$here/corpus/triple_s_reader"
 add_seeds ris_reader "$here/corpus/ris_reader"
+add_seeds atlas_export "$here/corpus/atlas_export"
+add_seeds hyperresearch_study "$here/corpus/hyperresearch_study"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -53,6 +55,8 @@ targets=(
     side_database:150
     triple_s_reader:5000
     ris_reader:3000
+    atlas_export:10000
+    hyperresearch_study:10000
 )
 failed=0
 for entry in "${targets[@]}"; do
