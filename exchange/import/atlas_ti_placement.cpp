@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,41 @@ constexpr int MinimumPiece = 3;
 bool isControl(QChar ch)
 {
     return ch.unicode() >= 2 && ch.unicode() <= 13;
+}
+
+// The start of the last occurrence of pattern in text, -1 when none: a search from the right end that
+// skips ahead by the pair of characters at the window's left edge (Horspool's rule on pairs), so that
+// looking back through a whole document for a name that is not there costs a fraction of its length.
+qsizetype lastOccurrence(QStringView text, QStringView pattern)
+{
+    const qsizetype m = pattern.size();
+    const qsizetype n = text.size();
+    if (m == 0 || m > n)
+        return -1;
+    if (m < 3 || m > 1000)
+        return text.lastIndexOf(pattern);
+    // Pairs fall into buckets; a bucket keeps the smallest shift of its pairs, so a shared bucket only
+    // shifts less.
+    constexpr int Buckets = 1024;
+    const auto bucket = [](char16_t first, char16_t second) { return (first * 31u + second) & (Buckets - 1); };
+    static thread_local std::array<quint16, Buckets> shift;
+    shift.fill(quint16(m - 1));
+    for (qsizetype k = m - 2; k >= 1; --k)
+        shift[bucket(pattern.at(k).unicode(), pattern.at(k + 1).unicode())] = quint16(k);
+    const char16_t first = pattern.at(0).unicode();
+    const char16_t last = pattern.at(m - 1).unicode();
+    const char16_t *chars = text.utf16();
+    for (qsizetype at = n - m; at >= 0;) {
+        if (chars[at] == first && chars[at + m - 1] == last && text.mid(at, m) == pattern)
+            return at;
+        // The next window to the left must put the pair at at, at + 1 on the same pair of the pattern, or
+        // the character at at on the pattern's last one.
+        qsizetype step = shift[bucket(chars[at], chars[at + 1])];
+        if (step == m - 1 && chars[at] != last)
+            step = m;
+        at -= step;
+    }
+    return -1;
 }
 
 QString trimBlanks(QString text)
@@ -145,8 +181,9 @@ bool Placement::findNear(int startParagraph, int endParagraph, int &from)
         const int s = positionOf(startParagraph + k, m_location.startCharacter);
         const int e = positionOf(endParagraph + k, m_location.endCharacter);
         const int windowEnd = std::min(m_document.length(), std::max(e, s) + 5);
-        const QStringView window = m_document.normalizedRange(s, windowEnd);
         const int first = m_document.normalizedIndexAt(s);
+        const QStringView window =
+            m_document.normalized().mid(first, std::max(m_document.normalizedIndexAt(windowEnd) - first, 0));
         if (const qsizetype p = window.indexOf(m_name); p >= 0) {
             from = m_document.positionOf(first + int(p));
             return true;
@@ -175,7 +212,7 @@ QuoteSpan Placement::recover(int statedFrom, int statedTo)
     if (!m_name.isEmpty()) {
         const QStringView searched =
             m_document.normalized().left(m_document.normalizedIndexAt(std::min(length, statedFrom + width)));
-        found = searched.lastIndexOf(m_name);
+        found = lastOccurrence(searched, m_name);
     }
     if (found < 0) {
         // Nowhere: marked where it was stated.
