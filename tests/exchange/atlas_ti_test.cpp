@@ -2,6 +2,8 @@
 
 #include "exchange/import/atlas_ti.h"
 
+#include "exchange/forms/atlas_dlg.h"
+
 #include "exchange/import/import_support.h"
 #include "outside_project_fixture.h"
 #include "platform/sidedb/side_database.h"
@@ -9,11 +11,13 @@
 #include "store/coding/codebook_edit.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
+#include "store/forms/form_state.h"
 #include "store/project/coder_records.h"
 
 #include "support/qt_printers.h"
 
 #include <QImage>
+#include <QTextEdit>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -387,6 +391,41 @@ TEST_F(AtlasImport, AUnitWithoutAnyDocumentMakesNoProject)
     EXPECT_FALSE(outcome.outcome.ok);
     EXPECT_FALSE(outcome.outcome.error.isEmpty());
     EXPECT_TRUE(QDir(m_work.path()).isEmpty()) << QDir(m_work.path()).entryList().join(u' ').toStdString();
+}
+
+TEST_F(AtlasImport, TheTextbankFolderIsAskedOnceAndKept)
+{
+    const QString folder = QFileInfo(path(u"x"_s)).absolutePath();
+    const QString bank = path(u"bank"_s);
+    ASSERT_TRUE(QDir().mkpath(bank));
+    answerer().answerFiles({QStringList{bank}});
+    EXPECT_EQ(TAtlasDlg::AtlasTextbankPath(folder), bank);
+    EXPECT_EQ(answerer().texts(), QStringList{u"Cannot find Textbank path!"_s});
+    ASSERT_EQ(answerer().files().size(), 1);
+    EXPECT_EQ(answerer().files().first().folder, folder);
+    answerer().clear();
+    EXPECT_EQ(TAtlasDlg::AtlasTextbankPath(folder), bank);   // kept in the settings: nothing asked
+    EXPECT_TRUE(answerer().texts().isEmpty());
+    EXPECT_TRUE(answerer().files().isEmpty());
+    // Gone, it is asked for again; a cancelled choice is the export's folder.
+    ASSERT_TRUE(QDir(bank).removeRecursively());
+    answerer().answerFiles({std::nullopt});
+    EXPECT_EQ(TAtlasDlg::AtlasTextbankPath(folder), folder);
+    EXPECT_EQ(answerer().texts().size(), 1);
+}
+
+TEST(AtlasInstructions, TheFrenchTextForAFrenchInterface)
+{
+    const int language = LanguageId;
+    for (const int id : {9, 12}) {
+        LanguageId = id;
+        TAtlasDlg dialog;
+        EXPECT_EQ(dialog.WPRichText1->isHidden(), id == 12);
+        EXPECT_EQ(dialog.WPRichText2->isHidden(), id != 12);
+        EXPECT_TRUE(dialog.WPRichText2->toPlainText().contains(u"Fermez ATLAS.ti."_s));
+        EXPECT_EQ(dialog.size(), QSize(581, 319));
+    }
+    LanguageId = language;
 }
 
 } // namespace
