@@ -6,6 +6,7 @@
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/n6_project.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/transana.h"
 #include "exchange/import/triple_s.h"
@@ -40,24 +41,11 @@ ImportOutcome runRis(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, {}};
 }
 
-} // namespace
-
-// Other programs' projects: the codings are made by the current coder, the colours as the program setting says.
-namespace {
-
-ImportOutcome runEthnograph(const ImportJob &job)
+// Another program's project: the codings are made by the current coder, the colours as the program setting says.
+template <ImportOutcome (*Import)(const QString &, const QString &, const OutsideImportOptions &)>
+ImportOutcome runOutside(const ImportJob &job)
 {
-    return ImportEthnograph(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
-}
-
-ImportOutcome runTransana(const ImportJob &job)
-{
-    return ImportTransana(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
-}
-
-ImportOutcome runHyperResearch(const ImportJob &job)
-{
-    return ImportHyperResearch(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+    return Import(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
 }
 
 } // namespace
@@ -68,8 +56,9 @@ void InstallImporters()
     RegisterImporter(Importer::TripleS, runTripleS);
     RegisterImporter(Importer::Ris, runRis);
 
-    RegisterImporter(Importer::Ethnograph, runEthnograph);
-    RegisterImporter(Importer::Transana, runTransana);
+    RegisterImporter(Importer::N6, runOutside<ImportN6>);
+    RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
+    RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
     RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
-    RegisterImporter(Importer::HyperResearch, runHyperResearch);
+    RegisterImporter(Importer::HyperResearch, runOutside<ImportHyperResearch>);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/import_support.h"
 
 #include <QByteArray>
 #include <QList>
@@ -62,13 +63,8 @@ EthnographFiles ReadEthnographFiles(const QString &numFile);
 bool EthnographLineSpan(const QTextDocument *document, int lineCount, int startLine, int endLine, int &from,
                         int &to);
 
-struct EthnographOptions
-{
-    QString coder;              // the coder the codings are made by
-    bool cycleColours = false;  // "Assign next color to new code"
-};
-
 // Builds the new project's member files in workFolder from the ".NUM" files of the folder that holds
 // chosenFile (the files sorted by name). Codings that cannot be placed are listed in the outcome's notes.
 // Shows progress with Stop; a stopped or failed import leaves no member file.
-ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFolder, const EthnographOptions &options);
+ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFolder,
+                               const OutsideImportOptions &options);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/import/import_dispatch.h"
+#include "exchange/import/import_support.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,13 +73,7 @@ struct SegmentSpan
 };
 SegmentSpan FindHs2Segment(const QTextDocument *document, int from, int to);
 
-struct Hs2Options
-{
-    QString coder;              // the coder the codings are made by
-    bool cycleColours = false;  // "Assign next color to new code"
-};
-
 // Builds the new project's member files in workFolder from the study file. What could not be imported
 // or placed is listed in the outcome's notes. Shows progress with Stop; a stopped or failed import leaves
 // no member file.
-ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder, const Hs2Options &options);
+ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder, const OutsideImportOptions &options);

@@ -58,7 +58,7 @@ QString sourceFile(const Hs2Source &source, const QString &studyFolder)
 
 } // namespace
 
-ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder, const Hs2Options &options)
+ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
 {
     ImportOutcome outcome;
     CancelRequested = false;

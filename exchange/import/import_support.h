@@ -23,6 +23,13 @@ class SideTable;
 // A variable of a new case table of that kind, with value labels ("<code> = '<label>'").
 NewVariable ImportVariable(const QString &name, NewVariableKind kind, const QStringList &valueLabels = QStringList());
 
+// What an import of another program's project takes from the program.
+struct OutsideImportOptions
+{
+    QString coder;              // the coder the codings are made by
+    bool cycleColours = false;  // "Assign next color to new code"
+};
+
 class ImportCodebook;
 class ImportReport;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/import_support.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,13 +59,7 @@ ClipSpan LocateClip(const QString &text, const QString &clip);
 // The clip's text as LocateClip looks for it: the lines without the empty ones at its start and end.
 QString TrimmedClipText(const QString &clip);
 
-struct TransanaOptions
-{
-    QString coder;              // the coder the codings are made by
-    bool cycleColours = false;  // "Assign next color to new code"
-};
-
 // Builds the new project's member files in workFolder from the export. What could not be placed (clips
 // not found in their episode, clips without an episode or with a start that is no number) is listed in
 // the outcome's notes. Shows progress with Stop; a stopped or failed import leaves no member file.
-ImportOutcome ImportTransana(const QString &file, const QString &workFolder, const TransanaOptions &options);
+ImportOutcome ImportTransana(const QString &file, const QString &workFolder, const OutsideImportOptions &options);

@@ -38,6 +38,9 @@ add_seeds triple_s_reader "$here/corpus/triple_s_reader"
 add_seeds ris_reader "$here/corpus/ris_reader"
 add_seeds atlas_export "$here/corpus/atlas_export"
 add_seeds hyperresearch_study "$here/corpus/hyperresearch_study"
+add_seeds ethnograph_files "$here/corpus/ethnograph_files"
+add_seeds transana_export "$here/corpus/transana_export"
+add_seeds n6_project "$here/corpus/n6_project"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -57,6 +60,9 @@ targets=(
     ris_reader:3000
     atlas_export:10000
     hyperresearch_study:10000
+    ethnograph_files:5000
+    transana_export:3000
+    n6_project:5000
 )
 failed=0
 for entry in "${targets[@]}"; do
