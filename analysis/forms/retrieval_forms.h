@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/forms/text_retrieval_window.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -13,26 +15,6 @@ class QAction;
 
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
-
-class TSearchDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TSearchDlg(QWidget *parent = nullptr);
-    // Reloads the coding bar's codes; with clear, empties the hits and returns to the first page.
-    void InitAll(bool clear);
-    // Adapts the window to the coder's rights and re-reads the project's lists when asked to.
-    void initialize(QObject *sender);
-    // The expressions of the history (line breaks kept as TAB) and the current one, as a project keeps them.
-    QStringList SearchHistory() const;
-    QString CurrentExpression() const;
-    // Fills the history and the current expression from a project.
-    void SetSearchHistory(const QStringList &items, const QString &current);
-
-    QComboBox *ExpressionStr = nullptr;   // the expression and its history
-    QTabWidget *Notebook1 = nullptr;
-    bool ReloadLists = true;
-};
 
 class TCodeRetrieveDlg : public QDialog
 {
@@ -169,7 +151,6 @@ public:
 };
 
 // The windows created once at start-up; null until then.
-extern TSearchDlg *SearchDlg;
 extern TCodeRetrieveDlg *CodeRetrieveDlg;
 extern TSimpleQuery *SimpleQuery;
 extern TDragFilterDlg *DragFilterDlg;

@@ -116,6 +116,7 @@ void TMain::createLaunchCommands()
 
     // Retrieve and Analyze
     Textretrieval1 = addMenuAction(RetrievalMenu, u"Textretrieval1"_s, tr("Text Retrieval..."));
+    BindCommand(Textretrieval1, &TMain::Textretrieval1Click);
     CodeRetrieval1 = addMenuAction(RetrievalMenu, u"CodeRetrieval1"_s, tr("Coding Retrieval..."));
     Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
     List1 = new QAction(tr("Coding Frequency..."), this);
@@ -306,7 +307,7 @@ void TMain::Textretrieval1Click()
 {
     if (!SearchDlg)
         return;
-    SearchDlg->ReloadLists = true;
+    SaveModifications();
     if (SearchDlg->isMinimized())
         SearchDlg->showNormal();
     SearchDlg->initialize(this);
