@@ -1,5 +1,7 @@
 #include "exchange/import/atlas_ti_placement.h"
 
+#include "exchange/import/import_support.h"
+
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -302,14 +304,7 @@ AtlasLocation ParseAtlasLocation(const QString &location)
 
 QuoteDocument::QuoteDocument(const QTextDocument *document)
 {
-    m_text = document->toRawText();
-    for (QChar &ch : m_text) {
-        if (ch == QChar::ParagraphSeparator || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1
-            || ch == QChar::LineSeparator)
-            ch = u'\n';
-    }
-    if (m_text.endsWith(u'\n'))
-        m_text.chop(1);   // the last paragraph end, which no position reaches
+    m_text = DocumentPositionText(document, u'\n');
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         m_paragraphs.append(block.position());
     m_normalized.reserve(m_text.size());

@@ -1,6 +1,7 @@
 #include "exchange/import/hyperresearch.h"
 
 #include "exchange/import/delimited_reader.h"
+#include "exchange/import/import_support.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/rtl/rtl.h"
 
@@ -39,20 +40,6 @@ QStringList linesOf(const QString &section)
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text.split(u'\n');
-}
-
-// A document's text with each paragraph end as one character and pictures as one: an index into it is
-// a document position.
-QString positionText(const QTextDocument *document)
-{
-    QString text = document->toRawText();
-    for (QChar &ch : text) {
-        if (ch == QChar::ParagraphSeparator || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1)
-            ch = u'\r';
-    }
-    if (text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
 }
 
 // The text as the study counts it: paragraphs joined by a carriage return, pictures left out.
@@ -203,7 +190,7 @@ int FindSourceLine(const QList<Hs2Source> &sources, const QString &name)
 SegmentSpan FindHs2Segment(const QTextDocument *document, int from, int to)
 {
     SegmentSpan span;
-    const QString text = positionText(document);
+    const QString text = DocumentPositionText(document, u'\r');
     const int length = int(text.size());
     from = std::max(from, 1);   // a start before the first character is the first
     const int stated = to - from + 1;

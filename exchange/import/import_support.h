@@ -132,5 +132,9 @@ QStringList FilesWithExtension(const QString &folder, const QString &extension);
 // counted in it stay true.
 QString BlankLineControls(const QString &text);
 
+// The text of a document with each paragraph end (and each edge of a table's frame) as paragraphEnd: an
+// index into it is a document position. The last paragraph's end, which no position reaches, is left out.
+QString DocumentPositionText(const QTextDocument *document, QChar paragraphEnd);
+
 // Replaces the document's content with the lines, one paragraph each, in the document's default format.
 void SetPlainLines(QTextDocument *document, const QStringList &lines);
