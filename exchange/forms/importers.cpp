@@ -1,8 +1,10 @@
 #include "exchange/forms/importers.h"
 
+#include "exchange/forms/atlas_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/ethnograph.h"
+#include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/n6_project.h"
 #include "exchange/import/refi_qda_package.h"
@@ -59,6 +61,8 @@ void InstallImporters()
     RegisterImporter(Importer::N6, runOutside<ImportN6>);
     RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
     RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
+    RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
+    RegisterImporter(Importer::HyperResearch, runOutside<ImportHyperResearch>);
 
     RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
     RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);

@@ -14,6 +14,7 @@
 
 class QTextDocument;
 class QXmlStreamReader;
+class ImageRows;
 class SideDatabase;
 class SideTable;
 
@@ -55,6 +56,39 @@ private:
 // file, and the report as the outcome's notes. False with the outcome's error when a file cannot be written.
 [[nodiscard]] bool FinishImportProject(WorkBaseBuilder &builder, const ImportCodebook &codebook,
                                        const ImportReport &report, ImportOutcome &outcome);
+
+// The pictures of a new project: rows of the MM table of its side database (TesseraProj.SUP beside the
+// case table), made when the first picture comes, each with its area codings.
+class ImportPictures
+{
+public:
+    explicit ImportPictures(const QString &dataFile);
+    ~ImportPictures();
+    ImportPictures(const ImportPictures &) = delete;
+    ImportPictures &operator=(const ImportPictures &) = delete;
+
+    // Stores a picture file with its area coding lines ("[" left "," top "," right "," bottom "] " mark)
+    // after its size line, and gives its image reference. False with the reason (naming the file), nothing
+    // stored.
+    [[nodiscard]] bool add(const QString &file, const QStringList &areaLines, QString &reference,
+                           QString *error = nullptr);
+    // Deletes a picture added before (its case could not be stored).
+    void remove(const QString &reference);
+    int count() const { return m_count; }
+    // Closes the side database, which then stays beside the case table.
+    void close();
+    // Closes and deletes the side database: nothing of the pictures stays.
+    void discard();
+
+private:
+    [[nodiscard]] bool open(QString *error);
+
+    QString m_dataFile;
+    std::unique_ptr<SideDatabase> m_database;
+    std::unique_ptr<SideTable> m_table;
+    std::unique_ptr<ImageRows> m_rows;
+    int m_count = 0;
+};
 
 // The codes of an integer variable that stands for names (a document's file, an episode): 1, 2, ... in
 // the order the names are first met, each labelled with its name.
@@ -129,15 +163,12 @@ QStringList FilesWithExtension(const QString &folder, const QString &extension);
 // counted in it stay true.
 QString BlankLineControls(const QString &text);
 
+// The text of a document with each paragraph end (and each edge of a table's frame) as paragraphEnd: an
+// index into it is a document position. The last paragraph's end, which no position reaches, is left out.
+QString DocumentPositionText(const QTextDocument *document, QChar paragraphEnd);
+
 // Replaces the document's content with the lines, one paragraph each, in the document's default format.
 void SetPlainLines(QTextDocument *document, const QStringList &lines);
-// The reader's error for the user: "The file is not well-formed XML: " with the reader's message and line.
-QString NotWellFormedXml(const QXmlStreamReader &reader);
-
-// A day number with the time as its fraction, written with "." whatever the locale and without trailing
-// zeros ("45123.5", "45123"): the day part of a coding mark made from an outside date.
-QString DayNumberText(double dayNumber);
-
 // Replaces the document's content with a plain text, each line (ended by CR LF, CR or LF) one paragraph,
 // as SetPlainLines writes it. Returns, for every index of the text from 0 to its length, the document
 // position of that character: both characters of a CR LF stand at their paragraph's end, the text's
@@ -149,32 +180,9 @@ QList<int> SetPlainTextWithPositions(QTextDocument *document, const QString &tex
 // broken bar).
 QString ImportAreaCodingLine(const AreaRect &rect, const QString &markName);
 
-// The pictures of a project being built: rows of the side database beside its new case table, made when
-// the first picture comes, each with its area codings.
-class ImportPictures
-{
-public:
-    // dataFile: the new case table; coder: the author of the side database's first report pages.
-    ImportPictures(const QString &dataFile, const QString &coder);
-    ~ImportPictures();
-    ImportPictures(const ImportPictures &) = delete;
-    ImportPictures &operator=(const ImportPictures &) = delete;
+// The reader's error for the user: "The file is not well-formed XML: " with the reader's message and line.
+QString NotWellFormedXml(const QXmlStreamReader &reader);
 
-    // Stores the picture file as a new row holding the area lines after its size line; reference
-    // receives the image reference the case's image variable takes. False with the reason, nothing stored.
-    [[nodiscard]] bool addPicture(const QString &file, const QStringList &areaLines, QString *reference,
-                                  QString *error = nullptr);
-    int count() const { return m_count; }
-    // Closes the side database, so that the member is whole for packing.
-    void close();
-
-private:
-    bool open(QString *error);
-
-    QString m_file;
-    QString m_coder;
-    QString m_dataFile;
-    std::unique_ptr<SideDatabase> m_database;
-    std::unique_ptr<SideTable> m_table;
-    int m_count = 0;
-};
+// A day number with the time as its fraction, written with "." whatever the locale and without trailing
+// zeros ("45123.5", "45123"): the day part of a coding mark made from an outside date.
+QString DayNumberText(double dayNumber);

@@ -219,11 +219,10 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
     WorkBaseBuilder builder(workFolder);
     if (!CreateImportTable(builder, variables, outcome))
         return outcome;
-    ImportPictures pictures(builder.dataFile(), users.records.first().name);
+    ImportPictures pictures(builder.dataFile());
     auto discard = qScopeGuard([&] {
-        pictures.close();
+        pictures.discard();
         builder.discard();
-        QFile::remove(CompanionFile(builder.dataFile(), u".SUP"_s));
     });
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
@@ -281,14 +280,17 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
             }
             const QString picture = scratchFile(bytes, source.path);
             QString reference;
-            if (picture.isEmpty() || !pictures.addPicture(picture, areas, &reference, &error)) {
+            if (picture.isEmpty() || !pictures.add(picture, areas, reference, &error)) {
                 report.add(tr("%1: the picture was not imported: %2").arg(title, error));
                 continue;
             }
             QFile::remove(picture);
-            if (!builder.appendCase({n + 1, anyText ? QVariant() : QVariant(reference.toUtf8()),
-                                     anyText ? QVariant(reference.toUtf8()) : QVariant()},
-                                    &error)) {
+            // FILENAME, then DOCUMENT when the project has texts, then IMAGE.
+            QVariantList values{int(n + 1)};
+            if (anyText)
+                values.append(QVariant());
+            values.append(reference.toUtf8());
+            if (!builder.appendCase(values, &error)) {
                 outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
                 return outcome;
             }
@@ -381,7 +383,7 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
         }
         if (!placements.isEmpty())
             document.insertMarks(MarkKind::Bookmark, placements);
-        if (!builder.appendCase({n + 1, QString::fromLatin1(WriteRtf(&document))}, &error)) {
+        if (!builder.appendCase({int(n + 1), QString::fromLatin1(WriteRtf(&document))}, &error)) {
             outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
             return outcome;
         }

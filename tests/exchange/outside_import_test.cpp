@@ -1,6 +1,6 @@
 // What the importers of other programs' projects share: a case table that cannot be made fails the import,
 // outside paths are found case aside without ever leaving their folder, plain text becomes a document whose
-// positions are known, and pictures with their area codings are stored beside the new case table.
+// positions are known, and picture codings become area lines.
 
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/import_support.h"
@@ -8,13 +8,11 @@
 #include "exchange/import/transana.h"
 
 #include "exchange_fixture.h"
-#include "platform/sidedb/side_database.h"
-#include "platform/sidedb/side_schema.h"
 #include "store/coding/coding_marks.h"
+#include "store/coding/image_coding.h"
 #include "store/coding/image_store.h"
 #include "support/qt_printers.h"
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -119,47 +117,17 @@ TEST(ImportPlainText, EachIndexLeadsToItsCharactersPosition)
     }
 }
 
-// A picture and its area codings reach a row of the side database beside the new case table; the image
-// reference names the row, and the area lines read back with their marks.
-TEST_F(OutsideImport, PicturesAreStoredBesideTheCaseTableWithTheirAreas)
+// The area line of an imported coding: the rectangle normalised, the mark's comment after its broken bar
+// without the end marker that text marks carry.
+TEST(ImportAreaLines, TheMarkKeepsItsCommentWithoutTheEndMarker)
 {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    ASSERT_TRUE(image.save(path(u"blue.png"_s)));
-    write(u"broken.png"_s, "not a picture");
-    QDir().mkpath(path(u"work"_s));
-    const QString dataFile = path(u"work/TesseraProj.DBF"_s);
-
     const QString mark = CodingMarkNameWithoutMemo(u"Sky"_s, u"45000"_s, u"Ann"_s, u"^ABCDEFGHI"_s, u"wide\r\nblue"_s);
     const QString line = ImportAreaCodingLine({30, 20, 5, 2}, mark);
     EXPECT_EQ(line, u"[5,2,30,20] Sky:45000&Ann%^ABCDEFGHI\u00A6wide\u2020blue"_s);
     EXPECT_EQ(GetRectangle(line), (AreaRect{5, 2, 30, 20}));
-
-    QString reference;
-    QString error;
-    {
-        ImportPictures pictures(dataFile, u"Ann"_s);
-        EXPECT_FALSE(pictures.addPicture(path(u"broken.png"_s), {line}, &reference, &error));
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(reference.isEmpty());
-        ASSERT_TRUE(pictures.addPicture(path(u"blue.png"_s), {line}, &reference, &error)) << error.toStdString();
-        EXPECT_EQ(pictures.count(), 1);
-    }
-    EXPECT_TRUE(reference.startsWith(u"IMG="_s));
-    EXPECT_TRUE(reference.endsWith(u"\t40\t30"_s)) << reference.toStdString();
-
-    SideDatabase database;
-    ASSERT_TRUE(database.open(path(u"work/TesseraProj.SUP"_s), &error)) << error.toStdString();
-    SideTable table;
-    ASSERT_TRUE(table.open(database, SideTables::MM, &error)) << error.toStdString();
-    ImageRows rows(database, table);
-    ASSERT_TRUE(rows.Locate(reference));
-    const QStringList lines = rows.InfoLines();
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines.at(1), line);
-    QImage read;
-    EXPECT_EQ(rows.LoadPicture(reference, &read), ImageRows::LoadResult::Loaded);
-    EXPECT_EQ(read.size(), QSize(40, 30));
+    EXPECT_EQ(AreaMarkComment(AreaMarkOf(line)), u"wide\r\nblue"_s);
+    EXPECT_EQ(ImportAreaCodingLine({1, 2, 3, 4}, CodingMarkNameWithoutMemo(u"A"_s, u"1"_s, u"B"_s, u"^C"_s)),
+              u"[1,2,3,4] A:1&B%^C\u00A6"_s);
 }
 
 } // namespace

@@ -89,11 +89,10 @@ inline QList<Case> readCases(const QString &folder, QStringList *fields = nullpt
     for (bool more = table.first(); more && !table.eof(); more = table.next()) {
         Case c;
         for (int i = 0; i < table.fieldCount(); ++i) {
-            // A picture variable holds an image reference, not a document.
-            if (table.field(i).isBlob() && !table.blob(i).startsWith("IMG="))
-                c.documents.insert(table.field(i).name, readDocument(table.blob(i)));
+            if (table.field(i).isBlob() && table.blob(i).startsWith("IMG="))
+                c.values.insert(table.field(i).name, table.blob(i));   // a picture's reference
             else if (table.field(i).isBlob())
-                c.values.insert(table.field(i).name, QString::fromUtf8(table.blob(i)));
+                c.documents.insert(table.field(i).name, readDocument(table.blob(i)));
             else
                 c.values.insert(table.field(i).name, table.isNull(i) ? QVariant() : table.value(i));
         }

@@ -36,6 +36,8 @@ add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
 add_seeds triple_s_reader "$here/corpus/triple_s_reader"
 add_seeds ris_reader "$here/corpus/ris_reader"
+add_seeds atlas_export "$here/corpus/atlas_export"
+add_seeds hyperresearch_study "$here/corpus/hyperresearch_study"
 add_seeds ethnograph_files "$here/corpus/ethnograph_files"
 add_seeds transana_export "$here/corpus/transana_export"
 add_seeds n6_project "$here/corpus/n6_project"
@@ -82,6 +84,8 @@ targets=(
     codebook_library:1500:512
     triple_s_reader:5000:512
     ris_reader:3000:512
+    atlas_export:10000:512
+    hyperresearch_study:10000:512
     ethnograph_files:5000:512
     transana_export:3000:512
     n6_project:5000:512

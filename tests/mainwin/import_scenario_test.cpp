@@ -1,19 +1,20 @@
 // A project made from a comma-separated file through Project > New > Import, and a second import over the
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
-#include "sample_window_fixture.h"
 #include "mainwin/forms/code_margin.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
+#include "sample_window_fixture.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
 #include "support/refi_qda_files.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDialog>
-#include <QBuffer>
 #include <QImage>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -169,12 +170,13 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem3"_s, u"ImportItem4"_s,
-                                  u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem21"_s, u"ImportItem12"_s,
-                                  u"ImportItem28"_s, u"ImportItem17"_s, u"ImportItem27"_s}));
+                                  u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem10"_s, u"ImportItem11"_s,
+                                  u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem28"_s, u"ImportItem17"_s,
+                                  u"ImportItem27"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 2 + 7);
+    EXPECT_EQ(hidden.size(), 2 + 5);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
@@ -474,4 +476,110 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
     EXPECT_TRUE(xml.contains("name=\"Time\" isCodable=\"true\" color=\"#0000FF\"")) << xml.toStdString();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
+}
+
+// The export of an ATLAS.ti unit of two interviews and a photograph, with a code on a passage of each
+// interview, a memo on the first and a code on an area of the photograph.
+TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotations)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = m_dir.filePath(u"Unit"_s);
+    QDir().mkpath(folder);
+    write(folder + u"/Anna.txt"_s, "Interview with Anna.\r\nA: At first I was lost in the new office.\r\nQ: And later?\r\n"
+                                   "A: Later it became home.");
+    write(folder + u"/Ben.rtf"_s, "{\\rtf1\\ansi\\deff0 Ben talks.\\par He likes the quiet room best.}");
+    QImage photo(120, 90, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(folder + u"/photo.png"_s));
+    write(folder + u"/unit.hpr5"_s, QByteArray());
+    write(folder + u"/unit.XML"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<storedHU name="unit">
+<coAuthors><user name="ANNA"/></coAuthors>
+<primDocs>
+<primDoc loc="ds_1"><quotations>
+<q name="At first I was lost in the new" id="q1" au="ANNA" cDate="2009-03-02T10:00:00" loc="4 @ 3, 41 @ 3">
+<content><p>At first I was lost in the new office.</p></content></q>
+</quotations></primDoc>
+<primDoc loc="ds_2"><quotations>
+<q name="He likes the quiet room best." id="q2" au="ANNA" cDate="2009-03-03T10:00:00" loc="1 @ 3, 29 @ 3">
+<content><p>He likes the quiet room best.</p></content></q>
+</quotations></primDoc>
+<primDoc loc="ds_3"><quotations>
+<q name="area" id="q3" au="ANNA" cDate="2009-03-04T10:00:00" loc="10 @ 20, 60 @ 50"><content><p>area</p></content></q>
+</quotations></primDoc>
+</primDocs>
+<codes><code name="Change: place" id="co_1" au="ANNA"><comment>Moving offices</comment></code>
+<code name="Calm" id="co_2" au="ANNA"/></codes>
+<memos><memo name="First days" id="me_1" au="ANNA"><comment>Ask again</comment></memo></memos>
+<dataSources><dataSource loc="&lt;HUPATH&gt;\Anna.txt"/><dataSource loc="&lt;HUPATH&gt;\ben.RTF"/>
+<dataSource loc="&lt;HUPATH&gt;\photo.png"/></dataSources>
+<links><codings size="3"><iLink qRef="q1" obj="co_1"/><iLink qRef="q2" obj="co_2"/><iLink qRef="q3" obj="co_2"/>
+</codings><memoings><iLink qRef="q1" obj="me_1"/></memoings></links>
+</storedHU>
+)");
+    const QString target = m_dir.filePath(u"Unit/unit.tsp"_s);
+
+    // Project > New > Import > Qualitative Software > Atlas.ti 5 or 6...: the unit, then the target.
+    answerer.answerFiles({QStringList{folder + u"/unit.hpr5"_s}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem10"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"unit.tsp"_s));
+
+    auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+    auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+    auto *codebook = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    ASSERT_TRUE(memo && margin && codebook);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILE"_s, u"DOCUMENT"_s, u"IMAGE"_s}));
+        QStringList items;
+        for (QTreeWidgetItemIterator it(codebook); *it; ++it)
+            items << (*it)->text(0);
+        EXPECT_EQ(items, (QStringList{u"Codes"_s, u"Change_ place"_s, u"Calm"_s, u"Memos"_s, u"First days"_s}));
+        // The first interview shows its two codings, on its quotation.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ListMarks(memo->document(), MarkKind::Bookmark).size() == 2; }, 5000));
+        for (const TextMark &mark : ListMarks(memo->document(), MarkKind::Bookmark)) {
+            QString text = MarkText(memo->document(), mark);
+            text.remove(QChar(2)).remove(QChar(3));
+            EXPECT_EQ(text, u"At first I was lost in the new office."_s) << mark.name.toStdString();
+        }
+    };
+    checkProject();
+
+    // The coding chosen in the margin selects its quotation.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == 2; }, 5000));
+    const TnrBookmarkData mark = margin->marks()->first();
+    const QSize label = margin->labelSize(mark.CodeName);
+    QTest::mouseClick(margin, Qt::LeftButton, {}, QPoint(mark.X + 12, mark.LabelY + label.height() / 2));
+    QString selected = memo->textCursor().selectedText();
+    selected.remove(QChar::ObjectReplacementCharacter);   // the other coding's marks, nested in this one
+    EXPECT_EQ(selected, u"At first I was lost in the new office."_s);
+
+    // The second interview, a case on.
+    QTest::mouseClick(m_window->findChild<QToolButton *>(u"NextCaseBtn"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return DM->Table1.recordNumber() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ListMarks(memo->document(), MarkKind::Bookmark).size() == 1; }, 5000));
+    const TextMark calm = ListMarks(memo->document(), MarkKind::Bookmark).first();
+    EXPECT_TRUE(calm.name.startsWith(u"Calm:"_s));
+    EXPECT_EQ(QString(MarkText(memo->document(), calm)).remove(QChar(2)).remove(QChar(3)),
+              u"He likes the quiet room best."_s);
+
+    // Saved, closed, opened again: the same cases, codebook and codings.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified) << answerer.texts().join(u'|').toStdString();
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{target}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    if (DM->Table1.recordNumber() != 1)
+        QTest::mouseClick(m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s), Qt::LeftButton);
+    checkProject();
+    // The photograph keeps its area coding.
+    ASSERT_TRUE(DM->Table1.gotoRecord(3));
+    EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
