@@ -354,6 +354,8 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
                         why = tr("the source has no plain text to count its position in");
                     else if (!coding.positioned)
                         why = tr("its positions are not numbers");
+                    else if (coding.end <= coding.start && coding.start >= 0 && coding.end <= points)
+                        why = tr("its span %1 to %2 holds no text").arg(coding.start).arg(coding.end);
                     else if (coding.start < 0 || coding.end <= coding.start || coding.end > points)
                         why = tr("its span %1 to %2 lies outside the text of %3 characters")
                                   .arg(coding.start)

@@ -1,5 +1,6 @@
 #include "exchange/import/xml_project.h"
 
+#include "platform/rtl/rtl.h"
 #include "store/project/case_table_schema.h"
 
 #include <QBuffer>
@@ -31,7 +32,7 @@ struct Category
 bool readCategory(QXmlStreamReader &reader, Category &category, int depth)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    category.name = attributes.value(u"name"_s).toString().trimmed();
+    category.name = Trim(attributes.value(u"name"_s).toString());
     category.type = attributes.value(u"type"_s).toString();
     while (reader.readNextStartElement()) {
         if (reader.name() == u"code") {
@@ -161,7 +162,7 @@ bool ReadXmlProject(QIODevice *device, XmlProject &project, QString *error, cons
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
         if (name == u"Description") {
-            project.description = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+            project.description = Trim(reader.readElementText(QXmlStreamReader::SkipChildElements));
         } else if (name == u"codebook") {
             project.hasCodebook = true;
             while (reader.readNextStartElement()) {

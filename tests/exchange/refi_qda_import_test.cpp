@@ -183,7 +183,8 @@ TEST_F(RefiQdaImport, APackageBecomesAProjectWithEveryCodingOnItsText)
                              {u"nine.\nThen"_s, Time, Bo},
                              {u"coffee"_s, Mood, Stranger},
                              {u"Work till six."_s, Pain, 0, Note},
-                             {u"@60-500"_s, Time}},
+                             {u"@60-500"_s, Time},
+                             {u"@5-5"_s, Joy}},
                      next)
         + u"</TextSource>"_s;
     sources += u"<TextSource guid=\"%1\" name=\"Interview B.rtf\" richTextPath=\"internal://b.docx\" "
@@ -219,10 +220,11 @@ TEST_F(RefiQdaImport, APackageBecomesAProjectWithEveryCodingOnItsText)
     ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
     const QString notes = outcome.notes.join(u'\n');
     for (const QString &note : {u"Interview A: a coding was not placed: its span 60 to 500 lies outside the text"_s,
+                                u"Interview A: a coding was not placed: its span 5 to 5 holds no text"_s,
                                 u"PDF sources: 1 not imported"_s, u"Audio sources: 1 not imported"_s,
                                 u"Video sources: 1 not imported"_s})
         EXPECT_TRUE(notes.contains(note)) << notes.toStdString();
-    EXPECT_EQ(outcome.notes.size(), 5) << notes.toStdString();
+    EXPECT_EQ(outcome.notes.size(), 6) << notes.toStdString();
 
     QStringList fields;
     const QList<OutsideProject::Case> cases = OutsideProject::readCases(m_work.path(), &fields);
