@@ -1,10 +1,15 @@
 #include "exchange/forms/importers.h"
 
+#include "exchange/forms/import_excel_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/ris_file.h"
+#include "exchange/import/sheet_reader.h"
 #include "exchange/import/triple_s.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -34,6 +39,27 @@ ImportOutcome runRis(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, {}};
 }
 
+// A workbook: its sheets listed (hourglass meanwhile), the sheet and range chosen in the spreadsheet
+// dialog, then imported through the interchange file.
+ImportOutcome runSpreadsheet(const ImportJob &job)
+{
+    const std::unique_ptr<SheetReader> reader = MakeSheetReader(SheetFormatOf(job.source));
+    bool opened = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        opened = reader->open(job.source);
+    }
+    if (!opened)
+        return {false, false, reader->error(), {}};
+    TNewImportExcelDlg dialog(*reader);
+    if (!dialog.Execute(job.source))
+        return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
+    const DelimitedImportResult imported =
+        ImportSheet(*reader, dialog.chosenSheet(), dialog.chosenRange(), job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+}
+
 } // namespace
 
 void InstallImporters()
@@ -41,4 +67,5 @@ void InstallImporters()
     RegisterImporter(Importer::Delimited, runDelimited);
     RegisterImporter(Importer::TripleS, runTripleS);
     RegisterImporter(Importer::Ris, runRis);
+    RegisterImporter(Importer::Spreadsheet, runSpreadsheet);
 }

@@ -151,6 +151,29 @@ bool ReadImportDate(QStringView text, QDate *date)
     return true;
 }
 
+bool ReadImportDateTime(QStringView text, QDateTime *moment)
+{
+    const QStringView value = trimmed(text);
+    if (value.size() < 16 || value.size() > 23 || (value[10] != u' ' && value[10] != u'T'))
+        return false;
+    QDate date;
+    if (value[4] != u'-' || !ReadImportDate(value.left(10), &date))
+        return false;
+    const QStringView clock = value.mid(11);
+    QTime time;
+    switch (clock.size()) {
+    case 5: time = QTime::fromString(clock.toString(), u"hh:mm"_s); break;
+    case 8: time = QTime::fromString(clock.toString(), u"hh:mm:ss"_s); break;
+    case 12: time = QTime::fromString(clock.toString(), u"hh:mm:ss.zzz"_s); break;
+    default: return false;
+    }
+    if (!time.isValid())
+        return false;
+    if (moment)
+        *moment = QDateTime(date, time);
+    return true;
+}
+
 void ColumnTyper::add(QStringView value)
 {
     if (value.isEmpty())
@@ -175,6 +198,12 @@ void ColumnTyper::add(QStringView value)
     }
     if (m_dates && !ReadImportDate(value))
         m_dates = false;
+    if (m_readDateTimes && m_dateTimes && !m_dates) {
+        if (ReadImportDateTime(value))
+            m_anyTime = true;
+        else if (!ReadImportDate(value))
+            m_dateTimes = false;
+    }
 }
 
 NewVariable ColumnTyper::decide(const QString &name, const QString &description, int textLength) const
@@ -195,6 +224,10 @@ NewVariable ColumnTyper::decide(const QString &name, const QString &description,
     if (m_values && m_dates) {
         variable.kind = NewVariableKind::Date;
         variable.size = 8;
+        return variable;
+    }
+    if (m_values && m_readDateTimes && m_dateTimes && m_anyTime) {
+        variable.kind = NewVariableKind::DateTime;
         return variable;
     }
     if (m_characters >= textLength || m_bytes > MaxImportTextWidth) {
