@@ -4,8 +4,11 @@
 #include "sample_window_fixture.h"
 #include "store/ini_file.h"
 
+#include "support/peer_process.h"
+
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -146,12 +149,11 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     });
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-    EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem3"_s, u"ImportItem4"_s,
-                                  u"ImportItem7"_s, u"ImportItem17"_s}));
+    EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem2"_s, u"ImportItem3"_s,
+                                  u"ImportItem4"_s, u"ImportItem7"_s, u"ImportItem17"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
-    EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 2 + 12);
+    EXPECT_EQ(hidden.size(), 2 + 11);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
@@ -242,5 +244,91 @@ TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
     EXPECT_EQ(DM->Table1.recordCount(), 2);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ShortDescription, u"Gender of the respondent"_s);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ValueLabels, (QStringList{u"1 = 'female'"_s, u"2 = 'male'"_s}));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// ---- Spreadsheets ----
+
+TEST_F(ImportScenario, TheRangeOfTheSecondSheetOfAWorkbookBecomesAProject)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Survey Book.xlsx"_s);
+    static const QString writer = uR"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+wb.active.title = "Notes"
+wb.active["A1"] = "not this sheet"
+ws = wb.create_sheet("Survey")
+ws["A1"] = "Survey of 2021"
+rows = [["Name", "Age", "Town", "left out"], ["Ann", 34, "K\u00f6ln", 1], ["Bo", 41, "\u0141\u00f3d\u017a", 2],
+        ["Zo\u00eb", 29, "Bonn", 3], ["beyond", 99, "the range", 4]]
+for r, row in enumerate(rows):
+    for c, value in enumerate(row):
+        ws.cell(row=r + 2, column=c + 2, value=value)
+wb.save(sys.argv[1])
+)"_s;
+    const Peer made = runPeer(u"/usr/bin/python3"_s, {u"-c"_s, writer, source});
+    if (!made.ran || made.out.contains("No module named"))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_EQ(made.exitCode, 0) << made.out.toStdString();
+    const QString target = m_dir.filePath(u"Survey Book.tsp"_s);
+
+    // The spreadsheet dialog: the second sheet, the range B2:D5 typed, the preview looked at, Import.
+    QStringList sheets;
+    QStringList previewed;
+    WhenModal(u"NewImportExcelDlg"_s, [&sheets, &previewed](QWidget *dialog) {
+        auto *pages = dialog->findChild<QComboBox *>(u"PageList"_s);
+        for (int i = 0; i < pages->count(); ++i)
+            sheets << pages->itemText(i);
+        pages->setCurrentIndex(1);
+        QTest::mouseClick(dialog->findChild<QRadioButton *>(u"rbRange"_s), Qt::LeftButton);
+        auto *range = dialog->findChild<QLineEdit *>(u"edRange"_s);
+        ASSERT_TRUE(range->isVisible());
+        QTest::keyClicks(range, u"b2:d5"_s);
+        EXPECT_EQ(range->text(), u"B2:D5"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"PreviewBtn"_s), Qt::LeftButton);
+        auto *grid = dialog->findChild<QTableWidget *>(u"PGrid"_s);
+        ASSERT_TRUE(grid->isVisible());
+        for (int row = 0; row < grid->rowCount(); ++row)
+            previewed << (grid->item(row, 0) ? grid->item(row, 0)->text() : QString());
+        previewed << grid->horizontalHeaderItem(0)->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OkBtn"_s), Qt::LeftButton);
+    });
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem2"_s);
+    EXPECT_EQ(sheets, (QStringList{u"Notes"_s, u"Survey"_s}));
+    EXPECT_EQ(previewed, (QStringList{u"Name"_s, u"Ann"_s, u"Bo"_s, u"Zoë"_s, u"B"_s}));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Survey Book.tsp"_s));
+
+    const auto checkCases = [] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s, u"TOWN"_s}));
+        QStringList towns;
+        int ages = 0;
+        for (int record = 1; record <= 3; ++record) {
+            ASSERT_TRUE(DM->Table1.gotoRecord(record));
+            towns << DM->Table1.asString(u"TOWN"_s).trimmed();
+            ages += DM->Table1.value(DM->Table1.fieldIndex(u"AGE"_s)).toInt();
+        }
+        EXPECT_EQ(towns, (QStringList{u"Köln"_s, u"Łódź"_s, u"Bonn"_s}));
+        EXPECT_EQ(ages, 34 + 41 + 29);
+        EXPECT_EQ(FindVarInfo(u"AGE"_s)->DataType, VarDataType::Integer);
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+    checkCases();
+
+    // Saved, closed and opened again: the same cases.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified);
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{target}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    checkCases();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
