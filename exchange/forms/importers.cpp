@@ -2,11 +2,13 @@
 
 #include "exchange/forms/import_excel_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
+#include "exchange/forms/import_xml_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/triple_s.h"
+#include "exchange/import/xml_data.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -60,6 +62,21 @@ ImportOutcome runSpreadsheet(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes()};
 }
 
+// An XML file of data: its level and variables chosen in the XML dialog, then imported through the
+// interchange file.
+ImportOutcome runXmlData(const ImportJob &job)
+{
+    TImportXMLDlg dialog;
+    if (!dialog.Execute(job.source)) {
+        if (!dialog.levels().ok)
+            return {false, false, dialog.levels().error, {}};
+        return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
+    }
+    const DelimitedImportResult imported =
+        ImportXmlData(job.source, dialog.levels(), dialog.chosenLevel(), dialog.chosenColumns(), job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+}
+
 } // namespace
 
 void InstallImporters()
@@ -68,4 +85,5 @@ void InstallImporters()
     RegisterImporter(Importer::TripleS, runTripleS);
     RegisterImporter(Importer::Ris, runRis);
     RegisterImporter(Importer::Spreadsheet, runSpreadsheet);
+    RegisterImporter(Importer::XmlData, runXmlData);
 }
