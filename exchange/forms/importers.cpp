@@ -7,6 +7,7 @@
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
+#include "exchange/import/stata_import.h"
 #include "exchange/import/triple_s.h"
 #include "exchange/import/xml_data.h"
 
@@ -77,6 +78,12 @@ ImportOutcome runXmlData(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes()};
 }
 
+ImportOutcome runStata(const ImportJob &job)
+{
+    const StataImportResult imported = ImportStataFile(job.source, job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes};
+}
+
 } // namespace
 
 void InstallImporters()
@@ -86,4 +93,5 @@ void InstallImporters()
     RegisterImporter(Importer::Ris, runRis);
     RegisterImporter(Importer::Spreadsheet, runSpreadsheet);
     RegisterImporter(Importer::XmlData, runXmlData);
+    RegisterImporter(Importer::Stata, runStata);
 }

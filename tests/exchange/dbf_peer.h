@@ -59,6 +59,16 @@ def our_rows(dbf):
         rows.append([record[n] for n in names])
     return names, rows
 
+# A reader that prints numbers rounded (readstat: six decimals) sets the difference it may leave.
+TOLERANCE = 0
+
+def same(a, b):
+    if norm(a) == norm(b):
+        return True
+    if TOLERANCE and isinstance(a, (int, float)) and isinstance(b, (int, float)) and not isinstance(a, bool):
+        return abs(float(a) - float(b)) <= TOLERANCE * max(1.0, abs(float(a)))
+    return False
+
 def compare(source, dbf):
     names, ours = our_rows(dbf)
     mismatches = []
@@ -71,7 +81,7 @@ def compare(source, dbf):
             mismatches.append('row %d: source %d cells, ours %d' % (r + 1, len(want), len(got)))
         for c, (a, b) in enumerate(zip(want, got)):
             cells += 1
-            if norm(a) != norm(b):
+            if not same(a, b):
                 mismatches.append('row %d %s: source %r, ours %r' % (r + 1, names[c], norm(a), norm(b)))
     print(json.dumps({'cells': cells, 'fields': names, 'mismatches': mismatches[:40]}))
 )"_s;
