@@ -1,8 +1,10 @@
 #include "exchange/forms/importers.h"
 
+#include "exchange/forms/import_access_dlg.h"
 #include "exchange/forms/import_excel_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/forms/import_xml_dlg.h"
+#include "exchange/import/access_table.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/ris_file.h"
@@ -84,6 +86,19 @@ ImportOutcome runStata(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes};
 }
 
+// An Access database: the table chosen in the Access dialog, then copied row by row.
+ImportOutcome runAccess(const ImportJob &job)
+{
+    TImportAccessDlg dialog;
+    if (!dialog.Execute(job.source)) {
+        if (!dialog.error().isEmpty())
+            return {false, false, dialog.error(), {}};
+        return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
+    }
+    const AccessImportResult imported = ImportAccessTable(dialog.chosenFile(), dialog.chosenTable(), job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes};
+}
+
 } // namespace
 
 void InstallImporters()
@@ -94,4 +109,5 @@ void InstallImporters()
     RegisterImporter(Importer::Spreadsheet, runSpreadsheet);
     RegisterImporter(Importer::XmlData, runXmlData);
     RegisterImporter(Importer::Stata, runStata);
+    RegisterImporter(Importer::Access, runAccess);
 }

@@ -239,3 +239,14 @@ NewVariable ColumnTyper::decide(const QString &name, const QString &description,
     variable.size = std::clamp(m_characters, 2, 50);
     return variable;
 }
+
+QString UniqueImportName(const QString &name, QSet<QString> &used, int maxLength)
+{
+    QString unique = name;
+    for (int counter = 2; used.contains(unique); ++counter) {
+        const QString digits = QString::number(counter);
+        unique = name.left(maxLength - digits.size()) + digits;
+    }
+    used.insert(unique);
+    return unique;
+}

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -62,6 +63,10 @@ private:
     int m_characters = 0;
     int m_bytes = 0;
 };
+
+// The name unique among used, which it joins: the name itself, else numbered 2, 3 ... in place of its last
+// characters so that it keeps to maxLength characters ("AGE", "AGE2"; "LONGVARIAB", "LONGVARIA2").
+QString UniqueImportName(const QString &name, QSet<QString> &used, int maxLength = 10);
 
 // The widest character field an import makes, in bytes; wider text becomes long text.
 inline constexpr int MaxImportTextWidth = 254;

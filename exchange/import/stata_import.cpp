@@ -1,5 +1,6 @@
 #include "exchange/import/stata_import.h"
 
+#include "exchange/import/column_typing.h"
 #include "exchange/stata_file.h"
 #include "store/progress.h"
 #include "store/project/case_table_schema.h"
@@ -127,13 +128,7 @@ QString MakeImportVarName(const QString &stataName, int position, QSet<QString> 
     if (name.at(0) < u'A' || name.at(0) > u'Z')
         name.prepend(u"V_"_s);
     name.truncate(10);
-    const QString base = name;
-    for (int counter = 2; used.contains(name); ++counter) {
-        const QString digits = QString::number(counter);
-        name = base.left(10 - digits.size()) + digits;
-    }
-    used.insert(name);
-    return name;
+    return UniqueImportName(name, used);
 }
 
 StataImportResult ImportStataFile(const QString &file, const QString &workFolder)
