@@ -1,6 +1,7 @@
 #include "exchange/import/access_table.h"
 
 #include "exchange/import/column_typing.h"
+#include "exchange/import/reader_process.h"
 #include "store/progress.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/project_creation.h"
@@ -9,23 +10,16 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 
 #include <mdbtools.h>
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -42,51 +36,6 @@ QString tr(const char *text)
 // int32 type, size, scale, precision), 'R' a row (one value per field: 0 null, 'b' a byte, 'i' an int64,
 // 'd' a double, 't' a date serial as a double, 's' a text), 'E' an error (text), 'Z' the end. Texts are
 // an int32 length and UTF-8 bytes.
-
-// The writer of the reader process: plain POSIX calls and no Qt, as a forked child of a program with
-// threads should.
-class ChildOut
-{
-public:
-    explicit ChildOut(int fd) : m_fd(fd) {}
-    void byte(char value) { m_buffer.push_back(value); maybeFlush(); }
-    void int32(std::int32_t value) { raw(&value, 4); }
-    void int64(std::int64_t value) { raw(&value, 8); }
-    void real(double value) { raw(&value, 8); }
-    void text(const char *value, std::size_t length)
-    {
-        int32(std::int32_t(length));
-        raw(value, length);
-    }
-    void text(const char *value) { text(value ? value : "", value ? std::strlen(value) : 0); }
-    void flush()
-    {
-        std::size_t done = 0;
-        while (done < m_buffer.size()) {
-            const ssize_t written = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                _exit(3);   // the program stopped listening
-            done += std::size_t(written);
-        }
-        m_buffer.clear();
-    }
-
-private:
-    void raw(const void *data, std::size_t length)
-    {
-        m_buffer.append(static_cast<const char *>(data), length);
-        maybeFlush();
-    }
-    void maybeFlush()
-    {
-        if (m_buffer.size() >= 65536)
-            flush();
-    }
-    int m_fd;
-    std::string m_buffer;
-};
 
 // The raw value of a column of the row just fetched, from the page it lies on.
 template <typename T>
@@ -234,134 +183,6 @@ void readerWork(ChildOut &out, const QByteArray &path, const QByteArray &table, 
         ++rows;
     }
 }
-
-// The reading side: a child process that runs the work, and the stream of its records.
-class ReaderProcess
-{
-public:
-    ReaderProcess(int silenceLimitMs) : m_silenceLimitMs(silenceLimitMs) {}
-    ~ReaderProcess() { end(); }
-
-    bool start(const std::function<void(ChildOut &)> &work)
-    {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return false;
-        m_pid = ::fork();
-        if (m_pid < 0) {
-            ::close(fds[0]);
-            ::close(fds[1]);
-            return false;
-        }
-        if (m_pid == 0) {
-            ::close(fds[0]);
-            // libmdb talks on the standard streams; the program hears nothing of it.
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            if (quiet >= 0) {
-                ::dup2(quiet, 1);
-                ::dup2(quiet, 2);
-            }
-            ChildOut out(fds[1]);
-            work(out);
-            out.byte('Z');
-            out.flush();
-            _exit(0);
-        }
-        ::close(fds[1]);
-        m_fd = fds[0];
-        return true;
-    }
-
-    // Reads length bytes; false when the reader ended, broke off or stayed silent too long.
-    bool read(void *data, std::size_t length)
-    {
-        auto *target = static_cast<char *>(data);
-        while (length > 0) {
-            if (m_at == m_buffer.size()) {
-                if (!fill())
-                    return false;
-                continue;
-            }
-            const std::size_t take = std::min(length, std::size_t(m_buffer.size() - m_at));
-            std::memcpy(target, m_buffer.constData() + m_at, take);
-            m_at += qsizetype(take);
-            target += take;
-            length -= take;
-        }
-        return true;
-    }
-    bool byte(char *value) { return read(value, 1); }
-    bool int32(std::int32_t *value) { return read(value, 4); }
-    bool int64(std::int64_t *value) { return read(value, 8); }
-    bool real(double *value) { return read(value, 8); }
-    bool text(QString *value)
-    {
-        std::int32_t length = 0;
-        if (!int32(&length) || length < 0 || length > 64 * 1024 * 1024)
-            return false;
-        QByteArray bytes(length, Qt::Uninitialized);
-        if (!read(bytes.data(), std::size_t(length)))
-            return false;
-        *value = QString::fromUtf8(bytes);
-        return true;
-    }
-    bool silent() const { return m_silent; }
-
-    void end()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            int status = 0;
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-        m_pid = -1;
-    }
-
-private:
-    bool fill()
-    {
-        if (m_fd < 0)
-            return false;
-        QElapsedTimer waited;
-        waited.start();
-        for (;;) {
-            pollfd wanted{m_fd, POLLIN, 0};
-            const int ready = ::poll(&wanted, 1, 200);
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready > 0)
-                break;
-            if (ready < 0 || waited.elapsed() > m_silenceLimitMs) {
-                m_silent = ready == 0;
-                return false;
-            }
-        }
-        m_buffer.resize(65536);
-        ssize_t got = 0;
-        do {
-            got = ::read(m_fd, m_buffer.data(), std::size_t(m_buffer.size()));
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0) {
-            m_buffer.clear();
-            m_at = 0;
-            return false;
-        }
-        m_buffer.resize(got);
-        m_at = 0;
-        return true;
-    }
-
-    int m_silenceLimitMs;
-    pid_t m_pid = -1;
-    int m_fd = -1;
-    QByteArray m_buffer;
-    qsizetype m_at = 0;
-    bool m_silent = false;
-};
 
 QString brokenOff(const ReaderProcess &process)
 {
