@@ -154,7 +154,11 @@ StataImportResult ImportStataFile(const QString &file, const QString &workFolder
         switch (info.Kind) {
         case StataKindString:
             plan.store = Store::Text;
-            measure = true;
+            // Format 118 keeps its texts in UTF-8, within their widths in bytes: the width holds the
+            // longest text. Older formats keep Windows-1252, which may take more bytes in UTF-8; a
+            // width of more than a character field takes is measured to tell text from long text.
+            widths[v] = std::max(1, info.Width);
+            measure = measure || stata.FileFormat < 118 || info.Width > MaxTextWidth;
             break;
         case StataKindStrL:
             plan.store = Store::Text;
@@ -186,6 +190,10 @@ StataImportResult ImportStataFile(const QString &file, const QString &workFolder
     };
     const double passes = measure ? 2 : 1;
     if (measure) {
+        for (int v = 0; v < count; ++v) {
+            if (stata.Vars.at(v).Kind == StataKindString)
+                widths[v] = 1;
+        }
         for (stata.First(); !stata.AtEnd; stata.Next()) {
             for (int v = 0; v < count; ++v) {
                 if (stata.Vars.at(v).Kind == StataKindString)

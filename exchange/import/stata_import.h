@@ -7,8 +7,8 @@
 // The Stata import: a Stata data file (formats 113 to 115, 117 and 118, read by TStataObj) becomes the
 // case table of a new project, one variable per Stata variable and one case per observation, the value
 // labels as value labels and the variable labels (or the Stata names that had to change) as
-// descriptions. Texts are sized by their longest value in UTF-8 (long text beyond 254 bytes, and for
-// long strings); whole numbers are integers; dates are dates (a week, month, quarter, half-year or year
+// descriptions. Texts are sized in bytes of UTF-8: by their width in format 118 (which keeps UTF-8 within
+// it), by their longest value before (long text beyond 254 bytes, and for long strings); whole numbers are integers; dates are dates (a week, month, quarter, half-year or year
 // its first day); dates with a time keep their time in a date-and-time variable; missing values,
 // extended ones (.a to .z) too, are left empty.
 

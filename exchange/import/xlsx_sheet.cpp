@@ -453,14 +453,14 @@ bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int l
         // One cell: its place, type and style, then its value.
         const QXmlStreamAttributes attributes = xml.attributes();
         int column = 0;
-        const QString reference = attributeValue(attributes, u"r");
+        const QStringView reference = attributes.value(QLatin1StringView("r"));
         if (reference.isEmpty())
             column = cells.isEmpty() ? 1 : cells.last().column + 1;
         else if (!ParseCellReference(reference, &column, nullptr))
             column = -1;   // a reference that names no cell of a sheet
-        const QString type = attributeValue(attributes, u"t");
+        const QStringView type = attributes.value(QLatin1StringView("t"));
         bool styled = false;
-        const int style = attributeValue(attributes, u"s").toInt(&styled);
+        const int style = attributes.value(QLatin1StringView("s")).toInt(&styled);
         QString value;
         bool inlineText = false;
         int depth = 1;
