@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Given by the sanitizers of test builds, absent otherwise.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
 void ChildOut::byte(char value)
 {
     raw(&value, 1);
@@ -62,6 +65,9 @@ bool ReaderProcess::start(const std::function<void(ChildOut &)> &work)
     }
     if (m_pid == 0) {
         ::close(fds[0]);
+        // A library's crash stays the child's: a fuzzing engine in the program would take it for its own.
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback(nullptr);
         // The libraries talk on the standard streams; the program hears nothing of it.
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0) {
