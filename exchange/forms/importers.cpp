@@ -6,12 +6,17 @@
 #include "exchange/forms/import_xml_dlg.h"
 #include "exchange/import/access_table.h"
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/ethnograph.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/n6_project.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/stata_import.h"
+#include "exchange/import/transana.h"
 #include "exchange/import/triple_s.h"
 #include "exchange/import/xml_data.h"
+#include "store/program_settings.h"
+#include "store/program_state.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -99,6 +104,13 @@ ImportOutcome runAccess(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes};
 }
 
+// Another program's project: the codings are made by the current coder, the colours as the program setting says.
+template <ImportOutcome (*Import)(const QString &, const QString &, const OutsideImportOptions &)>
+ImportOutcome runOutside(const ImportJob &job)
+{
+    return Import(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+}
+
 } // namespace
 
 void InstallImporters()
@@ -110,4 +122,8 @@ void InstallImporters()
     RegisterImporter(Importer::XmlData, runXmlData);
     RegisterImporter(Importer::Stata, runStata);
     RegisterImporter(Importer::Access, runAccess);
+
+    RegisterImporter(Importer::N6, runOutside<ImportN6>);
+    RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
+    RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
 }
