@@ -108,9 +108,9 @@ for entry in "${targets[@]}"; do
         continue
     fi
     # libzip is built without frame pointers: only the slow unwinder sees the libzip functions that the
-    # leak suppressions name.
+    # leak suppressions name (the package unpacker and the REFI-QDA package reader open members through it).
     export ASAN_OPTIONS="$asan_options"
-    if [ "$name" = package_unpacker ]; then
+    if [ "$name" = package_unpacker ] || [ "$name" = refi_qda_package ]; then
         export ASAN_OPTIONS="$asan_options:fast_unwind_on_malloc=0"
     fi
     work="$build/found/$name"
