@@ -481,6 +481,69 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
         GTEST_SKIP() << skip.toStdString();
 }
 
+// The program's own XML project comes through the XML file item, told apart by its root element: its
+// cases, codebook and coded interview open at once, and stay so once saved and reopened.
+TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Study/interviews.xml"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source,
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<project><Description>Two talks</Description>"
+          "<codebook><category name=\"Themes\"><code name=\"Work\" color=\"65280\"/>"
+          "<category name=\"Inner\"><code name=\"Doubt\"/></category></category></codebook>"
+          "<structure><propertyDef name=\"Name\" type=\"string\"/><propertyDef name=\"Age\" type=\"integer\"/>"
+          "<propertyDef name=\"Interview\" type=\"text\"/></structure><units>"
+          "<unit><property name=\"Name\" value=\"Ann\"/><property name=\"Age\" value=\"34\"/>"
+          "<text name=\"Interview\">It was <codestart key=\"^AAAAAAAAA\" coder=\"Bo\" name=\"Work\" date=\"43831\" "
+          "category=\"Themes\"/>hard work<codeend key=\"^AAAAAAAAA\"/>, I <codestart key=\"^BBBBBBBBB\" name=\"Doubt\" "
+          "category=\"Inner\"/>think<codeend key=\"^BBBBBBBBB\"/>.</text></unit>"
+          "<unit><property name=\"Name\" value=\"Bo\"/><property name=\"Age\" value=\"41\"/></unit>"
+          "</units></project>\n");
+    const QString target = m_dir.filePath(u"Study/interviews.tsp"_s);
+
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem27"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"interviews.tsp"_s));
+
+    auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+    auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+    ASSERT_TRUE(tree && margin && memo);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 2);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s, u"INTERVIEW"_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(2));
+        EXPECT_EQ(DM->Table1.asString(u"NAME"_s).trimmed(), u"Bo"_s);
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *themes = tree->topLevelItem(0);
+        EXPECT_EQ(themes->text(0), u"Themes"_s);
+        ASSERT_EQ(themes->childCount(), 2);
+        EXPECT_EQ(themes->child(0)->text(0), u"Work"_s);
+        EXPECT_EQ(themes->child(1)->text(0), u"Inner"_s);
+        ASSERT_EQ(themes->child(1)->childCount(), 1);
+        EXPECT_EQ(themes->child(1)->child(0)->text(0), u"Doubt"_s);
+
+        // The first case's interview shows both codings in the margin, each on its words.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == 2; }, 5000));
+        QStringList codings;
+        for (const TnrBookmarkData &mark : *margin->marks()) {
+            const std::optional<TextMark> found = FindMark(memo->document(), MarkKind::Bookmark, mark.Name);
+            ASSERT_TRUE(found);
+            codings << mark.CodeName + u": "_s + MarkText(memo->document(), *found);
+        }
+        EXPECT_EQ(codings, (QStringList{u"Work: hard work"_s, u"Doubt: think"_s}));
+    };
+    checkProject();
+
+    saveCloseAndReopen(answerer, target);
+    checkProject();
+}
+
 // The export of an ATLAS.ti unit of two interviews and a photograph, with a code on a passage of each
 // interview, a memo on the first and a code on an area of the photograph.
 TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotations)
