@@ -68,6 +68,24 @@ protected:
         out.write(bytes);
     }
 
+    // The codings the margin shows once it shows count of them, each as "code: the text under it"; a
+    // mark the document does not hold shows as "code: (not in the document)".
+    QStringList marginCodings(qsizetype count) const
+    {
+        auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+        auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+        EXPECT_TRUE(margin && memo);
+        if (!margin || !memo)
+            return {};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == count; }, 5000));
+        QStringList codings;
+        for (const TnrBookmarkData &mark : margin->marks() ? *margin->marks() : QList<TnrBookmarkData>()) {
+            const std::optional<TextMark> found = FindMark(memo->document(), MarkKind::Bookmark, mark.Name);
+            codings << mark.CodeName + u": "_s + (found ? MarkText(memo->document(), *found) : u"(not in the document)"_s);
+        }
+        return codings;
+    }
+
     // Save, Close and Open of the target, as the user does them.
     void saveCloseAndReopen(ScriptedAnswerer &answerer, const QString &target)
     {
@@ -436,16 +454,8 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
         EXPECT_EQ(routine->child(1)->text(0), u"Drink"_s);
 
         // The first case shows its document with both codings in the margin, each on its text.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == 2; }, 5000));
-        QStringList codings;
-        auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
-        ASSERT_NE(memo, nullptr);
-        for (const TnrBookmarkData &mark : *margin->marks()) {
-            const std::optional<TextMark> found = FindMark(memo->document(), MarkKind::Bookmark, mark.Name);
-            ASSERT_TRUE(found);
-            codings << mark.CodeName + u": "_s + MarkText(memo->document(), *found);
-        }
-        EXPECT_EQ(codings, (QStringList{u"Time: nine"_s, u"Drink: coffee"_s}));
+        EXPECT_EQ(marginCodings(2), (QStringList{u"Time: nine"_s, u"Drink: coffee"_s}));
+        ASSERT_TRUE(margin->marks() && !margin->marks()->isEmpty());
         EXPECT_TRUE(margin->marks()->first().Name.contains(u"&Ann%"_s));
 
         // The picture's area coding.
@@ -510,9 +520,7 @@ TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
     EXPECT_TRUE(m_window->windowTitle().endsWith(u"interviews.tsp"_s));
 
     auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
-    auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
-    auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
-    ASSERT_TRUE(tree && margin && memo);
+    ASSERT_NE(tree, nullptr);
     const auto checkProject = [&] {
         ASSERT_EQ(DM->Table1.recordCount(), 2);
         EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s, u"INTERVIEW"_s}));
@@ -529,14 +537,7 @@ TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
         EXPECT_EQ(themes->child(1)->child(0)->text(0), u"Doubt"_s);
 
         // The first case's interview shows both codings in the margin, each on its words.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == 2; }, 5000));
-        QStringList codings;
-        for (const TnrBookmarkData &mark : *margin->marks()) {
-            const std::optional<TextMark> found = FindMark(memo->document(), MarkKind::Bookmark, mark.Name);
-            ASSERT_TRUE(found);
-            codings << mark.CodeName + u": "_s + MarkText(memo->document(), *found);
-        }
-        EXPECT_EQ(codings, (QStringList{u"Work: hard work"_s, u"Doubt: think"_s}));
+        EXPECT_EQ(marginCodings(2), (QStringList{u"Work: hard work"_s, u"Doubt: think"_s}));
     };
     checkProject();
 
