@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "casevars/forms/date_cell_editor.h"
 #include "casevars/forms/var_properties_dlg.h"
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
@@ -29,7 +30,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -360,18 +360,9 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
         });
         return combo;
     }
-    case GridEditor::Date: {
-        auto *edit = new QDateEdit(parent);
-        edit->setDisplayFormat(ProgramShortDateFormat);
-        edit->setCalendarPopup(true);
-        return edit;
-    }
-    case GridEditor::DateTime: {
-        auto *edit = new QDateTimeEdit(parent);
-        edit->setDisplayFormat(ProgramShortDateFormat + u" HH:mm:ss"_s);
-        edit->setCalendarPopup(true);
-        return edit;
-    }
+    case GridEditor::Date:
+    case GridEditor::DateTime:
+        return new DateCellEditor(choice.editor == GridEditor::DateTime, parent);
     case GridEditor::Text: {
         auto *edit = new QLineEdit(parent);
         edit->setObjectName(u"DataGridEdit"_s);

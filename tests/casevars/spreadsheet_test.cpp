@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <QClipboard>
@@ -433,7 +433,7 @@ TEST_F(SpreadsheetForm, CellEditorsFollowTheColumnType)
 
     // An empty date opens on today; leaving it so changes nothing.
     QWidget *editor = openEditor(2, 6);
-    ASSERT_NE(qobject_cast<QDateEdit *>(editor), nullptr);
+    ASSERT_NE(qobject_cast<QDateTimeEdit *>(editor), nullptr);
     commit();
     EXPECT_EQ(model.cellText(2, 6), QString());
     EXPECT_FALSE(model.isChanged(2, 6));
