@@ -775,6 +775,7 @@ public:
     // The variable of the grid's current row; '' when none.
     QString CurrentRowVariable() const;
     // VariablesWindow
+    void UpdateView() override { ResetView(); }
     QString CaseDescriptionTemplate() const override { return Descriptor.Description; }
     QString CaseGrouping() const override { return Descriptor.Group; }
     void StoreCaseDescriptor(const QString &description, const QString &group) override;
