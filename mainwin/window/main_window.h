@@ -819,8 +819,6 @@ private:
     // Shows the current case's values in the grid's value column, nothing else.
     void refreshGridValues();
     QString m_gridCellText;               // the cell's text when its label list opened
-    int m_reeditRow = -1;                 // a refused edit opens again on its text
-    QString m_reeditText;
     // ---- end of variables grid and variable commands ----
 
 public:

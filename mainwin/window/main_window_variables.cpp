@@ -338,11 +338,6 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
                          HasRight(RightModifyVariables), HasRight(RightModifyDocuments));
     const QTableWidgetItem *valueItem = DataGrid->item(row, 1);
     const QString cellText = valueItem ? valueItem->text() : QString();
-    QString startText = cellText;
-    if (m_reeditRow == row) {
-        startText = m_reeditText;
-        m_reeditRow = -1;
-    }
     switch (choice.editor) {
     case GridEditor::None:
         return nullptr;
@@ -367,8 +362,6 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
         auto *edit = new QLineEdit(parent);
         edit->setObjectName(u"DataGridEdit"_s);
         edit->setFrame(false);
-        if (startText != cellText)
-            QTimer::singleShot(0, edit, [edit, startText] { edit->setText(startText); });
         return edit;
     }
     }
@@ -391,16 +384,9 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
     const int index = VarIndex(name);
     const auto refuse = [&] {
         table->cancel();
-        ShowInfo(tr("invalid value"));
-        // The editor opens again on the refused text.
-        m_reeditRow = row;
-        m_reeditText = value;
-        QTimer::singleShot(0, this, [this, row] {
-            if (QTableWidgetItem *item = DataGrid->item(row, 1); item && m_reeditRow == row) {
-                DataGrid->setCurrentItem(item);
-                DataGrid->editItem(item);
-            }
-        });
+        ShowInfo(GridRefusalText(table->field(field), name, index, value));
+        // The cell shows what the case holds, not the refused text.
+        QTimer::singleShot(0, this, [this] { refreshGridValues(); });
         return false;
     };
     const GridValue converted = GridTextToValue(table->field(field), index, value);
