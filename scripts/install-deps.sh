@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
-    libreoffice-writer-nogui libreoffice-impress-nogui qpdf
+    libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui qpdf
     python3-openpyxl python3-xlrd libxml2-utils libwmf-bin gsfonts emf2svg
     xvfb xauth
     sqlite3 readstat pspp python3-pandas python3-pil

@@ -160,11 +160,9 @@ void TMain::Newproject1Click()
         return;
     ResetView();
     TNewDlg dialog(this);
-    dialog.WorkingFolder = WorkingFolder;
     dialog.CloseProject = [this] { return CloseThefile() == CloseOutcome::Closed; };
     dialog.ResetView = [this] { ResetView(); };
-    dialog.Steps.open = [this](const QString &dataFile) { return OpenTheFile(dataFile); };
-    dialog.Steps.save = [this](const QString &package) { return SaveTSPFile(package, true); };
+    dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
     (void)dialog.exec();
     BlankProjectMode = false;
     if (!DataFile.isEmpty())

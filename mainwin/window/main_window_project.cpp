@@ -1,6 +1,8 @@
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "exchange/exchange_services.h"
+#include "exchange/import/combined_text_file.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
@@ -590,9 +592,13 @@ void TMain::ReadProjectProgramSettings()
 void TMain::OpenCommandLineProject()
 {
     const CommandLineTarget target = ParseCommandLine(m_commandLine);
-    if (!target.file.isEmpty() && QFileInfo(target.file).isFile()
-        && !target.file.contains(u".nrjs"_s, Qt::CaseInsensitive))
-        (void)OpenTheFile(target.file);
+    if (!target.file.isEmpty() && QFileInfo(target.file).isFile()) {
+        // A combined text file becomes a new project beside it; the import shows what went wrong.
+        if (IsCombinedTextFile(target.file))
+            ImportCombinedTextFile(target.file);
+        else
+            (void)OpenTheFile(target.file);
+    }
     JumpToTarget(QString(), target.caseArg, target.varArg);
 }
 
