@@ -683,6 +683,8 @@ public:
     // Files dropped at a global point of the window.
     void WMDropFiles(const QStringList &files, const QPoint &globalPoint);
     void ImportDocumentClick();
+    // Reads a document file into the document view; false (told why) when it gave no text.
+    bool importIntoDocumentView(const QString &file);
     void Appenddocuments1Click();
     void ExportDocumentsClick();
     // The shown document may be changed: the coder may modify documents and the variable is not read-only.
