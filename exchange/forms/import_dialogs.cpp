@@ -4,6 +4,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
+#include "store/program_settings.h"
 #include "store/progress.h"
 #include "store/user_prompt.h"
 
@@ -77,7 +78,8 @@ bool TImportDocDlg::ConvertDocFile(QTextEdit *editor, const QString &fileName, b
     ConversionOptions options;
     options.removeFormatting = removeFormatting;
     options.removePictures = removePictures;
-    options.useOfficeForText = UseWordForText;
+    // "Read RTF and text documents through LibreOffice" of the program settings.
+    options.useOfficeForText = UseWordForText || CurrentProgramSettings().importOle;
     // A text longer than one piece shows its progress, with Stop; the windows repaint meanwhile.
     const QString message = tr("Importing %1").arg(QFileInfo(fileName).fileName());
     bool reported = false;
