@@ -707,9 +707,13 @@ void TMain::Reorder1Click()
 
 void TMain::Editlabels1Click()
 {
-    const QString name = CurrentRowVariable();
-    if (name.isEmpty() || !openTable())
+    if (!openTable())
         return;
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty()) {
+        ShowInfo(tr("Select a variable in the VARIABLES pane first."));
+        return;
+    }
     const int topRow = DataGrid->verticalScrollBar()->value();
     TVarPropertiesDlg dialog(*this, this);
     dialog.FirstActivation = true;

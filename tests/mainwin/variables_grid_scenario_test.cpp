@@ -324,3 +324,22 @@ TEST_F(VariablesGridScenario, ATooLongTextNamesTheWidthAndEveryCaseShowsWhatItHo
     EXPECT_EQ(stored(u"NAME"_s).toString(), name);
     EXPECT_EQ(answerer.texts().size(), 1);
 }
+
+TEST_F(VariablesGridScenario, PropertiesWithoutAVariableSelectedSaysSo)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    auto *grid = window.findChild<QTableWidget *>(u"DataGrid"_s);
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(-1, -1);
+    auto *menu = window.findChild<QMenu *>(u"VariablesMenu"_s);
+    menu->popup(QPoint(0, 0));
+    settle();
+    menu->hide();
+    auto *properties = window.findChild<QAction *>(u"Editlabels1"_s);
+    ASSERT_TRUE(properties && properties->isVisible() && properties->isEnabled());
+    properties->trigger();
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"Select a variable in the VARIABLES pane first."_s});
+}
