@@ -8,7 +8,7 @@
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/codepage.h"
 #include "store/file_kind.h"
-#include "store/text/pdf_text.h"
+#include "store/pdf_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
