@@ -3,14 +3,18 @@
 
 #include "analysis/code_filter.h"
 
+#include "analysis/case_walk.h"
+
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
 #include "store/project/case_filter_state.h"
+#include "store/project/data_module.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +166,27 @@ TEST_F(CodeCountTable, AStopWhileReadingStoresNothingAndAMissingFieldIsTold)
     CodingCountSetup wrong = setup(true);
     wrong.variable = u"GONE"_s;
     EXPECT_FALSE(StoreCodingCounts(wrong).error.isEmpty());
+}
+
+TEST(CodeFilterCount, TheViewsOfTheCasesComeBackOnEveryWayOutOfTheCount)
+{
+    const bool fast = FastBrowsingMode;
+    const bool scanning = ScanningCases;
+    FastBrowsingMode = false;
+    ScanningCases = false;
+    try {
+        const QuietCaseViews quiet;
+        EXPECT_TRUE(FastBrowsingMode);
+        EXPECT_TRUE(ScanningCases);
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        throw std::runtime_error("the table could not be written");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_FALSE(FastBrowsingMode);
+    EXPECT_FALSE(ScanningCases);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    FastBrowsingMode = fast;
+    ScanningCases = scanning;
 }
 
 } // namespace

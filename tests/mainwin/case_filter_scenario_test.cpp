@@ -15,6 +15,7 @@
 #include "platform/widgets/check_list_drop_down.h"
 #include "store/project/case_filter_state.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
@@ -285,4 +286,179 @@ TEST_F(CaseFilterScenario, TheCodeFilterKeepsTheCodedInterviewsAndItsCountsStayA
     codeFilter(3, fewest, false);   // "&Ignore"
     EXPECT_EQ(listedCases().size(), names.size());
     EXPECT_EQ(caption(), u" CASES:"_s);
+}
+
+namespace {
+
+struct RowKindCase
+{
+    const char *variable;
+    QStringList operators;
+    const char *valueControl;   // the row's control shown for a value; '' for none
+};
+
+} // namespace
+
+TEST_F(CaseFilterScenario, EachVariableTypeOffersItsOperatorsAndItsValueControl)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QStringList numbers{u"equals"_s, u"does not equal"_s, u"is greater than"_s, u"is lower than"_s,
+                              u"is greater or equal to"_s, u"is lower or equal to"_s, u"is empty"_s, u"is not empty"_s};
+    const QList<RowKindCase> cases{
+        {"NAME", {u"contains"_s, u"does not contain"_s, u"is empty"_s, u"is not empty"_s}, "Criteria1"},
+        {"REMOTE", {u"is true"_s, u"is false"_s}, ""},
+        {"INTDATE", numbers, "Date1"},
+        {"GENDER", {u"equals"_s, u"does not equal"_s, u"is empty"_s, u"is not empty"_s}, "ValueList1"},
+        {"JOBYEARS", numbers, "Criteria1"},
+        {"INTERVIEW", {u"is empty"_s, u"is not empty"_s}, ""},
+    };
+    SimpleQuery->show();
+    settle();
+    auto *variable = SimpleQuery->findChild<QComboBox *>(u"Var1"_s);
+    auto *op = SimpleQuery->findChild<QComboBox *>(u"Operator1"_s);
+    ASSERT_TRUE(variable && op);
+    for (const RowKindCase &c : cases) {
+        const QString name = QString::fromLatin1(c.variable);
+        variable->setCurrentIndex(variable->findText(name));
+        QStringList offered;
+        for (int i = 0; i < op->count(); ++i)
+            offered.append(op->itemText(i));
+        EXPECT_EQ(offered, c.operators) << c.variable;
+        EXPECT_EQ(op->currentIndex(), -1) << c.variable << ": no operator is chosen for the user";
+        for (const char *control : {"Criteria1", "ValueList1", "Date1"}) {
+            auto *widget = SimpleQuery->findChild<QWidget *>(QString::fromLatin1(control));
+            EXPECT_EQ(!widget->isHidden(), qstrcmp(control, c.valueControl) == 0) << c.variable << " " << control;
+        }
+        // "is empty" needs no value: the value control goes and the row is complete.
+        op->setCurrentIndex(op->findText(u"is empty"_s));
+        if (op->currentIndex() >= 0) {
+            for (const char *control : {"Criteria1", "ValueList1", "Date1"})
+                EXPECT_TRUE(SimpleQuery->findChild<QWidget *>(QString::fromLatin1(control))->isHidden()) << c.variable;
+            EXPECT_TRUE(SimpleQuery->findChild<QComboBox *>(u"Var2"_s)->isEnabled()) << c.variable;
+        }
+    }
+    variable->setCurrentIndex(0);
+    EXPECT_FALSE(op->isEnabled());
+    EXPECT_FALSE(SimpleQuery->findChild<QComboBox *>(u"Var2"_s)->isEnabled());
+    SimpleQuery->reject();
+}
+
+TEST_F(CaseFilterScenario, RowsOfEveryKindJoinedByAndAndOrPassTheirCases)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    auto *filterCommand = window.findChild<QAction *>(u"Filter1"_s);
+    const auto choose = [](QWidget *dialog, int row, const QString &variable, const QString &op) {
+        auto *variableBox = dialog->findChild<QComboBox *>(u"Var%1"_s.arg(row));
+        auto *opBox = dialog->findChild<QComboBox *>(u"Operator%1"_s.arg(row));
+        ASSERT_TRUE(variableBox && opBox);
+        ASSERT_TRUE(variableBox->isEnabled()) << row;
+        variableBox->setCurrentIndex(variableBox->findText(variable));
+        opBox->setCurrentIndex(opBox->findText(op));
+    };
+    const auto join = [](QWidget *dialog, int row, const QString &word) {
+        auto *box = dialog->findChild<QComboBox *>(u"Bool%1"_s.arg(row));
+        box->setCurrentIndex(box->findText(word));
+    };
+    const auto type = [](QWidget *dialog, int row, const QString &text) {
+        auto *criteria = dialog->findChild<QComboBox *>(u"Criteria%1"_s.arg(row));
+        criteria->lineEdit()->clear();
+        QTest::keyClicks(criteria->lineEdit(), text);
+    };
+    const auto run = [&](const std::function<void(QWidget *)> &fill) {
+        QString preview;
+        WhenModal(u"SimpleQuery"_s, [&](QWidget *dialog) {
+            // Start from empty rows.
+            for (int row = 4; row >= 1; --row)
+                dialog->findChild<QComboBox *>(u"Var%1"_s.arg(row))->setCurrentIndex(0);
+            fill(dialog);
+            preview = dialog->findChild<QLabel *>(u"FilterPreview"_s)->text();
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"OKBtn"_s), Qt::LeftButton);
+        });
+        filterCommand->trigger();
+        settle();
+        return preview;
+    };
+
+    // A date: interviews after the 10th of February.
+    run([&](QWidget *dialog) {
+        choose(dialog, 1, u"INTDATE"_s, u"is greater than"_s);
+        dialog->findChild<QDateEdit *>(u"Date1"_s)->setDate(QDate(2024, 2, 10));
+    });
+    EXPECT_EQ(listedCases(), (QStringList{u"Amara"_s, u"Lena"_s, u"Ruben"_s}));
+
+    // "is true" completes a row alone; a typed number with a decimal comma; AND binds before OR:
+    // REMOTE is true AND JOBYEARS < 5, OR NAME contains "en" = Tomasz, then Ruben and Lena.
+    const QString preview = run([&](QWidget *dialog) {
+        choose(dialog, 1, u"REMOTE"_s, u"is true"_s);
+        join(dialog, 2, u"AND"_s);
+        choose(dialog, 2, u"JOBYEARS"_s, u"is lower than"_s);
+        type(dialog, 2, u"5,5"_s);
+        join(dialog, 3, u"OR"_s);
+        choose(dialog, 3, u"NAME"_s, u"contains"_s);
+        type(dialog, 3, u"en"_s);
+    });
+    EXPECT_EQ(preview, u"Cases shown: (REMOTE is true AND JOBYEARS is lower than 5,5) OR NAME contains \"en\""_s);
+    EXPECT_EQ(listedCases(), (QStringList{u"Lena"_s, u"Ruben"_s, u"Tomasz"_s}));
+
+    // A quote in a text is a character to look for, never part of the expression.
+    run([&](QWidget *dialog) {
+        choose(dialog, 1, u"NAME"_s, u"does not contain"_s);
+        type(dialog, 1, u"') OR ('x"_s);
+    });
+    EXPECT_EQ(listedCases().size(), 5);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+
+    // A number that does not read is told, and the filter in force stays.
+    bool stayedOpen = false;
+    WhenModal(u"SimpleQuery"_s, [&](QWidget *dialog) {
+        choose(dialog, 1, u"JOBYEARS"_s, u"equals"_s);
+        type(dialog, 1, u"4 OR JOBYEARS>0"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OKBtn"_s), Qt::LeftButton);
+        stayedOpen = dialog->isVisible();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    filterCommand->trigger();
+    settle();
+    EXPECT_TRUE(stayedOpen) << "the dialog stays open to mend the row";
+    EXPECT_EQ(answerer.texts().size(), 1);
+    EXPECT_EQ(listedCases().size(), 5);
+}
+
+TEST_F(CaseFilterScenario, TheCaseFilterKeepsTheCodeFilterJoinedAndIgnoreLeavesItAlone)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    // The code filter first: interviews with more codings than the fewest.
+    WhenModal(u"CodeFilteringDlg"_s, [&](QWidget *dialog) {
+        dialog->findChild<QComboBox *>(u"ConditionList"_s)->setCurrentIndex(3);
+        dialog->findChild<QSpinBox *>(u"NbCodes"_s)->setValue(0);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OKBtn"_s), Qt::LeftButton);
+    });
+    window.findChild<QAction *>(u"Codefilter1"_s)->trigger();
+    settle();
+    const QString codeCondition = DM->CaseFilter.codeCondition;
+    EXPECT_EQ(codeCondition, u"(NO_CODES > 0)"_s);
+
+    const auto caseFilter = [&](bool apply) {
+        WhenModal(u"SimpleQuery"_s, [&](QWidget *dialog) {
+            auto *variable = dialog->findChild<QComboBox *>(u"Var1"_s);
+            variable->setCurrentIndex(variable->findText(u"SECTOR"_s));
+            auto *op = dialog->findChild<QComboBox *>(u"Operator1"_s);
+            op->setCurrentIndex(op->findText(u"equals"_s));
+            tickValue(dialog->findChild<CheckListDropDown *>(u"ValueList1"_s), u"Public sector"_s);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(apply ? u"OKBtn"_s : u"BitBtn2"_s), Qt::LeftButton);
+        });
+        window.findChild<QAction *>(u"Filter1"_s)->trigger();
+        settle();
+    };
+    caseFilter(true);
+    EXPECT_EQ(DM->CaseFilter.expression(), u"((SECTOR=1)) AND (NO_CODES > 0)"_s);
+    EXPECT_EQ(listedCases(), (QStringList{u"Ingrid"_s, u"Lena"_s}));
+    caseFilter(false);
+    EXPECT_EQ(DM->CaseFilter.expression(), codeCondition);
+    EXPECT_EQ(listedCases().size(), 5);
+    EXPECT_EQ(caption(), u" CASES: (Filtered: 5/5)"_s);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
 }
