@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -162,8 +163,15 @@ void TSimpleQuery::showEvent(QShowEvent *event)
         m_formStateRestored = true;
         RestoreFormState(this);
     }
-    setFixedHeight(sizeHint().height());
     FormActivate();
+    fitHeight();
+}
+
+void TSimpleQuery::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitHeight();
 }
 
 void TSimpleQuery::done(int result)
@@ -360,6 +368,17 @@ void TSimpleQuery::DisplayControls(bool fromCriteria)
         m_preview->setText(tr("No condition: every case is shown."));
     else
         m_preview->setText(tr("Cases shown: %1").arg(build.description));
+    fitHeight();
+}
+
+void TSimpleQuery::fitHeight()
+{
+    // The height stays fixed, yet grows and shrinks with the lines the rows in words take.
+    if (!isVisible() || !layout())
+        return;
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    setFixedHeight(std::max(height, layout()->totalMinimumSize().height()));
 }
 
 void TSimpleQuery::ShowCriteria()

@@ -45,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void done(int result) override;
 
 private:
@@ -64,6 +65,7 @@ private:
     void Operator2Change(int row);
     void DisplayControls(bool fromCriteria);
     void ShowCriteria();
+    void fitHeight();
     void LoadFilter();
     void OKBtnClick();
     void IgnoreClick();
