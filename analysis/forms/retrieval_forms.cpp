@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -13,14 +12,11 @@
 using namespace Qt::StringLiterals;
 
 TCodeRetrieveDlg *CodeRetrieveDlg = nullptr;
-TSimpleQuery *SimpleQuery = nullptr;
-TDragFilterDlg *DragFilterDlg = nullptr;
 TDocPortraitDlg *DocPortraitDlg = nullptr;
 TBarChartDlg *BarChartDlg = nullptr;
 TColorPaletteDlg *ColorPaletteDlg = nullptr;
 TTagOptionsDlg *TagOptionsDlg = nullptr;
 TDragDropDlg *DragDropDlg = nullptr;
-bool CaseFilterReload = true;
 
 TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     : QDialog(parent)
@@ -44,42 +40,6 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
 
 void TCodeRetrieveDlg::RunBtnClick()
 {
-}
-
-TSimpleQuery::TSimpleQuery(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"SimpleQuery"_s);
-    setWindowTitle(tr("Filtering cases"));
-}
-
-void TSimpleQuery::SaveFilter(QObject *)
-{
-}
-
-void ApplyCustomFilter()
-{
-}
-
-TDragFilterDlg::TDragFilterDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"DragFilterDlg"_s);
-    setWindowTitle(tr("Filter Rows"));
-    auto *layout = new QVBoxLayout(this);
-    SearchExpression = new QLineEdit(this);
-    SearchExpression->setObjectName(u"SearchExpression"_s);
-    layout->addWidget(SearchExpression);
-}
-
-QString TDragFilterDlg::Expression() const
-{
-    return SearchExpression->text();
-}
-
-void TDragFilterDlg::SetExpression(const QString &expression)
-{
-    SearchExpression->setText(expression);
 }
 
 TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
@@ -157,10 +117,4 @@ TCommentListDlg::TCommentListDlg(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"CommentListDlg"_s);
-}
-
-TCodeFilteringDlg::TCodeFilteringDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"CodeFilteringDlg"_s);
 }

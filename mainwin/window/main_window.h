@@ -299,8 +299,6 @@ public:
     // The record numbers of the case list in display order.
     QList<int> CaseListOrder() const { return m_caseOrder; }
     CaseDescriptor Descriptor;
-    QString FilterExpression;          // the case filter's expression; '' for none
-    bool FilterHasCodedConditions = false;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
@@ -626,6 +624,10 @@ public:
     void CodebarpopupPopup();
     // Shows the notes window without waiting for it.
     void Notepad1Click();
+    // "&Filter..." and "Filter Cases...": the case filter dialog; the case list is rebuilt under what it
+    // applied or took away.
+    void FilterCmdClick();
+    // "Code Filter...": the code filter dialog, made for the one use.
     void Codefilter1Click();
     void Textretrieval1Click();
     void CodeRetrievalClick();
