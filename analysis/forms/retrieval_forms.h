@@ -1,38 +1,18 @@
 #pragma once
 
+#include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/text_retrieval_window.h"
 
 #include <QDialog>
 #include <QStringList>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
-class QTabWidget;
 class QTextEdit;
 class QAction;
 
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
-
-class TCodeRetrieveDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TCodeRetrieveDlg(QWidget *parent = nullptr);
-    void RunBtnClick();
-
-    QTabWidget *Notebook = nullptr;
-    QCheckBox *isIf = nullptr;
-    QListWidget *CodeList1 = nullptr;
-    QListWidget *MemoList = nullptr;
-    bool RefreshLists = true;
-    // The texts of the code list and the document list as a quick retrieval hands them over: codes in
-    // the retrieval notation ("[a;b]"), documents one variable name each.
-    QString CodeListText;
-    QStringList MemoListText;
-};
 
 // Set when the case-filter window must re-read the case table's fields at its next activation.
 extern bool CaseFilterReload;
@@ -151,7 +131,6 @@ public:
 };
 
 // The windows created once at start-up; null until then.
-extern TCodeRetrieveDlg *CodeRetrieveDlg;
 extern TSimpleQuery *SimpleQuery;
 extern TDragFilterDlg *DragFilterDlg;
 extern TDocPortraitDlg *DocPortraitDlg;
