@@ -122,7 +122,7 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
                 const std::optional<double> y = CellNumber(cell(b));
                 return x.value_or(-1e300) < y.value_or(-1e300);
             }
-            return QString::localeAwareCompare(cell(a), cell(b)) < 0;
+            return QString::localeAwareCompare(cell(a).toCaseFolded(), cell(b).toCaseFolded()) < 0;
         };
         if (m_sortOrder == Qt::AscendingOrder)
             std::stable_sort(order.begin(), order.end(), less);
