@@ -162,23 +162,17 @@ void TCodeRetrieveDlg::createSearchPage()
     page->setObjectName(u"Page1"_s);
     auto *grid = new QGridLayout(page);
 
-    MemoList = CheckList(u"MemoList"_s, page, CodeListHeight);
+    MemoList = CheckList(u"MemoList"_s, page, CodeListHeight * 3 / 4);
     grid->addWidget(new QLabel(tr("Search in:"), page), 0, 0, Qt::AlignTop);
     grid->addWidget(MemoList, 0, 1);
     CodeList1 = CheckList(u"CodeList1"_s, page);
     grid->addWidget(new QLabel(tr("Codes:"), page), 1, 0, Qt::AlignTop);
     grid->addWidget(CodeList1, 1, 1);
 
-    VarRow = new QWidget(page);
-    VarRow->setObjectName(u"VarRow"_s);
-    auto *variables = new QHBoxLayout(VarRow);
-    variables->setContentsMargins(0, 0, 0, 0);
-    VarList = CheckList(u"VarList"_s, VarRow, CodeListHeight);
-    auto *variablesLabel = new QLabel(tr("Add variables:"), VarRow);
-    variablesLabel->setMinimumWidth(grid->itemAtPosition(0, 0)->widget()->sizeHint().width());
-    variables->addWidget(variablesLabel, 0, Qt::AlignTop);
-    variables->addWidget(VarList, 1);
-    grid->addWidget(VarRow, 2, 0, 1, 2);
+    VarLabel = new QLabel(tr("Add variables:"), page);
+    VarList = CheckList(u"VarList"_s, page, CodeListHeight);
+    grid->addWidget(VarLabel, 2, 0, Qt::AlignTop);
+    grid->addWidget(VarList, 2, 1);
 
     auto *conditions = new QGroupBox(tr("Conditions"), page);
     conditions->setObjectName(u"Conditions"_s);
@@ -418,7 +412,8 @@ void TCodeRetrieveDlg::FormActivate()
 
 void TCodeRetrieveDlg::applyRights()
 {
-    VarRow->setVisible(HasRight(RightViewVariables));
+    VarLabel->setVisible(HasRight(RightViewVariables));
+    VarList->setVisible(VarLabel->isVisibleTo(this));
     const bool coding = HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings);
     CodingBar->setVisible(coding);
     RemoveCodeBtn->setVisible(coding);
@@ -500,7 +495,7 @@ QString TCodeRetrieveDlg::QueryDescription() const
     parts.query = currentQuery();
     parts.distanceShown = !ParameterGroup->isHidden();
     parts.pixels = DistanceUnit->text() == tr("pixels");
-    parts.addedVariables = VarRow->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
+    parts.addedVariables = VarList->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
     return QueryDescriptionText(parts);
 }
 
@@ -582,7 +577,7 @@ void TCodeRetrieveDlg::RunBtnClick()
         SearchTable->setChecked(false);
 
         // The columns: the Variable column only where there are documents of several variables to tell apart.
-        m_addedVariables = VarRow->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
+        m_addedVariables = VarList->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
         const bool variableColumn = MemoList->count() >= 2;
         const QStringList titles = CodeHitTitles(ConditionColumnTitle(query), variableColumn, m_addedVariables);
         m_conditionShown = query.listsConditionCodes();

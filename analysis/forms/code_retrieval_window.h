@@ -113,7 +113,7 @@ private:
     // Search page
     QListWidget *MemoList = nullptr;
     QListWidget *CodeList1 = nullptr;
-    QWidget *VarRow = nullptr;
+    QLabel *VarLabel = nullptr;
     QListWidget *VarList = nullptr;
     QComboBox *IsBool = nullptr;
     QComboBox *Criteria = nullptr;
