@@ -20,6 +20,7 @@
 #include "store/user_prompt.h"
 
 #include "stand_in_main_window.h"
+#include "support/peer_process.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -361,6 +363,45 @@ TEST_F(CodeRetrievalWindow, TheCodersRightsDecideTheAddedVariablesAndTheCodingBa
     EXPECT_FALSE(child<QListWidget>(u"VarList"_s)->isHidden());
     EXPECT_FALSE(child<QWidget>(u"CodingBar"_s)->isHidden());
     EXPECT_FALSE(child<QToolButton>(u"RemoveCodeBtn"_s)->isHidden());
+}
+
+TEST_F(CodeRetrievalWindow, TheListIsSavedAndPrintedInTheOrderShownWithoutItsHiddenColumns)
+{
+    addCase(u"Anna"_s, u"Beta text.\nAlpha text."_s, {{0, 10, Mark(u"Work"_s, 1)}, {11, 22, Mark(u"Work"_s, 2)}});
+    open();
+    ScriptedAnswerer answerer;
+    check(u"CodeList1"_s, {u"Work"_s});
+    search();
+    ASSERT_EQ(hits().hitCount(), 2);
+    grid()->sortByColumn(4, Qt::AscendingOrder);
+
+    const QString csv = m_dir.filePath(u"hits.csv"_s);
+    answerer.answerFiles({QStringList{csv}});
+    answerer.answerMessages({mrNo});
+    QTest::mouseClick(child<QToolButton>(u"SaveBtn"_s), Qt::LeftButton);
+    ASSERT_EQ(answerer.files().size(), 1);
+    EXPECT_EQ(answerer.files().constFirst().caption, u"Code listing"_s);
+    QFile saved(csv);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(saved.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.at(0).startsWith(u"Category,Code,Case,Text,Coder,Date,Words,"_s)) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(u"\"Alpha text.\""_s)) << "the order shown";
+    EXPECT_TRUE(lines.at(2).contains(u"\"Beta text.\""_s));
+    EXPECT_FALSE(lines.join(u'\n').contains(Mark(u"Work"_s, 1))) << "no locator";
+
+    const QString pdf = m_dir.filePath(u"hits.pdf"_s);
+    answerer.clear();
+    answerer.answerInputs({u"Work codings"_s});
+    answerer.answerPrints({pdf});
+    QTest::mouseClick(child<QToolButton>(u"PrintBtn"_s), Qt::LeftButton);
+    ASSERT_EQ(answerer.inputs().size(), 1);
+    EXPECT_EQ(answerer.inputs().constFirst().value, u"List of retrieved segments"_s);
+    const Peer text = runPeer(u"/usr/bin/pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.ran);
+    const QString read = QString::fromUtf8(text.out);
+    EXPECT_TRUE(read.contains(u"Work codings"_s) && read.indexOf(u"Alpha text."_s) < read.indexOf(u"Beta text."_s))
+        << read.toStdString();
 }
 
 } // namespace
