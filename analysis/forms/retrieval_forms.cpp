@@ -13,7 +13,6 @@ TSimpleQuery *SimpleQuery = nullptr;
 TDragFilterDlg *DragFilterDlg = nullptr;
 TDocPortraitDlg *DocPortraitDlg = nullptr;
 TBarChartDlg *BarChartDlg = nullptr;
-TTreeGridDlg *TreeGridDlg = nullptr;
 TColorPaletteDlg *ColorPaletteDlg = nullptr;
 TTagOptionsDlg *TagOptionsDlg = nullptr;
 TDragDropDlg *DragDropDlg = nullptr;
@@ -88,19 +87,6 @@ void TBarChartDlg::DisplayChart(QWidget *)
 {
 }
 
-TTreeGridDlg::TTreeGridDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"TreeGridDlg"_s);
-}
-
-void TTreeGridDlg::Detach()
-{
-    hide();
-    setParent(nullptr, Qt::Window);
-    Docked = false;
-}
-
 TReportDlg::TReportDlg(QWidget *parent)
     : QDialog(parent)
 {
@@ -137,12 +123,6 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
 {
     setObjectName(u"DragDropDlg"_s);
     setWindowTitle(tr("Coding Table"));
-}
-
-TCodeListDlg::TCodeListDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"CodeListDlg"_s);
 }
 
 TCommentListDlg::TCommentListDlg(QWidget *parent)

@@ -60,15 +60,6 @@ public:
     void DisplayChart(QWidget *sender);
 };
 
-class TTreeGridDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TTreeGridDlg(QWidget *parent = nullptr);
-    void Detach();
-    bool Docked = false;
-};
-
 class TReportDlg : public QDialog
 {
     Q_OBJECT
@@ -99,16 +90,6 @@ public:
     explicit TDragDropDlg(QWidget *parent = nullptr);
 };
 
-// The coding-frequency window, made per use: the launcher sets ReloadLists before showing it, and the
-// window rebuilds its lists at activation when the flag is set and clears it.
-class TCodeListDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TCodeListDlg(QWidget *parent = nullptr);
-    bool ReloadLists = false;
-};
-
 // The comment list, made per use; the launcher clears the filter of its hit grid before showing it.
 class TCommentListDlg : public QDialog
 {
@@ -135,7 +116,6 @@ extern TSimpleQuery *SimpleQuery;
 extern TDragFilterDlg *DragFilterDlg;
 extern TDocPortraitDlg *DocPortraitDlg;
 extern TBarChartDlg *BarChartDlg;
-extern TTreeGridDlg *TreeGridDlg;
 extern TColorPaletteDlg *ColorPaletteDlg;
 extern TTagOptionsDlg *TagOptionsDlg;
 extern TDragDropDlg *DragDropDlg;

@@ -2,9 +2,14 @@
 
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/ethnograph.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/n6_project.h"
 #include "exchange/import/ris_file.h"
+#include "exchange/import/transana.h"
 #include "exchange/import/triple_s.h"
+#include "store/program_settings.h"
+#include "store/program_state.h"
 
 namespace {
 
@@ -34,6 +39,13 @@ ImportOutcome runRis(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, {}};
 }
 
+// Another program's project: the codings are made by the current coder, the colours as the program setting says.
+template <ImportOutcome (*Import)(const QString &, const QString &, const OutsideImportOptions &)>
+ImportOutcome runOutside(const ImportJob &job)
+{
+    return Import(job.source, job.workFolder, {CoderName, CurrentProgramSettings().cycleColor});
+}
+
 } // namespace
 
 void InstallImporters()
@@ -41,4 +53,8 @@ void InstallImporters()
     RegisterImporter(Importer::Delimited, runDelimited);
     RegisterImporter(Importer::TripleS, runTripleS);
     RegisterImporter(Importer::Ris, runRis);
+
+    RegisterImporter(Importer::N6, runOutside<ImportN6>);
+    RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
+    RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
 }

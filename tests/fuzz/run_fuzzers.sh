@@ -36,6 +36,9 @@ add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
 add_seeds triple_s_reader "$here/corpus/triple_s_reader"
 add_seeds ris_reader "$here/corpus/ris_reader"
+add_seeds ethnograph_files "$here/corpus/ethnograph_files"
+add_seeds transana_export "$here/corpus/transana_export"
+add_seeds n6_project "$here/corpus/n6_project"
 add_seeds stata_reader "$here/corpus/stata_reader" "$root/tests/data/stata"
 add_seeds search_expression "$here/corpus/search_expression"
 add_seeds project_texts "$here/corpus/project_texts" "$root/tests/data/variables/label_with_tab.project_files"
@@ -76,6 +79,9 @@ targets=(
     codebook_library:1500:512
     triple_s_reader:5000:512
     ris_reader:3000:512
+    ethnograph_files:5000:512
+    transana_export:3000:512
+    n6_project:5000:512
 )
 failed=0
 for entry in "${targets[@]}"; do

@@ -2,10 +2,14 @@
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
 #include "sample_window_fixture.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "store/coding/coding_marks.h"
 #include "store/ini_file.h"
 
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -147,11 +151,12 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem3"_s, u"ImportItem4"_s,
-                                  u"ImportItem7"_s, u"ImportItem17"_s}));
+                                  u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem21"_s, u"ImportItem12"_s,
+                                  u"ImportItem17"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 2 + 12);
+    EXPECT_EQ(hidden.size(), 2 + 9);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
@@ -242,5 +247,104 @@ TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
     EXPECT_EQ(DM->Table1.recordCount(), 2);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ShortDescription, u"Gender of the respondent"_s);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ValueLabels, (QStringList{u"1 = 'female'"_s, u"2 = 'male'"_s}));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+namespace {
+
+// Ethnograph's numbered-lines file: 43-byte records, the length at byte 2, the text from byte 3.
+QByteArray ethnographLines(const QList<QByteArray> &texts)
+{
+    QByteArray bytes;
+    for (const QByteArray &text : texts) {
+        QByteArray record(43, '\0');
+        record[2] = char(text.size());
+        record.replace(3, text.size(), text);
+        bytes += record;
+    }
+    return bytes;
+}
+
+// Ethnograph's code file: 170-byte segments, the start line first, code k at 2 + 11k, its end line at 134 + 2k.
+QByteArray ethnographSegment(int startLine, const QList<std::pair<QByteArray, int>> &codes)
+{
+    QByteArray record(170, '\0');
+    record[0] = char(startLine);
+    for (qsizetype k = 0; k < codes.size(); ++k) {
+        record[2 + 11 * k] = char(codes.at(k).first.size());
+        record.replace(3 + 11 * k, codes.at(k).first.size(), codes.at(k).first);
+        record[134 + 2 * k] = char(codes.at(k).second);
+    }
+    return record;
+}
+
+} // namespace
+
+TEST_F(ImportScenario, AnEthnographFolderBecomesAProjectCodedOverItsLines)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = m_dir.filePath(u"Field Notes/Study Three"_s);
+    QDir().mkpath(folder);
+    write(folder + u"/Interview A.NUM"_s, ethnographLines({"We start at nine.", "Then coffee.", "Work till six."}));
+    write(folder + u"/Interview A.COD"_s, ethnographSegment(1, {{"TIME", 1}, {"ROUTINE", 3}}));
+    write(folder + u"/interview b.num"_s, ethnographLines({"Never on Sunday."}));
+    write(folder + u"/Interview C.Num"_s, ethnographLines({"Coffee first.", "Then mail.", "Then meetings."}));
+    write(folder + u"/Interview C.cod"_s, ethnographSegment(2, {{"ROUTINE", 3}, {"TIME", 7}}));
+    write(folder + u"/study.ffd"_s, "Ethnograph project");
+
+    answerer.answerFiles({QStringList{folder + u"/study.ffd"_s}, QStringList{folder + u"/Study Three.tsp"_s}});
+    importThroughTheMenu(u"ImportItem21"_s);
+    ASSERT_EQ(answerer.files().size(), 2);
+    EXPECT_EQ(answerer.files().at(1).fileName, u"Study Three.tsp"_s);   // named after the folder
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Study Three.tsp"_s));
+    // The one report: the coding past the end of its document.
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().first().contains(u"Interview C.Num: TIME on lines 2 to 7"_s))
+        << answerer.texts().first().toStdString();
+    answerer.clear();
+
+    const auto checkProject = [this] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILE"_s, u"CASEID"_s, u"DOCUMENT"_s}));
+        EXPECT_EQ(FindVarInfo(u"FILE"_s)->ValueLabels,
+                  (QStringList{u"1 = 'Interview A'"_s, u"2 = 'interview b'"_s, u"3 = 'Interview C'"_s}));
+        // The codebook tree: one category with each code once.
+        auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *category = tree->topLevelItem(0);
+        EXPECT_EQ(category->text(0), u"Codebook"_s);
+        QStringList codes;
+        for (int i = 0; i < category->childCount(); ++i)
+            codes << category->child(i)->text(0);
+        EXPECT_EQ(codes, (QStringList{u"TIME"_s, u"ROUTINE"_s}));
+        // Each document's codings on their lines.
+        QStringList codings;
+        for (int record = 1; record <= 3; ++record) {
+            ASSERT_TRUE(DM->Table1.gotoRecord(record));
+            RichTextDocument document;
+            ASSERT_TRUE(ReadRtf(DM->Table1.blob(DM->Table1.fieldIndex(u"DOCUMENT"_s)), &document).ok);
+            for (const TextMark &mark : document.marks())
+                codings << QString::number(record) + u' ' + GetCodeInfo(mark.name).code + u": "_s
+                               + MarkText(&document, mark).remove(QChar(2)).remove(QChar(3)).replace(u"\r\n"_s, u"|"_s);
+        }
+        EXPECT_EQ(codings, (QStringList{u"1 ROUTINE: We start at nine.|Then coffee.|Work till six."_s,
+                                        u"1 TIME: We start at nine."_s, u"3 ROUTINE: Then mail.|Then meetings."_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+    checkProject();
+
+    // Saved, closed and opened again: the same cases, codebook and codings.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified);
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{folder + u"/Study Three.tsp"_s}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    checkProject();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
