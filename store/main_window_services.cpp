@@ -39,6 +39,11 @@ bool MainWindowServices::RemoveShownCoding(const QString &, QString *error)
     return false;
 }
 
+bool MainWindowServices::SelectCodesInTree(QStringList &)
+{
+    return false;
+}
+
 bool MainWindowServices::SelectPictureArea(const QString &)
 {
     return false;

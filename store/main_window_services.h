@@ -78,6 +78,9 @@ public:
     virtual bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) = 0;
     // The open project's codebook; nullptr without a project.
     virtual const CodebookModel *ProjectCodebook() const = 0;
+    // "Code selection": the codebook's tree with check boxes, the codes named in checked shown checked. On
+    // OK, true with checked replaced by the codes checked there; false, checked unchanged, when cancelled.
+    virtual bool SelectCodesInTree(QStringList &checked);
     // Removes the coding of that name from what the main window shows (a coding mark of the shown
     // document, with its link, or an area coding of the shown picture) and writes it into its case. False,
     // with the reason in error, when the coding is not there or may not be removed.

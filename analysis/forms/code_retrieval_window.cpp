@@ -21,6 +21,7 @@
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/project_session.h"
 #include "store/project/rights.h"
 #include "store/random_id.h"
 #include "store/text/text_routines.h"
@@ -145,6 +146,13 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     layout->addWidget(Notebook, 1);
     createSearchPage();
     createHitsPage();
+    // Back on the query while the window stays open: the codebook may have changed meanwhile.
+    connect(Notebook, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 0 && !m_running) {
+            reloadCodeLists();
+            UpdateButtons();
+        }
+    });
 
     StatusBar = new RetrievalStatusBar(this);
     layout->addWidget(StatusBar);
@@ -166,7 +174,11 @@ void TCodeRetrieveDlg::createSearchPage()
     grid->addWidget(new QLabel(tr("Search in:"), page), 0, 0, Qt::AlignTop);
     grid->addWidget(MemoList, 0, 1);
     CodeList1 = CheckList(u"CodeList1"_s, page);
-    grid->addWidget(new QLabel(tr("Codes:"), page), 1, 0, Qt::AlignTop);
+    auto *codesLabel = new QVBoxLayout;
+    codesLabel->addWidget(new QLabel(tr("Codes:"), page));
+    codesLabel->addWidget(CodeSelectionButton(u"SpeedButton3"_s, CodeList1, page));
+    codesLabel->addStretch(1);
+    grid->addLayout(codesLabel, 1, 0);
     grid->addWidget(CodeList1, 1, 1);
 
     VarLabel = new QLabel(tr("Add variables:"), page);
@@ -183,6 +195,8 @@ void TCodeRetrieveDlg::createSearchPage()
     Criteria = ChoiceBox(u"Criteria"_s, CriterionTexts(), conditions);
     CodeList2 = CheckList(u"CodeList2"_s, conditions, CodeListHeight);
     rows->addWidget(isIf, 0, 0, Qt::AlignTop);
+    SpeedButton2 = CodeSelectionButton(u"SpeedButton2"_s, CodeList2, conditions);
+    rows->addWidget(SpeedButton2, 0, 5, Qt::AlignTop);
     rows->addWidget(IsBool, 0, 2, Qt::AlignTop);
     rows->addWidget(Criteria, 0, 3, Qt::AlignTop);
     rows->addWidget(CodeList2, 0, 4);
@@ -193,6 +207,8 @@ void TCodeRetrieveDlg::createSearchPage()
     Criteria2 = ChoiceBox(u"Criteria2"_s, CriterionTexts(), conditions);
     CodeList22 = CheckList(u"CodeList22"_s, conditions, CodeListHeight);
     rows->addWidget(isAnd, 1, 0, Qt::AlignTop | Qt::AlignRight);
+    SpeedButton1 = CodeSelectionButton(u"SpeedButton1"_s, CodeList22, conditions);
+    rows->addWidget(SpeedButton1, 1, 5, Qt::AlignTop);
     rows->addWidget(isAndOr, 1, 1, Qt::AlignTop);
     rows->addWidget(isBool2, 1, 2, Qt::AlignTop);
     rows->addWidget(Criteria2, 1, 3, Qt::AlignTop);
@@ -367,6 +383,21 @@ void TCodeRetrieveDlg::createHitsPage()
     connect(FindText, &QLineEdit::returnPressed, this, [this] { findInTable(true); });
 }
 
+QToolButton *TCodeRetrieveDlg::CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent)
+{
+    auto *button = ToolButton(name, tr("..."), parent);
+    button->setToolTip(tr("Code selection"));
+    connect(button, &QToolButton::clicked, this, [this, list] {
+        MainWindowServices *services = MainServices();
+        QStringList checked = CheckedItems(list);
+        if (!services || !services->SelectCodesInTree(checked))
+            return;
+        CheckItems(list, checked);
+        UpdateButtons();
+    });
+    return button;
+}
+
 // ---- Opening --------------------------------------------------------------------------------------------
 
 void TCodeRetrieveDlg::showEvent(QShowEvent *event)
@@ -435,12 +466,15 @@ void TCodeRetrieveDlg::reloadLists()
     FillCheckList(VarList, variables, {});
     for (QListWidget *list : {CodeList1, CodeList2, CodeList22})
         FillCheckList(list, {}, {});
-    // A new project: the hits of the last one lead nowhere.
-    m_hits->reset({}, {});
-    m_shownLocator.clear();
-    Notebook->setCurrentIndex(0);
-    Notebook->setTabEnabled(1, false);
-    updateCaption();
+    // Another project: the hits of the last one lead nowhere. The same project's hits stay (its case
+    // table was only reopened).
+    if (ProjectFile != m_searchedFile) {
+        m_hits->reset({}, {});
+        m_shownLocator.clear();
+        Notebook->setCurrentIndex(0);
+        Notebook->setTabEnabled(1, false);
+        updateCaption();
+    }
 }
 
 void TCodeRetrieveDlg::reloadCodeLists()
@@ -522,9 +556,9 @@ void TCodeRetrieveDlg::UpdateButtons()
 
     const bool first = isIf->isChecked();
     const bool second = first && isAnd->isChecked();
-    for (QWidget *control : std::initializer_list<QWidget *>{IsBool, Criteria, CodeList2, isAnd})
+    for (QWidget *control : std::initializer_list<QWidget *>{IsBool, Criteria, CodeList2, SpeedButton2, isAnd})
         control->setEnabled(first);
-    for (QWidget *control : std::initializer_list<QWidget *>{isAndOr, isBool2, Criteria2, CodeList22})
+    for (QWidget *control : std::initializer_list<QWidget *>{isAndOr, isBool2, Criteria2, CodeList22, SpeedButton1})
         control->setEnabled(second);
     RunBtn->setEnabled(!m_running && !CheckedItems(CodeList1).isEmpty() && !CheckedItems(MemoList).isEmpty()
                        && (!first || !CheckedItems(CodeList2).isEmpty())
@@ -573,6 +607,7 @@ void TCodeRetrieveDlg::RunBtnClick()
         return;
     try {
         const CodeRetrievalQuery query = currentQuery();
+        m_searchedFile = ProjectFile;
         DM->KeepLog(u"ACR"_s, QueryDescription(), 6, QString());
         SearchTable->setChecked(false);
 
@@ -675,6 +710,11 @@ void TCodeRetrieveDlg::RunBtnClick()
 
 void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &documents)
 {
+    // A search or a coding under way keeps its query.
+    if (m_running) {
+        raise();
+        return;
+    }
     const bool wasVisible = isVisible();
     isIf->setChecked(false);
     show();

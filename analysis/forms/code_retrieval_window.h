@@ -85,6 +85,8 @@ protected:
 private:
     void createSearchPage();
     void createHitsPage();
+    // A button that opens "Code selection" on a check list of codes.
+    QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent);
     void reloadLists();
     void reloadCodeLists();
     void applyRights();
@@ -123,6 +125,8 @@ private:
     QComboBox *isBool2 = nullptr;
     QComboBox *Criteria2 = nullptr;
     QListWidget *CodeList22 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;   // "Code selection" for the first condition's codes
+    QToolButton *SpeedButton1 = nullptr;   // and for the second's
     QGroupBox *ParameterGroup = nullptr;
     QSpinBox *DistanceV = nullptr;
     QLabel *DistanceUnit = nullptr;
@@ -152,6 +156,7 @@ private:
     RetrievalHitModel *m_hits = nullptr;
     GroupedHitModel *m_view = nullptr;
     QStringList m_addedVariables;
+    QString m_searchedFile;   // the project the hits come from
     bool m_conditionShown = false;
     bool m_firstShow = true;
     bool m_running = false;

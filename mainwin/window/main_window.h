@@ -196,6 +196,7 @@ public:
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
     const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    bool SelectCodesInTree(QStringList &checked) override;
     bool RemoveShownCoding(const QString &markName, QString *error) override;
     bool SelectPictureArea(const QString &markName) override;
     int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;

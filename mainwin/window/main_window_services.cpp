@@ -3,16 +3,19 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/image_view.h"
+#include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
-#include "store/project/data_module.h"
+#include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_coding.h"
 #include "store/program_state.h"
+#include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/random_id.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -232,4 +235,30 @@ int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, Q
     view->NeedsRender = true;
     view->DrawFrame();
     return coded;
+}
+
+bool TMain::SelectCodesInTree(QStringList &checked)
+{
+    if (!Codebook)
+        return false;
+    // The dialog reads and writes the checks of a check list of the codes.
+    QListWidget codes;
+    for (int i = 0; i < Codebook->count(); ++i) {
+        if (!Codebook->item(i).isCode())
+            continue;
+        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
+    }
+    TSelectTreeForm form(Codebook, this);
+    form.LoadItems(&codes);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    form.SaveItems(&codes);
+    checked.clear();
+    for (int i = 0; i < codes.count(); ++i) {
+        if (codes.item(i)->checkState() == Qt::Checked)
+            checked.append(codes.item(i)->text());
+    }
+    return true;
 }

@@ -16,6 +16,7 @@
 #include "store/project/data_module.h"
 #include "store/project/variables.h"
 #include "store/project/project_state.h"
+#include "store/project/project_session.h"
 #include "store/project/rights.h"
 #include "store/user_prompt.h"
 
@@ -32,6 +33,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -363,6 +365,91 @@ TEST_F(CodeRetrievalWindow, TheCodersRightsDecideTheAddedVariablesAndTheCodingBa
     EXPECT_FALSE(child<QListWidget>(u"VarList"_s)->isHidden());
     EXPECT_FALSE(child<QWidget>(u"CodingBar"_s)->isHidden());
     EXPECT_FALSE(child<QToolButton>(u"RemoveCodeBtn"_s)->isHidden());
+}
+
+TEST_F(CodeRetrievalWindow, EachCodeSelectionButtonReplacesTheCodesOfItsOwnList)
+{
+    open();
+    QTest::mouseClick(child<QCheckBox>(u"isIf"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(u"isAnd"_s), Qt::LeftButton);
+    const std::pair<const char16_t *, const char16_t *> buttons[] = {
+        {u"SpeedButton3", u"CodeList1"}, {u"SpeedButton2", u"CodeList2"}, {u"SpeedButton1", u"CodeList22"}};
+    for (const auto &[buttonName, listName] : buttons) {
+        SCOPED_TRACE(QString::fromUtf16(buttonName).toStdString());
+        check(QString::fromUtf16(listName), {u"Work"_s});
+        auto *button = child<QToolButton>(QString::fromUtf16(buttonName));
+        ASSERT_TRUE(button->isEnabled());
+        // OK in "Code selection": its checked codes (named without regard to case) replace the list's.
+        m_window->codesChosen = QStringList{u"stress"_s, u"Pay"_s};
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(m_window->codesOffered, QStringList{u"Work"_s}) << "the dialog starts from the list's checks";
+        const auto checked = [&] {
+            QStringList names;
+            for (const QString &list : {u"CodeList1"_s, u"CodeList2"_s, u"CodeList22"_s}) {
+                const QListWidget *widget = child<QListWidget>(list);
+                for (int i = 0; i < widget->count(); ++i) {
+                    if (widget->item(i)->checkState() == Qt::Checked)
+                        names.append(list + u':' + widget->item(i)->text());
+                }
+            }
+            return names;
+        };
+        const QString own = QString::fromUtf16(listName) + u':';
+        const QStringList afterOk = checked();
+        EXPECT_TRUE(afterOk.contains(own + u"Pay"_s) && afterOk.contains(own + u"Stress"_s)
+                    && !afterOk.contains(own + u"Work"_s))
+            << afterOk.join(u' ').toStdString();
+        // Cancelled: nothing changes.
+        m_window->codesChosen.reset();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(checked(), afterOk);
+        for (const QString &code : {u"Pay"_s, u"Stress"_s})
+            child<QListWidget>(QString::fromUtf16(listName))->findItems(code, Qt::MatchExactly).first()->setCheckState(Qt::Unchecked);
+    }
+    // A condition switched off takes its code selection with it.
+    QTest::mouseClick(child<QCheckBox>(u"isIf"_s), Qt::LeftButton);
+    EXPECT_FALSE(child<QToolButton>(u"SpeedButton2"_s)->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(u"SpeedButton1"_s)->isEnabled());
+    EXPECT_TRUE(child<QToolButton>(u"SpeedButton3"_s)->isEnabled());
+}
+
+TEST_F(CodeRetrievalWindow, TheListsAreReadAgainWithoutLosingTheHitsOfTheSameProject)
+{
+    addCase(u"Anna"_s, u"Work."_s, {{0, 4, Mark(u"Work"_s, 1)}});
+    TCodeRetrieveDlg &dialog = open();
+    ScriptedAnswerer answerer;
+    check(u"CodeList1"_s, {u"Work"_s});
+    search();
+    ASSERT_EQ(hits().hitCount(), 1);
+    auto *notebook = child<QTabWidget>(u"Notebook"_s);
+    ASSERT_EQ(notebook->currentIndex(), 1);
+
+    // A code defined meanwhile: back on the query page, the check lists offer it, the checks kept.
+    CodebookItem travel;
+    travel.text = u"Travel"_s;
+    travel.state = 2;
+    m_window->codebook.addItem(0, travel);
+    notebook->setCurrentIndex(0);
+    auto *codes = child<QListWidget>(u"CodeList1"_s);
+    ASSERT_EQ(codes->findItems(u"Travel"_s, Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(codes->findItems(u"Work"_s, Qt::MatchExactly).first()->checkState(), Qt::Checked);
+    EXPECT_EQ(child<QListWidget>(u"CodeList2"_s)->findItems(u"Travel"_s, Qt::MatchExactly).size(), 1);
+
+    // The same project's case table reopened: the lists are read again, the hits stay.
+    dialog.hide();
+    dialog.RefreshLists = true;
+    dialog.show();
+    EXPECT_EQ(hits().hitCount(), 1);
+    EXPECT_TRUE(notebook->isTabEnabled(1));
+    // Another project: its hits would lead nowhere.
+    dialog.hide();
+    ProjectFile = m_dir.filePath(u"Other.tsp"_s);
+    dialog.RefreshLists = true;
+    dialog.show();
+    EXPECT_EQ(hits().hitCount(), 0);
+    EXPECT_FALSE(notebook->isTabEnabled(1));
+    EXPECT_EQ(dialog.windowTitle(), u"Code retrieval - 0 Hit"_s);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 TEST_F(CodeRetrievalWindow, TheListIsSavedAndPrintedInTheOrderShownWithoutItsHiddenColumns)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +80,14 @@ public:
         return true;
     }
     const CodebookModel *ProjectCodebook() const override { return &codebook; }
+    bool SelectCodesInTree(QStringList &checked) override
+    {
+        codesOffered = checked;
+        if (!codesChosen)
+            return false;
+        checked = *codesChosen;
+        return true;
+    }
     bool RemoveShownCoding(const QString &markName, QString *error) override
     {
         if (m_document.removeMarks(MarkKind::Bookmark, markName) == 0) {
@@ -108,6 +117,9 @@ public:
     int bulkScans = 0;
     std::function<void()> onDescription;
     std::function<void()> onCoded;
+    // What "Code selection" answers: the codes checked there on OK, nothing when cancelled.
+    std::optional<QStringList> codesChosen;
+    QStringList codesOffered;
 
 private:
     void writeDocument()

@@ -1,14 +1,15 @@
 // Code retrieval driven as a user drives it, on the sample projects of the first run.
 //
-// Interviews on Work: Retrieve > Coding Retrieval..., two codes chosen with the condition "is near" three
-// others, Search; a hit clicked (the main window shows its coding selected); every hit coded with another
-// code; Ctrl+S, the project closed and opened again: each hit's span carries one new coding, each with a
-// name of its own.
+// Interviews on Work: Retrieve > Coding Retrieval..., two codes chosen in the codebook's tree with the
+// condition "is near" three others, Search; a hit clicked (the main window shows its coding selected);
+// every hit coded with another code; Ctrl+S, the project closed and opened again: each hit's span
+// carries one new coding, each with a name of its own.
 //
 // Community Garden Voices: "Retrieve Segments..." on a code of the codebook tree runs the search at once;
 // with the picture variable checked too the garden plan's area comes as a thumbnail; clicking it selects
 // the area in the picture; coding it adds an area coding over the same rectangle, and removing its coding
-// takes the area away: both are there after a save and a new opening. Set TESSERA_SCREENSHOT_DIR to keep pictures of the hit lists.
+// takes the area away: both are there after a save and a new opening. Set TESSERA_SCREENSHOT_DIR to keep
+// pictures of the hit lists.
 
 #include "sample_window_fixture.h"
 
@@ -16,6 +17,7 @@
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/retrieval_hit_model.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
@@ -129,7 +131,24 @@ TEST_F(CodeRetrievalScenario, HitsOfACodingConditionAreShownCodedSavedAndReadBac
     int markFrom = -2;
     int markTo = -2;
     WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *dialog) {
-        check(dialog, u"CodeList1"_s, {u"Workload"_s, u"Stress"_s});
+        // The codes picked in the codebook's tree ("Code selection").
+        WhenModal(u"SelectTreeForm"_s, [](QWidget *window) {
+            auto *form = static_cast<TSelectTreeForm *>(window);
+            for (const QString &name : {u"Workload"_s, u"Stress"_s}) {
+                const QList<QTreeWidgetItem *> items = form->Tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_EQ(items.size(), 1) << name.toStdString();
+                items.first()->setCheckState(0, Qt::Checked);
+            }
+            QTest::mouseClick(form->OkBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SpeedButton3"_s), Qt::LeftButton);
+        settle();
+        QStringList chosen;
+        for (const QListWidgetItem *item : dialog->findChild<QListWidget *>(u"CodeList1"_s)->findItems(u"*"_s, Qt::MatchWildcard)) {
+            if (item->checkState() == Qt::Checked)
+                chosen.append(item->text());
+        }
+        ASSERT_EQ(chosen, (QStringList{u"Workload"_s, u"Stress"_s}));
         QTest::mouseClick(dialog->findChild<QCheckBox *>(u"isIf"_s), Qt::LeftButton);
         auto *criteria = dialog->findChild<QComboBox *>(u"Criteria"_s);
         ASSERT_NE(criteria, nullptr);
