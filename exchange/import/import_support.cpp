@@ -176,6 +176,18 @@ QString BlankLineControls(const QString &text)
     return result;
 }
 
+QString DocumentPositionText(const QTextDocument *document, QChar paragraphEnd)
+{
+    QString text = document->toRawText();
+    for (QChar &ch : text) {
+        if (ch == QChar::ParagraphSeparator || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1)
+            ch = paragraphEnd;
+    }
+    if (text.endsWith(paragraphEnd))
+        text.chop(1);
+    return text;
+}
+
 void SetPlainLines(QTextDocument *document, const QStringList &lines)
 {
     document->clear();

@@ -9,7 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QTextDocument;
+class ImageRows;
+class SideDatabase;
+class SideTable;
 
 // What the importers of other programs' projects share: value labels made from names, the one report of
 // what an import could not place, files found in an outside project's folders, and plain lines as a
@@ -49,6 +54,39 @@ private:
 // file, and the report as the outcome's notes. False with the outcome's error when a file cannot be written.
 [[nodiscard]] bool FinishImportProject(WorkBaseBuilder &builder, const ImportCodebook &codebook,
                                        const ImportReport &report, ImportOutcome &outcome);
+
+// The pictures of a new project: rows of the MM table of its side database (TesseraProj.SUP beside the
+// case table), made when the first picture comes, each with its area codings.
+class ImportPictures
+{
+public:
+    explicit ImportPictures(const QString &dataFile);
+    ~ImportPictures();
+    ImportPictures(const ImportPictures &) = delete;
+    ImportPictures &operator=(const ImportPictures &) = delete;
+
+    // Stores a picture file with its area coding lines ("[" left "," top "," right "," bottom "] " mark)
+    // after its size line, and gives its image reference. False with the reason (naming the file), nothing
+    // stored.
+    [[nodiscard]] bool add(const QString &file, const QStringList &areaLines, QString &reference,
+                           QString *error = nullptr);
+    // Deletes a picture added before (its case could not be stored).
+    void remove(const QString &reference);
+    int count() const { return m_count; }
+    // Closes the side database, which then stays beside the case table.
+    void close();
+    // Closes and deletes the side database: nothing of the pictures stays.
+    void discard();
+
+private:
+    [[nodiscard]] bool open(QString *error);
+
+    QString m_dataFile;
+    std::unique_ptr<SideDatabase> m_database;
+    std::unique_ptr<SideTable> m_table;
+    std::unique_ptr<ImageRows> m_rows;
+    int m_count = 0;
+};
 
 // The codes of an integer variable that stands for names (a document's file, an episode): 1, 2, ... in
 // the order the names are first met, each labelled with its name.
@@ -122,6 +160,10 @@ QStringList FilesWithExtension(const QString &folder, const QString &extension);
 // break or an object, made a blank: one line stays one paragraph and keeps its length, so that positions
 // counted in it stay true.
 QString BlankLineControls(const QString &text);
+
+// The text of a document with each paragraph end (and each edge of a table's frame) as paragraphEnd: an
+// index into it is a document position. The last paragraph's end, which no position reaches, is left out.
+QString DocumentPositionText(const QTextDocument *document, QChar paragraphEnd);
 
 // Replaces the document's content with the lines, one paragraph each, in the document's default format.
 void SetPlainLines(QTextDocument *document, const QStringList &lines);

@@ -89,7 +89,9 @@ inline QList<Case> readCases(const QString &folder, QStringList *fields = nullpt
     for (bool more = table.first(); more && !table.eof(); more = table.next()) {
         Case c;
         for (int i = 0; i < table.fieldCount(); ++i) {
-            if (table.field(i).isBlob())
+            if (table.field(i).isBlob() && table.blob(i).startsWith("IMG="))
+                c.values.insert(table.field(i).name, table.blob(i));   // a picture's reference
+            else if (table.field(i).isBlob())
                 c.documents.insert(table.field(i).name, readDocument(table.blob(i)));
             else
                 c.values.insert(table.field(i).name, table.isNull(i) ? QVariant() : table.value(i));
