@@ -419,6 +419,10 @@ void TCodeRetrieveDlg::done(int result)
     }
     SaveFormState(this);
     QDialog::done(result);
+    if (m_modalForCaller) {
+        m_modalForCaller = false;
+        setWindowModality(Qt::NonModal);
+    }
 }
 
 void TCodeRetrieveDlg::FormActivate()
@@ -714,6 +718,14 @@ void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &doc
     if (m_running) {
         raise();
         return;
+    }
+    // Asked from a modal window (the coding frequency window), the hits go on top of it, modal in turn,
+    // or they could not be reached until that window closes.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this && !isModal()) {
+        hide();
+        setWindowModality(Qt::ApplicationModal);
+        m_modalForCaller = true;
     }
     const bool wasVisible = isVisible();
     isIf->setChecked(false);

@@ -160,6 +160,7 @@ private:
     bool m_conditionShown = false;
     bool m_firstShow = true;
     bool m_running = false;
+    bool m_modalForCaller = false;   // made modal by FastRetrieve over a modal window, until closed
     bool m_deleting = false;
     bool m_updating = false;
     QString m_shownLocator;

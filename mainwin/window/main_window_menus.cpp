@@ -370,6 +370,9 @@ void TMain::List1Click()
         form.SaveItems(codes);
         return true;
     };
+    dialog->RetrieveSegments = [this](const QString &codes, const QStringList &documents) {
+        FastRetrieve(codes, documents);
+    };
     if (CodeSelectionDlg) {
         dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
             CodeSelectionDlg->SelectCodes(documents, codes);

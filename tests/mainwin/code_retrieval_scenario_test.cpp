@@ -15,22 +15,27 @@
 
 #include "analysis/code_retrieval.h"
 #include "analysis/forms/code_retrieval_window.h"
+#include "analysis/forms/coding_frequency_dlg.h"
 #include "analysis/retrieval_hit_model.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
+#include "platform/widgets/check_list_drop_down.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "store/random_id.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -314,4 +319,91 @@ TEST_F(CodeRetrievalScenario, RetrieveSegmentsFindsPictureAreasWhichAreShownAndC
     EXPECT_EQ(GetLineNo(lines, area.locator.markName), -1) << "the coding removed is gone";
     EXPECT_EQ(GetCodeInfo(shared.first()).coder, CoderName);
     EXPECT_EQ(GetCodeInfo(shared.first()).codingId.size(), 10);
+}
+
+TEST_F(CodeRetrievalScenario, CodingFrequencyRetrievesTheSegmentsOfItsRowsAndOfItsTree)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    auto *menu = window.findChild<QMenu *>(u"AnalyzeMenu"_s);
+    auto *command = window.findChild<QAction *>(u"List1"_s);
+    ASSERT_TRUE(menu && command);
+    menu->popup(window.mapToGlobal(QPoint(200, 30)));
+    settle();
+    menu->hide();
+
+    TCodeRetrieveDlg *retrieval = m_codes.get();
+    // The codes of the hits, each with the number of its hits; the window closed afterwards.
+    const auto retrieved = [retrieval] {
+        QMap<QString, int> codes;
+        for (const RetrievalHit &hit : retrieval->Hits().hits())
+            ++codes[hit.cells.value(1)];
+        retrieval->reject();
+        return codes;
+    };
+    bool acted = false;
+    WhenModal(u"CodeListDlg"_s, [&](QWidget *window) {
+        acted = true;
+        auto &dialog = *static_cast<TCodeListDlg *>(window);
+        const QStringList variables = dialog.MemoList->checkedItems();
+        QTest::mouseClick(dialog.SearchBtn, Qt::LeftButton);
+        auto *pager = dialog.OfficePager;
+        QTest::mouseClick(pager->tabBar(), Qt::LeftButton, {}, pager->tabBar()->tabRect(1).center());
+        ASSERT_EQ(pager->currentIndex(), 1);
+
+        // Nothing selected: nothing to retrieve.
+        Q_EMIT dialog.CopyPopup->aboutToShow();
+        ASSERT_TRUE(dialog.RetrieveSegments1->isVisible());
+        EXPECT_FALSE(dialog.RetrieveSegments1->isEnabled());
+
+        // Two rows of the table clicked, the second with Ctrl.
+        QMap<QString, int> counted;
+        QTableView *grid = dialog.VCodeList;
+        for (const QString &code : {u"Harvest"_s, u"Belonging"_s}) {
+            const QModelIndexList found = grid->model()->match(grid->model()->index(0, 1), Qt::DisplayRole, code, 1,
+                                                               Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << code.toStdString();
+            counted[code] = grid->model()->index(found.first().row(), 3).data().toString().toInt();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton,
+                              counted.size() == 1 ? Qt::KeyboardModifiers() : Qt::ControlModifier,
+                              grid->visualRect(found.first()).center());
+        }
+        ASSERT_GT(counted.value(u"Harvest"_s), 1);
+        Q_EMIT dialog.CopyPopup->aboutToShow();
+        ASSERT_TRUE(dialog.RetrieveSegments1->isEnabled());
+        dialog.RetrieveSegments1->trigger();
+        settle();
+        // The hits come on top of the modal frequency window, within reach, in its variables.
+        ASSERT_TRUE(retrieval->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), retrieval);
+        QStringList searched;
+        auto *documents = retrieval->findChild<QListWidget *>(u"MemoList"_s);
+        for (int i = 0; i < documents->count(); ++i) {
+            if (documents->item(i)->checkState() == Qt::Checked)
+                searched.append(documents->item(i)->text());
+        }
+        EXPECT_EQ(searched, variables);
+        EXPECT_EQ(retrieved(), counted) << "each coding the frequency counted is a hit";
+        EXPECT_FALSE(retrieval->isModal()) << "closed, the window is no longer modal";
+        EXPECT_EQ(QApplication::activeModalWidget(), window);
+
+        // On the tree, its selected code.
+        QTest::mouseClick(pager->tabBar(), Qt::LeftButton, {}, pager->tabBar()->tabRect(0).center());
+        auto *tree = dialog.findChild<QTreeView *>(u"ElTree"_s);
+        ASSERT_NE(tree, nullptr);
+        const QModelIndexList belonging = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                               u"Belonging"_s, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(belonging.size(), 1);
+        tree->setCurrentIndex(belonging.first());
+        Q_EMIT dialog.CopyPopup->aboutToShow();
+        ASSERT_TRUE(dialog.RetrieveSegments1->isEnabled());
+        dialog.RetrieveSegments1->trigger();
+        settle();
+        EXPECT_EQ(retrieved(), (QMap<QString, int>{{u"Belonging"_s, counted.value(u"Belonging"_s)}}));
+        dialog.reject();
+    });
+    command->trigger();
+    settle();
+    EXPECT_TRUE(acted);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
