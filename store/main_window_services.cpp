@@ -44,6 +44,11 @@ bool MainWindowServices::SelectCodesInTree(QStringList &)
     return false;
 }
 
+QString MainWindowServices::DefineNewCode()
+{
+    return {};
+}
+
 bool MainWindowServices::SelectPictureArea(const QString &)
 {
     return false;

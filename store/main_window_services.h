@@ -81,6 +81,9 @@ public:
     // "Code selection": the codebook's tree with check boxes, the codes named in checked shown checked. On
     // OK, true with checked replaced by the codes checked there; false, checked unchanged, when cancelled.
     virtual bool SelectCodesInTree(QStringList &checked);
+    // "Code definition" for one new code, starting from the codebook tree's selected item; the codebook is
+    // written back. The new code's name; empty when none was added (cancelled, or the coder may not).
+    virtual QString DefineNewCode();
     // Removes the coding of that name from what the main window shows (a coding mark of the shown
     // document, with its link, or an area coding of the shown picture) and writes it into its case. False,
     // with the reason in error, when the coding is not there or may not be removed.

@@ -273,6 +273,9 @@ void TCodeRetrieveDlg::createHitsPage()
     bar->addWidget(CodeList3, 1);
     CodeBtn = RetrievalButton(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
     codeallbtn = RetrievalButton(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
+    SpeedButton5 = ToolButton(u"SpeedButton5"_s, tr("Define new code"), CodingBar);
+    SpeedButton5->setText(tr("New code..."));
+    bar->addWidget(SpeedButton5);
     bar->addWidget(CodeBtn);
     bar->addWidget(codeallbtn);
     top->addWidget(CodingBar, 1);
@@ -368,6 +371,7 @@ void TCodeRetrieveDlg::createHitsPage()
     connect(GroupBy, &QComboBox::currentIndexChanged, this, &TCodeRetrieveDlg::GroupByChange);
     connect(CodeBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::CodeBtnClick);
     connect(codeallbtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::codeallbtnClick);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TCodeRetrieveDlg::SpeedButton5Click);
     connect(DelBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::DelBtnClick);
     connect(RemoveCodeBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::Removecode1Click);
     connect(isMultiLines, &QToolButton::toggled, this, &TCodeRetrieveDlg::ResizeGrid);
@@ -813,6 +817,19 @@ QString TCodeRetrieveDlg::chosenCode() const
 void TCodeRetrieveDlg::codeListItemChosen(QTreeWidgetItem *item)
 {
     OfferCodeAt(CodeList3, item);
+    UpdateButtons();
+}
+
+void TCodeRetrieveDlg::SpeedButton5Click()
+{
+    MainWindowServices *services = MainServices();
+    if (m_running || !services)
+        return;
+    const QString code = services->DefineNewCode();
+    if (code.isEmpty())
+        return;
+    reloadCodeLists();
+    CodeList3->setText(code);
     UpdateButtons();
 }
 

@@ -106,6 +106,8 @@ private:
     int codeHits(const QList<int> &hits, const QString &code, QString &error);
     QString chosenCode() const;
     void codeListItemChosen(QTreeWidgetItem *item);
+    // "Define new code": the code defined in the main window is offered for coding the hits.
+    void SpeedButton5Click();
     void refreshGroupSpans();
     void findInTable(bool forward);
     // The hit list as the output routines read it: the rows in the order shown, the locators in a hidden
@@ -137,6 +139,7 @@ private:
     TTreeCombo *CodeList3 = nullptr;
     QPushButton *CodeBtn = nullptr;
     QPushButton *codeallbtn = nullptr;
+    QToolButton *SpeedButton5 = nullptr;   // "Define new code"
     QToolButton *DelBtn = nullptr;
     QToolButton *RemoveCodeBtn = nullptr;
     QToolButton *isMultiLines = nullptr;

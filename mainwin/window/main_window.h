@@ -197,6 +197,7 @@ public:
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
     const CodebookModel *ProjectCodebook() const override { return Codebook; }
     bool SelectCodesInTree(QStringList &checked) override;
+    QString DefineNewCode() override;
     bool RemoveShownCoding(const QString &markName, QString *error) override;
     bool SelectPictureArea(const QString &markName) override;
     int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;

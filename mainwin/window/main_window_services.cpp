@@ -262,3 +262,11 @@ bool TMain::SelectCodesInTree(QStringList &checked)
     }
     return true;
 }
+
+QString TMain::DefineNewCode()
+{
+    if (!Codebook || !MayAddCodeFromTree())
+        return {};
+    const int index = RunCodeDefinition(false, true);
+    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+}

@@ -413,6 +413,43 @@ TEST_F(CodeRetrievalWindow, EachCodeSelectionButtonReplacesTheCodesOfItsOwnList)
     EXPECT_TRUE(child<QToolButton>(u"SpeedButton3"_s)->isEnabled());
 }
 
+TEST_F(CodeRetrievalWindow, ACodeDefinedFromTheCodingBarCodesTheHit)
+{
+    addCase(u"Anna"_s, u"Work is hard."_s, {{0, 13, Mark(u"Work"_s, 1)}});
+    open();
+    ScriptedAnswerer answerer;
+    check(u"CodeList1"_s, {u"Work"_s});
+    search();
+    ASSERT_EQ(hits().hitCount(), 1);
+    auto *define = child<QToolButton>(u"SpeedButton5"_s);
+    auto *codeHit = child<QPushButton>(u"CodeBtn"_s);
+    ASSERT_TRUE(define->isVisible());
+
+    // Cancelled: nothing is offered.
+    m_window->defineCode = [] { return QString(); };
+    QTest::mouseClick(define, Qt::LeftButton);
+    EXPECT_TRUE(child<TTreeCombo>(u"CodeList3"_s)->text().isEmpty());
+    EXPECT_FALSE(codeHit->isEnabled());
+
+    m_window->defineCode = [this] {
+        CodebookItem overtime;
+        overtime.text = u"Overtime"_s;
+        overtime.state = 2;
+        m_window->codebook.addItem(0, overtime);
+        return overtime.text;
+    };
+    QTest::mouseClick(define, Qt::LeftButton);
+    EXPECT_EQ(child<TTreeCombo>(u"CodeList3"_s)->text(), u"Overtime"_s);
+    EXPECT_EQ(child<QListWidget>(u"CodeList1"_s)->findItems(u"Overtime"_s, Qt::MatchExactly).size(), 1);
+    ASSERT_TRUE(codeHit->isEnabled());
+    QTest::mouseClick(codeHit, Qt::LeftButton);
+    const auto codings = m_window->codings(1);
+    ASSERT_EQ(codings.size(), 2);
+    EXPECT_EQ(codings.at(1).first, u"Work is hard."_s);
+    EXPECT_TRUE(codings.at(1).second.startsWith(u"Overtime:"_s)) << codings.at(1).second.toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
 TEST_F(CodeRetrievalWindow, TheListsAreReadAgainWithoutLosingTheHitsOfTheSameProject)
 {
     addCase(u"Anna"_s, u"Work."_s, {{0, 4, Mark(u"Work"_s, 1)}});

@@ -80,6 +80,7 @@ public:
         return true;
     }
     const CodebookModel *ProjectCodebook() const override { return &codebook; }
+    QString DefineNewCode() override { return defineCode ? defineCode() : QString(); }
     bool SelectCodesInTree(QStringList &checked) override
     {
         codesOffered = checked;
@@ -119,6 +120,8 @@ public:
     std::function<void()> onCoded;
     // What "Code selection" answers: the codes checked there on OK, nothing when cancelled.
     std::optional<QStringList> codesChosen;
+    // What "Code definition" does: the new code's name, empty when cancelled.
+    std::function<QString()> defineCode;
     QStringList codesOffered;
 
 private:

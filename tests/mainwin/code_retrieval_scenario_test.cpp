@@ -17,6 +17,7 @@
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/coding_frequency_dlg.h"
 #include "analysis/retrieval_hit_model.h"
+#include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/document_formats.h"
@@ -319,6 +320,58 @@ TEST_F(CodeRetrievalScenario, RetrieveSegmentsFindsPictureAreasWhichAreShownAndC
     EXPECT_EQ(GetLineNo(lines, area.locator.markName), -1) << "the coding removed is gone";
     EXPECT_EQ(GetCodeInfo(shared.first()).coder, CoderName);
     EXPECT_EQ(GetCodeInfo(shared.first()).codingId.size(), 10);
+}
+
+TEST_F(CodeRetrievalScenario, ACodeDefinedInTheWindowCodesAHitAndIsSavedWithIt)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    // "Retrieve Segments..." on Workload in the codebook tree.
+    auto *tree = window.findChild<QTreeWidget *>(u"CodeList"_s);
+    ASSERT_NE(tree, nullptr);
+    const QList<QTreeWidgetItem *> workload = tree->findItems(u"Workload"_s, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(workload.size(), 1);
+    tree->setCurrentItem(workload.first());
+    window.findChild<QAction *>(u"Retrieve1"_s)->trigger();
+    settle();
+    TCodeRetrieveDlg *dialog = m_codes.get();
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_GE(dialog->Hits().hitCount(), 1);
+    const RetrievalHit hit = dialog->Hits().hit(0);
+
+    // "Define new code": the code definition starts from the tree's selection, in Workload's category.
+    bool defined = false;
+    WhenModal(u"EditCodeDlg"_s, [&](QWidget *d) {
+        auto *definition = static_cast<TEditCodeDlg *>(d);
+        EXPECT_EQ(definition->CategoryName->text(), u"Working conditions"_s);
+        definition->CodeName->setText(u"Overtime"_s);
+        QTest::mouseClick(definition->OKBtn, Qt::LeftButton);
+        defined = true;
+    });
+    QTest::mouseClick(dialog->findChild<QToolButton *>(u"SpeedButton5"_s), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(defined);
+    EXPECT_EQ(dialog->findChild<TTreeCombo *>(u"CodeList3"_s)->text(), u"Overtime"_s);
+    clickRow(dialog->findChild<QTableView *>(u"HitGrid"_s), 0);
+    auto *codeHit = dialog->findChild<QPushButton *>(u"CodeBtn"_s);
+    ASSERT_TRUE(codeHit->isEnabled());
+    QTest::mouseClick(codeHit, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    dialog->close();
+
+    saveAndReopen(answerer, window, m_sample);
+    EXPECT_EQ(window.findChild<QTreeWidget *>(u"CodeList"_s)->findItems(u"Overtime"_s, Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    const QList<CodedSegment> segments = storedCodings(hit.locator.recordNumber, hit.locator.variable);
+    const auto span = [&](const QString &prefix) {
+        for (const CodedSegment &segment : segments) {
+            if (segment.markName.startsWith(prefix))
+                return std::pair{segment.span.start, segment.span.end};
+        }
+        return std::pair{-1, -1};
+    };
+    EXPECT_NE(span(hit.locator.markName).first, -1);
+    EXPECT_EQ(span(u"Overtime:"_s), span(hit.locator.markName)) << "the new code over the hit's span";
 }
 
 TEST_F(CodeRetrievalScenario, CodingFrequencyRetrievesTheSegmentsOfItsRowsAndOfItsTree)
