@@ -219,6 +219,33 @@ TEST_F(CodeRetrievalWindow, StopKeepsTheHitsFoundSoFar)
     EXPECT_FALSE(child<QWidget>(u"StatusBar"_s)->isVisible());
 }
 
+TEST_F(CodeRetrievalWindow, AQuickRetrievalAskedDuringASearchLeavesItsQueryAlone)
+{
+    for (int i = 0; i < 3; ++i)
+        addCase(u"Case %1"_s.arg(i), u"Work and pay."_s, {{0, 4, Mark(u"Work"_s, i)}, {9, 12, Mark(u"Pay"_s, 10 + i)}});
+    open();
+    ScriptedAnswerer answerer;
+    check(u"CodeList1"_s, {u"Work"_s});
+    // "Retrieve Segments..." of Pay while the search of Work runs.
+    bool asked = false;
+    m_window->onDescription = [&] {
+        if (!asked) {
+            asked = true;
+            m_dialog->FastRetrieve(u"[Pay]"_s, {});
+        }
+    };
+    search();
+    m_window->onDescription = {};
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(hits().hitCount(), 3);
+    for (const RetrievalHit &hit : hits().hits())
+        EXPECT_EQ(hit.cells.value(1), u"Work"_s);
+    const QListWidget *codes = child<QListWidget>(u"CodeList1"_s);
+    EXPECT_EQ(codes->findItems(u"Work"_s, Qt::MatchExactly).first()->checkState(), Qt::Checked);
+    EXPECT_EQ(codes->findItems(u"Pay"_s, Qt::MatchExactly).first()->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
 TEST_F(CodeRetrievalWindow, AfterASortTheRowClickedShowsItsOwnHit)
 {
     addCase(u"Anna"_s, u"Beta text.\nAlpha text.\nGamma text."_s,
