@@ -3,6 +3,8 @@
 #include "store/text/text_routines.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -302,6 +304,11 @@ QVariant GroupedHitModel::data(const QModelIndex &index, int role) const
         }
         case Qt::TextAlignmentRole:
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        // A group's row stands out: white on the shadow colour of buttons.
+        case Qt::BackgroundRole:
+            return QGuiApplication::palette().color(QPalette::Dark);
+        case Qt::ForegroundRole:
+            return QColor(Qt::white);
         default:
             return {};
         }

@@ -5,7 +5,10 @@
 
 #include "support/qt_printers.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,10 @@ TEST_F(GroupedHitModelTest, GroupsByAColumnsValueUnderRowsThatCountTheirHits)
     EXPECT_EQ(m_view.sourceRow(1), 1);
     EXPECT_EQ(m_view.rowOfSource(2), 6);
     EXPECT_EQ(m_view.sourceOrder(), (QList<int>{1, 3, 4, 2, 0}));
+    EXPECT_TRUE(m_view.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m_view.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m_view.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QGuiApplication::palette().color(QPalette::Dark));
+    EXPECT_FALSE(m_view.index(1, 0).data(Qt::BackgroundRole).isValid()) << "a hit's row keeps the grid's colours";
 
     m_view.setGroupCollapsed(0, true);
     EXPECT_EQ(shown(), (QStringList{u"pay (2)"_s, u"Stress (1)"_s, u"e"_s, u"Work (2)"_s, u"c"_s, u"a"_s}));
