@@ -1,8 +1,8 @@
 #include "analysis/forms/retrieval_forms.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -11,36 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-TCodeRetrieveDlg *CodeRetrieveDlg = nullptr;
 TDocPortraitDlg *DocPortraitDlg = nullptr;
 TBarChartDlg *BarChartDlg = nullptr;
 TColorPaletteDlg *ColorPaletteDlg = nullptr;
 TTagOptionsDlg *TagOptionsDlg = nullptr;
 TDragDropDlg *DragDropDlg = nullptr;
-
-TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"CodeRetrieveDlg"_s);
-    setWindowTitle(tr("Code retrieval"));
-    auto *layout = new QVBoxLayout(this);
-    Notebook = new QTabWidget(this);
-    Notebook->setObjectName(u"Notebook"_s);
-    isIf = new QCheckBox(this);
-    isIf->setObjectName(u"isIf"_s);
-    CodeList1 = new QListWidget(this);
-    CodeList1->setObjectName(u"CodeList1"_s);
-    MemoList = new QListWidget(this);
-    MemoList->setObjectName(u"MemoList"_s);
-    layout->addWidget(Notebook);
-    layout->addWidget(isIf);
-    layout->addWidget(CodeList1);
-    layout->addWidget(MemoList);
-}
-
-void TCodeRetrieveDlg::RunBtnClick()
-{
-}
 
 TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
     : QDialog(parent)

@@ -2,40 +2,20 @@
 
 #include "analysis/forms/case_filter_dlg.h"
 #include "analysis/forms/code_filter_dlg.h"
+#include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/drag_filter_dlg.h"
 #include "analysis/forms/text_retrieval_window.h"
 
 #include <QDialog>
 #include <QStringList>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
-class QTabWidget;
 class QTextEdit;
 class QAction;
 
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
-
-class TCodeRetrieveDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TCodeRetrieveDlg(QWidget *parent = nullptr);
-    void RunBtnClick();
-
-    QTabWidget *Notebook = nullptr;
-    QCheckBox *isIf = nullptr;
-    QListWidget *CodeList1 = nullptr;
-    QListWidget *MemoList = nullptr;
-    bool RefreshLists = true;
-    // The texts of the code list and the document list as a quick retrieval hands them over: codes in
-    // the retrieval notation ("[a;b]"), documents one variable name each.
-    QString CodeListText;
-    QStringList MemoListText;
-};
 
 class TDocPortraitDlg : public QDialog
 {
@@ -100,7 +80,6 @@ public:
 };
 
 // The windows created once at start-up; null until then.
-extern TCodeRetrieveDlg *CodeRetrieveDlg;
 extern TDocPortraitDlg *DocPortraitDlg;
 extern TBarChartDlg *BarChartDlg;
 extern TColorPaletteDlg *ColorPaletteDlg;

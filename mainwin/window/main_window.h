@@ -196,6 +196,11 @@ public:
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
     const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    bool SelectCodesInTree(QStringList &checked) override;
+    QString DefineNewCode() override;
+    bool RemoveShownCoding(const QString &markName, QString *error) override;
+    bool SelectPictureArea(const QString &markName) override;
+    int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
@@ -680,6 +685,7 @@ public:
     QAction *Pastebitmap1 = nullptr;
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
+    QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
     QAction *Listcomments1 = nullptr;
     QAction *List1 = nullptr;
     QAction *Help2 = nullptr;
