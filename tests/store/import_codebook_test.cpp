@@ -86,6 +86,15 @@ TEST(ImportCodebookColours, EachPartsOrderOfHues)
               std::pair(QList<WinColor>{CodeColourOfHue(110), CodeColourOfHue(220), CodeColourOfHue(330)}, 330));
 }
 
+TEST(ImportCodebookColours, HuesGoOnFromAnotherImport)
+{
+    ImportCodebook book(true, ImportHueStep::BeforeEachCode);
+    book.startAfterHue(330);
+    EXPECT_EQ(book.model().item(book.addCode(u"a"_s)).colour, CodeColourOfHue(80));
+    EXPECT_EQ(book.model().item(book.addCode(u"b"_s)).colour, CodeColourOfHue(190));
+    EXPECT_EQ(book.lastHue(), 190);
+}
+
 TEST(ImportCodebookFile, WrittenCodebookReadsBackAsBuilt)
 {
     QTemporaryDir dir;
