@@ -177,6 +177,8 @@ void TNewDlg::ImportFileClick(int importerId)
 
 bool TNewDlg::importFile(const ImportMenuItem &item)
 {
+    if (!item.filter)   // the importer asks for its own files in a wizard of its own
+        return RunImportWizard(item.importer, parentWidget(), CloseProject, Steps.open);
     const ImportRunner runner = ImporterRunner(item.importer);
     if (!runner || !item.filter)
         return false;
