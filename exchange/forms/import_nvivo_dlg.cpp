@@ -171,6 +171,11 @@ void TImportNVivoDlg::Button1Click()
     if (!PromptOpenFile(tr("NVivo project"), folder, tr("Nvivo files (*.nvp)"), project) || project.isEmpty())
         return;
     m_projectFile = project;
+    // Without the exports nothing is made, and the open project stays open.
+    if (const QString missing = NVivoExportsMissing(project); !missing.isEmpty()) {
+        ShowError(missing);
+        return;
+    }
     QString name = QFileInfo(project).completeBaseName();
     while (name.endsWith(u'.'))
         name.chop(1);

@@ -113,6 +113,15 @@ QString NVivoExportFolder(const QString &projectFile, const QString &name)
     return !found.isEmpty() && QFileInfo(found).isDir() ? found : QString();
 }
 
+QString NVivoExportsMissing(const QString &projectFile)
+{
+    if (NVivoExportFolder(projectFile, u"Documents"_s).isEmpty())
+        return tr("Documents folder not found!");
+    if (NVivoExportFolder(projectFile, u"Nodes"_s).isEmpty())
+        return tr("Nodes folder not found!");
+    return {};
+}
+
 NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &workFolder, const NVivoOptions &options)
 {
     NVivoConversion result;
@@ -138,16 +147,11 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
                    + (converted.reason.isEmpty() ? QString() : u" ("_s + converted.reason + u')'));
     };
 
+    outcome.error = NVivoExportsMissing(projectFile);
+    if (!outcome.error.isEmpty())
+        return result;
     const QString documentsFolder = NVivoExportFolder(projectFile, u"Documents"_s);
-    if (documentsFolder.isEmpty()) {
-        outcome.error = tr("Documents folder not found!");
-        return result;
-    }
     const QString nodesFolder = NVivoExportFolder(projectFile, u"Nodes"_s);
-    if (nodesFolder.isEmpty()) {
-        outcome.error = tr("Nodes folder not found!");
-        return result;
-    }
     const auto isDocument = [](const QString &suffix) { return DocumentSuffixes.contains(suffix); };
     const QStringList documentFiles = filesOf(documentsFolder, isDocument);
     const QStringList pictureFiles = filesOf(documentsFolder, [](const QString &suffix) { return suffix == PictureSuffix; });

@@ -41,6 +41,10 @@ struct NVivoConversion
 // regard to case; '' when there is none.
 QString NVivoExportFolder(const QString &projectFile, const QString &name);
 
+// Why the exports of the project file cannot be converted: "Documents folder not found!" or "Nodes folder
+// not found!"; '' when both folders are there.
+QString NVivoExportsMissing(const QString &projectFile);
+
 // Builds the new project's member files in workFolder. A missing folder ("Documents folder not found!",
 // "Nodes folder not found!") makes nothing. Shows progress with Stop; a stopped or failed conversion
 // leaves no member file.

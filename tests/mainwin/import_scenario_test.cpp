@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopedValueRollback>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QDialog>
@@ -569,12 +570,15 @@ TEST_F(ImportScenario, AnNVivoProjectsExportsBecomeAProjectWithTheUnplacedListed
 
     // The wizard's instructions make the two folders beside the project file; the exports go into them.
     answerer.answerFiles({QStringList{project}, QStringList{project}, QStringList{target}});
-    answerer.answerMessages({mrOk, mrNo});
+    answerer.answerMessages({mrOk, mrOk, mrNo});
     convertThroughTheMenu([&](TImportNVivoDlg *wizard) {
         WhenModal(u"InstructionDlg"_s, [&](QWidget *instructions) {
             auto *text = instructions->findChild<QTextBrowser *>(u"WPRichText1"_s);
             ASSERT_NE(text, nullptr);
             EXPECT_TRUE(text->toPlainText().contains(u"Folder and Hierarchical Name"_s));
+            // The demonstration page goes through the main window's web-page opener.
+            const QScopedValueRollback<bool> offline(InternetForbidden, true);
+            Q_EMIT text->anchorClicked(QUrl(u"click-demonstration"_s));
             Q_EMIT text->anchorClicked(QUrl(u"create-folders"_s));
             writeExports();
             QTest::mouseClick(instructions->findChild<QPushButton *>(u"BitBtn3"_s), Qt::LeftButton);
@@ -590,10 +594,11 @@ TEST_F(ImportScenario, AnNVivoProjectsExportsBecomeAProjectWithTheUnplacedListed
 
     // The folders were made and said; then one reference was not found, and its list was offered.
     const QString errors = folder + u"/Study errors.txt"_s;
-    ASSERT_EQ(answerer.texts().size(), 2) << answerer.texts().join(u'|').toStdString();
-    EXPECT_EQ(answerer.texts().at(0), u"Folders have been created under "_s + QDir::toNativeSeparators(folder));
-    EXPECT_TRUE(answerer.texts().at(1).startsWith(u"1 nodes could not be assigned!"_s));
-    EXPECT_TRUE(answerer.texts().at(1).contains(QDir::toNativeSeparators(errors)));
+    ASSERT_EQ(answerer.texts().size(), 3) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(answerer.texts().at(0), u"Internet connection forbidden!"_s);
+    EXPECT_EQ(answerer.texts().at(1), u"Folders have been created under "_s + QDir::toNativeSeparators(folder));
+    EXPECT_TRUE(answerer.texts().at(2).startsWith(u"1 nodes could not be assigned!"_s));
+    EXPECT_TRUE(answerer.texts().at(2).contains(QDir::toNativeSeparators(errors)));
     EXPECT_TRUE(opened.isEmpty());   // the user said No
     QStringList lines;
     ASSERT_TRUE(LoadUtf8Strings(lines, errors));
