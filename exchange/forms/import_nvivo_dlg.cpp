@@ -108,7 +108,7 @@ TImportNVivoDlg::TImportNVivoDlg(QWidget *parent)
     StatusBar = new QLabel(this);
     StatusBar->setObjectName(u"StatusBar"_s);
     StatusBar->setFrameShape(QFrame::StyledPanel);
-    StatusBar->setMinimumHeight(24);
+    StatusBar->setFixedHeight(26);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setRange(0, 100);
@@ -147,10 +147,9 @@ void TImportNVivoDlg::WPRichText1HyperLinkEvent(const QUrl &link)
             services->OpenDemonstrationPage();
         return;
     }
-    hide();
+    // The instructions over the wizard, which stays shown: hiding a dialog would end its modal run.
     Instructions->OpenUrl = OpenUrl;
     Instructions->exec();
-    show();
 }
 
 QString TImportNVivoDlg::ChooseProjectFile()

@@ -42,7 +42,8 @@ public:
     void Button1Click();
     // "&Close".
     void BitBtn1Click();
-    // A link of the wizard's text: "Flash" the demonstration page, any other the instructions.
+    // A link of the wizard's text: "Flash" the demonstration page, any other the instructions (modal, over
+    // the wizard).
     void WPRichText1HyperLinkEvent(const QUrl &link);
     // The NVivo project file chosen; asks for it when none is chosen yet ('' when cancelled).
     QString ChooseProjectFile();

@@ -130,15 +130,29 @@ TEST_F(NVivoWizard, TheWizardGivesUpWithoutTouchingTheOpenProject)
     EXPECT_FALSE(QFile::exists(path(u"Study/Study.tsp"_s)));
     EXPECT_TRUE(wizard.findChild<QLabel *>(u"StatusBar"_s)->text().isEmpty());
 
-    // The wizard's link shows the instructions, the wizard hidden meanwhile.
-    bool hidden = false;
-    WhenModal(u"InstructionDlg"_s, [&](QWidget *instructions) {
-        hidden = !wizard.isVisible();
-        QTest::mouseClick(instructions->findChild<QPushButton *>(u"BitBtn3"_s), Qt::LeftButton);
+}
+
+TEST_F(NVivoWizard, TheInstructionsComeOverTheWizardWhichStaysOpen)
+{
+    TImportNVivoDlg wizard;
+    bool instructionsShown = false;
+    bool stillOpen = false;
+    WhenModal(u"ImportNVivoDlg"_s, [&](QWidget *) {
+        WhenModal(u"InstructionDlg"_s, [&](QWidget *instructions) {
+            instructionsShown = true;
+            QTest::mouseClick(instructions->findChild<QPushButton *>(u"BitBtn3"_s), Qt::LeftButton);
+        });
+        Q_EMIT wizard.findChild<QTextBrowser *>(u"WPRichText1"_s)->anchorClicked(QUrl(u"instructions"_s));
+        // The wizard runs on after the instructions closed, until the user closes it.
+        WhenModal(u"ImportNVivoDlg"_s, [&](QWidget *) {
+            stillOpen = true;
+            QTest::mouseClick(wizard.findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        });
     });
-    Q_EMIT wizard.findChild<QTextBrowser *>(u"WPRichText1"_s)->anchorClicked(QUrl(u"instructions"_s));
-    EXPECT_TRUE(hidden);
-    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(wizard.exec(), QDialog::Rejected);
+    EXPECT_TRUE(instructionsShown);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(wizard.ResultPath.isEmpty());
 }
 
 } // namespace
