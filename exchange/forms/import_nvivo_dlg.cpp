@@ -108,7 +108,8 @@ TImportNVivoDlg::TImportNVivoDlg(QWidget *parent)
     StatusBar = new QLabel(this);
     StatusBar->setObjectName(u"StatusBar"_s);
     StatusBar->setFrameShape(QFrame::StyledPanel);
-    StatusBar->setFixedHeight(26);
+    StatusBar->setFixedHeight(36);
+    StatusBar->setWordWrap(true);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setRange(0, 100);
@@ -214,30 +215,32 @@ bool TImportNVivoDlg::ImportNVivoProject(const QString &projectFile, const QStri
         return false;
     QElapsedTimer timer;
     timer.start();
-    setEnabled(false);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([this] {
-        QGuiApplication::restoreOverrideCursor();
-        ProgressBar1->hide();
-        setEnabled(true);
-    });
-    const auto status = [this](const QString &step, int percent) {
-        StatusBar->setText(step);
-        ProgressBar1->setValue(percent);
-    };
-
-    ImportJob job;
-    job.source = projectFile;
-    job.target = package;
     NVivoConversion conversion;
-    const bool made = ImportNewProject(
-        [&conversion, &status](const ImportJob &given) {
-            conversion = convert(given, status);
-            return conversion.outcome;
-        },
-        job, OpenProject);
+    bool made = false;
+    {
+        setEnabled(false);
+        ProgressBar1->setValue(0);
+        ProgressBar1->show();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([this] {
+            QGuiApplication::restoreOverrideCursor();
+            ProgressBar1->hide();
+            setEnabled(true);
+        });
+        const auto status = [this](const QString &step, int percent) {
+            StatusBar->setText(step);
+            ProgressBar1->setValue(percent);
+        };
+        ImportJob job;
+        job.source = projectFile;
+        job.target = package;
+        made = ImportNewProject(
+            [&conversion, &status](const ImportJob &given) {
+                conversion = convert(given, status);
+                return conversion.outcome;
+            },
+            job, OpenProject);
+    }
     if (!made) {
         StatusBar->clear();
         return false;

@@ -207,6 +207,13 @@ TEST(NVivoReports, ErrorsFileAndTime)
     const std::pair<int, const char *> times[] = {{0, "0s"}, {60, "60s"}, {61, "1m1s"}, {75, "1m15s"}, {3725, "62m5s"}};
     for (const auto &[seconds, text] : times)
         EXPECT_EQ(NVivoElapsedText(seconds), QString::fromLatin1(text)) << seconds;
+    NVivoConversion conversion;
+    conversion.documents = 4;
+    conversion.codes = 3;
+    conversion.assigned = 7;
+    conversion.notFound = 2;
+    EXPECT_EQ(NVivoDoneText(conversion, 75), u"  DONE!    Documents Imported: 4    Codes imported: 3    Coding assigned: 7"
+                                             u"     Coding not found: 2     Time: 1m15s"_s);
 }
 
 // ---- Placing passages ----
