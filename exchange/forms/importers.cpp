@@ -3,6 +3,7 @@
 #include "exchange/forms/atlas_dlg.h"
 #include "exchange/forms/import_access_dlg.h"
 #include "exchange/forms/import_excel_dlg.h"
+#include "exchange/forms/import_nvivo_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/forms/import_xml_dlg.h"
 #include "exchange/import/access_table.h"
@@ -135,4 +136,13 @@ void InstallImporters()
 
     RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
     RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);
+    RegisterImporter(Importer::NVivo, &TImportNVivoDlg::ConvertProject);
+}
+
+bool RunImportWizard(Importer importer, QWidget *parent, const std::function<bool()> &closeProject,
+                     const ProjectOpener &open)
+{
+    if (importer == Importer::NVivo && IsImporterBuilt(importer))
+        return TImportNVivoDlg::Run(parent, closeProject, open);
+    return false;
 }

@@ -177,7 +177,9 @@ void TNewDlg::ImportFileClick(int importerId)
 
 bool TNewDlg::importFile(const ImportMenuItem &item)
 {
-    if (!IsMenuItemBuilt(item) || !item.filter)
+    if (!item.filter)   // the importer asks for its own files in a wizard of its own
+        return RunImportWizard(item.importer, parentWidget(), CloseProject, Steps.open);
+    if (!IsMenuItemBuilt(item))
         return false;
     QString source;
     const QString folder = m_sourceFolder.isEmpty() ? ProjectsFolder : m_sourceFolder;

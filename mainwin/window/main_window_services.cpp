@@ -31,6 +31,11 @@ DbfTable *openCaseTable()
 
 } // namespace
 
+void TMain::OpenDemonstrationPage()
+{
+    OpenWebPage(WebPage::Demonstrations);
+}
+
 int TMain::CaseListCount() const
 {
     return CaseShownCount;

@@ -41,6 +41,9 @@ public:
     // cycleColours: the program setting "Assign next color to new code".
     ImportCodebook(bool cycleColours, ImportHueStep step);
 
+    // With ImportHueStep::BeforeEachCode, makes the first code take the hue after hue rather than after 0:
+    // the codes go on from another import's colours.
+    void startAfterHue(int hue) { m_hue = hue; }
     // Adds a category with a unique name under parent (-1: at the top); returns its index. colour: the
     // category's own colour, when the outside file gives one.
     int addCategory(const QString &name, int parent = -1, const QString &description = QString(),

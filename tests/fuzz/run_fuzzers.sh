@@ -41,6 +41,7 @@ add_seeds hyperresearch_study "$here/corpus/hyperresearch_study"
 add_seeds ethnograph_files "$here/corpus/ethnograph_files"
 add_seeds transana_export "$here/corpus/transana_export"
 add_seeds n6_project "$here/corpus/n6_project"
+add_seeds nvivo_reports "$here/corpus/nvivo_reports"
 add_seeds stata_reader "$here/corpus/stata_reader" "$root/tests/data/stata"
 add_seeds search_expression "$here/corpus/search_expression"
 add_seeds project_texts "$here/corpus/project_texts" "$root/tests/data/variables/label_with_tab.project_files"
@@ -99,6 +100,7 @@ targets=(
     refi_qda_project:2000:512
     refi_qda_package:1000:1024
     xml_project:3000:512
+    nvivo_reports:5000:512
 )
 failed=0
 for entry in "${targets[@]}"; do

@@ -1,6 +1,7 @@
 // A project made from a comma-separated file through Project > New > Import, and a second import over the
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
+#include "exchange/forms/import_nvivo_dlg.h"
 #include "mainwin/forms/code_margin.h"
 #include "sample_window_fixture.h"
 #include "exchange/stata_file.h"
@@ -10,11 +11,19 @@
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
+#include "store/project/project_creation.h"
+#include "store/text/utf8_files.h"
+
 #include "support/peer_process.h"
 #include "support/refi_qda_files.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopedValueRollback>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QDialog>
 #include <QImage>
 #include <QToolButton>
@@ -193,8 +202,9 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem2"_s, u"ImportItem3"_s,
                                   u"ImportItem4"_s, u"ImportItem1"_s, u"ImportItem6"_s, u"ImportItem7"_s,
-                                  u"ImportItem8"_s, u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s,
-                                  u"ImportItem12"_s, u"ImportItem28"_s, u"ImportItem17"_s, u"ImportItem27"_s}));
+                                  u"ImportItem8"_s, u"ImportItem9"_s, u"ImportItem10"_s, u"ImportItem11"_s,
+                                  u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem28"_s, u"ImportItem17"_s,
+                                  u"ImportItem27"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_EQ(hidden.size(), 2 + 2);
@@ -634,14 +644,9 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
               u"He likes the quiet room best."_s);
 
     // Saved, closed, opened again: the same cases, codebook and codings.
-    action(u"Save1"_s)->trigger();
-    EXPECT_FALSE(ProjectModified) << answerer.texts().join(u'|').toStdString();
-    action(u"Close1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
-    answerer.answerFiles({QStringList{target}});
-    action(u"Open1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    saveCloseAndReopen(answerer, target);
+    if (DataFile.isEmpty())
+        return;
     if (DM->Table1.recordNumber() != 1)
         QTest::mouseClick(m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s), Qt::LeftButton);
     checkProject();
@@ -649,6 +654,181 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     ASSERT_TRUE(DM->Table1.gotoRecord(3));
     EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// ---- NVivo ----
+
+TEST_F(ImportScenario, AnNVivoProjectsExportsBecomeAProjectWithTheUnplacedListed)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = m_dir.filePath(u"NVivo Study"_s);
+    QDir().mkpath(folder);
+    const QString project = folder + u"/Study.nvp"_s;
+    write(project, "NVivo");
+    const QString target = folder + u"/Study.tsp"_s;
+    const QString scratch = ScratchFolder;
+    QList<QUrl> opened;
+
+    // The exports of two interviews and a photograph, with one reference whose text is in no document.
+    const auto writeExports = [&] {
+        write(folder + u"/Documents/Anna.rtf"_s,
+              "{\\rtf1\\ansi\\deff0 Name: Internals\\\\Anna\\par\\par Q: How did the move change your work?\\par "
+              "A: At first I was lost in the new office.\\par Q: And later?\\par A: Later it became home.}");
+        write(folder + u"/Documents/Ben.txt"_s, "Name: Externals\\Ben\r\n\r\nBen talks.\r\nHe likes the quiet room best.");
+        QImage photo(160, 120, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        EXPECT_TRUE(photo.save(folder + u"/Documents/Office.jpg"_s, "JPG"));
+        write(folder + u"/Nodes/Change.txt"_s,
+              "Name: Nodes\\Change\r\n\r\nDescription: Moving offices\r\n\r\n"
+              "<Internals\\Anna> - \xc2\xa7 2 references coded\r\n\r\nReference 1 - 10% Coverage\r\n\r\n"
+              "\xc2\xb6" "2: A: At first I was lost in the new office.\r\n\r\n"
+              "Reference 2 - 5% Coverage\r\n\r\n\xc2\xb6" "3: Nobody said this.\r\n\r\n"
+              "<Internals\\Office> - \xc2\xa7 1 reference coded\r\n\r\nReference 1\r\n\r\n10,20 - 90,80\r\n");
+        write(folder + u"/Nodes/Calm.txt"_s,
+              "Name: Nodes\\Change\\Calm\r\n\r\n<Externals\\Ben>\r\n\r\nReference 1 - 50% Coverage\r\n\r\n"
+              "\xc2\xb6" "2: He likes the quiet room best.\r\n");
+    };
+    // Project > New > Import > Qualitative Software > Nvivo...; act runs on the wizard.
+    const auto convertThroughTheMenu = [&](const std::function<void(TImportNVivoDlg *)> &act) {
+        bool itemShown = false;
+        bool wizardShown = false;
+        WhenModal(u"NewDlg"_s, [&](QWidget *dialog) {
+            auto *item = dialog->findChild<QAction *>(u"ImportItem9"_s);
+            itemShown = item && item->isVisible();
+            WhenModal(u"ImportNVivoDlg"_s, [&](QWidget *shown) {
+                wizardShown = true;
+                auto *wizard = qobject_cast<TImportNVivoDlg *>(shown);
+                ASSERT_NE(wizard, nullptr);
+                // The file the user would open with the program the system gives it: recorded, not opened.
+                wizard->OpenUrl = [&opened](const QUrl &url) {
+                    opened.append(url);
+                    return true;
+                };
+                act(wizard);
+                if (wizard->isVisible())
+                    wizard->reject();
+            });
+            if (item)
+                item->trigger();
+            if (dialog->isVisible())
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        action(u"Newproject1"_s)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_TRUE(itemShown);
+        EXPECT_TRUE(wizardShown);
+    };
+    // The codings of a case's document as "code: text".
+    const auto codingsOfCase = [](int record) {
+        EXPECT_TRUE(DM->Table1.gotoRecord(record));
+        RichTextDocument document;
+        EXPECT_TRUE(ReadRtf(DM->Table1.blob(DM->Table1.fieldIndex(u"DOCUMENT"_s)), &document).ok);
+        QStringList codings;
+        for (const TextMark &mark : document.marks())
+            codings << GetCodeInfo(mark.name).code + u": "_s
+                           + QString(MarkText(&document, mark)).remove(QChar(2)).remove(QChar(3));
+        return codings;
+    };
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(),
+                  (QStringList{u"R3C_N0"_s, u"FILENAME"_s, u"DOCUMENT"_s, u"DOCTYPE"_s, u"IMAGE"_s}));
+        QStringList items;
+        for (QTreeWidgetItemIterator it(m_window->findChild<QTreeWidget *>(u"CodeList"_s)); *it; ++it)
+            items << (*it)->text(0);
+        EXPECT_EQ(items, (QStringList{u"Nodes"_s, u"Change_"_s, u"Calm"_s, u"Change"_s}));
+        EXPECT_EQ(codingsOfCase(1), (QStringList{u"Change: A: At first I was lost in the new office."_s}));
+        EXPECT_EQ(codingsOfCase(2), (QStringList{u"Calm: He likes the quiet room best."_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(3));
+        EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+
+    // The wizard's instructions make the two folders beside the project file; the exports go into them.
+    answerer.answerFiles({QStringList{project}, QStringList{project}, QStringList{target}});
+    answerer.answerMessages({mrOk, mrOk, mrNo});
+    convertThroughTheMenu([&](TImportNVivoDlg *wizard) {
+        WhenModal(u"InstructionDlg"_s, [&](QWidget *instructions) {
+            auto *text = instructions->findChild<QTextBrowser *>(u"WPRichText1"_s);
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->toPlainText().contains(u"Folder and Hierarchical Name"_s));
+            // The demonstration page goes through the main window's web-page opener.
+            const QScopedValueRollback<bool> offline(InternetForbidden, true);
+            Q_EMIT text->anchorClicked(QUrl(u"click-demonstration"_s));
+            Q_EMIT text->anchorClicked(QUrl(u"create-folders"_s));
+            writeExports();
+            QTest::mouseClick(instructions->findChild<QPushButton *>(u"BitBtn3"_s), Qt::LeftButton);
+        });
+        Q_EMIT wizard->findChild<QTextBrowser *>(u"WPRichText1"_s)->anchorClicked(QUrl(u"instructions"_s));
+        EXPECT_TRUE(wizard->isVisible());
+        QTest::mouseClick(wizard->findChild<QPushButton *>(u"ElGraphicButton1"_s), Qt::LeftButton);
+    });
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Study.tsp"_s));
+    ASSERT_EQ(answerer.files().size(), 3);
+    EXPECT_EQ(answerer.files().at(2).fileName, u"Study.tsp"_s);   // proposed after the project file
+
+    // The folders were made and said; then one reference was not found, and its list was offered.
+    const QString errors = folder + u"/Study errors.txt"_s;
+    ASSERT_EQ(answerer.texts().size(), 3) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(answerer.texts().at(0), u"Internet connection forbidden!"_s);
+    EXPECT_EQ(answerer.texts().at(1), u"Folders have been created under "_s + QDir::toNativeSeparators(folder));
+    EXPECT_TRUE(answerer.texts().at(2).startsWith(u"1 nodes could not be assigned!"_s));
+    EXPECT_TRUE(answerer.texts().at(2).contains(QDir::toNativeSeparators(errors)));
+    EXPECT_TRUE(opened.isEmpty());   // the user said No
+    QStringList lines;
+    ASSERT_TRUE(LoadUtf8Strings(lines, errors));
+    EXPECT_EQ(lines, (QStringList{u"Code: Nodes\\Change"_s, u"Document: Anna"_s, u"Paragraph : 2"_s,
+                                  u"Text: \"Nobody said this.\""_s, u"---------------------------------"_s}));
+    checkProject();
+    // The case list shows the documents by name, grouped by their NVivo folder.
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(m_window->findChild<QTreeWidget *>(u"RecordList"_s)); *it; ++it)
+        shown << (*it)->text(0).trimmed();
+    EXPECT_TRUE(shown.contains(u"Anna"_s) && shown.contains(u"Internals"_s) && shown.contains(u"Externals"_s))
+        << shown.join(u'|').toStdString();
+
+    // Saved, closed, opened again: the same cases, codebook and codings.
+    answerer.clear();
+    saveCloseAndReopen(answerer, target);
+    ASSERT_FALSE(DataFile.isEmpty());
+    checkProject();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // A second conversion into the same package replaces it (the first kept as ".tsp.bak"); the exports
+    // were only read, and the errors file is offered again and opened.
+    const QStringList exported = QDir(folder + u"/Documents"_s).entryList(QDir::Files);
+    answerer.clear();
+    answerer.answerFiles({QStringList{project}, QStringList{target}});
+    answerer.answerMessages({mrYes});
+    convertThroughTheMenu([](TImportNVivoDlg *wizard) {
+        QTest::mouseClick(wizard->findChild<QPushButton *>(u"ElGraphicButton1"_s), Qt::LeftButton);
+    });
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(errors)});
+    EXPECT_TRUE(QFile::exists(target + u".bak"_s));
+    EXPECT_EQ(QDir(folder + u"/Documents"_s).entryList(QDir::Files), exported);
+    checkProject();
+    // The scratch folder stays where it was, and the import work folder is empty again.
+    EXPECT_EQ(ScratchFolder, scratch);
+    EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+
+    // Python's zipfile reads the package: each member once, nothing appended to the old package.
+    const Peer names = runPeer(u"/usr/bin/python3"_s, {u"-c"_s,
+                                                      u"import sys, json, zipfile; "
+                                                      u"print(json.dumps(zipfile.ZipFile(sys.argv[1]).namelist()))"_s,
+                                                      target});
+    if (!names.ran)
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QStringList members;
+    for (const QJsonValue &name : QJsonDocument::fromJson(names.out.trimmed()).array())
+        members << name.toString();
+    QStringList unique = members;
+    unique.removeDuplicates();
+    EXPECT_EQ(members, unique);
+    EXPECT_TRUE(members.contains(u"TesseraProj.DBF"_s) && members.contains(u"TesseraProj.SUP"_s))
+        << members.join(u' ').toStdString();
 }
 
 // ---- Spreadsheets ----

@@ -101,6 +101,15 @@ TEST(ImportCodebookColours, OwnColoursAreKeptOutsideTheSequence)
     EXPECT_EQ(book.lastHue(), 220);
 }
 
+TEST(ImportCodebookColours, HuesGoOnFromAnotherImport)
+{
+    ImportCodebook book(true, ImportHueStep::BeforeEachCode);
+    book.startAfterHue(330);
+    EXPECT_EQ(book.model().item(book.addCode(u"a"_s)).colour, CodeColourOfHue(80));
+    EXPECT_EQ(book.model().item(book.addCode(u"b"_s)).colour, CodeColourOfHue(190));
+    EXPECT_EQ(book.lastHue(), 190);
+}
+
 TEST(ImportCodebookFile, WrittenCodebookReadsBackAsBuilt)
 {
     QTemporaryDir dir;
