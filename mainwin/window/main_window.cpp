@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -567,6 +568,7 @@ void TMain::FormCreate()
             setWindowState(Qt::WindowMaximized);
         createMenus();
         createComponents();
+        createDocumentPosting();
         createProjectCommands();
         createCodebookCommands();
         createPeripheryCommands();
@@ -739,6 +741,12 @@ void TMain::FormDestroy()
 void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 {
     try {
+        // Edits waiting for the idle post reach the working files before a command can put them at risk.
+        if (m_commandDepth == 0 && m_documentPostTimer && m_documentPostTimer->isActive()) {
+            m_documentPostTimer->stop();
+            postDocumentWhenIdle();
+        }
+        const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
     } catch (const std::exception &e) {
         ReportUnexpected(QString(action->text()).remove(u'&'), &e);

@@ -327,6 +327,13 @@ public:
     QString DocumentPostError;
 
 private:
+    // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
+    // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
+    // recovery of a crashed session gets them back.
+    void createDocumentPosting();
+    void postDocumentWhenIdle();
+    QTimer *m_documentPostTimer = nullptr;
+    int m_commandDepth = 0;               // commands running (nested through modal windows)
     void wireCaseViews();
     void stepCase(int direction);
     void stepCaseSkipEmpty(int direction);
@@ -468,6 +475,12 @@ private:
     void applyEditItems(bool popup);
     // Removes the text characters from `from` to `to`, never a mark object or hidden text, as one edit.
     void removeTextKeepingObjects(int from, int to);
+    // The codings pasted between from and to become codings of their own: each gets a new id (code, coder
+    // and day kept) in the paste's undo step, and a link of the copied coding comes along under it. A
+    // coding the last cut took away comes back under its own id (a move), once.
+    void renewPastedCodings(int from, int to);
+    bool m_pasting = false;   // a paste renews its codings' ids and links itself
+    QSet<QString> m_cutCodingIds;   // the codings the last cut took whole, which a paste moves back
     // Runs an edit of each case's current document, from the first case; the shown document is read again.
     void editEveryCase(const std::function<bool(QTextDocument *document)> &edit);
     // The commands behind the editor's Ctrl+Alt+G and a text move by dragging (named in error reports).
@@ -532,6 +545,9 @@ public:
 private:
     void createCodeChangeCommands();
     void mergeCategory(int category);
+    // The code at index was renamed from oldName in the code definition: its codings follow, and the
+    // codebook keeps the new name only when all of them did.
+    void renameCodings(int index, const QString &oldName);
     void showSelectedCodeInBoxes();
     // ---- end of adding, editing, deleting and merging codes ----
 

@@ -309,11 +309,32 @@ void TMain::EditCodeClick()
         const QString oldName = Codebook->item(index).text;
         const int modified = RunCodeDefinition(true, false);
         if (modified >= 0 && modified < Codebook->count() && Codebook->item(modified).text != oldName)
-            (void)FastChangeCodes(oldName, Codebook->item(modified).text);
+            renameCodings(modified, oldName);
     }
     RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
+}
+
+void TMain::renameCodings(int index, const QString &oldName)
+{
+    const QString newName = Codebook->item(index).text;
+    // As with Delete and Merge, the codebook takes the new name only when every coding took it.
+    if (!FastChangeCodes(oldName, newName)) {
+        CodebookItem item = Codebook->item(index);
+        item.text = oldName;
+        Codebook->setItem(index, item);
+        // The codings the walk renamed before it stopped go back to the name the codebook keeps.
+        if (FastChangeCodes(newName, oldName))
+            ShowInfo(tr("The code keeps its name %1.").arg(oldName));
+        else
+            ShowInfo(tr("The code keeps its name %1, but some codings are named %2 now: "
+                        "\"Retrieve Misplaced Codes...\" brings %2 into the codebook.")
+                         .arg(oldName, newName));
+    }
+    (void)SaveCode();
+    FillCodebookTree(CodeList, *Codebook);
+    SelectCodeListItem(index);
 }
 
 void TMain::DeleteCodeClick()

@@ -443,6 +443,8 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
         EditCategory(selected);
         return selected;
     }
+    const QString nameBefore =
+        modify && selected >= 0 && selected < Codebook->count() ? Codebook->item(selected).text : QString();
     ModifyMode = modify;
     SingleAdd = singleAdd;
     InitialShortcut = QChar();
@@ -457,7 +459,9 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
     dialog.Initialize();
     const int result = dialog.exec();
     const int index = dialog.resultIndex();
-    if (index >= 0) {
+    // A renamed code is written only once its codings carry the new name (EditCodeClick).
+    const bool renamed = modify && index >= 0 && index < Codebook->count() && Codebook->item(index).text != nameBefore;
+    if (index >= 0 && !renamed) {
         (void)SaveCode();
         FillCodebookTree(CodeList, *Codebook);
         SelectCodeListItem(index);

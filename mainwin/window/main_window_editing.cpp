@@ -17,7 +17,9 @@
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/project/hyperlink_store.h"
 #include "store/project/rights.h"
+#include "store/random_id.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -237,6 +241,8 @@ void TMain::createEditingCommands()
     TheMemo->installEventFilter(events);
     TheMemo->viewport()->installEventFilter(events);
     connect(TheMemo, &TnrDBWPRichText::mimeDataInserted, this, [this] {
+        if (m_pasting)
+            return;
         try {
             RecoverPastedLinks();
         } catch (const std::exception &e) {
@@ -309,6 +315,12 @@ void TMain::CutCmdClick()
     const int length = cursor.selectionEnd() - cursor.selectionStart();
     ++ModificationCounter;
     IndexUpdateCount += length / 10;
+    // The codings the cut takes whole are moved by the next paste, not copied: they keep their ids there.
+    m_cutCodingIds.clear();
+    for (const TextMark &mark : TheMemo->Bookmarks()) {
+        if (mark.startPos >= cursor.selectionStart() && mark.endPos < cursor.selectionEnd())
+            m_cutCodingIds.insert(CodingIdOfMark(mark.name));
+    }
     DeleteSelectionWithMarks(true);
     RefreshMarks(this, true);
 }
@@ -334,8 +346,47 @@ void TMain::PasteCmdClick()
     ++IndexUpdateCount;
     // Pasted over a selection: the selection goes first the way a cut takes it.
     DeleteSelectionWithMarks(false);
-    TheMemo->paste();
+    const int from = TheMemo->textCursor().selectionStart();
+    {
+        const QScopedValueRollback<bool> pasting(m_pasting, true);
+        TheMemo->paste();
+    }
+    renewPastedCodings(from, TheMemo->textCursor().selectionEnd());
+    RefreshBookmarks = true;
     RefreshMarks(this, true);
+}
+
+void TMain::renewPastedCodings(int from, int to)
+{
+    if (to <= from)
+        return;
+    QTextDocument *document = TheMemo->document();
+    const QString caseId = DM ? DM->CurrentCaseId() : QString();
+    const QList<TextMark> marks = ListMarks(document, MarkKind::Bookmark);
+    QSet<QString> idsOutside;   // the ids of the codings the document held before the paste
+    for (const TextMark &mark : marks) {
+        if (mark.startPos < from || mark.startPos >= to)
+            idsOutside.insert(CodingIdOfMark(mark.name));
+    }
+    QTextCursor step(document);
+    step.joinPreviousEditBlock();
+    for (const TextMark &mark : marks) {
+        if (mark.startPos < from || mark.startPos >= to || !IsCodeListCodingName(mark.name))
+            continue;
+        // A coding that the last cut took away comes back as itself, once.
+        const QString id = CodingIdOfMark(mark.name);
+        if (!id.isEmpty() && !idsOutside.contains(id) && m_cutCodingIds.remove(id)) {
+            idsOutside.insert(id);
+            continue;
+        }
+        const QString renewed = WithNewCodingId(mark.name, NewRandomId());
+        if (renewed == mark.name || !RenameMarkAt(document, mark.startPos, renewed))
+            continue;
+        const QString context = DM ? DM->GetLink(CodingIdOfMark(mark.name)) : QString();
+        if (!context.isEmpty() && !caseId.isEmpty())
+            (void)DM->AppendLink(caseId, CodingIdOfMark(renewed), context);
+    }
+    step.endEditBlock();
 }
 
 void TMain::RecoverPastedLinks()

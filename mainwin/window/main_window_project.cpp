@@ -222,8 +222,8 @@ TMain::CloseOutcome TMain::AskSaveChanges()
     const bool supModified = ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
     CloseOutcome outcome = CloseOutcome::Closed;
     if (ProjectModified || supModified) {
-        const int answer = ShowCustomMessage(
-            tr("Do you want to save changes to %1?").arg(QFileInfo(ProjectFile).fileName()), QString(), true);
+        // No discards the work, so the question has Cancel: Escape and closing the box keep the project open.
+        const int answer = AskYesNoCancel(tr("Do you want to save changes to %1?").arg(QFileInfo(ProjectFile).fileName()));
         if (answer == mrYes) {
             if (!Save1Click(this))
                 outcome = ProjectModified ? CloseOutcome::SaveFailed : CloseOutcome::Cancelled;
