@@ -746,6 +746,7 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
             m_documentPostTimer->stop();
             postDocumentWhenIdle();
         }
+        hideAllHints();
         const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
     } catch (const std::exception &e) {

@@ -992,6 +992,9 @@ public:
 private:
     void createCodingCommands();
     void scheduleMemoUpdate();
+    // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
+    // a dialog or speaks of codings that are gone.
+    void hideAllHints();
     bool mayCodeDocument() const;
     void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
     enum class HintOwner { None, Margin, Editor, Tree };

@@ -9,6 +9,7 @@
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/image_view.h"
 #include "mainwin/mark_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
@@ -257,6 +258,8 @@ void TMain::CodeListItemSelectedChange(QTreeWidgetItem *item)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     CodeList2->setText(Codebook->item(index).text);
+    if (MMEditDlg)
+        MMEditDlg->CodeList3->setText(Codebook->item(index).text);
 }
 
 // ---- Keys and finding ------------------------------------------------------------------------------------
