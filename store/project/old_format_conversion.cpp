@@ -336,6 +336,9 @@ CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, Side
         }
         if (!haveLinks || moved.isEmpty())
             return 0;
+        // Every link row, whatever case the table was filtered on.
+        if (links->isFiltered() && !links->clearFilter(error))
+            return -1;
         SideTransaction transaction(*database);
         if (!transaction.isActive()) {
             *error = transaction.error();

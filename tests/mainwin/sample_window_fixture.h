@@ -7,6 +7,7 @@
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
 #include "mainwin/window/main_window.h"
+#include "store/coding/coding_marks.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
 #include "store/program_state.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +46,29 @@
 namespace SampleWindow {
 
 using namespace Qt::StringLiterals;
+
+// The number of codings of each code over every document of every case.
+inline QMap<QString, int> codingsPerCode()
+{
+    QMap<QString, int> counts;
+    DbfTable &table = DM->Table1;
+    const int record = table.recordNumber();
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        for (int field = 0; field < table.fieldCount(); ++field) {
+            if (!table.field(field).isBlob())
+                continue;
+            QStringList names;
+            GetBookmarkNames(table.blob(field), names);
+            for (const QString &name : std::as_const(names)) {
+                if (name.contains(u':'))
+                    ++counts[name.left(name.indexOf(u':'))];
+            }
+        }
+    }
+    if (record > 0)
+        (void)table.gotoRecord(record);
+    return counts;
+}
 
 class SampleWindowFixture : public testing::Test
 {
