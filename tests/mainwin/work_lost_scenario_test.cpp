@@ -3,6 +3,7 @@
 // a code rename whose codings could not all be written, and a case-id upgrade that stopped half way.
 
 #include "sample_window_fixture.h"
+#include "crashed_run.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_code_dialog.h"
@@ -12,6 +13,7 @@
 #include "store/forms/custom_message_dlg.h"
 #include "store/forms/dialog_answerer.h"
 #include "store/project/project_package.h"
+#include "support/file_size_limit.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -19,8 +21,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace SampleWindow {
 namespace {
@@ -161,14 +161,7 @@ TEST_F(WorkLostScenario, TextTypedBeforeACrashComesBackWithTheRecoveredProject)
     EXPECT_FALSE(memo()->document()->isModified());
 
     // The program is killed: the project is never closed, its working files stay behind.
-    (void)DM->Table1.close();
-    DM->CloseSUP();
-    m_window.reset();
-    DataFile.clear();
-    SettingsFile.clear();
-    ProjectFile.clear();
-    SavePath.clear();
-    ClearVarInfoList();
+    EndRunWithoutClosing(m_window);
 
     // The next start offers to recover them.
     answerer.clear();
@@ -255,31 +248,6 @@ TEST_F(WorkLostScenario, APastedCodingRemovedAgainLeavesTheOriginalAndItsText)
     EXPECT_FALSE(names.contains(pasted.name));
     (void)window;
 }
-
-// Limits the size of every file the program writes while it lives: a write past it fails as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST_F(WorkLostScenario, ARenameWhoseCodingsCouldNotAllBeWrittenKeepsTheOldName)
 {
