@@ -480,7 +480,7 @@ std::pair<int, int> TMain::PaneShares() const
 void TMain::ReadWindowSizes()
 {
     const QString options = u"OPTIONS"_s;
-    const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), 100, kCodePanelMinimum);
+    const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), kCodePanelDefault, kCodePanelMinimum);
     const int leftPanel = StoredLeftPanelWidth(ReadAppSetting(options, u"Left panel"_s));
 
     syncLeftColumnHeight();

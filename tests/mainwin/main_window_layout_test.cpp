@@ -402,7 +402,7 @@ TEST_F(MainWindowLayoutTest, StoredSizesThatMakeNoSenseGiveUsableOnes)
     auto window = showWindow();
     openProject(*window);
     EXPECT_EQ(window->LeftPanel->width(), 200);   // a width below the narrowest reads as the default
-    EXPECT_EQ(window->CodePanel->width(), 100);
+    EXPECT_EQ(window->CodePanel->width(), kCodePanelDefault);
     int total = 0;
     for (TPane *pane : panes(*window)) {
         EXPECT_GE(pane->PaneSize(), pane->MinPaneSize()) << pane->objectName().toStdString();
