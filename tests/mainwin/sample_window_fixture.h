@@ -162,6 +162,15 @@ protected:
 
     QVariant stored(const QString &name) const { return DM->Table1.value(name); }
 
+    // A part of the window, found by its name as a user's action reaches it.
+    template <typename T>
+    T *part(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
     void keep(QWidget *widget, const QString &file)
     {
         const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");

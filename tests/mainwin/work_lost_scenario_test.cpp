@@ -21,21 +21,12 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-
 namespace SampleWindow {
 namespace {
 
 class WorkLostScenario : public SampleWindowFixture
 {
 protected:
-    template <typename T>
-    T *part(const QString &name) const
-    {
-        T *found = m_window->findChild<T *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
     TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
     void key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -24,12 +24,12 @@ const QString Garden = u"Community Garden Voices.tsp"_s;
 class WrongResultsScenario : public SampleWindowFixture
 {
 protected:
-    template <typename T>
-    T *part(const QString &name) const
+    // The garden sample at its first case, Marta.
+    void openGarden(ScriptedAnswerer &answerer)
     {
-        T *found = m_window->findChild<T *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        openSample(answerer, Garden);
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        click(u"FirstCaseBtn"_s);
     }
 
     void click(const QString &button)
@@ -79,10 +79,8 @@ protected:
 TEST_F(WrongResultsScenario, APictureAreaIsCodedWithTheCodeChosenInTheCodebook)
 {
     ScriptedAnswerer answerer;
-    openSample(answerer, Garden);
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    openGarden(answerer);
     // Hanna, the third case, sketched the garden.
-    click(u"FirstCaseBtn"_s);
     click(u"NextCaseBtn"_s);
     click(u"NextCaseBtn"_s);
     showDocument(u"GARDENPLAN"_s);
@@ -158,9 +156,7 @@ TEST_F(WrongResultsScenario, TheCaseShownWhenSavedIsShownAgainOnReopening)
 TEST_F(WrongResultsScenario, TheHintGoesWhenACommandStartsAndWhenTheCaseChanges)
 {
     ScriptedAnswerer answerer;
-    openSample(answerer, Garden);
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    click(u"FirstCaseBtn"_s);
+    openGarden(answerer);
     auto *margin = part<CodeMargin>(u"Image1"_s);
     auto *hint = part<QWidget>(u"HTMLHint1"_s);
     const TnrBookmarkData *mark = firstShownMark(margin);
@@ -201,9 +197,7 @@ bool sameColour(QRgb pixel, WinColor colour, int tolerance = 0)
 TEST_F(WrongResultsScenario, NoBracketOrLabelIsDrawnOverACodesName)
 {
     ScriptedAnswerer answerer;
-    openSample(answerer, Garden);
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    click(u"FirstCaseBtn"_s);
+    openGarden(answerer);
     auto *margin = part<CodeMargin>(u"Image1"_s);
     const int lineHeight = margin->LineHeight();
     int labelsChecked = 0;
