@@ -7,6 +7,7 @@
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/project_creation.h"
 #include "store/project/variables.h"
 
 #include <QCoreApplication>
@@ -287,31 +288,42 @@ QString BlankProjectPackageName(const QString &chosen)
     return chosen + u".tsp"_s;
 }
 
-bool CreateBlankProject(const QList<VariableDefinition> &rows, const QString &workingFolder,
+bool CreateBlankProject(const QList<VariableDefinition> &rows, const QString &workFolder,
                         const QString &package, const BlankProjectSteps &steps, QString *error)
 {
-    if (!DM || rows.isEmpty())
+    if (rows.isEmpty())
         return false;
-    const QString dataFile = QDir(workingFolder).filePath(u"TesseraProj.dbf"_s);
+    const QString dataFile = QDir(workFolder).filePath(u"TesseraProj.DBF"_s);
     DeleteProjectFiles(dataFile, false);
     ResetFieldDefs();
     AddFieldDef(kCaseId, u"C"_s, 10, 0);
     for (const VariableDefinition &row : rows)
         AddDefinitionField(row);
     QString message;
-    if (!CreateCasesTable(DM->Table1, dataFile, false, &message)) {
+    DbfTable table;
+    if (!CreateCasesTable(table, dataFile, false, &message)) {
         // Too many variables was shown already; the other failures are the caller's to show.
         if (error && FieldDefCount() <= MaxDefinitionFields)
             *error = message;
         ResetFieldDefs();
         return false;
     }
-    if (!steps.open || !steps.open(dataFile))
-        return false;
-    if (!StoreDefinedVariables(rows, &message)) {
-        if (error)
-            *error = message;
-        return false;
+    {
+        // The rows' descriptions and labels go beside the new table, not into an open project.
+        const WorkBaseVariablesScope scope(dataFile);
+        bool stored = table.open(dataFile, DbfTable::OpenMode::ReadOnly) && LoadVarStructure(table);
+        message = table.lastError();
+        (void)table.close();   // read only: nothing to post
+        stored = stored && StoreDefinedVariables(rows, &message);
+        if (!stored) {
+            DeleteProjectFiles(dataFile, false);
+            if (error)
+                *error = message;
+            return false;
+        }
     }
-    return steps.save && steps.save(package);
+    const NewProjectResult made = CreateNewProject({workFolder, package, QString(), {}}, steps.open);
+    if (!made.ok && error)
+        *error = made.error;
+    return made.ok;
 }

@@ -85,15 +85,16 @@ bool StoreDefinedVariables(const QList<VariableDefinition> &rows, QString *error
 bool AddDefinedVariables(VariablesWindow &window, const QList<VariableDefinition> &rows,
                          const std::function<void(int)> &rowProgress = {});
 
-// Makes a new blank project from the rows: the case table "TesseraProj.dbf" in workingFolder holding
-// R3C_N0 first and the rows in order; open opens it as the project, save packs it as package. False (with
-// the reason shown by whoever failed) when a step failed; no project is then left half made.
+// Makes a new blank project from the rows: the case table "TesseraProj.DBF" in workFolder holding R3C_N0
+// first and the rows in order, with its structure and value-label files, handed to the project-creation
+// service (store/project/project_creation.h), which packs it as package and opens it through open. False
+// (with the reason in error, or shown by whoever failed) when a step failed; an existing package is then
+// left as it was and no project is left half made.
 struct BlankProjectSteps
 {
-    std::function<bool(const QString &dataFile)> open;
-    std::function<bool(const QString &package)> save;
+    std::function<bool(const QString &package)> open;
 };
-bool CreateBlankProject(const QList<VariableDefinition> &rows, const QString &workingFolder,
+bool CreateBlankProject(const QList<VariableDefinition> &rows, const QString &workFolder,
                         const QString &package, const BlankProjectSteps &steps, QString *error = nullptr);
 // The package name asked for: ".tsp" added when the name has no extension, ".nvj"/".nrj" replaced.
 QString BlankProjectPackageName(const QString &chosen);

@@ -7,7 +7,7 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/codepage.h"
-#include "store/text/pdf_text.h"
+#include "store/pdf_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,7 +162,9 @@ const QStringList &charsetTable()
     return table;
 }
 
-void dropFormats(QTextDocument *document, const std::function<bool(const QTextCharFormat &)> &drop)
+} // namespace
+
+void RemoveCharactersWhere(QTextDocument *document, const std::function<bool(const QTextCharFormat &)> &drop)
 {
     QList<int> positions;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -184,8 +186,6 @@ void dropFormats(QTextDocument *document, const std::function<bool(const QTextCh
     }
     cursor.endEditBlock();
 }
-
-} // namespace
 
 bool IsRtfDoc(const QString &fileName)
 {
@@ -298,7 +298,7 @@ DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *doc
 
 void RemoveForeignBookmarks(QTextDocument *document)
 {
-    dropFormats(document, [](const QTextCharFormat &format) {
+    RemoveCharactersWhere(document, [](const QTextCharFormat &format) {
         MarkObjectInfo info;
         if (!IsMarkObject(format, &info) || info.kind != MarkKind::Bookmark)
             return false;
@@ -308,7 +308,7 @@ void RemoveForeignBookmarks(QTextDocument *document)
 
 void RemoveDocumentPictures(QTextDocument *document)
 {
-    dropFormats(document, [](const QTextCharFormat &format) {
+    RemoveCharactersWhere(document, [](const QTextCharFormat &format) {
         return format.isImageFormat() || IsKeptPicture(format);
     });
 }

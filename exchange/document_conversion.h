@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QTextCharFormat;
 class QTextDocument;
 
 // Documents of other programs turned into rich text: RTF, plain text in any common encoding, HTML,
@@ -33,6 +36,9 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
 
 // The former interface: true when text resulted.
 bool ConvertDocumentFile(QTextDocument *document, const QString &fileName, bool removeFormatting, bool removePictures);
+
+// Removes every character whose format drop accepts (objects, pictures), as one edit.
+void RemoveCharactersWhere(QTextDocument *document, const std::function<bool(const QTextCharFormat &)> &drop);
 
 // True when ConvertDocument reads files of that name's kind (pictures are no documents).
 bool CanConvertDocumentFile(const QString &fileName);

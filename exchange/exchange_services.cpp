@@ -1,13 +1,25 @@
 #include "exchange/exchange_services.h"
 
-#include "store/message_boxes.h"
+#include "exchange/import/combined_text_file.h"
+#include "exchange/import/import_dispatch.h"
+#include "store/main_window_services.h"
+#include "store/project/project_session.h"
 
-#include <QCoreApplication>
+using namespace Qt::StringLiterals;
 
 bool ImportCombinedTextFile(const QString &file)
 {
-    ShowInfo(QCoreApplication::translate("Import", "ERROR! Cannot import ") + file);
-    return false;
+    const ImportRunner runner = [](const ImportJob &job) {
+        const DelimitedImportResult imported = ImportCombinedText(job.source, job.workFolder);
+        return ImportOutcome{imported.ok, imported.stopped, imported.error, imported.notes()};
+    };
+    ImportJob job;
+    job.source = file;
+    job.target = ReplaceExtension(file, u".tsp"_s);
+    return ImportNewProject(runner, job, [](const QString &package) {
+        MainWindowServices *main = MainServices();
+        return main && main->OpenTheFile(package);
+    });
 }
 
 bool ExportCodebookToQdc(const QStringList &, const QString &)

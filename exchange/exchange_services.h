@@ -6,7 +6,8 @@
 // Imports and exports that the project store and the main window start. Each returns whether it
 // produced its result; one that this build cannot perform says so and returns false.
 
-// Imports a combined structure-and-data text file as a new project beside it and opens it.
+// Imports a combined structure-and-data text file (".nrjs") as a new project beside it (the same name with
+// ".tsp"; a package there is kept as its ".tsp.bak") and opens it. Failures are shown; false then.
 bool ImportCombinedTextFile(const QString &file);
 
 // Writes codebook lines as a codebook exchange file; false when nothing was written.

@@ -8,8 +8,8 @@ packages=(
     libzip-dev zlib1g-dev libsqlite3-dev libreadstat-dev libxlsxwriter-dev libuemf-dev libfreexl-dev libgif-dev python3-pil
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
-    libreoffice-writer-nogui libreoffice-impress-nogui qpdf
+    python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils bibutils
+    libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui qpdf
     python3-openpyxl python3-xlrd libxml2-utils libwmf-bin gsfonts emf2svg
     xvfb xauth
     sqlite3 readstat pspp python3-pandas python3-pil

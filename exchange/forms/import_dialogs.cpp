@@ -89,10 +89,3 @@ void TImportDocDlg::DisconnectWordApp()
 {
     // Every conversion starts and ends its own LibreOffice; nothing stays running.
 }
-
-TExportDocDlg::TExportDocDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"ExportDocDlg"_s);
-    setWindowTitle(tr("Export Documents"));
-}

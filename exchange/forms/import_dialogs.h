@@ -15,9 +15,9 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 
-// The document import and export dialogs that the main window starts: "Import Documents and Images",
-// its options and its folder search, and "Export Documents". The main window reaches them only
-// through what is declared here; what each does inside is the import's own work.
+// The document import dialogs that the main window starts: "Import Documents and Images", its options
+// and its folder search. The main window reaches them only through what is declared here; what each does
+// inside is the import's own work.
 
 // The import dialog's mode, read when it activates: false appends files as new cases of the open
 // project ("Append" shown, "Create" hidden); true builds a new project.
@@ -144,13 +144,6 @@ private:
     bool m_restored = false;
     bool m_scanning = false;
     ScanProgress m_progress;
-};
-
-class TExportDocDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TExportDocDlg(QWidget *parent = nullptr);
 };
 
 // The three import dialogs, made together on first use and kept for the run; nullptr until then.

@@ -14,6 +14,7 @@
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QAction>
@@ -160,11 +161,9 @@ void TMain::Newproject1Click()
         return;
     ResetView();
     TNewDlg dialog(this);
-    dialog.WorkingFolder = WorkingFolder;
     dialog.CloseProject = [this] { return CloseThefile() == CloseOutcome::Closed; };
     dialog.ResetView = [this] { ResetView(); };
-    dialog.Steps.open = [this](const QString &dataFile) { return OpenTheFile(dataFile); };
-    dialog.Steps.save = [this](const QString &package) { return SaveTSPFile(package, true); };
+    dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
     (void)dialog.exec();
     BlankProjectMode = false;
     if (!DataFile.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "exchange/forms/export_doc_dlg.h"
 #include "exchange/forms/import_dialogs.h"
 #include "mainwin/drop_decisions.h"
 #include "platform/widgets/splitter_wnd.h"

@@ -124,6 +124,7 @@ void TMain::createLaunchCommands()
 
     // Export
     ExportDocuments1 = addMenuAction(ExportMenu, u"ExportDocuments1"_s, tr("Documents..."));
+    BindCommand(ExportDocuments1, &TMain::ExportDocumentsClick);
 
     // Help
     Help2 = addMenuAction(Help1, u"Help2"_s, tr("Contents"));

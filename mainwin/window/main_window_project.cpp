@@ -1,7 +1,10 @@
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "exchange/exchange_services.h"
+#include "exchange/import/combined_text_file.h"
 #include "mainwin/forms/notes_window.h"
+#include "output/output_commands.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
@@ -17,6 +20,7 @@
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/forms/report_window.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/text/text_routines.h"
 #include "store/user_prompt.h"
@@ -590,9 +594,13 @@ void TMain::ReadProjectProgramSettings()
 void TMain::OpenCommandLineProject()
 {
     const CommandLineTarget target = ParseCommandLine(m_commandLine);
-    if (!target.file.isEmpty() && QFileInfo(target.file).isFile()
-        && !target.file.contains(u".nrjs"_s, Qt::CaseInsensitive))
-        (void)OpenTheFile(target.file);
+    if (!target.file.isEmpty() && QFileInfo(target.file).isFile()) {
+        // A combined text file becomes a new project beside it; the import shows what went wrong.
+        if (IsCombinedTextFile(target.file))
+            ImportCombinedTextFile(target.file);
+        else
+            (void)OpenTheFile(target.file);
+    }
     JumpToTarget(QString(), target.caseArg, target.varArg);
 }
 

@@ -144,8 +144,10 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     EXPECT_FALSE(window->LeftPanel->isVisible());
     EXPECT_FALSE(window->RightPanel->isVisible());
     EXPECT_TRUE(window->StatusBar->isVisible());
-    // Menus and items wait for their commands: without a project only the project and help menus show.
-    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"Help1"_s}));
+    // Menus and items wait for their commands: without a project the project, export and help menus show,
+    // the export menu disabled.
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"ExportMenu"_s, u"Help1"_s}));
+    EXPECT_FALSE(window->ExportMenu->menuAction()->isEnabled());
     EXPECT_EQ(shownItems(window->File1),
               (QStringList{u"Newproject1"_s, u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
                            u"UsersSettings1"_s, u"Notepad1"_s, u"Maintenance1"_s, u"Programsettings1"_s, u"Printersetup1"_s,
@@ -166,7 +168,10 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(window->CodePanel->isVisible());
     EXPECT_TRUE(window->WPToolBar1->isVisible());
     EXPECT_EQ(shownTitles(window->menuBar()),
-              (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s, u"Help1"_s}));
+              (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s,
+                           u"ExportMenu"_s, u"Help1"_s}));
+    EXPECT_TRUE(window->ExportMenu->menuAction()->isEnabled());
+    EXPECT_EQ(shownItems(window->ExportMenu), QStringList{u"ExportDocuments1"_s});
     EXPECT_EQ(shownItems(window->VariablesMenu),
               (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
@@ -191,7 +196,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     resetView(*window);
     EXPECT_FALSE(window->LeftPanel->isVisible());
     EXPECT_FALSE(window->RightPanel->isVisible());
-    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"Help1"_s}));
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"ExportMenu"_s, u"Help1"_s}));
 }
 
 TEST_F(MainWindowLayoutTest, TheCodersRightsShapeTheWindow)

@@ -1,0 +1,341 @@
+#include "exchange/import/delimited_text.h"
+
+#include "exchange/import/column_typing.h"
+#include "exchange/import/delimited_reader.h"
+#include "platform/rtl/rtl.h"
+#include "platform/table/table_field.h"
+#include "store/program_settings.h"
+#include "store/progress.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/variables.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DelimitedText", text);
+}
+
+constexpr int ProgressEveryRows = 512;
+
+// What a row of the text is.
+bool isRow(const QStringList &cells, const DelimitedReader &reader, const DelimitedOptions &options)
+{
+    if (cells.size() == 1 && Trim(cells.first()).isEmpty())
+        return false;   // an empty line
+    return !(options.commentLines && reader.recordLead() == u'*');
+}
+
+// The value of a cell: blanks and control characters around it removed (Trim), the escapes undone into
+// buffer when there are any.
+QStringView cellValue(const QString &cell, const DelimitedOptions &options, QString &buffer)
+{
+    qsizetype start = 0;
+    qsizetype end = cell.size();
+    while (start < end && cell.at(start) <= u' ')
+        ++start;
+    while (end > start && cell.at(end - 1) <= u' ')
+        --end;
+    const QStringView value = QStringView(cell).mid(start, end - start);
+    if (!options.cellEscape || !value.contains(u"//"_s))
+        return value;
+    buffer = value.toString();
+    buffer.replace(u"//p//"_s, u"\r\n"_s);
+    buffer.replace(u"//t//"_s, u"\t"_s);
+    return buffer;
+}
+
+// Reads up to and including the header row; false when the text holds none.
+bool readHeader(DelimitedReader &reader, const DelimitedOptions &options, QStringList &header)
+{
+    while (reader.next(header)) {
+        if (isRow(header, reader, options))
+            return true;
+    }
+    header.clear();
+    return false;
+}
+
+void showProgress(const DelimitedReader &reader, int pass)
+{
+    const double share = reader.size() > 0 ? double(reader.position()) / double(reader.size()) : 1.0;
+    ShowProgress(tr("Importing the data file"), true, 50.0 * (pass - 1) + 50.0 * share);
+}
+
+// The names of the columns kept: each header made a variable name, unique among them; "VAR" and the
+// column's position for a column without a header or a name that cannot be made unique.
+QStringList variableNames(const QStringList &headers, const QList<int> &positions, const QString &dataFile)
+{
+    const WorkBaseVariablesScope scope(dataFile);
+    AddVarInfo(QString::fromUtf16(CaseIdFieldName), VarDataType::String, 10, 0);
+    QStringList names;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const QString fallback = u"VAR"_s + QString::number(positions.at(i) + 1);
+        QString name = headers.at(i).isEmpty() ? fallback : NormalizeVarName(headers.at(i));
+        if (!MakeUniqueVarName(name)) {
+            name = fallback;
+            if (!MakeUniqueVarName(name))
+                name = u"V"_s + QString::number(i + 1);
+        }
+        names << name;
+        AddVarInfo(name, VarDataType::String, 1, 0);
+    }
+    return names;
+}
+
+// The value as its variable stores it; text keeps the cell's own string where nothing was trimmed.
+QVariant storedValue(const QString &cell, QStringView value, NewVariableKind kind)
+{
+    if (value.isEmpty())
+        return {};
+    switch (kind) {
+    case NewVariableKind::Integer:
+    case NewVariableKind::Number: {
+        ImportNumber number;
+        if (!ReadImportNumber(value, &number))
+            return {};   // cannot happen: the first pass typed the column by the same rule
+        if (kind == NewVariableKind::Integer)
+            return int(number.value);
+        return number.value;
+    }
+    case NewVariableKind::Date: {
+        QDate date;
+        return ReadImportDate(value, &date) ? QVariant(date) : QVariant();
+    }
+    default:
+        return value.size() == cell.size() && value.data() == cell.constData() ? cell : value.toString();
+    }
+}
+
+} // namespace
+
+QStringList DelimitedImportResult::notes() const
+{
+    QStringList notes;
+    if (longRows > 0)
+        notes << QCoreApplication::translate(
+            "DelimitedText", "%n row(s) had more cells than the header row; their extra cells were left out.", nullptr,
+            longRows);
+    return notes;
+}
+
+DelimitedOptions DelimitedOptionsFor(const QString &file, bool tabSeparated)
+{
+    DelimitedOptions options;
+    options.textLength = ImportTextLength;
+    const QString extension = QFileInfo(file).suffix().toLower();
+    if (tabSeparated || extension == u"tab"_s || extension == u"tsv"_s) {
+        options.separator = u'\t';
+        options.commentLines = true;
+    }
+    return options;
+}
+
+DelimitedOptions TabInterchangeOptions()
+{
+    DelimitedOptions options;
+    options.separator = u'\t';
+    options.quoting = false;
+    options.cellEscape = true;
+    options.textLength = ImportTextLength;
+    return options;
+}
+
+DelimitedImportResult ImportDelimitedText(const QString &text, const QString &workFolder,
+                                          const DelimitedOptions &options)
+{
+    DelimitedImportResult result;
+    CancelRequested = false;
+    const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
+    const QChar separator = options.separator.isNull() ? GuessSeparator(text) : options.separator;
+    DelimitedReader reader(text, separator, options.quoting);
+
+    SetProgressTask(tr("Reading definition"));
+    QStringList header;
+    if (!readHeader(reader, options, header)) {
+        result.error = reader.error().isEmpty() ? tr("The file holds no header row.") : reader.error();
+        return result;
+    }
+    const qsizetype columnCount = header.size();
+
+    // First pass: every value of every column decides its type.
+    SetProgressTask(tr("First pass"));
+    QList<ColumnTyper> typers(columnCount);
+    QStringList cells;
+    QString buffer;
+    int rows = 0;
+    while (reader.next(cells)) {
+        if (!isRow(cells, reader, options))
+            continue;
+        const qsizetype reached = std::min(cells.size(), columnCount);
+        for (qsizetype c = 0; c < reached; ++c)
+            typers[c].add(cellValue(cells.at(c), options, buffer));
+        for (qsizetype c = columnCount; c < cells.size(); ++c) {
+            if (!Trim(cells.at(c)).isEmpty()) {
+                ++result.longRows;
+                break;
+            }
+        }
+        if (++rows % ProgressEveryRows == 0) {
+            showProgress(reader, 1);
+            if (CancelRequested) {
+                result.stopped = true;
+                return result;
+            }
+        }
+    }
+    if (!reader.error().isEmpty()) {
+        result.error = reader.error();
+        return result;
+    }
+
+    // The variables: columns without a header and without values are left out.
+    QList<int> kept;
+    QStringList headers;
+    for (qsizetype c = 0; c < columnCount; ++c) {
+        const QString name = cellValue(header.at(c), options, buffer).toString();
+        if (name.isEmpty() && !typers.at(c).hasValues())
+            continue;
+        kept << int(c);
+        headers << name;
+    }
+    if (kept.isEmpty()) {
+        result.error = tr("The header row names no column.");
+        return result;
+    }
+    WorkBaseBuilder builder(workFolder);
+    const QStringList names = variableNames(headers, kept, builder.dataFile());
+    QList<NewVariable> variables;
+    variables.reserve(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        variables << typers.at(kept.at(i)).decide(names.at(i), headers.at(i), options.textLength);
+    if (options.adjustVariables)
+        options.adjustVariables(variables);
+
+    SetProgressTask(tr("File creation"));
+    QString error;
+    if (!builder.create(variables, &error)) {
+        result.error = tr("Unable to create data file") + u": "_s + error;
+        return result;
+    }
+
+    // Second pass: one case per row, each value read by the rule that typed its column.
+    SetProgressTask(tr("Second pass"));
+    reader.rewind();
+    (void)readHeader(reader, options, header);   // the first pass found it
+    QVariantList values(kept.size());
+    rows = 0;
+    while (reader.next(cells)) {
+        if (!isRow(cells, reader, options))
+            continue;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const int c = kept.at(i);
+            values[i] = c < cells.size()
+                            ? storedValue(cells.at(c), cellValue(cells.at(c), options, buffer), variables.at(i).kind)
+                            : QVariant();
+        }
+        if (!builder.appendCase(values, &error)) {
+            builder.discard();
+            result.error = tr("Line %1 cannot be stored: %2").arg(reader.line()).arg(error);
+            return result;
+        }
+        if (++rows % ProgressEveryRows == 0) {
+            showProgress(reader, 2);
+            if (CancelRequested) {
+                builder.discard();
+                result.stopped = true;
+                return result;
+            }
+        }
+    }
+    if (!builder.finish(&error)) {
+        builder.discard();
+        result.error = error;
+        return result;
+    }
+    result.ok = true;
+    result.cases = builder.caseCount();
+    result.variables = int(variables.size());
+    return result;
+}
+
+DelimitedImportResult ImportDelimitedFile(const QString &file, const QString &workFolder,
+                                          const DelimitedOptions &options)
+{
+    QFile input(file);
+    if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
+        DelimitedImportResult result;
+        result.error = tr("The file %1 cannot be read: %2").arg(file, input.errorString());
+        return result;
+    }
+    const QByteArray bytes = input.readAll();
+    const QString text = DecodeImportText(bytes);
+    if (text.contains(QChar(0))) {
+        DelimitedImportResult result;
+        result.error = tr("The file %1 is not a text file.").arg(file);
+        return result;
+    }
+    return ImportDelimitedText(text, workFolder, options);
+}
+
+// ---- TabInterchangeFile ----
+
+TabInterchangeWriter::TabInterchangeWriter() = default;
+TabInterchangeWriter::~TabInterchangeWriter() = default;
+
+QString TabInterchangeWriter::escape(const QString &cell)
+{
+    QString text = cell;
+    text.replace(u"\r\n"_s, u"//p//"_s);
+    text.replace(u'\r', u"//p//"_s);
+    text.replace(u'\n', u"//p//"_s);
+    text.replace(u'\t', u"//t//"_s);
+    return text;
+}
+
+bool TabInterchangeWriter::open(const QString &file, const QStringList &header, QString *error)
+{
+    m_file = std::make_unique<QFile>(file);
+    m_failed = false;
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = m_file->errorString();
+        m_file.reset();
+        return false;
+    }
+    return writeRow(header);
+}
+
+bool TabInterchangeWriter::writeRow(const QStringList &cells)
+{
+    if (!m_file || m_failed)
+        return false;
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += u'\t';
+        line += escape(cells.at(i));
+    }
+    line += u"\r\n"_s;
+    const QByteArray bytes = line.toUtf8();
+    m_failed = m_file->write(bytes) != bytes.size();
+    return !m_failed;
+}
+
+bool TabInterchangeWriter::close(QString *error)
+{
+    if (!m_file)
+        return false;
+    const bool ok = !m_failed && m_file->flush();
+    if (!ok && error)
+        *error = m_file->errorString();
+    m_file->close();
+    m_file.reset();
+    return ok;
+}
