@@ -845,6 +845,15 @@ public:
     void CodeList3ItemSelectedChange(QTreeWidgetItem *item);
     void CodeList3SelectionChange();
     void ImageDeletebookmarkClick();
+    // "Comment..." of the area menu and a click on an area's comment box: the comment and memo type of the
+    // selected area coding (shown only, without the rights to change codings).
+    void ImageCommentClick();
+    // "Recode to...": the selected area coding takes a code chosen in the code selection tree.
+    void ImageRecodetoClick();
+    // "New code and apply": a new code from the code definition, and the frame coded with it.
+    void ImageCodePlusBtnClick();
+    // "Remove codes": every area coding the coder sees of the codes checked in "Delete segment codes".
+    void ImageRemoveCodeBtnClick();
     // Opens the frame nudge tool window; when it closes the selected mark takes the frame.
     void ImageResizeClick();
     void Bycode3Click();
@@ -861,11 +870,13 @@ public:
     void Rotate180Click();
     void BtnResizeClick();
     QAction *ImageCodeBtn1 = nullptr;
+    QAction *ImageCodePlusBtn1 = nullptr;     // the picture coding bar's "New code and apply"
+    QAction *ImageRemoveCodeBtn1 = nullptr;   // its "Remove codes"
     QMenu *ImagePopupCoding = nullptr;
     QAction *ImageDeletebookmark = nullptr;   // "Remove coding"
-    QAction *ImageComment = nullptr;          // "Comment...": comes with the comment dialog
+    QAction *ImageComment = nullptr;          // "Comment..."
     QAction *ImageResize = nullptr;           // "Resize..."
-    QAction *ImageRecodeto = nullptr;         // "Recode to...": comes with the code selection tree
+    QAction *ImageRecodeto = nullptr;         // "Recode to..."
     QAction *Bycode3 = nullptr;
     QAction *Bycoder2 = nullptr;
     QAction *ImageLeavemenu = nullptr;
