@@ -376,6 +376,8 @@ public:
     int AddCodeFromTree(int selected) override;
 private:
     void createRecodeCommands();
+    // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
+    QString chooseRecodeTarget(const QString &code);
     // ---- end of removing, resizing and taking along codings ----
 
 public:
@@ -1060,6 +1062,8 @@ public:
     QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
 private:
     void createCommentCommands();
+    // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
+    std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
     bool codeViewColouring(const QStringList &names, QTextCharFormat &format);
     QHash<QString, WinColor> m_codeViewColours;   // upper-cased code -> colour, for "Code colors"
     // ---- end of comments and code view modes ----

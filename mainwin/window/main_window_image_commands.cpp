@@ -8,12 +8,10 @@
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
-#include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/frame_nudge_dialog.h"
 #include "mainwin/forms/highlight_dialog.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/resize_image_dialog.h"
-#include "mainwin/forms/select_tree_form.h"
 #include "store/coding/image_coding.h"
 #include "store/coding/mark_layout.h"
 #include "mainwin/picture_encoding.h"
@@ -294,17 +292,7 @@ void TMain::ImageCommentClick()
         return;
     // Without the rights to change codings the comment is shown, not changed.
     const bool mayChange = MayCodePicture();
-    TCommentDlg dialog(this);
-    CommentDlg = &dialog;
-    MemoTypeDlg->CommentDlg = &dialog;
-    dialog.MemoLabels = [this] { return MemoTypeDlg->Labels(); };
-    dialog.EditMemoLabels = [this] { MemoTypeDlg->exec(); };
-    dialog.Memo1->setPlainText(AreaMarkComment(mark).replace(u"\r\n"_s, u"\n"_s));
-    dialog.SetMemoType(MarkMemoType(mark));
-    dialog.SetReadOnly(!mayChange);
-    dialog.exec();
-    const QString comment = dialog.Memo1->toPlainText();
-    const int memoType = dialog.MemoType();
+    const auto [comment, memoType] = askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
     if (!mayChange || !CommentChanges(mark, comment, memoType))
         return;
     const QString commented = CommentedAreaMark(mark, memoType, comment);
@@ -325,18 +313,11 @@ void TMain::ImageRecodetoClick()
     if (mark.isEmpty() || line < 0 || !MayCodePicture() || !Codebook)
         return;
     const QString code = mark.left(mark.indexOf(u':'));
-    int source = -1;
-    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
-        if (Codebook->item(i).text == code)
-            source = i;
-    }
-    TSelectTreeForm form(Codebook, this);
-    form.ReadTree(source, false);
-    form.SelectItemText(code);
-    if (form.exec() != QDialog::Accepted || form.SelectedText().isEmpty() || form.SelectedText() == code)
+    const QString target = chooseRecodeTarget(code);
+    if (target.isEmpty() || target == code)
         return;
     QStringList lines = view->Memo1;
-    lines[line] = RecodeAreaLine(lines.at(line), code, form.SelectedText());
+    lines[line] = RecodeAreaLine(lines.at(line), code, target);
     if (lines == view->Memo1 || !writeImageInfo(lines, 1))
         return;
     // Day, coder, coding id, memo type and comment stay with the area.

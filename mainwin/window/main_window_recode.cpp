@@ -142,18 +142,11 @@ void TMain::Recodeto1Click()
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codebook)
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
-    int source = -1;
-    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
-        if (Codebook->item(i).text == mark.CodeName)
-            source = i;
-    }
-    TSelectTreeForm form(Codebook, this);
-    form.ReadTree(source, false);
-    form.SelectItemText(mark.CodeName);
-    if (form.exec() != QDialog::Accepted || form.SelectedText().isEmpty())
+    const QString target = chooseRecodeTarget(mark.CodeName);
+    if (target.isEmpty())
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
-    const QString newName = QString(RecodedMarkName(mark.Name, form.SelectedText())).remove(u'{');
+    const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
     ReplaceCodeName(TheMemo, mark.Name, newName);
     TheMemo->document()->setModified(true);
     TheMemo->SelectBookmark(newName);
@@ -162,6 +155,21 @@ void TMain::Recodeto1Click()
         Image1->setHoveredName(newName);
     RefreshBookmarks = true;
     RefreshMarks(this, true);
+}
+
+QString TMain::chooseRecodeTarget(const QString &code)
+{
+    int source = -1;
+    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
+        if (Codebook->item(i).text == code)
+            source = i;
+    }
+    TSelectTreeForm form(Codebook, this);
+    form.ReadTree(source, false);
+    form.SelectItemText(code);
+    if (form.exec() != QDialog::Accepted)
+        return QString();
+    return form.SelectedText();
 }
 
 bool TMain::MayAddCodeFromTree() const
