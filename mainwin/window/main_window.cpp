@@ -114,7 +114,6 @@ void TMain::createMenus()
 
     // Cases, and their twins in the case list's pop-up menu
     Add1 = addMenuAction(RecordMenu, u"Add1"_s, tr("&Add..."));
-    AddCase1 = addMenuAction(RecordMenu, u"AddCase1"_s, tr("Add Case..."));
     AppendDocuments1 = addMenuAction(RecordMenu, u"AppendDocuments1"_s, tr("Documents/Images..."));
     DeleteCases1 = addMenuAction(RecordMenu, u"DeleteCases1"_s, tr("Delete Cases..."));
     CaseCommandsSeparator = RecordMenu->addSeparator();
@@ -429,6 +428,7 @@ QWidget *TMain::createRightPanel()
     word->setContentsMargins(0, 0, 0, 0);
     word->setSpacing(0);
     WPRuler1 = new DocumentRuler(WordPanel);
+    WPRuler1->setObjectName(u"WPRuler1"_s);
     WPGutter1 = new LineNumberGutter(WordPanel);
     WPGutter1->setObjectName(u"WPGutter1"_s);
     WPGutter1->hide();

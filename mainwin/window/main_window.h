@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -423,6 +424,9 @@ private:
     // Applies change to the editor's selection as one undo step; the project is modified when the
     // document changed.
     void applyDocumentFormat(const std::function<void(QTextCursor &)> &change);
+    // Asks a paragraph format dialog about the selection and applies its change while formatting is allowed.
+    void askDocumentFormat(
+        const std::function<std::optional<std::function<void(QTextCursor &)>>(QWidget *, const QTextCursor &)> &ask);
     // ---- end of format dialogs ----
 
 public:
@@ -507,6 +511,8 @@ public:
     void ApplyToolBarVisibility();
     QAction *ViewToolBar1 = nullptr;
     QAction *ViewRuler1 = nullptr;
+    QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
+    QAction *ViewRuler2 = nullptr;
     QAction *Viewlinenumbers1 = nullptr;
     QMenu *Zoom1 = nullptr;                   // Document > Zoom
     QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
@@ -571,7 +577,7 @@ public:
     void GetInvisibleList();
     // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
     void SortCodebookCLick();
-    // "Export...": a codebook library (".tcb") or a codebook exchange file (".qdc").
+    // "Export...": a codebook library (".tcb").
     void SaveCodebookLibrary();
     // Inserts a coding mark over the document editor's selection; the flag has no effect.
     void AddBookmark(const QString &name, bool flag = false);
@@ -860,7 +866,12 @@ public:
     void ImageResizeClick();
     void Bycode3Click();
     void Bycoder2Click();
+    // Image > "Edit": the image view in a window of its own, modal; it returns to the image panel after.
+    void Edit2Click();
     void LoadButtonClick();
+    // The picture file becomes the current case's picture ("%1 cannot be imported!" when unreadable); the
+    // old picture goes only once the new one is stored.
+    void ReplaceCasePictureWithFile(const QString &file);
     void PasteBtnClick();
     void CopyChartClick();
     void Copyasbitmap1Click();
@@ -888,6 +899,7 @@ public:
     QAction *ImageRotateRight1 = nullptr;
     QAction *ImageRotate1801 = nullptr;
     QAction *Scalle1 = nullptr;               // Image > "Scale..."
+    QAction *Edit2 = nullptr;                 // Image > "Edit"
     TFrmResizeImage *ResizeImageDlg = nullptr;
 private:
     void createImageCommands();
@@ -1233,7 +1245,6 @@ public:
     QAction *Quit1 = nullptr;
     // Cases menu and the case list's pop-up menu
     QAction *Add1 = nullptr;
-    QAction *AddCase1 = nullptr;
     QAction *DeleteCases1 = nullptr;
     QAction *AppendDocuments1 = nullptr;
     QAction *CaseCommandsSeparator = nullptr;

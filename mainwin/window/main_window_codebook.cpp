@@ -3,7 +3,6 @@
 
 #include "mainwin/window/main_window.h"
 
-#include "exchange/exchange_services.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -199,18 +198,12 @@ void TMain::SaveCodebookLibrary()
         const QString projectFolder = ProjectFile.isEmpty() ? QString() : QFileInfo(ProjectFile).absolutePath();
         const QString folder = !projectFolder.isEmpty() && QFileInfo(projectFolder).isDir() ? projectFolder
                                                                                            : ProjectsFolder;
-        const QString filter = tr("Tessera codebook (*.tcb)") + u";;"_s + tr("REFI-QDA codebook (*.qdc)");
+        // The codebook library only: the codebook exchange file is not written yet.
+        const QString filter = tr("Tessera codebook (*.tcb)");
         QString file;
-        int filterIndex = 1;
-        if (!PromptSaveFile(tr("Export..."), folder, filter, file, filterIndex) || file.isEmpty())
+        if (!PromptSaveFile(tr("Export..."), folder, filter, file) || file.isEmpty())
             return;
-        const QString target = CodebookLibraryFileName(file, filterIndex);
-        if (filterIndex == 2) {
-            if (!ExportCodebookToQdc(Codebook->CodebookLines(true), target))
-                ShowInfo(tr("The codebook was not exported: nothing was written to %1.")
-                             .arg(QDir::toNativeSeparators(target)));
-            return;
-        }
+        const QString target = CodebookLibraryFileName(file, 1);
         QString error;
         if (!SaveCodebookLibraryFile(*Codebook, target, &error))
             ShowInfo(tr("The codebook could not be written to %1:").arg(QDir::toNativeSeparators(target)) + u"\r\n"_s

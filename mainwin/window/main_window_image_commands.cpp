@@ -34,16 +34,20 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QSet>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -140,6 +144,8 @@ void TMain::createImageCommands()
     bind(view->BtnResize, &TMain::BtnResizeClick);
     view->BtnRotate->setVisible(true);
 
+    Edit2 = addMenuAction(ImageMenu, u"Edit2"_s, tr("Edit"));
+    BindCommand(Edit2, &TMain::Edit2Click);
     ImageFile1 = new QMenu(tr("File"), this);
     ImageFile1->setObjectName(u"ImageFile1"_s);
     ImageMenu->addMenu(ImageFile1);
@@ -158,6 +164,7 @@ void TMain::createImageCommands()
         const bool editable = PictureEditable();
         const bool shown = editable && !MMEditDlg->Buffer().isNull();
         Load1->setEnabled(editable);
+        Edit2->setEnabled(!ImagePanel->isHidden() && !MMEditDlg->Buffer().isNull());
         for (QAction *item : {ImageRotateLeft1, ImageRotateRight1, ImageRotate1801, Scalle1})
             item->setEnabled(shown);
     });
@@ -463,6 +470,29 @@ bool TMain::replaceCasePicture(const StoredPicture &picture)
     return true;
 }
 
+void TMain::Edit2Click()
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (ImagePanel->isHidden() || view->Buffer().isNull())
+        return;
+    QDialog window(this);
+    window.setObjectName(u"ImageEditWindow"_s);
+    window.setWindowTitle(CurrentDocVar);
+    if (const QScreen *screen = this->screen())
+        window.resize(screen->availableGeometry().size() * 0.8);
+    auto *body = new QWidget(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(body);
+    view->Attach(body, palette().color(QPalette::Window));
+    // However the window closes, the view goes back to the image panel with the case's picture.
+    const auto back = qScopeGuard([this, view] {
+        view->Attach(ImagePanel, palette().color(QPalette::Window));
+        view->LoadMMFile(CurrentImageReference(), true);
+    });
+    window.exec();
+}
+
 void TMain::LoadButtonClick()
 {
     if (!PictureEditable())
@@ -472,6 +502,11 @@ void TMain::LoadButtonClick()
     QString file;
     if (!PromptOpenFile(tr("Open"), QString(), pictureFilter(), file) || file.isEmpty())
         return;
+    ReplaceCasePictureWithFile(file);
+}
+
+void TMain::ReplaceCasePictureWithFile(const QString &file)
+{
     StoredPicture picture;
     if (!EncodePictureFile(file, &picture)) {
         ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));

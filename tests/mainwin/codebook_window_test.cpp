@@ -192,22 +192,24 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
                                 u"    Breaks"_s, u"  Stress*"_s};
     EXPECT_EQ(TreeOutline(window.CodeList), allSorted);
 
-    // Export as a codebook library, then as an exchange file, which this build cannot write.
+    // Export as a codebook library: the only kind offered, whatever name is typed.
     answerer.clear();
     const QString library = m_dir.filePath(u"library"_s);
     answerer.answerFiles({QStringList{library + u".tcb"_s}});
     window.ExportCodebook1->trigger();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     ASSERT_EQ(answerer.files().size(), 1);
-    EXPECT_EQ(answerer.files().at(0).filter, u"Tessera codebook (*.tcb);;REFI-QDA codebook (*.qdc)"_s);
+    EXPECT_EQ(answerer.files().at(0).filter, u"Tessera codebook (*.tcb)"_s);
     QStringList lines;
     ASSERT_TRUE(LoadScrambledList(lines, library + u".tcb"_s));
     EXPECT_EQ(lines, window.Codebook->CodebookLines(true));
-    answerer.answerFiles({QStringList{library + u".qdc"_s}});
+    const QString other = m_dir.filePath(u"other"_s);
+    answerer.answerFiles({QStringList{other + u".qdc"_s}});
     window.ExportCodebook1->trigger();
-    ASSERT_EQ(answerer.texts().size(), 1);
-    EXPECT_TRUE(answerer.texts().at(0).startsWith(u"The codebook was not exported: nothing was written"_s));
-    EXPECT_FALSE(QFile::exists(library + u".qdc"_s));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(other + u".qdc"_s));
+    ASSERT_TRUE(LoadScrambledList(lines, other + u".tcb"_s));
+    EXPECT_EQ(lines, window.Codebook->CodebookLines(true));
 
     // A settings file that cannot be written keeps its codebook; the failure waits for the next save.
     const QString settingsFile = SettingsFile;

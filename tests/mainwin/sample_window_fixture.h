@@ -36,7 +36,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -111,6 +113,32 @@ protected:
         settle();
         answerer.clear();
         return *m_window;
+    }
+
+    // The sample "Community Garden Voices" at its first case.
+    void openGarden(ScriptedAnswerer &answerer)
+    {
+        openSample(answerer, u"Community Garden Voices.tsp"_s);
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        click(u"FirstCaseBtn"_s);
+    }
+
+    // A click on a tool button of the window, found by its name.
+    void click(const QString &button)
+    {
+        part<QToolButton>(button)->click();
+        settle();
+    }
+
+    // A click on the tab of the document variable.
+    void showDocument(const QString &variable)
+    {
+        auto *tabs = part<QTabBar>(u"TextList3"_s);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == variable)
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+        settle();
     }
 
     void settle()

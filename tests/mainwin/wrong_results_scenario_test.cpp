@@ -19,36 +19,9 @@
 namespace SampleWindow {
 namespace {
 
-const QString Garden = u"Community Garden Voices.tsp"_s;
-
 class WrongResultsScenario : public SampleWindowFixture
 {
 protected:
-    // The garden sample at its first case, Marta.
-    void openGarden(ScriptedAnswerer &answerer)
-    {
-        openSample(answerer, Garden);
-        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-        click(u"FirstCaseBtn"_s);
-    }
-
-    void click(const QString &button)
-    {
-        part<QToolButton>(button)->click();
-        settle();
-    }
-
-    // A click on the tab of the document variable.
-    void showDocument(const QString &variable)
-    {
-        auto *tabs = part<QTabBar>(u"TextList3"_s);
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == variable)
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        }
-        settle();
-    }
-
     QTreeWidgetItem *item(QTreeWidget *tree, const QString &text) const
     {
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
