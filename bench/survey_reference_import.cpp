@@ -6,6 +6,8 @@
 // cases through the work base builder. The last lines print both sides, their ratio (it should stay
 // within 3) and how each import grows from 10,000 to 100,000 (linear: about 10).
 
+#include "import_bench.h"
+
 #include "exchange/import/ris_file.h"
 #include "exchange/import/triple_s.h"
 #include "store/folders.h"
@@ -32,30 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SilentAnswerer : public PromptAnswerer
-{
-public:
-    int answerMessage(const MessagePrompt &) override { return mrOk; }
-    bool answerInput(const InputPrompt &, QString &) override { return false; }
-    bool answerFile(const FilePrompt &, QStringList &) override { return false; }
-};
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-std::map<std::string, double> &millis()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
-std::string key(const char *what, int count)
-{
-    return std::string(what) + " " + std::to_string(count);
-}
+using namespace ImportBench;
 
 // ---- The survey ----
 
@@ -144,28 +123,6 @@ QString referenceFile(int references)
     return file;
 }
 
-// ---- Timing ----
-
-void timed(benchmark::State &state, const std::string &name, const std::function<bool()> &body)
-{
-    std::vector<double> times;
-    for (auto _ : state) {
-        if (!ClearImportWorkFolder()) {
-            state.SkipWithError("the work folder cannot be emptied");
-            return;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        if (!body()) {
-            state.SkipWithError((name + " failed").c_str());
-            return;
-        }
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    millis()[name] = times[times.size() / 2];
-}
-
 // Reads the file line by line as the yardstick's first half.
 bool readLines(const QString &file)
 {
@@ -205,7 +162,7 @@ void BM_TripleSImport(benchmark::State &state)
 {
     const int respondents = int(state.range(0));
     const QString definition = surveyFile(respondents);
-    timed(state, key("survey import", respondents),
+    timedFromEmptyWorkFolder(state, key("survey import", respondents),
           [&] { return ImportTripleS(definition, ImportWorkFolder()).ok; });
     state.counters["cases/s"] = benchmark::Counter(double(respondents), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -236,7 +193,7 @@ void BM_TripleSYardstick(benchmark::State &state)
         add(u"L%1"_s.arg(i), NewVariableKind::Boolean);
     for (int i = 0; i < Texts; ++i)
         add(u"T%1"_s.arg(i), NewVariableKind::Text, 12);
-    timed(state, key("survey yardstick", respondents),
+    timedFromEmptyWorkFolder(state, key("survey yardstick", respondents),
           [&] { return readLines(data) && writeTable(variables, respondents); });
 }
 
@@ -250,7 +207,7 @@ void BM_RisImport(benchmark::State &state)
 {
     const int references = int(state.range(0));
     const QString file = referenceFile(references);
-    timed(state, key("RIS import", references), [&] {
+    timedFromEmptyWorkFolder(state, key("RIS import", references), [&] {
         const RisScan scan = ScanRisFile(file);
         return scan.ok && ImportRisFile(file, ImportWorkFolder(), scan, risOptions()).ok;
     });
@@ -262,7 +219,7 @@ void BM_RisYardstick(benchmark::State &state)
     const int references = int(state.range(0));
     const QString file = referenceFile(references);
     const QList<NewVariable> variables = RisVariables(ScanRisFile(file), risOptions());
-    timed(state, key("RIS yardstick", references), [&] { return readLines(file) && writeTable(variables, references); });
+    timedFromEmptyWorkFolder(state, key("RIS yardstick", references), [&] { return readLines(file) && writeTable(variables, references); });
 }
 
 BENCHMARK(BM_TripleSImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -275,19 +232,9 @@ BENCHMARK(BM_RisYardstick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    SilentAnswerer answerer;
-    SetPromptAnswerer(&answerer);
-    const QString root = folder().path();
-    WorkingFolder = root + u"/working/"_s;
-    ScratchFolder = root + u"/scratch/"_s;
-    QDir().mkpath(WorkingFolder);
-    QDir().mkpath(ScratchFolder);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetPromptAnswerer(nullptr);
+    ImportBench::runBenchmarks(argc, argv);
 
-    auto &t = millis();
+    auto &t = ImportBench::millis();
     for (const char *what : {"survey", "RIS"}) {
         for (const int count : {10000, 100000}) {
             const std::string name(what);

@@ -104,8 +104,12 @@ public:
     // unlike every other name (cut so that it keeps 32 characters).
     static QStringList MakeNamesUnique(const QStringList &names);
 
-    // What went wrong in the last OpenFile or ExportGrid, '' when nothing did.
+    // What went wrong in the last OpenFile or ExportGrid, '' when nothing did (a walk that could not read
+    // on says so here too).
     QString ErrorText() const { return m_errorText; }
+    // Whether reading failures are shown in the program's message box; an importer that reports them
+    // itself clears it.
+    bool ShowReadMessages = true;
 
     // 8 for formats 113-115, 13 for 117, 14 for 118.
     int Version = 0;
@@ -132,6 +136,9 @@ public:
     // Rows of observations parsed per block, given the number of variables (about 4 MiB of cells); files
     // with long strings take larger blocks.
     static std::int64_t BlockRows(int varCount);
+    // Characters of text a walk of a file of fileSize bytes may hand out: what its fixed strings can hold
+    // and ample room for long strings that many cells share; beyond it the walk stops with a message.
+    static std::int64_t TextBudget(std::int64_t fileSize);
 
 private:
     bool Fail(const QString &message);
@@ -145,4 +152,5 @@ private:
     std::int64_t m_rowsPerBlock = 0;
     std::vector<Cell> m_block;         // m_blockRows x VarCount cells
     bool m_blockFailed = false;
+    std::int64_t m_textLeft = 0;       // characters the walk may still hand out
 };

@@ -192,6 +192,11 @@ public:
     void SetBulkScanActive(bool active) override;
     void SetCaseListBuilding(bool building) override;
     void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
+    bool ShowCaseDocument(int recordNumber, const QString &variable, QString *error) override;
+    const QTextDocument *ShownDocument() const override;
+    void SelectDocumentSpan(int from, int to) override;
+    bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
+    const CodebookModel *ProjectCodebook() const override { return Codebook; }
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside

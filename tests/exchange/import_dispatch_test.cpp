@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"xls_is_not_found_in_a_longer_extension", {u"/d/Book.xlsx.bak"_s, true, 0, {}}, Importer::None},
         DispatchCase{"ods", {u"/d/sheet.ods"_s, true, 0, {}}, Importer::Spreadsheet},
         DispatchCase{"mdb", {u"/d/x.mdb"_s, true, 0, {}}, Importer::Access},
+        DispatchCase{"accdb", {u"/d/x.ACCDB"_s, true, 0, {}}, Importer::Access},
         DispatchCase{"dta", {u"/d/x.dta"_s, true, 0, {}}, Importer::Stata},
         DispatchCase{"sss", {u"/d/x.sss"_s, true, 0, {}}, Importer::TripleS},
         DispatchCase{"stp", {u"/d/x.stp"_s, true, 0, {}}, Importer::N6},
@@ -92,9 +93,10 @@ TEST(ImportMenu, EveryItemsFilterLeadsToItsOwnImporter)
             const QString extension = match.next().captured(1);
             ++patterns;
             const Importer importer = DispatchImport({u"/d/File."_s + extension, true, item.id, u"records"_s});
-            // Transana's filter also offers XML files, which go by their root.
-            const Importer expected =
-                item.importer == Importer::Transana && extension == u"xml"_s ? Importer::XmlData : item.importer;
+            // Transana's and ATLAS.ti's filters also offer XML files (an ATLAS.ti unit's export), which go
+            // by their root.
+            const bool byRoot = item.importer == Importer::Transana || item.importer == Importer::Atlas;
+            const Importer expected = byRoot && extension == u"xml"_s ? Importer::XmlData : item.importer;
             EXPECT_EQ(int(importer), int(expected)) << extension.toStdString();
         }
         EXPECT_GT(patterns, 0);
