@@ -129,6 +129,9 @@ public:
     // Open and close (main_window_project.cpp)
     enum class CloseOutcome { Closed, Cancelled, SaveFailed };
     bool OpenTheFile(const QString &path);
+    // The title "Tessera Lite - <package>", marked while the project holds unsaved changes.
+    void ShowProjectTitle(const QString &package);
+    void showUnsavedChanges();
     // Closes the open project, asking to save it; the project stays open unless Closed comes back.
     CloseOutcome CloseThefile();
     CloseOutcome AskSaveChanges();
@@ -368,6 +371,8 @@ public:
     void Resize1Click();
     // Gives the coding of that name the edges the resize dialog left (after) in place of its own
     // (before), both counted with the coding's own mark objects in the text.
+    // The top of a box shown beside the text span: just above it, or below where the screen ends.
+    int boxTopBesideText(SelectionSpan span, int boxHeight) const;
     void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
     // text and begin or end inside it; codings that only touch it stay whole.
@@ -444,6 +449,8 @@ public:
     bool DocumentMayChangeNow() const;
     // Cut: to the clipboard keeping codings whole (DeleteSelectionWithMarks); the edit counters grow.
     void CutCmdClick();
+    // Undo and Redo of the shown document's edits, where it may change; the margin follows.
+    void UndoCmdClick(bool redo);
     void CopyCmdClick();
     // Paste: nothing while the variables grid or its cell editor has the focus; a selection goes first
     // keeping codings whole.
@@ -471,6 +478,8 @@ public:
     bool SelectionUnderPoint(const QPoint &viewportPoint) const;
     // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
     void TheMemoDragSelection();
+    QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
+    QAction *Redo1 = nullptr;
     QAction *Cut1 = nullptr;
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;
@@ -539,6 +548,16 @@ public:
     // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
     // after saying why, when the walk could not run or stopped; what was changed until then stays.
     bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
+    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them.
+    int CountCodings(const QString &oldCodes);
+    struct CodingField
+    {
+        int index = -1;
+        QString name;
+        bool picture = false;
+    };
+    // The case table's fields that may hold codings: documents and pictures of the document list.
+    QList<CodingField> codingFields() const;
     void AddCodeClick();
     void EditCodeClick();
     void DeleteCodeClick();

@@ -164,16 +164,21 @@ void TMain::createEditingCommands()
         action->setObjectName(name);
         return action;
     };
+    Undo1 = makeAction(u"Undo1"_s, tr("Undo"));
+    Redo1 = makeAction(u"Redo1"_s, tr("Redo"));
     Cut1 = makeAction(u"Cut1"_s, tr("Cut"));
     Copy1 = makeAction(u"Copy1"_s, tr("Copy"));
     Paste1 = makeAction(u"Paste1"_s, tr("Paste"));
     // The keys are the editor's (TheMemoKeyDown); the items only show them.
     const std::pair<QAction *, QKeySequence> keys[] = {
+        {Undo1, QKeySequence(Qt::CTRL | Qt::Key_Z)}, {Redo1, QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {Cut1, QKeySequence::Cut}, {Copy1, QKeySequence::Copy}, {Paste1, QKeySequence::Paste}};
     for (const auto &[action, key] : keys) {
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
+    BindCommand(Undo1, [this] { UndoCmdClick(false); });
+    BindCommand(Redo1, [this] { UndoCmdClick(true); });
     BindCommand(Cut1, &TMain::CutCmdClick);
     BindCommand(Copy1, &TMain::CopyCmdClick);
     BindCommand(Paste1, &TMain::PasteCmdClick);
@@ -193,6 +198,8 @@ void TMain::createEditingCommands()
     });
 
     QAction *first = EditMenu->actions().value(0);
+    EditMenu->insertActions(first, {Undo1, Redo1});
+    EditMenu->insertSeparator(first);
     EditMenu->insertActions(first, {Cut1, Copy1, Paste1});
     EditMenu->insertSeparator(first);
     EditMenu->insertMenu(first, Format1);
@@ -275,6 +282,9 @@ void TMain::applyEditItems(bool popup)
 
     const MemoPopupState state = DecideMemoPopup(input);
     const EditMenuState items = popup ? state.items : DecideEditMenu(input);
+    const bool mayEdit = DocumentMayChangeNow();
+    Undo1->setEnabled(mayEdit && TheMemo->document()->isUndoAvailable());
+    Redo1->setEnabled(mayEdit && TheMemo->document()->isRedoAvailable());
     Cut1->setEnabled(items.cut);
     Copy1->setEnabled(items.copy);
     Paste1->setEnabled(items.paste);
@@ -322,6 +332,19 @@ void TMain::CutCmdClick()
             m_cutCodingIds.insert(CodingIdOfMark(mark.name));
     }
     DeleteSelectionWithMarks(true);
+    RefreshMarks(this, true);
+}
+
+void TMain::UndoCmdClick(bool redo)
+{
+    QTextDocument *document = TheMemo->document();
+    if (!(redo ? document->isRedoAvailable() : document->isUndoAvailable()) || !DocumentMayChangeNow())
+        return;
+    ++ModificationCounter;
+    if (redo)
+        TheMemo->redo();
+    else
+        TheMemo->undo();
     RefreshMarks(this, true);
 }
 
@@ -428,6 +451,12 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_P && modifiers == Qt::ControlModifier) {
         RunCommand(FixParagraph1, [this] { FixParagraphClick(false); });
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        QAction *item = event->matches(QKeySequence::Undo) ? Undo1 : Redo1;
+        RunCommand(item, [this, item] { UndoCmdClick(item == Redo1); });
         return true;
     }
     if (event->matches(QKeySequence::Cut)) {

@@ -151,7 +151,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
             StatusPanel2->clear();
         markSupUnmodified();
         AddToRecentFiles(target);
-        setWindowTitle(tr("Tessera Lite - ") + QFileInfo(target).fileName());
+        ShowProjectTitle(QFileInfo(target).fileName());
     } else {
         // The project stays what it was: its settings name the package it came from again.
         ProjectFile = previousProjectFile;

@@ -79,7 +79,10 @@ MessageLayout LayoutMessage(const QString &text, const QFont &font, int screenHe
     MessageLayout result;
     const QFontMetrics metrics(font);
     const QString lines = withLineFeeds(text);
-    const int labelWidth = metrics.horizontalAdvance(lines);
+    int labelWidth = metrics.horizontalAdvance(lines);
+    // A TAB takes the room up to the next tab stop, as the label draws it: a shortcut and its code's name.
+    if (lines.contains(u'\t'))
+        labelWidth = std::max(labelWidth, metrics.size(Qt::TextExpandTabs, lines).width());
     result.memo = labelWidth > kWrapWidth || lines.contains(u'\n');
 
     if (!result.memo) {

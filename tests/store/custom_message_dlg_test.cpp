@@ -65,6 +65,12 @@ TEST(MessageLayout, ShortTextOnALabelLongTextInAWrappedMemo)
     EXPECT_FALSE(labelled.memo);
     EXPECT_EQ(labelled.client.width(), metrics.horizontalAdvance(line) + 32);
 
+    // A TAB is measured with the room it takes up to its tab stop.
+    const QString tabbed = u"Ctrl+Shift+F\tFresh food from the garden"_s;
+    const MessageLayout withTab = LayoutMessage(tabbed, font, 1000);
+    EXPECT_FALSE(withTab.memo);
+    EXPECT_GE(withTab.text.width(), metrics.size(Qt::TextExpandTabs, tabbed).width());
+
     const MessageLayout wide = LayoutMessage(textOfWidth(font, 600), font, 1000);
     EXPECT_TRUE(wide.memo);
     EXPECT_GE(wide.lines, 2);
