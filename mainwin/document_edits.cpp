@@ -2,6 +2,7 @@
 
 #include "mainwin/edit_menu_rules.h"
 #include "platform/richtext/text_objects.h"
+#include "platform/rtl/markers.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -100,4 +101,15 @@ int RemovePictures(QTextDocument *document)
     }
     cursor.endEditBlock();
     return removed;
+}
+
+QString WithNewCodingId(const QString &name, const QString &newId)
+{
+    const qsizetype percent = name.indexOf(u'%');
+    if (percent < 0)
+        return name;
+    qsizetype end = percent + 1;
+    while (end < name.size() && name.at(end) != u'-' && name.at(end) != Marker::BrokenBar)
+        ++end;
+    return name.left(percent + 1) + newId + name.mid(end);
 }

@@ -176,10 +176,13 @@ bool OnlyOpenSection(const LeftColumn &column, const SectionFlags &flags, Sectio
 // ones share the rest in proportion. Nothing changes when no section is open.
 void KeepClosedSectionsShut(LeftColumn &column, const SectionFlags &flags);
 
+// The code panel's width until the user sets one: wide enough for the bracket columns and a code's name.
+inline constexpr int kCodePanelDefault = 150;
+
 // The pane sizes kept between runs in the program settings.
 struct WindowSizes
 {
-    int codePanel = 100;     // width of the code panel
+    int codePanel = kCodePanelDefault;   // width of the code panel
     int leftPanel = 200;     // width of the left column
     std::array<int, kSectionCount> pane{};   // sizes of the three panes; 0: a third of the column
 };

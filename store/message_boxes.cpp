@@ -17,6 +17,14 @@ bool AskYesNo(const QString &text)
     return ShowCustomMessage(text, QString(), true) == mrYes;
 }
 
+int AskYesNoCancel(const QString &text)
+{
+    MessagePrompt prompt{MessagePrompt::Kind::Question, text, QString()};
+    prompt.withCancel = true;
+    const int answer = AskMessage(prompt);
+    return answer == mrYes || answer == mrNo ? answer : mrCancel;
+}
+
 void ShowError(const QString &text)
 {
     if (text.isEmpty())

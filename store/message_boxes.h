@@ -12,5 +12,8 @@ int ShowCustomMessage(const QString &text, const QString &caption, bool yesNo);
 void ShowInfo(const QString &text);
 // Asks a Yes/No question; true for Yes.
 bool AskYesNo(const QString &text);
+// Asks a question whose No discards the user's work: Yes, No and Cancel; returns mrYes, mrNo or mrCancel
+// (Escape and the box's close button give mrCancel).
+int AskYesNoCancel(const QString &text);
 // Shows the standard error box; nothing for an empty text.
 void ShowError(const QString &text);

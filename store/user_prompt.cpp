@@ -34,7 +34,9 @@ int AskMessage(const MessagePrompt &prompt)
     if (PromptAnswerer *current = answerer())
         return current->answerMessage(prompt);
     qWarning("No one to answer a message: %s", qPrintable(prompt.text));
-    return prompt.kind == MessagePrompt::Kind::Question ? mrNo : mrOk;
+    if (prompt.kind != MessagePrompt::Kind::Question)
+        return mrOk;
+    return prompt.withCancel ? mrCancel : mrNo;
 }
 
 bool PromptInput(const QString &caption, const QString &label, QString &value)

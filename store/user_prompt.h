@@ -26,6 +26,9 @@ struct MessagePrompt
     Kind kind = Kind::Info;
     QString text;
     QString caption;
+    // A question whose No discards the user's work offers Cancel too (mrCancel); Escape and the box's close
+    // button answer Cancel.
+    bool withCancel = false;
 };
 
 struct InputPrompt
@@ -94,7 +97,8 @@ PromptAnswerer *CurrentPromptAnswerer();
 // The answerer used while none is installed; the caller keeps ownership.
 void SetFallbackPromptAnswerer(PromptAnswerer *answerer);
 
-// Asks a message box; with no answerer at all, a question gets No and anything else OK.
+// Asks a message box; with no answerer at all, a question with Cancel gets Cancel, another question No
+// and anything else OK.
 int AskMessage(const MessagePrompt &prompt);
 
 // Input box: returns false when cancelled.

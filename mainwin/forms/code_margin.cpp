@@ -94,7 +94,6 @@ void CodeMargin::paintEvent(QPaintEvent *)
         bar(mark.X + 4 - s, mark.StartY + 2, mark.X + 5, mark.EndY);
     }
     // Labels, and the comment boxes in their memo type's colour.
-    const QFontMetrics metrics(m_font);
     for (const TnrBookmarkData &mark : *m_marks) {
         if (!shown(mark))
             continue;
@@ -104,7 +103,10 @@ void CodeMargin::paintEvent(QPaintEvent *)
         painter.setFont(font);
         painter.setPen(ColorFromWin(mark.Colour));
         painter.setBrush(Qt::NoBrush);
-        painter.drawText(QPoint(mark.X + 10, mark.LabelY + QFontMetrics(font).ascent()), mark.CodeName);
+        // A name wider than the margin ends in an ellipsis: it is never cut without a sign (the hint holds it whole).
+        const QFontMetrics labelMetrics(font);
+        const QString label = labelMetrics.elidedText(mark.CodeName, Qt::ElideRight, std::max(0, width() - mark.LabelX - 2));
+        painter.drawText(QPoint(mark.LabelX, mark.LabelY + labelMetrics.ascent()), label);
         if (mark.HasComment) {
             painter.setPen(QPen(ColorFromWin(CommentBoxFrameColour), 1));
             painter.setBrush(ColorFromWin(MemoTypeColour(mark.MemoType)));

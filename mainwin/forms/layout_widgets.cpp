@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -16,6 +17,8 @@
 #include <QTextList>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -679,4 +682,14 @@ void DocumentToolBar::mousePressEvent(QMouseEvent *event)
     QFrame::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         Q_EMIT emptyAreaPressed();
+}
+
+void FitTitle(QWidget *window)
+{
+    // Room for the title bar's icon and buttons beside the text.
+    constexpr int decoration = 160;
+    const int wanted = window->fontMetrics().horizontalAdvance(window->windowTitle()) + decoration;
+    const QScreen *screen = window->screen();
+    const int most = screen ? int(screen->availableGeometry().width() * 0.9) : wanted;
+    window->setMinimumWidth(std::max(window->minimumWidth(), std::min(wanted, most)));
 }

@@ -19,6 +19,9 @@ class QToolButton;
 enum class LayoutPicture { Up, Down, Maximise, Restore };
 QIcon LayoutIcon(LayoutPicture picture);
 
+// Widens a box to show its whole title (a code's name in it), up to 90 % of its screen.
+void FitTitle(QWidget *window);
+
 // The caption bar of a section or of the document area: a bold text on a coloured band that marks the
 // active pane, with, for the sections, an open/close picture and a maximise/restore picture at its
 // right end.

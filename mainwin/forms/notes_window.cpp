@@ -1,9 +1,12 @@
 #include "mainwin/forms/notes_window.h"
 
+#include "mainwin/forms/find_replace_dialogs.h"
+#include "mainwin/forms/format_requests.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/note_storage.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/page_setup.h"
+#include "platform/richtext/text_finder.h"
 #include "store/forms/control_sizing.h"
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,6 +42,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -118,9 +124,17 @@ void TKeepNote::createMenus()
     SelectAll1 = item(Edit1, u"SelectAll1"_s, tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     Edit1->addSeparator();
     InsertDateTime1 = item(Edit1, u"InsertDateTime1"_s, tr("Insert Date & Time"));
+    Find1 = item(Edit1, u"Find1"_s, tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Replace1 = item(Edit1, u"Replace1"_s, tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R));
+    Edit1->addSeparator();
     QMenu *format = Edit1->addMenu(tr("Format"));
     format->setObjectName(u"Format1"_s);
     Font1 = item(format, u"Font1"_s, tr("&Font..."));
+    Paragraph1 = item(format, u"Paragraph1"_s, tr("P&aragraph..."));
+    Border1 = item(format, u"Border1"_s, tr("&Border..."));
+    TabStop1 = item(format, u"TabStop1"_s, tr("&Tab stop..."));
+    Bullets1 = item(format, u"Bullets1"_s, tr("B&ullets..."));
+    PageSetup1 = item(format, u"PageSetup1"_s, tr("&Page..."));
     QMenu *view = Edit1->addMenu(tr("View"));
     view->setObjectName(u"View1"_s);
     Draft1 = item(view, u"Draft1"_s, tr("Draft mode"));
@@ -139,6 +153,11 @@ void TKeepNote::createMenus()
     Paste2 = item(MemoPopup2, u"Paste2"_s, tr("Paste"));
     MemoPopup2->addSeparator();
     Font2 = item(MemoPopup2, u"Font2"_s, tr("Font..."));
+    Paragraph2 = item(MemoPopup2, u"Paragraph2"_s, tr("Paragraph..."));
+    Border2 = item(MemoPopup2, u"Border2"_s, tr("Border..."));
+    TabStop2 = item(MemoPopup2, u"TabStop2"_s, tr("Tab stops..."));
+    Bullets2 = item(MemoPopup2, u"Bullets2"_s, tr("Bullets..."));
+    PageSetup2 = item(MemoPopup2, u"PageSetup2"_s, tr("Page..."));
     MemoPopup2->addSeparator();
     Print2 = item(MemoPopup2, u"Print2"_s, tr("Print..."));
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -166,6 +185,18 @@ void TKeepNote::createMenus()
     connect(InsertDateTime1, &QAction::triggered, this, &TKeepNote::WPToolButton2Click);
     for (QAction *font : {Font1, Font2})
         connect(font, &QAction::triggered, this, &TKeepNote::Font1Click);
+    const auto formatting = [this](QAction *menuItem, QAction *popupItem, auto ask) {
+        for (QAction *action : {menuItem, popupItem})
+            connect(action, &QAction::triggered, this, [this, ask] { applyFormat(ask(this, Memo1->textCursor())); });
+    };
+    formatting(Paragraph1, Paragraph2, AskParagraphFormat);
+    formatting(Border1, Border2, AskBorderFormat);
+    formatting(TabStop1, TabStop2, AskTabStops);
+    formatting(Bullets1, Bullets2, AskBullets);
+    for (QAction *page : {PageSetup1, PageSetup2})
+        connect(page, &QAction::triggered, this, &TKeepNote::PageSetup1Click);
+    connect(Find1, &QAction::triggered, this, [this] { showSearchDialog(false); });
+    connect(Replace1, &QAction::triggered, this, [this] { showSearchDialog(true); });
     connect(Draft1, &QAction::triggered, this, &TKeepNote::Draft1Click);
     connect(Page3, &QAction::triggered, this, &TKeepNote::Page3Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TKeepNote::Edit1Click);
@@ -442,6 +473,109 @@ void TKeepNote::Print1Click()
 {
     if (!PrintOnSystemPrinter([this](QPrinter &printer) { PrintTo(printer); }))
         ShowInfo(tr("No printer is installed."));
+}
+
+void TKeepNote::applyFormat(const std::optional<FormatChange> &change)
+{
+    if (!change)
+        return;
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.beginEditBlock();
+    (*change)(cursor);
+    cursor.endEditBlock();
+    Memo1->setTextCursor(cursor);
+    Memo1->viewport()->update();
+}
+
+void TKeepNote::PageSetup1Click()
+{
+    PageSetup setup = DocumentPageSetup(Memo1->document());
+    QPrinter printer(QPrinter::HighResolution);
+    const auto millimetres = [](int twips, double fallback) { return twips > 0 ? twips / kTwipsPerMillimetre : fallback; };
+    if (setup.paperWidth > 0 && setup.paperHeight > 0)
+        printer.setPageSize(QPageSize(QSizeF(setup.paperWidth / kTwipsPerMillimetre, setup.paperHeight / kTwipsPerMillimetre),
+                                      QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(millimetres(setup.marginLeft, 12.7), millimetres(setup.marginTop, 12.7),
+                                     millimetres(setup.marginRight, 12.7), millimetres(setup.marginBottom, 12.7)),
+                           QPageLayout::Millimeter);
+    QPageSetupDialog dialog(&printer, this);
+    dialog.setObjectName(u"PageSetupDlg"_s);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    const auto twips = [](double mm) { return int(std::lround(mm * kTwipsPerMillimetre)); };
+    setup.paperWidth = twips(paper.width());
+    setup.paperHeight = twips(paper.height());
+    setup.marginLeft = twips(margins.left());
+    setup.marginTop = twips(margins.top());
+    setup.marginRight = twips(margins.right());
+    setup.marginBottom = twips(margins.bottom());
+    if (setup == DocumentPageSetup(Memo1->document()))
+        return;
+    SetDocumentPageSetup(Memo1->document(), setup);
+    // The note is stored when the window hides: a page change is a change of the note.
+    Memo1->document()->setModified(true);
+    applyLayoutMode(Page3->isChecked());
+}
+
+void TKeepNote::showSearchDialog(bool replace)
+{
+    QPointer<TFindReplaceDlg> &dialog = replace ? m_replaceDialog : m_findDialog;
+    if (!dialog) {
+        dialog = new TFindReplaceDlg(replace ? TFindReplaceDlg::Kind::Replace : TFindReplaceDlg::Kind::Find, this);
+        dialog->setObjectName(replace ? u"NoteReplaceDlg"_s : u"NoteFindDlg"_s);
+        TFindReplaceDlg *shown = dialog;
+        connect(shown, &TFindReplaceDlg::OnFind, this, [this, shown] { findNext(shown); });
+        connect(shown, &TFindReplaceDlg::OnReplace, this, [this, shown] { replaceFound(shown); });
+    }
+    const QString selected = FindTextOfSelection(Memo1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    if (!selected.isEmpty())
+        dialog->SetFindText(selected);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+bool TKeepNote::findNext(const TFindReplaceDlg *dialog)
+{
+    const QString what = ExpandSearchEscapes(dialog->FindText());
+    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
+    const QTextCursor selection = Memo1->textCursor();
+    const TextHit hit = dialog->Down() ? FindTextForward(Memo1->document(), what, selection.selectionEnd(), options)
+                                       : FindTextBackward(Memo1->document(), what, selection.selectionStart(), options);
+    if (!hit.isValid()) {
+        ShowInfo(tr("Search string not found!"));
+        return false;
+    }
+    QTextCursor cursor(Memo1->document());
+    cursor.setPosition(hit.start);
+    cursor.setPosition(hit.end, QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    return true;
+}
+
+void TKeepNote::replaceFound(const TFindReplaceDlg *dialog)
+{
+    const QString what = ExpandSearchEscapes(dialog->FindText());
+    const QString replacement = ExpandSearchEscapes(dialog->ReplaceText());
+    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
+    if (dialog->ReplaceAll()) {
+        const int count = ReplaceAllText(Memo1->document(), what, replacement, 0, options);
+        ShowInfo(QString::number(count) + tr(" replacements"));
+        return;
+    }
+    // The selection is replaced when it is a hit; then the next hit is selected.
+    const QTextCursor selection = Memo1->textCursor();
+    const TextHit hit = HitOfRange(Memo1->document(), what, selection.selectionStart(), selection.selectionEnd(), options);
+    if (hit.isValid()) {
+        const int after = ReplaceTextHit(Memo1->document(), hit, replacement);
+        QTextCursor cursor(Memo1->document());
+        cursor.setPosition(after);
+        Memo1->setTextCursor(cursor);
+    }
+    (void)findNext(dialog);
 }
 
 void TKeepNote::Font1Click()

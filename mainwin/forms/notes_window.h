@@ -1,14 +1,19 @@
 #pragma once
 
+#include "mainwin/forms/format_requests.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+
+#include <optional>
 
 class DocumentRuler;
 class DocumentToolBar;
 class QAction;
 class QMenu;
 class QPrinter;
+class TFindReplaceDlg;
 class TnrDBWPRichText;
 
 // The notes window: the project notes in a rich-text editor with its ruler and formatting bar. It is
@@ -47,6 +52,8 @@ public:
     // Prints the note on the default printer.
     void Print1Click();
     void Font1Click();
+    // "Page...": the paper and margins the note is laid out and printed on.
+    void PageSetup1Click();
     // Prints the note on printer with the note's page margins.
     void PrintTo(QPrinter &printer) const;
 
@@ -70,13 +77,25 @@ public:
     QAction *Paste1 = nullptr;
     QAction *SelectAll1 = nullptr;
     QAction *InsertDateTime1 = nullptr;
+    QAction *Find1 = nullptr;
+    QAction *Replace1 = nullptr;
     QAction *Font1 = nullptr;
+    QAction *Paragraph1 = nullptr;
+    QAction *Border1 = nullptr;
+    QAction *TabStop1 = nullptr;
+    QAction *Bullets1 = nullptr;
+    QAction *PageSetup1 = nullptr;
     QAction *Draft1 = nullptr;
     QAction *Page3 = nullptr;
     QAction *Cut2 = nullptr;
     QAction *Copy2 = nullptr;
     QAction *Paste2 = nullptr;
     QAction *Font2 = nullptr;
+    QAction *Paragraph2 = nullptr;
+    QAction *Border2 = nullptr;
+    QAction *TabStop2 = nullptr;
+    QAction *Bullets2 = nullptr;
+    QAction *PageSetup2 = nullptr;
     QAction *Print2 = nullptr;
 
 protected:
@@ -89,6 +108,14 @@ private:
     void updateEditItems(QAction *cut, QAction *copy, QAction *paste);
     void applyLayoutMode(bool pageMode);
     bool writeToFile(const QString &file);
+    // Applies a format dialog's change to the selection as one undo step.
+    void applyFormat(const std::optional<FormatChange> &change);
+    // The modeless Find and Replace dialogs of the note; Find Next selects the next hit or says none is left.
+    void showSearchDialog(bool replace);
+    bool findNext(const TFindReplaceDlg *dialog);
+    void replaceFound(const TFindReplaceDlg *dialog);
+    QPointer<TFindReplaceDlg> m_findDialog;
+    QPointer<TFindReplaceDlg> m_replaceDialog;
 
     QRect m_shownWith;       // the bounds the window was shown with
     bool m_takeOver = false; // the note came from a legacy file or there was no row

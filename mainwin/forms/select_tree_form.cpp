@@ -2,6 +2,7 @@
 
 #include "mainwin/code_selection_rules.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/layout_widgets.h"
 #include "store/coding/codebook_model.h"
 #include "store/forms/control_sizing.h"
 #include "store/message_boxes.h"
@@ -130,6 +131,7 @@ void TSelectTreeForm::ReadTree(int index, bool merge)
     const int itemHeight = std::max(metrics.height() + 2, 16);
     const int height = std::min(int(screen.height() * 0.85), itemHeight * count + 8 + 80);
     resize(std::min(width, int(screen.width() * 0.85)), std::max(height, 200));
+    FitTitle(this);
 }
 
 void TSelectTreeForm::fillSingleChoice()

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -113,7 +114,6 @@ void TMain::createMenus()
 
     // Cases, and their twins in the case list's pop-up menu
     Add1 = addMenuAction(RecordMenu, u"Add1"_s, tr("&Add..."));
-    AddCase1 = addMenuAction(RecordMenu, u"AddCase1"_s, tr("Add Case..."));
     AppendDocuments1 = addMenuAction(RecordMenu, u"AppendDocuments1"_s, tr("Documents/Images..."));
     DeleteCases1 = addMenuAction(RecordMenu, u"DeleteCases1"_s, tr("Delete Cases..."));
     CaseCommandsSeparator = RecordMenu->addSeparator();
@@ -428,6 +428,7 @@ QWidget *TMain::createRightPanel()
     word->setContentsMargins(0, 0, 0, 0);
     word->setSpacing(0);
     WPRuler1 = new DocumentRuler(WordPanel);
+    WPRuler1->setObjectName(u"WPRuler1"_s);
     WPGutter1 = new LineNumberGutter(WordPanel);
     WPGutter1->setObjectName(u"WPGutter1"_s);
     WPGutter1->hide();
@@ -568,6 +569,7 @@ void TMain::FormCreate()
             setWindowState(Qt::WindowMaximized);
         createMenus();
         createComponents();
+        createDocumentPosting();
         createProjectCommands();
         createCodebookCommands();
         createPeripheryCommands();
@@ -740,6 +742,13 @@ void TMain::FormDestroy()
 void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 {
     try {
+        // Edits waiting for the idle post reach the working files before a command can put them at risk.
+        if (m_commandDepth == 0 && m_documentPostTimer && m_documentPostTimer->isActive()) {
+            m_documentPostTimer->stop();
+            postDocumentWhenIdle();
+        }
+        hideAllHints();
+        const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
     } catch (const std::exception &e) {
         ReportUnexpected(QString(action->text()).remove(u'&'), &e);

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -128,6 +129,9 @@ public:
     // Open and close (main_window_project.cpp)
     enum class CloseOutcome { Closed, Cancelled, SaveFailed };
     bool OpenTheFile(const QString &path);
+    // The title "Tessera Lite - <package>", marked while the project holds unsaved changes.
+    void ShowProjectTitle(const QString &package);
+    void showUnsavedChanges();
     // Closes the open project, asking to save it; the project stays open unless Closed comes back.
     CloseOutcome CloseThefile();
     CloseOutcome AskSaveChanges();
@@ -332,6 +336,13 @@ public:
     QString DocumentPostError;
 
 private:
+    // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
+    // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
+    // recovery of a crashed session gets them back.
+    void createDocumentPosting();
+    void postDocumentWhenIdle();
+    QTimer *m_documentPostTimer = nullptr;
+    int m_commandDepth = 0;               // commands running (nested through modal windows)
     void wireCaseViews();
     void stepCase(int direction);
     void stepCaseSkipEmpty(int direction);
@@ -364,6 +375,8 @@ public:
     void Resize1Click();
     // Gives the coding of that name the edges the resize dialog left (after) in place of its own
     // (before), both counted with the coding's own mark objects in the text.
+    // The top of a box shown beside the text span: just above it, or below where the screen ends.
+    int boxTopBesideText(SelectionSpan span, int boxHeight) const;
     void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
     // text and begin or end inside it; codings that only touch it stay whole.
@@ -378,6 +391,8 @@ public:
     int AddCodeFromTree(int selected) override;
 private:
     void createRecodeCommands();
+    // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
+    QString chooseRecodeTarget(const QString &code);
     // ---- end of removing, resizing and taking along codings ----
 
 public:
@@ -423,6 +438,9 @@ private:
     // Applies change to the editor's selection as one undo step; the project is modified when the
     // document changed.
     void applyDocumentFormat(const std::function<void(QTextCursor &)> &change);
+    // Asks a paragraph format dialog about the selection and applies its change while formatting is allowed.
+    void askDocumentFormat(
+        const std::function<std::optional<std::function<void(QTextCursor &)>>(QWidget *, const QTextCursor &)> &ask);
     // ---- end of format dialogs ----
 
 public:
@@ -435,6 +453,8 @@ public:
     bool DocumentMayChangeNow() const;
     // Cut: to the clipboard keeping codings whole (DeleteSelectionWithMarks); the edit counters grow.
     void CutCmdClick();
+    // Undo and Redo of the shown document's edits, where it may change; the margin follows.
+    void UndoCmdClick(bool redo);
     void CopyCmdClick();
     // Paste: nothing while the variables grid or its cell editor has the focus; a selection goes first
     // keeping codings whole.
@@ -462,6 +482,8 @@ public:
     bool SelectionUnderPoint(const QPoint &viewportPoint) const;
     // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
     void TheMemoDragSelection();
+    QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
+    QAction *Redo1 = nullptr;
     QAction *Cut1 = nullptr;
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;
@@ -473,6 +495,12 @@ private:
     void applyEditItems(bool popup);
     // Removes the text characters from `from` to `to`, never a mark object or hidden text, as one edit.
     void removeTextKeepingObjects(int from, int to);
+    // The codings pasted between from and to become codings of their own: each gets a new id (code, coder
+    // and day kept) in the paste's undo step, and a link of the copied coding comes along under it. A
+    // coding the last cut took away comes back under its own id (a move), once.
+    void renewPastedCodings(int from, int to);
+    bool m_pasting = false;   // a paste renews its codings' ids and links itself
+    QSet<QString> m_cutCodingIds;   // the codings the last cut took whole, which a paste moves back
     // Runs an edit of each case's current document, from the first case; the shown document is read again.
     void editEveryCase(const std::function<bool(QTextDocument *document)> &edit);
     // The commands behind the editor's Ctrl+Alt+G and a text move by dragging (named in error reports).
@@ -501,6 +529,8 @@ public:
     void ApplyToolBarVisibility();
     QAction *ViewToolBar1 = nullptr;
     QAction *ViewRuler1 = nullptr;
+    QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
+    QAction *ViewRuler2 = nullptr;
     QAction *Viewlinenumbers1 = nullptr;
     QMenu *Zoom1 = nullptr;                   // Document > Zoom
     QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
@@ -522,6 +552,16 @@ public:
     // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
     // after saying why, when the walk could not run or stopped; what was changed until then stays.
     bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
+    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them.
+    int CountCodings(const QString &oldCodes);
+    struct CodingField
+    {
+        int index = -1;
+        QString name;
+        bool picture = false;
+    };
+    // The case table's fields that may hold codings: documents and pictures of the document list.
+    QList<CodingField> codingFields() const;
     void AddCodeClick();
     void EditCodeClick();
     void DeleteCodeClick();
@@ -537,6 +577,9 @@ public:
 private:
     void createCodeChangeCommands();
     void mergeCategory(int category);
+    // The code at index was renamed from oldName in the code definition: its codings follow, and the
+    // codebook keeps the new name only when all of them did.
+    void renameCodings(int index, const QString &oldName);
     void showSelectedCodeInBoxes();
     // ---- end of adding, editing, deleting and merging codes ----
 
@@ -562,7 +605,7 @@ public:
     void GetInvisibleList();
     // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
     void SortCodebookCLick();
-    // "Export...": a codebook library (".tcb") or a codebook exchange file (".qdc").
+    // "Export...": a codebook library (".tcb").
     void SaveCodebookLibrary();
     // Inserts a coding mark over the document editor's selection; the flag has no effect.
     void AddBookmark(const QString &name, bool flag = false);
@@ -844,11 +887,25 @@ public:
     void CodeList3ItemSelectedChange(QTreeWidgetItem *item);
     void CodeList3SelectionChange();
     void ImageDeletebookmarkClick();
+    // "Comment..." of the area menu and a click on an area's comment box: the comment and memo type of the
+    // selected area coding (shown only, without the rights to change codings).
+    void ImageCommentClick();
+    // "Recode to...": the selected area coding takes a code chosen in the code selection tree.
+    void ImageRecodetoClick();
+    // "New code and apply": a new code from the code definition, and the frame coded with it.
+    void ImageCodePlusBtnClick();
+    // "Remove codes": every area coding the coder sees of the codes checked in "Delete segment codes".
+    void ImageRemoveCodeBtnClick();
     // Opens the frame nudge tool window; when it closes the selected mark takes the frame.
     void ImageResizeClick();
     void Bycode3Click();
     void Bycoder2Click();
+    // Image > "Edit": the image view in a window of its own, modal; it returns to the image panel after.
+    void Edit2Click();
     void LoadButtonClick();
+    // The picture file becomes the current case's picture ("%1 cannot be imported!" when unreadable); the
+    // old picture goes only once the new one is stored.
+    void ReplaceCasePictureWithFile(const QString &file);
     void PasteBtnClick();
     void CopyChartClick();
     void Copyasbitmap1Click();
@@ -860,11 +917,13 @@ public:
     void Rotate180Click();
     void BtnResizeClick();
     QAction *ImageCodeBtn1 = nullptr;
+    QAction *ImageCodePlusBtn1 = nullptr;     // the picture coding bar's "New code and apply"
+    QAction *ImageRemoveCodeBtn1 = nullptr;   // its "Remove codes"
     QMenu *ImagePopupCoding = nullptr;
     QAction *ImageDeletebookmark = nullptr;   // "Remove coding"
-    QAction *ImageComment = nullptr;          // "Comment...": comes with the comment dialog
+    QAction *ImageComment = nullptr;          // "Comment..."
     QAction *ImageResize = nullptr;           // "Resize..."
-    QAction *ImageRecodeto = nullptr;         // "Recode to...": comes with the code selection tree
+    QAction *ImageRecodeto = nullptr;         // "Recode to..."
     QAction *Bycode3 = nullptr;
     QAction *Bycoder2 = nullptr;
     QAction *ImageLeavemenu = nullptr;
@@ -874,6 +933,7 @@ public:
     QAction *ImageRotateRight1 = nullptr;
     QAction *ImageRotate1801 = nullptr;
     QAction *Scalle1 = nullptr;               // Image > "Scale..."
+    QAction *Edit2 = nullptr;                 // Image > "Edit"
     TFrmResizeImage *ResizeImageDlg = nullptr;
 private:
     void createImageCommands();
@@ -963,6 +1023,9 @@ public:
 private:
     void createCodingCommands();
     void scheduleMemoUpdate();
+    // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
+    // a dialog or speaks of codings that are gone.
+    void hideAllHints();
     bool mayCodeDocument() const;
     void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
     enum class HintOwner { None, Margin, Editor, Tree };
@@ -1045,6 +1108,8 @@ public:
     QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
 private:
     void createCommentCommands();
+    // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
+    std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
     bool codeViewColouring(const QStringList &names, QTextCharFormat &format);
     QHash<QString, WinColor> m_codeViewColours;   // upper-cased code -> colour, for "Code colors"
     // ---- end of comments and code view modes ----
@@ -1214,7 +1279,6 @@ public:
     QAction *Quit1 = nullptr;
     // Cases menu and the case list's pop-up menu
     QAction *Add1 = nullptr;
-    QAction *AddCase1 = nullptr;
     QAction *DeleteCases1 = nullptr;
     QAction *AppendDocuments1 = nullptr;
     QAction *CaseCommandsSeparator = nullptr;

@@ -412,6 +412,7 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
 {
     if (RestructureInProgress)
         return;   // the case table is closed or being rebuilt
+    hideAllHints();
     if (TheMemo) {
         QTextCursor cursor = TheMemo->textCursor();
         cursor.setPosition(0);

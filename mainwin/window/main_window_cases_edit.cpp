@@ -41,7 +41,6 @@ void TMain::createCaseEditCommands()
 {
     Add1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     BindCommand(Add1, &TMain::Add1Click);
-    BindCommand(AddCase1, &TMain::Add1Click);
     BindCommand(AddCase2, &TMain::Add1Click);
     BindCommand(DeleteCases1, &TMain::Deletemultiple1Click);
     BindCommand(DeleteCases2, &TMain::Deletemultiple1Click);

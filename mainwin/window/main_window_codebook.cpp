@@ -5,11 +5,13 @@
 
 #include "exchange/exchange_services.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/image_view.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/codebook_storage.h"
 #include "store/coding/coding_marks.h"
+#include "store/coding/mark_layout.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
@@ -78,9 +80,11 @@ void TMain::ClearCodebookViews()
         Codebook->clear();
     if (CodeList)
         CodeList->clear();
-    if (CodeList2) {
-        CodeList2->Tree()->clear();
-        CodeList2->setText(QString());
+    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+        if (box) {
+            box->Tree()->clear();
+            box->setText(QString());
+        }
     }
     m_codeBoxStale = false;
     CodeColorList.clear();
@@ -96,6 +100,16 @@ void TMain::FillCodeViews()
     m_codeBoxStale = true;
     if (CodeList2 && CodeList2->isPopupVisible())
         FillCodeBox();
+    // The picture view's box keeps its code only while the codebook holds it.
+    if (MMEditDlg) {
+        TTreeCombo *box = MMEditDlg->CodeList3;
+        const QString code = CodeOfBoxText(box->text());
+        FillCodebookCombo(box, *Codebook);
+        bool held = false;
+        for (int i = 0; i < Codebook->count() && !held; ++i)
+            held = Codebook->item(i).isCode() && Codebook->item(i).text == code;
+        box->setText(held ? code : QString());
+    }
 }
 
 void TMain::FillCodeBox()

@@ -11,6 +11,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/code_change.h"
+#include "store/coding/coding_marks.h"
 #include "store/coding/codebook_edit.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/image_store.h"
@@ -32,6 +33,7 @@
 #include <QTime>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -103,6 +105,69 @@ void TMain::createCodeChangeCommands()
 
 // ---- The walk over every case ------------------------------------------------------------------------------
 
+QList<TMain::CodingField> TMain::codingFields() const
+{
+    QList<CodingField> fields;
+    const DbfTable &table = DM->Table1;
+    for (int i = 0; i < TextList->count(); ++i) {
+        const QString name = TextList->itemText(i);
+        const int index = table.fieldIndex(name);
+        // Memo fields hold no codings.
+        if (index < 0 || VarDataTypeOf(table.field(index)) != VarDataType::Blob)
+            continue;
+        fields.append({index, name, IsImageField(table, name)});
+    }
+    return fields;
+}
+
+int TMain::CountCodings(const QString &oldCodes)
+{
+    if (!DM || !DM->Table1.isOpen())
+        return 0;
+    const CodeChange change(oldCodes, QString());
+    // The shown document counts as it stands in the editor.
+    SaveModifications();
+    DbfTable &table = DM->Table1;
+    const QList<CodingField> fields = codingFields();
+    std::optional<ImageRows> pictures;
+    if (DM->SideDatabaseOpen())
+        pictures.emplace(DM->DB1, DM->MMTable);
+    const int record = table.recordNumber();
+    const bool filtered = table.isFiltered();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
+    const QScopedValueRollback<bool> scanning(ScanningCases, true);
+    DM->Table1DisableControls();
+    const auto restore = qScopeGuard([&] {
+        if (filtered)
+            (void)table.setFiltered(true);
+        if (record > 0)
+            (void)table.gotoRecord(record);
+        DM->Table1EnableControls();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    if (filtered)
+        (void)table.setFiltered(false);
+    int count = 0;
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        for (const CodingField &field : fields) {
+            if (field.picture) {
+                const QString reference = table.asString(field.index);
+                if (!pictures || reference.isEmpty() || !pictures->Locate(reference))
+                    continue;
+                QStringList lines = pictures->InfoLines();
+                count += ChangeCodesInAreaLines(change, lines);
+                continue;
+            }
+            QStringList names;
+            GetBookmarkNames(table.blob(field.index), names);
+            count += int(std::count_if(names.cbegin(), names.cend(),
+                                       [&change](const QString &name) { return change.matchesMark(name); }));
+        }
+    }
+    return count;
+}
+
 bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
 {
     if (!DM || !DM->Table1.isOpen())
@@ -120,21 +185,7 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     }
 
     DbfTable &table = DM->Table1;
-    struct DocumentField
-    {
-        int index = -1;
-        QString name;
-        bool picture = false;
-    };
-    QList<DocumentField> fields;
-    for (int i = 0; i < TextList->count(); ++i) {
-        const QString name = TextList->itemText(i);
-        const int index = table.fieldIndex(name);
-        // Memo fields hold no codings.
-        if (index < 0 || VarDataTypeOf(table.field(index)) != VarDataType::Blob)
-            continue;
-        fields.append({index, name, IsImageField(table, name)});
-    }
+    const QList<CodingField> fields = codingFields();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
@@ -195,7 +246,7 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 shown.restart();
             }
-            for (const DocumentField &field : std::as_const(fields)) {
+            for (const CodingField &field : std::as_const(fields)) {
                 if (field.picture) {
                     const QString reference = table.asString(field.index);
                     if (!pictures || reference.isEmpty() || !pictures->Locate(reference))
@@ -309,11 +360,32 @@ void TMain::EditCodeClick()
         const QString oldName = Codebook->item(index).text;
         const int modified = RunCodeDefinition(true, false);
         if (modified >= 0 && modified < Codebook->count() && Codebook->item(modified).text != oldName)
-            (void)FastChangeCodes(oldName, Codebook->item(modified).text);
+            renameCodings(modified, oldName);
     }
     RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
+}
+
+void TMain::renameCodings(int index, const QString &oldName)
+{
+    const QString newName = Codebook->item(index).text;
+    // As with Delete and Merge, the codebook takes the new name only when every coding took it.
+    if (!FastChangeCodes(oldName, newName)) {
+        CodebookItem item = Codebook->item(index);
+        item.text = oldName;
+        Codebook->setItem(index, item);
+        // The codings the walk renamed before it stopped go back to the name the codebook keeps.
+        if (FastChangeCodes(newName, oldName))
+            ShowInfo(tr("The code keeps its name %1.").arg(oldName));
+        else
+            ShowInfo(tr("The code keeps its name %1, but some codings are named %2 now: "
+                        "\"Retrieve Misplaced Codes...\" brings %2 into the codebook.")
+                         .arg(oldName, newName));
+    }
+    (void)SaveCode();
+    FillCodebookTree(CodeList, *Codebook);
+    SelectCodeListItem(index);
 }
 
 void TMain::DeleteCodeClick()
@@ -330,19 +402,21 @@ void TMain::DeleteCodeClick()
                                  : tr("the category ") + item.text.toUpper() + u' ' + tr("and its ")
                                        + QString::number(beneath) + tr(" item(s)");
     const bool codings = item.isCode() || beneath > 0;
+    QString codes = item.text;
+    if (!item.isCode()) {
+        QStringList names;
+        for (int i = index + 1; i <= last; ++i)
+            names.append(Codebook->item(i).text);
+        codes = CodeListArgument(names);
+    }
     if (codings) {
-        if (!AskYesNo(tr("Are you sure you want to delete ") + question))
+        // The question says how many codings go with the item.
+        if (!AskYesNo(tr("Are you sure you want to delete ") + question
+                      + tr(" (%n coding(s))?", nullptr, CountCodings(codes))))
             return;
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
         SavePosition();
-        QString codes = item.text;
-        if (!item.isCode()) {
-            QStringList names;
-            for (int i = index + 1; i <= last; ++i)
-                names.append(Codebook->item(i).text);
-            codes = CodeListArgument(names);
-        }
         // The codebook keeps the code while codings of it may still stand somewhere.
         if (!FastChangeCodes(codes, QString())) {
             RestorePosition();

@@ -9,6 +9,7 @@
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/image_view.h"
 #include "store/coding/mark_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
@@ -257,6 +258,8 @@ void TMain::CodeListItemSelectedChange(QTreeWidgetItem *item)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     CodeList2->setText(Codebook->item(index).text);
+    if (MMEditDlg)
+        MMEditDlg->CodeList3->setText(Codebook->item(index).text);
 }
 
 // ---- Keys and finding ------------------------------------------------------------------------------------
@@ -445,6 +448,8 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
         EditCategory(selected);
         return selected;
     }
+    const QString nameBefore =
+        modify && selected >= 0 && selected < Codebook->count() ? Codebook->item(selected).text : QString();
     ModifyMode = modify;
     SingleAdd = singleAdd;
     InitialShortcut = QChar();
@@ -459,7 +464,9 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
     dialog.Initialize();
     const int result = dialog.exec();
     const int index = dialog.resultIndex();
-    if (index >= 0) {
+    // A renamed code is written only once its codings carry the new name (EditCodeClick).
+    const bool renamed = modify && index >= 0 && index < Codebook->count() && Codebook->item(index).text != nameBefore;
+    if (index >= 0 && !renamed) {
         (void)SaveCode();
         FillCodebookTree(CodeList, *Codebook);
         SelectCodeListItem(index);

@@ -253,6 +253,7 @@ void TMain::createCodingCommands()
     for (QAction *action : {Deletebookmark1, Comment1, Resize1, Recodeto1})
         action->setVisible(IsCommandBound(action));
     connect(PopupCoding, &QMenu::aboutToShow, this, [this] {
+        hideAllHints();
         for (QAction *action : {Deletebookmark1, Comment1, Resize1, Recodeto1})
             action->setVisible(IsCommandBound(action));
     });
@@ -670,6 +671,14 @@ void TMain::HideCodeHint()
     }
     LastCodeIndex = -1;
     m_codeHintTicks = 0;
+}
+
+void TMain::hideAllHints()
+{
+    HideCodeHint();
+    if (HTMLHint1)
+        HTMLHint1->hideHint();
+    m_hintOwner = HintOwner::None;
 }
 
 QString TMain::MarginHintText(const QString &name) const

@@ -85,17 +85,7 @@ void TMain::EdMemoClick()
     // Like every other command on a coding: without the rights the comment can be read, not changed.
     const bool mayChange = HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings);
 
-    TCommentDlg dialog(this);
-    CommentDlg = &dialog;
-    MemoTypeDlg->CommentDlg = &dialog;
-    dialog.MemoLabels = [this] { return MemoTypeDlg->Labels(); };
-    dialog.EditMemoLabels = [this] { MemoTypeDlg->exec(); };
-    dialog.Memo1->setPlainText(MarkComment(oldName).replace(u"\r\n"_s, u"\n"_s));
-    dialog.SetMemoType(MarkMemoType(oldName));
-    dialog.SetReadOnly(!mayChange);
-    dialog.exec();
-    const QString comment = dialog.Memo1->toPlainText();
-    const int memoType = dialog.MemoType();
+    const auto [comment, memoType] = askComment(MarkComment(oldName), MarkMemoType(oldName), !mayChange);
     if (!mayChange || !CommentChanges(oldName, comment, memoType))
         return;
 
@@ -105,6 +95,20 @@ void TMain::EdMemoClick()
     SelectedMarkName = oldName;
     SetRefreshBookmarks();
     scheduleMemoUpdate();
+}
+
+std::pair<QString, int> TMain::askComment(const QString &comment, int memoType, bool readOnly)
+{
+    TCommentDlg dialog(this);
+    CommentDlg = &dialog;
+    MemoTypeDlg->CommentDlg = &dialog;
+    dialog.MemoLabels = [this] { return MemoTypeDlg->Labels(); };
+    dialog.EditMemoLabels = [this] { MemoTypeDlg->exec(); };
+    dialog.Memo1->setPlainText(QString(comment).replace(u"\r\n"_s, u"\n"_s));
+    dialog.SetMemoType(memoType);
+    dialog.SetReadOnly(readOnly);
+    dialog.exec();
+    return {dialog.Memo1->toPlainText(), dialog.MemoType()};
 }
 
 void TMain::AdjustCodeView(QAction *item)

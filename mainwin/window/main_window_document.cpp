@@ -10,6 +10,7 @@
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 #include "store/message_boxes.h"
+#include "store/program_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,9 @@ DbfTable *openCaseTable()
 {
     return DM && DM->Table1.isOpen() ? &DM->Table1 : nullptr;
 }
+
+// How long typing or coding must pause before the open document is posted to the working files.
+constexpr int kIdlePostMilliseconds = 3000;
 
 enum class DocumentKind { None, Document, Image, Memo };
 
@@ -48,6 +53,38 @@ DocumentKind kindOf(const DbfTable *table, const QString &name)
 }
 
 } // namespace
+
+void TMain::createDocumentPosting()
+{
+    m_documentPostTimer = new QTimer(this);
+    m_documentPostTimer->setObjectName(u"DocumentPostTimer"_s);
+    m_documentPostTimer->setSingleShot(true);
+    m_documentPostTimer->setInterval(kIdlePostMilliseconds);
+    connect(m_documentPostTimer, &QTimer::timeout, this, [this] {
+        try {
+            postDocumentWhenIdle();
+        } catch (const std::exception &e) {
+            ReportUnexpected(u"DocumentPostTimer"_s, &e);
+        }
+    });
+    connect(TheMemo, &QTextEdit::textChanged, m_documentPostTimer, qOverload<>(&QTimer::start));
+}
+
+void TMain::postDocumentWhenIdle()
+{
+    if (!TheMemo || !TheMemo->document()->isModified())
+        return;
+    // Never in the middle of other work: a command, a walk over the cases, a save or an open. The post
+    // waits for the next pause.
+    const DbfTable *table = openCaseTable();
+    const bool busy = m_commandDepth > 0 || SaveInProgress || BulkScanActive || CaseListBuilding || ProjectOpening
+                      || FastBrowsingMode || (table && table->state() != DbfTable::State::Browse);
+    if (busy) {
+        m_documentPostTimer->start();
+        return;
+    }
+    SaveModifications();
+}
 
 void TMain::FillDocumentList(const QString &name)
 {

@@ -6,6 +6,7 @@
 #include "exchange/forms/import_dialogs.h"
 #include "mainwin/drop_decisions.h"
 #include "platform/widgets/splitter_wnd.h"
+#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -168,6 +169,27 @@ void markImported(TnrDBWPRichText *view)
     view->document()->setModified(true);
 }
 
+// Whether a single file dropped on the document or the picture goes on: refusals are said, and a
+// replacement is asked with question.
+bool singleDropGoesOn(SingleDropStep step, const QString &question)
+{
+    switch (step) {
+    case SingleDropStep::Refused:
+        return false;
+    case SingleDropStep::TooMany:
+        ShowInfo(TMain::tr("Cannot drop more than one document"));
+        return false;
+    case SingleDropStep::UnknownKind:
+        ShowInfo(TMain::tr("Unknown file extension"));
+        return false;
+    case SingleDropStep::Ask:
+        return AskYesNo(question);
+    case SingleDropStep::Replace:
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
@@ -204,23 +226,10 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         return;
     }
     case DropTarget::Document: {
-        SingleDropView view{DocumentEditable(), !TheMemo->document()->isEmpty()};
-        switch (DecideDocumentDrop(files, view)) {
-        case SingleDropStep::Refused:
+        const SingleDropView view{DocumentEditable(), !TheMemo->document()->isEmpty()};
+        if (!singleDropGoesOn(DecideDocumentDrop(files, view),
+                              tr("Do you want to replace the existing document in ") + CurrentDocVar + u'?'))
             return;
-        case SingleDropStep::TooMany:
-            ShowInfo(tr("Cannot drop more than one document"));
-            return;
-        case SingleDropStep::UnknownKind:
-            ShowInfo(tr("Unknown file extension"));
-            return;
-        case SingleDropStep::Ask:
-            if (!AskYesNo(tr("Do you want to replace the existing document in ") + CurrentDocVar + u'?'))
-                return;
-            break;
-        case SingleDropStep::Replace:
-            break;
-        }
         const QString file = files.constFirst();
         // Read off screen into the document view; a file that gave no text leaves the shown document as it is.
         if (!importIntoDocumentView(file))
@@ -228,10 +237,13 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         SaveModifications();
         return;
     }
-    case DropTarget::Image:
-        // Pictures are stored with the image view, which comes with the picture store; until then a
-        // picture dropped there changes nothing.
+    case DropTarget::Image: {
+        const SingleDropView view{PictureEditable(), MMEditDlg && !MMEditDlg->Buffer().isNull()};
+        if (!singleDropGoesOn(DecideImageDrop(files, view), tr("Do you want to replace the existing image?")))
+            return;
+        ReplaceCasePictureWithFile(files.constFirst());
         return;
+    }
     }
 }
 

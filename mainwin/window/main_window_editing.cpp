@@ -17,7 +17,9 @@
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/project/hyperlink_store.h"
 #include "store/project/rights.h"
+#include "store/random_id.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -160,16 +164,21 @@ void TMain::createEditingCommands()
         action->setObjectName(name);
         return action;
     };
+    Undo1 = makeAction(u"Undo1"_s, tr("Undo"));
+    Redo1 = makeAction(u"Redo1"_s, tr("Redo"));
     Cut1 = makeAction(u"Cut1"_s, tr("Cut"));
     Copy1 = makeAction(u"Copy1"_s, tr("Copy"));
     Paste1 = makeAction(u"Paste1"_s, tr("Paste"));
     // The keys are the editor's (TheMemoKeyDown); the items only show them.
     const std::pair<QAction *, QKeySequence> keys[] = {
+        {Undo1, QKeySequence(Qt::CTRL | Qt::Key_Z)}, {Redo1, QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {Cut1, QKeySequence::Cut}, {Copy1, QKeySequence::Copy}, {Paste1, QKeySequence::Paste}};
     for (const auto &[action, key] : keys) {
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
+    BindCommand(Undo1, [this] { UndoCmdClick(false); });
+    BindCommand(Redo1, [this] { UndoCmdClick(true); });
     BindCommand(Cut1, &TMain::CutCmdClick);
     BindCommand(Copy1, &TMain::CopyCmdClick);
     BindCommand(Paste1, &TMain::PasteCmdClick);
@@ -189,6 +198,8 @@ void TMain::createEditingCommands()
     });
 
     QAction *first = EditMenu->actions().value(0);
+    EditMenu->insertActions(first, {Undo1, Redo1});
+    EditMenu->insertSeparator(first);
     EditMenu->insertActions(first, {Cut1, Copy1, Paste1});
     EditMenu->insertSeparator(first);
     EditMenu->insertMenu(first, Format1);
@@ -237,6 +248,8 @@ void TMain::createEditingCommands()
     TheMemo->installEventFilter(events);
     TheMemo->viewport()->installEventFilter(events);
     connect(TheMemo, &TnrDBWPRichText::mimeDataInserted, this, [this] {
+        if (m_pasting)
+            return;
         try {
             RecoverPastedLinks();
         } catch (const std::exception &e) {
@@ -269,6 +282,9 @@ void TMain::applyEditItems(bool popup)
 
     const MemoPopupState state = DecideMemoPopup(input);
     const EditMenuState items = popup ? state.items : DecideEditMenu(input);
+    const bool mayEdit = DocumentMayChangeNow();
+    Undo1->setEnabled(mayEdit && TheMemo->document()->isUndoAvailable());
+    Redo1->setEnabled(mayEdit && TheMemo->document()->isRedoAvailable());
     Cut1->setEnabled(items.cut);
     Copy1->setEnabled(items.copy);
     Paste1->setEnabled(items.paste);
@@ -309,7 +325,26 @@ void TMain::CutCmdClick()
     const int length = cursor.selectionEnd() - cursor.selectionStart();
     ++ModificationCounter;
     IndexUpdateCount += length / 10;
+    // The codings the cut takes whole are moved by the next paste, not copied: they keep their ids there.
+    m_cutCodingIds.clear();
+    for (const TextMark &mark : TheMemo->Bookmarks()) {
+        if (mark.startPos >= cursor.selectionStart() && mark.endPos < cursor.selectionEnd())
+            m_cutCodingIds.insert(CodingIdOfMark(mark.name));
+    }
     DeleteSelectionWithMarks(true);
+    RefreshMarks(this, true);
+}
+
+void TMain::UndoCmdClick(bool redo)
+{
+    QTextDocument *document = TheMemo->document();
+    if (!(redo ? document->isRedoAvailable() : document->isUndoAvailable()) || !DocumentMayChangeNow())
+        return;
+    ++ModificationCounter;
+    if (redo)
+        TheMemo->redo();
+    else
+        TheMemo->undo();
     RefreshMarks(this, true);
 }
 
@@ -334,8 +369,47 @@ void TMain::PasteCmdClick()
     ++IndexUpdateCount;
     // Pasted over a selection: the selection goes first the way a cut takes it.
     DeleteSelectionWithMarks(false);
-    TheMemo->paste();
+    const int from = TheMemo->textCursor().selectionStart();
+    {
+        const QScopedValueRollback<bool> pasting(m_pasting, true);
+        TheMemo->paste();
+    }
+    renewPastedCodings(from, TheMemo->textCursor().selectionEnd());
+    RefreshBookmarks = true;
     RefreshMarks(this, true);
+}
+
+void TMain::renewPastedCodings(int from, int to)
+{
+    if (to <= from)
+        return;
+    QTextDocument *document = TheMemo->document();
+    const QString caseId = DM ? DM->CurrentCaseId() : QString();
+    const QList<TextMark> marks = ListMarks(document, MarkKind::Bookmark);
+    QSet<QString> idsOutside;   // the ids of the codings the document held before the paste
+    for (const TextMark &mark : marks) {
+        if (mark.startPos < from || mark.startPos >= to)
+            idsOutside.insert(CodingIdOfMark(mark.name));
+    }
+    QTextCursor step(document);
+    step.joinPreviousEditBlock();
+    for (const TextMark &mark : marks) {
+        if (mark.startPos < from || mark.startPos >= to || !IsCodeListCodingName(mark.name))
+            continue;
+        // A coding that the last cut took away comes back as itself, once.
+        const QString id = CodingIdOfMark(mark.name);
+        if (!id.isEmpty() && !idsOutside.contains(id) && m_cutCodingIds.remove(id)) {
+            idsOutside.insert(id);
+            continue;
+        }
+        const QString renewed = WithNewCodingId(mark.name, NewRandomId());
+        if (renewed == mark.name || !RenameMarkAt(document, mark.startPos, renewed))
+            continue;
+        const QString context = DM ? DM->GetLink(CodingIdOfMark(mark.name)) : QString();
+        if (!context.isEmpty() && !caseId.isEmpty())
+            (void)DM->AppendLink(caseId, CodingIdOfMark(renewed), context);
+    }
+    step.endEditBlock();
 }
 
 void TMain::RecoverPastedLinks()
@@ -377,6 +451,12 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_P && modifiers == Qt::ControlModifier) {
         RunCommand(FixParagraph1, [this] { FixParagraphClick(false); });
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        QAction *item = event->matches(QKeySequence::Undo) ? Undo1 : Redo1;
+        RunCommand(item, [this, item] { UndoCmdClick(item == Redo1); });
         return true;
     }
     if (event->matches(QKeySequence::Cut)) {

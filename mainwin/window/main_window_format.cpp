@@ -3,11 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
-#include "mainwin/forms/border_format_dialog.h"
-#include "mainwin/forms/bullets_dialog.h"
 #include "mainwin/forms/font_format_dialog.h"
-#include "mainwin/forms/paragraph_format_dialog.h"
-#include "mainwin/forms/tab_stops_dialog.h"
+#include "mainwin/forms/format_requests.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/paragraph_formats.h"
 #include "store/project/project_state.h"
@@ -17,19 +14,8 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextList>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The paragraph the selection starts in: the dialogs show its format.
-QTextBlock FirstSelectedBlock(const QTextCursor &cursor)
-{
-    return cursor.document() ? cursor.document()->findBlock(cursor.selectionStart()) : QTextBlock();
-}
-
-} // namespace
 
 void TMain::createFormatCommands()
 {
@@ -104,57 +90,33 @@ void TMain::FontEditClick()
 
 void TMain::Paragraph1Click()
 {
-    if (!FormatAllowed())
-        return;
-    const QPointer<QTextDocument> document = TheMemo->document();
-    ParagraphFormatDialog dialog(this);
-    dialog.setFormat(FirstSelectedBlock(TheMemo->textCursor()).blockFormat());
-    if (dialog.exec() != QDialog::Accepted || !FormatAllowed() || TheMemo->document() != document)
-        return;
-    const QTextBlockFormat changes = dialog.changes();
-    if (changes.properties().isEmpty())
-        return;
-    applyDocumentFormat([&changes](QTextCursor &selection) { ApplyParagraphFormat(selection, changes); });
+    askDocumentFormat(AskParagraphFormat);
 }
 
 void TMain::Border1Click()
 {
-    if (!FormatAllowed())
-        return;
-    const QPointer<QTextDocument> document = TheMemo->document();
-    BorderFormatDialog dialog(this);
-    dialog.setBorder(BlockBorder(FirstSelectedBlock(TheMemo->textCursor()).blockFormat()));
-    if (dialog.exec() != QDialog::Accepted || !FormatAllowed() || TheMemo->document() != document)
-        return;
-    const ParagraphBorder border = dialog.border();
-    applyDocumentFormat([&border](QTextCursor &selection) { ApplyParagraphBorder(selection, border); });
+    askDocumentFormat(AskBorderFormat);
 }
 
 void TMain::Tabsetting1Click()
 {
-    if (!FormatAllowed())
-        return;
-    const QPointer<QTextDocument> document = TheMemo->document();
-    TabStopsDialog dialog(this);
-    dialog.setStops(BlockTabStops(FirstSelectedBlock(TheMemo->textCursor()).blockFormat()));
-    if (dialog.exec() != QDialog::Accepted || !FormatAllowed() || TheMemo->document() != document)
-        return;
-    const QList<TabStop> stops = dialog.stops();
-    applyDocumentFormat([&stops](QTextCursor &selection) { ApplyTabStops(selection, stops); });
+    askDocumentFormat(AskTabStops);
 }
 
 void TMain::Bullets1Click()
 {
+    askDocumentFormat(AskBullets);
+}
+
+void TMain::askDocumentFormat(
+    const std::function<std::optional<std::function<void(QTextCursor &)>>(QWidget *, const QTextCursor &)> &ask)
+{
     if (!FormatAllowed())
         return;
     const QPointer<QTextDocument> document = TheMemo->document();
-    BulletsDialog dialog(this);
-    const QTextBlock first = FirstSelectedBlock(TheMemo->textCursor());
-    if (const QTextList *list = first.textList())
-        dialog.setStyle(list->format().style(), list->format().indent());
-    if (dialog.exec() != QDialog::Accepted || !FormatAllowed() || TheMemo->document() != document)
+    const std::optional<FormatChange> change = ask(this, TheMemo->textCursor());
+    // The dialog's time may have changed the document shown or its rights.
+    if (!change || !FormatAllowed() || TheMemo->document() != document)
         return;
-    const std::optional<QTextListFormat::Style> style = dialog.style();
-    const int level = dialog.level();
-    applyDocumentFormat([&style, level](QTextCursor &selection) { ApplyListStyle(selection, style, level); });
+    applyDocumentFormat(*change);
 }

@@ -5,7 +5,9 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/coding_edit_dialogs.h"
 #include "mainwin/forms/frame_nudge_dialog.h"
 #include "mainwin/forms/highlight_dialog.h"
 #include "mainwin/forms/image_view.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/image_zoom.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
+#include "store/coding/comment_marks.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
@@ -31,15 +34,22 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
+#include <QSet>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +73,16 @@ void TMain::createImageCommands()
     BindCommand(ImageCodeBtn1, &TMain::ImageCodeBtnClick);
     connect(view->CodeBtn, &QToolButton::clicked, ImageCodeBtn1, &QAction::trigger);
     view->CodeBtn->show();
+    ImageCodePlusBtn1 = new QAction(tr("New code and apply"), this);
+    ImageCodePlusBtn1->setObjectName(u"ImageCodePlusBtn1"_s);
+    BindCommand(ImageCodePlusBtn1, &TMain::ImageCodePlusBtnClick);
+    connect(view->CodePlusBtn, &QToolButton::clicked, ImageCodePlusBtn1, &QAction::trigger);
+    view->CodePlusBtn->show();
+    ImageRemoveCodeBtn1 = new QAction(tr("Remove codes"), this);
+    ImageRemoveCodeBtn1->setObjectName(u"ImageRemoveCodeBtn1"_s);
+    BindCommand(ImageRemoveCodeBtn1, &TMain::ImageRemoveCodeBtnClick);
+    connect(view->RemoveCodeBtn, &QToolButton::clicked, ImageRemoveCodeBtn1, &QAction::trigger);
+    view->RemoveCodeBtn->show();
     view->ThePicture->setAcceptDrops(true);
     view->ThePicture->OnDragOver = [this](const QDropEvent *event) { return ThePictureDragOver(event); };
     view->ThePicture->OnDragDrop = [this](const QDropEvent *event) { ThePictureDragDrop(event); };
@@ -92,13 +112,13 @@ void TMain::createImageCommands()
     ImagePopupCoding->addSeparator();
     ImageLeavemenu = addMenuAction(ImagePopupCoding, u"ImageLeavemenu"_s, tr("Leave menu"));
     BindCommand(ImageDeletebookmark, &TMain::ImageDeletebookmarkClick);
+    BindCommand(ImageComment, &TMain::ImageCommentClick);
     BindCommand(ImageResize, &TMain::ImageResizeClick);
+    BindCommand(ImageRecodeto, &TMain::ImageRecodetoClick);
     BindCommand(Bycode3, &TMain::Bycode3Click);
     BindCommand(Bycoder2, &TMain::Bycoder2Click);
     BindCommand(ImageLeavemenu, [] {});
-    // Comment, recode and "Remove codes" come with their dialogs.
-    for (QAction *item : {ImageDeletebookmark, ImageComment, ImageResize, ImageRecodeto})
-        item->setVisible(IsCommandBound(item));
+    view->EditMarkComment = [this] { ImageComment->trigger(); };
     view->PopupCoding = [this](QPoint globalPoint) {
         Bycode3->setChecked(!ColorByCoder);
         Bycoder2->setChecked(ColorByCoder);
@@ -124,6 +144,8 @@ void TMain::createImageCommands()
     bind(view->BtnResize, &TMain::BtnResizeClick);
     view->BtnRotate->setVisible(true);
 
+    Edit2 = addMenuAction(ImageMenu, u"Edit2"_s, tr("Edit"));
+    BindCommand(Edit2, &TMain::Edit2Click);
     ImageFile1 = new QMenu(tr("File"), this);
     ImageFile1->setObjectName(u"ImageFile1"_s);
     ImageMenu->addMenu(ImageFile1);
@@ -142,6 +164,7 @@ void TMain::createImageCommands()
         const bool editable = PictureEditable();
         const bool shown = editable && !MMEditDlg->Buffer().isNull();
         Load1->setEnabled(editable);
+        Edit2->setEnabled(!ImagePanel->isHidden() && !MMEditDlg->Buffer().isNull());
         for (QAction *item : {ImageRotateLeft1, ImageRotateRight1, ImageRotate1801, Scalle1})
             item->setEnabled(shown);
     });
@@ -267,6 +290,94 @@ void TMain::ImageDeletebookmarkClick()
     view->DrawFrame();
 }
 
+void TMain::ImageCommentClick()
+{
+    TMMEditDlg *view = MMEditDlg;
+    const QString mark = view->SelectedName;
+    const int line = AreaLineOfMark(view->Memo1, mark);
+    if (mark.isEmpty() || line < 0)
+        return;
+    // Without the rights to change codings the comment is shown, not changed.
+    const bool mayChange = MayCodePicture();
+    const auto [comment, memoType] = askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
+    if (!mayChange || !CommentChanges(mark, comment, memoType))
+        return;
+    const QString commented = CommentedAreaMark(mark, memoType, comment);
+    QStringList lines = view->Memo1;
+    lines[line].replace(mark, commented);
+    if (!writeImageInfo(lines, 1))
+        return;
+    view->SelectedName = commented;
+    view->NeedsRender = true;
+    view->DrawFrame();
+}
+
+void TMain::ImageRecodetoClick()
+{
+    TMMEditDlg *view = MMEditDlg;
+    const QString mark = view->SelectedName;
+    const int line = AreaLineOfMark(view->Memo1, mark);
+    if (mark.isEmpty() || line < 0 || !MayCodePicture() || !Codebook)
+        return;
+    const QString code = mark.left(mark.indexOf(u':'));
+    const QString target = chooseRecodeTarget(code);
+    if (target.isEmpty() || target == code)
+        return;
+    QStringList lines = view->Memo1;
+    lines[line] = RecodeAreaLine(lines.at(line), code, target);
+    if (lines == view->Memo1 || !writeImageInfo(lines, 1))
+        return;
+    // Day, coder, coding id, memo type and comment stay with the area.
+    view->SelectedName = AreaMarkOf(lines.at(line));
+    view->NeedsRender = true;
+    view->DrawFrame();
+}
+
+void TMain::ImageCodePlusBtnClick()
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (!Codebook || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame) || !MayAddCodeFromTree())
+        return;
+    const int index = RunCodeDefinition(false, true);
+    if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
+        return;
+    CodebookChanged = true;
+    view->CodeList3->setText(Codebook->item(index).text);
+    AddCodeImage(Codebook->item(index).text);
+}
+
+void TMain::ImageRemoveCodeBtnClick()
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (!MayCodePicture() || view->Marks.isEmpty())
+        return;
+    QSet<QString> visible;
+    QStringList names;
+    for (const MMLocationSet &shown : std::as_const(view->Marks)) {
+        visible.insert(shown.name);
+        names.append(shown.name);
+    }
+    const QList<CodeCodingCount> counts = CountCodingsPerCode(names);
+    if (counts.isEmpty())
+        return;
+    TDelCodeDlg dialog(this);
+    dialog.Fill(counts, std::exchange(CtrlHeld, false) || view->CtrlHeld());
+    view->SetCtrlHeld(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList checked = dialog.CheckedCodes();
+    const QSet<QString> codes(checked.cbegin(), checked.cend());
+    QStringList lines = view->Memo1;
+    // Only the areas the coder sees go: another coder's codings the coder may not see stay.
+    const int removed = RemoveAreaCodes(lines, codes, [&visible](const QString &name) { return visible.contains(name); });
+    if (removed == 0 || !writeImageInfo(lines, removed))
+        return;
+    view->SelectedIndex = -1;
+    view->SelectedName.clear();
+    view->NeedsRender = true;
+    view->DrawFrame();
+}
+
 void TMain::ImageResizeClick()
 {
     TMMEditDlg *view = MMEditDlg;
@@ -359,6 +470,29 @@ bool TMain::replaceCasePicture(const StoredPicture &picture)
     return true;
 }
 
+void TMain::Edit2Click()
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (ImagePanel->isHidden() || view->Buffer().isNull())
+        return;
+    QDialog window(this);
+    window.setObjectName(u"ImageEditWindow"_s);
+    window.setWindowTitle(CurrentDocVar);
+    if (const QScreen *screen = this->screen())
+        window.resize(screen->availableGeometry().size() * 0.8);
+    auto *body = new QWidget(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(body);
+    view->Attach(body, palette().color(QPalette::Window));
+    // However the window closes, the view goes back to the image panel with the case's picture.
+    const auto back = qScopeGuard([this, view] {
+        view->Attach(ImagePanel, palette().color(QPalette::Window));
+        view->LoadMMFile(CurrentImageReference(), true);
+    });
+    window.exec();
+}
+
 void TMain::LoadButtonClick()
 {
     if (!PictureEditable())
@@ -368,6 +502,11 @@ void TMain::LoadButtonClick()
     QString file;
     if (!PromptOpenFile(tr("Open"), QString(), pictureFilter(), file) || file.isEmpty())
         return;
+    ReplaceCasePictureWithFile(file);
+}
+
+void TMain::ReplaceCasePictureWithFile(const QString &file)
+{
     StoredPicture picture;
     if (!EncodePictureFile(file, &picture)) {
         ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));

@@ -187,9 +187,9 @@ void TMain::applyDecision(const ViewDecision &d)
     Save1->setEnabled(d.saveEnabled);
 
     // Case commands by rights
-    for (QAction *action : {Add1, AddCase1, DeleteCases1, AppendDocuments1, AddCase2, DeleteCases2, AppendDocuments2})
+    for (QAction *action : {Add1, DeleteCases1, AppendDocuments1, AddCase2, DeleteCases2, AppendDocuments2})
         applyCommandVisibility(action, d.caseCommandsVisible);
-    CaseCommandsSeparator->setVisible(Add1->isVisible() || AddCase1->isVisible() || DeleteCases1->isVisible()
+    CaseCommandsSeparator->setVisible(Add1->isVisible() || DeleteCases1->isVisible()
                                       || AppendDocuments1->isVisible());
     PopupCommandsSeparator->setVisible(AddCase2->isVisible() || DeleteCases2->isVisible()
                                        || AppendDocuments2->isVisible());
@@ -480,7 +480,7 @@ std::pair<int, int> TMain::PaneShares() const
 void TMain::ReadWindowSizes()
 {
     const QString options = u"OPTIONS"_s;
-    const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), 100, kCodePanelMinimum);
+    const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), kCodePanelDefault, kCodePanelMinimum);
     const int leftPanel = StoredLeftPanelWidth(ReadAppSetting(options, u"Left panel"_s));
 
     syncLeftColumnHeight();

@@ -149,6 +149,7 @@ void TMain::createLaunchCommands()
 
     // Help
     Help2 = addMenuAction(Help1, u"Help2"_s, tr("Contents"));
+    Help2->setVisible(false);   // no help file is built
     Help1->addSeparator();
     HomePage1 = addMenuAction(Help1, u"HomePage1"_s, tr("Tessera Home Page"));
     MakerHomePage1 = addMenuAction(Help1, u"MakerHomePage1"_s, tr("Norvane Research Home Page"));
@@ -228,7 +229,7 @@ void TMain::RecordMenuClick()
 
 void TMain::RecordPopupMenuPopup()
 {
-    AddCase2->setVisible(AddCase1->isVisible());
+    AddCase2->setVisible(Add1->isVisible());
     DeleteCases2->setVisible(DeleteCases1->isVisible());
     AppendDocuments2->setVisible(AppendDocuments1->isVisible());
     PopupCommandsSeparator->setVisible(
@@ -292,6 +293,11 @@ void TMain::AnalyzeMenuClick()
 void TMain::Help1Click()
 {
     SaveModifications();
+    // Only what is built shows: there is no help file ("Contents") and no update check here.
+    for (QAction *item : Help1->actions()) {
+        if (!item->isSeparator())
+            item->setVisible(IsCommandBound(item));
+    }
 }
 
 void TMain::Merge1Click()
@@ -305,6 +311,10 @@ void TMain::CodebarpopupPopup()
 {
     SaveModifications();
     ViewCodeBar2->setChecked(Viewcodebar1->isChecked());
+    if (ViewToolBar2 && ViewRuler2) {
+        ViewToolBar2->setChecked(ViewToolBar1->isChecked());
+        ViewRuler2->setChecked(ViewRuler1->isChecked());
+    }
 }
 
 void TMain::Notepad1Click()

@@ -104,6 +104,9 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     const QScopedValueRollback<bool> saving(SaveInProgress, true);
     setEnabled(false);
     const int record = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : -1;
+    // The settings are written below with the table closed: the case shown is remembered now.
+    if (record > 0)
+        m_session.lastRecord = record;
     const int caret = TheMemo ? TheMemo->textCursor().position() : 0;
     const QString documentVariable = CurrentDocVar;
     const QString previousProjectFile = ProjectFile;
@@ -148,7 +151,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
             StatusPanel2->clear();
         markSupUnmodified();
         AddToRecentFiles(target);
-        setWindowTitle(tr("Tessera Lite - ") + QFileInfo(target).fileName());
+        ShowProjectTitle(QFileInfo(target).fileName());
     } else {
         // The project stays what it was: its settings name the package it came from again.
         ProjectFile = previousProjectFile;

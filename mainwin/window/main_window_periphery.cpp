@@ -127,13 +127,27 @@ void TMain::UpgradeProject()
         const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
         result = UpgradeCaseIds(DM->Table1, &DM->DB1, &DM->LinkTable);
     }
-    if (result.ok)
+    if (result.cases > 0)
         ProjectModified = true;
     CaseListStale = true;
     LoadRecordList(DM->Table1.recordNumber());
     ReadRecord(true, 0, false);
-    if (!result.ok)
+    if (result.ok)
+        return;
+    if (result.cases == 0) {
         ShowInfo(tr("The case ids could not be renewed; the project is unchanged: %1").arg(result.error));
+    } else if (result.linksMatch) {
+        ShowInfo(tr("The case ids could not all be renewed: %1\r\n%2 cases could not get their old id back and keep a "
+                    "new one; their links moved with them.")
+                     .arg(result.error)
+                     .arg(result.cases));
+    } else {
+        ShowInfo(tr("The case ids could not all be renewed: %1\r\n%2 cases could not get their old id back and keep a "
+                    "new one; their links could not follow them: %3")
+                     .arg(result.error)
+                     .arg(result.cases)
+                     .arg(result.linkError));
+    }
 }
 
 // ---- Backup and restore ----

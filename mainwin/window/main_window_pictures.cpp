@@ -4,13 +4,16 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "casevars/case_commands.h"
 #include "mainwin/forms/image_view.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/message_boxes.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,25 @@ void TMain::createPictureCommands()
 
     if (DM)
         connect(DM, &TDM::PackPicturesRequested, this, &TMain::PackMMTable);
+
+    // "Add new case" stores the pictures chosen for the new case's image variables in the picture table.
+    const QPointer<TMain> window(this);
+    StoreNewCasePicture = [window](const QString &file, QString *error) -> QString {
+        ImageRows *store = window && window->MMEditDlg ? window->MMEditDlg->Store() : nullptr;
+        if (!store) {
+            *error = tr("The pictures of this project cannot be stored.");
+            return QString();
+        }
+        StoredPicture picture;
+        if (!EncodePictureFile(file, &picture, error)) {
+            if (error->isEmpty())
+                *error = tr("%1 cannot be imported!").arg(QFileInfo(file).fileName());
+            return QString();
+        }
+        QString reference;
+        return store->AppendPicture(picture, &reference, error) ? reference : QString();
+    };
+    connect(this, &QObject::destroyed, [] { StoreNewCasePicture = nullptr; });
 }
 
 QString TMain::CurrentImageReference() const

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,8 +59,27 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
+void TMain::ShowProjectTitle(const QString &package)
+{
+    // "*" stands at [*] while the project holds unsaved changes.
+    setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
+    showUnsavedChanges();
+}
+
+void TMain::showUnsavedChanges()
+{
+    setWindowModified(!DataFile.isEmpty()
+                      && (ProjectModified || (TheMemo && TheMemo->document()->isModified())));
+}
+
 void TMain::createProjectCommands()
 {
+    // Changes are set in many places: the title looks at them a few times a second.
+    auto *unsaved = new QTimer(this);
+    unsaved->setObjectName(u"UnsavedChangesTimer"_s);
+    unsaved->setInterval(250);
+    connect(unsaved, &QTimer::timeout, this, &TMain::showUnsavedChanges);
+    unsaved->start();
     Open1 = new QAction(tr("&Open..."), this);
     Open1->setObjectName(u"Open1"_s);
     Open1->setShortcut(QKeySequence::Open);
@@ -227,8 +247,8 @@ TMain::CloseOutcome TMain::AskSaveChanges()
     const bool supModified = ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
     CloseOutcome outcome = CloseOutcome::Closed;
     if (ProjectModified || supModified) {
-        const int answer = ShowCustomMessage(
-            tr("Do you want to save changes to %1?").arg(QFileInfo(ProjectFile).fileName()), QString(), true);
+        // No discards the work, so the question has Cancel: Escape and closing the box keep the project open.
+        const int answer = AskYesNoCancel(tr("Do you want to save changes to %1?").arg(QFileInfo(ProjectFile).fileName()));
         if (answer == mrYes) {
             if (!Save1Click(this))
                 outcome = ProjectModified ? CloseOutcome::SaveFailed : CloseOutcome::Cancelled;
@@ -290,6 +310,12 @@ void TMain::clearProjectViews()
     if (TextList)
         TextList->clear();
     setWindowTitle(tr("Tessera Lite "));
+    setWindowModified(false);
+    // The status bar tells nothing of a closed project.
+    for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
+        if (panel)
+            panel->clear();
+    }
     ResetView(this);
 }
 
@@ -438,13 +464,11 @@ bool TMain::openProjectSteps(const QString &path)
     OpenStep = 920;
     LoadCodebookViews();
 
-    setWindowTitle(tr("Tessera Lite - ") + QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
+    ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;
     SetActivePane(1);
     OpenStep = 923;
     ClearMargin();
-    if (m_session.showDescription && !m_session.fileDescription.isEmpty())
-        ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
     ProjectLoading = false;
     ReadRecord(false, 0, false);
 
@@ -470,6 +494,9 @@ bool TMain::openProjectSteps(const QString &path)
     ProjectModified = false;
     RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
+    // The description is read over the whole project window, its menus and codings in place.
+    if (m_session.showDescription && !m_session.fileDescription.isEmpty())
+        ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
     if (opened.converted)
         ProjectConverted(opened.conversionProblems);
     if (m_packageReadOnly && StatusPanel2)

@@ -8,6 +8,7 @@
 #include "mainwin/forms/code_selection_dialog.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/forms/layout_widgets.h"
 #include "store/coding/image_store.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/rights.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -142,18 +144,11 @@ void TMain::Recodeto1Click()
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codebook)
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
-    int source = -1;
-    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
-        if (Codebook->item(i).text == mark.CodeName)
-            source = i;
-    }
-    TSelectTreeForm form(Codebook, this);
-    form.ReadTree(source, false);
-    form.SelectItemText(mark.CodeName);
-    if (form.exec() != QDialog::Accepted || form.SelectedText().isEmpty())
+    const QString target = chooseRecodeTarget(mark.CodeName);
+    if (target.isEmpty())
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
-    const QString newName = QString(RecodedMarkName(mark.Name, form.SelectedText())).remove(u'{');
+    const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
     ReplaceCodeName(TheMemo, mark.Name, newName);
     TheMemo->document()->setModified(true);
     TheMemo->SelectBookmark(newName);
@@ -162,6 +157,21 @@ void TMain::Recodeto1Click()
         Image1->setHoveredName(newName);
     RefreshBookmarks = true;
     RefreshMarks(this, true);
+}
+
+QString TMain::chooseRecodeTarget(const QString &code)
+{
+    int source = -1;
+    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
+        if (Codebook->item(i).text == code)
+            source = i;
+    }
+    TSelectTreeForm form(Codebook, this);
+    form.ReadTree(source, false);
+    form.SelectItemText(code);
+    if (form.exec() != QDialog::Accepted)
+        return QString();
+    return form.SelectedText();
 }
 
 bool TMain::MayAddCodeFromTree() const
@@ -177,6 +187,23 @@ int TMain::AddCodeFromTree(int selected)
     if (selected >= 0 && selected < Codebook->count())
         SelectCodeListItem(selected);
     return RunCodeDefinition(false, true);
+}
+
+int TMain::boxTopBesideText(SelectionSpan span, int boxHeight) const
+{
+    // Above the text with room for the box's title bar; below it where the screen has no room above.
+    constexpr int titleBar = 40;
+    QTextCursor at(TheMemo->document());
+    at.setPosition(span.start);
+    const int textTop = TheMemo->viewport()->mapToGlobal(TheMemo->cursorRect(at).topLeft()).y();
+    at.setPosition(span.start + span.length);
+    const int textBottom = TheMemo->viewport()->mapToGlobal(TheMemo->cursorRect(at).bottomLeft()).y();
+    const QScreen *screen = TheMemo->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    int top = textTop - boxHeight - titleBar;
+    if (top < area.top())
+        top = textBottom + titleBar;
+    return std::clamp(top, area.top(), std::max(area.top(), area.bottom() - boxHeight - titleBar));
 }
 
 void TMain::Resize1Click()
@@ -197,9 +224,8 @@ void TMain::Resize1Click()
 
     TResizeDlg dialog(TheMemo, this);
     dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
-    const int top = TheMemo->mapToGlobal(QPoint(0, 0)).y() + mark.StartY
-                    - int(std::lround(dialog.sizeHint().height() * 1.3));
-    dialog.DialogTop = std::max(200, top);
+    FitTitle(&dialog);
+    dialog.DialogTop = boxTopBesideText(before, dialog.sizeHint().height());
     dialog.exec();
 
     cursor = TheMemo->textCursor();

@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "casevars/document_conversions.h"
 #include "casevars/forms/date_cell_editor.h"
 #include "casevars/forms/var_properties_dlg.h"
 #include "casevars/forms/variable_list_dialogs.h"
@@ -574,6 +575,11 @@ void TMain::applyVariableMenu(bool popup)
         if (field >= 0) {
             input.type = VarDataTypeOf(table->field(field));
             input.documentField = input.type == VarDataType::Blob && IsDocumentField(*table, input.name);
+            // "Filename -> Document" is offered where the current case's value names a document file.
+            const QString value = input.type == VarDataType::String && !table->isEmpty() && !table->eof()
+                                      ? Trim(table->asString(field))
+                                      : QString();
+            input.existingDocumentFile = !value.isEmpty() && IsExistingDocumentFile(value, ProjectFile);
         }
         const VariableInfo *info = FindVarInfo(input.name);
         input.readOnly = info && info->ReadOnly;

@@ -41,6 +41,17 @@ void TMain::createViewCommands()
     }
     BindCommand(ViewToolBar1, &TMain::ViewToolBarClick);
     BindCommand(ViewRuler1, &TMain::ViewRulerClick);
+    // Their twins in the coding bar's pop-up menu, beside "View Code Bar".
+    ViewToolBar2 = checkItem(Codebarpopup, u"ViewToolBar2"_s, tr("View Tool Bar"), true);
+    ViewRuler2 = checkItem(Codebarpopup, u"ViewRuler2"_s, tr("View Ruler"), true);
+    BindCommand(ViewToolBar2, [this] {
+        ViewToolBar1->setChecked(ViewToolBar2->isChecked());
+        ViewToolBarClick();
+    });
+    BindCommand(ViewRuler2, [this] {
+        ViewRuler1->setChecked(ViewRuler2->isChecked());
+        ViewRulerClick();
+    });
     BindCommand(Viewlinenumbers1, &TMain::Viewlinenumbers1Click);
 
     Zoom1 = EditMenu->addMenu(tr("Zoom"));

@@ -110,7 +110,7 @@ CodeSearchStep CodeSearchState::FindNext(const QString &code, const CodeSearchMa
 CodeSearchEnd CodeSearchState::AtEnd(const QString &code)
 {
     static const char *question = QT_TRANSLATE_NOOP("TReplaceCodeDlg",
-                                                    "Do you want to continue searching at the beginning of the file?");
+                                                    "Do you want to continue searching at the first case?");
     CodeSearchEnd end;
     const bool mayAsk = !m_startedAtFirst && !m_askedToWrap;
     if (m_foundCount > 0) {

@@ -99,6 +99,7 @@ struct TnrBookmarkData
     int EndY = 0;             // bottom of the end object's line, editor pixels
     QString LinkText;
     int X = 0;
+    int LabelX = 15;          // left of the label: right of every bracket that crosses its line
     int LabelY = 0;
     QString CodeName;
     int StartPos = 0;         // the first coded character: the start object's position plus one

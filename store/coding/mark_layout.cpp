@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -151,13 +152,22 @@ void SortMarksByTop(QList<TnrBookmarkData> &marks)
 
 void LayoutMarks(QList<TnrBookmarkData> &marks, int marginHeight, int lineHeight)
 {
-    for (TnrBookmarkData &mark : marks)
+    for (TnrBookmarkData &mark : marks) {
         mark.X = MarkColumnWidth / 2;
+        mark.LabelX = mark.X + MarkColumnWidth;
+    }
+    if (marks.isEmpty())
+        return;
+    const auto shown = [marginHeight](const TnrBookmarkData &mark) { return mark.StartY < marginHeight && mark.EndY > 0; };
+    // The tops of the labels placed so far.
+    std::multiset<int> labelTops{marks.constFirst().LabelY};
     std::array<bool, MarkLastColumn + 1> taken{};
     for (qsizetype i = 1; i < marks.size(); ++i) {
         TnrBookmarkData &mark = marks[i];
-        if (mark.StartY >= marginHeight || mark.EndY <= 0)
+        if (!shown(mark)) {
+            labelTops.insert(mark.LabelY);
             continue;
+        }
         taken.fill(false);
         for (qsizetype j = 0; j < i; ++j) {
             const TnrBookmarkData &earlier = marks.at(j);
@@ -171,10 +181,32 @@ void LayoutMarks(QList<TnrBookmarkData> &marks, int marginHeight, int lineHeight
                     taken[size_t(column)] = true;
             }
         }
+        // One pass in list order can move a label onto one it had passed already: it goes on down past every
+        // label it still overlaps.
+        for (auto covered = labelTops.upper_bound(mark.LabelY - lineHeight);
+             covered != labelTops.end() && *covered < mark.LabelY + lineHeight;
+             covered = labelTops.upper_bound(mark.LabelY - lineHeight))
+            mark.LabelY = *covered + lineHeight;
+        labelTops.insert(mark.LabelY);
         int column = 0;
         while (column < MarkLastColumn && taken[size_t(column)])
             ++column;
         mark.X = column * MarkColumnWidth + MarkColumnWidth / 2;
+        mark.LabelX = mark.X + MarkColumnWidth;
+    }
+    // A label stands right of every bracket that crosses its line, so that no bracket is drawn over it.
+    QList<qsizetype> visible;
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        if (shown(marks.at(i)))
+            visible.append(i);
+    }
+    for (const qsizetype i : std::as_const(visible)) {
+        TnrBookmarkData &mark = marks[i];
+        for (const qsizetype j : std::as_const(visible)) {
+            const TnrBookmarkData &other = marks.at(j);
+            if (other.X > mark.X && other.StartY + 2 < mark.LabelY + lineHeight && other.EndY > mark.LabelY)
+                mark.LabelX = std::max(mark.LabelX, other.X + MarkColumnWidth);
+        }
     }
 }
 
@@ -192,7 +224,7 @@ int MarkAtMarginPoint(const QList<TnrBookmarkData> &marks, int x, int y,
         const TnrBookmarkData &mark = marks.at(i);
         const QSize size = labelSize ? labelSize(mark.CodeName) : QSize();
         const bool onLabel =
-            PointInBox(x, y, mark.X + 10, mark.LabelY + size.height(), mark.X + 10 + size.width(), mark.LabelY);
+            PointInBox(x, y, mark.LabelX, mark.LabelY + size.height(), mark.LabelX + size.width(), mark.LabelY);
         const bool onBracket = PointInBox(x, y, mark.X + 2, mark.EndY, mark.X + 6, mark.StartY);
         if (!onLabel && !onBracket)
             continue;

@@ -70,7 +70,8 @@ void SortMarksByTop(QList<TnrBookmarkData> &marks);
 // Lays the records out in the margin: every bracket starts in column 0 (X 5); each record that shows in
 // the margin of height marginHeight takes the first column no earlier record reaching its top holds (at
 // most column 30), and its label moves down a line (lineHeight) past each earlier label it would touch,
-// also one that starts less than a line below it.
+// also one that starts less than a line below it, until it touches none. A label stands right of its own
+// bracket (LabelX = X + 10) and of every shown bracket that crosses its line.
 void LayoutMarks(QList<TnrBookmarkData> &marks, int marginHeight, int lineHeight);
 
 // left <= x <= right and top <= y <= bottom.

@@ -26,6 +26,7 @@ constexpr int kTextTop = 8;
 constexpr int kWrapWidth = 550;
 constexpr int kMinimumWidth = 200;
 constexpr int kPanelWidth = 185;
+constexpr int kCancelPanelWidth = 267;   // Yes, No and Cancel
 constexpr int kPanelHeight = 34;
 
 QString withLineFeeds(const QString &text)
@@ -72,12 +73,16 @@ int screenHeight()
 
 } // namespace
 
-MessageLayout LayoutMessage(const QString &text, const QFont &font, int screenHeight)
+MessageLayout LayoutMessage(const QString &text, const QFont &font, int screenHeight, bool withCancel)
 {
+    const int panelWidth = withCancel ? kCancelPanelWidth : kPanelWidth;
     MessageLayout result;
     const QFontMetrics metrics(font);
     const QString lines = withLineFeeds(text);
-    const int labelWidth = metrics.horizontalAdvance(lines);
+    int labelWidth = metrics.horizontalAdvance(lines);
+    // A TAB takes the room up to the next tab stop, as the label draws it: a shortcut and its code's name.
+    if (lines.contains(u'\t'))
+        labelWidth = std::max(labelWidth, metrics.size(Qt::TextExpandTabs, lines).width());
     result.memo = labelWidth > kWrapWidth || lines.contains(u'\n');
 
     if (!result.memo) {
@@ -104,8 +109,10 @@ MessageLayout LayoutMessage(const QString &text, const QFont &font, int screenHe
         result.client = QSize(memoWidth + 2 * kTextLeft, height);
         result.text = QRect(kTextLeft, kTextTop, memoWidth, memoHeight);
     }
-    result.panel = QRect((result.client.width() - kPanelWidth) / 2, result.client.height() - kPanelHeight,
-                         kPanelWidth, kPanelHeight);
+    if (withCancel)
+        result.client.setWidth(std::max(result.client.width(), panelWidth + kTextLeft));
+    result.panel = QRect((result.client.width() - panelWidth) / 2, result.client.height() - kPanelHeight,
+                         panelWidth, kPanelHeight);
     return result;
 }
 
@@ -146,13 +153,17 @@ TCustomMessageDlg::TCustomMessageDlg(QWidget *parent)
     YesBtn = makeButton(u"YesBtn"_s, tr("&Yes "), 8, mrYes);
     NoBtn = makeButton(u"NoBtn"_s, tr("&No "), 96, mrNo);
     OkBtn = makeButton(u"OkBtn"_s, tr("OK"), 55, mrOk);
+    CancelBtn = makeButton(u"CancelBtn"_s, tr("Cancel"), 184, mrCancel);
 }
 
-void TCustomMessageDlg::Prepare(const QString &text, const QString &caption, bool yesNo)
+void TCustomMessageDlg::Prepare(const QString &text, const QString &caption, bool yesNo, bool withCancel)
 {
     m_yesNo = yesNo;
+    m_withCancel = yesNo && withCancel;
+    // Only a box that Cancel answers may be closed by its close button.
+    setWindowFlag(Qt::WindowCloseButtonHint, m_withCancel);
     setWindowTitle(caption);
-    m_layout = LayoutMessage(text, font(), screenHeight());
+    m_layout = LayoutMessage(text, font(), screenHeight(), m_withCancel);
 
     if (m_layout.memo) {
         Label1->hide();
@@ -172,6 +183,7 @@ void TCustomMessageDlg::Prepare(const QString &text, const QString &caption, boo
     YesBtn->setVisible(yesNo);
     NoBtn->setVisible(yesNo);
     OkBtn->setVisible(!yesNo);
+    CancelBtn->setVisible(m_withCancel);
     YesBtn->setDefault(yesNo);
     OkBtn->setDefault(!yesNo);
     (yesNo ? YesBtn : OkBtn)->setFocus();
@@ -193,7 +205,7 @@ void TCustomMessageDlg::FormActivate()
 
 void TCustomMessageDlg::reject()
 {
-    done(m_yesNo ? mrNo : mrOk);
+    done(m_withCancel ? mrCancel : m_yesNo ? mrNo : mrOk);
 }
 
 void TCustomMessageDlg::showEvent(QShowEvent *event)
@@ -206,8 +218,9 @@ void TCustomMessageDlg::showEvent(QShowEvent *event)
 
 void TCustomMessageDlg::closeEvent(QCloseEvent *event)
 {
-    // The box ends through its buttons; a question is never answered by closing the window.
-    if (m_yesNo) {
+    // The box ends through its buttons; a question is never answered by closing the window, except that
+    // closing a question with Cancel cancels (reject).
+    if (m_yesNo && !m_withCancel) {
         event->ignore();
         return;
     }

@@ -25,11 +25,13 @@ struct MessageLayout
 
 // Lays a message out: one label line when the text is at most 550 pixels wide and has no line break;
 // otherwise a memo with the text wrapped at 550 pixels, as wide as its widest line + 10 (at least 210)
-// and as high as its lines, the box at most screenHeight - 50 high (the memo then scrolls).
-MessageLayout LayoutMessage(const QString &text, const QFont &font, int screenHeight);
+// and as high as its lines, the box at most screenHeight - 50 high (the memo then scrolls). With Cancel the
+// button panel holds three buttons and the box is at least wide enough for it.
+MessageLayout LayoutMessage(const QString &text, const QFont &font, int screenHeight, bool withCancel = false);
 
 // The program's message box ("CustomMessageDlg"): the text, and Yes and No or OK. Yes is the default
-// and Esc answers No; in OK mode Enter and Esc close it. The window's close button is disabled.
+// and Esc answers No; in OK mode Enter and Esc close it. The window's close button is disabled. A question
+// whose No discards the user's work has Cancel as well: Esc and the window's close button answer Cancel.
 class TCustomMessageDlg : public QDialog
 {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
     explicit TCustomMessageDlg(QWidget *parent = nullptr);
 
     // Fills and lays out the box for one message.
-    void Prepare(const QString &text, const QString &caption, bool yesNo);
+    void Prepare(const QString &text, const QString &caption, bool yesNo, bool withCancel = false);
     void FormActivate();
     const MessageLayout &layoutUsed() const { return m_layout; }
 
@@ -47,6 +49,7 @@ public:
     QPushButton *YesBtn = nullptr;
     QPushButton *NoBtn = nullptr;
     QPushButton *OkBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
 
 public Q_SLOTS:
     void reject() override;
@@ -57,5 +60,6 @@ protected:
 
 private:
     bool m_yesNo = false;
+    bool m_withCancel = false;
     MessageLayout m_layout;
 };

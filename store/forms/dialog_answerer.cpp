@@ -31,9 +31,11 @@ int DialogAnswerer::answerMessage(const MessagePrompt &prompt)
     const bool yesNo = prompt.kind == MessagePrompt::Kind::Question;
     // A box of its own for every message, so that a message asked from inside another is whole.
     TCustomMessageDlg box(MainForm());
-    box.Prepare(prompt.text, prompt.caption, yesNo);
+    box.Prepare(prompt.text, prompt.caption, yesNo, prompt.withCancel);
     const int result = box.exec();
-    return result == mrYes || result == mrNo || result == mrOk ? result : (yesNo ? mrNo : mrOk);
+    if (result == mrYes || result == mrNo || result == mrOk || (result == mrCancel && prompt.withCancel))
+        return result;
+    return prompt.withCancel ? mrCancel : (yesNo ? mrNo : mrOk);
 }
 
 bool DialogAnswerer::answerInput(const InputPrompt &prompt, QString &value)

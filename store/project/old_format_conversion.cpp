@@ -290,7 +290,6 @@ CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, Side
     };
     std::vector<Renewal> renewals;
     QSet<QString> taken;
-    QHash<QString, QString> moved;   // old id -> new id, the first case holding it
     const int count = table.physicalRecordCount();
     renewals.reserve(std::size_t(count));
     for (int record = 1; record <= count; ++record) {
@@ -303,62 +302,99 @@ CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, Side
         taken.insert(id);
         const QString oldId = Trim(table.asString(field));
         renewals.push_back({record, oldId, id});
-        if (!oldId.isEmpty() && !moved.contains(oldId))
-            moved.insert(oldId, id);
     }
 
-    std::unique_ptr<SideTransaction> transaction;
-    if (database && database->isOpen() && links && links->isOpen()) {
-        transaction = std::make_unique<SideTransaction>(*database);
-        if (!transaction->isActive()) {
-            result.error = transaction->error();
-            return result;
+    // One case's id written and read back: a post that a handler refused leaves the record as it was.
+    const auto writeId = [&table, field](int record, const QString &id) {
+        if (!table.gotoRecord(record) || !table.edit() || !table.setAsString(field, id) || !table.post()) {
+            table.cancel();
+            return false;
         }
-        QString error;
+        return Trim(table.asString(field)) == id;
+    };
+    const auto failure = [&table] {
+        return table.lastError().isEmpty() ? tr("A case refused its new id.") : table.lastError();
+    };
+    // Puts the old ids back into the cases of renewals[0, count); the cases that keep their new id are
+    // returned.
+    const auto putBack = [&](std::size_t count) {
+        std::vector<Renewal> kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Renewal &renewal = renewals.at(i);
+            if (!writeId(renewal.record, renewal.oldId))
+                kept.push_back(renewal);
+        }
+        return kept;
+    };
+    // The link rows of the cases in moved (old id -> new id) follow them, all in one transaction or none.
+    const bool haveLinks = database && database->isOpen() && links && links->isOpen();
+    const auto moveLinks = [&](const std::vector<Renewal> &cases, QString *error) -> int {
+        QHash<QString, QString> moved;   // old id -> new id, the first case holding it
+        for (const Renewal &renewal : cases) {
+            if (!renewal.oldId.isEmpty() && !moved.contains(renewal.oldId))
+                moved.insert(renewal.oldId, renewal.newId);
+        }
+        if (!haveLinks || moved.isEmpty())
+            return 0;
+        // Every link row, whatever case the table was filtered on.
+        if (links->isFiltered() && !links->clearFilter(error))
+            return -1;
+        SideTransaction transaction(*database);
+        if (!transaction.isActive()) {
+            *error = transaction.error();
+            return -1;
+        }
+        int count = 0;
         for (bool on = links->first(); on && !links->eof(); on = links->next()) {
             const auto found = moved.constFind(Trim(links->asString(u"RecordID"_s)));
             if (found == moved.cend())
                 continue;
-            if (!links->edit(&error)) {
-                result.error = error;
-                return result;
-            }
+            if (!links->edit(error))
+                return -1;
             links->setText(u"RecordID"_s, *found);
-            if (!links->post(&error)) {
+            if (!links->post(error)) {
                 links->cancel();
-                result.error = error;
-                return result;
+                return -1;
             }
-            ++result.links;
+            ++count;
         }
-    }
+        if (!transaction.commit(error))
+            return -1;
+        return count;
+    };
+    // The cases that keep a new id after a failure: their links follow them, so that table and links agree.
+    const auto settle = [&](const std::vector<Renewal> &kept) {
+        result.cases = int(kept.size());
+        if (kept.empty())
+            return;
+        QString error;
+        const int moved = moveLinks(kept, &error);
+        if (moved < 0) {
+            result.linksMatch = false;
+            result.linkError = error;
+        } else {
+            result.links = moved;
+        }
+    };
 
     std::size_t written = 0;
     for (; written < renewals.size(); ++written) {
         const Renewal &renewal = renewals.at(written);
-        if (!table.gotoRecord(renewal.record) || !table.edit() || !table.setAsString(field, renewal.newId) || !table.post()) {
-            result.error = table.lastError();
-            table.cancel();
-            break;
-        }
-    }
-    if (!result.error.isEmpty()) {
-        // Put back what was renewed; the link rows are rolled back with the transaction.
-        for (std::size_t i = 0; i < written; ++i) {
-            const Renewal &renewal = renewals.at(i);
-            if (table.gotoRecord(renewal.record) && table.edit() && table.setAsString(field, renewal.oldId))
-                (void)table.post();
-        }
-        result.links = 0;
-        return result;
-    }
-    if (transaction) {
-        QString error;
-        if (!transaction->commit(&error)) {
-            result.error = error;
+        if (!writeId(renewal.record, renewal.newId)) {
+            result.error = failure();
+            // A refused case may hold its new id all the same: it is put back with the others.
+            settle(putBack(written + 1));
             return result;
         }
     }
+    QString linkError;
+    const int moved = moveLinks(renewals, &linkError);
+    if (moved < 0) {
+        result.error = linkError;
+        settle(putBack(renewals.size()));
+        return result;
+    }
+    result.links = moved;
     result.cases = int(renewals.size());
     result.ok = true;
     return result;

@@ -32,12 +32,15 @@ struct CaseIdUpgradeResult
 {
     bool ok = false;
     QString error;
-    int cases = 0;   // cases that got a new id
-    int links = 0;   // link rows moved to their case's new id
+    int cases = 0;            // cases that hold a new id afterwards (after a failure: those that kept it)
+    int links = 0;            // link rows moved to their case's new id
+    bool linksMatch = true;   // the link rows follow the case ids the table holds
+    QString linkError;        // why they could not, when they do not
 };
 
 // Gives every case of table (deleted ones too) a new NewRandomId in R3C_N0, whatever the filter shows
 // and whatever the order; the filter stays as it was. The rows of links (the side database's Link table)
-// follow their case's new id in one transaction of database. On failure nothing is changed: cases already
-// renewed get their old ids back and the link rows stay.
+// follow their case's new id in one transaction of database. On failure the cases already renewed get
+// their old ids back; a case that cannot be put back keeps its new id, and its link rows follow it, so
+// that cases and links always agree (result.cases tells how many changed; 0: nothing changed).
 CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, SideTable *links);

@@ -18,29 +18,6 @@ namespace {
 
 using CodeChangeScenario = SampleWindowFixture;
 
-// The number of codings of each code over every document of every case.
-QMap<QString, int> codingsPerCode()
-{
-    QMap<QString, int> counts;
-    DbfTable &table = DM->Table1;
-    const int record = table.recordNumber();
-    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-        for (int field = 0; field < table.fieldCount(); ++field) {
-            if (!table.field(field).isBlob())
-                continue;
-            QStringList names;
-            GetBookmarkNames(table.blob(field), names);
-            for (const QString &name : std::as_const(names)) {
-                if (name.contains(u':'))
-                    ++counts[name.left(name.indexOf(u':'))];
-            }
-        }
-    }
-    if (record > 0)
-        (void)table.gotoRecord(record);
-    return counts;
-}
-
 TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterReopening)
 {
     ScriptedAnswerer answerer;

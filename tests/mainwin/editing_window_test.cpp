@@ -129,10 +129,16 @@ const OverCodingCase overCodingCases[] = {
 class OverCodingTest : public EditingWindowTest, public testing::WithParamInterface<OverCodingCase>
 {
 protected:
-    // The document as stored, with the case's selection.
+    // The document as the package holds it, with the case's selection. Each command posts the edits waiting
+    // before it, so the case gets the package's document back first.
     void reload()
     {
+        DbfTable &table = DM->Table1;
+        const int field = table.fieldIndex(u"DOC"_s);
+        if (m_stored.isEmpty())
+            m_stored = table.blob(field);
         memo()->document()->setModified(false);
+        ASSERT_TRUE(table.edit() && table.setBlob(field, m_stored) && table.post()) << table.lastError().toStdString();
         m_window->LoadBoundDocument();
         settle();
         ASSERT_EQ(codedText(m_stress), u"beta gamma"_s);
@@ -148,6 +154,8 @@ protected:
         EXPECT_EQ(codedText(m_hours), u"epsilon"_s);
         EXPECT_EQ(objectsNamed(m_hours), 2);
     }
+
+    QByteArray m_stored;
 };
 
 TEST_P(OverCodingTest, CutBackspaceDeleteTypingAndMovingKeepCodingsWhole)
@@ -247,14 +255,22 @@ TEST_F(EditingWindowTest, PasteRecoversTheLinksOfPastedCodings)
     select(0, 0);
     const int modifications = ModificationCounter;
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(codedText(pasted), u"linked"_s);
+    // The pasted coding is a coding of its own: a new id, code, day and coder kept.
+    EXPECT_FALSE(codedText(pasted));
+    const QList<TextMark> marks = memo()->Bookmarks();
+    ASSERT_FALSE(marks.isEmpty());
+    const TextMark copy = marks.constFirst();
+    EXPECT_EQ(copy.name.left(copy.name.indexOf(u'%')), pasted.left(pasted.indexOf(u'%')));
+    EXPECT_NE(ExtractCodingId(copy.name), ExtractCodingId(pasted));
+    EXPECT_EQ(codedText(copy.name), u"linked"_s);
     // One for the paste, one for the link added.
     EXPECT_EQ(ModificationCounter, modifications + 2);
     EXPECT_EQ(IndexUpdateCount, 1);
+    // The copied coding's link comes along under the new id.
     QStringList links;
     DM->RetrieveCaseLinks(links, true);
     ASSERT_EQ(links.size(), 1);
-    EXPECT_TRUE(ExtractCodingId(pasted).startsWith(links.first().section(u'\t', 0, 0)));
+    EXPECT_TRUE(ExtractCodingId(copy.name).startsWith(links.first().section(u'\t', 0, 0)));
     EXPECT_EQ(links.first().section(u'\t', 1), u"the link"_s);
 }
 

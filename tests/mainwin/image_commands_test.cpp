@@ -5,11 +5,17 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/code_selection_rules.h"
+#include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/coding_edit_dialogs.h"
+#include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/frame_nudge_dialog.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/resize_image_dialog.h"
+#include "mainwin/forms/select_tree_form.h"
+#include "store/coding/comment_marks.h"
 #include "store/coding/image_coding.h"
+#include "store/coding/image_marks.h"
 #include "store/coding/mark_layout.h"
 #include "platform/rtl/markers.h"
 #include "platform/table/dbf_table.h"
@@ -35,6 +41,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
@@ -113,6 +123,16 @@ protected:
         return SplitInfoText(rows.ReadAreas(m_window->CurrentImageReference()));
     }
 
+    // The codebook tree shows a code of that name.
+    bool codebookShows(const QString &name) const
+    {
+        for (QTreeWidgetItemIterator it(m_window->findChild<QTreeWidget *>(u"CodeList"_s)); *it; ++it) {
+            if ((*it)->text(0) == name)
+                return true;
+        }
+        return false;
+    }
+
     int codeIndex(bool wantCode)
     {
         for (int i = 0; i < m_window->Codebook->count(); ++i) {
@@ -132,9 +152,8 @@ protected:
 
 TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
 {
-    EXPECT_TRUE(view->CodeBtn->isVisible());
-    EXPECT_FALSE(view->CodePlusBtn->isVisible());    // comes with the code definition dialog
-    EXPECT_FALSE(view->RemoveCodeBtn->isVisible());  // comes with the code removal dialog
+    for (QToolButton *button : {view->CodeBtn, view->CodePlusBtn, view->RemoveCodeBtn})
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
     const int before = ModificationCounter;
     ProjectModified = false;
     view->CodeList3->setText(u"Tools"_s);
@@ -250,14 +269,156 @@ TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
     const QString name = view->Marks.at(2).name;
     view->GBookmarkSelect(name);
     ASSERT_EQ(view->SelectedName, name);
-    EXPECT_FALSE(m_window->ImageComment->isVisible());   // comes with the comment dialog
-    EXPECT_FALSE(m_window->ImageRecodeto->isVisible());  // comes with the code selection tree
+    for (const char *item : {"ImageDeletebookmark", "ImageComment", "ImageResize", "ImageRecodeto"}) {
+        const QAction *action = m_window->findChild<QAction *>(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        EXPECT_TRUE(action->isVisible()) << item;
+    }
     const int before = ModificationCounter;
     m_window->ImageDeletebookmark->trigger();
     EXPECT_EQ(AreaLineOfMark(storedLines(), name), -1);
     EXPECT_EQ(view->Marks.size(), 5);
     EXPECT_EQ(ModificationCounter, before + 1);
     EXPECT_TRUE(view->SelectedName.isEmpty());
+}
+
+// The area codings' commands as a user reaches them: "Comment..." and the comment box, "Recode to...", the
+// coding bar's "New code and apply" and "Remove codes"; what they did is there after saving and reopening.
+TEST_F(ImageCommands, AreasAreCommentedRecodedCodedWithANewCodeAndRemovedAndStaySo)
+{
+    const auto action = [this](const char *name) {
+        QAction *found = m_window->findChild<QAction *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    const QStringList before = storedLines();
+    const int counter = ModificationCounter;
+
+    // A comment of memo type 3 on the first area.
+    const QString first = view->Marks.at(0).name;
+    view->GBookmarkSelect(first);
+    WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
+        auto *dialog = static_cast<TCommentDlg *>(widget);
+        EXPECT_TRUE(dialog->Memo1->toPlainText().isEmpty());
+        dialog->Memo1->setPlainText(u"Near the gate"_s);
+        dialog->Shape[3]->click();
+        dialog->close();
+    });
+    action("ImageComment")->trigger();
+    QStringList lines = storedLines();
+    const int firstLine = AreaLineOfMark(before, first);
+    const QString commented = AreaMarkOf(lines.at(firstLine));
+    EXPECT_EQ(AreaMarkComment(commented), u"Near the gate"_s);
+    EXPECT_EQ(MarkMemoType(commented), 3);
+    EXPECT_EQ(ExtractCodingId(commented).left(10), ExtractCodingId(first).left(10));
+    EXPECT_EQ(GetRectangle(lines.at(firstLine)), GetRectangle(before.at(firstLine)));
+
+    // A click on its comment box in the right margin opens the comment again.
+    const MMLocationSet *boxed = nullptr;
+    for (const MMLocationSet &shown : std::as_const(view->Marks)) {
+        if (shown.name == commented)
+            boxed = &shown;
+    }
+    ASSERT_NE(boxed, nullptr);
+    ASSERT_TRUE(boxed->hasComment);
+    const QPoint box(boxed->columnX + 4, boxed->labelY + 5);
+    const MarginHit hit = HitRightMargin(view->Marks, box, view->TextHeight(), {});
+    ASSERT_TRUE(hit.onComment);
+    ASSERT_EQ(view->Marks.at(hit.index).name, commented);
+    bool opened = false;
+    WhenModal(u"CommentDlg"_s, [&opened](QWidget *widget) {
+        opened = static_cast<TCommentDlg *>(widget)->Memo1->toPlainText() == u"Near the gate"_s;
+        widget->close();
+    });
+    QTest::mouseClick(view->MarginR, Qt::LeftButton, {}, box);
+    EXPECT_TRUE(opened);
+
+    // The second area recoded to Harvest: its rectangle, day, coder and id stay.
+    const QString second = view->Marks.at(1).name;
+    const int secondLine = AreaLineOfMark(storedLines(), second);
+    view->GBookmarkSelect(second);
+    WhenModal(u"SelectTreeForm"_s, [](QWidget *widget) {
+        auto *form = static_cast<TSelectTreeForm *>(widget);
+        QTreeWidgetItem *harvest = nullptr;
+        for (QTreeWidgetItemIterator it(form->Tree); *it && !harvest; ++it) {
+            if ((*it)->text(0) == u"Harvest"_s)
+                harvest = *it;
+        }
+        ASSERT_NE(harvest, nullptr);
+        form->Tree->setCurrentItem(harvest);
+        ASSERT_TRUE(form->OkBtn->isEnabled());
+        form->OkBtn->click();
+    });
+    action("ImageRecodeto")->trigger();
+    lines = storedLines();
+    const QString recoded = AreaMarkOf(lines.at(secondLine));
+    EXPECT_TRUE(recoded.startsWith(u"Harvest:"_s)) << recoded.toStdString();
+    EXPECT_EQ(recoded.mid(recoded.indexOf(u':')), second.mid(second.indexOf(u':')));
+
+    // A new code for a new frame, and the frame coded with it.
+    view->SelectionFrame = {300, 250, 400, 330};
+    view->RefreshButtons();
+    ASSERT_TRUE(view->CodePlusBtn->isEnabled());
+    WhenModal(u"EditCodeDlg"_s, [](QWidget *widget) {
+        auto *dialog = static_cast<TEditCodeDlg *>(widget);
+        dialog->CodeName->setText(u"Compost heap"_s);
+        dialog->CategoryName->setText(u"Garden life"_s);
+        dialog->OKBtn->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(view->CodePlusBtn, Qt::LeftButton);
+    lines = storedLines();
+    EXPECT_TRUE(lines.constLast().startsWith(u"[300,250,400,330] Compost heap:"_s)) << lines.constLast().toStdString();
+    EXPECT_TRUE(codebookShows(u"Compost heap"_s));
+    EXPECT_EQ(view->CodeList3->text(), u"Compost heap"_s);
+
+    // "Remove codes" takes the codings of the code checked, and only those.
+    const int areas = int(storedLines().size());
+    WhenModal(u"DelCodeDlg"_s, [](QWidget *widget) {
+        auto *dialog = static_cast<TDelCodeDlg *>(widget);
+        bool found = false;
+        for (int i = 0; i < dialog->SegmentList->count(); ++i) {
+            QListWidgetItem *entry = dialog->SegmentList->item(i);
+            EXPECT_EQ(entry->checkState(), Qt::Unchecked);
+            if (entry->text() == u"Compost heap (1)"_s) {
+                entry->setCheckState(Qt::Checked);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+        dialog->DeleteBtn->click();
+    });
+    QTest::mouseClick(view->RemoveCodeBtn, Qt::LeftButton);
+    lines = storedLines();
+    EXPECT_EQ(int(lines.size()), areas - 1);
+    for (const QString &line : std::as_const(lines))
+        EXPECT_FALSE(line.contains(u"] Compost heap:"_s));
+    // Comment, recode, coding and removal: one edit action each.
+    EXPECT_EQ(ModificationCounter, counter + 4);
+
+    // Saved, closed and opened again: the picture's areas are as they were left.
+    const QStringList left = storedLines();
+    m_window->findChild<QAction *>(u"Save1"_s)->trigger();
+    settle();
+    m_window->findChild<QAction *>(u"Close1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    answerer.answerFiles({QStringList{m_sample}});
+    m_window->findChild<QAction *>(u"Open1"_s)->trigger();
+    settle();
+    ASSERT_FALSE(DataFile.isEmpty());
+    m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s)->click();
+    m_window->findChild<QToolButton *>(u"NextCaseBtn"_s)->click();
+    m_window->findChild<QToolButton *>(u"NextCaseBtn"_s)->click();
+    auto *tabs = m_window->findChild<QTabBar *>(u"TextList3"_s);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == u"GARDENPLAN"_s)
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    }
+    settle();
+    EXPECT_EQ(storedLines(), left);
+    EXPECT_TRUE(codebookShows(u"Compost heap"_s));
 }
 
 TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)

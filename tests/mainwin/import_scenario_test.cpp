@@ -131,7 +131,7 @@ TEST_F(ImportScenario, ACommaSeparatedFileBecomesAProjectAndABrokenOneLeavesItWh
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(target));
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Wave One.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Wave One.tsp"_s));
 
     // The new project is open at its first case, with its variables described by their headers.
     ASSERT_EQ(DM->Table1.recordCount(), 3);
@@ -248,7 +248,7 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
     EXPECT_EQ(listed, (QStringList{u"Authors"_s, u"Title"_s, u"Start page"_s, u"End page"_s, u"Type"_s}));
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"references.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"references.tsp"_s));
 
     // One case per reference, the last without its "ER" line included.
     const auto checkCases = [] {
@@ -342,7 +342,7 @@ TEST_F(ImportScenario, AnEthnographFolderBecomesAProjectCodedOverItsLines)
     ASSERT_EQ(answerer.files().size(), 2);
     EXPECT_EQ(answerer.files().at(1).fileName, u"Study Three.tsp"_s);   // named after the folder
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Study Three.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Study Three.tsp"_s));
     // The one report: the coding past the end of its document.
     ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().first().contains(u"Interview C.Num: TIME on lines 2 to 7"_s))
@@ -602,7 +602,7 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     importThroughTheMenu(u"ImportItem10"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"unit.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"unit.tsp"_s));
 
     auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
     auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
@@ -629,7 +629,7 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     ASSERT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == 2; }, 5000));
     const TnrBookmarkData mark = margin->marks()->first();
     const QSize label = margin->labelSize(mark.CodeName);
-    QTest::mouseClick(margin, Qt::LeftButton, {}, QPoint(mark.X + 12, mark.LabelY + label.height() / 2));
+    QTest::mouseClick(margin, Qt::LeftButton, {}, QPoint(mark.LabelX + 2, mark.LabelY + label.height() / 2));
     QString selected = memo->textCursor().selectedText();
     selected.remove(QChar::ObjectReplacementCharacter);   // the other coding's marks, nested in this one
     EXPECT_EQ(selected, u"At first I was lost in the new office."_s);
@@ -885,7 +885,7 @@ wb.save(sys.argv[1])
     EXPECT_EQ(previewed, (QStringList{u"Name"_s, u"Ann"_s, u"Bo"_s, u"Zoë"_s, u"B"_s}));
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Survey Book.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Survey Book.tsp"_s));
 
     const auto checkCases = [] {
         ASSERT_EQ(DM->Table1.recordCount(), 3);

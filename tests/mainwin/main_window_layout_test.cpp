@@ -176,8 +176,8 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_EQ(shownItems(window->VariablesMenu),
               (QStringList{u"Add2"_s, u"DeleteVariable"_s, u"Reorder1"_s, u"Editlabels1"_s, u"Spreadsheet1"_s}));
     EXPECT_EQ(shownItems(window->EditMenu),
-              (QStringList{u"Cut1"_s, u"Copy1"_s, u"Paste1"_s, u"Format1"_s, u"FixParagraph1"_s, u"DocumentFile1"_s,
-                           u"ViewToolBar1"_s, u"ViewRuler1"_s, u"Viewlinenumbers1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s,
+              (QStringList{u"Undo1"_s, u"Redo1"_s, u"Cut1"_s, u"Copy1"_s, u"Paste1"_s, u"Format1"_s, u"FixParagraph1"_s,
+                           u"DocumentFile1"_s, u"ViewToolBar1"_s, u"ViewRuler1"_s, u"Viewlinenumbers1"_s, u"Viewcodebar1"_s, u"Viewcodepanel1"_s,
                            u"CodedText1"_s, u"Zoom1"_s, u"Searchtext1"_s, u"Replacetext1"_s}));
     EXPECT_EQ(shownItems(window->CodeMenu),
               (QStringList{u"AddCode1"_s, u"EditCode1"_s, u"DeleteCode1"_s, u"MergeCode1"_s, u"SortCodebook1"_s,
@@ -408,7 +408,7 @@ TEST_F(MainWindowLayoutTest, StoredSizesThatMakeNoSenseGiveUsableOnes)
     auto window = showWindow();
     openProject(*window);
     EXPECT_EQ(window->LeftPanel->width(), 200);   // a width below the narrowest reads as the default
-    EXPECT_EQ(window->CodePanel->width(), 100);
+    EXPECT_EQ(window->CodePanel->width(), kCodePanelDefault);
     int total = 0;
     for (TPane *pane : panes(*window)) {
         EXPECT_GE(pane->PaneSize(), pane->MinPaneSize()) << pane->objectName().toStdString();

@@ -412,7 +412,7 @@ TEST_F(MaintenanceWindowTest, FromALaterCaseTheSearchOffersToContinueAtTheBeginn
         }
     });
     EXPECT_EQ(found, (QList<int>{3, 4, 1}));
-    EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to continue searching at the beginning of the file?"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to continue searching at the first case?"_s});
 }
 
 TEST_F(MaintenanceWindowTest, ReplaceAllRecodesEveryCodingAndCountsThem)

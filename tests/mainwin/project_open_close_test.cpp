@@ -1,5 +1,6 @@
 #include "mainwin/window/main_window.h"
 
+#include "crashed_run.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 #include "platform/table/table_files.h"
@@ -236,14 +237,7 @@ TEST_F(ProjectOpenCloseTest, WorkingFilesOfACrashedRunAreRecoveredIntoAPackage)
     renameCurrentCase(u"Unsaved"_s);
     m_window->SaveProjectSettings();
     // The run ends without closing the project: its working files stay behind.
-    (void)DM->Table1.close();
-    DM->CloseSUP();
-    m_window.reset();
-    DataFile.clear();
-    SettingsFile.clear();
-    ProjectFile.clear();
-    SavePath.clear();
-    ClearVarInfoList();
+    EndRunWithoutClosing(m_window);
 
     m_window = std::make_unique<TMain>();
     answerer.clear();

@@ -232,9 +232,17 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
 
     // Out and back again: nothing changes and read-only stays.
     rightClickBracket(stress);
-    WhenModal(u"ResizeDlg"_s, [](QWidget *w) {
+    WhenModal(u"ResizeDlg"_s, [&window](QWidget *w) {
         auto *dialog = static_cast<TResizeDlg *>(w);
         EXPECT_TRUE(dialog->windowTitle().startsWith(u"RESIZE: Stress"_s));
+        // The box stands just above its coding, clear of the text, and shows its whole title.
+        const QRect text = window.TheMemo->cursorRect();
+        const int textTop = window.TheMemo->viewport()->mapToGlobal(text.topLeft()).y();
+        const int textBottom = window.TheMemo->viewport()->mapToGlobal(text.bottomLeft()).y();
+        const QRect box = dialog->geometry();
+        EXPECT_TRUE(box.bottom() < textTop || box.top() > textBottom) << box.top() << " " << textTop;
+        EXPECT_LT(std::min(std::abs(box.bottom() - textTop), std::abs(box.top() - textBottom)), 100);
+        EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()));
         QTest::mouseClick(dialog->EndRightBtn, Qt::LeftButton);
         QTest::mouseClick(dialog->EndLeftBtn, Qt::LeftButton);
         dialog->reject();

@@ -7,6 +7,7 @@
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
 #include "mainwin/window/main_window.h"
+#include "store/coding/coding_marks.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
 #include "store/program_state.h"
@@ -30,11 +31,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +48,29 @@
 namespace SampleWindow {
 
 using namespace Qt::StringLiterals;
+
+// The number of codings of each code over every document of every case.
+inline QMap<QString, int> codingsPerCode()
+{
+    QMap<QString, int> counts;
+    DbfTable &table = DM->Table1;
+    const int record = table.recordNumber();
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        for (int field = 0; field < table.fieldCount(); ++field) {
+            if (!table.field(field).isBlob())
+                continue;
+            QStringList names;
+            GetBookmarkNames(table.blob(field), names);
+            for (const QString &name : std::as_const(names)) {
+                if (name.contains(u':'))
+                    ++counts[name.left(name.indexOf(u':'))];
+            }
+        }
+    }
+    if (record > 0)
+        (void)table.gotoRecord(record);
+    return counts;
+}
 
 class SampleWindowFixture : public testing::Test
 {
@@ -86,6 +113,32 @@ protected:
         settle();
         answerer.clear();
         return *m_window;
+    }
+
+    // The sample "Community Garden Voices" at its first case.
+    void openGarden(ScriptedAnswerer &answerer)
+    {
+        openSample(answerer, u"Community Garden Voices.tsp"_s);
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        click(u"FirstCaseBtn"_s);
+    }
+
+    // A click on a tool button of the window, found by its name.
+    void click(const QString &button)
+    {
+        part<QToolButton>(button)->click();
+        settle();
+    }
+
+    // A click on the tab of the document variable.
+    void showDocument(const QString &variable)
+    {
+        auto *tabs = part<QTabBar>(u"TextList3"_s);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == variable)
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+        settle();
     }
 
     void settle()
@@ -136,6 +189,15 @@ protected:
     }
 
     QVariant stored(const QString &name) const { return DM->Table1.value(name); }
+
+    // A part of the window, found by its name as a user's action reaches it.
+    template <typename T>
+    T *part(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
 
     void keep(QWidget *widget, const QString &file)
     {

@@ -151,7 +151,7 @@ TEST_F(ScenarioTest, AnEditIsSavedWithCtrlSAndReadsBackAfterReopening)
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(window.width(), width);
     EXPECT_FALSE(window.Save1->isEnabled());
-    EXPECT_EQ(window.windowTitle(), u"Tessera Lite - Interviews on Work.tsp"_s);
+    EXPECT_EQ(window.windowTitle().remove(u"[*]"_s), u"Tessera Lite - Interviews on Work.tsp"_s);
 
     typeIntoDocument(u"Edited here. "_s);
     EXPECT_TRUE(window.Save1->isEnabled()) << "an edit in the editor makes the project savable";

@@ -122,7 +122,7 @@ TEST_P(CodeSearchEnding, AsksToWrapOnlyWhenTheSearchDidNotStartAtTheFirstCase)
     EXPECT_EQ(again.message, c.codingInCase1 ? QString() : u"A not found!"_s);
 }
 
-const QString Continue = u"Do you want to continue searching at the beginning of the file?"_s;
+const QString Continue = u"Do you want to continue searching at the first case?"_s;
 
 INSTANTIATE_TEST_SUITE_P(
     CodeSearch, CodeSearchEnding,
@@ -233,7 +233,7 @@ TEST(CodeSearch, AnotherCodeStartsANewSearchWhereTheLastOneStood)
     EXPECT_FALSE(state.StartedAtFirst());
     EXPECT_EQ(allHits(state, u"B"_s, project), QStringList{u"2/DOC/B:2#0"_s});
     // From the last case the question comes once more, now for the new code.
-    EXPECT_EQ(state.AtEnd(u"B"_s).question, u"Do you want to continue searching at the beginning of the file?"_s);
+    EXPECT_EQ(state.AtEnd(u"B"_s).question, u"Do you want to continue searching at the first case?"_s);
 }
 
 } // namespace

@@ -65,6 +65,12 @@ TEST(MessageLayout, ShortTextOnALabelLongTextInAWrappedMemo)
     EXPECT_FALSE(labelled.memo);
     EXPECT_EQ(labelled.client.width(), metrics.horizontalAdvance(line) + 32);
 
+    // A TAB is measured with the room it takes up to its tab stop.
+    const QString tabbed = u"Ctrl+Shift+F\tFresh food from the garden"_s;
+    const MessageLayout withTab = LayoutMessage(tabbed, font, 1000);
+    EXPECT_FALSE(withTab.memo);
+    EXPECT_GE(withTab.text.width(), metrics.size(Qt::TextExpandTabs, tabbed).width());
+
     const MessageLayout wide = LayoutMessage(textOfWidth(font, 600), font, 1000);
     EXPECT_TRUE(wide.memo);
     EXPECT_GE(wide.lines, 2);
@@ -128,6 +134,48 @@ TEST(CustomMessageDlg, ButtonsAndKeysGiveTheirResults)
     EXPECT_TRUE(memo.Label1->isHidden());
     EXPECT_FALSE(memo.Memo1->isHidden());
     EXPECT_EQ(memo.Memo1->toPlainText(), u"first\nsecond"_s);
+}
+
+TEST(CustomMessageDlg, AQuestionWithCancelIsCancelledByEscapeAndByClosing)
+{
+    TCustomMessageDlg question;
+    question.Prepare(u"Do you want to save changes to Study.tsp?"_s, QString(), true, true);
+    for (QPushButton *button : {question.YesBtn, question.NoBtn, question.CancelBtn})
+        EXPECT_FALSE(button->isHidden()) << button->objectName().toStdString();
+    EXPECT_TRUE(question.OkBtn->isHidden());
+    EXPECT_TRUE(question.YesBtn->isDefault());
+    EXPECT_TRUE(question.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // The three buttons fit the box.
+    EXPECT_LE(question.Panel1->geometry().right(), question.width());
+    EXPECT_GE(question.Panel1->x(), 0);
+    QTest::keyClick(&question, Qt::Key_Escape);
+    EXPECT_EQ(question.result(), mrCancel);
+    question.NoBtn->click();
+    EXPECT_EQ(question.result(), mrNo);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    EXPECT_TRUE(question.close());
+    EXPECT_EQ(question.result(), mrCancel);
+
+    // A box used for a question without Cancel afterwards is a plain Yes/No question again.
+    question.Prepare(u"Overwrite?"_s, QString(), true);
+    EXPECT_TRUE(question.CancelBtn->isHidden());
+    EXPECT_FALSE(question.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTest::keyClick(&question, Qt::Key_Escape);
+    EXPECT_EQ(question.result(), mrNo);
+}
+
+TEST(MessageBoxes, AQuestionWithCancelAnswersCancelUnlessYesOrNoWasChosen)
+{
+    {
+        ScriptedAnswerer answerer;
+        answerer.answerMessages({mrYes, mrNo, mrCancel, mrOk});
+        EXPECT_EQ(AskYesNoCancel(u"Save?"_s), mrYes);
+        EXPECT_EQ(AskYesNoCancel(u"Save?"_s), mrNo);
+        EXPECT_EQ(AskYesNoCancel(u"Save?"_s), mrCancel);
+        EXPECT_EQ(AskYesNoCancel(u"Save?"_s), mrCancel);   // anything but Yes and No cancels
+        EXPECT_TRUE(answerer.messages().at(0).withCancel);
+    }
 }
 
 TEST(MessageBoxes, AnswererAnswersAndRecordsWithoutAWindow)

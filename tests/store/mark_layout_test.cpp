@@ -87,12 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
         // A label less than a line above an earlier one would cover it: it goes below; a line above it stays.
         LayoutCase{"label_just_above", {mark(0, 100, 50), mark(200, 300, 40)}, {5, 5}, {50, 64}},
         LayoutCase{"label_a_line_above", {mark(0, 100, 50), mark(200, 300, 36)}, {5, 5}, {50, 36}},
+        // Moved down past the second label, the third would lie on the first: it goes on below that one too.
+        LayoutCase{"moved_onto_a_passed_label", {mark(0, 100, 70), mark(200, 300, 40), mark(300, 400, 50)}, {5, 5, 5},
+                   {70, 40, 84}},
         // The thirty-second overlapping coding still gets the last column.
         LayoutCase{"thirty_two_overlapping", overlapping(32), columnsOf(32), {}},
         // Outside the margin nothing moves.
         LayoutCase{"below_the_margin", {mark(0, 600, 10), mark(500, 700, 520)}, {5, 5}, {10, 520}},
         LayoutCase{"above_the_margin", {mark(-300, -100, -200), mark(-200, 0, -100)}, {5, 5}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A label stands right of every shown bracket that crosses its line, so that no bracket covers a name; a
+// bracket that ends above the label's line leaves it where it was.
+TEST(MarkLayout, LabelsStandRightOfTheBracketsCrossingTheirLine)
+{
+    QList<TnrBookmarkData> marks{mark(0, 100, 50), mark(20, 80, 10), mark(30, 90, 70), mark(110, 200, 150)};
+    LayoutMarks(marks, 500, 14);
+    EXPECT_EQ(xs(marks), (QList<int>{5, 15, 25, 5}));
+    QList<int> labelX;
+    for (const TnrBookmarkData &m : marks)
+        labelX.append(m.LabelX);
+    // The first label (50 to 64) is crossed by the second and third brackets; the second label (10 to 24) by
+    // the second only; the third by the third; the fourth by none but its own.
+    EXPECT_EQ(labelX, (QList<int>{35, 25, 35, 15}));
+    // Labels and brackets of shown marks never meet.
+    for (const TnrBookmarkData &label : marks) {
+        const QRect text(label.LabelX, label.LabelY, 40, 14);
+        for (const TnrBookmarkData &bracket : marks)
+            EXPECT_FALSE(text.intersects(QRect(bracket.X - 1, bracket.StartY + 2, 9, bracket.EndY - bracket.StartY - 2)))
+                << label.LabelY << " / " << bracket.X;
+    }
+}
 
 TEST(MarkLayout, HitTestsFindLabelsBracketsAndTheMiddle)
 {

@@ -6,6 +6,7 @@
 #include "store/project/project_session.h"
 
 #include "project_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/hand_made_zip.h"
 #include "support/qt_printers.h"
 #include "support/test_environment.h"
@@ -73,29 +74,6 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_work;
-};
-
-// While it lives, no file of this process may grow beyond limit bytes: a full disk, for root as well.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit reduced = m_saved;
-        reduced.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &reduced);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
 };
 
 QByteArray noise(int size)
