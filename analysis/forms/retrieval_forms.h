@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analysis/forms/bar_chart_dlg.h"
+#include "analysis/forms/color_palette_dlg.h"
+#include "analysis/forms/tag_options_dlg.h"
 #include "analysis/forms/text_retrieval_window.h"
 
 #include <QDialog>
@@ -72,14 +75,6 @@ public:
     QList<QAction *> SortItems;   // the five sort orders
 };
 
-class TBarChartDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TBarChartDlg(QWidget *parent = nullptr);
-    void DisplayChart(QWidget *sender);
-};
-
 class TReportDlg : public QDialog
 {
     Q_OBJECT
@@ -87,20 +82,6 @@ public:
     explicit TReportDlg(QWidget *parent = nullptr);
     void ClearButtons();
     QTextEdit *RtfMemo = nullptr;
-};
-
-class TColorPaletteDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TColorPaletteDlg(QWidget *parent = nullptr);
-};
-
-class TTagOptionsDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TTagOptionsDlg(QWidget *parent = nullptr);
 };
 
 class TDragDropDlg : public QDialog
@@ -136,7 +117,4 @@ extern TCodeRetrieveDlg *CodeRetrieveDlg;
 extern TSimpleQuery *SimpleQuery;
 extern TDragFilterDlg *DragFilterDlg;
 extern TDocPortraitDlg *DocPortraitDlg;
-extern TBarChartDlg *BarChartDlg;
-extern TColorPaletteDlg *ColorPaletteDlg;
-extern TTagOptionsDlg *TagOptionsDlg;
 extern TDragDropDlg *DragDropDlg;
