@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QKeyEvent>
 #include <QLabel>
@@ -146,7 +147,8 @@ public:
     // What is drawn: bars or a pie, and how.
     bool round = false;
     bool horizontal = false;
-    QList<Bar> bars;
+    // The bars as the chart lays them out now: asked for at each paint, as the layout follows the window.
+    std::function<QList<Bar>()> bars;
     QList<Slice> slices;
     double hole = 0;
     BarStyle style = BarStyle::Rectangle;
@@ -191,6 +193,7 @@ private:
     {
         const ChartProjection projection(m_chart->plotArea(), depth);
         const QPointF offset = projection.offset();
+        const QList<Bar> bars = this->bars ? this->bars() : QList<Bar>();
         QList<qsizetype> order;
         for (qsizetype i = 0; i < bars.size(); ++i)
             order.append(i);
@@ -275,7 +278,7 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
     isOthers = new QCheckBox(tr("View Others"), DescPanel);
     isOthers->setObjectName(u"isOthers"_s);
     auto *descLayout = new QHBoxLayout(DescPanel);
-    descLayout->setContentsMargins(10, 0, 0, 0);
+    descLayout->setContentsMargins(0, 0, 0, 0);
     descLayout->addWidget(new QLabel(tr("Plot:"), DescPanel));
     descLayout->addWidget(TheLeftAxis);
     descLayout->addWidget(TheLeftAxis2);
@@ -296,7 +299,7 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
     PreviousCaseBtn = NewToolButton(DocPanel, "PreviousCaseBtn", u"<"_s, tr("Previous case"), false);
     NextCaseBtn = NewToolButton(DocPanel, "NextCaseBtn", u">"_s, tr("Next case"), false);
     auto *docLayout = new QHBoxLayout(DocPanel);
-    docLayout->setContentsMargins(10, 0, 0, 0);
+    docLayout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *widget : std::initializer_list<QWidget *>{chkViewUncoded, isPercent, isAllCodes, PreviousCaseBtn,
                                                              NextCaseBtn})
         docLayout->addWidget(widget);
@@ -310,27 +313,29 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
     CopyChart = NewToolButton(m_toolbar, "CopyChart", tr("Copy"), tr("Copy to clipboard"), false);
     SaveChart = NewToolButton(m_toolbar, "SaveChart", tr("Save"), tr("Save chart"), false);
     PrintBtn = NewToolButton(m_toolbar, "PrintBtn", tr("Print"), tr("Print chart"), false);
-    auto *tools = new QHBoxLayout(m_toolbar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *widget : std::initializer_list<QWidget *>{isVbar, isHBar, isPie, isDonut, isWordCloud2, DescPanel,
-                                                             DocPanel})
-        tools->addWidget(widget);
+    // The views and the commands on one row, what is plotted on the next.
+    auto *rows = new QVBoxLayout(m_toolbar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *tools = new QHBoxLayout;
+    for (QToolButton *button : {isVbar, isHBar, isPie, isDonut, isWordCloud2})
+        tools->addWidget(button);
     tools->addStretch(1);
     for (QToolButton *button : {View3D, ReorderBtn, PaletteBtn, isVertical, SpeedButton1, CopyChart, SaveChart,
                                 PrintBtn})
         tools->addWidget(button);
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(DescPanel);
+    panels->addWidget(DocPanel);
+    panels->addStretch(1);
+    rows->addLayout(tools);
+    rows->addLayout(panels);
 
-    m_chart = new QChart;
-    m_chart->legend()->hide();
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setTitleFont(m_look.titleFont);
-    BarChart = new QChartView(m_chart, this);
+    BarChart = new QChartView(this);
     BarChart->setObjectName(u"BarChart"_s);
     BarChart->setRenderHint(QPainter::Antialiasing);
     BarChart->viewport()->installEventFilter(this);
-    m_depthItem = new ChartDepthItem(m_chart);
-    m_depthItem->hide();
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { m_depthItem->refresh(); });
+    m_chart = newChart();
+    BarChart->setChart(m_chart);
 
     nrWordCloud1 = new TnrWordCloud(this);
     nrWordCloud1->setObjectName(u"nrWordCloud1"_s);
@@ -453,6 +458,20 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
                 }
                 m_lastClickedWord = text;
             });
+}
+
+QChart *TBarChartDlg::newChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    chart->setTitleFont(m_look.titleFont);
+    chart->setBackgroundPen(m_border ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
+    m_depthItem = new ChartDepthItem(chart);
+    m_depthItem->hide();
+    ChartDepthItem *item = m_depthItem;
+    connect(chart, &QChart::plotAreaChanged, this, [item] { item->refresh(); });
+    return chart;
 }
 
 TBarChartDlg::~TBarChartDlg()
@@ -638,14 +657,14 @@ QColor TBarChartDlg::pointColor(int index) const
 
 void TBarChartDlg::buildSeries()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    // A new chart each time: axes taken off a chart that is not shown may leave their labels behind.
+    QChart *old = m_chart;
+    m_chart = newChart();
+    BarChart->setChart(m_chart);
+    old->deleteLater();
     m_chart->setTitle(m_look.title);
     m_chart->setTitleFont(m_look.titleFont);
-    m_depthItem->bars.clear();
+    m_depthItem->bars = nullptr;
     m_depthItem->slices.clear();
     const QList<ChartPoint> &points = m_data.points;
     const bool horizontal = m_view == ChartView::HorizontalBars;
@@ -753,8 +772,12 @@ void TBarChartDlg::buildSeries()
             m_chart->addAxis(right, Qt::AlignRight);
         }
         if (ownDrawing) {
-            for (qsizetype i = 0; i < points.size(); ++i)
-                m_depthItem->bars.append({barRect(series, int(i)), pointColor(int(i))});
+            m_depthItem->bars = [this, series] {
+                QList<ChartDepthItem::Bar> bars;
+                for (qsizetype i = 0; i < m_data.points.size(); ++i)
+                    bars.append({barRect(series, int(i)), pointColor(int(i))});
+                return bars;
+            };
         }
         SetAngle();
     }
@@ -767,7 +790,11 @@ void TBarChartDlg::buildSeries()
     m_depthItem->outline = m_settings.outline;
     m_depthItem->outlineColor = ColorFromWin(m_settings.outlineColor);
     m_depthItem->gradient = m_look.gradient;
-    m_depthItem->setVisible(!m_depthItem->bars.isEmpty() || !m_depthItem->slices.isEmpty());
+    m_depthItem->setVisible(bool(m_depthItem->bars) || !m_depthItem->slices.isEmpty());
+    // Laid out now, so that a copy or a save right after shows the axes and titles in their places.
+    m_chart->resize(BarChart->viewport()->size());
+    if (QGraphicsLayout *layout = m_chart->layout())
+        layout->activate();
     m_depthItem->refresh();
 }
 

@@ -110,6 +110,8 @@ private:
     void FormActivate();
     void ShowChart();
     void buildSeries();
+    // An empty chart with the window's look and its own drawing item.
+    QChart *newChart();
     void fillMeasureList(QComboBox *list, const QList<ChartMeasure> &measures);
     ChartMeasure currentMeasure() const;
     void switchView(ChartView view);
