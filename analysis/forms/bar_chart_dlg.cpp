@@ -330,12 +330,11 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
     rows->addLayout(tools);
     rows->addLayout(panels);
 
-    BarChart = new QChartView(this);
+    m_chart = newChart();
+    BarChart = new QChartView(m_chart, this);
     BarChart->setObjectName(u"BarChart"_s);
     BarChart->setRenderHint(QPainter::Antialiasing);
     BarChart->viewport()->installEventFilter(this);
-    m_chart = newChart();
-    BarChart->setChart(m_chart);
 
     nrWordCloud1 = new TnrWordCloud(this);
     nrWordCloud1->setObjectName(u"nrWordCloud1"_s);
@@ -658,10 +657,10 @@ QColor TBarChartDlg::pointColor(int index) const
 void TBarChartDlg::buildSeries()
 {
     // A new chart each time: axes taken off a chart that is not shown may leave their labels behind.
-    QChart *old = m_chart;
+    // The chart shown until now goes at the next drawing: an event of its own may still be on its way.
+    m_retiredChart.reset(m_chart);
     m_chart = newChart();
     BarChart->setChart(m_chart);
-    old->deleteLater();
     m_chart->setTitle(m_look.title);
     m_chart->setTitleFont(m_look.titleFont);
     m_depthItem->bars = nullptr;

@@ -4,16 +4,17 @@
 #include "analysis/chart_shapes.h"
 #include "output/picture_output.h"
 
+#include <QChart>
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAbstractSeries;
 class QAction;
 class QCheckBox;
-class QChart;
 class QChartView;
 class QComboBox;
 class QFrame;
@@ -170,6 +171,7 @@ public:
 private:
     QWidget *m_toolbar = nullptr;
     QChart *m_chart = nullptr;
+    std::unique_ptr<QChart> m_retiredChart;
     ChartDepthItem *m_depthItem = nullptr;
     ChartSource m_source = ChartSource::None;
     ChartView m_view = ChartView::VerticalBars;

@@ -18,6 +18,9 @@
 #include "support/test_environment.h"
 
 #include <QAbstractBarSeries>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -362,6 +365,43 @@ TEST_F(ChartWindowTest, CloudWordsAndTheItemMenu)
                 remove->trigger();
         }
     });
+}
+
+TEST_F(ChartWindowTest, TagOptionsColourTheCloudAndAreKeptAndTheChartIsCopied)
+{
+    display(fiveCodes(), [&] {
+        // Copies: a picture, and the drawing as SVG beside it.
+        auto *menu = child<QMenu>("PopupMenu1");
+        menu->findChild<QAction *>(u"Copyasbitmap1"_s)->trigger();
+        EXPECT_EQ(QApplication::clipboard()->image().size(), child<QChartView>("BarChart")->size());
+        menu->findChild<QAction *>(u"CopyasMetafile1"_s)->trigger();
+        EXPECT_TRUE(QApplication::clipboard()->mimeData()->data(u"image/svg+xml"_s).contains("<svg"));
+
+        QTest::mouseClick(child<QToolButton>("isWordCloud2"), Qt::LeftButton);
+        bool acted = false;
+        WhenModal(u"TagOptionsDlg"_s, [&](QWidget *dialog) {
+            acted = true;
+            // "Gray Scale" leaves "Middle:" unchecked: black to silver without a middle colour.
+            auto *schemes = dialog->findChild<QComboBox *>(u"ColorScheme"_s);
+            schemes->setCurrentIndex(3);
+            Q_EMIT schemes->activated(3);
+            EXPECT_FALSE(dialog->findChild<QCheckBox *>(u"IsMiddle"_s)->isChecked());
+            EXPECT_TRUE(dialog->findChild<QRadioButton *>(u"isGradient"_s)->isChecked());
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(child<QToolButton>("SpeedButton1"), Qt::LeftButton);
+        EXPECT_TRUE(acted);
+        const TnrWordCloud *cloud = child<TnrWordCloud>("nrWordCloud1");
+        EXPECT_FALSE(cloud->UsePalette());
+        EXPECT_EQ(cloud->Gradient().StartColor, WinColor(0x000000));
+        EXPECT_EQ(cloud->Gradient().EndColor, WinColor(0xC0C0C0));
+        EXPECT_EQ(cloud->Gradient().MiddleColor, TnrGradient::NoMiddleColor);
+    });
+    m_chart.reset();
+    m_tags.reset();
+    const TagCloudSettings kept = ReadTagCloudSettings(QString());
+    EXPECT_EQ(kept.scheme, 3);
+    EXPECT_FALSE(kept.colorEach);
 }
 
 TEST_F(ChartWindowTest, AnUnknownCallerHasNoDataSource)
