@@ -596,24 +596,28 @@ void TBarChartDlg::FormActivate()
     RefreshButtons();
 }
 
+void TBarChartDlg::syncMeasureLists()
+{
+    // The two lists show the same measure: a share in the bar list, its count in the pie list.
+    const bool round = m_view != ChartView::VerticalBars && m_view != ChartView::HorizontalBars;
+    const QSignalBlocker blockBars(TheLeftAxis), blockRound(TheLeftAxis2);
+    if (round) {
+        const int index = TheLeftAxis->findData(TheLeftAxis2->currentData());
+        if (index >= 0)
+            TheLeftAxis->setCurrentIndex(index);
+    } else {
+        const int index = TheLeftAxis2->findData(CountColumnOf(TheLeftAxis->currentData().toInt()));
+        if (index >= 0)
+            TheLeftAxis2->setCurrentIndex(index);
+    }
+}
+
 void TBarChartDlg::ShowChart()
 {
-    const bool round = m_view != ChartView::VerticalBars && m_view != ChartView::HorizontalBars;
-    {
-        // The two lists show the same measure: a share in the bar list, its count in the pie list.
-        const QSignalBlocker blockBars(TheLeftAxis), blockRound(TheLeftAxis2);
-        if (round) {
-            const int index = TheLeftAxis->findData(TheLeftAxis2->currentData());
-            if (index >= 0)
-                TheLeftAxis->setCurrentIndex(index);
-        } else {
-            const int index = TheLeftAxis2->findData(CountColumnOf(TheLeftAxis->currentData().toInt()));
-            if (index >= 0)
-                TheLeftAxis2->setCurrentIndex(index);
-        }
-    }
+    syncMeasureLists();
     if (m_source == ChartSource::Frequency) {
         const ChartMeasure measure = currentMeasure();
+        m_dataColumn = measure.column;
         QList<FrequencyChartRow> rows;
         for (qsizetype row = 0; row < m_frequency.cells.size(); ++row) {
             const QStringList &cells = m_frequency.cells.at(row);
@@ -901,8 +905,24 @@ void TBarChartDlg::switchView(ChartView view)
                            || (button == isPie && view == ChartView::Pie) || (button == isDonut && view == ChartView::Donut)
                            || (button == isWordCloud2 && view == ChartView::WordCloud));
     }
-    // The pie lists count the same thing as the bar list shows a share of.
-    ShowChart();
+    redrawView();
+}
+
+void TBarChartDlg::redrawView()
+{
+    // A view keeps the points as sorted and trimmed, unless it plots another measure (a pie counts what the
+    // bars showed a share of).
+    syncMeasureLists();
+    if (m_source == ChartSource::Frequency && currentMeasure().column != m_dataColumn) {
+        ShowChart();
+        return;
+    }
+    m_clickedIndex = -1;
+    if (m_view == ChartView::WordCloud)
+        RebuildCloud();
+    else
+        buildSeries();
+    RefreshButtons();
 }
 
 void TBarChartDlg::isWordCloud2Click()
@@ -922,7 +942,7 @@ void TBarChartDlg::isWordCloud2Click()
     TheLeftAxis2->show();
     nrWordCloud1->show();
     isWordCloud2->setChecked(true);
-    ShowChart();
+    redrawView();
 }
 
 void TBarChartDlg::RebuildCloud()

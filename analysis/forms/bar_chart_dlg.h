@@ -110,6 +110,9 @@ protected:
 private:
     void FormActivate();
     void ShowChart();
+    void syncMeasureLists();
+    // Draws the current view from the points kept, or counts again when it plots another measure.
+    void redrawView();
     void buildSeries();
     // An empty chart with the window's look and its own drawing item.
     QChart *newChart();
@@ -191,6 +194,7 @@ private:
     DocumentCounts m_documentCounts;
     QStringList m_allCodes;
     ChartData m_data;
+    int m_dataColumn = -1;   // the column of the frequency table the points were read from
     ChartLook m_look;
     BarChartSettings m_settings;
     // 3D rotation by the mouse.

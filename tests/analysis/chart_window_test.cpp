@@ -282,6 +282,19 @@ TEST_F(ChartWindowTest, TheFirstPressOfASortButtonSortsEvenWhenItIsChecked)
         });
         QTest::mouseClick(child<QToolButton>("ReorderBtn"), Qt::LeftButton);
         EXPECT_TRUE(acted);
+        // Another view of the same measure keeps the order.
+        QTest::mouseClick(child<QToolButton>("isHBar"), Qt::LeftButton);
+        EXPECT_EQ(labels(), (QStringList{u"Effort"_s, u"Distance"_s, u"Care"_s, u"Belonging"_s, u"Anger"_s}));
+        QTest::mouseClick(child<QToolButton>("isVbar"), Qt::LeftButton);
+
+        // A share is labelled with "%".
+        auto *measures = child<QComboBox>("TheLeftAxis");
+        measures->setCurrentIndex(measures->findText(u"% of codes"_s));
+        Q_EMIT measures->activated(measures->currentIndex());
+        const QList<QAbstractAxis *> left = chart()->axes(Qt::Vertical);
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_TRUE(qobject_cast<QValueAxis *>(left.constFirst())->labelFormat().endsWith(u"%%"_s));
+        EXPECT_EQ(chart()->title(), u"Distribution of codes (% of codes)"_s);
 
         // The palette chooser colours the chart at once; "Color each" gives every bar its own colour.
         acted = false;
