@@ -638,6 +638,11 @@ void TBarChartDlg::ShowChart()
     m_look.title = m_data.title;
     m_look.valueTitle = m_data.valueTitle;
     m_look.scale = ChartAxisScale(LargestValue(m_data.points));
+    drawPoints();
+}
+
+void TBarChartDlg::drawPoints()
+{
     m_clickedIndex = -1;
     if (m_view == ChartView::WordCloud)
         RebuildCloud();
@@ -917,12 +922,7 @@ void TBarChartDlg::redrawView()
         ShowChart();
         return;
     }
-    m_clickedIndex = -1;
-    if (m_view == ChartView::WordCloud)
-        RebuildCloud();
-    else
-        buildSeries();
-    RefreshButtons();
+    drawPoints();
 }
 
 void TBarChartDlg::isWordCloud2Click()

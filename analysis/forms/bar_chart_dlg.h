@@ -113,6 +113,8 @@ private:
     void syncMeasureLists();
     // Draws the current view from the points kept, or counts again when it plots another measure.
     void redrawView();
+    // Draws the points in the current view, none highlighted.
+    void drawPoints();
     void buildSeries();
     // An empty chart with the window's look and its own drawing item.
     QChart *newChart();
