@@ -50,16 +50,21 @@ QStringList tableFilters()
     };
 }
 
-QStringList chartFilters()
+// The chart save dialog's entries: each format with its filter; the chart file only for a chart that has one.
+QList<std::pair<ChartFormat, QString>> chartFilters(const OutputChart &chart)
 {
-    return {
-        tr("Tessera Chart (*.LMX)"),
-        tr("Windows Bitmap (*.BMP)"),
-        tr("Windows Meta File (*.WMF)"),
-        tr("Windows Enhanced Meta File (*.EMF)"),
-        tr("PNG file (*.PNG)"),
-        tr("JPeg file (*.JPG *.JPEG)"),
+    QList<std::pair<ChartFormat, QString>> filters;
+    if (chart.hasChartFile())
+        filters.append({ChartFormat::Chart, tr("Tessera Chart (*.LMX)")});
+    filters += {
+        {ChartFormat::Bmp, tr("Windows Bitmap (*.BMP)")},
+        {ChartFormat::Wmf, tr("Windows Meta File (*.WMF)")},
+        {ChartFormat::Emf, tr("Windows Enhanced Meta File (*.EMF)")},
+        {ChartFormat::Png, tr("PNG file (*.PNG)")},
+        {ChartFormat::Jpeg, tr("JPeg file (*.JPG *.JPEG)")},
+        {ChartFormat::Svg, tr("SVG file (*.SVG)")},
     };
+    return filters;
 }
 
 QStringList pictureFilters()
@@ -213,12 +218,16 @@ bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, 
 
 void SaveChartToDisk(OutputChart &chart)
 {
-    const QStringList filters = chartFilters();
+    const QList<std::pair<ChartFormat, QString>> formats = chartFilters(chart);
+    QStringList filters;
+    for (const auto &[format, text] : formats)
+        filters.append(text);
     QString filter = filters.constFirst();
     QString file;
     if (!PromptSaveFileFiltered(tr("Save Chart"), QString(), filters.join(u";;"_s), filter, file))
         return;
-    const int index = filterIndex(filters, filter, 1);
+    const int entry = filterIndex(filters, filter, 1);
+    const int index = int(formats.at(entry - 1).first);
     const QString typed = file;
     file = AddDefaultExt(file, ChartFormatExtension(index));
     if (!confirmRenamedTarget(typed, file))

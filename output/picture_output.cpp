@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -47,6 +49,42 @@ bool writeImage(const QImage &image, const QString &fileName, const QByteArray &
             *error = tr("Cannot write the file %1: %2")
                          .arg(QDir::toNativeSeparators(fileName),
                               writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString());
+        return false;
+    }
+    return true;
+}
+bool writeSvg(const OutputChart &chart, const QString &fileName, QString *error)
+{
+    const QSize size = chart.chartSize();
+    if (size.isEmpty()) {
+        if (error)
+            *error = tr("There is no picture to save.");
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+        return false;
+    }
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(96);
+    generator.setTitle(QFileInfo(fileName).completeBaseName());
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        if (error)
+            *error = tr("Cannot write the file %1.").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    chart.paintChart(painter);
+    painter.end();
+    if (!file.commit()) {
+        if (error)
+            *error = tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
         return false;
     }
     return true;
@@ -131,6 +169,7 @@ QString ChartFormatExtension(int filterIndex)
     case ChartFormat::Emf: return u".EMF"_s;
     case ChartFormat::Png: return u".PNG"_s;
     case ChartFormat::Jpeg: return u".JPG"_s;
+    case ChartFormat::Svg: return u".SVG"_s;
     }
     return {};
 }
@@ -176,6 +215,8 @@ bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QStri
         return SaveGraphicAsPNG(fileName, ChartImage(chart), 0x1FFFFFFF, error);
     case ChartFormat::Jpeg:
         return writeImage(ChartImage(chart), fileName, "jpeg", error, 90, false);
+    case ChartFormat::Svg:
+        return writeSvg(chart, fileName, error);
     }
     if (error)
         *error = tr("Unknown chart format.");

@@ -48,17 +48,20 @@ public:
     virtual void setChartBorder(bool shown) = 0;
     // Writes the chart with its data as a chart file (".LMX").
     virtual bool writeChartFile(const QString &fileName, QString *error) const = 0;
+    // Whether the chart has a chart file to write: the save dialog offers the format only then.
+    virtual bool hasChartFile() const { return true; }
 };
 
 // The chart save dialog's formats, numbered as its filter entries.
-enum class ChartFormat { Chart = 1, Bmp = 2, Wmf = 3, Emf = 4, Png = 5, Jpeg = 6 };
+enum class ChartFormat { Chart = 1, Bmp = 2, Wmf = 3, Emf = 4, Png = 5, Jpeg = 6, Svg = 7 };
 // fileName with ext appended when it has no extension; an extension already given is kept.
 QString AddDefaultExt(const QString &fileName, const QString &ext);
-// The extension a chart format appends (".LMX", ".BMP", ".WMF", ".EMF", ".PNG", ".JPG").
+// The extension a chart format appends (".LMX", ".BMP", ".WMF", ".EMF", ".PNG", ".JPG", ".SVG").
 QString ChartFormatExtension(int filterIndex);
 // The chart drawn into a 24-bit picture of its own size.
 QImage ChartImage(const OutputChart &chart);
 // Writes the chart in the format of filter entry filterIndex under fileName (with AddDefaultExt); the
 // chart's border is hidden while it is drawn and shown again as it was. False with error on failure.
-// Windows metafiles keep the chart's shapes and texts as records (platform/metafile).
+// Windows metafiles keep the chart's shapes and texts as records (platform/metafile); SVG as shapes and
+// texts of the drawing.
 bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QString *error = nullptr);

@@ -45,6 +45,9 @@ public:
     // Stores the case descriptor (template, grouping "main TAB secondary", tree or list display) and
     // rebuilds the case list from its first case.
     virtual void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) = 0;
+    // Moves to the next (direction 1) or prior (-1) case of the case list and shows it, as the main
+    // window's case buttons do.
+    virtual void StepCase(int direction) { (void)direction; }
 
     // Documents
     // Moves to the current record and loads its current document into the editor.

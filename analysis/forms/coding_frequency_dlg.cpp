@@ -2,6 +2,8 @@
 
 #include "analysis/code_retrieval_query.h"
 #include "analysis/coding_frequency.h"
+#include "analysis/forms/bar_chart_dlg.h"
+#include "analysis/forms/tool_buttons.h"
 #include "analysis/forms/tree_grid_dlg.h"
 #include "output/forms/grid_view_table.h"
 #include "platform/table/dbf_table.h"
@@ -86,17 +88,6 @@ QString selectedCellsText(const QTableView &view)
     return text;
 }
 
-QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, const QString &hint, bool toggle)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setCheckable(toggle);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
 } // namespace
 
 TCodeListDlg::TCodeListDlg(const CodebookModel *codebook, QWidget *parent)
@@ -118,8 +109,8 @@ TCodeListDlg::TCodeListDlg(const CodebookModel *codebook, QWidget *parent)
     CodeSelected->setObjectName(u"CodeSelected"_s);
     CodesList = new CheckListDropDown(this);
     CodesList->setObjectName(u"CodesList"_s);
-    SpeedButton2 = toolButton(this, "SpeedButton2", u"..."_s, tr("Code selection"), false);
-    ShowFreq2btn = toolButton(this, "ShowFreq2btn", tr("Frequency..."),
+    SpeedButton2 = NewToolButton(this, "SpeedButton2", u"..."_s, tr("Code selection"), false);
+    ShowFreq2btn = NewToolButton(this, "ShowFreq2btn", tr("Frequency..."),
                               tr("Select codes on frequency/case occurrence"), false);
     isWordCount = new QCheckBox(tr("Coverage"), this);
     isWordCount->setObjectName(u"isWordCount"_s);
@@ -148,15 +139,13 @@ TCodeListDlg::TCodeListDlg(const CodebookModel *codebook, QWidget *parent)
     choices->setColumnStretch(2, 1);
 
     // The tool row: table buttons, tree buttons, and those of both pages.
-    isMultilines = toolButton(this, "isMultilines", tr("Multilines"), tr("Multilines"), true);
-    SearchTable = toolButton(this, "SearchTable", tr("Find"), tr("Search table"), true);
-    ViewCheckboxBtn = toolButton(this, "ViewCheckboxBtn", tr("Select items"), tr("Select items"), true);
-    ToClipboardBtn = toolButton(this, "ToClipboardBtn", tr("Copy"), tr("Copy to clipboard"), false);
-    ChartFrequency = toolButton(this, "ChartFrequency", tr("Chart"), tr("Chart selected rows"), false);
-    SaveItem = toolButton(this, "SaveItem", tr("Save"), tr("Save segments to disk"), false);
-    PrintSegments = toolButton(this, "PrintSegments", tr("Print"), tr("Print segment list"), false);
-    // The chart window is not part of the program yet: nothing to hand the rows to.
-    ChartFrequency->setVisible(false);
+    isMultilines = NewToolButton(this, "isMultilines", tr("Multilines"), tr("Multilines"), true);
+    SearchTable = NewToolButton(this, "SearchTable", tr("Find"), tr("Search table"), true);
+    ViewCheckboxBtn = NewToolButton(this, "ViewCheckboxBtn", tr("Select items"), tr("Select items"), true);
+    ToClipboardBtn = NewToolButton(this, "ToClipboardBtn", tr("Copy"), tr("Copy to clipboard"), false);
+    ChartFrequency = NewToolButton(this, "ChartFrequency", tr("Chart"), tr("Chart selected rows"), false);
+    SaveItem = NewToolButton(this, "SaveItem", tr("Save"), tr("Save segments to disk"), false);
+    PrintSegments = NewToolButton(this, "PrintSegments", tr("Print"), tr("Print segment list"), false);
     auto *tools = new QHBoxLayout;
     for (QToolButton *button : {isMultilines, SearchTable, ViewCheckboxBtn, ToClipboardBtn, ChartFrequency, SaveItem,
                                 PrintSegments})
@@ -257,6 +246,7 @@ TCodeListDlg::TCodeListDlg(const CodebookModel *codebook, QWidget *parent)
     connect(SearchFooter, &QLineEdit::returnPressed, this, [this] { findInTable(true); });
     connect(ViewCheckboxBtn, &QToolButton::toggled, this, &TCodeListDlg::ViewCheckboxBtnClick);
     connect(SaveItem, &QToolButton::clicked, this, &TCodeListDlg::SaveItemClick);
+    connect(ChartFrequency, &QToolButton::clicked, this, &TCodeListDlg::ChartFrequencyClick);
     connect(PrintSegments, &QToolButton::clicked, this, &TCodeListDlg::PrintSegmentsClick);
     RefreshButtons();
 }
@@ -455,6 +445,8 @@ void TCodeListDlg::ShowStatClick()
     MultiLinesClick();
     if (m_treeGrid)
         m_treeGrid->CreateTreeGrid(VCodeList, CodeColumn, CountColumn, *m_codebook, CategoryColumn);
+    if (BarChartDlg)
+        BarChartDlg->AdjustLists(coverage, texts, pictures);
 
     if (!result.error.isEmpty())
         ShowError(tr("The cases could not be read to the end.") + u"\n\n"_s + result.error);
@@ -578,4 +570,30 @@ void TCodeListDlg::PrintSegmentsClick()
         PrintTheGrid(tr("List of codes"), VCodeList);
     else if (m_treeGrid)
         m_treeGrid->Print();
+}
+
+void TCodeListDlg::ChartFrequencyClick()
+{
+    // On the tree page the ticked codes (or the selected one) become the table's selected rows.
+    if (!onTablePage() && m_treeGrid)
+        m_treeGrid->SelectLines(VCodeList, CodeColumn);
+    const QItemSelectionModel *selection = VCodeList->selectionModel();
+    FrequencyChartTable table;
+    bool anySelected = false;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_table->columnCount(); ++column)
+            cells.append(m_table->index(row, column).data().toString());
+        table.cells.append(cells);
+        const bool selected = selection && selection->isRowSelected(row, QModelIndex());
+        table.selected.append(selected);
+        anySelected = anySelected || selected;
+    }
+    if (!anySelected) {
+        ShowInfo(tr("Please select rows to chart"));
+        return;
+    }
+    table.documents = MemoList->checkedItems();
+    if (BarChartDlg)
+        BarChartDlg->DisplayFrequency(table);
 }

@@ -88,6 +88,8 @@ private:
     void RetrieveSegments1Click();
     void SaveItemClick();
     void PrintSegmentsClick();
+    // "Chart selected rows": the chart window draws the selected rows.
+    void ChartFrequencyClick();
     void fitColumns(int columnCount);
     bool onTablePage() const;
 

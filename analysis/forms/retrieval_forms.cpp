@@ -12,9 +12,6 @@
 using namespace Qt::StringLiterals;
 
 TDocPortraitDlg *DocPortraitDlg = nullptr;
-TBarChartDlg *BarChartDlg = nullptr;
-TColorPaletteDlg *ColorPaletteDlg = nullptr;
-TTagOptionsDlg *TagOptionsDlg = nullptr;
 TDragDropDlg *DragDropDlg = nullptr;
 
 TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
@@ -39,17 +36,6 @@ void TDocPortraitDlg::DrawPortrait(QObject *)
 {
 }
 
-TBarChartDlg::TBarChartDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"BarChartDlg"_s);
-    setWindowTitle(tr("Chart"));
-}
-
-void TBarChartDlg::DisplayChart(QWidget *)
-{
-}
-
 TReportDlg::TReportDlg(QWidget *parent)
     : QDialog(parent)
 {
@@ -66,19 +52,6 @@ void TReportDlg::ClearButtons()
     const auto buttons = findChildren<QToolButton *>();
     for (QToolButton *button : buttons)
         button->setText(u" "_s);
-}
-
-TColorPaletteDlg::TColorPaletteDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"ColorPaletteDlg"_s);
-}
-
-TTagOptionsDlg::TTagOptionsDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"TagOptionsDlg"_s);
-    setWindowTitle(tr("Tag Cloud Options"));
 }
 
 TDragDropDlg::TDragDropDlg(QWidget *parent)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "analysis/forms/bar_chart_dlg.h"
 #include "analysis/forms/case_filter_dlg.h"
 #include "analysis/forms/code_filter_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
+#include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/drag_filter_dlg.h"
+#include "analysis/forms/tag_options_dlg.h"
 #include "analysis/forms/text_retrieval_window.h"
 
 #include <QDialog>
@@ -30,14 +33,6 @@ public:
     QList<QAction *> SortItems;   // the five sort orders
 };
 
-class TBarChartDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TBarChartDlg(QWidget *parent = nullptr);
-    void DisplayChart(QWidget *sender);
-};
-
 class TReportDlg : public QDialog
 {
     Q_OBJECT
@@ -45,20 +40,6 @@ public:
     explicit TReportDlg(QWidget *parent = nullptr);
     void ClearButtons();
     QTextEdit *RtfMemo = nullptr;
-};
-
-class TColorPaletteDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TColorPaletteDlg(QWidget *parent = nullptr);
-};
-
-class TTagOptionsDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TTagOptionsDlg(QWidget *parent = nullptr);
 };
 
 class TDragDropDlg : public QDialog
@@ -81,7 +62,4 @@ public:
 
 // The windows created once at start-up; null until then.
 extern TDocPortraitDlg *DocPortraitDlg;
-extern TBarChartDlg *BarChartDlg;
-extern TColorPaletteDlg *ColorPaletteDlg;
-extern TTagOptionsDlg *TagOptionsDlg;
 extern TDragDropDlg *DragDropDlg;

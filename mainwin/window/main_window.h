@@ -195,6 +195,7 @@ public:
     void SetBulkScanActive(bool active) override;
     void SetCaseListBuilding(bool building) override;
     void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
+    void StepCase(int direction) override;
     bool ShowCaseDocument(int recordNumber, const QString &variable, QString *error) override;
     const QTextDocument *ShownDocument() const override;
     void SelectDocumentSpan(int from, int to) override;
@@ -682,6 +683,8 @@ public:
     void CodeRetrievalClick();
     void Listcomments1Click();
     void List1Click();
+    // "Chart...": the chart of the shown document's codes.
+    void ChartDoc1Click();
     // "Retrieve Segments..." on the item at selected of the code tree's items (in tree order).
     void Retrieve1Click(const QList<CodeTreeEntry> &items, int selected);
     // Runs a coding retrieval of codes ("[a;b]") at once; no documents keeps the dialog's choice.
@@ -732,6 +735,7 @@ public:
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
     QAction *Listcomments1 = nullptr;
     QAction *List1 = nullptr;
+    QAction *ChartDoc1 = nullptr;
     QAction *Help2 = nullptr;
     QAction *HomePage1 = nullptr;
     QAction *MakerHomePage1 = nullptr;

@@ -119,6 +119,9 @@ void TMain::createLaunchCommands()
     BindCommand(ImportDocument1, &TMain::ImportDocumentClick);
     BindCommand(ExportDocument1, &TMain::ExportDocumentClick);
     BindCommand(PrintDocument1, &TMain::Print1Click);
+    ChartDoc1 = addMenuAction(EditMenu, u"ChartDoc1"_s, tr("Chart..."));
+    ChartDoc1->setShortcut(QKeySequence(Qt::Key_F8));
+    BindCommand(ChartDoc1, &TMain::ChartDoc1Click);
 
     // Image menu
     Pastebitmap1 = addMenuAction(ImageMenu, u"Pastebitmap1"_s, tr("Paste Bitmap"));
@@ -205,6 +208,7 @@ void TMain::createLaunchCommands()
     onOpen(Maintenance1, &TMain::Merge1Click, u"Merge1Click"_s);
     onOpen(Codebarpopup, &TMain::CodebarpopupPopup, u"CodebarpopupPopup"_s);
     connect(DocumentFile1, &QMenu::aboutToShow, this, [this] { ImportDocument1->setEnabled(DocumentEditable()); });
+    connect(EditMenu, &QMenu::aboutToShow, this, [this] { ChartDoc1->setEnabled(ShownDocument() != nullptr); });
 
     createDropTargets();
 }
@@ -406,6 +410,14 @@ void TMain::List1Click()
     }
     centerOnMainMonitor(dialog.get(), this);
     dialog->exec();
+}
+
+void TMain::ChartDoc1Click()
+{
+    if (!BarChartDlg || !ShownDocument())
+        return;
+    centerOnMainMonitor(BarChartDlg, this);
+    BarChartDlg->DisplayChart(this);
 }
 
 void TMain::Retrieve1Click(const QList<CodeTreeEntry> &items, int selected)

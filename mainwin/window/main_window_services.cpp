@@ -61,6 +61,14 @@ void TMain::SetCaseListBuilding(bool building)
     CaseListBuilding = building;
 }
 
+void TMain::StepCase(int direction)
+{
+    if (direction < 0)
+        PriorCaseBtnClick();
+    else if (direction > 0)
+        NextCaseBtnClick();
+}
+
 void TMain::ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree)
 {
     CaseDescriptor descriptor;

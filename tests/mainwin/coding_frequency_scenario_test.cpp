@@ -139,7 +139,7 @@ TEST_F(CodingFrequencyScenario, CountsTheSampleSortsAndSavesTheTableAsAWorkbook)
         ASSERT_TRUE(coverage && search && pager && grid && save && tree);
         EXPECT_EQ(pager->currentIndex(), 0) << "the tree is shown first";
         EXPECT_TRUE(dialog->isAncestorOf(tree)) << "the tree grid is docked into the window";
-        EXPECT_FALSE(dialog->findChild<QToolButton *>(u"ChartFrequency"_s)->isVisible());
+        EXPECT_TRUE(dialog->findChild<QToolButton *>(u"ChartFrequency"_s)->isVisible());
 
         QTest::mouseClick(coverage, Qt::LeftButton, {}, QPoint(6, coverage->height() / 2));
         ASSERT_TRUE(coverage->isChecked());

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "analysis/chart_data.h"
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+
+// The chart's third dimension and its bar shapes, as polygons: the chart window's own drawing over the
+// plot area paints them. Bars and pies are laid out flat by the chart; a bar is then a solid between the
+// front plane (depth 0) and the back plane (depth 1), drawn in an oblique projection, and a pie a disc
+// seen from above.
+
+struct Chart3DOptions
+{
+    bool view3D = false;
+    bool orthogonal = true;
+    int zoom = 100;          // percent, 1 to 150
+    int percent = 50;        // the depth, in percent of a quarter of the plot's smaller side
+    int perspective = 15;    // 0 to 100; only when not orthogonal
+    int rotation = 345;      // degrees; only when not orthogonal
+    int elevation = 345;
+
+    bool operator==(const Chart3DOptions &) const = default;
+};
+
+// How depth is drawn over a plot area: a point at depth z (0 front, 1 back) is moved by z x offset and
+// drawn nearer the plot's centre by z x shrink of its distance.
+class ChartProjection
+{
+public:
+    ChartProjection() = default;
+    ChartProjection(const QRectF &plot, const Chart3DOptions &options);
+
+    QPointF offset() const { return m_offset; }
+    double shrink() const { return m_shrink; }
+    QPointF map(QPointF front, double z) const;
+
+private:
+    QPointF m_center;
+    QPointF m_offset;
+    double m_shrink = 0;
+};
+
+// The depth offset of the back plane for a plot of that size: none without 3D.
+QPointF DepthOffset(const QSizeF &plot, const Chart3DOptions &options);
+// The plot area the chart is given: the automatic one made room in for the depth of bars (not of pies),
+// then scaled about its centre by the zoom.
+QRectF PlotAreaFor(const QRectF &automatic, const Chart3DOptions &options, bool round);
+
+// One face of a solid: its polygon on the screen and how light it is (1 the colour itself, less darker,
+// more lighter).
+struct ChartFace
+{
+    QPolygonF polygon;
+    double shade = 1.0;
+    bool gradient = false;   // filled with the bar's gradient (the front of "Rectangle with Gradiant")
+};
+
+// The faces of a bar that can be seen, in the order they are drawn. bar is the bar's rectangle on the front
+// plane; the bar grows from its base (bottom edge, or left edge when horizontal) to its end; it fills the
+// depths from z0 to z1. With dark the sides are darker than the front.
+QList<ChartFace> BarFaces(BarStyle style, const QRectF &bar, bool horizontal, double z0, double z1,
+                          const ChartProjection &projection, bool dark);
+
+// A pie as drawn in 3D: centre and radius of the flat pie, tilt (1 seen from above, less flatter), the
+// thickness in pixels, the hole as a share of the radius (0 for a pie) and the rotation added to every
+// slice's angle.
+struct PieGeometry
+{
+    QPointF center;
+    double radius = 0;
+    double tilt = 0.6;
+    double thickness = 0;
+    double hole = 0;
+    double rotation = 0;
+};
+struct PieSlice
+{
+    double startAngle = 0;   // degrees, counter-clockwise from 3 o'clock
+    double spanAngle = 0;
+};
+// The geometry of a pie in a plot with the 3D options: the flat pie's centre and radius come from the chart.
+PieGeometry PieGeometryFor(QPointF center, double radius, double hole, const Chart3DOptions &options);
+// The faces of a slice's solid: its walls, then its top; faces of all slices are drawn walls first.
+struct PieSliceFaces
+{
+    QList<ChartFace> walls;
+    ChartFace top;
+    QPointF labelAnchor;     // just outside the middle of the slice's outer edge, on the top face
+};
+PieSliceFaces PieFaces(const PieGeometry &pie, const PieSlice &slice, bool dark);
+// The slice whose top face holds the point, -1 for none.
+int PieSliceAt(const PieGeometry &pie, const QList<PieSlice> &slices, QPointF point);

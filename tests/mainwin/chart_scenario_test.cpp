@@ -1,0 +1,165 @@
+// The chart window as a user reaches it: Coding Frequency of the sample Community Garden Voices with two
+// rows charted, shown as a pie and saved as PNG; and the Document menu's "Chart..." on a coded document,
+// stepping to the next case.
+
+#include "sample_window_fixture.h"
+
+#include "analysis/forms/bar_chart_dlg.h"
+#include "analysis/forms/color_palette_dlg.h"
+#include "analysis/forms/tag_options_dlg.h"
+#include "store/coding/coding_marks.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QItemSelectionModel>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ChartScenario : public SampleWindow::SampleWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        SampleWindowFixture::SetUp();
+        m_palette = std::make_unique<TColorPaletteDlg>();
+        ColorPaletteDlg = m_palette.get();
+        m_tags = std::make_unique<TTagOptionsDlg>();
+        TagOptionsDlg = m_tags.get();
+        m_chart = std::make_unique<TBarChartDlg>();
+        BarChartDlg = m_chart.get();
+    }
+    void TearDown() override
+    {
+        m_chart.reset();
+        m_tags.reset();
+        m_palette.reset();
+        SampleWindowFixture::TearDown();
+    }
+
+    static QChart *chartOf(QWidget *window) { return window->findChild<QChartView *>(u"BarChart"_s)->chart(); }
+    static QStringList barLabels(QWidget *window)
+    {
+        QStringList labels;
+        if (auto *bars = qobject_cast<QAbstractBarSeries *>(chartOf(window)->series().value(0))) {
+            for (const QBarSet *set : bars->barSets())
+                labels.append(set->label());
+        }
+        return labels;
+    }
+    // The codes of the current case's shown document, each once, from its stored text.
+    QSet<QString> storedCodesOfShownDocument()
+    {
+        QStringList names;
+        GetBookmarkNames(DM->Table1.blob(DM->Table1.fieldIndex(m_window->CurrentDocumentVariable())), names);
+        QSet<QString> codes;
+        for (const QString &name : std::as_const(names))
+            codes.insert(name.left(name.indexOf(u':')));
+        return codes;
+    }
+
+    std::unique_ptr<TColorPaletteDlg> m_palette;
+    std::unique_ptr<TTagOptionsDlg> m_tags;
+    std::unique_ptr<TBarChartDlg> m_chart;
+};
+
+TEST_F(ChartScenario, TwoFrequencyRowsChartedAsAPieAndSavedAsPng)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    auto *command = window.findChild<QAction *>(u"List1"_s);
+    ASSERT_NE(command, nullptr);
+    QTemporaryDir out;
+    const QString picture = out.filePath(u"pie"_s);
+    QStringList chosen;
+    bool charted = false;
+    WhenModal(u"CodeListDlg"_s, [&](QWidget *dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"SearchBtn"_s), Qt::LeftButton);
+        auto *pager = dialog->findChild<QTabWidget *>(u"OfficePager"_s);
+        pager->setCurrentIndex(1);
+        auto *grid = dialog->findChild<QTableView *>(u"VCodeList"_s);
+        ASSERT_GE(grid->model()->rowCount(), 3);
+        // Two rows: a click on the first, a Ctrl+click on the third.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          grid->visualRect(grid->model()->index(2, 1)).center());
+        chosen = {grid->model()->index(0, 1).data().toString(), grid->model()->index(2, 1).data().toString()};
+        ASSERT_EQ(grid->selectionModel()->selectedRows().size(), 2);
+
+        WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+            charted = true;
+            EXPECT_EQ(barLabels(chart), chosen);
+            EXPECT_TRUE(chart->findChild<QFrame *>(u"DescPanel"_s)->isVisible());
+            QTest::mouseClick(chart->findChild<QToolButton *>(u"isPie"_s), Qt::LeftButton);
+            auto *pie = qobject_cast<QPieSeries *>(chartOf(chart)->series().value(0));
+            ASSERT_NE(pie, nullptr);
+            EXPECT_EQ(pie->count(), 2);
+            answerer.answerFiles({QStringList{picture}});
+            answerer.answerFilters({u"PNG file (*.PNG)"_s});
+            QTest::mouseClick(chart->findChild<QToolButton *>(u"SaveChart"_s), Qt::LeftButton);
+            static_cast<QDialog *>(chart)->reject();
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"ChartFrequency"_s), Qt::LeftButton);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    command->trigger();
+    settle();
+    ASSERT_TRUE(charted);
+    EXPECT_TRUE(answerer.messages().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+    const QImage image(picture + u".PNG"_s);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), m_chart->findChild<QChartView *>(u"BarChart"_s)->size());
+    // The slices are painted: more than the background and the labels' colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 4);
+}
+
+TEST_F(ChartScenario, TheDocumentsCodesChartedStepToTheNextCase)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    auto *command = window.findChild<QAction *>(u"ChartDoc1"_s);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->shortcut(), QKeySequence(Qt::Key_F8));
+    const QSet<QString> firstCodes = storedCodesOfShownDocument();
+    ASSERT_FALSE(firstCodes.isEmpty()) << "the sample's first document is coded";
+    const int firstRecord = DM->Table1.recordNumber();
+    bool acted = false;
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+        acted = true;
+        EXPECT_TRUE(chart->findChild<QFrame *>(u"DocPanel"_s)->isVisible());
+        EXPECT_FALSE(chart->findChild<QFrame *>(u"DescPanel"_s)->isVisible());
+        const QStringList labels = barLabels(chart);
+        EXPECT_EQ(QSet<QString>(labels.cbegin(), labels.cend()), firstCodes);
+        EXPECT_EQ(chartOf(chart)->title(), window.GetDesc());
+
+        auto *next = chart->findChild<QToolButton *>(u"NextCaseBtn"_s);
+        ASSERT_TRUE(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_NE(DM->Table1.recordNumber(), firstRecord);
+        EXPECT_EQ(chartOf(chart)->title(), window.GetDesc()) << "the chart follows the case";
+        const QStringList after = barLabels(chart);
+        EXPECT_EQ(QSet<QString>(after.cbegin(), after.cend()), storedCodesOfShownDocument());
+
+        // The uncoded words as a last bar.
+        QTest::mouseClick(chart->findChild<QCheckBox *>(u"chkViewUncoded"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        EXPECT_EQ(barLabels(chart).constLast(), u"Uncoded"_s);
+        static_cast<QDialog *>(chart)->reject();
+    });
+    command->trigger();
+    settle();
+    EXPECT_TRUE(acted);
+    EXPECT_TRUE(answerer.messages().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+}
+
+} // namespace
