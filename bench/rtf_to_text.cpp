@@ -6,6 +6,7 @@
 // BM_AgainstTr reads a document of 13 MB and, in turn with it, has tr (a whole process) pass over the
 // same RTF saved as a file; it prints the medians of the interleaved rounds and their ratio (goal <= 5).
 
+#include "median.h"
 #include "store/text/rtf_text.h"
 
 #include <QElapsedTimer>
@@ -64,13 +65,6 @@ void BM_RtfToPlainText(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * rtf.size());   // bytes of RTF, one a character
     state.SetLabel("bytes_per_second: bytes of RTF read");
     state.SetComplexityN(rtf.size());
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void BM_AgainstTr(benchmark::State &state)

@@ -6,6 +6,7 @@
 //
 // bench_spss_export [rows] [rounds] [export-only]   (export-only: the export alone, for a profiler)
 
+#include "median.h"
 #include "exchange/spss_export.h"
 #include "counting_answerer.h"
 #include "store/user_prompt.h"
@@ -114,13 +115,6 @@ bool WriteSyntax(const QString &csv, const QString &sav, const QString &path)
     }
     syntax += ".\nSAVE OUTFILE='" + sav.toUtf8() + "' /COMPRESSED.\n";
     return file.write(syntax) == syntax.size();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 long PeakKilobytes(int who)
@@ -279,8 +273,8 @@ int main(int argc, char **argv)
         }
     }
     const long exportGrowth = PeakKilobytes(RUSAGE_SELF) - before;
-    const double oursMedian = Median(oursMs);
-    const double psppMedian = Median(psppMs);
+    const double oursMedian = median(oursMs);
+    const double psppMedian = median(psppMs);
     std::printf("%d cases x %d variables, medians of %d interleaved rounds\n", rows, Variables, rounds);
     std::printf("  export       %9.1f ms  (%lld bytes)\n", oursMedian, qlonglong(QFile(ours).size()));
     std::printf("  pspp         %9.1f ms  (%lld bytes)\n", psppMedian, qlonglong(QFile(theirs).size()));
