@@ -15,6 +15,7 @@
 #include "exchange/import/xlsx_sheet.h"
 #include "exchange/stata_file.h"
 #include "store/project/data_module.h"
+#include "counting_answerer.h"
 #include "store/user_prompt.h"
 
 #include <QCoreApplication>
@@ -37,19 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class CountingAnswerer : public PromptAnswerer
-{
-public:
-    int answerMessage(const MessagePrompt &) override
-    {
-        ++messages;
-        return mrOk;
-    }
-    bool answerInput(const InputPrompt &, QString &) override { return false; }
-    bool answerFile(const FilePrompt &, QStringList &) override { return false; }
-    int messages = 0;
-};
 
 QTemporaryDir &folder()
 {

@@ -1,8 +1,9 @@
 // Converting an older project, backing up and restoring a package, and renewing every case id, for a
 // project of 10,000 cases with a 20 kB document each. Conversion is compared with cp of the old table and
-// memo, the backup with zip -9 of the package, the restore with unzip of the backup; the last lines print
+// memo (the two in turn, round after round, medians compared), the backup with zip -9 of the package, the restore with unzip of the backup; the last lines print
 // the ratios (conversion within 3, backup and restore within 1.5) and the case-id renewal (under 1 s).
 
+#include "median.h"
 #include "platform/sidedb/side_database.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
@@ -21,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -170,22 +173,42 @@ bool run(const QString &program, const QStringList &arguments)
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-void BM_Convert(benchmark::State &state)
+// The conversion and cp of the old table and memo in turn, round after round; the medians are kept.
+void BM_ConvertAgainstCp(benchmark::State &state)
 {
+    if (!fixture().ready()) {
+        state.SkipWithError("the older project could not be written");
+        return;
+    }
     const QString folder = fixture().path(u"convert/"_s);
-    timed(state, "convert", [&] { return fixture().freshCopy(folder); },
-          [&] { return ConvertOldProject(folder, u"TesseraProj"_s).ok; });
-}
-
-void BM_CopyTableAndMemo(benchmark::State &state)
-{
-    const QString folder = fixture().path(u"copied/"_s);
-    timed(state, "cp", [&] {
-        QDir(folder).removeRecursively();
-        return QDir().mkpath(folder);
-    }, [&] {
-        return run(u"/bin/cp"_s, {fixture().old() + u"TesseraProj.DBF"_s, fixture().old() + u"TesseraProj.FPT"_s, folder});
-    });
+    const QString copied = fixture().path(u"copied/"_s);
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(copied).removeRecursively();
+        if (!fixture().freshCopy(folder) || !QDir().mkpath(copied)) {
+            state.SkipWithError("the preparation failed");
+            return;
+        }
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        if (!ConvertOldProject(folder, u"TesseraProj"_s).ok) {
+            state.SkipWithError("the conversion failed");
+            return;
+        }
+        ours.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        if (!run(u"/bin/cp"_s, {fixture().old() + u"TesseraProj.DBF"_s, fixture().old() + u"TesseraProj.FPT"_s, copied})) {
+            state.SkipWithError("cp failed");
+            return;
+        }
+        theirs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    means()["convert"] = median(ours);
+    means()["cp"] = median(theirs);
+    state.counters["rounds"] = double(ours.size());
 }
 
 void BM_Backup(benchmark::State &state)
@@ -250,8 +273,7 @@ void printComparison(const char *what, const std::string &ours, const std::strin
 
 } // namespace
 
-BENCHMARK(BM_Convert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_CopyTableAndMemo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ConvertAgainstCp)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
 BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Zip9)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

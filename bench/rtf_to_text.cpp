@@ -3,12 +3,23 @@
 // counts bytes of RTF read. The time per byte must stay flat: the reported complexity should be O(N).
 // Where a buffer outgrows what the C library keeps for reuse (32 MB), every call maps fresh memory, so
 // the time per byte steps up once there and then stays flat again.
+// BM_AgainstTr reads a document of 13 MB and, in turn with it, has tr (a whole process) pass over the
+// same RTF saved as a file; it prints the medians of the interleaved rounds and their ratio (goal <= 5).
 
+#include "median.h"
 #include "store/text/rtf_text.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +67,47 @@ void BM_RtfToPlainText(benchmark::State &state)
     state.SetComplexityN(rtf.size());
 }
 
+void BM_AgainstTr(benchmark::State &state)
+{
+    const QString rtf = generatedRtf(13 << 20);
+    QTemporaryDir dir;
+    const QString in = dir.filePath(u"document.rtf"_s);
+    const QString out = dir.filePath(u"document.txt"_s);
+    {
+        QFile file(in);
+        if (!file.open(QIODevice::WriteOnly) || file.write(rtf.toLatin1()) != rtf.size()) {
+            state.SkipWithError("the RTF could not be saved");
+            return;
+        }
+    }
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString text = RtfToPlainText(rtf);
+        benchmark::DoNotOptimize(text.constData());
+        ours.push_back(double(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        QProcess tr;
+        tr.setStandardInputFile(in);
+        tr.setStandardOutputFile(out);
+        tr.start(u"/usr/bin/tr"_s, {u"-d"_s, u"{}"_s});
+        if (!tr.waitForFinished(-1) || tr.exitCode() != 0)
+            state.SkipWithError("tr failed");
+        theirs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    state.counters["ours_ms"] = median(ours);
+    state.counters["tr_ms"] = median(theirs);
+    state.counters["ratio"] = median(ours) / median(theirs);
+    std::printf("%lld characters of RTF, medians of %zu interleaved rounds: RtfToPlainText %.1f ms, tr %.1f ms, "
+                "ratio %.2f (goal <= 5)\n",
+                qlonglong(rtf.size()), ours.size(), median(ours), median(theirs), median(ours) / median(theirs));
+}
+
 } // namespace
 
+BENCHMARK(BM_AgainstTr)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RtfToPlainText)
     ->RangeMultiplier(2)
     ->Range(1 << 20, 32 << 20)

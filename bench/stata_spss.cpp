@@ -5,6 +5,7 @@
 #include "exchange/spss_export.h"
 #include "exchange/stata_file.h"
 #include "store/project/data_module.h"
+#include "counting_answerer.h"
 #include "store/user_prompt.h"
 
 #include <QCoreApplication>
@@ -19,20 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Boxes are counted, never shown: a benchmark has no one to press OK.
-class CountingAnswerer : public PromptAnswerer
-{
-public:
-    int answerMessage(const MessagePrompt &) override
-    {
-        ++messages;
-        return mrOk;
-    }
-    bool answerInput(const InputPrompt &, QString &) override { return false; }
-    bool answerFile(const FilePrompt &, QStringList &) override { return false; }
-    int messages = 0;
-};
 
 constexpr int Observations = 10000;
 constexpr int Variables = 50;

@@ -1,10 +1,11 @@
 // Variable transformations at project scale: 10,000 cases with about 20 kB of memo each (201 MB in all).
-//   BM_CopyFiles           copying the table and memo files, as cp would: the yardstick
-//   BM_RealToInteger       "Real -> Integer" in place (the files copied aside included)
-//   BM_StringToNominal     "String -> Nominal/Ordinal" in place
+//   BM_TransformsAgainstCopy   in turn, round after round: copying the table and memo files, as cp would
+//                              (the yardstick); "Real -> Integer" and back in place (the files copied
+//                              aside included); "String -> Nominal/Ordinal" and back in place. Medians.
 //   BM_DocumentToString    "Document -> String" into a new variable
 // The goals: the two in-place kinds within three times the copy; Document -> String under 5 s.
 
+#include "median.h"
 #include "casevars/document_conversions.h"
 #include "casevars/variable_commands.h"
 #include "casevars/variable_transform.h"
@@ -27,7 +28,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,10 +61,58 @@ Project &project()
     return shared;
 }
 
-void BM_CopyFiles(benchmark::State &state)
+// Milliseconds of one run of step.
+template <typename Step>
+double timed(Step step, bool &ok)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ok = step() && ok;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The copy of the table and memo, Real -> Integer (and back) and String -> Nominal (and back) in turn,
+// round after round; the medians are kept.
+void BM_TransformsAgainstCopy(benchmark::State &state)
 {
     Project &p = project();
-    CopyFilesYardstick(state, p.ok, {DataFile, p.memoFile});
+    if (!p.ok) {
+        state.SkipWithError("the project could not be made");
+        return;
+    }
+    BenchWindow window;
+    const QStringList files{DataFile, p.memoFile};
+    const auto transform = [&window](const QString &source, TransformKind kind) {
+        TransformRequest request;
+        request.source = source;
+        request.kind = kind;
+        return TransformVariable(window, request) == TransformOutcome::Done;
+    };
+    std::vector<double> copies;
+    std::vector<double> integers;
+    std::vector<double> nominals;
+    bool ok = true;
+    for (auto _ : state) {
+        copies.push_back(timed([&] {
+            bool copied = true;
+            for (const QString &file : files) {
+                QFile::remove(file + u".copy"_s);
+                copied = QFile::copy(file, file + u".copy"_s) && copied;
+            }
+            return copied;
+        }, ok));
+        for (const QString &file : files)
+            QFile::remove(file + u".copy"_s);
+        integers.push_back(timed([&] { return transform(u"SCORE"_s, TransformKind::RealToInteger); }, ok));
+        integers.push_back(timed([&] { return transform(u"SCORE"_s, TransformKind::IntegerToReal); }, ok));
+        nominals.push_back(timed([&] { return transform(u"NAME"_s, TransformKind::ToNominal); }, ok));
+        nominals.push_back(timed([&] { return transform(u"NAME"_s, TransformKind::NominalToString); }, ok));
+    }
+    if (!ok)
+        state.SkipWithError("a step failed");
+    means()["copy"] = median(copies);
+    means()["real-integer"] = median(integers);
+    means()["string-nominal"] = median(nominals);
 }
 
 template <typename Run>
@@ -81,33 +132,6 @@ void timeRuns(benchmark::State &state, const std::string &name, Run run)
     record(state, name, total, runs);
 }
 
-void BM_RealToInteger(benchmark::State &state)
-{
-    BenchWindow window;
-    bool integer = false;
-    timeRuns(state, "real-integer", [&] {
-        // Back and forth: Real -> Integer, then Integer -> Real, each timed.
-        TransformRequest request;
-        request.source = u"SCORE"_s;
-        request.kind = integer ? TransformKind::IntegerToReal : TransformKind::RealToInteger;
-        integer = !integer;
-        return TransformVariable(window, request) == TransformOutcome::Done;
-    });
-}
-
-void BM_StringToNominal(benchmark::State &state)
-{
-    BenchWindow window;
-    bool nominal = false;
-    timeRuns(state, "string-nominal", [&] {
-        TransformRequest request;
-        request.source = u"NAME"_s;
-        request.kind = nominal ? TransformKind::NominalToString : TransformKind::ToNominal;
-        nominal = !nominal;
-        return TransformVariable(window, request) == TransformOutcome::Done;
-    });
-}
-
 void BM_DocumentToString(benchmark::State &state)
 {
     BenchWindow window;
@@ -122,9 +146,7 @@ void BM_DocumentToString(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_CopyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_RealToInteger)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_StringToNominal)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_TransformsAgainstCopy)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_DocumentToString)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 int main(int argc, char **argv)

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,7 +87,10 @@ QString displayText(const DbfTable &table, int field, SourceClass source)
     return Trim(table.asString(field));
 }
 
-// Puts the table files copied aside back after a failed write pass.
+// Puts the table files copied aside back after a failed write pass. The rewrite writes new files and
+// puts them in place of the old ones, which it never changes: a second name (a hard link) for each old
+// file keeps it as well as a copy would, without copying. Where the file system has no hard links the
+// files are copied.
 class FilesAside
 {
 public:
@@ -96,7 +101,8 @@ public:
                 continue;
             const QString aside = file + u".~tr"_s;
             QFile::remove(aside);
-            if (!QFile::copy(file, aside)) {
+            const bool linked = ::link(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0;
+            if (!linked && !QFile::copy(file, aside)) {
                 *error = tr("The file %1 could not be copied aside.").arg(file);
                 discard();
                 return false;

@@ -3,16 +3,20 @@
 #include "platform/rtl/rtl.h"
 #include "store/message_boxes.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 
 #include <readstat.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +55,107 @@ QString WrittenText(const QString &cell)
     return text;
 }
 
+// The UTF-8 length of a text, counted without converting it.
+qsizetype Utf8Size(QStringView text)
+{
+    qsizetype bytes = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80)
+            continue;
+        if (u < 0x800)
+            bytes += 1;
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+            bytes += 2, ++i;   // four bytes for the pair of two
+        else
+            bytes += 2;
+    }
+    return bytes;
+}
+
+// Reads numbers as ParseGridNumber does, with a quick way for the plain ones the tables are full of: an
+// optional '-', digits without a leading zero (or a lone "0"), and digits after a '.' where that is the
+// locale's separator. Anything else goes to ParseGridNumber.
+class NumberReader
+{
+public:
+    NumberReader() : m_pointIsDot(QLocale().decimalPoint() == u"."_s) {}
+
+    bool read(const QString &text, double &value, int *decimals = nullptr) const
+    {
+        if (m_pointIsDot && readPlain(text, value, decimals))
+            return true;
+        return ParseGridNumber(text, value, decimals);
+    }
+
+private:
+    // Whether the text is a plain number; value and decimals then hold it.
+    static bool readPlain(const QString &text, double &value, int *decimals)
+    {
+        constexpr qsizetype Longest = 24;
+        const qsizetype size = text.size();
+        if (size == 0 || size > Longest)
+            return false;
+        char bytes[Longest];
+        qsizetype i = 0;
+        if (text.at(0) == u'-')
+            bytes[i] = '-', ++i;
+        const qsizetype wholeStart = i;
+        while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
+            bytes[i] = char(text.at(i).unicode()), ++i;
+        const qsizetype wholeDigits = i - wholeStart;
+        if (wholeDigits == 0 || (wholeDigits > 1 && text.at(wholeStart) == u'0'))
+            return false;
+        qsizetype fraction = 0;
+        if (i < size && text.at(i) == u'.') {
+            bytes[i] = '.', ++i;
+            const qsizetype fractionStart = i;
+            while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
+                bytes[i] = char(text.at(i).unicode()), ++i;
+            fraction = i - fractionStart;
+            if (fraction == 0)
+                return false;
+        }
+        if (i != size)
+            return false;
+        double parsed = 0;
+        const auto [end, error] = std::from_chars(bytes, bytes + size, parsed);
+        if (error != std::errc() || end != bytes + size || !std::isfinite(parsed))
+            return false;
+        value = parsed;
+        if (decimals)
+            *decimals = int(fraction);
+        return true;
+    }
+
+    bool m_pointIsDot;
+};
+
+// The digits before the separator of a number, a sign counted as one.
+int WholeDigits(double value)
+{
+    const double magnitude = std::floor(std::fabs(value));
+    const int digits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
+    return digits + (value < 0 ? 1 : 0);
+}
+
+// What a cell holds for the analysis and the writing: its text trimmed and without an ending '%'; false
+// for a cell that is empty when trimmed. A cell that needs neither keeps sharing its text.
+bool CellValue(const QString &cell, QString &text)
+{
+    if (cell.isEmpty())
+        return false;
+    if (cell.front().unicode() > 0x20 && cell.back().unicode() > 0x20 && cell.back() != u'%') {
+        text = cell;
+        return true;
+    }
+    const QString trimmed = Trim(cell);
+    if (trimmed.isEmpty())
+        return false;
+    text = WithoutEndingPercent(trimmed);
+    return true;
+}
+
 struct SpssColumn
 {
     QString name;
@@ -60,60 +165,121 @@ struct SpssColumn
     int decimals = 0;
     int wholeDigits = 1;
     bool coded = false;
-    QMap<QString, QString> values;    // case-folded text -> its first spelling, the labels of a coded column
-    QHash<QString, double> codes;
     readstat_variable_t *variable = nullptr;
-};
 
-void AnalyseColumn(const ExportTable &grid, int c, SpssColumn &column)
-{
-    const int rows = int(std::max<qsizetype>(grid.size() - 1, 0));
+    // The analysis. The distinct texts are gathered case-insensitively while there are fewer than
+    // CodedMaxDistinct of them; each spelling met is remembered with its distinct value, so that a cell
+    // is looked up without folding its case.
     int count = 0;
     bool collect = true;
-    for (int r = 1; r <= rows; ++r) {
-        const QString cell = GridCell(grid, r, c);
-        const QString trimmed = Trim(cell);
-        if (trimmed.isEmpty())
-            continue;
-        const QString text = WithoutEndingPercent(trimmed);
-        ++count;
-        if (collect && !column.values.contains(text.toCaseFolded())) {
-            column.values.insert(text.toCaseFolded(), text);
-            collect = column.values.size() < CodedMaxDistinct;
+    double largestPositive = 0;
+    double largestNegative = -1;      // below 0 while no number is negative
+    QHash<QString, int> spellings;    // a text as met -> its distinct value
+    QHash<QString, int> folded;       // case-folded text -> its distinct value
+    QStringList firsts;               // per distinct value its first spelling
+    std::vector<double> codes;        // per distinct value its code, 1 for the first in case-folded order
+
+    void analyse(const QString &cell, const NumberReader &numbers);
+    void finish();
+};
+
+void SpssColumn::analyse(const QString &cell, const NumberReader &numbers)
+{
+    QString text;
+    if (!CellValue(cell, text))
+        return;
+    ++count;
+    if (collect && !spellings.contains(text)) {
+        const QString key = text.toCaseFolded();
+        auto known = folded.constFind(key);
+        if (known == folded.cend()) {
+            known = folded.insert(key, int(firsts.size()));
+            firsts.append(text);
         }
-        column.width = std::max(column.width, WrittenText(cell).toUtf8().size());
-        if (!column.numeric)
-            continue;
-        double value = 0;
-        int decimals = 0;
-        if (!ParseGridNumber(text, value, &decimals)) {
-            column.numeric = false;
-            continue;
-        }
-        column.decimals = std::max(column.decimals, decimals);
-        const double magnitude = std::floor(std::fabs(value));
-        const int digits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
-        column.wholeDigits = std::max(column.wholeDigits, digits + (value < 0 ? 1 : 0));
+        spellings.insert(text, *known);
+        collect = firsts.size() < CodedMaxDistinct;
     }
-    if (column.numeric) {
-        column.width = 0;
-        column.values.clear();
+    width = std::max(width, Utf8Size(cell.contains(u'<') ? WrittenText(cell) : cell));
+    if (!numeric)
+        return;
+    double value = 0;
+    int digits = 0;
+    if (!numbers.read(text, value, &digits)) {
+        numeric = false;
         return;
     }
-    column.width = std::clamp<qsizetype>(column.width, 1, SpssStringWidth);
-    const qsizetype distinct = column.values.size();
-    if (distinct < CodedMaxDistinct && double(count) / CodedCellsPerValue > double(distinct)) {
-        column.coded = true;
-        column.numeric = true;
-        column.width = 0;
-        column.decimals = 0;
-        double code = 0;
-        for (auto it = column.values.cbegin(); it != column.values.cend(); ++it)
-            column.codes.insert(it.key(), ++code);
-    } else {
-        column.values.clear();
-    }
+    decimals = std::max(decimals, digits);
+    if (value < 0)
+        largestNegative = std::max(largestNegative, -value);
+    else
+        largestPositive = std::max(largestPositive, value);
 }
+
+void SpssColumn::finish()
+{
+    if (numeric) {
+        width = 0;
+        wholeDigits = std::max(WholeDigits(largestPositive), largestNegative < 0 ? 1 : WholeDigits(-largestNegative));
+    } else {
+        width = std::clamp<qsizetype>(width, 1, SpssStringWidth);
+        const qsizetype distinct = firsts.size();
+        if (distinct < CodedMaxDistinct && double(count) / CodedCellsPerValue > double(distinct)) {
+            coded = true;
+            numeric = true;
+            width = 0;
+            decimals = 0;
+            // Codes in the order of the case-folded texts.
+            QList<QPair<QString, int>> order;
+            order.reserve(distinct);
+            for (auto it = folded.cbegin(); it != folded.cend(); ++it)
+                order.append({it.key(), it.value()});
+            std::sort(order.begin(), order.end());
+            codes.assign(std::size_t(distinct), 0);
+            for (qsizetype i = 0; i < order.size(); ++i)
+                codes[std::size_t(order.at(i).second)] = double(i + 1);
+            return;
+        }
+    }
+    spellings.clear();
+    folded.clear();
+    firsts.clear();
+}
+
+// The labels of a coded column, in the order of their codes.
+QList<QPair<double, QString>> CodeLabels(const SpssColumn &column)
+{
+    QList<QPair<double, QString>> labels;
+    for (qsizetype i = 0; i < column.firsts.size(); ++i)
+        labels.append({column.codes[std::size_t(i)], column.firsts.at(i)});
+    std::sort(labels.begin(), labels.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return labels;
+}
+
+// Puts text as UTF-8, cut to maxBytes on a character boundary, into buffer and returns it ended by a zero.
+const char *Utf8Into(const QString &text, qsizetype maxBytes, QByteArray &buffer)
+{
+    const qsizetype size = text.size();
+    const QChar *chars = text.constData();
+    buffer.resize(std::min(size, maxBytes));
+    qsizetype i = 0;
+    const qsizetype plain = std::min(size, maxBytes);
+    char *out = buffer.data();
+    while (i < plain && chars[i].unicode() < 0x80) {
+        out[i] = char(chars[i].unicode());
+        ++i;
+    }
+    if (i == size || i == maxBytes) {
+        buffer.resize(i);
+        return buffer.constData();
+    }
+    buffer = CutUtf8(text.toUtf8(), maxBytes);
+    return buffer.constData();
+}
+
+// The cells of the table where they lie: a text per row and column, '' outside the rows given.
+using CellReader = std::function<QString(int row, int column)>;
+
+bool WriteSpss(int rows, int columns, const CellReader &cellAt, const QString &fileName);
 
 struct SavWriter
 {
@@ -209,32 +375,58 @@ QStringList MakeSpssNames(const QStringList &headers, QStringList *longNames)
 
 bool ExportGridToSpss(const QAbstractItemModel &grid, GridNames names, const QString &fileName)
 {
-    return ExportGridToSpss(ExportTableFromModel(grid, names), fileName);
+    const int modelRows = grid.rowCount();
+    const int columns = grid.columnCount();
+    const int first = names == GridNames::InHeader ? 1 : 0;   // the table row of model row 0
+    const int rows = std::max(modelRows + first - 1, 0);
+    return WriteSpss(rows, columns, [&](int row, int column) {
+        if (row == 0 && names == GridNames::InHeader)
+            return grid.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        return grid.data(grid.index(row - first, column), Qt::DisplayRole).toString();
+    }, fileName);
 }
 
 bool ExportGridToSpss(const ExportTable &grid, const QString &fileName)
+{
+    const int rows = int(std::max<qsizetype>(grid.size() - 1, 0));
+    return WriteSpss(rows, GridColumnCount(grid), [&grid](int row, int column) {
+        if (row >= grid.size())
+            return QString();
+        const QStringList &cells = grid.at(row);
+        return column < cells.size() ? cells.at(column) : QString();
+    }, fileName);
+}
+
+namespace {
+
+// The table is read where it lies, twice: once a row at a time to learn every column's kind, then to
+// write the rows. Nothing of it is copied beyond the distinct texts of the columns that may be coded.
+bool WriteSpss(int rows, int columns, const CellReader &cellAt, const QString &fileName)
 {
     const QFileInfo info(fileName);
     const QString target = info.suffix().compare(u"sav"_s, Qt::CaseInsensitive) == 0
                                ? fileName
                                : info.path() + u'/' + info.completeBaseName() + u".sav"_s;
-    const int rows = int(std::max<qsizetype>(grid.size() - 1, 0));
-    const int columns = GridColumnCount(grid);
 
     QStringList headers;
     headers.reserve(columns);
     for (int c = 0; c < columns; ++c)
-        headers.append(GridCell(grid, 0, c));
+        headers.append(cellAt(0, c));
     QStringList longNames;
     const QStringList names = MakeSpssNames(headers, &longNames);
 
+    const NumberReader numbers;
     std::vector<SpssColumn> vars(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
-        SpssColumn &column = vars[std::size_t(c)];
-        column.name = names.at(c);
-        column.longName = longNames.at(c);
-        AnalyseColumn(grid, c, column);
+        vars[std::size_t(c)].name = names.at(c);
+        vars[std::size_t(c)].longName = longNames.at(c);
     }
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            vars[std::size_t(c)].analyse(cellAt(r, c), numbers);
+    }
+    for (SpssColumn &column : vars)
+        column.finish();
 
     QSaveFile file(target);
     const auto fail = [&](const QString &detail) {
@@ -276,9 +468,8 @@ bool ExportGridToSpss(const ExportTable &grid, const QString &fileName)
             readstat_label_set_t *set = readstat_add_label_set(w, READSTAT_TYPE_DOUBLE, name.constData());
             if (!set)
                 return failed(READSTAT_ERROR_MALLOC);
-            for (auto it = column.values.cbegin(); it != column.values.cend(); ++it)
-                readstat_label_double_value(set, column.codes.value(it.key()),
-                                            Utf8Within(it.value(), SpssValueLabelBytes).constData());
+            for (const auto &[code, label] : CodeLabels(column))
+                readstat_label_double_value(set, code, Utf8Within(label, SpssValueLabelBytes).constData());
             readstat_variable_set_label_set(column.variable, set);
         }
         if (!column.longName.isEmpty())
@@ -287,30 +478,31 @@ bool ExportGridToSpss(const ExportTable &grid, const QString &fileName)
 
     if (readstat_error_t e = readstat_begin_writing_sav(w, &sav, rows))
         return failed(e);
+    QByteArray buffer;
+    QString text;
     for (int r = 1; r <= rows; ++r) {
         if (readstat_error_t e = readstat_begin_row(w))
             return failed(e);
         for (int c = 0; c < columns; ++c) {
             SpssColumn &column = vars[std::size_t(c)];
-            const QString cell = GridCell(grid, r, c);
+            const QString cell = cellAt(r, c);
             readstat_error_t e = READSTAT_OK;
+            double value = 0;
             if (!column.numeric) {
                 e = readstat_insert_string_value(w, column.variable,
-                                                 Utf8Within(WrittenText(cell), column.width).constData());
+                                                 Utf8Into(WrittenText(cell), column.width, buffer));
+            } else if (!CellValue(cell, text) || text.isEmpty()) {
+                e = readstat_insert_missing_value(w, column.variable);
+            } else if (column.coded) {
+                // Every spelling of a coded column was met in the analysis.
+                const auto known = column.spellings.constFind(text);
+                e = known == column.spellings.cend()
+                        ? readstat_insert_missing_value(w, column.variable)
+                        : readstat_insert_double_value(w, column.variable, column.codes[std::size_t(*known)]);
+            } else if (numbers.read(text, value)) {
+                e = readstat_insert_double_value(w, column.variable, value);
             } else {
-                const QString text = WithoutEndingPercent(Trim(cell));
-                double value = 0;
-                if (text.isEmpty()) {
-                    e = readstat_insert_missing_value(w, column.variable);
-                } else if (column.coded) {
-                    const auto code = column.codes.constFind(text.toCaseFolded());
-                    e = code == column.codes.cend() ? readstat_insert_missing_value(w, column.variable)
-                                                    : readstat_insert_double_value(w, column.variable, *code);
-                } else if (ParseGridNumber(text, value)) {
-                    e = readstat_insert_double_value(w, column.variable, value);
-                } else {
-                    e = readstat_insert_missing_value(w, column.variable);
-                }
+                e = readstat_insert_missing_value(w, column.variable);
             }
             if (e != READSTAT_OK)
                 return failed(e);
@@ -324,3 +516,5 @@ bool ExportGridToSpss(const ExportTable &grid, const QString &fileName)
         return fail(file.errorString());
     return true;
 }
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,7 @@ void IniFile::clear()
     preamble.hasHeader = false;
     m_sections.append(preamble);
     m_sectionIndex.clear();
+    m_lastWritten = 0;
 }
 
 QString IniFile::fold(const QString &name)
@@ -151,6 +153,7 @@ IniFile::Line IniFile::parseLine(const QString &text)
 void IniFile::indexSection(Section &section)
 {
     section.keys.clear();
+    section.keys.reserve(section.lines.size());
     for (qsizetype i = 0; i < section.lines.size(); ++i) {
         const Line &line = section.lines.at(i);
         if (line.key.isEmpty())
@@ -163,6 +166,7 @@ void IniFile::indexSection(Section &section)
 
 void IniFile::rebuildIndex()
 {
+    m_lastWritten = 0;
     m_sectionIndex.clear();
     for (qsizetype i = 1; i < m_sections.size(); ++i) {
         const QString folded = fold(m_sections.at(i).name);
@@ -174,18 +178,43 @@ void IniFile::rebuildIndex()
 void IniFile::setText(const QString &text)
 {
     clear();
-    m_crlf = text.contains(u"\r\n"_s);
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();   // the line break that ends the last line
-    for (QString &line : lines) {
+    const QStringView all(text);
+    m_crlf = false;
+    for (qsizetype cr = all.indexOf(u'\r'); cr >= 0 && !m_crlf; cr = all.indexOf(u'\r', cr + 1))
+        m_crlf = cr + 1 < all.size() && all.at(cr + 1) == u'\n';
+
+    // The lines as views, and how many fall to each section, so that every section is sized once.
+    std::vector<QStringView> lines;
+    lines.reserve(std::size_t(all.count(u'\n')) + 1);
+    std::vector<qsizetype> sizes{0};
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0 && start == all.size())
+            break;
+        QStringView line = all.sliced(start, (end < 0 ? all.size() : end) - start);
         if (line.endsWith(u'\r'))
             line.chop(1);
+        lines.push_back(line);
+        if (end < 0)
+            break;   // the last line, without a line break
+        start = end + 1;
+    }
+    for (const QStringView line : lines) {
+        if (line.startsWith(u'['))
+            sizes.push_back(0);
+        ++sizes.back();
+    }
+
+    m_sections.reserve(qsizetype(sizes.size()));
+    m_sections.last().lines.reserve(sizes.front());
+    for (const QStringView view : lines) {
+        const QString line = view.toString();
         if (isHeaderLine(line)) {
             Section section;
             section.name = headerName(line);
+            section.lines.reserve(sizes.at(std::size_t(m_sections.size())));
             section.lines.append(Line{line, QString(), QString()});   // the header itself, line 0
-            m_sections.append(section);
+            m_sections.append(std::move(section));
         } else {
             m_sections.last().lines.append(parseLine(line));
         }
@@ -199,7 +228,13 @@ void IniFile::setText(const QString &text)
 QString IniFile::toText() const
 {
     const QString lineEnd = m_crlf ? u"\r\n"_s : u"\n"_s;
+    qsizetype size = 0;
+    for (const Section &section : m_sections) {
+        for (const Line &line : section.lines)
+            size += line.text.size() + lineEnd.size();
+    }
     QString text;
+    text.reserve(size);
     for (const Section &section : m_sections) {
         for (const Line &line : section.lines) {
             text += line.text;
@@ -347,8 +382,15 @@ double IniFile::readFloat(const QString &section, const QString &key, double def
 
 IniFile::Section &IniFile::sectionForWriting(const QString &section)
 {
-    if (Section *found = findSection(section))
+    // Many keys are written into one section in a row: the section written last is found without
+    // folding its name again.
+    if (m_lastWritten > 0 && m_lastWritten < m_sections.size() && section == m_lastWrittenName)
+        return m_sections[m_lastWritten];
+    if (Section *found = findSection(section)) {
+        m_lastWritten = found - m_sections.data();
+        m_lastWrittenName = section;
         return *found;
+    }
     // A new section goes at the end, set off from the one before by an empty line.
     Section &last = m_sections.last();
     if (!last.lines.isEmpty() && !trimBlanks(last.lines.constLast().text).isEmpty())
@@ -358,6 +400,8 @@ IniFile::Section &IniFile::sectionForWriting(const QString &section)
     added.lines.append(Line{u'[' + added.name + u']', QString(), QString()});
     m_sections.append(added);
     m_sectionIndex.insert(fold(section), m_sections.size() - 1);
+    m_lastWritten = m_sections.size() - 1;
+    m_lastWrittenName = section;
     return m_sections.last();
 }
 
@@ -367,7 +411,8 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         return false;
     const QString stored = encodeValue(value);
     Section &target = sectionForWriting(section);
-    const auto it = target.keys.constFind(fold(key));
+    const QString foldedKey = fold(key);
+    const auto it = target.keys.constFind(foldedKey);
     if (it != target.keys.constEnd()) {
         Line &line = target.lines[*it];
         if (line.value == stored)
@@ -383,7 +428,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         --at;
     const QString spelled = trimBlanks(key);
     target.lines.insert(at, Line{spelled + u'=' + stored, spelled, stored});
-    target.keys.insert(fold(key), at);   // only empty lines follow, so no other key moves
+    target.keys.insert(foldedKey, at);   // only empty lines follow, so no other key moves
     m_modified = true;
     return true;
 }

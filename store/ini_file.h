@@ -107,6 +107,8 @@ private:
     QString m_fileName;
     QList<Section> m_sections;                 // the first one holds the lines before any header
     QHash<QString, qsizetype> m_sectionIndex;  // folded name -> first section of that name
+    qsizetype m_lastWritten = 0;               // the section a key was written into last; 0 for none
+    QString m_lastWrittenName;                 // its name as the caller gave it
     bool m_crlf = false;
     bool m_modified = false;
 };

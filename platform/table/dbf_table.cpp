@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <utility>
 
@@ -576,6 +577,27 @@ QByteArray DbfTable::blob(int index) const
     return FieldValueText(f, v).toUtf8();
 }
 
+QByteArray DbfTable::storedMemo(int index) const
+{
+    if (!requireField(index))
+        return {};
+    const char *record = currentData();
+    const TableField &f = field(index);
+    if (!record || !f.inMemo)
+        return {};
+    const auto pending = m_pendingMemo.constFind(m_visible.at(index));
+    if (pending != m_pendingMemo.constEnd())
+        return pending->isNull ? QByteArray() : pending->bytes;
+    QByteArray bytes;
+    if (FieldIsNull(m_layout, f, record))
+        return bytes;
+    if (!readMemoBytes(f, record, &bytes)) {
+        noteReadError(index, m_error);
+        return {};
+    }
+    return bytes;
+}
+
 bool DbfTable::setValue(int index, const QVariant &newValue)
 {
     if (!requireEditing() || !requireField(index))
@@ -863,6 +885,20 @@ bool DbfTable::append()
     });
 }
 
+// The date of the last update in the header. Reading the local date looks up the time zone each time,
+// which is dear when every appended record stamps it; the date is read again when a second has passed.
+static QDate todayForHeader()
+{
+    static thread_local std::time_t readAt = 0;
+    static thread_local QDate today;
+    const std::time_t now = std::time(nullptr);
+    if (now != readAt || !today.isValid()) {
+        today = QDate::currentDate();
+        readAt = now;
+    }
+    return today;
+}
+
 bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appended)
 {
     QFile &file = *m_file;
@@ -876,7 +912,7 @@ bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appen
         if (file.write("\x1A", 1) != 1)
             return writeFailed();
         char header[8];
-        const QDate today = QDate::currentDate();
+        const QDate today = todayForHeader();
         header[0] = char(m_layout.version);
         header[1] = char(std::min(255, today.year() - 1900));
         header[2] = char(today.month());

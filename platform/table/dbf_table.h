@@ -177,6 +177,9 @@ public:
     QString asString(int field) const;
     // The bytes of a memo or blob field (text memos in the table's code page).
     QByteArray blob(int field) const;
+    // The bytes of a memo or blob field as the memo file holds them, not read through the code page
+    // (for copying a memo between tables of one code page); empty for NULL and for damaged bytes.
+    QByteArray storedMemo(int field) const;
     // Fails with a message naming the characters when text holds some that the table's code page cannot
     // (a table whose code-page mark names a Windows code page); nothing is then changed.
     [[nodiscard]] bool setValue(int field, const QVariant &value);

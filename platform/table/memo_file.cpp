@@ -228,6 +228,8 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
         return true;
 
     QByteArray entry;
+    // Room for the whole blocks at once, so that the data is copied once.
+    entry.reserve(((data.size() + 8 + m_blockSize - 1) / m_blockSize) * m_blockSize);
     if (m_format == Format::Dbase3) {
         entry = data;
         entry.append("\x1A\x1A", 2);

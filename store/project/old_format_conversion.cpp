@@ -87,7 +87,7 @@ bool copyValue(const DbfTable &old, int from, DbfTable &target, int to, bool pic
         return target.clearField(to);
     const TableField &field = old.field(from);
     if (field.kind == FieldKind::Memo && sameText) {
-        const QByteArray bytes = old.blob(from);
+        const QByteArray bytes = old.storedMemo(from);
         return bytes.isEmpty() ? target.setValue(to, QString()) : target.setBlob(to, bytes);
     }
     if (field.isBlob()) {

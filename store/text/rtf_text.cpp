@@ -416,26 +416,37 @@ void removeGroups(QString &rtf, bool pictures, const QStringList &words)
 {
     static const QString openers[] = {u"\\*\\shppict"_s, u"\\nonshppict"_s, u"\\pict"_s, u"\\shp"_s};
     pictures = pictures && rtf.contains(u"{\\pict"_s);
-    QStringList present;
+    // The first two characters of each word: a group is compared with the words only when it starts
+    // like one of them, so that most groups cost a look or two.
+    std::vector<QStringView> prefixes;
     for (const QString &word : words) {
-        if (!word.isEmpty() && rtf.contains(u'{' + word))
-            present.append(word);
+        if (!word.isEmpty())
+            prefixes.push_back(QStringView(word).first(std::min<qsizetype>(word.size(), 2)));
     }
-    if (!pictures && present.isEmpty())
+    if (pictures) {
+        for (const QString &opener : openers)
+            prefixes.push_back(QStringView(opener).first(2));
+    }
+    if (prefixes.empty())
         return;
+    const auto mayStartWord = [&prefixes](QStringView after) {
+        return std::any_of(prefixes.cbegin(), prefixes.cend(), [&](QStringView p) { return after.startsWith(p); });
+    };
 
     const QStringView view(rtf);
     QString result;
     qsizetype copied = 0;
     qsizetype keptShapeEnd = -1;   // inside a kept shape every shape group is kept too
     qsizetype i = 0;
-    while (i < view.size()) {
-        const QChar c = view[i];
+    const qsizetype size = view.size();
+    const char16_t *data = view.utf16();
+    while (i < size) {
+        const char16_t c = data[i];
         if (c == u'\\') {
             i = skipBackslash(view, i);
             continue;
         }
-        if (c != u'{') {
+        if (c != u'{' || !mayStartWord(view.sliced(i + 1, std::min<qsizetype>(size - i - 1, 2)))) {
             ++i;
             continue;
         }
@@ -447,7 +458,8 @@ void removeGroups(QString &rtf, bool pictures, const QStringList &words)
         }
         const bool shapeOnly = opener == std::end(openers) - 1;
         const bool remove = (opener != std::end(openers) && !(shapeOnly && i < keptShapeEnd))
-            || std::any_of(present.cbegin(), present.cend(), [&](const QString &w) { return after.startsWith(w); });
+            || std::any_of(words.cbegin(), words.cend(),
+                           [&](const QString &w) { return !w.isEmpty() && after.startsWith(w); });
         if (!remove) {
             ++i;
             continue;
@@ -505,11 +517,13 @@ void RtfRemovePictures(QString &rtf)
 
 int RtfBodyStart(const QString &rtf)
 {
-    qsizetype best = -1;
-    for (const QString &word : {u"\\plain"_s, u"\\pard"_s, u"\\line"_s}) {
-        const qsizetype at = rtf.indexOf(word);
-        if (at >= 0 && (best < 0 || at < best))
-            best = at;
+    // One pass to the first backslash that starts one of the words.
+    static const QString words[] = {u"\\plain"_s, u"\\pard"_s, u"\\line"_s};
+    const QStringView view(rtf);
+    for (qsizetype at = view.indexOf(u'\\'); at >= 0; at = view.indexOf(u'\\', at + 1)) {
+        const QStringView rest = view.sliced(at);
+        if (std::any_of(std::begin(words), std::end(words), [&](const QString &w) { return rest.startsWith(w); }))
+            return int(at + 1);
     }
-    return best < 0 ? 0 : int(best + 1);
+    return 0;
 }

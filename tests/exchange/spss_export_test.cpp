@@ -38,6 +38,22 @@ Pspp ReadWithPspp(const QString &file, const QString &folder)
     return result;
 }
 
+// The fields of a CSV line, quotes removed.
+QStringList CsvFields(const QString &line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (const QChar ch : line) {
+        if (ch == u'"')
+            quoted = !quoted;
+        else if (ch == u',' && !quoted)
+            fields.append(QString());
+        else
+            fields.last().append(ch);
+    }
+    return fields;
+}
+
 } // namespace
 
 struct SpssNameCase
@@ -167,4 +183,43 @@ TEST_F(Fixture, SpssTextColumnsOfFewValuesAreCoded)
         << pspp.dictionary.toStdString();
     EXPECT_TRUE(pspp.dictionary.contains(u"FIFTEEN,2,fifteen,Nominal,Input,8,Left,A7,A7"_s));
     EXPECT_TRUE(pspp.dictionary.contains(u",10,answer J"_s));
+}
+
+// Every cell is read as a number exactly when the grid's number reading takes it, with the same value,
+// whatever way the writer reads it; the widest number, negative or not, sets the print format.
+TEST_F(Fixture, SpssNumbersAreReadAsTheGridReadsThem)
+{
+    const QStringList texts{u"0.25"_s, u"-12.500"_s, u"1."_s, u".5"_s, u"-0"_s, u"1e3"_s, u"1,5"_s, u"+3"_s,
+                            u"007"_s, u"0"_s, u" 4 "_s, u"50%"_s, u"12345678901234567890123"_s, u"1-2"_s, u"--1"_s};
+    QList<QStringList> columns;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        columns.append({u"c%1"_s.arg(i), texts.at(i), u"1"_s});
+    columns.append({u"wide"_s, u"-123456789"_s, u"99"_s, u"0.5"_s});
+    const QString file = path(u"numbers.sav"_s);
+    ASSERT_TRUE(ExportGridToSpss(Columns(columns), file));
+    const Pspp pspp = ReadWithPspp(file, path(QString()));
+    if (!pspp.ran)
+        GTEST_SKIP() << "pspp-convert is not installed (pspp)";
+    const QStringList lines = pspp.csv.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << pspp.csv.toStdString();
+    const QStringList values = CsvFields(lines.at(1));
+    ASSERT_EQ(values.size(), texts.size() + 1) << lines.at(1).toStdString();
+    const QStringList dictionary = pspp.dictionary.split(u'\n');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts.at(i).toStdString());
+        const QString cleaned = texts.at(i).trimmed();
+        double expected = 0;
+        const bool number = ParseGridNumber(cleaned.endsWith(u'%') ? cleaned.chopped(1) : cleaned, expected);
+        const QString name = u"C%1,"_s.arg(i);
+        const auto line = std::find_if(dictionary.cbegin(), dictionary.cend(),
+                                       [&](const QString &l) { return l.startsWith(name); });
+        ASSERT_NE(line, dictionary.cend()) << pspp.dictionary.toStdString();
+        EXPECT_EQ(line->contains(u",F"_s), number) << line->toStdString();
+        if (number)
+            EXPECT_DOUBLE_EQ(values.at(i).toDouble(), expected) << values.at(i).toStdString();
+        else
+            EXPECT_EQ(values.at(i).trimmed(), cleaned);
+    }
+    EXPECT_TRUE(pspp.dictionary.contains(u"WIDE,"_s + QString::number(texts.size() + 1) + u",wide,"_s));
+    EXPECT_TRUE(pspp.dictionary.contains(u"F13.1"_s)) << pspp.dictionary.toStdString();   // "-" and 9 digits
 }

@@ -278,3 +278,38 @@ TEST(IniFile, AFileTooLargeToBeSettingsIsRefused)
     EXPECT_FALSE(ini.load(&error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// The lines of a text as read: the last one with or without a line break, CR LF or LF, empty lines kept.
+TEST(IniFile, ReadsEveryLineEndingAndWritesTheFileOne)
+{
+    struct Case { QString text; QString written; QString value; };
+    const Case cases[] = {
+        {u""_s, u""_s, QString()},
+        {u"[S]\nk=v"_s, u"[S]\nk=v\n"_s, u"v"_s},
+        {u"[S]\r\nk=v\r"_s, u"[S]\r\nk=v\r\n"_s, u"v"_s},
+        {u"[S]\r\nk=v\n\n"_s, u"[S]\r\nk=v\r\n\r\n"_s, u"v"_s},
+        {u"\n\n[S]\nk=v\n"_s, u"\n\n[S]\nk=v\n"_s, u"v"_s},
+        {u"x\r[S]\nk=v\n"_s, u"x\r[S]\nk=v\n"_s, QString()},   // a lone CR is no line break
+    };
+    for (const Case &c : cases) {
+        const IniFile ini = fromText(c.text);
+        EXPECT_EQ(ini.toText(), c.written) << c.text.toStdString();
+        EXPECT_EQ(ini.readString(u"s"_s, u"K"_s), c.value) << c.text.toStdString();
+    }
+}
+
+// Keys written one after another into a section land in it even when sections were removed or
+// replaced in between.
+TEST(IniFile, WritesIntoTheRightSectionAfterSectionsMove)
+{
+    IniFile ini;
+    ASSERT_TRUE(ini.writeString(u"A"_s, u"k1"_s, u"1"_s));
+    ASSERT_TRUE(ini.writeString(u"B"_s, u"k1"_s, u"1"_s));
+    ASSERT_TRUE(ini.writeString(u"A"_s, u"k2"_s, u"2"_s));
+    ini.eraseSection(u"a"_s);
+    ASSERT_TRUE(ini.writeString(u"B"_s, u"k2"_s, u"2"_s));
+    ASSERT_TRUE(ini.setSectionLines(u"C"_s, {u"raw"_s}));
+    ASSERT_TRUE(ini.writeString(u"b"_s, u"k3"_s, u"3"_s));
+    ASSERT_TRUE(ini.writeString(u"A"_s, u"k3"_s, u"3"_s));
+    EXPECT_EQ(ini.toText(), u"[B]\nk1=1\nk2=2\nk3=3\n\n[C]\nraw\n\n[A]\nk3=3\n"_s);
+}
