@@ -2,6 +2,7 @@
 
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/transcriber_import.h"
 
 namespace {
 
@@ -12,9 +13,16 @@ ImportOutcome runDelimited(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, imported.notes()};
 }
 
+ImportOutcome runTranscriber(const ImportJob &job)
+{
+    return ImportTranscriber(job.source, job.workFolder);
+}
+
 } // namespace
 
 void InstallImporters()
 {
     RegisterImporter(Importer::Delimited, runDelimited);
+
+    RegisterImporter(Importer::Transcriber, runTranscriber);
 }

@@ -120,6 +120,8 @@ TSettingDlg::TSettingDlg(QWidget *parent)
     AddDateToBackup = checkBox(this, u"AddDateToBackup"_s, tr("Add current date to suggested backup name"), false);
     DisplayNVJ = checkBox(this, u"DisplayNVJ"_s, tr("Display .NVJ file format when opening projects"), true);
     isUseOLE = checkBox(this, u"isUseOLE"_s, tr("Use OLE for importation of document files"), false);
+    isUseOLE->setToolTip(tr("Imported RTF and text files are converted by LibreOffice first (Word and OpenDocument "
+                            "files always are)"));
     for (QCheckBox *box : {NewColor, DisplayStartup, isFlatGrid, isAutoUpdate, AddDateToBackup, DisplayNVJ, isUseOLE})
         layout->addWidget(box);
 
