@@ -146,11 +146,11 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     });
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-    EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem3"_s, u"ImportItem4"_s}));
-    EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
+    EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CreateFromDocuments"_s, u"CloseBtn"_s,
+                                  u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem13"_s}));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 2 + 14);
+    EXPECT_EQ(hidden.size(), 1 + 13);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
