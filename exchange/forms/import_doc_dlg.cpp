@@ -39,7 +39,10 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QFileIconProvider>
+#include <QLocale>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -71,29 +74,6 @@ const char *const FileTypeEntries[] = {
     QT_TRANSLATE_NOOP("TImportDocDlg", "JPEG files (*.jpg;*.jpeg)"),
     QT_TRANSLATE_NOOP("TImportDocDlg", "GIF files (*.gif)"),
     QT_TRANSLATE_NOOP("TImportDocDlg", "PNG files (*.png)"),
-};
-
-// The shell list without the files already chosen.
-class UnchosenFiles : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void setChosen(const QStringList &files)
-    {
-        m_chosen = QSet<QString>(files.cbegin(), files.cend());
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
-    {
-        const auto *model = static_cast<const QFileSystemModel *>(sourceModel());
-        const QModelIndex index = model->index(row, 0, parent);
-        return model->isDir(index) || !m_chosen.contains(model->filePath(index));
-    }
-
-private:
-    QSet<QString> m_chosen;
 };
 
 // The chosen files' list, which takes files dragged from the shell list or from a file manager.
@@ -197,15 +177,10 @@ TImportDocDlg::TImportDocDlg(QWidget *parent)
         PathList->hideColumn(column);
     PathList->setHeaderHidden(true);
 
-    m_files = new QFileSystemModel(this);
-    m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    m_files->setNameFilterDisables(false);
-    m_files->setRootPath(QDir::homePath());
-    m_unchosen = new UnchosenFiles(this);
-    m_unchosen->setSourceModel(m_files);
-    FileList = new QTreeView(browse);
+    FileList = new QTreeWidget(browse);
     FileList->setObjectName(u"FileList"_s);
-    FileList->setModel(m_unchosen);
+    FileList->setColumnCount(3);
+    FileList->setHeaderLabels({tr("Name"), tr("Size"), tr("Modified")});
     FileList->setRootIsDecorated(false);
     FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FileList->setDragEnabled(true);
@@ -254,8 +229,8 @@ TImportDocDlg::TImportDocDlg(QWidget *parent)
     connect(FileTypes, &QComboBox::currentIndexChanged, this, &TImportDocDlg::FileTypesChange);
     connect(PathList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { ShowFolder(m_folders->filePath(current)); });
-    connect(FileList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TImportDocDlg::RefreshButtons);
-    connect(FileList, &QTreeView::doubleClicked, this, &TImportDocDlg::AddBtnClick);
+    connect(FileList, &QTreeWidget::itemSelectionChanged, this, &TImportDocDlg::RefreshButtons);
+    connect(FileList, &QTreeWidget::itemDoubleClicked, this, &TImportDocDlg::AddBtnClick);
     connect(FileList2, &QListWidget::itemSelectionChanged, this, &TImportDocDlg::RefreshButtons);
     connect(AddBtn, &QPushButton::clicked, this, &TImportDocDlg::AddBtnClick);
     connect(RemoveBtn, &QPushButton::clicked, this, &TImportDocDlg::RemoveBtnClick);
@@ -328,24 +303,41 @@ void TImportDocDlg::ShowFolder(const QString &folder)
         PathList->setCurrentIndex(tree);
         PathList->scrollTo(tree);
     }
-    m_files->setRootPath(folder);
-    FileList->setRootIndex(m_unchosen->mapFromSource(m_files->index(folder)));
+    m_shownFolder = QFileInfo(folder).absoluteFilePath();
+    resetFileList();
     RefreshButtons();
 }
 
 void TImportDocDlg::resetFileList()
 {
-    static_cast<UnchosenFiles *>(m_unchosen)->setChosen(ChosenFiles());
-    FileList->setRootIndex(m_unchosen->mapFromSource(m_files->index(m_files->rootPath())));
+    // The shown folder's files of the chosen type, less those already chosen.
+    const QStringList chosen = ChosenFiles();
+    const QSet<QString> taken(chosen.cbegin(), chosen.cend());
+    QStringList patterns;
+    for (const QString &pattern : FileTypeFilter.split(u';', Qt::SkipEmptyParts))
+        patterns << pattern << pattern.toLower();
+    FileList->setSortingEnabled(false);
+    FileList->clear();
+    if (!m_shownFolder.isEmpty()) {
+        const QFileInfoList entries = QDir(m_shownFolder).entryInfoList(patterns, QDir::Files | QDir::Hidden, QDir::Name);
+        const QLocale locale;
+        for (const QFileInfo &entry : entries) {
+            if (taken.contains(entry.absoluteFilePath()))
+                continue;
+            auto *item = new QTreeWidgetItem(FileList);
+            item->setText(0, entry.fileName());
+            item->setIcon(0, m_icons.icon(entry));
+            item->setData(0, Qt::UserRole, entry.absoluteFilePath());
+            item->setText(1, locale.formattedDataSize(entry.size()));
+            item->setText(2, locale.toString(entry.lastModified(), QLocale::ShortFormat));
+        }
+    }
+    FileList->setSortingEnabled(true);
 }
 
 void TImportDocDlg::FileTypesChange()
 {
     FileTypeFilter = FileTypeFilterOf(FileTypes->currentText());
-    QStringList patterns;
-    for (const QString &pattern : FileTypeFilter.split(u';', Qt::SkipEmptyParts))
-        patterns << pattern << pattern.toLower();
-    m_files->setNameFilters(patterns);
     resetFileList();
     RefreshButtons();
 }
@@ -354,7 +346,7 @@ void TImportDocDlg::RefreshButtons()
 {
     const QString folder = m_folders->filePath(PathList->currentIndex());
     AddBtn2->setEnabled(!ImportBusy && !folder.isEmpty() && QFileInfo(folder).isDir());
-    AddBtn->setEnabled(!ImportBusy && FileList->selectionModel()->hasSelection());
+    AddBtn->setEnabled(!ImportBusy && !FileList->selectedItems().isEmpty());
     RemoveBtn->setEnabled(!ImportBusy && !FileList2->selectedItems().isEmpty());
     CreateBtn->setEnabled(!ImportBusy && FileList2->count() > 0);
     AppendBtn->setEnabled(!ImportBusy && FileList2->count() > 0);
@@ -362,7 +354,8 @@ void TImportDocDlg::RefreshButtons()
 
 void TImportDocDlg::addFiles(const QStringList &files)
 {
-    QSet<QString> known(ChosenFiles().cbegin(), ChosenFiles().cend());
+    const QStringList chosen = ChosenFiles();
+    QSet<QString> known(chosen.cbegin(), chosen.cend());
     FileList2->setUpdatesEnabled(false);
     for (const QString &file : files) {
         if (!known.contains(file)) {
@@ -378,12 +371,9 @@ void TImportDocDlg::addFiles(const QStringList &files)
 void TImportDocDlg::AddBtnClick()
 {
     QStringList files;
-    const QModelIndexList rows = FileList->selectionModel()->selectedRows(0);
-    for (const QModelIndex &row : rows) {
-        const QModelIndex source = m_unchosen->mapToSource(row);
-        if (!m_files->isDir(source))
-            files.append(m_files->filePath(source));
-    }
+    const QList<QTreeWidgetItem *> items = FileList->selectedItems();
+    for (const QTreeWidgetItem *item : items)
+        files.append(item->data(0, Qt::UserRole).toString());
     files.sort();
     addFiles(files);
 }

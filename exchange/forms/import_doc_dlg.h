@@ -4,6 +4,7 @@
 #include "store/project/project_creation.h"
 
 #include <QDialog>
+#include <QFileIconProvider>
 #include <QStringList>
 
 #include <functional>
@@ -13,9 +14,9 @@ class QFileSystemModel;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTextEdit;
 class QTreeView;
+class QTreeWidget;
 class TImportFoldersDlg;
 class TImportOptionsDlg;
 
@@ -72,7 +73,7 @@ public:
 
     QComboBox *FileTypes = nullptr;
     QTreeView *PathList = nullptr;
-    QTreeView *FileList = nullptr;
+    QTreeWidget *FileList = nullptr;   // the shown folder's files of the chosen type
     QListWidget *FileList2 = nullptr;
     TOpenDocDialog OpenDocDlg;
     QPushButton *AddBtn = nullptr;
@@ -104,8 +105,8 @@ private:
     DocumentImportHooks hooks(const ConversionOptions &options);
 
     QFileSystemModel *m_folders = nullptr;
-    QFileSystemModel *m_files = nullptr;
-    QSortFilterProxyModel *m_unchosen = nullptr;
+    QString m_shownFolder;
+    QFileIconProvider m_icons;
     TImportOptionsDlg *m_ownOptions = nullptr;
     TImportFoldersDlg *m_ownFolders = nullptr;
 };

@@ -34,6 +34,8 @@ add_seeds html_reader "$here/corpus/html_reader"
 add_seeds ini_reader "$here/corpus/ini_reader" "$root/tests/data/settings" "$root/tests/data/users"
 add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
+add_seeds transcriber_reader "$here/corpus/transcriber_reader"
+add_seeds picture_metadata "$here/corpus/picture_metadata"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -49,6 +51,8 @@ targets=(
     package_unpacker:1500
     ini_reader:1500
     side_database:150
+    transcriber_reader:2000
+    picture_metadata:500
 )
 failed=0
 for entry in "${targets[@]}"; do
