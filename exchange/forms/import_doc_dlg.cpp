@@ -226,6 +226,11 @@ TImportDocDlg::TImportDocDlg(QWidget *parent)
     bottom->addWidget(CancelBtn);
     layout->addLayout(bottom);
 
+    // The folders load in the background: the shown folder is brought into view once they are there.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (PathList->currentIndex().isValid())
+            PathList->scrollTo(PathList->currentIndex());
+    });
     connect(FileTypes, &QComboBox::currentIndexChanged, this, &TImportDocDlg::FileTypesChange);
     connect(PathList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { ShowFolder(m_folders->filePath(current)); });
