@@ -1,5 +1,7 @@
 #include "analysis/code_retrieval.h"
 
+#include "analysis/case_walk.h"
+
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
@@ -11,7 +13,6 @@
 #include "store/project/variables.h"
 #include "store/text/text_routines.h"
 
-#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -464,30 +465,9 @@ CodeRetrievalResult RunCodeRetrieval(const CodeRetrievalQuery &query, const Code
     CodeRetrievalResult result;
     if (!setup.table || !setup.table->isOpen() || query.codes.isEmpty())
         return result;
-    DbfTable &table = *setup.table;
-    const int savedRecord = table.recordNumber();
-    const auto restore = qScopeGuard([&] {
-        if (savedRecord > 0)
-            (void)table.gotoRecord(savedRecord);
-    });
     RetrievalWalk walk(query, setup, result);
-    const int total = table.filteredRecordCount();
-    int done = 0;
-    if (!table.first()) {
-        result.error = table.lastError();
-        return result;
-    }
-    while (!table.eof()) {
-        if (setup.progress && !setup.progress(done, total)) {
-            result.stopped = true;
-            break;
-        }
-        walk.searchCase();
-        ++done;
-        if (!table.next()) {
-            result.error = table.lastError();
-            break;
-        }
-    }
+    const CaseWalkResult walked = WalkCases(*setup.table, setup.progress, [&walk] { walk.searchCase(); });
+    result.stopped = walked.stopped;
+    result.error = walked.error;
     return result;
 }

@@ -1,4 +1,5 @@
 #include "analysis/forms/retrieval_forms.h"
+#include "analysis/forms/tree_grid_dlg.h"
 #include "exchange/data_file_writers.h"
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/tessera_application.h"

@@ -7,12 +7,9 @@
 // The goal: the retrieval within 3 times the yardstick, and linear in cases (N = 2,500, 5,000, 10,000).
 
 #include "analysis/code_retrieval.h"
-#include "platform/richtext/document_formats.h"
-#include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
 
-#include "coded_rtf.h"
-#include "memo_cases.h"
+#include "coded_cases.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,21 +38,9 @@ MemoCasesProject &project()
         QList<QByteArray> documents;
         for (int seed = 0; seed < Variants; ++seed)
             documents.append(MakeRtf(DocumentBytes, CodingsPerDocument, quint32(seed)));
-        s_project = std::make_unique<MemoCasesProject>(u"DOC,BINARY,10,0;"_s,
-                                                       [documents](DbfTable &table, int number, const QByteArray &) {
-                                                           return table.setBlob(4, documents.at(number % Variants));
-                                                       });
-        if (!s_project->ok)
-            qFatal("cannot build the project");
+        s_project = MakeCodedCasesProject(documents);
     }
     return *s_project;
-}
-
-// Limits the case table to its first cases.
-void limitCases(DbfTable &table, int cases)
-{
-    if (!table.setFilter(u"RECNO() <= %1"_s.arg(cases)) || !table.setFiltered(true))
-        qFatal("cannot filter the cases: %s", qPrintable(table.lastError()));
 }
 
 void record(benchmark::State &state, std::map<int, double> &figures, double totalMs, int runs)
@@ -66,19 +51,14 @@ void record(benchmark::State &state, std::map<int, double> &figures, double tota
 void BM_ReadAllMarks(benchmark::State &state)
 {
     DbfTable &table = project().dm->Table1;
-    limitCases(table, int(state.range(0)));
-    const int field = table.fieldIndex(u"DOC"_s);
+    LimitCases(table, int(state.range(0)));
     double total = 0;
     int runs = 0;
     qsizetype marks = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        RichTextDocument document;
-        for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-            (void)LoadDocument(&document, table.blob(field), DocumentFormat::Auto);
-            marks += ListMarks(&document, MarkKind::Bookmark).size();
-        }
+        marks += ReadAllMarks(table);
         total += double(timer.nsecsElapsed()) / 1e6;
         ++runs;
     }
@@ -89,7 +69,7 @@ void BM_ReadAllMarks(benchmark::State &state)
 void BM_RetrieveOverlap(benchmark::State &state)
 {
     DbfTable &table = project().dm->Table1;
-    limitCases(table, int(state.range(0)));
+    LimitCases(table, int(state.range(0)));
     CodeRetrievalQuery query;
     query.codes = {u"Code0"_s, u"Code1"_s, u"Code2"_s, u"Code3"_s, u"Code4"_s};
     query.condition1 = CodingCondition{false, CodingRelation::Overlapping,

@@ -6,7 +6,7 @@
 
 #include "coded_rtf.h"
 
-#include "mainwin/code_view_colours.h"
+#include "store/coding/code_view_colours.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rich_text_document.h"
 

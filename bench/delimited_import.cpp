@@ -5,6 +5,8 @@
 // appended through the work base builder). The last lines print both sides, their ratio (it should stay
 // within 3) and how the import grows from 10,000 to 100,000 rows (linear: about 10).
 
+#include "import_bench.h"
+
 #include "exchange/import/column_typing.h"
 #include "exchange/import/delimited_reader.h"
 #include "exchange/import/delimited_text.h"
@@ -37,21 +39,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace ImportBench;
+
 constexpr int Columns = 30;
-
-class CountingAnswerer : public PromptAnswerer
-{
-public:
-    int answerMessage(const MessagePrompt &) override { return mrOk; }
-    bool answerInput(const InputPrompt &, QString &) override { return false; }
-    bool answerFile(const FilePrompt &, QStringList &) override { return false; }
-};
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 QString csvFile(int rows)
 {
@@ -91,41 +81,6 @@ QString makeCsv(int rows)
         out.write(line + "\n");
     }
     return file;
-}
-
-std::map<std::string, double> &millis()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
-std::string key(const char *what, int rows)
-{
-    return std::string(what) + " " + std::to_string(rows);
-}
-
-// Runs body from an emptied work folder on each iteration (after, untimed, follows it) and keeps the
-// median time under name.
-void timedFromEmptyWorkFolder(benchmark::State &state, const std::string &name, const std::function<bool()> &body,
-                              const std::function<void()> &after = {})
-{
-    std::vector<double> times;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!ClearImportWorkFolder() || !body()) {
-            state.SkipWithError((name + " failed").c_str());
-            return;
-        }
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (after) {
-            state.PauseTiming();
-            after();
-            state.ResumeTiming();
-        }
-    }
-    std::sort(times.begin(), times.end());
-    millis()[name] = times[times.size() / 2];
 }
 
 void BM_ImportToOpenProject(benchmark::State &state)
@@ -225,21 +180,11 @@ BENCHMARK(BM_PandasReadCsv)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    CountingAnswerer answerer;
-    SetPromptAnswerer(&answerer);
-    const QString root = folder().path();
-    WorkingFolder = root + u"/working/"_s;
-    ScratchFolder = root + u"/scratch/"_s;
-    QDir().mkpath(WorkingFolder);
-    QDir().mkpath(ScratchFolder);
     ImportTextLength = 150;
     TDM dataModule;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetPromptAnswerer(nullptr);
+    ImportBench::runBenchmarks(argc, argv);
 
-    auto &t = millis();
+    auto &t = ImportBench::millis();
     for (const int rows : {10000, 100000}) {
         const double ours = t[key("import", rows)];
         const double yardstick = t[key("pandas", rows)] + t[key("table write", rows)];

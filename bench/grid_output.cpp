@@ -5,8 +5,8 @@
 //                          first 65,536 rows, all it holds.
 //   BM_PaginateGrid        the grid's rows and columns split into pages; under 1 s.
 
-#include "mainwin/grid_output.h"
-#include "mainwin/grid_print.h"
+#include "output/grid_output.h"
+#include "output/grid_print.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

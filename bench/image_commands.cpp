@@ -8,7 +8,7 @@
 //                       quality and stored with its moved areas (measured)
 
 #include "mainwin/forms/image_view.h"
-#include "mainwin/image_coding.h"
+#include "store/coding/image_coding.h"
 #include "mainwin/picture_encoding.h"
 #include "mainwin/picture_transform.h"
 #include "platform/table/table_files.h"

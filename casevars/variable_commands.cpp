@@ -9,6 +9,7 @@
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/codepage.h"
-#include "store/text/pdf_text.h"
+#include "store/pdf_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

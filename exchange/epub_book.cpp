@@ -1,5 +1,6 @@
 #include "exchange/epub_book.h"
 
+#include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/richtext/document_formats.h"
 #include "store/progress.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -58,27 +60,19 @@ QString ResolveEpubHref(const QString &folder, const QString &href)
 
 bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data, qint64 *budget)
 {
-    const int index = zip.indexOf(name);
-    if (index < 0) {
+    QString error;
+    ZipError kind = ZipError::None;
+    if (ReadZipMember(zip, name, std::min(kLargestEpubMember, *budget), data, &error, &kind)) {
+        *budget -= data->size();
+        return true;
+    }
+    if (kind == ZipError::NotFound)
         Error = tr("The book lacks its part ") + name + u'.';
-        return false;
-    }
-    const qint64 size = zip.entries().at(index).size;
-    if (size > kLargestEpubMember || size > *budget) {
-        Error = tr("The book is too large: a part unpacks to more than the program reads.");
-        return false;
-    }
-    if (!zip.read(zip.entries().at(index).name, data)) {
-        Error = tr("The book is damaged: ") + zip.errorString();
-        return false;
-    }
-    // The stored size may lie; what was read counts.
-    if (data->size() > kLargestEpubMember || data->size() > *budget) {
-        Error = tr("The book is too large: a part unpacks to more than the program reads.");
-        return false;
-    }
-    *budget -= data->size();
-    return true;
+    else if (kind == ZipError::TooLarge)
+        Error = tr("The book is too large: its parts unpack to more than the program reads from a file of this size.");
+    else
+        Error = tr("The book is damaged: ") + error;
+    return false;
 }
 
 bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
@@ -95,7 +89,8 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
         Error = tr("The book cannot be opened: ") + zip.errorString();
         return false;
     }
-    qint64 budget = kLargestEpubTotal;
+    // All parts together within a budget tied to the file's size: text compresses well, not a thousandfold.
+    qint64 budget = std::min(kLargestEpubTotal, std::max(kLeastEpubBudget, kEpubInflation * info.size()));
     QByteArray data;
     if (!readMember(zip, u"META-INF/container.xml"_s, &data, &budget))
         return false;
@@ -149,6 +144,8 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
             return false;
         }
     }
+    // A part is read once, however often the reading order names it.
+    QSet<QString> named;
     for (const QString &id : std::as_const(spine)) {
         const auto it = manifest.constFind(id);
         if (it == manifest.constEnd())
@@ -158,6 +155,9 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
             Error = tr("The book refers to a part outside itself: ") + *it;
             return false;
         }
+        if (named.contains(member.toCaseFolded()))
+            continue;
+        named.insert(member.toCaseFolded());
         ReadingOrder.append(member);
         if (ReadingOrder.size() > kLargestEpubPartCount) {
             Error = tr("The book has too many parts.");

@@ -11,10 +11,13 @@ class ZipReader;
 // Bounds of an EPUB book: members are read in memory, never unpacked.
 inline constexpr int kLargestEpubPartCount = 10000;                     // parts in the reading order
 inline constexpr qint64 kLargestEpubMember = 64LL * 1024 * 1024;         // one member's bytes
-inline constexpr qint64 kLargestEpubTotal = 512LL * 1024 * 1024;         // all members read together
+inline constexpr qint64 kLargestEpubTotal = 512LL * 1024 * 1024;         // all members read together, at most
+inline constexpr qint64 kLeastEpubBudget = 32LL * 1024 * 1024;           // all members together, at least
+inline constexpr qint64 kEpubInflation = 100;                            // else the file's size times this
 
 // An EPUB book read from its zip package: the container names the package document (OPF), whose
-// manifest and spine give the reading order; each part is read through the HTML route.
+// manifest and spine give the reading order (a part named twice is read once); each part is read through
+// the HTML route.
 class TEpubBook
 {
 public:

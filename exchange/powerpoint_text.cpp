@@ -1,6 +1,7 @@
 #include "exchange/powerpoint_text.h"
 
 #include "exchange/office_conversion.h"
+#include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_reader.h"
 #include "store/progress.h"
 
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,8 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Bounds of a presentation read in memory.
+// Bounds of a presentation read in memory: one member, and all members together (at least the least
+// budget, else the file's size times the inflation, never more than the most).
 constexpr qint64 kLargestPptxMember = 64LL * 1024 * 1024;
+constexpr qint64 kLeastPptxBudget = 32LL * 1024 * 1024;
+constexpr qint64 kPptxInflation = 100;
+constexpr qint64 kMostPptxBytes = 512LL * 1024 * 1024;
 constexpr int kMostSlides = 10000;
 constexpr int kProgressIntervalMs = 500;
 
@@ -27,22 +33,49 @@ QString tr(const char *text)
     return QCoreApplication::translate("PowerPointText", text);
 }
 
-bool readMember(ZipReader &zip, const QString &name, QByteArray *data)
+// The members of a presentation read in memory, all of them together within a budget tied to the file's
+// size: text compresses well, but not a thousandfold.
+class PptxMembers
 {
-    const int index = zip.indexOf(name);
-    if (index < 0 || zip.entries().at(index).size > kLargestPptxMember)
-        return false;
-    return zip.read(zip.entries().at(index).name, data) && data->size() <= kLargestPptxMember;
-}
+public:
+    explicit PptxMembers(qint64 fileSize)
+        : m_budget(std::min(kMostPptxBytes, std::max(kLeastPptxBudget, kPptxInflation * fileSize)))
+    {}
+
+    bool open(const QString &fileName) { return m_zip.open(fileName); }
+    QString openError() const { return m_zip.errorString(); }
+
+    // Reads a member; false when it is missing or unreadable, or (with tooLarge() set) when it would pass
+    // the budget.
+    bool read(const QString &name, QByteArray *data)
+    {
+        if (m_tooLarge)
+            return false;
+        QString error;
+        ZipError kind = ZipError::None;
+        if (!ReadZipMember(m_zip, name, std::min(kLargestPptxMember, m_budget), data, &error, &kind)) {
+            m_tooLarge = kind == ZipError::TooLarge;
+            return false;
+        }
+        m_budget -= data->size();
+        return true;
+    }
+    bool tooLarge() const { return m_tooLarge; }
+
+private:
+    ZipReader m_zip;
+    qint64 m_budget = 0;
+    bool m_tooLarge = false;
+};
 
 // The targets of a relationships part by id, resolved against the folder of the part they belong to.
-QHash<QString, QString> readRelations(ZipReader &zip, const QString &part)
+QHash<QString, QString> readRelations(PptxMembers &members, const QString &part)
 {
     QHash<QString, QString> targets;
     const QString folder = part.section(u'/', 0, -2);
     const QString relsName = folder + u"/_rels/"_s + part.section(u'/', -1) + u".rels"_s;
     QByteArray data;
-    if (!readMember(zip, relsName, &data))
+    if (!members.read(relsName, &data))
         return targets;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
@@ -117,25 +150,40 @@ QStringList shapeTexts(const QByteArray &data, bool notes)
 bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *reason)
 {
     slides->clear();
-    ZipReader zip;
-    if (!zip.open(fileName)) {
-        *reason = tr("The presentation cannot be opened: ") + zip.errorString();
+    PptxMembers members(QFileInfo(fileName).size());
+    if (!members.open(fileName)) {
+        *reason = tr("The presentation cannot be opened: ") + members.openError();
         return false;
     }
+    const auto tooLarge = [&] {
+        slides->clear();
+        *reason = tr("The presentation is too large: its parts unpack to more than the program reads from a file "
+                     "of this size.");
+        return false;
+    };
     QByteArray data;
     const QString presentation = u"ppt/presentation.xml"_s;
-    if (!readMember(zip, presentation, &data)) {
+    if (!members.read(presentation, &data)) {
+        if (members.tooLarge())
+            return tooLarge();
         *reason = tr("The file is no PowerPoint presentation.");
         return false;
     }
-    const QHash<QString, QString> relations = readRelations(zip, presentation);
+    const QHash<QString, QString> relations = readRelations(members, presentation);
+    // A slide is shown once, however often the presentation names it.
     QStringList order;
+    QSet<QString> named;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sldId"_s) {
             for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-                if (attribute.name() == u"id"_s && !attribute.namespaceUri().isEmpty())
-                    order.append(relations.value(attribute.value().toString()));
+                if (attribute.name() != u"id"_s || attribute.namespaceUri().isEmpty())
+                    continue;
+                const QString part = relations.value(attribute.value().toString());
+                if (part.isEmpty() || !named.contains(part.toCaseFolded())) {
+                    named.insert(part.toCaseFolded());
+                    order.append(part);
+                }
             }
         }
     }
@@ -145,16 +193,18 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
     }
     for (const QString &slidePart : std::as_const(order)) {
         SlideText slide;
-        if (!slidePart.isEmpty() && readMember(zip, slidePart, &data)) {
+        if (!slidePart.isEmpty() && members.read(slidePart, &data)) {
             slide.shapes = shapeTexts(data, false);
-            const QHash<QString, QString> slideRelations = readRelations(zip, slidePart);
+            const QHash<QString, QString> slideRelations = readRelations(members, slidePart);
             for (auto it = slideRelations.cbegin(); it != slideRelations.cend(); ++it) {
-                if (it.value().contains(u"notesSlide"_s) && readMember(zip, it.value(), &data)) {
+                if (it.value().contains(u"notesSlide"_s) && members.read(it.value(), &data)) {
                     slide.notes = shapeTexts(data, true);
                     break;
                 }
             }
         }
+        if (members.tooLarge())
+            return tooLarge();
         slides->append(slide);
     }
     return true;

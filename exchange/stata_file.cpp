@@ -7,12 +7,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <readstat.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -30,13 +32,39 @@ struct ParseContext
     std::int64_t blockStart = 0;
     std::int64_t blockRows = 0;
     std::vector<TStataObj::Cell> *cells = nullptr;
+    std::int64_t headerRows = -1;       // the observation count as the file's header gives it
+    std::int64_t textBudget = 0;        // characters a block may still hand out
+    QHash<const char *, QString> longStrings;   // each long string of this parse, decoded once
     QString failure;                    // our own reason to stop, '' when ReadStat's error stands
     QString readstatMessage;
 };
 
+// A name ReadStat hands over as the file stores it: its slot of slot bytes, with a terminating zero only
+// when the name is shorter than the slot. UTF-8 in format 118, Windows-1252 before.
+QString SlotText(const char *text, std::size_t slot, int fileFormat)
+{
+    if (!text)
+        return QString();
+    const QByteArray bytes(text, qsizetype(strnlen(text, slot)));
+    return fileFormat >= 118 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+}
+
+// The bytes of a value-label set name: 33 before format 118, 129 in it.
+std::size_t LabelSetSlot(int fileFormat)
+{
+    return fileFormat >= 118 ? 129 : 33;
+}
+
+// A text ReadStat converted to UTF-8 into a buffer of its own, at most limit bytes.
+QString Utf8(const char *text, std::size_t limit)
+{
+    return text ? QString::fromUtf8(text, qsizetype(strnlen(text, limit))) : QString();
+}
+
+// ReadStat's own messages and the texts it converted into terminated buffers of its own.
 QString Utf8(const char *text)
 {
-    return text ? QString::fromUtf8(text) : QString();
+    return Utf8(text, std::size_t(1) << 20);
 }
 
 // The width an observation gives the variable, the least for a string whose width ReadStat widened.
@@ -85,7 +113,8 @@ int HandleMetadata(readstat_metadata_t *metadata, void *context)
     auto *parse = static_cast<ParseContext *>(context);
     if (!parse->dictionary)
         return READSTAT_HANDLER_OK;
-    const std::int64_t rows = readstat_get_row_count(metadata);
+    // ReadStat keeps the count in an int: format 118's 64-bit count is taken from the header itself.
+    const std::int64_t rows = parse->headerRows >= 0 ? parse->headerRows : readstat_get_row_count(metadata);
     const std::int64_t vars = readstat_get_var_count(metadata);
     if (rows < 0 || vars < 0 || vars > 32767) {
         parse->failure = TStataObj::tr("The file's counts of variables and observations are not valid.");
@@ -112,10 +141,10 @@ int HandleVariable(int index, readstat_variable_t *variable, const char *valueLa
     if (type == READSTAT_TYPE_STRING && readstat_variable_get_storage_width(variable) == 0)
         type = READSTAT_TYPE_STRING_REF;
     TVarInfo info;
-    info.Name = Utf8(readstat_variable_get_name(variable));
-    info.VarLabel = Utf8(readstat_variable_get_label(variable)).trimmed();
-    info.Format = Utf8(readstat_variable_get_format(variable)).trimmed();
-    info.LabelSetName = Utf8(valueLabels).trimmed();
+    info.Name = Utf8(readstat_variable_get_name(variable), sizeof variable->name);
+    info.VarLabel = Utf8(readstat_variable_get_label(variable), sizeof variable->label).trimmed();
+    info.Format = Utf8(readstat_variable_get_format(variable), sizeof variable->format).trimmed();
+    info.LabelSetName = SlotText(valueLabels, LabelSetSlot(object.FileFormat), object.FileFormat).trimmed();
     info.Width = StorageWidth(type, readstat_variable_get_storage_width(variable));
     switch (type) {
     case READSTAT_TYPE_STRING: {
@@ -200,7 +229,9 @@ int HandleValueLabel(const char *setName, readstat_value_t value, const char *la
     default:
         return READSTAT_HANDLER_OK;
     }
-    parse->object->LabelSets[Utf8(setName).trimmed()].append(VLabels{code, Utf8(label)});
+    const int fileFormat = parse->object->FileFormat;
+    parse->object->LabelSets[SlotText(setName, LabelSetSlot(fileFormat), fileFormat).trimmed()].append(
+        VLabels{code, Utf8(label)});
     return READSTAT_HANDLER_OK;
 }
 
@@ -222,14 +253,31 @@ int HandleValue(int obsIndex, readstat_variable_t *variable, readstat_value_t va
     cell.Missing = false;
     switch (readstat_value_type(value)) {
     case READSTAT_TYPE_STRING:
-    case READSTAT_TYPE_STRING_REF:
-        // ReadStat converts fixed strings to UTF-8 but hands the long strings of format 117 over as
-        // they are stored, in the Windows code page.
-        if (parse->object->FileFormat == 117 && parse->object->Vars.at(column).Kind == StataKindStrL)
-            cell.Text = DecodeWindows1252(QByteArray(readstat_string_value(value)));
-        else
-            cell.Text = Utf8(readstat_string_value(value));
+    case READSTAT_TYPE_STRING_REF: {
+        const char *text = readstat_string_value(value);
+        if (parse->object->Vars.at(column).Kind == StataKindStrL && text) {
+            // Many cells may name one long string: it is decoded once and the cells share it. ReadStat
+            // hands the long strings over as stored (their ending zero checked when the file opened):
+            // format 117 in the Windows code page, 118 in UTF-8.
+            auto known = parse->longStrings.constFind(text);
+            if (known == parse->longStrings.constEnd()) {
+                const QByteArray bytes(text);
+                known = parse->longStrings.insert(text, parse->object->FileFormat == 117 ? DecodeWindows1252(bytes)
+                                                                                        : QString::fromUtf8(bytes));
+            }
+            cell.Text = *known;
+        } else {
+            cell.Text = Utf8(text, 2048);
+        }
+        parse->textBudget -= cell.Text.size();
+        if (parse->textBudget < 0) {
+            parse->failure = TStataObj::tr("its texts come to more than the %1 million characters the program reads "
+                                           "from a file of this size.")
+                                 .arg(TStataObj::TextBudget(parse->fileSize) / 1000000);
+            return READSTAT_HANDLER_ABORT;
+        }
         break;
+    }
     case READSTAT_TYPE_INT8:
         cell.Number = readstat_int8_value(value);
         break;
@@ -260,6 +308,150 @@ void HandleError(const char *message, void *context)
     if (parse->readstatMessage.isEmpty())
         parse->readstatMessage = Utf8(message).trimmed();
 }
+
+// Reads a file's header and long-string section the way ReadStat will, to check what ReadStat takes on
+// trust: the 64-bit observation count of format 118 (ReadStat keeps an int), and the ending zero of every
+// long string (ReadStat hands the string over without its length). Every count read is checked against
+// the file's size.
+class HeaderScan
+{
+public:
+    HeaderScan(QFile &file, int fileFormat)
+        : m_file(file), m_format(fileFormat)
+    {}
+
+    // The observation count, or -1 with problem() set.
+    std::int64_t run()
+    {
+        if (m_format < 117)
+            return binaryHeader();
+        const std::int64_t rows = taggedHeader();
+        if (rows >= 0 && !longStrings())
+            return -1;
+        return rows;
+    }
+    QString problem() const { return m_problem; }
+
+private:
+    bool fail(const QString &problem)
+    {
+        if (m_problem.isEmpty())
+            m_problem = problem;
+        return false;
+    }
+    bool damaged() { return fail(TStataObj::tr("The file's header is damaged.")); }
+
+    bool read(qint64 count, QByteArray *bytes)
+    {
+        *bytes = m_file.read(count);
+        return bytes->size() == count || damaged();
+    }
+    bool expect(const QByteArray &tag)
+    {
+        QByteArray bytes;
+        return (read(tag.size(), &bytes) && bytes == tag) || damaged();
+    }
+    std::uint64_t number(const QByteArray &bytes) const
+    {
+        std::uint64_t value = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto byte = std::uint64_t(static_cast<unsigned char>(bytes.at(m_bigEndian ? i : bytes.size() - 1 - i)));
+            value = (value << 8) | byte;
+        }
+        return value;
+    }
+    bool readNumber(qint64 width, std::uint64_t *value)
+    {
+        QByteArray bytes;
+        if (!read(width, &bytes))
+            return false;
+        *value = number(bytes);
+        return true;
+    }
+    bool skip(std::uint64_t count)
+    {
+        return (count <= std::uint64_t(m_file.size() - m_file.pos()) && m_file.seek(m_file.pos() + qint64(count)))
+               || damaged();
+    }
+
+    // ReadStat counts observations in an int: a larger count would be read as another number.
+    std::int64_t observations(std::uint64_t rows)
+    {
+        if (rows <= std::uint64_t(std::numeric_limits<int>::max()))
+            return std::int64_t(rows);
+        fail(TStataObj::tr("The file counts %1 observations, more than the program reads.").arg(rows));
+        return -1;
+    }
+
+    std::int64_t binaryHeader()
+    {
+        QByteArray header;
+        if (!m_file.seek(0) || !read(10, &header))
+            return -1;
+        m_bigEndian = header.at(1) != 2;   // ReadStat takes anything but "low-high" for high-low
+        return observations(number(header.mid(6, 4)));
+    }
+
+    std::int64_t taggedHeader()
+    {
+        QByteArray order;
+        std::uint64_t rows = 0;
+        std::uint64_t labelLength = 0;
+        std::uint64_t stampLength = 0;
+        if (!m_file.seek(0) || !expect("<stata_dta><header><release>"_ba) || !skip(3)
+            || !expect("</release><byteorder>"_ba) || !read(3, &order) || !expect("</byteorder><K>"_ba))
+            return -1;
+        m_bigEndian = order == "MSF";
+        if (!skip(2) || !expect("</K><N>"_ba) || !readNumber(m_format >= 118 ? 8 : 4, &rows)
+            || !expect("</N><label>"_ba) || !readNumber(m_format >= 118 ? 2 : 1, &labelLength) || !skip(labelLength)
+            || !expect("</label><timestamp>"_ba) || !readNumber(1, &stampLength) || !skip(stampLength)
+            || !expect("</timestamp></header><map>"_ba))
+            return -1;
+        for (int i = 0; i < 14; ++i) {
+            if (!readNumber(8, &m_map[i]))
+                return -1;
+        }
+        return observations(rows);
+    }
+
+    // Walks the long strings: "GSO", v, o (4 bytes, 8 in format 118), type, length, bytes; the plain
+    // text ones (type 130) end with a zero.
+    bool longStrings()
+    {
+        const auto damagedStrings = [this] { return fail(TStataObj::tr("The file's long strings are damaged.")); };
+        if (m_map[10] > std::uint64_t(m_file.size()) || !m_file.seek(qint64(m_map[10])) || !expect("<strls>"_ba))
+            return damagedStrings();
+        const qint64 headerBytes = m_format >= 118 ? 17 : 13;
+        for (;;) {
+            QByteArray tag;
+            if (!read(3, &tag))
+                return damagedStrings();
+            if (tag == "</s")
+                return expect("trls>"_ba) || damagedStrings();
+            QByteArray header;
+            if (tag != "GSO" || !read(headerBytes, &header))
+                return damagedStrings();
+            const auto type = static_cast<unsigned char>(header.at(headerBytes - 5));
+            const std::uint64_t length = number(header.right(4));
+            if (length > std::uint64_t(m_file.size() - m_file.pos()))
+                return damagedStrings();
+            if (type == 130) {
+                QByteArray last;
+                if (length == 0 || !m_file.seek(m_file.pos() + qint64(length) - 1) || !read(1, &last)
+                    || last.at(0) != '\0')
+                    return damagedStrings();
+            } else if (!skip(length)) {
+                return damagedStrings();
+            }
+        }
+    }
+
+    QFile &m_file;
+    int m_format = 0;
+    bool m_bigEndian = false;
+    std::uint64_t m_map[14] = {};
+    QString m_problem;
+};
 
 // Sets up a parser for the object's file: Windows-1252 texts before format 118.
 struct Parser
@@ -325,7 +517,6 @@ bool TStataObj::OpenFile(const QString &fileName)
         return Fail(tr("Cannot open the file %1.").arg(QFileInfo(fileName).fileName()));
     m_fileSize = file.size();
     const QByteArray start = file.read(40);
-    file.close();
 
     // The format: the first byte of the binary formats, the release of the tagged ones.
     int fileFormat = 0;
@@ -343,6 +534,14 @@ bool TStataObj::OpenFile(const QString &fileName)
         InputFileName = fileName;
         return Fail(tr("Invalid file or version."));
     }
+    HeaderScan scan(file, fileFormat);
+    const std::int64_t headerRows = scan.run();
+    file.close();
+    if (headerRows < 0) {
+        CloseFile();
+        InputFileName = fileName;
+        return Fail(tr("Cannot read the Stata file %1: %2").arg(QFileInfo(fileName).fileName(), scan.problem()));
+    }
     FileFormat = fileFormat;
     Version = fileFormat < 117 ? 8 : fileFormat == 117 ? 13 : 14;
 
@@ -354,6 +553,7 @@ bool TStataObj::OpenFile(const QString &fileName)
     context.object = this;
     context.dictionary = true;
     context.fileSize = m_fileSize;
+    context.headerRows = headerRows;
     const QByteArray path = QFile::encodeName(fileName);
     const readstat_error_t error = readstat_parse_dta(parse.parser, path.constData(), &context);
     if (error != READSTAT_OK || Vars.size() != VarCount) {
@@ -388,6 +588,11 @@ std::int64_t TStataObj::BlockRows(int varCount)
     return std::clamp<std::int64_t>((std::int64_t(4) << 20) / perRow, 16, 65536);
 }
 
+std::int64_t TStataObj::TextBudget(std::int64_t fileSize)
+{
+    return (std::int64_t(64) << 20) + 16 * std::max<std::int64_t>(fileSize, 0);
+}
+
 bool TStataObj::LoadBlock(std::int64_t firstRow)
 {
     m_block.clear();
@@ -410,15 +615,20 @@ bool TStataObj::LoadBlock(std::int64_t firstRow)
     context.blockStart = firstRow;
     context.blockRows = rows;
     context.cells = &m_block;
+    context.fileSize = m_fileSize;
+    context.textBudget = m_textLeft;
     const QByteArray path = QFile::encodeName(InputFileName);
     const readstat_error_t error = readstat_parse_dta(parse.parser, path.constData(), &context);
+    m_textLeft = context.textBudget;
     if (error != READSTAT_OK) {
         m_block.clear();
         m_blockRows = 0;
         if (!m_blockFailed) {
             m_blockFailed = true;
-            const QString reason = context.readstatMessage.isEmpty() ? Utf8(readstat_error_message(error))
-                                                                     : context.readstatMessage;
+            QString reason = context.failure;
+            if (reason.isEmpty())
+                reason = context.readstatMessage.isEmpty() ? Utf8(readstat_error_message(error))
+                                                           : context.readstatMessage;
             Fail(tr("Cannot read the Stata file %1: %2").arg(QFileInfo(InputFileName).fileName(), reason));
         }
         return false;
@@ -432,6 +642,7 @@ void TStataObj::First()
         return;
     CurrentObs = 1;
     AtEnd = ObsCount == 0;
+    m_textLeft = TextBudget(m_fileSize);
     if (!AtEnd && !LoadBlock(0))
         AtEnd = true;
 }
@@ -543,4 +754,5 @@ void TStataObj::CloseFile()
     m_blockFailed = false;
     m_fileSize = 0;
     m_rowsPerBlock = 0;
+    m_textLeft = 0;
 }

@@ -132,6 +132,9 @@ public:
     // Rows of observations parsed per block, given the number of variables (about 4 MiB of cells); files
     // with long strings take larger blocks.
     static std::int64_t BlockRows(int varCount);
+    // Characters of text a walk of a file of fileSize bytes may hand out: what its fixed strings can hold
+    // and ample room for long strings that many cells share; beyond it the walk stops with a message.
+    static std::int64_t TextBudget(std::int64_t fileSize);
 
 private:
     bool Fail(const QString &message);
@@ -145,4 +148,5 @@ private:
     std::int64_t m_rowsPerBlock = 0;
     std::vector<Cell> m_block;         // m_blockRows x VarCount cells
     bool m_blockFailed = false;
+    std::int64_t m_textLeft = 0;       // characters the walk may still hand out
 };

@@ -2,6 +2,7 @@
 
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QCoreApplication>

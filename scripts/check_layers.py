@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Fails on an include that runs up the layers.
 
-Layers from the bottom up (see docs/ARCHITECTURE.md): platform engines, platform widget parts, store,
-casevars, analysis, exchange, mainwin, app. A unit may include headers of its own layer and the layers
+Layers from the bottom up (see docs/ARCHITECTURE.md): platform engines, platform widget parts, store
+(text, services, project, coding, the main-window services interface, forms), output, casevars, analysis,
+exchange, mainwin, app. A unit may include headers of its own layer and the layers
 below it. A logic unit (outside forms/, window/ and the platform widget parts) includes no forms unit
 and no Qt Widgets header. platform/ includes nothing of the subsystems.
 
@@ -12,7 +13,7 @@ import os
 import re
 import sys
 
-# (folder prefix, rank, is a forms layer); the longest matching prefix decides.
+# (folder or file prefix, rank, is a forms layer); the longest matching prefix decides.
 LAYERS = [
     ("platform/rtl/", 0, False),
     ("platform/layout/", 1, False),
@@ -24,8 +25,16 @@ LAYERS = [
     ("platform/richtext/", 1, False),
     ("platform/richtext/editor/", 2, True),
     ("platform/widgets/", 2, True),
-    ("store/", 10, False),
-    ("store/forms/", 11, True),
+    # store/ from the bottom up: text routines; the program's services (settings, folders, prompts, ...);
+    # the open project; the coding domain; the interface the windows reach the main window through.
+    ("store/text/", 10, False),
+    ("store/", 11, False),
+    ("store/project/", 12, False),
+    ("store/coding/", 13, False),
+    ("store/main_window_services.", 14, False),
+    ("store/forms/", 15, True),
+    ("output/", 16, False),
+    ("output/forms/", 17, True),
     ("casevars/", 20, False),
     ("casevars/forms/", 21, True),
     ("analysis/", 30, False),
@@ -37,7 +46,7 @@ LAYERS = [
     ("mainwin/window/", 52, True),
     ("app/", 60, True),
 ]
-CHECKED_TOPS = ("platform/", "store/", "casevars/", "analysis/", "exchange/", "mainwin/", "app/")
+CHECKED_TOPS = ("platform/", "store/", "output/", "casevars/", "analysis/", "exchange/", "mainwin/", "app/")
 
 # Qt Widgets headers a logic unit must not include (the build refuses most of them too, since logic
 # libraries do not link Qt Widgets; this says why at once).

@@ -9,7 +9,7 @@ packages=(
     libexiv2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils
+    python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils bibutils
     libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui qpdf
     python3-openpyxl python3-xlrd libxml2-utils libwmf-bin gsfonts emf2svg
     xvfb xauth

@@ -1,7 +1,6 @@
 #include "store/folders.h"
 
 #include "platform/archive/zip_extract.h"
-#include "store/project/data_module.h"
 #include "store/program_state.h"
 #include "store/settings_access.h"
 #include "store/system_helpers.h"
@@ -238,36 +237,4 @@ QStringList WorkingMemberFiles()
             u"TesseraProj.SUP"_s,     u"TesseraProj.FPT"_s,     u"TesseraProj.IDX"_s,
             u"TesseraProj.NVJ.BAK"_s, u"TesseraProj.VLB.BAK"_s, u"TesseraProj.STR.BAK"_s,
             u"TesseraProj.SESSION"_s};
-}
-
-namespace {
-// Every file of folder whose name equals name without regard to case.
-QStringList filesNamed(const QDir &dir, const QString &name)
-{
-    QStringList found;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            found.append(dir.filePath(entry));
-    }
-    return found;
-}
-} // namespace
-
-bool DeleteTempProject(bool sideDbClosed)
-{
-    if (SecondInstance || WorkingFolderHeldByOther(WorkingFolder))
-        return false;
-    if (!sideDbClosed && DM)
-        DM->CloseSUP();
-    const QDir dir(WorkingFolder);
-    for (const QString &member : WorkingMemberFiles()) {
-        for (const QString &file : filesNamed(dir, member))
-            ForceDeleteFile(file);
-    }
-    for (const QString &remaining : {u"TesseraProj.dbf"_s, u"TesseraProj.fpt"_s, u"TesseraProj.sup"_s}) {
-        if (!filesNamed(dir, remaining).isEmpty())
-            return false;
-    }
-    return true;
 }

@@ -56,6 +56,3 @@ void UnlockWorkingFolder();
 
 // The working member files a project leaves in WorkingFolder.
 QStringList WorkingMemberFiles();
-// Deletes the working member files; false when the project's table, memo or side database remains, or
-// when the folder belongs to another running copy (then nothing is touched).
-bool DeleteTempProject(bool sideDbClosed);

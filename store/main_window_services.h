@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/rich_text_document.h"
 #include "store/program_settings.h"
 
 #include <QList>
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class CodebookModel;
+class QTextDocument;
 class QWindow;
 
 // What the retrieval, analysis and exchange windows ask of the main window, and the program-wide
@@ -56,6 +59,25 @@ public:
     // (together with ScanningCases and AppendingCases).
     virtual void SetBulkScanActive(bool active) = 0;
     virtual void SetCaseListBuilding(bool building) = 0;
+
+    // Retrieval hits: showing a hit of a retrieval in its document and coding hits. Spans are positions
+    // of the document model (platform/richtext/rich_text_document.h).
+    // Makes the case with that record number current and shows its document variable (the one shown
+    // stays when variable is empty). False, with the reason in error, when the case or the variable is
+    // not there to be shown.
+    virtual bool ShowCaseDocument(int recordNumber, const QString &variable, QString *error) = 0;
+    // The document the main editor shows; nullptr when it shows none (a picture, no project).
+    virtual const QTextDocument *ShownDocument() const = 0;
+    // Selects positions from up to to of the shown document and scrolls them into view.
+    virtual void SelectDocumentSpan(int from, int to) = 0;
+    // Codes spans of the shown document, each placement's name that of a new coding mark, as one edit,
+    // and writes the document into its case. False, with the reason in error and nothing coded, when the
+    // shown document may not be coded (no right, a plain-text memo, a document not read whole); true once
+    // the codings are in the document, with error set when it could not be written into its case (the
+    // codings then stay in the editor, to be written with the next change of case or the save).
+    virtual bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) = 0;
+    // The open project's codebook; nullptr without a project.
+    virtual const CodebookModel *ProjectCodebook() const = 0;
 
     // Projects
     // Opens a project package, or a case table with its settings file, as the current project.

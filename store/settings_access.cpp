@@ -2,7 +2,6 @@
 
 #include "store/folders.h"
 #include "store/ini_file.h"
-#include "store/project/project_state.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,7 +17,9 @@ QString appSettingsFile(bool shared)
     return shared ? SuiteSettingsFile : ProgramSettingsFile;
 }
 
-bool writeSetting(const QString &file, const QString &section, const QString &key, const QString &value)
+} // namespace
+
+bool WriteSettingTo(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     if (file.isEmpty()) {
         RecordSettingsWriteFailure(
@@ -44,7 +45,7 @@ bool writeSetting(const QString &file, const QString &section, const QString &ke
     return true;
 }
 
-QString readSetting(const QString &file, const QString &section, const QString &key, const QString &defaultValue)
+QString ReadSettingFrom(const QString &file, const QString &section, const QString &key, const QString &defaultValue)
 {
     if (file.isEmpty())
         return defaultValue;
@@ -54,35 +55,20 @@ QString readSetting(const QString &file, const QString &section, const QString &
     return ini.readString(section, key, defaultValue);
 }
 
-} // namespace
-
-QString ReadProjectSetting(const QString &section, const QString &key)
-{
-    return readSetting(SettingsFile, section, key, QString());
-}
-
-bool WriteProjectSetting(const QString &section, const QString &key, const QString &value)
-{
-    if (!writeSetting(SettingsFile, section, key, value))
-        return false;
-    ProjectModified = true;
-    return true;
-}
-
 void ReadAppSetting(const QString &section, const QString &key, const QString &defaultValue, QString &value,
                     bool shared)
 {
-    value = readSetting(appSettingsFile(shared), section, key, defaultValue);
+    value = ReadSettingFrom(appSettingsFile(shared), section, key, defaultValue);
 }
 
 QString ReadAppSetting(const QString &section, const QString &key, const QString &defaultValue, bool shared)
 {
-    return readSetting(appSettingsFile(shared), section, key, defaultValue);
+    return ReadSettingFrom(appSettingsFile(shared), section, key, defaultValue);
 }
 
 bool WriteAppSetting(const QString &section, const QString &key, const QString &value, bool shared)
 {
-    return writeSetting(appSettingsFile(shared), section, key, value);
+    return WriteSettingTo(appSettingsFile(shared), section, key, value);
 }
 
 bool EraseFilterSection(const QString &iniFile)

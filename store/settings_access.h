@@ -9,10 +9,14 @@
 // that save the project ask SettingsWriteFailure() and report it, since the project settings file holds
 // the codebook.
 
-// Returns the value of the key in the open project's settings file (SettingsFile), '' when absent.
-QString ReadProjectSetting(const QString &section, const QString &key);
-// Writes the key into the open project's settings file and marks the project modified.
-bool WriteProjectSetting(const QString &section, const QString &key, const QString &value);
+// The open project's settings file is read and written through store/project/project_settings.h.
+
+// Returns the value of the key in the settings file, defaultValue when the file, the section or the key is
+// missing or the file cannot be read.
+QString ReadSettingFrom(const QString &file, const QString &section, const QString &key,
+                        const QString &defaultValue = QString());
+// Writes the key into the settings file; a file that cannot be read is not written over.
+bool WriteSettingTo(const QString &file, const QString &section, const QString &key, const QString &value);
 
 // Reads the key from the suite settings file when shared, else from the program settings file.
 void ReadAppSetting(const QString &section, const QString &key, const QString &defaultValue, QString &value,

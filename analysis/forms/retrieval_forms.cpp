@@ -12,64 +12,15 @@
 
 using namespace Qt::StringLiterals;
 
-TSearchDlg *SearchDlg = nullptr;
 TCodeRetrieveDlg *CodeRetrieveDlg = nullptr;
 TSimpleQuery *SimpleQuery = nullptr;
 TDragFilterDlg *DragFilterDlg = nullptr;
 TDocPortraitDlg *DocPortraitDlg = nullptr;
 TBarChartDlg *BarChartDlg = nullptr;
-TTreeGridDlg *TreeGridDlg = nullptr;
 TColorPaletteDlg *ColorPaletteDlg = nullptr;
 TTagOptionsDlg *TagOptionsDlg = nullptr;
 TDragDropDlg *DragDropDlg = nullptr;
 bool CaseFilterReload = true;
-
-TSearchDlg::TSearchDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"SearchDlg"_s);
-    setWindowTitle(tr("Text Retrieval"));
-    auto *layout = new QVBoxLayout(this);
-    ExpressionStr = new QComboBox(this);
-    ExpressionStr->setObjectName(u"ExpressionStr"_s);
-    ExpressionStr->setEditable(true);
-    ExpressionStr->setMaxCount(20);
-    layout->addWidget(ExpressionStr);
-    Notebook1 = new QTabWidget(this);
-    Notebook1->setObjectName(u"Notebook1"_s);
-    layout->addWidget(Notebook1);
-}
-
-void TSearchDlg::InitAll(bool clear)
-{
-    if (clear && Notebook1->count() > 0)
-        Notebook1->setCurrentIndex(0);
-}
-
-void TSearchDlg::initialize(QObject *)
-{
-    ReloadLists = false;
-}
-
-QStringList TSearchDlg::SearchHistory() const
-{
-    QStringList items;
-    for (int i = 0; i < ExpressionStr->count(); ++i)
-        items.append(ExpressionStr->itemText(i).replace(u"\r\n"_s, u"\t"_s));
-    return items;
-}
-
-QString TSearchDlg::CurrentExpression() const
-{
-    return ExpressionStr->currentText();
-}
-
-void TSearchDlg::SetSearchHistory(const QStringList &items, const QString &current)
-{
-    ExpressionStr->clear();
-    ExpressionStr->addItems(items);
-    ExpressionStr->setCurrentText(current);
-}
 
 TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     : QDialog(parent)
@@ -164,19 +115,6 @@ void TBarChartDlg::DisplayChart(QWidget *)
 {
 }
 
-TTreeGridDlg::TTreeGridDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"TreeGridDlg"_s);
-}
-
-void TTreeGridDlg::Detach()
-{
-    hide();
-    setParent(nullptr, Qt::Window);
-    Docked = false;
-}
-
 TReportDlg::TReportDlg(QWidget *parent)
     : QDialog(parent)
 {
@@ -213,12 +151,6 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
 {
     setObjectName(u"DragDropDlg"_s);
     setWindowTitle(tr("Coding Table"));
-}
-
-TCodeListDlg::TCodeListDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"CodeListDlg"_s);
 }
 
 TCommentListDlg::TCommentListDlg(QWidget *parent)

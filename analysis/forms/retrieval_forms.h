@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/forms/text_retrieval_window.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -13,26 +15,6 @@ class QAction;
 
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
-
-class TSearchDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TSearchDlg(QWidget *parent = nullptr);
-    // Reloads the coding bar's codes; with clear, empties the hits and returns to the first page.
-    void InitAll(bool clear);
-    // Adapts the window to the coder's rights and re-reads the project's lists when asked to.
-    void initialize(QObject *sender);
-    // The expressions of the history (line breaks kept as TAB) and the current one, as a project keeps them.
-    QStringList SearchHistory() const;
-    QString CurrentExpression() const;
-    // Fills the history and the current expression from a project.
-    void SetSearchHistory(const QStringList &items, const QString &current);
-
-    QComboBox *ExpressionStr = nullptr;   // the expression and its history
-    QTabWidget *Notebook1 = nullptr;
-    bool ReloadLists = true;
-};
 
 class TCodeRetrieveDlg : public QDialog
 {
@@ -98,15 +80,6 @@ public:
     void DisplayChart(QWidget *sender);
 };
 
-class TTreeGridDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TTreeGridDlg(QWidget *parent = nullptr);
-    void Detach();
-    bool Docked = false;
-};
-
 class TReportDlg : public QDialog
 {
     Q_OBJECT
@@ -137,16 +110,6 @@ public:
     explicit TDragDropDlg(QWidget *parent = nullptr);
 };
 
-// The coding-frequency window, made per use: the launcher sets ReloadLists before showing it, and the
-// window rebuilds its lists at activation when the flag is set and clears it.
-class TCodeListDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TCodeListDlg(QWidget *parent = nullptr);
-    bool ReloadLists = false;
-};
-
 // The comment list, made per use; the launcher clears the filter of its hit grid before showing it.
 class TCommentListDlg : public QDialog
 {
@@ -169,13 +132,11 @@ public:
 };
 
 // The windows created once at start-up; null until then.
-extern TSearchDlg *SearchDlg;
 extern TCodeRetrieveDlg *CodeRetrieveDlg;
 extern TSimpleQuery *SimpleQuery;
 extern TDragFilterDlg *DragFilterDlg;
 extern TDocPortraitDlg *DocPortraitDlg;
 extern TBarChartDlg *BarChartDlg;
-extern TTreeGridDlg *TreeGridDlg;
 extern TColorPaletteDlg *ColorPaletteDlg;
 extern TTagOptionsDlg *TagOptionsDlg;
 extern TDragDropDlg *DragDropDlg;

@@ -5,101 +5,16 @@
 #include "store/project/project_session.h"
 #include "store/user_prompt.h"
 
-#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-CheckListCombo::CheckListCombo(QWidget *parent)
-    : QComboBox(parent)
-{
-    m_items = new QStandardItemModel(this);
-    setModel(m_items);
-    view()->viewport()->installEventFilter(this);
-    view()->installEventFilter(this);
-    connect(m_items, &QStandardItemModel::itemChanged, this, [this] {
-        update();
-        Q_EMIT checksChanged();
-    });
-}
-
-void CheckListCombo::addCheckItem(const QString &text, bool checked)
-{
-    auto *item = new QStandardItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    m_items->appendRow(item);
-}
-
-QStringList CheckListCombo::checkedItems() const
-{
-    QStringList checked;
-    for (int row = 0; row < m_items->rowCount(); ++row) {
-        if (m_items->item(row)->checkState() == Qt::Checked)
-            checked.append(m_items->item(row)->text());
-    }
-    return checked;
-}
-
-QString CheckListCombo::checkListText() const
-{
-    return u'[' + checkedItems().join(u';') + u']';
-}
-
-void CheckListCombo::showPopup()
-{
-    m_pressedInList = false;
-    QComboBox::showPopup();
-}
-
-void CheckListCombo::toggle(const QModelIndex &index)
-{
-    if (QStandardItem *item = m_items->itemFromIndex(index))
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-bool CheckListCombo::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click or the space bar ticks the item under it, and the list stays open for the next one. The
-    // release of the press that opened the list is no click on an item.
-    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonPress) {
-        m_pressedInList = true;
-        return true;
-    }
-    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        if (std::exchange(m_pressedInList, false))
-            toggle(view()->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
-        return true;
-    }
-    if (watched == view() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
-        toggle(view()->currentIndex());
-        return true;
-    }
-    return QComboBox::eventFilter(watched, event);
-}
-
-void CheckListCombo::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText = checkListText();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-}
 
 TExportDocDlg::TExportDocDlg(QWidget *parent)
     : QDialog(parent)

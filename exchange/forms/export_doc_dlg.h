@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/document_export.h"
+#include "platform/widgets/check_list_drop_down.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -8,37 +9,9 @@
 
 class QPushButton;
 class QRadioButton;
-class QStandardItemModel;
 
-// A drop-down list of check boxes: clicking an item ticks or clears it and leaves the list open; the box
-// shows the ticked items between "[" and "]", separated by ";".
-class CheckListCombo : public QComboBox
-{
-    Q_OBJECT
-public:
-    explicit CheckListCombo(QWidget *parent = nullptr);
-
-    // Adds an item, ticked or not.
-    void addCheckItem(const QString &text, bool checked);
-    QStringList checkedItems() const;
-    // "[" + the ticked items joined by ";" + "]".
-    QString checkListText() const;
-    void showPopup() override;
-
-Q_SIGNALS:
-    // An item was ticked or cleared.
-    void checksChanged();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void toggle(const QModelIndex &index);
-
-    QStandardItemModel *m_items = nullptr;
-    bool m_pressedInList = false;
-};
+// The document variables' list: a drop-down list of check boxes.
+using CheckListCombo = CheckListDropDown;
 
 // "Export Documents": writes the documents of the ticked document variables of every case into a folder.
 class TExportDocDlg : public QDialog

@@ -50,7 +50,7 @@ const QList<ImportMenuItem> &ImportMenuItems()
          Importer::N6},
         {NVivo, QualitativeSoftware, QT_TRANSLATE_NOOP("TNewDlg", "Nvivo..."), nullptr, Importer::NVivo},
         {Atlas, QualitativeSoftware, QT_TRANSLATE_NOOP("TNewDlg", "Atlas.ti 5 or 6..."),
-         QT_TRANSLATE_NOOP("TNewDlg", "Atlas.ti 5 & 6 (*.hpr5 *.hpr6)"), Importer::Atlas},
+         QT_TRANSLATE_NOOP("TNewDlg", "Atlas.ti 5 & 6 (*.hpr5 *.hpr6 *.xml)"), Importer::Atlas},
         {HyperResearch, QualitativeSoftware, QT_TRANSLATE_NOOP("TNewDlg", "HyperResearch..."),
          QT_TRANSLATE_NOOP("TNewDlg", "HyperResearch (*.hs2)"), Importer::HyperResearch},
         {Ethnograph, QualitativeSoftware, QT_TRANSLATE_NOOP("TNewDlg", "Ethnograph..."),

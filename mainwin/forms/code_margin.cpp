@@ -1,6 +1,6 @@
 #include "mainwin/forms/code_margin.h"
 
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/tree_combo.h"

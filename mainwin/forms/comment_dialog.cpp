@@ -1,10 +1,11 @@
 #include "mainwin/forms/comment_dialog.h"
 
-#include "mainwin/comment_marks.h"
+#include "store/coding/comment_marks.h"
 #include "store/colors.h"
 #include "store/project/project_state.h"
 #include "store/forms/control_sizing.h"
 #include "store/forms/form_state.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QDialogButtonBox>

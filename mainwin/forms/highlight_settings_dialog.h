@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/code_view_colours.h"
+#include "store/coding/code_view_colours.h"
 
 #include <QDialog>
 

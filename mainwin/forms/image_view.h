@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/image_marks.h"
+#include "store/coding/image_marks.h"
 #include "store/coding/image_store.h"
 
 #include <QImage>

@@ -10,6 +10,7 @@
 #include "store/message_boxes.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 

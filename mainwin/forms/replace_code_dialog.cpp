@@ -1,7 +1,7 @@
 #include "mainwin/forms/replace_code_dialog.h"
 
 #include "mainwin/forms/codebook_views.h"
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/message_boxes.h"

@@ -9,6 +9,7 @@
 #include "store/folders.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
+#include "store/project/project_lifecycle.h"
 #include "store/random_id.h"
 #include "store/settings_access.h"
 

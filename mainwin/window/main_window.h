@@ -4,7 +4,7 @@
 #include "casevars/spreadsheet_host.h"
 #include "mainwin/case_list_model.h"
 #include "mainwin/coding_edit_rules.h"
-#include "mainwin/code_view_colours.h"
+#include "store/coding/code_view_colours.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/select_tree_code_host.h"
 #include "mainwin/view_decisions.h"
@@ -26,9 +26,6 @@
 #include <utility>
 
 class DocumentRuler;
-class OutputChart;
-class QImage;
-struct GridTable;
 class DocumentToolBar;
 class LeftColumn;
 class QAction;
@@ -159,7 +156,6 @@ public:
     bool WorkingFilesKept() const { return m_keepWorkingFiles; }
     QDateTime ProjectSessionStart;
     bool DisplayStartup = true;
-    int ExportFormat = 4;
     QAction *Open1 = nullptr;
     QAction *Close1 = nullptr;
     QMenu *Reopenproject1 = nullptr;
@@ -195,6 +191,11 @@ public:
     void SetBulkScanActive(bool active) override;
     void SetCaseListBuilding(bool building) override;
     void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) override;
+    bool ShowCaseDocument(int recordNumber, const QString &variable, QString *error) override;
+    const QTextDocument *ShownDocument() const override;
+    void SelectDocumentSpan(int from, int to) override;
+    bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
+    const CodebookModel *ProjectCodebook() const override { return Codebook; }
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
@@ -575,30 +576,6 @@ private:
     void createCodebookCommands();
     bool m_codeBoxStale = false;
     // ---- end of codebook and coding marks ----
-
-public:
-    // ---- Grid, chart and picture output (main_window_output.cpp) ----
-    // Asks "Print title" (proposing title) and the printer, then prints the grid with that title.
-    void PrintTheGrid(const QString &title, const QTableView *grid);
-    void PrintTheGrid(const QString &title, const GridTable &grid);
-    // Asks for a file in one of the twelve table formats and writes the grid; fileName gets the file
-    // written ('' when cancelled or not written). With askOpen the file may be opened afterwards.
-    bool SaveTableToDisk(const QString &title, const QTableView *grid, bool askOpen, QString &fileName);
-    bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, QString &fileName);
-    // Asks for a file and saves the chart as a chart file, BMP, WMF, EMF, PNG or JPEG.
-    void SaveChartToDisk(OutputChart &chart);
-    // Asks for a file and saves the picture as PNG, BMP or JPEG.
-    void SavePicture(const QImage &picture);
-    // Asks for the printer and prints the picture on one page.
-    void PrintGraphic(const QImage &picture);
-    QString LastPrintTitle;
-    QString SaveChartDlgFolder;   // the picture save dialog's folder: that of the last picture saved
-    // Opens a written file with the program the desktop associates with it; tests replace it.
-    std::function<void(const QString &file)> OpenOutputFile;
-private:
-    // Asks before a file the extension rules renamed replaces an existing one; false: keep it.
-    bool confirmRenamedTarget(const QString &typedName, const QString &fileName);
-    // ---- end of grid, chart and picture output ----
 
 public:
     // ---- Older projects, case ids, backups, program settings, start-up dialog and messenger ----

@@ -15,6 +15,7 @@
 #include "store/message_boxes.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/project/variables.h"
 

@@ -14,6 +14,7 @@
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 #include "mainwin/window/position_memory.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"

@@ -9,7 +9,7 @@
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
 #include "mainwin/forms/codebook_views.h"
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_edit.h"

@@ -7,7 +7,7 @@
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/rtl/rtl.h"
 #include "platform/widgets/tree_combo.h"

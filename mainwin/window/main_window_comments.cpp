@@ -2,7 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
-#include "mainwin/comment_marks.h"
+#include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/highlight_settings_dialog.h"

@@ -6,7 +6,11 @@
 #include "store/forms/intro_dialogs.h"
 #include "store/forms/shared_printer.h"
 
+#include "analysis/forms/coding_frequency_dlg.h"
 #include "analysis/forms/retrieval_forms.h"
+#include "analysis/forms/tree_grid_dlg.h"
+#include "mainwin/forms/code_selection_dialog.h"
+#include "mainwin/forms/select_tree_form.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/richtext/document_formats.h"
@@ -116,11 +120,13 @@ void TMain::createLaunchCommands()
 
     // Retrieve and Analyze
     Textretrieval1 = addMenuAction(RetrievalMenu, u"Textretrieval1"_s, tr("Text Retrieval..."));
+    BindCommand(Textretrieval1, &TMain::Textretrieval1Click);
     CodeRetrieval1 = addMenuAction(RetrievalMenu, u"CodeRetrieval1"_s, tr("Coding Retrieval..."));
     Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
     List1 = new QAction(tr("Coding Frequency..."), this);
     List1->setObjectName(u"List1"_s);
     AnalyzeMenu->insertAction(ContentAnalysisSeparator, List1);
+    BindCommand(List1, &TMain::List1Click);
 
     // Export
     ExportDocuments1 = addMenuAction(ExportMenu, u"ExportDocuments1"_s, tr("Documents..."));
@@ -308,7 +314,7 @@ void TMain::Textretrieval1Click()
 {
     if (!SearchDlg)
         return;
-    SearchDlg->ReloadLists = true;
+    SaveModifications();
     if (SearchDlg->isMinimized())
         SearchDlg->showNormal();
     SearchDlg->initialize(this);
@@ -344,8 +350,21 @@ void TMain::List1Click()
         if (TreeGridDlg)
             TreeGridDlg->Detach();
     });
-    const auto dialog = std::make_unique<TCodeListDlg>(this);
-    dialog->ReloadLists = true;
+    const auto dialog = std::make_unique<TCodeListDlg>(Codebook, this);
+    dialog->SelectCodesInTree = [this](QListWidget *codes) {
+        TSelectTreeForm form(Codebook, this);
+        form.LoadItems(codes);
+        if (form.exec() != QDialog::Accepted)
+            return false;
+        form.SaveItems(codes);
+        return true;
+    };
+    if (CodeSelectionDlg) {
+        dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
+            CodeSelectionDlg->SelectCodes(documents, codes);
+        };
+    }
+    centerOnMainMonitor(dialog.get(), this);
     dialog->exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include "casevars/forms/spreadsheet_editor.h"
 #include "mainwin/forms/flash_dialog.h"
+#include "output/forms/grid_view_table.h"
 #include "store/forms/form_state.h"
 #include "store/project/data_module.h"
 #include "store/text/string_routines.h"

@@ -22,6 +22,7 @@
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/project/variables.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 

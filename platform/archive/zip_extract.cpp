@@ -2,6 +2,21 @@
 
 #include "platform/archive/zip_reader.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ZipText(const char *text)
+{
+    return QCoreApplication::translate("ZipArchive", text);
+}
+
+} // namespace
+
 QString SafeEntryPath(const QString &entryName, bool allowFolders)
 {
     QString name = entryName;
@@ -20,6 +35,23 @@ QString SafeEntryPath(const QString &entryName, bool allowFolders)
     if (!allowFolders && parts.size() > 1)
         return QString();
     return parts.join(u'/');
+}
+
+QString FolderClash(const QString &root, const QString &folderPath, const QHash<QString, QString> &archiveFiles)
+{
+    QString prefix;
+    for (const QString &part : folderPath.split(u'/', Qt::SkipEmptyParts)) {
+        prefix = prefix.isEmpty() ? part : prefix + u'/' + part;
+        const auto file = archiveFiles.constFind(prefix.toCaseFolded());
+        if (file != archiveFiles.constEnd())
+            return ZipText("the archive also holds a file %1, where this entry needs a folder of that name.").arg(*file);
+        const QFileInfo info(root + u'/' + prefix);
+        if (info.isSymLink())
+            return ZipText("%1 is a link, where this entry needs a folder.").arg(QDir::toNativeSeparators(info.filePath()));
+        if (info.exists() && !info.isDir())
+            return ZipText("%1 is a file, where this entry needs a folder of that name.").arg(QDir::toNativeSeparators(info.filePath()));
+    }
+    return QString();
 }
 
 ExtractResult ExtractArchive(const QString &archive, const QString &folder, const ExtractOptions &options)

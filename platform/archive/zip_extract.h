@@ -3,6 +3,7 @@
 #include "platform/archive/zip_types.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,11 @@
 // folder part is refused too.
 QString SafeEntryPath(const QString &entryName, bool allowFolders);
 
+// Why the folders of relativeFolder cannot be made below root: a file the archive also holds
+// (archiveFiles: case-folded relative path -> entry name), or a file or link in root, stands where one of
+// them must be; '' when nothing does.
+QString FolderClash(const QString &root, const QString &relativeFolder, const QHash<QString, QString> &archiveFiles);
+
 struct ExtractOptions
 {
     QByteArray password;        // may be empty; PackageBadPasswordReply is always tried as well
@@ -21,6 +27,8 @@ struct ExtractOptions
     // When not empty, only these members are extracted: matched without regard to case and written
     // with the spelling given here. Other entries are left in the archive and counted as ignored.
     QStringList names;
+    // The most one entry may unpack to; an entry declared or found larger makes the whole extraction fail.
+    qint64 memberCap = DefaultZipMemberCap;
     ZipProgress progress;
     std::chrono::milliseconds progressInterval = DefaultZipProgressInterval;
 };
@@ -42,9 +50,11 @@ struct ExtractResult
 
 // Extracts the entries of archive into folder (created when missing). Entries with unsafe names, and the
 // later of two entries that name one file without regard to case, are refused; the others are extracted.
-// A damaged entry, a wrong password or a stop asked by the progress callback writes nothing at all: the
-// entries are unpacked beside the target first and put in place only when every one of them came out whole.
-// Extracted files carry their entry's modification time.
+// A damaged entry, one that unpacks past its declared size or the cap, a file standing where an entry needs
+// a folder, too little room on the disk, a wrong password or a stop asked by the progress callback writes
+// nothing at all: the whole plan is checked first, the entries are unpacked beside the target, and they are
+// put in place only when every one of them came out whole; a file that cannot be put in place takes back
+// the ones placed before it. Extracted files carry their entry's modification time.
 [[nodiscard]] ExtractResult ExtractArchive(const QString &archive, const QString &folder, const ExtractOptions &options);
 
 // Extracts every entry of archive into folder (created when missing), recreating sub-folders. An

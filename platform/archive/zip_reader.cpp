@@ -1,11 +1,13 @@
 #include "platform/archive/zip_reader.h"
 
+#include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -231,76 +233,17 @@ ZipReader::EntryHandle ZipReader::openEntry(int index)
     return fail(ZIP_ER_WRONGPASSWD);
 }
 
-bool ZipReader::read(const QString &name, QByteArray *data)
+bool ZipReader::read(const QString &name, QByteArray *data, qint64 cap)
 {
-    Q_ASSERT(data);
-    data->clear();
-    if (!m_zip) {
-        setError(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, m_archive, tr("it is not open")));
-        return false;
-    }
-    const int index = indexOf(name);
-    if (index < 0) {
-        setError(ZipError::NotFound, tr("The file %1 holds no entry %2.").arg(nativeName(m_archive), name));
-        return false;
-    }
-    const ZipEntryInfo &entry = m_entries.at(index);
-    EntryHandle file = openEntry(index);
-    if (!file)
-        return false;
-    // The declared size comes from the file: reserve no more than a modest amount up front.
-    data->reserve(qsizetype(std::min<qint64>(entry.size, 16 * 1024 * 1024)));
-    char buffer[64 * 1024];
-    while (true) {
-        const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                            .arg(entry.name, nativeName(m_archive), libzipEntryText(file.get())));
-            data->clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (qint64(data->size()) + n > entry.size) {
-            setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                            .arg(entry.name, nativeName(m_archive), tr("it is longer than declared")));
-            data->clear();
-            return false;
-        }
-        data->append(buffer, qsizetype(n));
-    }
-    if (qint64(data->size()) != entry.size) {
-        setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                        .arg(entry.name, nativeName(m_archive), tr("it is shorter than declared")));
-        data->clear();
-        return false;
-    }
-    return true;
+    QString text;
+    ZipError kind = ZipError::None;
+    if (ReadZipMember(*this, name, cap, data, &text, &kind))
+        return true;
+    setError(kind, text);
+    return false;
 }
 
 namespace {
-
-// Creates relativeFolder below root one level at a time, refusing to pass through a link or a file, so that
-// no folder is ever made outside root.
-bool makeFoldersInside(const QString &root, const QString &relativeFolder)
-{
-    QString path = root;
-    const QStringList parts = relativeFolder.split(u'/', Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        path += u'/' + part;
-        const QFileInfo info(path);
-        if (info.isSymLink())
-            return false;
-        if (info.exists()) {
-            if (!info.isDir())
-                return false;
-            continue;
-        }
-        if (!QDir().mkdir(path))
-            return false;
-    }
-    return true;
-}
 
 // True when path's folder, once it exists, still lies inside root (no link leads out).
 bool staysInside(const QString &root, const QString &path)
@@ -343,6 +286,95 @@ public:
 
 private:
     QHash<QString, QMultiHash<QString, QString>> m_folders;
+};
+
+// The steps that put extracted files in place, so that a failure half-way can take them all back: the
+// folders made, the files moved aside into the staging folder, the files placed.
+class PlacementJournal
+{
+public:
+    PlacementJournal(const QString &root, const QString &aside)
+        : m_root(root), m_aside(aside)
+    {}
+
+    // Creates relativeFolder below the root one level at a time, never through a link or a file.
+    bool makeFolders(const QString &relativeFolder)
+    {
+        QString path = m_root;
+        for (const QString &part : relativeFolder.split(u'/', Qt::SkipEmptyParts)) {
+            path += u'/' + part;
+            const QFileInfo info(path);
+            if (info.isSymLink())
+                return false;
+            if (info.exists()) {
+                if (!info.isDir())
+                    return false;
+                continue;
+            }
+            if (!QDir().mkdir(path))
+                return false;
+            m_steps.append({Step::MadeFolder, path, QString()});
+        }
+        return true;
+    }
+
+    // Moves the files named replaced (beside target) aside, then the staged file to target.
+    bool place(const QString &staged, const QString &target, const QStringList &replaced, QString *problem)
+    {
+        const QString folder = QFileInfo(target).path();
+        for (const QString &name : replaced) {
+            const QString path = folder + u'/' + name;
+            const QString aside = m_aside + u"/replaced-"_s + QString::number(m_steps.size());
+            if (!move(path, aside, problem))
+                return false;
+            m_steps.append({Step::MovedAside, path, aside});
+        }
+        if (!move(staged, target, problem))
+            return false;
+        m_steps.append({Step::Placed, target, QString()});
+        return true;
+    }
+
+    // Takes every step back, the last first; returns message.
+    QString undo(const QString &message)
+    {
+        while (!m_steps.isEmpty()) {
+            const Step step = m_steps.takeLast();
+            switch (step.kind) {
+            case Step::Placed:
+                QFile::remove(step.path);
+                break;
+            case Step::MovedAside:
+                std::rename(QFile::encodeName(step.aside).constData(), QFile::encodeName(step.path).constData());
+                break;
+            case Step::MadeFolder:
+                QDir().rmdir(step.path);
+                break;
+            }
+        }
+        return message;
+    }
+
+private:
+    struct Step
+    {
+        enum Kind { MadeFolder, MovedAside, Placed } kind;
+        QString path;
+        QString aside;
+    };
+
+    // rename() replaces an existing file in one step; QFile::rename would refuse.
+    static bool move(const QString &from, const QString &to, QString *problem)
+    {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        *problem = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+
+    QString m_root;
+    QString m_aside;
+    QList<Step> m_steps;
 };
 
 struct PlannedEntry
@@ -488,50 +520,69 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
         planned.append(plan);
     }
 
-    // Unpack beside the target; nothing reaches it unless every entry comes out whole.
-    std::unique_ptr<QTemporaryDir> staging;
-    if (!planned.isEmpty()) {
-        staging = std::make_unique<QTemporaryDir>(root + u"/.unzip-XXXXXX"_s);
-        if (!staging->isValid()) {
-            note(ZipError::WriteFailed, tr("The folder %1 cannot be written.").arg(nativeName(root)));
-            result.refused += int(planned.size());
-            return result;
-        }
-    }
-    ProgressGate gate(options.progress, options.progressInterval);
-    qint64 doneBytes = 0;
+    // The whole plan is checked before anything is written: every entry within the size it may have, no
+    // file of the archive or of the folder standing where another entry needs a folder, and room on the disk.
     auto failAll = [&](ZipError code, const QString &text) {
         note(code, text);
         result.refused += int(planned.size());
         return result;
     };
+    QHash<QString, QString> plannedFiles;   // case-folded relative path -> entry name
+    for (const PlannedEntry &plan : std::as_const(planned))
+        plannedFiles.insert(plan.relative.toCaseFolded(), m_entries.at(plan.index).name);
+    for (const PlannedEntry &plan : std::as_const(planned)) {
+        const ZipEntryInfo &entry = m_entries.at(plan.index);
+        if (entry.size > options.memberCap)
+            return failAll(ZipError::TooLarge, tr("The entry %1 of %2 unpacks to %3 bytes, more than the %4 bytes "
+                                                  "read from one entry.")
+                                                   .arg(entry.name, nativeName(m_archive))
+                                                   .arg(entry.size)
+                                                   .arg(options.memberCap));
+        const QString clash = FolderClash(root, parentOf(plan.relative), plannedFiles);
+        if (!clash.isEmpty())
+            return failAll(ZipError::WriteFailed, tr("The entry %1 cannot be written: %2").arg(entry.name, clash));
+    }
+    for (const QString &relative : std::as_const(folders)) {
+        const QString clash = FolderClash(root, relative, plannedFiles);
+        if (!clash.isEmpty())
+            return failAll(ZipError::WriteFailed, tr("The entry %1 cannot be written: %2").arg(relative + u'/', clash));
+    }
+    if (!planned.isEmpty()) {
+        const qint64 room = QStorageInfo(root).bytesAvailable();
+        if (room >= 0 && totalBytes > room)
+            return failAll(ZipError::TooLarge, tr("%1 unpacks to %2 bytes, but the folder %3 has room for %4 only.")
+                                                   .arg(nativeName(m_archive))
+                                                   .arg(totalBytes)
+                                                   .arg(nativeName(root))
+                                                   .arg(room));
+    }
+
+    // Unpack beside the target; nothing reaches it unless every entry comes out whole.
+    std::unique_ptr<QTemporaryDir> staging;
+    if (!planned.isEmpty() || !folders.isEmpty()) {
+        staging = std::make_unique<QTemporaryDir>(root + u"/.unzip-XXXXXX"_s);
+        if (!staging->isValid())
+            return failAll(ZipError::WriteFailed, tr("The folder %1 cannot be written.").arg(nativeName(root)));
+    }
+    ProgressGate gate(options.progress, options.progressInterval);
+    qint64 doneBytes = 0;
     for (int n = 0; n < int(planned.size()); ++n) {
         PlannedEntry &plan = planned[n];
-        const ZipEntryInfo &entry = m_entries.at(plan.index);
-        EntryHandle file = openEntry(plan.index);
-        if (!file)
-            return failAll(m_error, m_errorString);
+        ZipMemberDevice member(*this, m_entries.at(plan.index).name, options.memberCap);
+        if (!member.open(QIODevice::ReadOnly))
+            return failAll(member.error(), member.errorString());
         plan.staged = staging->filePath(QString::number(n));
         QFile out(plan.staged);
         if (!out.open(QIODevice::WriteOnly))
             return failAll(ZipError::WriteFailed, tr("The folder %1 cannot be written: %2")
                                                        .arg(nativeName(root), out.errorString()));
-        qint64 entryBytes = 0;
         char buffer[64 * 1024];
-        while (true) {
-            const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
-            if (got < 0) {
-                return failAll(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                                      .arg(entry.name, nativeName(m_archive),
-                                                           libzipEntryText(file.get())));
-            }
+        for (;;) {
+            const qint64 got = member.read(buffer, sizeof buffer);
+            if (got < 0)
+                return failAll(member.error(), member.errorString());
             if (got == 0)
                 break;
-            entryBytes += got;
-            if (entryBytes > entry.size)
-                return failAll(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                                      .arg(entry.name, nativeName(m_archive),
-                                                           tr("it is longer than declared")));
             if (out.write(buffer, got) != got)
                 return failAll(ZipError::WriteFailed, tr("The file %1 could not be written: %2")
                                                           .arg(nativeName(root + u'/' + plan.relative),
@@ -540,47 +591,43 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
             if (!gate.update(totalBytes > 0 ? double(doneBytes) / double(totalBytes) : 1.0))
                 return failAll(ZipError::Cancelled, archiveMessage(ZipError::Cancelled, m_archive));
         }
-        if (entryBytes != entry.size)
-            return failAll(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                                  .arg(entry.name, nativeName(m_archive),
-                                                       tr("it is shorter than declared")));
         if (!out.flush())
             return failAll(ZipError::WriteFailed, tr("The file %1 could not be written: %2")
                                                       .arg(nativeName(root + u'/' + plan.relative), out.errorString()));
-        if (entry.modified.isValid())
-            out.setFileTime(entry.modified, QFileDevice::FileModificationTime);
+        const QDateTime modified = m_entries.at(plan.index).modified;
+        if (modified.isValid())
+            out.setFileTime(modified, QFileDevice::FileModificationTime);
         out.close();
     }
 
-    // Put everything in place.
+    // Put everything in place, or nothing: the files replaced wait in the staging folder until every entry
+    // is in place, and come back when one cannot be.
+    PlacementJournal journal(root, staging ? staging->path() : QString());
     for (const QString &relative : std::as_const(folders)) {
-        if (!makeFoldersInside(root, relative)) {
-            ++result.refused;
-            note(ZipError::UnsafeName, tr("The entry %1 was refused: it leads outside the folder.").arg(relative));
-        }
+        if (!journal.makeFolders(relative))
+            return failAll(ZipError::WriteFailed, journal.undo(tr("The folder %1 cannot be created.")
+                                                                   .arg(nativeName(root + u'/' + relative))));
     }
     for (const PlannedEntry &plan : std::as_const(planned)) {
         const QString target = root + u'/' + plan.relative;
-        if (!makeFoldersInside(root, parentOf(plan.relative)) || !staysInside(root, target)) {
-            ++result.refused;
-            note(ZipError::UnsafeName, tr("The entry %1 was refused: it leads outside the folder.")
-                                           .arg(m_entries.at(plan.index).name));
-            continue;
-        }
+        const QString entryName = m_entries.at(plan.index).name;
+        if (!journal.makeFolders(parentOf(plan.relative)) || !staysInside(root, target))
+            return failAll(ZipError::UnsafeName,
+                           journal.undo(tr("The entry %1 was refused: it leads outside the folder.").arg(entryName)));
         const QFileInfo existing(target);
-        if (existing.isSymLink() || existing.isDir()) {   // appeared since the plan was made
-            ++result.skipped;
-            continue;
-        }
-        // rename() replaces an existing file in one step; QFile::rename would refuse.
-        if (std::rename(QFile::encodeName(plan.staged).constData(), QFile::encodeName(target).constData()) != 0) {
-            ++result.refused;
-            note(ZipError::WriteFailed, tr("The file %1 could not be written: %2")
-                                            .arg(nativeName(target), QString::fromLocal8Bit(std::strerror(errno))));
-            continue;
-        }
-        for (const QString &other : plan.otherSpellings)
-            QFile::remove(QFileInfo(target).path() + u'/' + other);
+        if (existing.isSymLink() || existing.isDir())
+            return failAll(ZipError::WriteFailed,
+                           journal.undo(tr("The entry %1 cannot be written: %2 is a folder or a link.")
+                                            .arg(entryName, nativeName(target))));
+        QStringList replaced = plan.otherSpellings;
+        if (existing.exists())
+            replaced.prepend(fileNameOf(plan.relative));
+        QString problem;
+        if (!journal.place(plan.staged, target, replaced, &problem))
+            return failAll(ZipError::WriteFailed, journal.undo(tr("The file %1 could not be written: %2")
+                                                                   .arg(nativeName(target), problem)));
+    }
+    for (const PlannedEntry &plan : std::as_const(planned)) {
         ++result.written;
         result.writtenNames.append(plan.relative);
     }

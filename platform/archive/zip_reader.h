@@ -33,8 +33,8 @@ public:
     // Returns the index of the first entry named name without regard to case, -1 when absent.
     int indexOf(const QString &name) const;
 
-    // Reads a whole entry into data (meant for small members).
-    [[nodiscard]] bool read(const QString &name, QByteArray *data);
+    // Reads a whole entry into data, at most cap bytes (see ReadZipMember, which says why it failed).
+    [[nodiscard]] bool read(const QString &name, QByteArray *data, qint64 cap = 256LL * 1024 * 1024);
     // Reads an entry's bytes as the archive stores them, still compressed and encrypted: what a
     // writer that copies the entry must leave unchanged.
     [[nodiscard]] bool readStored(const QString &name, QByteArray *data);
@@ -45,6 +45,7 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
+    friend class ZipMemberDevice;
     struct ZipCloser { void operator()(struct zip *archive) const; };
     struct EntryCloser { void operator()(struct zip_file *file) const; };
     using EntryHandle = std::unique_ptr<struct zip_file, EntryCloser>;

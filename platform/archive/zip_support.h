@@ -123,6 +123,7 @@ inline QString archiveMessage(ZipError kind, const QString &archive, const QStri
         return tr("The file %1 could not be written: %2").arg(name, detail);
     case ZipError::UnsafeName:
     case ZipError::Damaged:
+    case ZipError::TooLarge:
     case ZipError::None:
         break;
     }

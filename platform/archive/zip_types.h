@@ -25,7 +25,12 @@ enum class ZipError {
     UnsafeName,    // an entry or member name with a folder part, "..", an absolute path, or given twice
     Cancelled,     // the progress callback asked to stop
     WriteFailed,   // the archive or an extracted file could not be written
+    TooLarge,      // an entry unpacks to more than the reader takes, or the disk has no room for it
 };
+
+// The most one member may unpack to unless the caller says otherwise: a member of a project package
+// (the case table and its memo file stay below 2 GiB) or a file of a backup.
+inline constexpr qint64 DefaultZipMemberCap = 4LL * 1024 * 1024 * 1024;
 
 // Receives the percentage done (0-100) and returns false to ask the work to stop. It is called at most
 // once per progress interval, never in a burst.

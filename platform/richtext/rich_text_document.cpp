@@ -457,7 +457,11 @@ public:
         const NamedList *list = named(object->kind, object->name);
         if (!list)
             return -1;
-        return partner(*list, lower(*list, pos) - list->cbegin());
+        const auto found = lower(*list, pos);
+        Q_ASSERT(found != list->cend() && found->pos == pos);   // the two tables of the index agree
+        if (found == list->cend() || found->pos != pos)
+            return -1;
+        return partner(*list, found - list->cbegin());
     }
 
     // The marks of one name's list in document order of their starts.
@@ -536,12 +540,14 @@ public:
             return int(std::lower_bound(positions.cbegin(), positions.cend(), pos) - positions.cbegin());
         };
         const auto isRemoved = [&](int pos) { return std::binary_search(positions.cbegin(), positions.cend(), pos); };
-        for (auto list = byName.begin(); list != byName.end();) {
+        // Lists left empty leave the table only after the walk: erasing from the table moves a later entry
+        // back into the freed place, and one whose place had wrapped round from the table's start would
+        // be met (and moved) a second time.
+        QList<PairKey> emptied;
+        for (auto list = byName.begin(); list != byName.end(); ++list) {
             NamedList &named = list.value();
-            if (named.empty() || named.back().pos < positions.constFirst()) {
-                ++list;
+            if (named.empty() || named.back().pos < positions.constFirst())
                 continue;
-            }
             const auto size = named.size();
             std::erase_if(named, [&](const Named &object) { return isRemoved(object.pos); });
             if (named.size() != size)
@@ -549,10 +555,10 @@ public:
             for (auto it = lower(named, positions.constFirst()); it != named.end(); ++it)
                 it->pos -= removedBefore(it->pos);
             if (named.empty())
-                list = byName.erase(list);
-            else
-                ++list;
+                emptied.append(list.key());
         }
+        for (const PairKey &key : std::as_const(emptied))
+            byName.remove(key);
         auto from = lower(positions.constFirst());
         const auto kept = std::remove_if(from, objects.end(), [&](const Object &object) { return isRemoved(object.pos); });
         objects.erase(kept, objects.end());

@@ -27,6 +27,9 @@ public:
     bool mayHold(QByteArrayView stored) const;
     // Whether a plain text (a memo) may hold the find text.
     bool mayHoldText(QStringView text) const;
+    // Whether an RTF document whose skeleton (RtfSkeleton) is given may show the find text: for several
+    // probes over one document, read once.
+    bool mayHoldSkeleton(const QByteArray &skeleton) const { return judgesNothing() || holdsRuns(skeleton); }
 
     // The letters and digits (lower-case ASCII) an RTF text shows, any other shown character as one
     // blank; for the tests.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -171,25 +172,25 @@ public:
 
     // Copies what can be read. Only when reading in order failed somewhere are the row ids that the
     // table's pages and indexes name asked for (findKnown gives them, ascending); a table read whole needs
-    // no walk of its pages.
+    // no walk of its pages. Every restart begins above every row id met so far, so the walk moves forward
+    // even where a damaged page hands its row ids out of order, and ends.
     void run(const std::function<std::vector<qint64>()> &findKnown)
     {
         qint64 from = std::numeric_limits<qint64>::min();
-        for (;;) {
+        for (int restarts = 0;; ++restarts) {
             qint64 failedAt = 0;
             if (copyFrom(from, &failedAt))
                 break;
             m_damaged = true;
             qint64 resume = 0;
-            if (!findReadable(failedAt, &resume))
+            if (restarts == maxRestarts || !findReadable(failedAt, &resume))
                 break;
             from = resume;
         }
         if (!m_damaged)
             return;
-        std::sort(m_read.begin(), m_read.end());
         for (const qint64 rowId : findKnown()) {
-            if (std::binary_search(m_read.begin(), m_read.end(), rowId))
+            if (m_read.contains(rowId))
                 continue;
             if (!copyOne(rowId))
                 m_lost.push_back(rowId);
@@ -201,9 +202,15 @@ public:
     const std::vector<qint64> &lost() const { return m_lost; }
 
 private:
+    // Each damaged stretch costs one restart; past this many the rows left are asked for one by one.
+    static constexpr int maxRestarts = 100000;
+
+    // Copies the row the statement stands on, unless a row of that id was copied already (a damaged page
+    // may hold a row id twice, or hand out one met before).
     void insertFrom(sqlite3_stmt *statement)
     {
-        m_read.push_back(sqlite3_column_int64(statement, 0));
+        if (!m_read.insert(sqlite3_column_int64(statement, 0)).second)
+            return;
         sqlite3_reset(m_insert.get());
         for (int column = m_firstValue; column < m_columnCount; ++column)
             sqlite3_bind_value(m_insert.get(), column - m_firstValue + 1, sqlite3_column_value(statement, column));
@@ -215,25 +222,30 @@ private:
     }
 
     // Copies rows from row id from on; true at the end of the table, false at the first row that cannot
-    // be read, with the row id where reading is to be tried again.
+    // be read, with the row id where reading is to be tried again: above from and above every row id read
+    // so far.
     bool copyFrom(qint64 from, qint64 *failedAt)
     {
         sqlite3_reset(m_select.get());
         sqlite3_bind_int64(m_select.get(), 1, from);
-        qint64 next = from;
+        qint64 highest = from;
+        bool moved = false;
         int result = SQLITE_ROW;
         while ((result = sqlite3_step(m_select.get())) == SQLITE_ROW) {
             const qint64 rowId = sqlite3_column_int64(m_select.get(), 0);
             insertFrom(m_select.get());
-            if (rowId == std::numeric_limits<qint64>::max()) {
-                sqlite3_reset(m_select.get());
-                return true;
+            if (rowId >= highest) {
+                highest = rowId;
+                moved = true;
             }
-            next = rowId + 1;
         }
         sqlite3_reset(m_select.get());
-        *failedAt = next;
-        return result == SQLITE_DONE;
+        if (result == SQLITE_DONE)
+            return true;
+        if (moved && highest == std::numeric_limits<qint64>::max())
+            return true;   // nothing can lie above the highest row id
+        *failedAt = moved ? highest + 1 : from;
+        return false;
     }
 
     bool copyOne(qint64 rowId)
@@ -300,7 +312,7 @@ private:
     int m_copied = 0;
     int m_refused = 0;
     bool m_damaged = false;
-    std::vector<qint64> m_read;
+    std::unordered_set<qint64> m_read;   // row ids copied or refused
     std::vector<qint64> m_lost;
 };
 

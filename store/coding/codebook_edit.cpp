@@ -205,6 +205,16 @@ QString RemoveRefusedNameChars(const QString &text, bool codeName)
     return result;
 }
 
+QString ReplaceRefusedNameChars(const QString &text, bool codeName)
+{
+    QString result = text;
+    for (QChar &ch : result) {
+        if (IsRefusedNameChar(ch, codeName))
+            ch = u'_';
+    }
+    return result;
+}
+
 bool HasRefusedNameChars(const QString &text, bool codeName)
 {
     return std::any_of(text.cbegin(), text.cend(), [codeName](QChar ch) { return IsRefusedNameChar(ch, codeName); });

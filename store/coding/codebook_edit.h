@@ -88,6 +88,9 @@ bool IsRefusedNameChar(QChar ch, bool codeName);
 // The text with the refused characters taken out.
 QString RemoveRefusedNameChars(const QString &text, bool codeName);
 bool HasRefusedNameChars(const QString &text, bool codeName);
+// The text with every refused character turned into "_": how a name from an outside file becomes a name
+// of the codebook or of a coding mark.
+QString ReplaceRefusedNameChars(const QString &text, bool codeName);
 // A category path as typed, cleaned: no blanks around a "\", no doubled "\", none at either end, trimmed.
 QString CleanCategoryPath(const QString &path);
 // A code name trimmed; one beginning with a double quote gets a no-break space in front.

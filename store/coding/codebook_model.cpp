@@ -373,14 +373,17 @@ QString CodebookModel::ItemLine(int index, bool library) const
 {
     const CodebookItem &it = item(index);
     const QString colour = QString::number(qint32(it.colour));
+    // Reading takes one leading U+00A0 off a name (it guards a leading double quote): a name that starts
+    // with one gets one more, so that it reads back whole.
+    const QString name = it.text.startsWith(Marker::QuoteGuard) ? Marker::QuoteGuard + it.text : it.text;
     if (!it.isCode()) {
-        QString line = RepeatChar(u'\t', level(index)) + it.text + u'\t' + QString::number(it.state);
+        QString line = RepeatChar(u'\t', level(index)) + name + u'\t' + QString::number(it.state);
         if (!library)
             line += u'\t' + GetEncodedColumn(index, DescriptionColumn) + u'\t' + colour;
         return line;
     }
     // A code at the top stays a code line: it reads back at the top.
-    return RepeatChar(u'\\', std::max(level(index), 1)) + it.text + u'\t' + GetEncodedColumn(index, DescriptionColumn)
+    return RepeatChar(u'\\', std::max(level(index), 1)) + name + u'\t' + GetEncodedColumn(index, DescriptionColumn)
            + u'\t' + GetEncodedColumn(index, CreationStampColumn) + u'\t' + GetEncodedColumn(index, KeywordsColumn)
            + u'\t' + colour + u'\t' + QString::number(it.state) + u'\t' + GetEncodedColumn(index, ShortcutColumn)
            + u'\t' + GetEncodedColumn(index, FifthColumn);
@@ -395,6 +398,29 @@ QStringList CodebookModel::CodebookLines(bool library) const
         lines.append(ItemLine(index, library));
     return lines;
 }
+
+namespace {
+
+// A name as a codebook line holds it: less the guard of a leading double quote, and less any line break a
+// damaged file left in it (the settings file would write it back as a line-break marker, another name).
+QString nameFromLine(const QString &field)
+{
+    QString name = ProtectLeadingQuote(field, false);
+    name.remove(u'\r');
+    name.remove(u'\n');
+    return name;
+}
+
+// The upper-cased name a line gives its item, to find the item a line names: the name as it is read, so
+// that a name written with its guard finds the item it was written from.
+QString parsedLineKey(const QString &line)
+{
+    const int prefix = prefixLength(line);
+    const qsizetype tab = line.indexOf(u'\t', prefix);
+    return nameFromLine(tab < 0 ? line.mid(prefix) : line.mid(prefix, tab - prefix)).toUpper();
+}
+
+} // namespace
 
 void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
 {
@@ -418,7 +444,8 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
         if (merge && !it.isCode())
             existingCategories.insert(upper);
     }
-    const auto exists = [&](const QString &name) { return exactNames.contains(name); };
+    // A name made unique is checked as it will be read (less its guard).
+    const auto exists = [&](const QString &name) { return exactNames.contains(nameFromLine(name)); };
     byUpperName.reserve(qsizetype(m_nodes.size()) + lines.size());
     exactNames.reserve(qsizetype(m_nodes.size()) + lines.size());
     const auto added = [&](int id) {
@@ -441,7 +468,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
             QString line = original;
             if (Trim(line).isEmpty())
                 continue;
-            const auto found = byUpperName.constFind(lineKey(line));
+            const auto found = byUpperName.constFind(parsedLineKey(line));
             const int foundId = found == byUpperName.constEnd() ? -1 : *found;
             if (!line.startsWith(u'\\')) {
                 if (foundId >= 0) {
@@ -455,7 +482,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
                 const int parentId = lineLevel == 0 ? -1 : parentFor(current, lineLevel);
                 const LineFields fields(line);
                 CodebookItem category;
-                category.text = ProtectLeadingQuote(fields.field(lineLevel + 1), false);
+                category.text = nameFromLine(fields.field(lineLevel + 1));
                 if (category.text.isEmpty())
                     continue;
                 QString stateText = fields.field(lineLevel + 2);
@@ -491,7 +518,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
             const QString rest = line.mid(lineLevel);
             const LineFields fields(rest);
             CodebookItem code;
-            code.text = ProtectLeadingQuote(fields.field(1), false);
+            code.text = nameFromLine(fields.field(1));
             if (code.text.isEmpty())
                 continue;
             if (merge && existingCategories.contains(code.text.toUpper()))

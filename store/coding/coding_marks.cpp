@@ -3,8 +3,10 @@
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/rtl/markers.h"
+#include "store/coding/codebook_edit.h"
 #include "store/program_state.h"
 #include "store/project/rights.h"
+#include "store/random_id.h"
 #include "store/text/text_routines.h"
 
 #include <QHash>
@@ -22,6 +24,22 @@ QString NewCodingMarkName(const QString &code, const QString &dayNumber, const Q
                           const QString &codingId)
 {
     return code + u':' + dayNumber + u'&' + coder + u'%' + codingId + u"-000"_s + Marker::BrokenBar;
+}
+
+QString CodingMarkNameWithoutMemo(const QString &code, const QString &dayNumber, const QString &coder,
+                                  const QString &codingId, const QString &comment)
+{
+    QString name = ReplaceRefusedNameChars(code, true) + u':' + dayNumber + u'&' + ReplaceRefusedNameChars(coder, false)
+                   + u'%' + codingId + Marker::BrokenBar;
+    const QString trimmed = Trim(CommentEndMarker(Trim(comment), false));
+    if (!trimmed.isEmpty())
+        name += EncodeBreaksAndTabs(CommentEndMarker(trimmed, true));
+    return name;
+}
+
+QString NewCodingMarkNameWithoutMemo(const QString &code, const QString &coder, const QString &comment)
+{
+    return CodingMarkNameWithoutMemo(code, TodayNumber(), coder, NewRandomId(), comment);
 }
 
 namespace {

@@ -27,6 +27,15 @@ class QTextDocument;
 QString NewCodingMarkName(const QString &code, const QString &dayNumber, const QString &coder,
                           const QString &codingId);
 
+// The name of a coding made by an importer, a retrieval window or the coding table, which write no memo
+// part: code ":" day "&" coder "%" id and the broken bar, then the comment when one is given (trimmed,
+// one-line encoded, with its end marker). Every character of code or coder that a name may not hold
+// becomes "_" (ReplaceRefusedNameChars), so that no outside name can break the mark.
+QString CodingMarkNameWithoutMemo(const QString &code, const QString &dayNumber, const QString &coder,
+                                  const QString &codingId, const QString &comment = QString());
+// The same with today's day number and a new random id (NewRandomId).
+QString NewCodingMarkNameWithoutMemo(const QString &code, const QString &coder, const QString &comment = QString());
+
 // The parts of a mark name.
 struct CodeInfo
 {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -117,20 +118,43 @@ RestorePlan PlanRestore(const QString &archive, const QString &folder)
         return plan;
     }
     const QDir target(folder);
+    const auto refuse = [&plan](const QString &error) {
+        plan.error = error;
+        plan.entries.clear();
+        plan.existing.clear();
+        return plan;
+    };
+    QHash<QString, QString> files;   // case-folded relative path -> entry name
+    QStringList relatives;
     for (const ZipEntryInfo &entry : reader.entries()) {
         if (entry.name.endsWith(u'/'))
             continue;   // a folder entry: the folders come with their files
         const QString relative = SafeEntryPath(entry.name, true);
-        if (relative.isEmpty()) {
-            plan.error = tr("The archive holds the entry \"%1\", which would be written outside the folder. "
-                            "Nothing was restored.").arg(entry.name);
-            plan.entries.clear();
-            plan.existing.clear();
-            return plan;
-        }
+        if (relative.isEmpty())
+            return refuse(tr("The archive holds the entry \"%1\", which would be written outside the folder. "
+                             "Nothing was restored.").arg(entry.name));
+        if (entry.size > DefaultZipMemberCap)
+            return refuse(tr("The archive holds the entry \"%1\", which unpacks to more than the program "
+                             "restores (%2 bytes). Nothing was restored.").arg(entry.name).arg(entry.size));
         plan.entries << entry.name;
+        files.insert(relative.toCaseFolded(), entry.name);
+        relatives << relative;
+    }
+    // Every file must find its place: no file, of the archive or of the folder, where a folder is needed,
+    // and no folder where a file goes.
+    for (qsizetype i = 0; i < relatives.size(); ++i) {
+        const QString &relative = relatives.at(i);
+        const qsizetype slash = relative.lastIndexOf(u'/');
+        const QString clash = FolderClash(target.absolutePath(), slash < 0 ? QString() : relative.left(slash), files);
+        if (!clash.isEmpty())
+            return refuse(tr("The entry \"%1\" cannot be restored: %2 Nothing was restored.")
+                              .arg(plan.entries.at(i), clash));
         const QString path = target.filePath(relative);
-        if (QFileInfo::exists(path))
+        const QFileInfo existing(path);
+        if (existing.isDir() || existing.isSymLink())
+            return refuse(tr("The entry \"%1\" cannot be restored: %2 is a folder or a link. Nothing was restored.")
+                              .arg(plan.entries.at(i), QDir::toNativeSeparators(path)));
+        if (existing.exists())
             plan.existing << path;
     }
     if (plan.entries.isEmpty()) {

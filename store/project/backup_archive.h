@@ -55,5 +55,7 @@ struct RestoreResult
 };
 
 // Extracts every entry of archive into folder, recreating sub-folders and replacing existing files.
-// Nothing at all is written when an entry is unsafe, damaged or encrypted.
+// Nothing at all is written when an entry is unsafe, damaged, too large or encrypted, or cannot find its
+// place (a file where a folder is needed): the plan is checked first, the files are unpacked beside the
+// folder and put in place only when every one of them came out whole.
 RestoreResult ExtractBackupArchive(const QString &archive, const QString &folder, const ZipProgress &progress = {});

@@ -7,6 +7,7 @@
 #include "platform/sidedb/side_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QSet>

@@ -80,6 +80,7 @@ void describe(VariableInfo &info, const NewVariable &variable)
     info.Missing1 = variable.missing1;
     info.Missing2 = variable.missing2;
     info.Missing3 = variable.missing3;
+    info.LabelLink = variable.labelLink;
     switch (variable.kind) {
     case NewVariableKind::Text:
         info.Size = variable.size > 0 ? variable.size : std::max(1, variable.width);

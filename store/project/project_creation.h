@@ -64,6 +64,8 @@ struct NewVariable
     QString description;           // the short description (an import's column header)
     QStringList valueLabels;       // "<code> = '<label>'"
     QString missing1, missing2, missing3;
+    int labelLink = -1;            // the variable whose value labels it shares: its index in the table, the
+                                   // case id being 0; -1: its own
 };
 
 // Writes the case table, the structure file and the value-label file of a new project into a folder,

@@ -4,6 +4,7 @@
 #include "store/folders.h"
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
+#include "store/program_state.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/old_format_conversion.h"
@@ -276,4 +277,36 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
     result.ok = saved.ok;
     result.error = saved.error;
     return result;
+}
+
+namespace {
+// Every file of folder whose name equals name without regard to case.
+QStringList filesNamed(const QDir &dir, const QString &name)
+{
+    QStringList found;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            found.append(dir.filePath(entry));
+    }
+    return found;
+}
+} // namespace
+
+bool DeleteTempProject(bool sideDbClosed)
+{
+    if (SecondInstance || WorkingFolderHeldByOther(WorkingFolder))
+        return false;
+    if (!sideDbClosed && DM)
+        DM->CloseSUP();
+    const QDir dir(WorkingFolder);
+    for (const QString &member : WorkingMemberFiles()) {
+        for (const QString &file : filesNamed(dir, member))
+            ForceDeleteFile(file);
+    }
+    for (const QString &remaining : {u"TesseraProj.dbf"_s, u"TesseraProj.fpt"_s, u"TesseraProj.sup"_s}) {
+        if (!filesNamed(dir, remaining).isEmpty())
+            return false;
+    }
+    return true;
 }

@@ -86,3 +86,9 @@ struct RecoveryResult
 // The members are packed as they stand: the project's own settings file is kept, not rewritten from a
 // session that was never loaded. Nothing is opened.
 RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress = {});
+
+// ---- The working files ----
+// Deletes the working member files (WorkingMemberFiles, store/folders.h), closing the side database first
+// unless sideDbClosed; false when the project's table, memo or side database remains, or when the folder
+// belongs to another running copy (then nothing is touched).
+bool DeleteTempProject(bool sideDbClosed);

@@ -360,6 +360,10 @@ PackageOpenResult UnpackPackage(const QString &package, const QString &folder, c
         result.error = extracted.error.isEmpty()
                            ? tr("The package %1 could not be unpacked.").arg(QDir::toNativeSeparators(package))
                            : extracted.error;
+        // A member that unpacks past its declared size or past what any project holds.
+        if (extracted.code == ZipError::Damaged || extracted.code == ZipError::TooLarge)
+            result.error = tr("%1 is damaged or not a project package: %2")
+                               .arg(QDir::toNativeSeparators(package), result.error);
         return result;
     }
     result.ok = true;

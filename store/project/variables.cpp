@@ -1,5 +1,6 @@
 #include "store/project/variables.h"
 
+#include "platform/rtl/markers.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_dates.h"
@@ -88,8 +89,15 @@ bool repairLabelLine(QString &line)
     if (!line.contains(u'='))
         return false;
     if (!line.contains(u'\'')) {
-        line.insert(line.indexOf(u'=') + 1, u'\'');
-        line.append(u'\'');
+        // The label starts after the blanks that follow "=" and ends before the blanks at the end, so that
+        // the quoted line needs no repair at the next load.
+        qsizetype start = line.indexOf(u'=') + 1;
+        while (start < line.size() && line.at(start) == u' ')
+            ++start;
+        qsizetype end = line.size();
+        while (end > start && line.at(end - 1) == u' ')
+            --end;
+        line = line.left(start) + u'\'' + line.mid(start, end - start) + u'\'';
         return true;
     }
     // Blanks right before the closing quote.
@@ -106,12 +114,16 @@ bool repairLabelLine(QString &line)
     return true;
 }
 
+// A label line as the file holds it: the quoted form, a TAB inside the label written as the one-line
+// marker (a TAB on its own would read as a block header). A line being edited, "<code><TAB><label>",
+// is quoted first; a line already quoted keeps its text.
 QString labelLineForFile(const QString &line)
 {
     const qsizetype tab = line.indexOf(u'\t');
-    if (tab < 0)
-        return line;
-    return line.left(tab) + u" = '"_s + Trim(line.mid(tab + 1)) + u'\'';
+    QString quoted = line;
+    if (tab >= 0 && !line.left(tab).contains(u'='))
+        quoted = line.left(tab) + u" = '"_s + Trim(line.mid(tab + 1)) + u'\'';
+    return quoted.replace(u'\t', Marker::Tab);
 }
 
 QStringList structureColumns(const VariableInfo &v)
@@ -496,7 +508,7 @@ bool LoadValueLabels(QString *error)
                 continue;
             if (repairLabelLine(line))
                 repaired = true;
-            info->ValueLabels.append(line);
+            info->ValueLabels.append(line.replace(Marker::Tab, u'\t'));
         }
         if (info && (info->DataType == VarDataType::String || info->DataType == VarDataType::Memo
                      || info->DataType == VarDataType::Blob))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/text/missing_numbers.h"   // MissingInteger, MissingFloat, MissingMarkValue
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,11 +21,6 @@ struct TableField;
 // Value-label file: per labelled variable a header "<name> TAB <count>" and <count> label lines
 // "<code> = '<label>'"; one empty line at the end.
 // Both are written UTF-8 with CR LF line ends; files of older versions in Windows-1252 read as well.
-
-// The system-missing values stored in numeric fields, and the value the display shows them as.
-inline constexpr std::int32_t MissingInteger = -214748364;
-inline constexpr double MissingFloat = -1.66E308;
-inline constexpr double MissingMarkValue = -9999;
 
 // The header a new structure file starts with.
 inline constexpr char16_t DefaultStructureHeader[] = u"11111111111111111111";

@@ -2,8 +2,8 @@
 
 #include "platform/rtl/markers.h"
 #include "platform/rtl/rtl.h"
+#include "store/text/missing_numbers.h"
 #include "store/text/string_routines.h"
-#include "store/project/variables.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

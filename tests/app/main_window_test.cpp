@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 #include "store/folders.h"
 #include "store/program_state.h"
+#include "store/project/project_lifecycle.h"
 #include "store/single_instance.h"
 
 #include "support/qt_printers.h"

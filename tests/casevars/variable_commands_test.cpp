@@ -5,6 +5,7 @@
 #include "store/ini_file.h"
 #include "store/progress.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include "support/scripted_answerer.h"

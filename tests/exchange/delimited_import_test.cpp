@@ -4,6 +4,7 @@
 #include "exchange/import/delimited_text.h"
 
 #include "exchange_fixture.h"
+#include "work_base_reading.h"
 #include "platform/table/dbf_table.h"
 #include "store/progress.h"
 #include "store/project/project_creation.h"
@@ -215,26 +216,7 @@ TEST_F(ColumnTypes, EveryValueDecidesItsColumn)
 
 // What the work folder holds after an import: the fields, the cases as values, the variables as the
 // structure and value-label files describe them.
-struct Imported
-{
-    QStringList fields;
-    QList<QVariantList> cases;
-    QList<VariableInfo> variables;
-
-    QVariant at(int row, const QString &field) const
-    {
-        const qsizetype index = fields.indexOf(field);
-        return index < 0 || row >= cases.size() ? QVariant() : cases.at(row).at(index);
-    }
-    const VariableInfo *variable(const QString &name) const
-    {
-        for (const VariableInfo &info : variables) {
-            if (info.Name == name)
-                return &info;
-        }
-        return nullptr;
-    }
-};
+using Imported = ImportedWorkBase;
 
 class DelimitedImport : public ExchangeTest::Fixture
 {
@@ -260,32 +242,7 @@ protected:
         return QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty();
     }
 
-    static Imported readBack()
-    {
-        Imported imported;
-        const QString dataFile = ImportWorkBase() + u".DBF"_s;
-        DbfTable table;
-        EXPECT_TRUE(table.open(dataFile, DbfTable::OpenMode::ReadOnly)) << table.lastError().toStdString();
-        if (!table.isOpen())
-            return imported;
-        imported.fields = table.fieldNames();
-        for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-            QVariantList row;
-            for (int i = 0; i < table.fieldCount(); ++i)
-                row << (table.isNull(i)           ? QVariant()
-                        : table.field(i).isBlob() ? QVariant(QString::fromUtf8(table.blob(i)))
-                                                  : table.value(i));
-            imported.cases << row;
-        }
-        {
-            const WorkBaseVariablesScope scope(dataFile);
-            EXPECT_TRUE(LoadVarStructure(table));
-            EXPECT_TRUE(LoadValueLabels());
-            imported.variables = VariableList;
-        }
-        (void)table.close();
-        return imported;
-    }
+    static Imported readBack() { return ReadImportedWorkBase(); }
 
     StateScope m_state;
 };
@@ -430,23 +387,11 @@ TEST_F(DelimitedImport, AFileThatCannotBeReadLeavesNothing)
 TEST_F(DelimitedImport, StopLeavesNothing)
 {
     // The progress box's Stop button, pressed while the cases are stored.
-    class StoppingDisplay : public ProgressDisplay
-    {
-    public:
-        void showProgress(const QString &, bool showStop, double percent) override
-        {
-            if (showStop && percent > 50)
-                CancelRequested = true;
-        }
-        void setTask(const QString &) override {}
-    } stopping;
-    ProgressDisplay *previous = CurrentProgressDisplay();
-    SetProgressDisplay(&stopping);
+    const StoppingProgress stopping(50);
     QString text = u"n\n"_s;
     for (int i = 0; i < 3000; ++i)
         text += QString::number(i) + u'\n';
     const DelimitedImportResult result = import(text);
-    SetProgressDisplay(previous);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(workFolderEmpty());

@@ -8,6 +8,7 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "store/folders.h"
+#include "support/test_environment.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -389,6 +390,42 @@ TEST_F(DocumentConversionTest, PowerPointSlidesInOrderWithNotes)
     const DocumentConversionResult result = ConvertDocument(&damaged, write(u"bad.pptx"_s, "not a zip"), {});
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.isEmpty());
+}
+
+// Small files that name one large part many times: the part counts once, and all parts together stay
+// within what a file of that size can honestly unpack to.
+TEST_F(DocumentConversionTest, PartsNamedManyTimesCountOnce)
+{
+    struct Case { const char *file; qsizetype most; };
+    for (const Case &c : {Case{"one_slide_named_200_times.pptx", 1100000}, Case{"one_part_named_20_times.epub", 1100000}}) {
+        SCOPED_TRACE(c.file);
+        QTextDocument document;
+        const DocumentConversionResult result
+            = ConvertDocument(&document, TestDataFolder() + u"/documents/"_s + QString::fromLatin1(c.file), {});
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        EXPECT_GT(document.characterCount(), 1000);
+        EXPECT_LT(document.characterCount(), c.most);
+    }
+    QList<SlideText> slides;
+    QString reason;
+    ASSERT_TRUE(ReadPptxSlides(TestDataFolder() + u"/documents/one_slide_named_200_times.pptx"_s, &slides, &reason));
+    EXPECT_EQ(slides.size(), 1);
+    TEpubBook book;
+    QTextDocument document;
+    ASSERT_TRUE(book.LoadBook(TestDataFolder() + u"/documents/one_part_named_20_times.epub"_s, &document));
+    EXPECT_EQ(book.ReadingOrder.size(), 1);
+
+    // Three different slides of 12 MB each from a file of a few hundred kilobytes: past the budget.
+    QList<std::pair<QString, QByteArray>> members = pptxMembers();
+    const QByteArray big = pptxSlide({QByteArray(12 << 20, 'a')});
+    members[3].second = big;
+    members[4].second = big + " ";
+    members.append({u"ppt/notesSlides/notesSlide1.xml"_s, big + "  "});
+    members.removeAt(6);
+    QTextDocument large;
+    const DocumentConversionResult refused = ConvertDocument(&large, zip(u"large.pptx"_s, members), {});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.reason.contains(u"The presentation is too large"_s)) << refused.reason.toStdString();
 }
 
 TEST_F(DocumentConversionTest, TranscriberTranscripts)

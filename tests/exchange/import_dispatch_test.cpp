@@ -92,9 +92,10 @@ TEST(ImportMenu, EveryItemsFilterLeadsToItsOwnImporter)
             const QString extension = match.next().captured(1);
             ++patterns;
             const Importer importer = DispatchImport({u"/d/File."_s + extension, true, item.id, u"records"_s});
-            // Transana's filter also offers XML files, which go by their root.
-            const Importer expected =
-                item.importer == Importer::Transana && extension == u"xml"_s ? Importer::XmlData : item.importer;
+            // Transana's and ATLAS.ti's filters also offer XML files (an ATLAS.ti unit's export), which go
+            // by their root.
+            const bool byRoot = item.importer == Importer::Transana || item.importer == Importer::Atlas;
+            const Importer expected = byRoot && extension == u"xml"_s ? Importer::XmlData : item.importer;
             EXPECT_EQ(int(importer), int(expected)) << extension.toStdString();
         }
         EXPECT_GT(patterns, 0);

@@ -3,6 +3,7 @@
 #include "store/project/variables.h"
 
 #include "exchange_fixture.h"
+#include "support/test_environment.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -65,6 +66,17 @@ void ExpectSameAsPandas(const QString &file)
         for (const VLabels &label : labels)
             EXPECT_EQ(label.Text.toStdString(), expected.value(QString::number(label.Value)).toString().toStdString());
     }
+}
+
+// Writes bytes as file and opens it, which must fail; returns the messages shown.
+QStringList RefusedWith(const QString &file, const QByteArray &bytes, ScriptedAnswerer &answerer)
+{
+    WriteAll(file, bytes);
+    answerer.clear();
+    TStataObj stata;
+    EXPECT_FALSE(stata.OpenFile(file));
+    EXPECT_EQ(stata.VarCount, 0);
+    return answerer.texts();
 }
 
 } // namespace
@@ -322,16 +334,123 @@ TEST_F(Fixture, StataOtherVersionsAreRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = path(QString::fromLatin1(c.name) + u".dta"_s);
-        WriteAll(file, c.bytes);
-        answerer().clear();
-        TStataObj stata;
-        EXPECT_FALSE(stata.OpenFile(file));
-        EXPECT_EQ(answerer().texts(), QStringList{u"Invalid file or version."_s});
-        EXPECT_EQ(stata.VarCount, 0);
+        EXPECT_EQ(RefusedWith(path(QString::fromLatin1(c.name) + u".dta"_s), c.bytes, answerer()),
+                  QStringList{u"Invalid file or version."_s});
     }
     answerer().clear();
     TStataObj stata;
     EXPECT_FALSE(stata.OpenFile(path(u"missing.dta"_s)));
     EXPECT_EQ(answerer().texts().size(), 1);
+}
+
+// A value-label set name that fills its slot with no ending zero: read with its slot's length, never past.
+TEST_F(Fixture, StataLabelSetNameFillingItsSlotIsReadWithinIt)
+{
+    TStataObj stata;
+    ASSERT_TRUE(stata.OpenFile(TestDataFolder() + u"/stata/label_set_name_unterminated.dta"_s))
+        << stata.ErrorText().toStdString();
+    ASSERT_EQ(stata.VarCount, 7);
+    EXPECT_EQ(stata.Vars.at(6).LabelSetName, QString(33, u'L'));
+    EXPECT_EQ(stata.Vars.at(2).LabelSetName, u"yesno"_s);
+    EXPECT_EQ(stata.LabelSets.value(u"yesno"_s).size(), 3);
+    EXPECT_TRUE(answerer().texts().isEmpty());
+}
+
+namespace {
+
+// The long-string file: one variable, 16,000 rows that all name one long string of 65,536 characters.
+QByteArray LongStringFile()
+{
+    return ReadAll(TestDataFolder() + u"/stata/one_long_string_many_rows.dta"_s);
+}
+
+void SetNumber(QByteArray &bytes, qsizetype at, int width, std::uint64_t value)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+// The long-string file cut to its first rows: the data section loses the others (8 bytes each) and
+// the map's later offsets move with it.
+QByteArray FirstRowsOf(QByteArray bytes, int rows)
+{
+    const qsizetype data = bytes.indexOf("<data>") + 6;
+    const qsizetype cut = (16000 - rows) * 8;
+    bytes.remove(data + rows * 8, cut);
+    SetNumber(bytes, 79, 4, std::uint64_t(rows));
+    const qsizetype map = bytes.indexOf("<map>") + 5;
+    for (int entry = 10; entry < 14; ++entry) {
+        std::uint64_t offset = 0;
+        for (int i = 7; i >= 0; --i)
+            offset = offset << 8 | quint8(bytes[map + entry * 8 + i]);
+        SetNumber(bytes, map + entry * 8, 8, offset - std::uint64_t(cut));
+    }
+    return bytes;
+}
+
+} // namespace
+
+// Rows that all name one long string share it: read once, held once. Past what a file of its size can
+// honestly give, the walk stops with a message instead of copying the string into every cell.
+TEST_F(Fixture, StataLongStringsNamedByManyRowsAreSharedAndBounded)
+{
+    const QString file = path(u"shared.dta"_s);
+    ASSERT_EQ(LongStringFile().mid(76, 3), "<N>"_ba);
+    WriteAll(file, FirstRowsOf(LongStringFile(), 500));
+    TStataObj stata;
+    ASSERT_TRUE(stata.OpenFile(file)) << stata.ErrorText().toStdString();
+    ASSERT_EQ(stata.Vars.at(0).Kind, StataKindStrL);
+    stata.First();
+    const QString first = stata.GetValue(0);
+    EXPECT_EQ(first.size(), 65536);
+    int rows = 0;
+    for (; !stata.AtEnd; stata.Next(), ++rows) {
+        const QString text = stata.GetValue(0);
+        ASSERT_EQ(text.constData(), first.constData()) << rows;
+    }
+    EXPECT_EQ(rows, 500);
+    EXPECT_TRUE(answerer().texts().isEmpty()) << answerer().texts().join(u'|').toStdString();
+
+    // All 16,000 rows would hand out a thousand million characters from 194 KB.
+    TStataObj whole;
+    ASSERT_TRUE(whole.OpenFile(TestDataFolder() + u"/stata/one_long_string_many_rows.dta"_s));
+    whole.First();
+    EXPECT_TRUE(whole.AtEnd);
+    ASSERT_EQ(answerer().texts().size(), 1);
+    EXPECT_TRUE(answerer().texts().at(0).startsWith(
+        u"Cannot read the Stata file one_long_string_many_rows.dta: its texts come to more than the 70 million "_s))
+        << answerer().texts().at(0).toStdString();
+}
+
+// What ReadStat takes on trust is checked from the file itself: the 64-bit count of format 118, and the
+// ending zero of a long string (ReadStat hands it over without its length).
+TEST_F(Fixture, StataHeaderAndLongStringsAreCheckedBeforeReading)
+{
+    TStataObj writer;
+    const QString made = path(u"made118.dta"_s);
+    ASSERT_TRUE(writer.ExportGrid(Columns({{u"a"_s, u"1"_s, u"2"_s, u"3"_s}}), made, 150, 14));
+    QByteArray count118 = ReadAll(made);
+    ASSERT_EQ(count118.mid(76, 3), "<N>"_ba);
+    SetNumber(count118, 79, 8, (std::uint64_t(1) << 32) + 3);
+
+    QByteArray unterminated = LongStringFile();
+    const qsizetype gso = unterminated.indexOf("GSO");
+    ASSERT_GT(gso, 0);
+    const qsizetype length = qsizetype(quint8(unterminated[gso + 12])) | qsizetype(quint8(unterminated[gso + 13])) << 8
+                             | qsizetype(quint8(unterminated[gso + 14])) << 16;
+    ASSERT_EQ(unterminated[gso + 16 + length - 1], '\0');
+    unterminated[gso + 16 + length - 1] = 'x';
+
+    struct Case { const char *name; QByteArray bytes; QString message; };
+    const QList<Case> cases{
+        {"count_beyond_32_bits", count118, u"The file counts 4294967299 observations, more than the program reads."_s},
+        {"long_string_without_its_zero", unterminated, u"The file's long strings are damaged."_s},
+        {"map_cut_short", count118.left(count118.indexOf("<map>") + 40), u"The file's header is damaged."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromLatin1(c.name) + u".dta"_s);
+        EXPECT_EQ(RefusedWith(file, c.bytes, answerer()),
+                  QStringList{u"Cannot read the Stata file %1: %2"_s.arg(QFileInfo(file).fileName(), c.message)});
+    }
 }

@@ -15,6 +15,9 @@ void FuzzStartApplication(int *argc, char ***argv, bool gui);
 // An empty folder of its own for one input; emptied again at every call.
 QString FuzzScratchFolder();
 
+// The bytes of the file; empty when it cannot be read.
+QByteArray FuzzReadFile(const QString &path);
+
 // Writes bytes to the file; false when that fails.
 bool FuzzWriteFile(const QString &path, const QByteArray &bytes);
 

@@ -8,6 +8,9 @@
 #include "platform/sidedb/side_schema.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
+#include "store/coding/codebook_model.h"
+#include "store/project/backup_archive.h"
+#include "store/text/line_scrambler.h"
 
 #include <QDate>
 #include <QDir>
@@ -111,6 +114,36 @@ bool makeSideDatabase(const QDir &work, const QDir &out)
     return FuzzWriteFile(out.filePath(QStringLiteral("project")), readAll(path));
 }
 
+// A codebook library as the codebook export writes it: categories, codes at several levels, a hidden
+// group, names with a leading no-break space and a double quote.
+bool makeCodebookLibrary(const QDir &work, const QDir &out)
+{
+    CodebookModel model;
+    model.ParseCodebook({QStringLiteral("Topics\t0\tall topics\t255"),
+                         QStringLiteral("\\Work\tjob\t\tkey|word\t255\t2\tCtrl+W\t"),
+                         QStringLiteral("\t\u00A0\u00A0Sub\t6\t\t16711680"), QStringLiteral("\\\\Deep\t\t\t\t255\t4\t\t"),
+                         QStringLiteral("[x]\t0"), QStringLiteral("\\\"quoted\t\t\t\t255\t2\t\t")},
+                        false);
+    const QString file = work.filePath(QStringLiteral("book.tcb"));
+    QString error;
+    if (!SaveScrambledList(model.CodebookLines(true), file, &error))
+        return fail(error);
+    return FuzzWriteFile(out.filePath(QStringLiteral("book.tcb")), readAll(file));
+}
+
+// A backup of a project package as the Backup command writes it.
+bool makeBackup(const QDir &work, const QDir &out)
+{
+    const QString package = work.filePath(QStringLiteral("Study.tsp"));
+    if (!makePackages(work, work) || !QFile::copy(work.filePath(QStringLiteral("package")), package))
+        return fail(QStringLiteral("the package for the backup cannot be made"));
+    const QString archive = work.filePath(QStringLiteral("Study.ZIP"));
+    const BackupResult written = WriteBackupArchive(package, archive, 9);
+    if (!written.ok)
+        return fail(written.error);
+    return FuzzWriteFile(out.filePath(QStringLiteral("backup")), readAll(archive));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,14 +152,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: fuzz_make_seeds <folder>\n");
         return 2;
     }
-    FuzzStartApplication(&argc, &argv, false);
+    FuzzStartApplication(&argc, &argv, true);
     const QDir root(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir work;
     bool ok = true;
     const struct {
         const char *target;
         bool (*make)(const QDir &, const QDir &);
-    } makers[] = {{"table_files", makeTable}, {"package_unpacker", makePackages}, {"side_database", makeSideDatabase}};
+    } makers[] = {{"table_files", makeTable},
+                  {"package_unpacker", makePackages},
+                  {"side_database", makeSideDatabase},
+                  {"codebook_library", makeCodebookLibrary},
+                  {"backup_restore", makeBackup}};
     for (const auto &maker : makers) {
         const QString folder = root.filePath(QString::fromLatin1(maker.target));
         QDir().mkpath(folder);

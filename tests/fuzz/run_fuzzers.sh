@@ -34,30 +34,65 @@ add_seeds html_reader "$here/corpus/html_reader"
 add_seeds ini_reader "$here/corpus/ini_reader" "$root/tests/data/settings" "$root/tests/data/users"
 add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
 add_seeds side_database "$root/tests/data/sidedb"
-add_seeds transcriber_reader "$here/corpus/transcriber_reader"
+add_seeds triple_s_reader "$here/corpus/triple_s_reader"
+add_seeds ris_reader "$here/corpus/ris_reader"
+add_seeds atlas_export "$here/corpus/atlas_export"
+add_seeds hyperresearch_study "$here/corpus/hyperresearch_study"
+add_seeds ethnograph_files "$here/corpus/ethnograph_files"
+add_seeds transana_export "$here/corpus/transana_export"
+add_seeds n6_project "$here/corpus/n6_project"
+add_seeds stata_reader "$here/corpus/stata_reader" "$root/tests/data/stata"
+add_seeds search_expression "$here/corpus/search_expression"
+add_seeds project_texts "$here/corpus/project_texts" "$root/tests/data/variables/label_with_tab.project_files"
+add_seeds backup_restore "$root/tests/data/backup"
+add_seeds old_project "$here/corpus/old_project"
+add_seeds codebook_library "$here/corpus/codebook_library"
+add_seeds document_imports "$here/corpus/document_imports"
+# Inputs that hold more than one file or a choice of reader: the fixture with what the target expects in
+# front (the reader's number, or the empty structure and value-label texts before a settings file).
+prefixed() { # <target> <name> <prefix> <file>
+    { printf -- "$3"; cat "$4"; } >"$seeds/$1/$2"
+}
+prefixed document_imports epub_part_named_20_times '\001' "$root/tests/data/documents/one_part_named_20_times.epub"
+prefixed document_imports pptx_slide_named_200_times '\002' "$root/tests/data/documents/one_slide_named_200_times.pptx"
+prefixed project_texts codebook_no_break_space_name '--VLB--\n--NVJ--\n' "$root/tests/data/codebook/no_break_space_name.project_files"
 add_seeds picture_metadata "$here/corpus/picture_metadata"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizer/ubsan.supp"
 
-# target and its number of runs: all of them together take well under a minute; on a busy machine each
-# stops after 6 s all the same (the summary says how many runs it made).
+# target, its number of runs and its memory limit in MB: all of them together take about a minute; on a busy
+# machine each stops after 6 s all the same (the summary says how many runs it made). A reader that a
+# small file makes take more memory than its limit fails the run.
 targets=(
-    rtf_reader:2000
-    rtf_to_plain_text:20000
-    html_reader:2000
-    table_files:2000
-    package_unpacker:1500
-    ini_reader:1500
-    side_database:150
-    transcriber_reader:2000
-    picture_metadata:500
+    rtf_reader:2000:2048
+    rtf_to_plain_text:20000:2048
+    html_reader:2000:2048
+    table_files:2000:2048
+    package_unpacker:1500:2048
+    ini_reader:1500:2048
+    side_database:150:2048
+    stata_reader:1500:512
+    document_imports:600:768
+    search_expression:3000:512
+    project_texts:300:512
+    backup_restore:600:512
+    old_project:300:512
+    codebook_library:1500:512
+    triple_s_reader:5000:512
+    ris_reader:3000:512
+    atlas_export:10000:512
+    hyperresearch_study:10000:512
+    picture_metadata:500:1024
+    ethnograph_files:5000:512
+    transana_export:3000:512
+    n6_project:5000:512
 )
 failed=0
 for entry in "${targets[@]}"; do
-    name="${entry%%:*}"
-    runs=$(( ${entry##*:} * scale ))
+    IFS=: read -r name count rss <<<"$entry"
+    runs=$(( count * scale ))
     if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
         continue
     fi
@@ -71,7 +106,7 @@ for entry in "${targets[@]}"; do
     rm -rf "$work"
     mkdir -p "$work"
     start=$(date +%s%N)
-    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb=2048 -max_total_time=6 \
+    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb="$rss" -max_total_time=6 \
         -print_final_stats=1 -artifact_prefix="$build/found/$name-" "$work" "$seeds/$name" \
         >"$build/found/$name.log" 2>&1; then
         status=passed

@@ -2,7 +2,7 @@
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
-#include "mainwin/mark_layout.h"
+#include "store/coding/mark_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtl/markers.h"

@@ -1,7 +1,7 @@
 #include "mainwin/window/main_window.h"
 #include "one_case_package.h"
 
-#include "mainwin/comment_marks.h"
+#include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/highlight_settings_dialog.h"

@@ -1,4 +1,4 @@
-#include "mainwin/image_coding.h"
+#include "store/coding/image_coding.h"
 #include "mainwin/picture_encoding.h"
 #include "mainwin/picture_transform.h"
 

@@ -1,11 +1,18 @@
 // A project made from a comma-separated file through Project > New > Import, and a second import over the
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
+#include "mainwin/forms/code_margin.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
 #include "sample_window_fixture.h"
+#include "store/coding/coding_marks.h"
 #include "store/ini_file.h"
 
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QImage>
+#include <QToolButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -147,11 +154,79 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CreateFromDocuments"_s, u"CloseBtn"_s,
-                                  u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem13"_s}));
+                                  u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem7"_s, u"ImportItem8"_s,
+                                  u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s, u"ImportItem12"_s,
+                                  u"ImportItem13"_s, u"ImportItem17"_s}));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
     EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 1 + 13);
+    EXPECT_EQ(hidden.size(), 1 + 6);
     EXPECT_TRUE(answerer.texts().isEmpty());
+}
+
+TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Library/references.ris"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source, "TY  - JOUR\r\nAU  - Smith, John\r\nTI  - Work and family\r\nSP  - 100\r\nEP  - 115\r\nER  - \r\n"
+                  "\r\nTY  - BOOK\r\nAU  - \xC5\x81\xC3\xB3\x64\xC5\xBA, Zo\xC3\xAB\r\nTI  - A long abstract\r\nSP  - 7\r\n"
+                  "ER  - \r\n\r\nTY  - CHAP\r\nTI  - Without an end\r\nEP  - 9\r\n");
+    const QString target = m_dir.filePath(u"Library/references.tsp"_s);
+
+    // The RIS dialog: the start and end pages ticked, merged, OK.
+    QStringList listed;
+    WhenModal(u"ImportRISDlg"_s, [&listed](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(u"FieldsAvailable"_s);
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        for (const QString &text : {u"Start page"_s, u"End page"_s}) {
+            const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            const QRect place = list->visualItemRect(items.first());
+            // The item made current with a click, then ticked with the space bar, as a user does.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::keyClick(list, Qt::Key_Space);
+            EXPECT_EQ(items.first()->checkState(), Qt::Checked) << text.toStdString();
+        }
+        auto *pages = dialog->findChild<QCheckBox *>(u"IsPages"_s);
+        ASSERT_TRUE(pages->isEnabled());
+        QTest::mouseClick(pages, Qt::LeftButton);
+        ASSERT_TRUE(pages->isChecked());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OkBtn"_s), Qt::LeftButton);
+    });
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem17"_s);
+    EXPECT_EQ(listed, (QStringList{u"Authors"_s, u"Title"_s, u"Start page"_s, u"End page"_s, u"Type"_s}));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"references.tsp"_s));
+
+    // One case per reference, the last without its "ER" line included.
+    const auto checkCases = [] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"PAGES"_s}));
+        QStringList pages;
+        for (int record = 1; record <= 3; ++record) {
+            ASSERT_TRUE(DM->Table1.gotoRecord(record));
+            pages << DM->Table1.asString(u"PAGES"_s).trimmed();
+        }
+        EXPECT_EQ(pages, (QStringList{u"100-115"_s, u"7-"_s, u"-9"_s}));
+    };
+    checkCases();
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+
+    // Saved, closed and opened again: the same cases.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified);
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{target}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    checkCases();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
@@ -175,5 +250,210 @@ TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
     EXPECT_EQ(DM->Table1.recordCount(), 2);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ShortDescription, u"Gender of the respondent"_s);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ValueLabels, (QStringList{u"1 = 'female'"_s, u"2 = 'male'"_s}));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+namespace {
+
+// Ethnograph's numbered-lines file: 43-byte records, the length at byte 2, the text from byte 3.
+QByteArray ethnographLines(const QList<QByteArray> &texts)
+{
+    QByteArray bytes;
+    for (const QByteArray &text : texts) {
+        QByteArray record(43, '\0');
+        record[2] = char(text.size());
+        record.replace(3, text.size(), text);
+        bytes += record;
+    }
+    return bytes;
+}
+
+// Ethnograph's code file: 170-byte segments, the start line first, code k at 2 + 11k, its end line at 134 + 2k.
+QByteArray ethnographSegment(int startLine, const QList<std::pair<QByteArray, int>> &codes)
+{
+    QByteArray record(170, '\0');
+    record[0] = char(startLine);
+    for (qsizetype k = 0; k < codes.size(); ++k) {
+        record[2 + 11 * k] = char(codes.at(k).first.size());
+        record.replace(3 + 11 * k, codes.at(k).first.size(), codes.at(k).first);
+        record[134 + 2 * k] = char(codes.at(k).second);
+    }
+    return record;
+}
+
+} // namespace
+
+TEST_F(ImportScenario, AnEthnographFolderBecomesAProjectCodedOverItsLines)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = m_dir.filePath(u"Field Notes/Study Three"_s);
+    QDir().mkpath(folder);
+    write(folder + u"/Interview A.NUM"_s, ethnographLines({"We start at nine.", "Then coffee.", "Work till six."}));
+    write(folder + u"/Interview A.COD"_s, ethnographSegment(1, {{"TIME", 1}, {"ROUTINE", 3}}));
+    write(folder + u"/interview b.num"_s, ethnographLines({"Never on Sunday."}));
+    write(folder + u"/Interview C.Num"_s, ethnographLines({"Coffee first.", "Then mail.", "Then meetings."}));
+    write(folder + u"/Interview C.cod"_s, ethnographSegment(2, {{"ROUTINE", 3}, {"TIME", 7}}));
+    write(folder + u"/study.ffd"_s, "Ethnograph project");
+
+    answerer.answerFiles({QStringList{folder + u"/study.ffd"_s}, QStringList{folder + u"/Study Three.tsp"_s}});
+    importThroughTheMenu(u"ImportItem21"_s);
+    ASSERT_EQ(answerer.files().size(), 2);
+    EXPECT_EQ(answerer.files().at(1).fileName, u"Study Three.tsp"_s);   // named after the folder
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Study Three.tsp"_s));
+    // The one report: the coding past the end of its document.
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().first().contains(u"Interview C.Num: TIME on lines 2 to 7"_s))
+        << answerer.texts().first().toStdString();
+    answerer.clear();
+
+    const auto checkProject = [this] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILE"_s, u"CASEID"_s, u"DOCUMENT"_s}));
+        EXPECT_EQ(FindVarInfo(u"FILE"_s)->ValueLabels,
+                  (QStringList{u"1 = 'Interview A'"_s, u"2 = 'interview b'"_s, u"3 = 'Interview C'"_s}));
+        // The codebook tree: one category with each code once.
+        auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *category = tree->topLevelItem(0);
+        EXPECT_EQ(category->text(0), u"Codebook"_s);
+        QStringList codes;
+        for (int i = 0; i < category->childCount(); ++i)
+            codes << category->child(i)->text(0);
+        EXPECT_EQ(codes, (QStringList{u"TIME"_s, u"ROUTINE"_s}));
+        // Each document's codings on their lines.
+        QStringList codings;
+        for (int record = 1; record <= 3; ++record) {
+            ASSERT_TRUE(DM->Table1.gotoRecord(record));
+            RichTextDocument document;
+            ASSERT_TRUE(ReadRtf(DM->Table1.blob(DM->Table1.fieldIndex(u"DOCUMENT"_s)), &document).ok);
+            for (const TextMark &mark : document.marks())
+                codings << QString::number(record) + u' ' + GetCodeInfo(mark.name).code + u": "_s
+                               + MarkText(&document, mark).remove(QChar(2)).remove(QChar(3)).replace(u"\r\n"_s, u"|"_s);
+        }
+        EXPECT_EQ(codings, (QStringList{u"1 ROUTINE: We start at nine.|Then coffee.|Work till six."_s,
+                                        u"1 TIME: We start at nine."_s, u"3 ROUTINE: Then mail.|Then meetings."_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+    checkProject();
+
+    // Saved, closed and opened again: the same cases, codebook and codings.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified);
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{folder + u"/Study Three.tsp"_s}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    checkProject();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// The export of an ATLAS.ti unit of two interviews and a photograph, with a code on a passage of each
+// interview, a memo on the first and a code on an area of the photograph.
+TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotations)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = m_dir.filePath(u"Unit"_s);
+    QDir().mkpath(folder);
+    write(folder + u"/Anna.txt"_s, "Interview with Anna.\r\nA: At first I was lost in the new office.\r\nQ: And later?\r\n"
+                                   "A: Later it became home.");
+    write(folder + u"/Ben.rtf"_s, "{\\rtf1\\ansi\\deff0 Ben talks.\\par He likes the quiet room best.}");
+    QImage photo(120, 90, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(folder + u"/photo.png"_s));
+    write(folder + u"/unit.hpr5"_s, QByteArray());
+    write(folder + u"/unit.XML"_s, R"(<?xml version="1.0" encoding="UTF-8"?>
+<storedHU name="unit">
+<coAuthors><user name="ANNA"/></coAuthors>
+<primDocs>
+<primDoc loc="ds_1"><quotations>
+<q name="At first I was lost in the new" id="q1" au="ANNA" cDate="2009-03-02T10:00:00" loc="4 @ 3, 41 @ 3">
+<content><p>At first I was lost in the new office.</p></content></q>
+</quotations></primDoc>
+<primDoc loc="ds_2"><quotations>
+<q name="He likes the quiet room best." id="q2" au="ANNA" cDate="2009-03-03T10:00:00" loc="1 @ 3, 29 @ 3">
+<content><p>He likes the quiet room best.</p></content></q>
+</quotations></primDoc>
+<primDoc loc="ds_3"><quotations>
+<q name="area" id="q3" au="ANNA" cDate="2009-03-04T10:00:00" loc="10 @ 20, 60 @ 50"><content><p>area</p></content></q>
+</quotations></primDoc>
+</primDocs>
+<codes><code name="Change: place" id="co_1" au="ANNA"><comment>Moving offices</comment></code>
+<code name="Calm" id="co_2" au="ANNA"/></codes>
+<memos><memo name="First days" id="me_1" au="ANNA"><comment>Ask again</comment></memo></memos>
+<dataSources><dataSource loc="&lt;HUPATH&gt;\Anna.txt"/><dataSource loc="&lt;HUPATH&gt;\ben.RTF"/>
+<dataSource loc="&lt;HUPATH&gt;\photo.png"/></dataSources>
+<links><codings size="3"><iLink qRef="q1" obj="co_1"/><iLink qRef="q2" obj="co_2"/><iLink qRef="q3" obj="co_2"/>
+</codings><memoings><iLink qRef="q1" obj="me_1"/></memoings></links>
+</storedHU>
+)");
+    const QString target = m_dir.filePath(u"Unit/unit.tsp"_s);
+
+    // Project > New > Import > Qualitative Software > Atlas.ti 5 or 6...: the unit, then the target.
+    answerer.answerFiles({QStringList{folder + u"/unit.hpr5"_s}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem10"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"unit.tsp"_s));
+
+    auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+    auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+    auto *codebook = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    ASSERT_TRUE(memo && margin && codebook);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILE"_s, u"DOCUMENT"_s, u"IMAGE"_s}));
+        QStringList items;
+        for (QTreeWidgetItemIterator it(codebook); *it; ++it)
+            items << (*it)->text(0);
+        EXPECT_EQ(items, (QStringList{u"Codes"_s, u"Change_ place"_s, u"Calm"_s, u"Memos"_s, u"First days"_s}));
+        // The first interview shows its two codings, on its quotation.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ListMarks(memo->document(), MarkKind::Bookmark).size() == 2; }, 5000));
+        for (const TextMark &mark : ListMarks(memo->document(), MarkKind::Bookmark)) {
+            QString text = MarkText(memo->document(), mark);
+            text.remove(QChar(2)).remove(QChar(3));
+            EXPECT_EQ(text, u"At first I was lost in the new office."_s) << mark.name.toStdString();
+        }
+    };
+    checkProject();
+
+    // The coding chosen in the margin selects its quotation.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == 2; }, 5000));
+    const TnrBookmarkData mark = margin->marks()->first();
+    const QSize label = margin->labelSize(mark.CodeName);
+    QTest::mouseClick(margin, Qt::LeftButton, {}, QPoint(mark.X + 12, mark.LabelY + label.height() / 2));
+    QString selected = memo->textCursor().selectedText();
+    selected.remove(QChar::ObjectReplacementCharacter);   // the other coding's marks, nested in this one
+    EXPECT_EQ(selected, u"At first I was lost in the new office."_s);
+
+    // The second interview, a case on.
+    QTest::mouseClick(m_window->findChild<QToolButton *>(u"NextCaseBtn"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return DM->Table1.recordNumber() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ListMarks(memo->document(), MarkKind::Bookmark).size() == 1; }, 5000));
+    const TextMark calm = ListMarks(memo->document(), MarkKind::Bookmark).first();
+    EXPECT_TRUE(calm.name.startsWith(u"Calm:"_s));
+    EXPECT_EQ(QString(MarkText(memo->document(), calm)).remove(QChar(2)).remove(QChar(3)),
+              u"He likes the quiet room best."_s);
+
+    // Saved, closed, opened again: the same cases, codebook and codings.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified) << answerer.texts().join(u'|').toStdString();
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{target}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    if (DM->Table1.recordNumber() != 1)
+        QTest::mouseClick(m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s), Qt::LeftButton);
+    checkProject();
+    // The photograph keeps its area coding.
+    ASSERT_TRUE(DM->Table1.gotoRecord(3));
+    EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }

@@ -1,7 +1,9 @@
 // The main window's menu states, launchers, notes window, flash notice and dropped files, driven on a
 // real project opened from a package.
 
+#include "analysis/forms/coding_frequency_dlg.h"
 #include "analysis/forms/retrieval_forms.h"
+#include "analysis/forms/tree_grid_dlg.h"
 #include "exchange/forms/import_dialogs.h"
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/notes_window.h"
@@ -19,6 +21,7 @@
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 
@@ -176,7 +179,7 @@ TEST_F(LaunchCommandsTest, MenusEnableByCasesCodebookAndRights)
     openProject();
     // These commands come with their windows; a hidden action reads disabled, so they are bound here.
     for (QAction *action : {m_window->CodeRetrieval1, m_window->Listcomments1, m_window->Textretrieval1,
-                            m_window->List1, m_window->RunLexameter, m_window->Filter1, m_window->FilterCases2,
+                            m_window->RunLexameter, m_window->Filter1, m_window->FilterCases2,
                             m_window->Clearallcodings1, m_window->RetrieveMisplaced1}) {
         m_window->BindCommand(action, [] {});
         action->setVisible(true);
@@ -277,9 +280,10 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
 
     // Commands whose window comes later stay unbound and hidden.
     EXPECT_TRUE(m_window->IsCommandBound(m_window->About1));
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->Textretrieval1));
     for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter,
-                            m_window->Textretrieval1, m_window->CodeRetrieval1, m_window->Listcomments1,
-                            m_window->List1, m_window->Codefilter1})
+                            m_window->CodeRetrieval1, m_window->Listcomments1,
+                            m_window->Codefilter1})
         EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
 }
 
@@ -330,21 +334,21 @@ TEST_F(LaunchCommandsTest, ClosingTheOnlyOpenCodesPaneBringsTheVariablesBack)
 TEST_F(LaunchCommandsTest, LaunchersSetReloadFlagsAndFreeTheirWindows)
 {
     TTreeGridDlg treeGrid;
-    treeGrid.Docked = true;
     TreeGridDlg = &treeGrid;
     const auto clearGlobal = qScopeGuard([] { TreeGridDlg = nullptr; });
 
-    bool reloadSeen = false;
+    bool dockedSeen = false;
     WhenModal(u"CodeListDlg"_s, [&](QWidget *window) {
-        reloadSeen = static_cast<TCodeListDlg *>(window)->ReloadLists;
+        dockedSeen = treeGrid.AttachKind() == 1 && window->isAncestorOf(&treeGrid);
         static_cast<QDialog *>(window)->reject();
     });
     m_window->List1Click();
-    EXPECT_TRUE(reloadSeen);
-    EXPECT_FALSE(treeGrid.Docked);
+    EXPECT_TRUE(dockedSeen);
+    EXPECT_EQ(treeGrid.AttachKind(), 0) << "the tree grid outlives the window it was docked into";
+    EXPECT_EQ(treeGrid.parentWidget(), nullptr);
     EXPECT_TRUE(m_window->findChildren<TCodeListDlg *>().isEmpty());
 
-    reloadSeen = false;
+    bool reloadSeen = false;
     WhenModal(u"CodeFilteringDlg"_s, [&](QWidget *window) {
         reloadSeen = static_cast<TCodeFilteringDlg *>(window)->ReloadLists;
         static_cast<QDialog *>(window)->reject();

@@ -169,7 +169,8 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(window->WPToolBar1->isVisible());
     EXPECT_EQ(shownTitles(window->menuBar()),
               (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s,
-                           u"ExportMenu"_s, u"Help1"_s}));
+                           u"RetrievalMenu"_s, u"AnalyzeMenu"_s, u"ExportMenu"_s, u"Help1"_s}));
+    EXPECT_EQ(shownItems(window->AnalyzeMenu), QStringList{u"List1"_s});
     EXPECT_TRUE(window->ExportMenu->menuAction()->isEnabled());
     EXPECT_EQ(shownItems(window->ExportMenu), QStringList{u"ExportDocuments1"_s});
     EXPECT_EQ(shownItems(window->VariablesMenu),

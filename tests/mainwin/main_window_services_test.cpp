@@ -6,6 +6,7 @@
 #include "store/program_state.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/project/variables.h"
 #include "support/qt_printers.h"

@@ -1,4 +1,4 @@
-#include "mainwin/picture_files.h"
+#include "output/picture_files.h"
 #include "mainwin/picture_transform.h"
 
 #include "support/qt_printers.h"

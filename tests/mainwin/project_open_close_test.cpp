@@ -6,6 +6,7 @@
 #include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/program_state.h"
+#include "store/project/project_lifecycle.h"
 #include "store/project/project_package.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"

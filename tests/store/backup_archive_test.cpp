@@ -1,12 +1,16 @@
 #include "store/project/backup_archive.h"
 
+#include "platform/archive/zip_extract.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/archive/zip_writer.h"
 
 #include "support/peer_process.h"
 #include "support/qt_printers.h"
+#include "support/test_environment.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -186,4 +190,89 @@ TEST_F(BackupFiles, HostileArchiveRestoresNothing)
     const QString damaged = path(u"damaged.zip"_s);
     ASSERT_TRUE(writeFile(damaged, "PK\x03\x04 not really"));
     EXPECT_FALSE(PlanRestore(damaged, target).ok);
+}
+
+namespace {
+
+// Every file and folder below root with its bytes ("<folder>" for a folder, "<link>" for a link).
+QMap<QString, QByteArray> folderState(const QString &root)
+{
+    QMap<QString, QByteArray> state;
+    QDirIterator all(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString path = all.next();
+        const QFileInfo info(path);
+        state.insert(QDir(root).relativeFilePath(path),
+                     info.isSymLink() ? "<link>"_ba : info.isDir() ? "<folder>"_ba : readFile(path));
+    }
+    return state;
+}
+
+struct ClashCase
+{
+    const char *name;
+    QStringList before;    // files in the folder before the restore ("name=bytes")
+    QString reason;        // what the message must say
+};
+
+class BackupRestoreClash : public testing::TestWithParam<ClashCase>
+{};
+
+} // namespace
+
+// A restore that cannot find a place for every file writes nothing (the settings file is not replaced, no
+// Notes appears) and says which file stands where a folder is needed.
+TEST_P(BackupRestoreClash, LeavesTheFolderAsItWasAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"target"_s);
+    QDir().mkpath(target);
+    for (const QString &file : GetParam().before)
+        ASSERT_TRUE(writeFile(target + u'/' + file.section(u'=', 0, 0), file.section(u'=', 1).toUtf8()));
+    const QMap<QString, QByteArray> before = folderState(target);
+    const QString archive = TestDataFolder() + u"/backup/file_and_folder_named_alike.ZIP"_s;
+
+    const RestorePlan plan = PlanRestore(archive, target);
+    EXPECT_FALSE(plan.ok);
+    EXPECT_TRUE(plan.error.contains(GetParam().reason)) << plan.error.toStdString();
+    EXPECT_FALSE(plan.error.contains(u"outside the folder"_s)) << plan.error.toStdString();
+    const RestoreResult restored = ExtractBackupArchive(archive, target);
+    EXPECT_FALSE(restored.ok);
+    EXPECT_EQ(restored.written, 0);
+    EXPECT_TRUE(restored.error.contains(GetParam().reason)) << restored.error.toStdString();
+    EXPECT_EQ(folderState(target), before);
+
+    // The extractor under the restore holds to the same: the plan is checked before anything is written.
+    ExtractOptions options;
+    options.overwrite = true;
+    options.allowFolders = true;
+    const ExtractResult extracted = ExtractArchive(archive, target, options);
+    EXPECT_FALSE(extracted.ok());
+    EXPECT_EQ(extracted.written, 0);
+    EXPECT_TRUE(extracted.error.contains(GetParam().reason)) << extracted.error.toStdString();
+    EXPECT_EQ(folderState(target), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BackupArchive, BackupRestoreClash,
+    testing::Values(ClashCase{"FileAndFolderInTheArchive", {u"TesseraProj.nvj=settings before"_s},
+                              u"the archive also holds a file Notes, where this entry needs a folder of that name."_s},
+                    ClashCase{"EmptyFolder", {}, u"the archive also holds a file Notes"_s}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A file of the folder where the archive needs a folder: named as it is.
+TEST(BackupArchive, AFileOfTheFolderWhereAFolderIsNeededIsNamed)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"target"_s);
+    ASSERT_TRUE(writeFile(target + u"/Notes"_s, "a file of the user"));
+    const QString archive = dir.filePath(u"notes.zip"_s);
+    ASSERT_TRUE(writeRawArchive(archive, {u"TesseraProj.nvj"_s, u"Notes/today.txt"_s}));
+    const QMap<QString, QByteArray> before = folderState(target);
+    const RestoreResult restored = ExtractBackupArchive(archive, target);
+    EXPECT_FALSE(restored.ok);
+    EXPECT_TRUE(restored.error.contains(u"Notes is a file, where this entry needs a folder of that name."_s))
+        << restored.error.toStdString();
+    EXPECT_EQ(folderState(target), before);
 }

@@ -9,6 +9,7 @@
 #include "store/text/utf8_files.h"
 
 #include "support/qt_printers.h"
+#include "support/test_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,6 +319,44 @@ TEST_F(CodebookStorageTest, LibraryFileReadsBackAsTheTreeWithoutCategoryDetails)
     }
     EXPECT_EQ(CodebookLibraryFileName(u"/a/b.txt"_s, 2), u"/a/b.qdc"_s);
     EXPECT_EQ(CodebookLibraryFileName(u"/a/b"_s, 1), u"/a/b.tcb"_s);
+}
+
+// Names that begin with no-break spaces (U+00A0 also guards a leading double quote) come back whole,
+// however often the codebook is saved and read: the settings file of a damaged project and a library.
+TEST_F(CodebookStorageTest, NamesOfNoBreakSpacesComeBackWhole)
+{
+    const QString settings = path(u"TesseraProj.nvj"_s);
+    ASSERT_TRUE(write(settings, read(QDir(TestDataFolder()).filePath(u"codebook/no_break_space_name.project_files"_s))));
+    CodebookModel model;
+    ASSERT_TRUE(LoadCodebook(settings, model, false));
+    const QStringList first = Outline(model);
+    const QString spaces(30, Marker::QuoteGuard);
+    ASSERT_TRUE(first.contains(spaces + u" 0"_s)) << first.join(u'|').toStdString();
+    const QString quoted = Marker::QuoteGuard + u"\"quoted\""_s;
+    model.ParseCodebook({Category(0, spaces), Code(1, spaces + u"x"_s), Code(1, quoted), Code(1, u"\"plain"_s)}, true);
+    const QStringList expected = Outline(model);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(SaveCodebook(model, settings));
+        ASSERT_TRUE(LoadCodebook(settings, model, false));
+        EXPECT_EQ(Outline(model), expected) << round;
+        ASSERT_TRUE(SaveCodebookLibraryFile(model, path(u"book.tcb"_s)));
+        QStringList lines;
+        ASSERT_TRUE(LoadScrambledList(lines, path(u"book.tcb"_s)));
+        CodebookModel library;
+        library.ParseCodebook(lines, false);
+        EXPECT_EQ(library.count(), model.count());
+        for (int i = 0; i < model.count(); ++i)
+            EXPECT_EQ(library.item(i).text, model.item(i).text) << i;
+    }
+
+    // Merged into itself, the library adds nothing: a name written with its guard finds its item.
+    const int items = model.count();
+    model.ParseCodebook(model.CodebookLines(true), true);
+    EXPECT_EQ(model.count(), items) << Outline(model).join(u'|').toStdString();
+
+    // A line break a damaged file left inside a name does not stay (written back, it would be another name).
+    model.ParseCodebook({Category(0, u"Broken"_s), Code(1, u"line\rbreak"_s)}, false);
+    EXPECT_EQ(Outline(model), (QStringList{u"Broken 0"_s, u"  linebreak 2"_s}));
 }
 
 TEST(CodebookColours, CodesOrCodersGiveTheColours)

@@ -1,4 +1,5 @@
 #include "store/project/data_module.h"
+#include "store/project/project_lifecycle.h"
 
 #include "project_fixture.h"
 

@@ -1,5 +1,6 @@
 #include "store/folders.h"
 #include "store/program_state.h"
+#include "store/project/project_lifecycle.h"
 #include "store/system_helpers.h"
 
 #include "support/qt_printers.h"

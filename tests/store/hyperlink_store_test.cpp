@@ -4,6 +4,7 @@
 
 #include "platform/rtl/markers.h"
 #include "platform/sidedb/side_schema.h"
+#include "store/project/project_settings.h"
 #include "store/settings_access.h"
 
 #include <QSignalSpy>

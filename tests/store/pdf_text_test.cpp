@@ -1,4 +1,4 @@
-#include "store/text/pdf_text.h"
+#include "store/pdf_text.h"
 
 #include "store/folders.h"
 

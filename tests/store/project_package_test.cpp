@@ -6,6 +6,7 @@
 #include "store/project/project_session.h"
 
 #include "project_fixture.h"
+#include "support/hand_made_zip.h"
 #include "support/qt_printers.h"
 #include "support/test_environment.h"
 
@@ -419,6 +420,25 @@ TEST_F(PackageTest, GarbageAndWrongPasswordPackagesAreRefused)
 
     const PackageOpenResult missing = UnpackPackage(m_dir.filePath(u"absent.tsp"_s), target);
     EXPECT_FALSE(missing.ok);
+}
+
+// A small package whose member declares 10 GiB, or inflates past what it declares: refused as damaged
+// before the working folder fills, which stays empty.
+TEST_F(PackageTest, AMemberThatUnpacksToMoreThanAProjectHoldsIsRefusedAsDamaged)
+{
+    const QString target = m_dir.filePath(u"open/"_s);
+    QDir().mkpath(target);
+    struct Case { const char *name; quint64 declared; };
+    for (const Case &c : {Case{"declares_10_GiB", 10ULL << 30}, Case{"inflates_past_its_size", 4096}}) {
+        SCOPED_TRACE(c.name);
+        const QString bomb = m_dir.filePath(QString::fromLatin1(c.name) + u".tsp"_s);
+        ASSERT_TRUE(WriteHandMadeZip(bomb, "TesseraProj.DBF", QByteArray(2 << 20, '\0'), c.declared));
+        const PackageOpenResult opened = UnpackPackage(bomb, target);
+        EXPECT_FALSE(opened.ok);
+        EXPECT_TRUE(opened.error.startsWith(QDir::toNativeSeparators(bomb) + u" is damaged or not a project package: "_s))
+            << opened.error.toStdString();
+        EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 class MiscDataTest : public ProjectTest::ProjectFixture

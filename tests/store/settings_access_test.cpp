@@ -1,4 +1,5 @@
 #include "store/settings_access.h"
+#include "store/project/project_settings.h"
 
 #include "store/folders.h"
 #include "store/ini_file.h"

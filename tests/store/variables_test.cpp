@@ -195,17 +195,48 @@ TEST_F(Variables, AProjectWithoutAStructureFileStartsFromTheDefaultHeader)
 TEST_F(Variables, ValueLabelLinesAreRepairedAndTheFileRewritten)
 {
     const QByteArray text = "junk before any header\r\n"
-                            "AGE\t3\r\n1 = 'Yes '\r\n2=No\r\n3 = 'maybe'\r\n"
+                            "AGE\t4\r\n1 = 'Yes '\r\n2=No\r\n3 = 'maybe'\r\n4 =  perhaps  \r\n"
                             "NOBODY\t2\r\n1 = 'a'\r\n2 = 'b'\r\n"
                             "NAME\t1\r\n1 = 'x'\r\n"
                             "SCORE\tlots\r\n1 = 'lost'\r\n"
                             "\r\n";
     ASSERT_TRUE(writeBytes(path(u"TesseraProj.VLB"_s), text));
     load();
-    EXPECT_EQ(info(u"AGE").ValueLabels, QStringList({u"1 = 'Yes'"_s, u"2='No'"_s, u"3 = 'maybe'"_s}));
+    // Quotes are added around the label, not around the blanks beside it.
+    EXPECT_EQ(info(u"AGE").ValueLabels,
+              QStringList({u"1 = 'Yes'"_s, u"2='No'"_s, u"3 = 'maybe'"_s, u"4 =  'perhaps'"_s}));
     EXPECT_TRUE(info(u"NAME").ValueLabels.isEmpty());
     EXPECT_TRUE(info(u"SCORE").ValueLabels.isEmpty());   // an unreadable count counts as 0
-    EXPECT_EQ(readBytes(path(u"TesseraProj.VLB"_s)), QByteArray("AGE\t3\r\n1 = 'Yes'\r\n2='No'\r\n3 = 'maybe'\r\n\r\n"));
+    EXPECT_EQ(readBytes(path(u"TesseraProj.VLB"_s)),
+              QByteArray("AGE\t4\r\n1 = 'Yes'\r\n2='No'\r\n3 = 'maybe'\r\n4 =  'perhaps'\r\n\r\n"));
+}
+
+// A TAB inside a label travels as the one-line marker: saving and loading, and the save that a repair
+// starts while loading, give the label back as it was.
+TEST_F(Variables, ALabelWithATabComesBackAsItWas)
+{
+    const QByteArray files = readBytes(QDir(TestDataFolder()).filePath(u"variables/label_with_tab.project_files"_s));
+    const qsizetype split = files.indexOf("--VLB--\n");
+    ASSERT_GT(split, 0);
+    const QByteArray labels = files.mid(split + 8);
+    for (const QByteArray &extra : {QByteArray(), QByteArray("3=maybe \r\n")}) {
+        SCOPED_TRACE(extra.isEmpty() ? "as found" : "with a line the load repairs");
+        ASSERT_TRUE(writeBytes(path(u"TesseraProj.STR"_s), files.left(split)));
+        QByteArray vlb = labels;
+        if (!extra.isEmpty())
+            vlb.replace("AGE\t2\r\n", "AGE\t3\r\n").replace("2 = 'old\tage'\r\n", "2 = 'old\tage'\r\n" + extra);
+        ASSERT_TRUE(writeBytes(path(u"TesseraProj.VLB"_s), vlb));
+        load();
+        const QStringList expected = extra.isEmpty()
+                                         ? QStringList{u"1 = 'young'"_s, u"2 = 'old\tage'"_s}
+                                         : QStringList{u"1 = 'young'"_s, u"2 = 'old\tage'"_s, u"3='maybe'"_s};
+        EXPECT_EQ(info(u"AGE").ValueLabels, expected);
+        ASSERT_TRUE(SaveValueLabels());
+        EXPECT_TRUE(readBytes(path(u"TesseraProj.VLB"_s)).contains("2 = 'old\x1A" "age'\r\n"));
+        load();
+        EXPECT_EQ(info(u"AGE").ValueLabels, expected);
+        EXPECT_EQ(ValueLabelText(index(u"AGE"), 2), u"old\tage"_s);
+    }
 }
 
 TEST_F(Variables, ACountRunningPastItsBlockDoesNotSwallowTheNextHeader)

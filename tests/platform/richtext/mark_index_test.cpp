@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QHashSeed>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -557,5 +559,46 @@ TEST(MarkIndex, RemovesTextAndTheNamedMarksAsOneUndoStep)
         ExpectIndexMatchesWalk(document, c.what);
         EXPECT_EQ(document.marks(), before) << c.what << ": one undo step brings text and marks back";
         EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter), text) << c.what;
+    }
+}
+
+// Removing the marks of many names empties their lists in the index, and an empty list leaves the index's
+// table of names while that table is walked. The table then moves a later entry back into the freed place;
+// an entry whose place had wrapped round from the table's start is met a second time, and its positions
+// were moved back twice. Whether that happens depends only on where the names fall in the table (on the
+// hash seed, random in every run): with the seed fixed, many sets of names are tried, and every one must
+// leave the index in step with the text.
+TEST(MarkIndex, RemovingManyNamesKeepsTheIndexInStepWhereverTheNamesFallInItsTable)
+{
+    QHashSeed::setDeterministicGlobalSeed();
+    const auto randomAgain = qScopeGuard([] { QHashSeed::resetRandomGlobalSeed(); });
+    constexpr int marks = 40;
+    constexpr int every = 30;
+    int failedSets = 0;
+    for (int set = 0; set < 300 && failedSets == 0; ++set) {
+        RichTextDocument document;
+        document.setPlainText(QString(marks * every + 10, u'x'));
+        QList<MarkPlacement> placements;
+        QStringList removed;
+        for (int i = 0; i < marks; ++i) {
+            const QString name = u"s%1m%2"_s.arg(set).arg(i);
+            placements.append({i * every + 5, i * every + 20, name});
+            if (i % 2 == 0)
+                removed.append(name);
+        }
+        ASSERT_EQ(document.insertMarks(MarkKind::Bookmark, placements).size(), marks);
+        ASSERT_EQ(document.removeMarks(MarkKind::Bookmark, removed), marks);
+        const std::unique_ptr<QTextDocument> copy(document.clone());
+        const QList<TextMark> walked = ListMarks(copy.get(), MarkKind::Bookmark);
+        ASSERT_EQ(walked.size(), marks / 2);
+        for (const TextMark &mark : walked) {
+            if (document.findMarkEnd(mark.startPos) != mark.endPos || document.findMarkStart(mark.endPos) != mark.startPos
+                || document.findMark(MarkKind::Bookmark, mark.name) != mark) {
+                ADD_FAILURE() << "names of set " << set << ": the index has " << mark.name.toStdString() << " ending at "
+                              << document.findMarkEnd(mark.startPos) << ", the text at " << mark.endPos;
+                ++failedSets;
+                break;
+            }
+        }
     }
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -385,3 +386,74 @@ TEST(SideRepair, OpeningASoundFileOffersNoRepair)
     EXPECT_FALSE(offered);
     EXPECT_TRUE(result.repairLog.isEmpty());
 }
+
+namespace {
+
+struct OutOfOrderCase
+{
+    const char *name;
+    const char *file;
+};
+
+class SideRepairOutOfOrder : public testing::TestWithParam<OutOfOrderCase>
+{};
+
+// The row ids of the Link rows a plain connection can read whole: those a walk of the table's pages gives
+// before it fails, and those a look-up by row id (0 to 1000) gives. Ascending, each once.
+std::vector<qint64> readableLinkRows(const QString &path)
+{
+    std::vector<qint64> rowIds;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        const auto collect = [&](const char *sql, qint64 parameter) {
+            sqlite3_stmt *query = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK) {
+                sqlite3_bind_int64(query, 1, parameter);
+                while (sqlite3_step(query) == SQLITE_ROW)
+                    rowIds.push_back(sqlite3_column_int64(query, 0));
+            }
+            sqlite3_finalize(query);
+        };
+        collect("SELECT rowid, RecordID, BookmarkID, Context FROM Link NOT INDEXED", 0);
+        for (qint64 rowId = 0; rowId <= 1000; ++rowId)
+            collect("SELECT rowid, RecordID, BookmarkID, Context FROM Link WHERE rowid = ?1", rowId);
+    }
+    sqlite3_close(db);
+    std::sort(rowIds.begin(), rowIds.end());
+    rowIds.erase(std::unique(rowIds.begin(), rowIds.end()), rowIds.end());
+    return rowIds;
+}
+
+} // namespace
+
+// A table page whose row ids are out of order (... 17 18 0 20): the quick check on opening reports it and
+// offers the repair. The repair ends, keeps each row it can read once, and leaves a sound file.
+TEST_P(SideRepairOutOfOrder, EndsAndKeepsEveryReadableRowOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TesseraProj.SUP"_s);
+    const QByteArray bytes = readBytes(TestDataFolder() + u"/sidedb/"_s + QString::fromLatin1(GetParam().file));
+    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_TRUE(writeBytes(path, bytes));
+    const std::vector<qint64> readable = readableLinkRows(path);
+    ASSERT_FALSE(readable.empty());
+
+    QString log;
+    QString error;
+    ASSERT_TRUE(SideDatabase::repair(path, &log, &error)) << error.toStdString();
+    EXPECT_EQ(sqliteShell(path, u"PRAGMA integrity_check;"_s), u"ok"_s);
+    EXPECT_EQ(readBytes(path + u".damaged"_s), bytes);
+
+    // Every readable row is there, whatever its place on the page (a row id is the key: once).
+    std::vector<qint64> kept;
+    for (const QString &line : sqliteShell(path, u"SELECT rowid FROM Link ORDER BY rowid;"_s).split(u'\n'))
+        kept.push_back(line.toLongLong());
+    EXPECT_TRUE(std::includes(kept.begin(), kept.end(), readable.begin(), readable.end()))
+        << testing::PrintToString(kept) << " lacks some of " << testing::PrintToString(readable);
+    EXPECT_TRUE(log.contains(u"Table Link: %1 rows kept"_s.arg(kept.size()))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRepair, SideRepairOutOfOrder,
+                         testing::Values(OutOfOrderCase{"RowZeroAmongTheLast", "rowid_out_of_order_1.SUP"},
+                                         OutOfOrderCase{"RepeatedAndFallingRowIds", "rowid_out_of_order_2.SUP"}),
+                         [](const auto &info) { return std::string(info.param.name); });

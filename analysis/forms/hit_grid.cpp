@@ -1,0 +1,178 @@
+#include "analysis/forms/hit_grid.h"
+
+#include "analysis/retrieval_hit_model.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Space between a cell's edge and its text.
+constexpr int CellMargin = 3;
+
+} // namespace
+
+QString HitTextDelegate::MarkupHtml(const QString &text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(u"&lt;B&gt;"_s, u"<b>"_s);
+    html.replace(u"&lt;/B&gt;"_s, u"</b>"_s);
+    html.replace(u"\r\n"_s, u"<br>"_s);
+    return html;
+}
+
+void HitTextDelegate::layOut(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *view = qobject_cast<const HitGridView *>(option.widget);
+    const bool wrap = view && view->isMultiLine();
+    document.setDocumentMargin(CellMargin);
+    document.setDefaultFont(option.font);
+    QTextOption textOption(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask);
+    textOption.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    document.setDefaultTextOption(textOption);
+    document.setHtml(MarkupHtml(index.data(Qt::DisplayRole).toString()));
+    if (index.data(RetrievalHitModel::NotFoundRole).toBool()) {
+        QTextCursor cursor(&document);
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat struck;
+        struck.setFontStrikeOut(true);
+        cursor.mergeCharFormat(struck);
+    }
+    document.setTextWidth(wrap || !(textOption.alignment() & Qt::AlignLeft) ? option.rect.width() : -1);
+}
+
+void HitTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    QTextDocument document;
+    layOut(document, option, index);
+    QAbstractTextDocumentLayout::PaintContext context;
+    const bool selected = option.state & QStyle::State_Selected;
+    QColor colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (index.data(RetrievalHitModel::NotFoundRole).toBool() && !selected)
+        colour = option.palette.color(QPalette::Disabled, QPalette::Text);
+    context.palette.setColor(QPalette::Text, colour);
+    const QRect rect = option.rect;
+    const int top = rect.top() + std::max(0, (rect.height() - int(document.size().height())) / 2);
+    painter->save();
+    painter->setClipRect(rect);
+    painter->translate(rect.left(), top);
+    document.documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
+QSize HitTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QTextDocument document;
+    layOut(document, option, index);
+    const auto *view = qobject_cast<const HitGridView *>(option.widget);
+    if (view && view->isMultiLine())
+        document.setTextWidth(view->columnWidth(index.column()));
+    else
+        document.setTextWidth(-1);
+    return QSize(int(document.idealWidth()) + 2, int(document.size().height()));
+}
+
+HitGridView::HitGridView(QWidget *parent)
+    : QTableView(parent)
+{
+    setItemDelegate(new HitTextDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * CellMargin + 2);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_rowFit = new QTimer(this);
+    m_rowFit->setSingleShot(true);
+    m_rowFit->setInterval(150);
+    connect(m_rowFit, &QTimer::timeout, this, &HitGridView::fitRowHeights);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_multiLine)
+            m_rowFit->start();
+    });
+}
+
+void HitGridView::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setWordWrap(multiLine);
+    fitRowHeights();
+    viewport()->update();
+}
+
+void HitGridView::fitRowHeights()
+{
+    QHeaderView *rows = verticalHeader();
+    if (!m_multiLine || !model()) {
+        for (int row = 0; model() && row < model()->rowCount(); ++row)
+            rows->resizeSection(row, rows->defaultSectionSize());
+        return;
+    }
+    for (int row = 0; row < model()->rowCount(); ++row)
+        rows->resizeSection(row, std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight));
+}
+
+void HitGridView::fitColumns(int textColumn, int maxWidth)
+{
+    if (!model())
+        return;
+    const int columns = model()->columnCount();
+    for (int column = 0; column < columns; ++column) {
+        const int header = horizontalHeader()->sectionSizeHint(column);
+        setColumnWidth(column, std::max(header, sizeHintForColumn(column)) + 2);
+    }
+    int used = 0;
+    for (int column = 0; column < columns; ++column)
+        used += columnWidth(column) + 1;
+    for (int column = 0; column < columns; ++column) {
+        if (columnWidth(column) <= maxWidth)
+            continue;
+        const int others = used - columnWidth(column) - 1;
+        setColumnWidth(column, std::max(maxWidth, viewport()->width() - 17 - others));
+    }
+    if (!m_multiLine && textColumn >= 0 && textColumn < columns)
+        setColumnWidth(textColumn, maxWidth);
+}
+
+QString HitGridView::selectedCellsText() const
+{
+    if (!model() || !selectionModel())
+        return QString();
+    std::map<int, std::map<int, QString>> cells;   // visual row, visual column -> text
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected) {
+        if (isColumnHidden(index.column()))
+            continue;
+        cells[index.row()][horizontalHeader()->visualIndex(index.column())] =
+            index.data(RetrievalHitModel::PlainTextRole).toString();
+    }
+    QStringList lines;
+    for (const auto &[row, columns] : cells) {
+        QStringList texts;
+        for (const auto &[column, text] : columns)
+            texts.append(text);
+        lines.append(texts.join(u'\t'));
+    }
+    return lines.join(u"\r\n"_s);
+}

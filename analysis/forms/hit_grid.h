@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class QTextDocument;
+class QTimer;
+
+// The table view of a retrieval hit list (a RetrievalHitModel): one row a hit, whole rows selected, the
+// words that matched drawn bold from the cells' "<B>" ... "</B>" markup, hits not found again drawn
+// struck through in grey. The retrieval windows each set their own columns on the model.
+
+// Draws a cell's text with its bold markup; wraps it when the view wraps words.
+class HitTextDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The HTML a cell's text is drawn from: the text escaped, its bold markup kept.
+    static QString MarkupHtml(const QString &text);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    // Lays the cell's text out in document for the option's rectangle.
+    void layOut(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+};
+
+class HitGridView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit HitGridView(QWidget *parent = nullptr);
+
+    // Multi-line mode: the cells wrap their words and the rows grow to their text, at most maxRowHeight.
+    void setMultiLine(bool multiLine);
+    bool isMultiLine() const { return m_multiLine; }
+    static constexpr int maxRowHeight = 200;
+
+    // Fits every column to its contents; a column wider than maxWidth then gets what is left of the
+    // view's width, but not less than maxWidth; in single-line mode the column textColumn (when there is
+    // one) gets maxWidth.
+    void fitColumns(int textColumn, int maxWidth = 400);
+    // The selected cells as text: cells separated by TAB, rows by CR LF, without markup.
+    QString selectedCellsText() const;
+    // Refits the row heights in multi-line mode.
+    void fitRowHeights();
+
+private:
+    bool m_multiLine = false;
+    // Refits the row heights once a column has been resized (in multi-line mode, where they follow widths).
+    QTimer *m_rowFit = nullptr;
+};

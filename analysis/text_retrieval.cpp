@@ -1,0 +1,410 @@
+#include "analysis/text_retrieval.h"
+
+#include "analysis/hit_columns.h"
+#include "analysis/sentence_splitter.h"
+#include "analysis/text_units.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/stored_text_probe.h"
+#include "platform/rtl/markers.h"
+#include "platform/table/dbf_table.h"
+#include "store/coding/coding_marks.h"
+#include "store/project/variables.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+TableRetrievalCases::TableRetrievalCases(DbfTable &table, std::function<QString()> description)
+    : m_table(table)
+    , m_description(std::move(description))
+{
+}
+
+int TableRetrievalCases::caseCount()
+{
+    return m_table.filteredRecordCount();
+}
+
+bool TableRetrievalCases::first()
+{
+    return m_table.first() && !m_table.eof();
+}
+
+bool TableRetrievalCases::next()
+{
+    return m_table.next() && !m_table.eof();
+}
+
+int TableRetrievalCases::recordNumber() const
+{
+    return m_table.recordNumber();
+}
+
+QByteArray TableRetrievalCases::document(const QString &variable) const
+{
+    const int field = m_table.fieldIndex(variable);
+    return field < 0 ? QByteArray() : m_table.blob(field);
+}
+
+QString TableRetrievalCases::description() const
+{
+    return m_description ? m_description() : QString();
+}
+
+QString TableRetrievalCases::variableText(const QString &variable) const
+{
+    const int field = m_table.fieldIndex(variable);
+    return field < 0 ? QString() : FormatFieldValue(variable, m_table.asString(field));
+}
+
+namespace {
+
+// Decides from a stored document, without reading it, whether it can hold a unit that is a hit.
+class DocumentGate
+{
+public:
+    // search: the prepared expression; nullptr when every unit is listed.
+    DocumentGate(const CompiledSearch *search, bool needsMarks)
+        : m_needsMarks(needsMarks)
+    {
+        if (!search || search->HasNot())
+            return;
+        const QStringList pieces = search->PrecheckList();
+        // Without pieces (a term with no letters or digits to look for) every document is read.
+        for (const QString &piece : pieces)
+            m_probes.emplace_back(piece);
+    }
+
+    bool mayMatter(const QByteArray &stored) const
+    {
+        if (stored.isEmpty())
+            return false;
+        if (m_needsMarks && !stored.contains("bkmkstart"))
+            return false;
+        if (m_probes.empty() || !LooksLikeRtf(stored))
+            return true;
+        const QByteArray skeleton = StoredTextProbe::RtfSkeleton(stored);
+        for (const StoredTextProbe &probe : m_probes) {
+            if (probe.mayHoldSkeleton(skeleton))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<StoredTextProbe> m_probes;
+    bool m_needsMarks = false;
+};
+
+QString WithoutMarkCharacters(QString text)
+{
+    text.remove(Marker::BookmarkStart);
+    text.remove(Marker::BookmarkEnd);
+    return text;
+}
+
+class Scan
+{
+public:
+    Scan(const TextRetrievalRequest &request, RetrievalCaseSource &cases, TextRetrievalResult &result)
+        : m_request(request)
+        , m_cases(cases)
+        , m_result(result)
+    {
+        m_columnKinds.reserve(size_t(request.columns.size()));
+        for (const QString &title : request.columns)
+            m_columnKinds.push_back(HitColumnOfTitle(title));
+        for (const QString &code : request.selectedCodes)
+            m_selectedCodes.insert(code.toUpper());
+    }
+
+    // Reads the expression; false (with the message in the result) when it cannot be read.
+    bool prepare()
+    {
+        if (m_request.retrieveAll)
+            return true;
+        if (!m_search.Prepare(m_request.expression, m_request.options, m_request.thesaurus)) {
+            m_result.prepared = false;
+            m_result.error = m_search.ErrorMessage();
+            return false;
+        }
+        return true;
+    }
+
+    void run(const std::function<bool(int, int)> &progress)
+    {
+        const DocumentGate gate(m_request.retrieveAll ? nullptr : &m_search,
+                                m_request.unit == RetrievalUnit::CodedSegments);
+        const int total = m_cases.caseCount();
+        int done = 0;
+        for (bool more = m_cases.first(); more; more = m_cases.next()) {
+            if (progress && !progress(done, total)) {
+                m_result.stopped = true;
+                return;
+            }
+            beginCase();
+            if (m_request.unit == RetrievalUnit::Documents)
+                scanDocumentsUnit(gate);
+            else
+                for (const QString &variable : m_request.documents)
+                    scanDocument(gate, variable);
+            ++m_result.casesRead;
+            ++done;
+        }
+        if (progress)
+            (void)progress(done, total);
+    }
+
+private:
+    void beginCase()
+    {
+        m_record = m_cases.recordNumber();
+        m_caseValuesRead = false;
+        m_variableValues.clear();
+    }
+
+    // Reads the stored document into the scratch document when it may matter and holds text.
+    bool load(const DocumentGate &gate, const QString &variable)
+    {
+        const QByteArray stored = m_cases.document(variable);
+        if (!gate.mayMatter(stored))
+            return false;
+        const RtfReadResult read = LoadDocument(&m_document, stored, DocumentFormat::Auto);
+        if (!read.ok || m_document.isEmpty())
+            return false;
+        ++m_result.documentsRead;
+        return true;
+    }
+
+    // Decides one unit: true for a hit that shows some text, with the sum of the term counters and the
+    // unit's cleaned text.
+    bool isHit(QStringView text, int &count, QString &clean)
+    {
+        count = 0;
+        if (!m_request.retrieveAll) {
+            m_search.ResetCounters();
+            count = m_search.CountTerms(text);
+            if (!m_search.Verdict())
+                return false;
+        }
+        clean = CleanUnitText(text.toString());
+        return !clean.isEmpty();
+    }
+
+    QString highlighted(const QString &cleanText) const
+    {
+        return m_request.retrieveAll ? cleanText : m_search.HighlightTerms(cleanText);
+    }
+
+    void scanDocumentsUnit(const DocumentGate &gate)
+    {
+        int count = 0;
+        if (!m_request.retrieveAll)
+            m_search.ResetCounters();
+        for (const QString &variable : m_request.documents) {
+            if (!load(gate, variable))
+                continue;
+            if (!m_request.retrieveAll)
+                count = m_search.CountTerms(DocumentToPlainText(&m_document));
+        }
+        if (!m_request.retrieveAll && !m_search.Verdict())
+            return;
+        HitLocator locator;
+        locator.unit = RetrievalUnit::Documents;
+        locator.recordNumber = m_record;
+        addHit(locator, QString(), QString(), count, QString(), QString());
+    }
+
+    void scanDocument(const DocumentGate &gate, const QString &variable)
+    {
+        if (!load(gate, variable))
+            return;
+        QList<CodedRange> codedRanges;
+        const bool uncodedOnly = m_request.uncodedOnly
+                                 && (m_request.unit == RetrievalUnit::Paragraphs || m_request.unit == RetrievalUnit::Sentence);
+        if (uncodedOnly || m_request.unit == RetrievalUnit::CodedSegments) {
+            m_visibleNames = ListMarkNames(&m_document, MarkKind::Bookmark);
+            CheckCodeListAccess(m_visibleNames, m_request.coder, m_request.viewOtherCodings);
+        }
+        if (uncodedOnly)
+            codedRanges = BuildCodedRanges(&m_document, m_visibleNames);
+        switch (m_request.unit) {
+        case RetrievalUnit::Paragraphs:
+            scanParagraphs(variable, uncodedOnly, codedRanges);
+            break;
+        case RetrievalUnit::Sentence:
+            scanSentences(variable, uncodedOnly, codedRanges);
+            break;
+        case RetrievalUnit::CodedSegments:
+            scanCodedSegments(variable);
+            break;
+        case RetrievalUnit::Documents:
+            break;
+        }
+    }
+
+    void scanParagraphs(const QString &variable, bool uncodedOnly, const QList<CodedRange> &codedRanges)
+    {
+        int number = 0;
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            ++number;
+            if (uncodedOnly) {
+                const int start = block.position();
+                const int end = start + block.length() - 1;
+                if (OverlapsCodedRange(start, end, PlainTextOfRange(&m_document, start, end), codedRanges))
+                    continue;
+            }
+            const QString text = ParagraphUnitText(block);
+            int count = 0;
+            QString clean;
+            if (!isHit(text, count, clean))
+                continue;
+            HitLocator locator{RetrievalUnit::Paragraphs, m_record, variable, number, 0, 0, {}};
+            addHit(locator, variable, QString::number(number), count, clean, highlighted(clean));
+        }
+    }
+
+    void scanSentences(const QString &variable, bool uncodedOnly, const QList<CodedRange> &codedRanges)
+    {
+        int sentenceNumber = 0;
+        int paragraph = 0;
+        std::vector<int> positions;
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            ++paragraph;
+            const QString text = ParagraphUnitText(block, &positions);
+            for (const TextSpan &piece : SentenceSpans(text)) {
+                ++sentenceNumber;
+                // The span of the piece without the blanks at its ends: positions of the document model.
+                qsizetype first = piece.start;
+                qsizetype last = piece.end;
+                while (first < last && text.at(first) <= u' ')
+                    ++first;
+                while (last > first && text.at(last - 1) <= u' ')
+                    --last;
+                if (last - first <= 2)
+                    continue;   // counted, never searched
+                const int from = positions[size_t(first)];
+                const int to = positions[size_t(last - 1)] + 1;
+                if (uncodedOnly && OverlapsCodedRange(from, to, PlainTextOfRange(&m_document, from, to), codedRanges))
+                    continue;
+                const QString sentence = text.mid(piece.start, piece.size());
+                int count = 0;
+                QString clean;
+                if (!isHit(sentence, count, clean))
+                    continue;
+                HitLocator locator{RetrievalUnit::Sentence, m_record, variable, paragraph, from - block.position(),
+                                   to - from, {}};
+                addHit(locator, variable, QString::number(sentenceNumber), count, clean, highlighted(clean));
+            }
+        }
+    }
+
+    void scanCodedSegments(const QString &variable)
+    {
+        QSet<QString> seen;
+        const QSet<QString> visible(m_visibleNames.cbegin(), m_visibleNames.cend());
+        for (const TextMark &mark : ListMarks(&m_document, MarkKind::Bookmark)) {
+            // A name that repeats is one coding: its first mark is the one its locator selects.
+            if (seen.contains(mark.name) || !visible.contains(mark.name))
+                continue;
+            seen.insert(mark.name);
+            const qsizetype colon = mark.name.indexOf(u':');
+            if (colon < 0)
+                continue;
+            const QString code = mark.name.left(colon);
+            if (m_request.selectedCodesOnly && !m_selectedCodes.contains(code.toUpper()))
+                continue;
+            const QString text = WithoutMarkCharacters(MarkText(&m_document, mark));
+            int count = 0;
+            QString clean;
+            if (!isHit(text, count, clean))
+                continue;
+            HitLocator locator{RetrievalUnit::CodedSegments, m_record, variable, 0, 0, 0, mark.name};
+            addHit(locator, variable, code, count, clean, highlighted(clean));
+        }
+    }
+
+    void addHit(const HitLocator &locator, const QString &variable, const QString &unitLabel, int count,
+                const QString &cleanText, const QString &shownText)
+    {
+        if (!m_caseValuesRead) {
+            m_caseValuesRead = true;
+            m_description = m_cases.description();
+        }
+        RetrievalHit hit;
+        hit.locator = locator;
+        hit.text = cleanText;
+        hit.cells.reserve(m_request.columns.size());
+        for (size_t i = 0; i < m_columnKinds.size(); ++i) {
+            switch (m_columnKinds[i]) {
+            case int(HitColumn::CaseNumber):
+                hit.cells.append(QString::number(m_record));
+                break;
+            case int(HitColumn::Case):
+                hit.cells.append(m_description);
+                break;
+            case int(HitColumn::Variable):
+                hit.cells.append(variable);
+                break;
+            case int(HitColumn::Paragraph):
+            case int(HitColumn::Sentence):
+            case int(HitColumn::Segment):
+                hit.cells.append(unitLabel);
+                break;
+            case int(HitColumn::HitCount):
+                hit.cells.append(QString::number(count));
+                break;
+            case int(HitColumn::Text):
+                hit.cells.append(shownText);
+                break;
+            default:
+                hit.cells.append(variableValue(m_request.columns.at(qsizetype(i))));
+                break;
+            }
+        }
+        m_result.hits.append(std::move(hit));
+    }
+
+    QString variableValue(const QString &variable)
+    {
+        const auto it = m_variableValues.constFind(variable);
+        if (it != m_variableValues.cend())
+            return *it;
+        const QString value = IsVariableTitle(variable) ? m_cases.variableText(variable) : QString();
+        m_variableValues.insert(variable, value);
+        return value;
+    }
+
+    const TextRetrievalRequest &m_request;
+    RetrievalCaseSource &m_cases;
+    TextRetrievalResult &m_result;
+    CompiledSearch m_search;
+    QTextDocument m_document;
+    std::vector<int> m_columnKinds;
+    QSet<QString> m_selectedCodes;
+    QStringList m_visibleNames;
+    int m_record = 0;
+    bool m_caseValuesRead = false;
+    QString m_description;
+    QHash<QString, QString> m_variableValues;
+};
+
+} // namespace
+
+TextRetrievalResult RunTextRetrieval(const TextRetrievalRequest &request, RetrievalCaseSource &cases,
+                                     const std::function<bool(int done, int total)> &progress)
+{
+    TextRetrievalResult result;
+    Scan scan(request, cases, result);
+    if (!scan.prepare())
+        return result;
+    scan.run(progress);
+    return result;
+}

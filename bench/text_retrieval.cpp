@@ -1,0 +1,289 @@
+// Text retrieval over the 10,000-case project of memo_cases.h, each case with a coded RTF document of
+// about 20 kB in DOC (64 variants repeated; every tenth case also holds "conflict" and "peace" in one
+// paragraph):
+//   BM_ReadEveryPlainText/N        the yardstick: every document of the first N cases read into a document
+//                                  and its plain text taken, once
+//   BM_ParagraphsRarePair/N        Paragraphs, "conflict AND peace": the probe lets a tenth of the documents
+//                                  through
+//   BM_ParagraphsCommonTerm/N      Paragraphs, "the AND conflict": every document holds "the", so every
+//                                  document is read and every paragraph counted
+//   (goal: within 3 times the yardstick, and linear from 1,000 to 10,000 cases)
+//   BM_SelectHitInLargeDocument    a sentence hit near the end, then one near the start, of a shown document
+//                                  of 3,000,000 characters with 2,000 codings selected in the main window
+//                                  (goal: under 20 ms): select_ms the case, the span found and selected,
+//                                  painted_ms until the main window has repainted the editor and its margin;
+//                                  caret_only_painted_ms the same jumps with the caret only, for comparison
+
+#include "bench_project_window.h"
+#include "coded_rtf.h"
+#include "memo_cases.h"
+
+#include "analysis/hit_columns.h"
+#include "analysis/text_retrieval.h"
+#include "analysis/text_units.h"
+#include "platform/richtext/document_formats.h"
+#include "store/main_window_services.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Variants = 64;
+
+QByteArray WithPair(QByteArray rtf)
+{
+    rtf.insert(rtf.lastIndexOf('}'), "the conflict ended in peace at last\\par\r\n");
+    return rtf;
+}
+
+struct Project
+{
+    Project()
+        : cases(u"DOC,BINARY,10,0;"_s, [this](DbfTable &table, int number, const QByteArray &) {
+            if (documents.isEmpty()) {
+                for (int i = 0; i < Variants; ++i)
+                    documents.append(MakeRtf(16 * 1024, 30, quint32(i + 1)));
+            }
+            QByteArray document = documents.at(number % Variants);
+            if (number % 10 == 5)
+                document = WithPair(document);
+            bytes += document.size();
+            return table.setBlob(table.fieldIndex(u"DOC"_s), document);
+        })
+    {
+    }
+
+    QList<QByteArray> documents;
+    qint64 bytes = 0;
+    MemoCasesProject cases;
+};
+
+Project &project()
+{
+    static Project shared;
+    return shared;
+}
+
+// The first count cases of the table.
+class FirstCases : public RetrievalCaseSource
+{
+public:
+    FirstCases(DbfTable &table, int count)
+        : m_cases(table, [] { return QString(); })
+        , m_count(count)
+    {
+    }
+    int caseCount() override { return m_count; }
+    bool first() override
+    {
+        m_done = 1;
+        return m_cases.first();
+    }
+    bool next() override { return ++m_done <= m_count && m_cases.next(); }
+    int recordNumber() const override { return m_cases.recordNumber(); }
+    QByteArray document(const QString &variable) const override { return m_cases.document(variable); }
+    QString description() const override { return QString(); }
+    QString variableText(const QString &variable) const override { return m_cases.variableText(variable); }
+
+private:
+    TableRetrievalCases m_cases;
+    int m_count = 0;
+    int m_done = 0;
+};
+
+std::map<std::string, double> &means()
+{
+    static std::map<std::string, double> values;
+    return values;
+}
+
+void record(benchmark::State &state, const std::string &name, double totalMs, int runs)
+{
+    if (runs > 0)
+        means()[name + "/" + std::to_string(state.range(0))] = totalMs / runs;
+    state.counters["ms"] = runs > 0 ? totalMs / runs : 0;
+}
+
+void BM_ReadEveryPlainText(benchmark::State &state)
+{
+    Project &p = project();
+    DbfTable &table = p.cases.dm->Table1;
+    const int count = int(state.range(0));
+    const int field = table.fieldIndex(u"DOC"_s);
+    QTextDocument scratch;
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype characters = 0;
+        int done = 0;
+        for (bool more = table.first(); more && done < count; more = table.next(), ++done) {
+            (void)LoadDocument(&scratch, table.blob(field), DocumentFormat::Auto);
+            characters += DocumentToPlainText(&scratch).size();
+        }
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        benchmark::DoNotOptimize(characters);
+        if (!p.cases.ok || done != count)
+            state.SkipWithError("the project was not built");
+    }
+    record(state, "every", total, runs);
+}
+
+void retrieve(benchmark::State &state, const QString &expression, const std::string &name)
+{
+    Project &p = project();
+    const int count = int(state.range(0));
+    TextRetrievalRequest request;
+    request.unit = RetrievalUnit::Paragraphs;
+    request.documents = {u"DOC"_s};
+    request.expression = expression;
+    request.options = TextRetrievalOptions(false, true, 9);
+    request.columns = UnitColumnTitles(RetrievalUnit::Paragraphs);
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        FirstCases cases(p.cases.dm->Table1, count);
+        QElapsedTimer clock;
+        clock.start();
+        const TextRetrievalResult result = RunTextRetrieval(request, cases);
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.counters["hits"] = double(result.hits.size());
+        state.counters["read"] = result.documentsRead;
+        if (!result.prepared || result.casesRead != count || result.hits.size() < count / 10)
+            state.SkipWithError("the retrieval did not find the pairs");
+    }
+    record(state, name, total, runs);
+}
+
+void BM_ParagraphsRarePair(benchmark::State &state)
+{
+    retrieve(state, u"conflict AND peace"_s, "rare");
+}
+
+void BM_ParagraphsCommonTerm(benchmark::State &state)
+{
+    retrieve(state, u"the AND conflict"_s, "common");
+}
+
+// The main window of the selection benchmark; it goes before the application does.
+std::unique_ptr<BenchProjectWindow> &shownWindow()
+{
+    static std::unique_ptr<BenchProjectWindow> window;
+    return window;
+}
+
+void BM_SelectHitInLargeDocument(benchmark::State &state)
+{
+    if (!shownWindow()) {
+        shownWindow() = std::make_unique<BenchProjectWindow>(u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s,
+                                                             [](DbfTable &table) {
+                                                                 AddOneDocumentCase(table, WithPair(MakeRtf(3000000, 2000, 7)));
+                                                             });
+    }
+    MainWindowServices *services = MainServices();
+    // The sentences of the first paragraph and the pair's, found as a run finds them.
+    TextRetrievalRequest request;
+    request.unit = RetrievalUnit::Sentence;
+    request.documents = {u"DOC"_s};
+    request.expression = u"conflict"_s;
+    request.options = TextRetrievalOptions(false, true, 9);
+    request.columns = UnitColumnTitles(RetrievalUnit::Sentence);
+    TableRetrievalCases cases(DM->Table1, [] { return QString(); });
+    TextRetrievalResult result = RunTextRetrieval(request, cases);
+    request.expression = u"interview"_s;
+    const TextRetrievalResult early = RunTextRetrieval(request, cases);
+    QString error;
+    if (!services || result.hits.isEmpty() || early.hits.isEmpty() || !services->ShowCaseDocument(1, u"DOC"_s, &error)) {
+        state.SkipWithError("no hits to select");
+        return;
+    }
+    const RetrievalHit targets[] = {result.hits.last(), early.hits.first()};
+    QApplication::processEvents();
+    double total = 0;
+    double selecting = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const RetrievalHit &hit = targets[runs % 2];
+        QElapsedTimer clock;
+        clock.start();
+        (void)services->ShowCaseDocument(hit.locator.recordNumber, hit.locator.variable, &error);
+        const std::optional<HitSpan> span = ResolveHitSpan(services->ShownDocument(), hit);
+        if (span)
+            services->SelectDocumentSpan(span->from, span->to);
+        selecting += double(clock.nsecsElapsed()) / 1e6;
+        // The main window repaints the editor and its code margin at the new place.
+        QApplication::processEvents();
+        total += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        if (!span)
+            state.SkipWithError("the hit was not found");
+    }
+    state.counters["select_ms"] = runs > 0 ? selecting / runs : 0;
+    state.counters["painted_ms"] = runs > 0 ? total / runs : 0;
+    state.counters["chars"] = services->CurrentDocLength();
+
+    // The same two places with the caret only (no hit, no selection): what the main window's repaint after
+    // a jump costs by itself.
+    double caretOnly = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<HitSpan> span = ResolveHitSpan(services->ShownDocument(), targets[i % 2]);
+        QElapsedTimer clock;
+        clock.start();
+        if (span)
+            services->SelectDocumentSpan(span->from, span->from);
+        QApplication::processEvents();
+        caretOnly += double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["caret_only_painted_ms"] = runs > 0 ? caretOnly / runs : 0;
+}
+
+void printComparison()
+{
+    const auto &values = means();
+    const auto at = [&](const std::string &key) { return values.contains(key) ? values.at(key) : 0.0; };
+    const double every = at("every/10000");
+    if (every <= 0)
+        return;
+    std::printf("\n10,000 cases, %.0f MB of documents; the yardstick (every plain text once): %.0f ms\n",
+                double(project().bytes) / 1e6, every);
+    for (const char *name : {"rare", "common"}) {
+        const double large = at(std::string(name) + "/10000");
+        const double small = at(std::string(name) + "/1000");
+        std::printf("%-7s %8.0f ms = %.2f x the yardstick; 10,000 cases take %.1f x 1,000 cases\n", name, large,
+                    large / every, small > 0 ? large / small : 0.0);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+// First: the window's project must be the open one (the data module made first is the program's).
+BENCHMARK(BM_SelectHitInLargeDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ReadEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsRarePair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsCommonTerm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    printComparison();
+    benchmark::Shutdown();
+    shownWindow().reset();
+    return 0;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "exchange/import/import_dispatch.h"
+#include "store/project/project_creation.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTextDocument;
+class ImageRows;
+class SideDatabase;
+class SideTable;
+
+// What the importers of other programs' projects share: value labels made from names, the one report of
+// what an import could not place, files found in an outside project's folders, and plain lines as a
+// document.
+
+// A variable of a new case table of that kind, with value labels ("<code> = '<label>'").
+NewVariable ImportVariable(const QString &name, NewVariableKind kind, const QStringList &valueLabels = QStringList());
+
+// What an import of another program's project takes from the program.
+struct OutsideImportOptions
+{
+    QString coder;              // the coder the codings are made by
+    bool cycleColours = false;  // "Assign next color to new code"
+};
+
+class ImportCodebook;
+class ImportReport;
+
+// Names the codings of one import (CodingMarkNameWithoutMemo): the day the import started, its coder and a
+// new id for each.
+class ImportMarkNamer
+{
+public:
+    explicit ImportMarkNamer(const OutsideImportOptions &options);
+    QString operator()(const QString &code) const;
+
+private:
+    QString m_day;
+    QString m_coder;
+};
+
+// Creates the new case table of an import; false with the outcome's error "Unable to create data file"
+// and the reason (nothing is then left in the folder).
+[[nodiscard]] bool CreateImportTable(WorkBaseBuilder &builder, const QList<NewVariable> &variables,
+                                     ImportOutcome &outcome);
+// Finishes an import that made its cases: the structure and label files, the codebook in the settings
+// file, and the report as the outcome's notes. False with the outcome's error when a file cannot be written.
+[[nodiscard]] bool FinishImportProject(WorkBaseBuilder &builder, const ImportCodebook &codebook,
+                                       const ImportReport &report, ImportOutcome &outcome);
+
+// The pictures of a new project: rows of the MM table of its side database (TesseraProj.SUP beside the
+// case table), made when the first picture comes, each with its area codings.
+class ImportPictures
+{
+public:
+    explicit ImportPictures(const QString &dataFile);
+    ~ImportPictures();
+    ImportPictures(const ImportPictures &) = delete;
+    ImportPictures &operator=(const ImportPictures &) = delete;
+
+    // Stores a picture file with its area coding lines ("[" left "," top "," right "," bottom "] " mark)
+    // after its size line, and gives its image reference. False with the reason (naming the file), nothing
+    // stored.
+    [[nodiscard]] bool add(const QString &file, const QStringList &areaLines, QString &reference,
+                           QString *error = nullptr);
+    // Deletes a picture added before (its case could not be stored).
+    void remove(const QString &reference);
+    int count() const { return m_count; }
+    // Closes the side database, which then stays beside the case table.
+    void close();
+    // Closes and deletes the side database: nothing of the pictures stays.
+    void discard();
+
+private:
+    [[nodiscard]] bool open(QString *error);
+
+    QString m_dataFile;
+    std::unique_ptr<SideDatabase> m_database;
+    std::unique_ptr<SideTable> m_table;
+    std::unique_ptr<ImageRows> m_rows;
+    int m_count = 0;
+};
+
+// The codes of an integer variable that stands for names (a document's file, an episode): 1, 2, ... in
+// the order the names are first met, each labelled with its name.
+class LabelCodes
+{
+public:
+    // The code of the label, added with the next number when new. Names are compared exactly.
+    int codeOf(const QString &label);
+    // The code of a label already added; 0 when it was not.
+    int find(const QString &label) const { return m_codes.value(label, 0); }
+    int count() const { return int(m_labels.size()); }
+    // The value labels as the structure keeps them: "<code> = '<label>'".
+    QStringList valueLabels() const;
+
+private:
+    QHash<QString, int> m_codes;
+    QStringList m_labels;
+};
+
+// What an import could not place (a passage, a coding, a clip), said once when it ends: the heading and
+// the first lines, then how many more there were, so that a broken project gives a readable box.
+class ImportReport
+{
+public:
+    static constexpr int MaxListed = 25;
+
+    void add(const QString &line) { m_lines.append(line); }
+    int count() const { return int(m_lines.size()); }
+    const QStringList &lines() const { return m_lines; }
+    // Nothing when nothing was added; else the heading, the first MaxListed lines and a closing count.
+    QStringList notes(const QString &heading) const;
+
+private:
+    QStringList m_lines;
+};
+
+// The file or folder that a relative path names below folder, the parts of the path separated by "\" or
+// "/" and each matched without regard to case (outside projects were made on Windows). '' when there is
+// none, and for an absolute path or a part "." or ".." (nothing outside the folder is ever read).
+QString FindPathCaseAside(const QString &folder, const QString &relative);
+
+// A folder of an outside project whose files are found by name without regard to case, as
+// FindPathCaseAside finds them; the folder is listed once, however many names are looked up.
+class CaseAsideFolder
+{
+public:
+    // '' when the folder is not there: nothing is found in it.
+    explicit CaseAsideFolder(const QString &folder) : m_folder(folder) {}
+    // The file or folder the relative path names below the folder; '' when none.
+    QString find(const QString &relative) const;
+
+private:
+    QString m_folder;
+    mutable bool m_listed = false;
+    mutable QHash<QString, QString> m_names;   // upper-cased name -> name
+};
+
+// The largest outside file an importer reads into memory.
+inline constexpr qint64 MaxOutsideFileSize = qint64(256) * 1024 * 1024;
+// Reads a whole outside file of at most MaxOutsideFileSize bytes; false with the reason (naming the file).
+[[nodiscard]] bool ReadOutsideFile(const QString &file, QByteArray &bytes, QString *error = nullptr);
+
+// The file beside file with its extension replaced, matched without regard to case; '' when none.
+QString FileBesideCaseAside(const QString &file, const QString &extension);
+
+// The files directly in folder whose extension is the given one without regard to case (".NUM"), sorted
+// by name without regard to case (ties by exact name).
+QStringList FilesWithExtension(const QString &folder, const QString &extension);
+
+// The text with every character below U+0020 other than TAB, and every character a document reads as a
+// break or an object, made a blank: one line stays one paragraph and keeps its length, so that positions
+// counted in it stay true.
+QString BlankLineControls(const QString &text);
+
+// The text of a document with each paragraph end (and each edge of a table's frame) as paragraphEnd: an
+// index into it is a document position. The last paragraph's end, which no position reaches, is left out.
+QString DocumentPositionText(const QTextDocument *document, QChar paragraphEnd);
+
+// Replaces the document's content with the lines, one paragraph each, in the document's default format.
+void SetPlainLines(QTextDocument *document, const QStringList &lines);

@@ -1,0 +1,460 @@
+#include "exchange/import/triple_s.h"
+
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/rtl/rtl.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_field.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TripleS", text);
+}
+
+// A character variable wider than this many characters is a document variable.
+constexpr int LongestTextVariable = 150;
+// A text whose longest value needs more bytes than a character field holds is a document variable.
+constexpr int LongestTextBytes = 254;
+
+int toInt(const QString &text)
+{
+    bool ok = false;
+    const int value = Trim(text).toInt(&ok);
+    return ok ? value : 0;
+}
+
+// The text of the element the reader stands on, its child elements' text included and a <br/> read as a
+// line break; leaves the reader on the element's end.
+QString elementText(QXmlStreamReader &reader)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (reader.name() == u"br"_s)
+                text += u'\n';
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            text += reader.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// A value label on one line: its line breaks become blanks.
+QString oneLine(QString text)
+{
+    text.replace(u"\r\n"_s, u" "_s);
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return Trim(text);
+}
+
+// Reads the <variable> element the reader stands on.
+TripleSVariable readVariable(QXmlStreamReader &reader)
+{
+    TripleSVariable variable;
+    const QString type = Trim(reader.attributes().value(u"type"_s).toString());
+    variable.kind = type.isEmpty() ? QChar(u' ') : type.at(0).toUpper();
+    bool spread = false;
+    QString size;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = reader.name();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (name == u"name"_s) {
+            const QString text = Trim(elementText(reader));
+            if (variable.name.isEmpty())
+                variable.name = text;
+        } else if (name == u"label"_s) {
+            const QString text = Trim(elementText(reader));
+            if (variable.label.isEmpty())
+                variable.label = text;
+        } else if (name == u"size"_s) {
+            size = elementText(reader);
+        } else if (name == u"position"_s) {
+            variable.start = toInt(attributes.value(u"start"_s).toString());
+            variable.finish = attributes.hasAttribute(u"finish"_s) ? toInt(attributes.value(u"finish"_s).toString()) : 0;
+            if (variable.finish == 0)
+                variable.finish = variable.start;
+            ++depth;
+        } else if (name == u"spread"_s) {
+            spread = true;
+            variable.subfields = toInt(attributes.value(u"subfields"_s).toString());
+            variable.width = toInt(attributes.value(u"width"_s).toString());
+            ++depth;
+        } else if (name == u"range"_s) {
+            variable.rangeFrom = Trim(attributes.value(u"from"_s).toString());
+            variable.rangeTo = Trim(attributes.value(u"to"_s).toString());
+            ++depth;
+        } else if (name == u"value"_s) {
+            const QString code = Trim(attributes.value(u"code"_s).toString());
+            variable.codes.append({code, oneLine(elementText(reader))});
+        } else {
+            ++depth;   // <values> and what else a variable holds
+        }
+    }
+
+    switch (variable.kind.unicode()) {
+    case u'C':
+        variable.size = toInt(size);
+        break;
+    case u'L':
+        variable.size = 1;
+        break;
+    case u'M':
+    case u'Q':
+    case u'S':
+        for (const TripleSVariable::Code &code : std::as_const(variable.codes))
+            variable.size = std::max(variable.size, int(code.code.size()));
+        if (variable.kind == u'Q')
+            variable.size = std::max({variable.size, int(variable.rangeFrom.size()), int(variable.rangeTo.size())});
+        if (variable.kind == u'M' && spread)
+            variable.kind = u'X';
+        break;
+    default:
+        break;
+    }
+    if (variable.kind != u'X') {
+        variable.subfields = 0;
+        variable.width = 0;
+    }
+    return variable;
+}
+
+// The digits after the decimal point of a number's text.
+int decimalsOf(const QString &text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : int(text.size() - point - 1);
+}
+
+QString labelLine(const QString &code, const QString &label)
+{
+    return code + u" = '"_s + label + u'\'';
+}
+
+QStringList codeLabels(const TripleSVariable &variable)
+{
+    QStringList labels;
+    for (const TripleSVariable::Code &code : variable.codes)
+        labels << labelLine(code.code, code.label);
+    return labels;
+}
+
+// A file beside base with that extension in any letter case; '' when there is none.
+QString siblingWithExtension(const QFileInfo &base, const QString &extension)
+{
+    const QDir folder = base.absoluteDir();
+    const QString wanted = base.completeBaseName() + u'.' + extension;
+    if (QFileInfo(folder.filePath(wanted)).isFile())
+        return folder.filePath(wanted);
+    const QStringList names = folder.entryList({base.completeBaseName() + u".*"_s}, QDir::Files);
+    for (const QString &name : names) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return {};
+}
+
+QString rtfOfText(const QString &text)
+{
+    RichTextDocument document;
+    QString plain = text;
+    plain.replace(u"<br/>"_s, u"\n"_s);
+    document.setPlainText(plain);
+    return QString::fromLatin1(WriteRtf(&document));
+}
+
+} // namespace
+
+TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
+{
+    TripleSDefinition definition;
+    QXmlStreamReader reader(xml);
+    bool rootSeen = false;
+    bool recordSeen = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = reader.name();
+        if (!rootSeen) {
+            rootSeen = true;
+            if (name != u"sss"_s)
+                return definition;
+            definition.valid = true;
+            continue;
+        }
+        if (name == u"record"_s && !recordSeen) {
+            recordSeen = true;
+            definition.href = Trim(reader.attributes().value(u"href"_s).toString());
+        } else if (name == u"variable"_s) {
+            definition.variables.append(readVariable(reader));
+        }
+    }
+    if (reader.hasError()) {
+        definition.valid = false;
+        definition.error = tr("Line %1, column %2: %3")
+                               .arg(reader.lineNumber())
+                               .arg(reader.columnNumber())
+                               .arg(reader.errorString());
+        definition.variables.clear();
+    }
+    return definition;
+}
+
+QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
+{
+    QStringList messages;
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        TripleSVariable &variable = variables[i];
+        const QString name = variable.name.toUpper();
+        const qint64 fieldWidth = qint64(variable.finish) - variable.start + 1;
+        const QChar kind = variable.kind;
+        if (variable.start < 1)
+            messages << name + tr(" has no valid starting position.");
+        if (variable.finish < variable.start)
+            messages << name + tr(" end position is lower than start position.");
+        if (variable.name.isEmpty())
+            messages << tr("Variable ") + QString::number(i + 1) + tr(" without a name.");
+        if ((kind == u'M' || kind == u'S' || kind == u'X') && variable.codes.isEmpty())
+            messages << name + tr(" has no value codes.");
+        if (fieldWidth < variable.size)
+            messages << name + tr(" size is too small to hold all values.");
+        if (kind == u'C' && variable.size <= 0)
+            messages << name + tr(" has no variable size defined");
+        if (kind == u'M') {
+            qint64 largest = 0;
+            bool belowOne = false;
+            for (const TripleSVariable::Code &code : std::as_const(variable.codes)) {
+                bool ok = false;
+                const qint64 value = code.code.toLongLong(&ok);
+                if (!ok)
+                    messages << name + tr(" contains a non-numeric value");
+                else if (value < 1)
+                    belowOne = true;
+                else
+                    largest = std::max(largest, value);
+            }
+            // Code k is read from column start + k - 1: a code below 1 would read before the variable.
+            if (belowOne)
+                messages << name + tr(" has a value code below 1.");
+            if (largest > fieldWidth)
+                messages << name + tr(" size is too small to hold all values.");
+        }
+        if (kind == u'S' && variable.size > 0 && fieldWidth > variable.size)
+            variable.start = variable.finish - variable.size + 1;
+        if (kind == u'X') {
+            if (variable.subfields <= 0) {
+                messages << name + tr(" has no subfield values.");
+            } else {
+                if (variable.width == 0)
+                    variable.width = int(std::max<qint64>(0, fieldWidth) / variable.subfields);
+                if (qint64(variable.width) * variable.subfields != fieldWidth || variable.width <= 0)
+                    messages << name + tr(" size is invalid.");
+            }
+        }
+    }
+    return messages;
+}
+
+QString TripleSDataFile(const QString &definitionFile, const QString &href)
+{
+    const QFileInfo definition(definitionFile);
+    if (!href.isEmpty()) {
+        const QFileInfo named(QDir::isAbsolutePath(href) ? href : definition.absoluteDir().filePath(href));
+        if (named.isFile())
+            return named.absoluteFilePath();
+    }
+    for (const QString &extension : {u"ASC"_s, u"DAT"_s}) {
+        const QString found = siblingWithExtension(definition, extension);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const QList<TripleSTextMeasure> &measures,
+                                  QString *error)
+{
+    // The case id takes one of the table's fields.
+    constexpr qint64 MostFields = MaxTableFields - 1;
+    qint64 count = 0;
+    for (const TripleSVariable &variable : variables) {
+        switch (variable.kind.unicode()) {
+        case u'C': case u'L': case u'Q': case u'S': ++count; break;
+        case u'M': count += variable.codes.size(); break;
+        case u'X': count += std::max(0, variable.subfields); break;
+        default: break;
+        }
+    }
+    if (count > MostFields) {
+        if (error)
+            *error = tr("Too many variables - maximum 2030");
+        return {};
+    }
+
+    QList<TripleSField> fields;
+    fields.reserve(count);
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        const TripleSVariable &variable = variables.at(i);
+        TripleSField field;
+        field.survey = int(i);
+        field.kind = variable.kind;
+        field.variable.name = variable.name;
+        field.variable.description = variable.label;
+        switch (variable.kind.unicode()) {
+        case u'C': {
+            const TripleSTextMeasure measure = i < measures.size() ? measures.at(i) : TripleSTextMeasure();
+            field.start = variable.start;
+            field.length = variable.size;
+            if (variable.size > LongestTextVariable || measure.bytes > LongestTextBytes) {
+                field.variable.kind = NewVariableKind::Document;
+            } else {
+                field.variable.kind = NewVariableKind::Text;
+                field.variable.width = std::max({1, variable.size, measure.bytes});
+            }
+            fields << field;
+            break;
+        }
+        case u'L':
+            field.variable.kind = NewVariableKind::Boolean;
+            field.start = variable.start;
+            field.length = 1;
+            fields << field;
+            break;
+        case u'M':
+            for (const TripleSVariable::Code &code : variable.codes) {
+                TripleSField member = field;
+                const int number = code.code.toInt();
+                member.suffix = u'_' + QString::number(number);
+                member.variable.kind = NewVariableKind::Integer;
+                member.variable.description = variable.label + u" - "_s + code.label;
+                member.variable.valueLabels = {labelLine(u"0"_s, tr("NO")), labelLine(u"1"_s, tr("YES"))};
+                member.start = variable.start + number - 1;
+                member.length = 1;
+                fields << member;
+            }
+            break;
+        case u'Q': {
+            int decimals = std::max({2, decimalsOf(variable.rangeFrom), decimalsOf(variable.rangeTo)});
+            for (const TripleSVariable::Code &code : variable.codes)
+                decimals = std::max(decimals, decimalsOf(code.code));
+            field.variable.kind = NewVariableKind::Number;
+            field.variable.decimals = decimals;
+            field.variable.valueLabels = codeLabels(variable);
+            field.start = variable.start;
+            field.length = variable.finish - variable.start + 1;
+            fields << field;
+            break;
+        }
+        case u'S':
+            field.variable.kind = NewVariableKind::Integer;
+            field.variable.valueLabels = codeLabels(variable);
+            field.start = variable.start;
+            field.length = variable.finish - variable.start + 1;
+            fields << field;
+            break;
+        case u'X': {
+            const int first = int(fields.size());
+            for (int k = 1; k <= variable.subfields; ++k) {
+                TripleSField member = field;
+                member.suffix = u'_' + QString::number(k);
+                member.variable.kind = NewVariableKind::Integer;
+                member.variable.description = variable.label + u' ' + QString::number(k);
+                if (k == 1)
+                    member.variable.valueLabels = codeLabels(variable);
+                else
+                    member.variable.labelLink = first + 1;   // the case id is the table's first variable
+                member.start = variable.start + (k - 1) * variable.width;
+                member.length = variable.width;
+                fields << member;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return fields;
+}
+
+QString TripleSText(const TripleSVariable &variable, QStringView line)
+{
+    if (variable.start < 1 || variable.size < 1)
+        return {};
+    return Trim(line.mid(variable.start - 1, variable.size).toString());
+}
+
+QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView line)
+{
+    QVariantList values;
+    values.reserve(fields.size());
+    for (const TripleSField &field : fields) {
+        const QStringView columns = field.start >= 1 ? line.mid(field.start - 1, field.length) : QStringView();
+        switch (field.kind.unicode()) {
+        case u'C': {
+            const QString text = Trim(columns.toString());
+            if (text.isEmpty())
+                values << QVariant();
+            else
+                values << (field.variable.kind == NewVariableKind::Document ? rtfOfText(text) : text);
+            break;
+        }
+        case u'L':
+            values << (!columns.isEmpty() && columns.at(0) == u'1');
+            break;
+        case u'M':
+            values << ((!columns.isEmpty() && columns.at(0) == u'1') ? 1 : 0);
+            break;
+        case u'Q': {
+            bool ok = false;
+            const double value = Trim(columns.toString()).toDouble(&ok);
+            values << (ok && std::isfinite(value) ? QVariant(value) : QVariant());
+            break;
+        }
+        case u'S':
+        case u'X': {
+            bool ok = false;
+            const int value = Trim(columns.toString()).toInt(&ok);
+            // A spread subfield of zeros holds no answer; a single variable's 0 is a code like any other.
+            values << (ok && (field.kind == u'S' || value != 0) ? QVariant(value) : QVariant());
+            break;
+        }
+        default:
+            values << QVariant();
+            break;
+        }
+    }
+    return values;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "store/project/project_creation.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The Triple-S survey import: an XML definition (".sss") describes the variables of a survey and where
+// each sits in the lines of a fixed-width data file; every data line is one respondent and becomes one
+// case of a new project.
+//
+// Kinds of survey variable and the variables they give:
+//   C character  one text variable ("size" characters from "start"); over 150 characters, or a value
+//                over 254 bytes of UTF-8, a document variable holding the text as rich text
+//   L logical    one logical variable, true where the column holds "1"
+//   M multiple   one whole-number variable per value code k, named <name>_<k>: 1 where column
+//                start + k - 1 holds "1", else 0; labelled 0 NO, 1 YES
+//   X multiple with a spread: one whole-number variable per subfield k, named <name>_<k>, each "width"
+//                columns wide; the first subfield holds the value labels, the others share them
+//   Q quantity   one number variable, its decimals the most any of 2, the range and the codes have
+//   S single     one whole-number variable read from the rightmost "size" columns of its position
+// Variables of any other kind are read and checked but give no variable.
+//
+// Positions are 1-based character positions of a data line. Characters are decoded per line (UTF-8,
+// else Windows-1252); text widths of the case table are bytes of UTF-8, sized by the longest value.
+
+// One survey variable as the definition describes it.
+struct TripleSVariable
+{
+    struct Code
+    {
+        QString code;
+        QString label;
+    };
+
+    QString name;
+    QChar kind = u' ';      // C, L, M, Q, S, X (M with a spread), another letter or ' ' for none
+    QString label;
+    int start = 0;          // 0: none or not a number
+    int finish = 0;
+    int size = 0;
+    int subfields = 0;      // X
+    int width = 0;          // X: the columns of one subfield
+    QString rangeFrom;      // Q
+    QString rangeTo;
+    QList<Code> codes;
+
+    int fieldWidth() const { return finish - start + 1; }
+};
+
+struct TripleSDefinition
+{
+    bool valid = false;     // the text is XML with an <sss> element
+    QString error;          // not valid: what the reader found wrong ('' for a file without <sss>)
+    QString href;           // the <record> element's data file, as written
+    QList<TripleSVariable> variables;
+};
+
+// Reads the definition from its XML text: every <variable> element in order wherever it stands, with its
+// <name>, <label>, <position>, <size>, <spread>, <range> and <value> codes. Attribute order, quoting,
+// blanks and entities are as XML allows.
+TripleSDefinition ReadTripleSDefinition(const QByteArray &xml);
+
+// Checks every variable and returns the messages, one line each (none: the definition may be imported).
+// Moves the start of a single variable to its rightmost size columns and gives a spread without a width
+// the width its subfields share.
+QStringList CheckTripleSVariables(QList<TripleSVariable> &variables);
+
+// The data file of a definition: the <record> element's href when it names an existing file (a relative
+// one is taken from the definition's folder), else the definition's name with the extension ".ASC", then
+// ".DAT" (in any letter case); '' when there is none.
+QString TripleSDataFile(const QString &definitionFile, const QString &href);
+
+// One variable of the new case table and how its value is read from a data line.
+struct TripleSField
+{
+    NewVariable variable;   // its name: the survey name as it stands until NameTripleSFields
+    QString suffix;         // "_<code>" or "_<subfield>"; '' for a one-variable kind
+    int survey = 0;         // index of its survey variable
+    QChar kind = u' ';
+    int start = 0;          // 1-based first column
+    int length = 0;         // columns read
+};
+
+// The longest value of every character variable, in characters and in UTF-8 bytes; from the data.
+struct TripleSTextMeasure
+{
+    int characters = 0;
+    int bytes = 0;
+};
+
+// The fields of the new case table in survey order, given the measures of the character variables
+// (indexed like variables; missing entries count as empty). More than 2029 fields: empty, with error set.
+QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const QList<TripleSTextMeasure> &measures,
+                                  QString *error);
+// The text a character variable holds in a data line: size characters from start, blanks trimmed.
+QString TripleSText(const TripleSVariable &variable, QStringView line);
+// The values of one case, one per field: null where the line holds nothing the field can take.
+QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView line);
+
+// Gives every field a valid variable name unique in VariableList (the caller's scope): the survey name
+// made a variable name, for a group of fields cut so that its longest suffix still fits into 10
+// characters, and numbered as a whole when taken; "VAR" and the survey position where no name can be
+// made. The names are added to VariableList.
+void NameTripleSFields(QList<TripleSField> &fields);
+
+struct TripleSImportResult
+{
+    bool ok = false;
+    bool stopped = false;
+    QString error;          // the check messages, or why nothing was made
+    int cases = 0;
+    int variables = 0;
+    QString dataFile;       // the data file read; '' when there was none
+};
+
+// Builds the new project's case table, structure file and value-label file in workFolder from a
+// definition and its data file. A definition with faults builds nothing; its messages are the error.
+// Shows progress with a Stop button; a stopped or failed import leaves no member file.
+TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &workFolder);

@@ -1,0 +1,240 @@
+#include "exchange/import/triple_s.h"
+
+#include "exchange/import/text_lines.h"
+#include "platform/table/dbf_table.h"
+#include "store/progress.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/variables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// The import of a survey: naming its variables among the table's, reading its data file twice and
+// building the case table. The reading of definitions and lines is triple_s.cpp's.
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TripleS", text);
+}
+
+// The largest definition read: far beyond any survey, short of filling the memory.
+constexpr qint64 MaxDefinitionBytes = 256LL * 1024 * 1024;
+
+// Whether every name of a group is free (in VariableList and among the group itself).
+bool groupFree(const QString &base, const QStringList &suffixes)
+{
+    QSet<QString> names;
+    for (const QString &suffix : suffixes) {
+        const QString name = base + suffix;
+        if (name.size() > 10 || VarIndex(name) >= 0 || names.contains(name))
+            return false;
+        names.insert(name);
+    }
+    return true;
+}
+
+// The base of a group of names: the name itself, else numbered 2 to 99 within the room the suffixes
+// leave; '' when every one is taken.
+QString freeGroupBase(const QString &base, const QStringList &suffixes, int room)
+{
+    if (groupFree(base, suffixes))
+        return base;
+    for (int number = 2; number <= 99; ++number) {
+        const QString digits = QString::number(number);
+        if (digits.size() >= room)
+            break;
+        const QString candidate = base.left(room - digits.size()) + digits;
+        if (groupFree(candidate, suffixes))
+            return candidate;
+    }
+    return {};
+}
+
+// A unique name for a field that could not get its group's: the name itself made unique, else "VAR" and
+// the survey position.
+QString uniqueName(QString name, int position)
+{
+    if (MakeUniqueVarName(name))
+        return name;
+    name = u"VAR"_s + QString::number(position);
+    if (MakeUniqueVarName(name))
+        return name;
+    name = u"V"_s + QString::number(position);
+    return MakeUniqueVarName(name) ? name : QString();
+}
+
+// Shows the progress of a pass over the data; false when the user pressed Stop.
+bool showProgress(double share, int pass, int passes)
+{
+    ShowProgress(tr("Importing the survey data"), true, 100.0 * (pass - 1 + share) / passes);
+    return !CancelRequested;
+}
+
+} // namespace
+
+void NameTripleSFields(QList<TripleSField> &fields)
+{
+    qsizetype i = 0;
+    while (i < fields.size()) {
+        qsizetype end = i + 1;
+        while (end < fields.size() && fields.at(end).survey == fields.at(i).survey)
+            ++end;
+        const int position = fields.at(i).survey + 1;
+        const QString normal = NormalizeVarName(fields.at(i).variable.name);
+        if (fields.at(i).suffix.isEmpty()) {
+            // One field of its own.
+            const QString name = uniqueName(normal, position);
+            fields[i].variable.name = name;
+            AddVarInfo(name, VarDataType::Unknown, 1, 0);
+        } else {
+            QStringList suffixes;
+            int longest = 0;
+            for (qsizetype k = i; k < end; ++k) {
+                suffixes << fields.at(k).suffix;
+                longest = std::max(longest, int(fields.at(k).suffix.size()));
+            }
+            const int room = std::max(1, 10 - longest);
+            QString base = normal.left(room);
+            while (base.size() > 1 && base.endsWith(u'_'))
+                base.chop(1);
+            const QString free = freeGroupBase(base, suffixes, room);
+            for (qsizetype k = i; k < end; ++k) {
+                const QString name =
+                    free.isEmpty() ? uniqueName(base + fields.at(k).suffix, position) : free + fields.at(k).suffix;
+                fields[k].variable.name = name;
+                AddVarInfo(name, VarDataType::Unknown, 1, 0);
+            }
+        }
+        i = end;
+    }
+}
+
+TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &workFolder)
+{
+    TripleSImportResult result;
+    CancelRequested = false;
+    const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
+
+    QFile input(definitionFile);
+    if (!QFileInfo(definitionFile).isFile() || !input.open(QIODevice::ReadOnly)) {
+        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(definitionFile), input.errorString());
+        return result;
+    }
+    if (input.size() > MaxDefinitionBytes) {
+        result.error = tr("This is not a valid Triple-s file");
+        return result;
+    }
+    TripleSDefinition definition = ReadTripleSDefinition(input.readAll());
+    input.close();
+    if (!definition.valid) {
+        result.error = tr("This is not a valid Triple-s file");
+        if (!definition.error.isEmpty())
+            result.error += u"\r\n"_s + definition.error;
+        return result;
+    }
+    const QStringList messages = CheckTripleSVariables(definition.variables);
+    if (!messages.isEmpty()) {
+        result.error = messages.join(u"\r\n"_s);
+        return result;
+    }
+    const QList<TripleSVariable> &variables = definition.variables;
+    result.dataFile = TripleSDataFile(definitionFile, definition.href);
+
+    QFile data(result.dataFile);
+    if (!result.dataFile.isEmpty() && !data.open(QIODevice::ReadOnly)) {
+        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(result.dataFile), data.errorString());
+        return result;
+    }
+    const qint64 dataSize = data.isOpen() ? data.size() : 0;
+    TextLineReader reader(&data);
+    const bool measure = data.isOpen() && std::any_of(variables.cbegin(), variables.cend(),
+                                                     [](const TripleSVariable &v) { return v.kind == u'C'; });
+    const int passes = measure ? 2 : 1;
+
+    // First pass: the longest value of every character variable sizes its field.
+    QList<TripleSTextMeasure> measures(variables.size());
+    if (measure) {
+        const LineWalkEnd end = WalkLines(
+            reader, dataSize,
+            [&](const QString &line) {
+                for (qsizetype v = 0; v < variables.size(); ++v) {
+                    if (variables.at(v).kind != u'C')
+                        continue;
+                    const QString text = TripleSText(variables.at(v), line);
+                    TripleSTextMeasure &longest = measures[v];
+                    longest.characters = std::max(longest.characters, int(text.size()));
+                    if (text.size() * 3 > longest.bytes)   // a character takes at most three bytes of UTF-8
+                        longest.bytes = std::max(longest.bytes, int(text.toUtf8().size()));
+                }
+                return true;
+            },
+            [passes](double share) { return showProgress(share, 1, passes); });
+        if (end == LineWalkEnd::Stopped) {
+            result.stopped = true;
+            return result;
+        }
+        if (end == LineWalkEnd::Failed || !reader.rewind()) {
+            result.error = reader.error().isEmpty() ? data.errorString() : reader.error();
+            return result;
+        }
+    }
+
+    QString error;
+    QList<TripleSField> fields = TripleSFields(variables, measures, &error);
+    if (!error.isEmpty()) {
+        result.error = tr("Unable to create data file") + u": "_s + error;
+        return result;
+    }
+    WorkBaseBuilder builder(workFolder);
+    {
+        const WorkBaseVariablesScope scope(builder.dataFile());
+        AddVarInfo(QString::fromUtf16(CaseIdFieldName), VarDataType::String, 10, 0);
+        NameTripleSFields(fields);
+    }
+    QList<NewVariable> newVariables;
+    newVariables.reserve(fields.size());
+    for (const TripleSField &field : std::as_const(fields))
+        newVariables << field.variable;
+    if (!builder.create(newVariables, &error)) {
+        result.error = tr("Unable to create data file") + u": "_s + error;
+        return result;
+    }
+
+    // Second pass: one case per data line.
+    if (data.isOpen()) {
+        const LineWalkEnd end = WalkLines(
+            reader, dataSize,
+            [&](const QString &line) {
+                if (builder.appendCase(TripleSCaseValues(fields, line), &error))
+                    return true;
+                error = tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(error);
+                return false;
+            },
+            [passes](double share) { return showProgress(share, passes, passes); });
+        if (end != LineWalkEnd::Finished) {
+            builder.discard();
+            result.stopped = end == LineWalkEnd::Stopped;
+            result.error = result.stopped ? QString() : reader.error().isEmpty() ? error : reader.error();
+            return result;
+        }
+    }
+    if (!builder.finish(&error)) {
+        builder.discard();
+        result.error = error;
+        return result;
+    }
+    result.ok = true;
+    result.cases = builder.caseCount();
+    result.variables = int(newVariables.size());
+    return result;
+}

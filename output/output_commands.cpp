@@ -1,0 +1,264 @@
+#include "output/output_commands.h"
+
+#include "output/grid_output.h"
+#include "output/grid_print.h"
+#include "output/picture_output.h"
+#include "platform/table/dbf_table.h"
+#include "store/grid_table.h"
+#include "store/message_boxes.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+#include "store/user_prompt.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+int ExportFormat = 4;
+QString LastPrintTitle;
+QString SaveChartDlgFolder;
+std::function<void(const QString &file)> OpenOutputFile;
+
+namespace {
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("OutputCommands", text, disambiguation, n);
+}
+
+QStringList tableFilters()
+{
+    return {
+        tr("ASCII file (*.txt)"),
+        tr("Tab delimited (*.tab)"),
+        tr("Comma delimited (*.csv)"),
+        tr("Excel 97-2003 (*.xls)"),
+        tr("Excel 2007 (*.xlsx)"),
+        tr("MS Word (*.doc)"),
+        tr("HTML file (*.htm *.html)"),
+        tr("XML file (*.xml)"),
+        tr("SPSS file (*.sav)"),
+        tr("Stata 8 to 12 (*.dta)"),
+        tr("Stata 13 (*.dta)"),
+        tr("Stata 14 & 15 (*.dta)"),
+    };
+}
+
+QStringList chartFilters()
+{
+    return {
+        tr("Tessera Chart (*.LMX)"),
+        tr("Windows Bitmap (*.BMP)"),
+        tr("Windows Meta File (*.WMF)"),
+        tr("Windows Enhanced Meta File (*.EMF)"),
+        tr("PNG file (*.PNG)"),
+        tr("JPeg file (*.JPG *.JPEG)"),
+    };
+}
+
+QStringList pictureFilters()
+{
+    return {
+        tr("Portable Network Graphic (*.png)"),
+        tr("Windows Bitmap (*.bmp)"),
+        tr("JPEG (*.jpg)"),
+    };
+}
+
+// The 1-based entry of filter in filters; fallback when the answer names none of them.
+int filterIndex(const QStringList &filters, const QString &filter, int fallback)
+{
+    const qsizetype index = filters.indexOf(filter);
+    return index >= 0 ? int(index) + 1 : fallback;
+}
+
+// How a grid column that shows a case-table field is exported to a spreadsheet.
+ExportFieldKind caseFieldKind(const QString &header)
+{
+    if (header == QStringView(CaseIdFieldName))
+        return ExportFieldKind::CaseId;
+    if (!DM || !DM->Table1.isOpen() || header.isEmpty())
+        return ExportFieldKind::None;
+    const int index = DM->Table1.fieldIndex(header);
+    if (index < 0)
+        return ExportFieldKind::None;
+    switch (DM->Table1.field(index).kind) {
+    case FieldKind::Integer:
+        return ExportFieldKind::Integer;
+    case FieldKind::Double:
+    case FieldKind::Numeric:
+    case FieldKind::Currency:
+        return ExportFieldKind::Float;
+    case FieldKind::Binary:
+    case FieldKind::Image:
+        return IsImageField(DM->Table1, header) ? ExportFieldKind::Image : ExportFieldKind::Document;
+    default:
+        return ExportFieldKind::Other;
+    }
+}
+
+// Asks before a file the extension rules renamed replaces an existing one; false: keep it.
+bool confirmRenamedTarget(const QString &typedName, const QString &fileName)
+{
+    if (QFileInfo(typedName).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath()
+        || !QFileInfo::exists(fileName))
+        return true;
+    return AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)));
+}
+} // namespace
+
+void PrintTheGrid(const QString &title, const GridTable &grid)
+{
+    LastPrintTitle = title;
+    QString printed = LastPrintTitle;
+    if (!PromptInput(tr("Print title"), tr("Title:"), printed))
+        return;
+    LastPrintTitle = printed;
+    PrintDevice device = PromptPrint(PrintPrompt{});
+    if (!device)
+        return;
+    if (!PrintGridPages(*device, grid, printed))
+        ShowError(tr("The table could not be printed."));
+}
+
+bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, QString &fileName)
+{
+    fileName.clear();
+    const QStringList filters = tableFilters();
+    QString filter = filters.value(std::clamp(ExportFormat, 1, TableFormatCount) - 1);
+    QString typed;
+    if (!PromptSaveFileFiltered(title, QString(), filters.join(u";;"_s), filter, typed))
+        return false;
+    ExportFormat = filterIndex(filters, filter, ExportFormat);
+    const TableSaveChoice choice = ResolveTableSave(typed, ExportFormat);
+    if (!confirmRenamedTarget(typed, choice.fileName))
+        return false;
+
+    GridWriteResult result;
+    switch (choice.format) {
+    case TableFormat::Text:
+        result = WriteGridText(grid, choice.fileName);
+        break;
+    case TableFormat::Tab:
+        result = WriteGridDelimited(grid, choice.fileName, u'\t');
+        break;
+    case TableFormat::Csv:
+        result = WriteGridDelimited(grid, choice.fileName, u',');
+        break;
+    case TableFormat::Xls:
+        result = WriteGridXls(grid, choice.fileName);
+        break;
+    case TableFormat::Xlsx:
+        result = WriteGridXlsx(grid, choice.fileName, caseFieldKind);
+        break;
+    case TableFormat::Word:
+        result = WriteGridRtf(grid, choice.fileName);
+        break;
+    case TableFormat::Html:
+        result = WriteGridHtml(grid, choice.fileName);
+        break;
+    case TableFormat::Xml:
+        result = WriteGridXml(grid, choice.fileName);
+        break;
+    case TableFormat::Spss: {
+        // The SPSS writer of the import and export routines, registered at start-up; it says itself
+        // when it fails. Columns narrower than 2 pixels are hidden ones too.
+        const SpssGridWriter &writer = CurrentSpssGridWriter();
+        if (!writer) {
+            ShowInfo(tr("This build cannot write SPSS files yet."));
+            return false;
+        }
+        if (!writer(VisibleGrid(grid, 2), choice.fileName))
+            return false;
+        result.ok = true;
+        break;
+    }
+    case TableFormat::Stata8:
+    case TableFormat::Stata13:
+    case TableFormat::Stata14: {
+        const StataGridWriter &writer = CurrentStataGridWriter();
+        if (!writer) {
+            ShowInfo(tr("This build cannot write Stata files yet."));
+            return false;
+        }
+        const int generation = choice.format == TableFormat::Stata8 ? 8 : choice.format == TableFormat::Stata13 ? 13 : 14;
+        if (!writer(VisibleGrid(grid), choice.fileName, 150, generation))
+            return false;
+        result.ok = true;
+        break;
+    }
+    }
+    if (!result.ok) {
+        ShowError(result.error);
+        return false;
+    }
+    if (result.cutCells > 0)
+        ShowInfo(tr("%n cell(s) held more than 32,767 characters, the most a spreadsheet cell holds, and were cut.",
+                    nullptr, result.cutCells));
+    if (askOpen && choice.format != TableFormat::Tab && AskYesNo(tr("Do you want to open the file?"))) {
+        if (OpenOutputFile)
+            OpenOutputFile(choice.fileName);
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(choice.fileName));   // no program for it: nothing
+    }
+    fileName = choice.fileName;
+    return true;
+}
+
+void SaveChartToDisk(OutputChart &chart)
+{
+    const QStringList filters = chartFilters();
+    QString filter = filters.constFirst();
+    QString file;
+    if (!PromptSaveFileFiltered(tr("Save Chart"), QString(), filters.join(u";;"_s), filter, file))
+        return;
+    const int index = filterIndex(filters, filter, 1);
+    const QString typed = file;
+    file = AddDefaultExt(file, ChartFormatExtension(index));
+    if (!confirmRenamedTarget(typed, file))
+        return;
+    QString error;
+    if (!SaveChartFile(chart, index, file, &error))
+        ShowError(error);
+}
+
+void SavePicture(const QImage &picture)
+{
+    if (picture.isNull()) {
+        ShowInfo(tr("There is no picture to save."));
+        return;
+    }
+    const QStringList filters = pictureFilters();
+    QString filter = filters.constFirst();
+    QString file;
+    if (!PromptSaveFileFiltered(tr("Save Picture"), SaveChartDlgFolder, filters.join(u";;"_s), filter, file))
+        return;
+    SaveChartDlgFolder = QFileInfo(file).absolutePath();
+    const int index = filterIndex(filters, filter, 1);
+    if (!confirmRenamedTarget(file, PictureFileName(file, index)))
+        return;
+    QString error;
+    if (!SavePictureFile(picture, index, file, &error))
+        ShowError(error);
+}
+
+void PrintGraphic(const QImage &picture)
+{
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+        ShowInfo(tr("There is no picture to print."));
+        return;
+    }
+    const QPageLayout::Orientation orientation = PictureOrientation(picture.size());
+    PrintDevice device = PromptPrint(PrintPrompt{QString(), orientation});
+    if (!device)
+        return;
+    device->setPageOrientation(orientation);
+    if (!PrintPicturePage(*device, picture))
+        ShowError(tr("The picture could not be printed."));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/rtl/rtl.h"
+#include "store/coding/codebook_model.h"
+
+#include <QSet>
+#include <QString>
+
+// The codebook an importer builds from another program's codes: names made safe and unique, colours
+// from the hue sequence, written into the new project's settings file.
+
+// The names given out in one import. Names from outside files pass through here once; the codebook and
+// every coding mark then carry the name given back, so that codings and codes always match.
+class UniqueCodeNames
+{
+public:
+    // Returns the name trimmed, with every character a code name may not hold as "_"
+    // (ReplaceRefusedNameChars) and, when that name was given before without regard to case, "_2",
+    // "_3", ... appended (the first number free). An empty name becomes "_". The name is remembered.
+    QString UniqueCodeName(const QString &name);
+    // Whether the name was given out, without regard to case.
+    bool isUsed(const QString &name) const { return m_used.contains(name.toUpper()); }
+
+private:
+    QSet<QString> m_used;   // upper-cased
+};
+
+// When a new code takes its colour from the hue sequence (NextCodeHue, CodeColourOfHue).
+enum class ImportHueStep {
+    AfterEachCode,    // the first code red; with cycling on, each later one the hue after the previous
+    BeforeEachCode,   // with cycling on, every code (the first too) the next hue; off, every code red
+};
+
+// A codebook being built by an import. Items are added in tree order (a child after its parent, before
+// anything added later), so that the indexes given back stay valid.
+class ImportCodebook
+{
+public:
+    // cycleColours: the program setting "Assign next color to new code".
+    ImportCodebook(bool cycleColours, ImportHueStep step);
+
+    // Adds a category with a unique name under parent (-1: at the top); returns its index.
+    int addCategory(const QString &name, int parent = -1, const QString &description = QString());
+    // Adds a code with a unique name and the next colour under category (-1: at the top); returns its index.
+    int addCode(const QString &name, int category = -1, const QString &description = QString());
+    // The name an item was given.
+    QString nameOf(int index) const { return m_model.item(index).text; }
+    // Makes a name unique without adding an item (a name only marks will carry).
+    QString uniqueName(const QString &name) { return m_names.UniqueCodeName(name); }
+
+    const CodebookModel &model() const { return m_model; }
+    int codeCount() const { return m_codes; }
+    // The hue counter after the last code: the new project's "Last hue".
+    int lastHue() const { return m_hue; }
+
+    // The codebook as the settings file's lines. Codes at the top come first: a code line after a
+    // category would read back inside it.
+    QStringList codebookLines() const;
+    // Writes the codebook into [CODES] and the hue counter into [OPTIONS] "Last hue" of the settings
+    // file beside the case table (made with the default settings first when missing). False with the
+    // reason when the file cannot be written.
+    [[nodiscard]] bool save(const QString &dataFile, QString *error = nullptr) const;
+
+private:
+    UniqueCodeNames m_names;
+    CodebookModel m_model;
+    bool m_cycle = false;
+    ImportHueStep m_step = ImportHueStep::AfterEachCode;
+    int m_hue = 0;
+    WinColor m_colour = DefaultCodeColour;
+    int m_codes = 0;
+};

@@ -1,0 +1,579 @@
+#include "exchange/import/import_dispatch.h"
+#include "exchange/import/triple_s.h"
+
+#include "exchange_fixture.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "store/project/project_creation.h"
+#include "work_base_reading.h"
+
+#include "support/state_scope.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// ---- The definition ----
+
+QByteArray survey(const QByteArray &variables, const QByteArray &record = "<record ident=\"A\">")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sss version=\"1.2\">\n<survey><name>Test</name>\n" + record
+           + "\n" + variables + "\n</record>\n</survey>\n</sss>\n";
+}
+
+TEST(TripleSDefinition, ReadsAnyAttributeOrderQuotingAndEntities)
+{
+    const struct {
+        const char *name;
+        QByteArray variable;
+        int start;
+        int finish;
+        QString label;
+    } cases[] = {
+        {"attributes in order", "<variable type=\"single\"><name>Q1</name><label>Sex</label>"
+                                "<position start=\"3\" finish=\"4\"/><values><value code=\"1\">M</value></values></variable>",
+         3, 4, u"Sex"_s},
+        {"finish before start, single quotes, blanks",
+         "<variable ident='1' type = 'single' ><name>Q1</name><label>Sex</label>"
+         "<position  finish = '4'   start='3' /><values><value code='1'>M</value></values></variable>",
+         3, 4, u"Sex"_s},
+        {"entities", "<variable type=\"single\"><name>Q1</name><label>Tom &amp; Jerry &#233;t&#xE9; &lt;3&gt;</label>"
+                     "<position start=\"3\"/><values><value code=\"1\">M</value></values></variable>",
+         3, 3, u"Tom & Jerry été <3>"_s},
+        {"a wrapper that is no variable",
+         "<variables>\r\n<variable type=\"single\">\r\n<name>Q1</name>\r\n<label>Sex</label>\r\n"
+         "<position start=\"3\" finish=\"4\"/>\r\n<values><value code=\"1\">M</value></values>\r\n</variable>\r\n"
+         "</variables>",
+         3, 4, u"Sex"_s},
+    };
+    for (const auto &c : cases) {
+        const TripleSDefinition definition = ReadTripleSDefinition(survey(c.variable));
+        ASSERT_TRUE(definition.valid) << c.name << ": " << definition.error.toStdString();
+        ASSERT_EQ(definition.variables.size(), 1) << c.name;
+        const TripleSVariable &variable = definition.variables.first();
+        EXPECT_EQ(variable.name, u"Q1"_s) << c.name;
+        EXPECT_EQ(variable.kind, u'S') << c.name;
+        EXPECT_EQ(variable.start, c.start) << c.name;
+        EXPECT_EQ(variable.finish, c.finish) << c.name;
+        EXPECT_EQ(variable.label, c.label) << c.name;
+        ASSERT_EQ(variable.codes.size(), 1) << c.name;
+        EXPECT_EQ(variable.codes.first().code, u"1"_s) << c.name;
+    }
+}
+
+TEST(TripleSDefinition, KindsSizesAndCodes)
+{
+    const TripleSDefinition definition = ReadTripleSDefinition(survey(
+        "<variable type=\"character\"><name>NAME</name><size>12</size><position start=\"1\" finish=\"12\"/></variable>"
+        "<variable type=\"logical\"><name>OK</name><position start=\"13\"/></variable>"
+        "<variable type=\"multiple\"><name>Q7</name><position start=\"14\" finish=\"18\"/><values>"
+        "<value code=\"1\">Red</value><value code=\"12\">Line\r\none<br/>two</value></values></variable>"
+        "<variable type=\"multiple\"><name>Q5</name><position start=\"20\" finish=\"25\"/>"
+        "<spread subfields=\"3\" width=\"2\"/><values><value code=\"1\">a</value></values></variable>"
+        "<variable type=\"quantity\"><name>AGE</name><position start=\"26\" finish=\"31\"/><values>"
+        "<range from=\"0.5\" to=\"99.25\"/><value code=\"999\">Refused</value></values></variable>"
+        "<variable type=\"date\"><name>WHEN</name><position start=\"32\" finish=\"39\"/></variable>"
+        "<variable><name>NOTYPE</name><position start=\"40\"/></variable>"));
+    ASSERT_TRUE(definition.valid);
+    ASSERT_EQ(definition.variables.size(), 7);
+    const QList<TripleSVariable> &v = definition.variables;
+    EXPECT_EQ(v[0].kind, u'C');
+    EXPECT_EQ(v[0].size, 12);
+    EXPECT_EQ(v[1].kind, u'L');
+    EXPECT_EQ(v[1].size, 1);
+    EXPECT_EQ(v[1].finish, 13);   // no finish: the start
+    EXPECT_EQ(v[2].kind, u'M');
+    EXPECT_EQ(v[2].size, 2);      // the longest code
+    ASSERT_EQ(v[2].codes.size(), 2);
+    EXPECT_EQ(v[2].codes[1].label, u"Line one two"_s);   // one line
+    EXPECT_EQ(v[3].kind, u'X');
+    EXPECT_EQ(v[3].subfields, 3);
+    EXPECT_EQ(v[3].width, 2);
+    EXPECT_EQ(v[4].kind, u'Q');
+    EXPECT_EQ(v[4].rangeFrom, u"0.5"_s);
+    EXPECT_EQ(v[4].rangeTo, u"99.25"_s);
+    EXPECT_EQ(v[4].size, 5);      // the range's "99.25" is longer than any code
+    EXPECT_EQ(v[5].kind, u'D');
+    EXPECT_EQ(v[6].kind, u' ');
+}
+
+TEST(TripleSDefinition, WhatIsNotASurvey)
+{
+    EXPECT_FALSE(ReadTripleSDefinition("<?xml version=\"1.0\"?><survey><variable/></survey>").valid);
+    const TripleSDefinition broken = ReadTripleSDefinition("<sss version=\"1.2\"><record><variable type=\"single\">");
+    EXPECT_FALSE(broken.valid);
+    EXPECT_FALSE(broken.error.isEmpty());
+    EXPECT_TRUE(broken.variables.isEmpty());
+    EXPECT_FALSE(ReadTripleSDefinition("not xml at all").valid);
+    // An outside entity is never fetched: the reader refuses what it cannot resolve.
+    const TripleSDefinition entity = ReadTripleSDefinition(
+        "<?xml version=\"1.0\"?><!DOCTYPE sss [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+        "<sss><record><variable type=\"single\"><name>&x;</name></variable></record></sss>");
+    for (const TripleSVariable &variable : entity.variables)
+        EXPECT_FALSE(variable.name.contains(u"root"_s));
+}
+
+// ---- The checks ----
+
+TEST(TripleSChecks, EveryFaultWordForWord)
+{
+    const auto variable = [](const QString &name, QChar kind, int start, int finish, QStringList codes = {}) {
+        TripleSVariable v;
+        v.name = name;
+        v.kind = kind;
+        v.start = start;
+        v.finish = finish;
+        for (const QString &code : codes) {
+            v.codes.append({code, u"label"_s});
+            v.size = std::max(v.size, int(code.size()));
+        }
+        if (kind == u'C')
+            v.size = 0;
+        return v;
+    };
+    TripleSVariable spreadWithoutSubfields = variable(u"sp1"_s, u'X', 1, 6, {u"1"_s});
+    TripleSVariable spreadUneven = variable(u"sp2"_s, u'X', 1, 5, {u"1"_s});
+    spreadUneven.subfields = 2;
+    spreadUneven.width = 2;
+    const struct {
+        const char *name;
+        TripleSVariable variable;
+        QStringList messages;
+    } cases[] = {
+        {"no start", variable(u"q1"_s, u'S', 0, 0, {u"1"_s}), {u"Q1 has no valid starting position."_s}},
+        {"finish before start", variable(u"q1"_s, u'S', 5, 4, {u"1"_s}),
+         {u"Q1 end position is lower than start position."_s, u"Q1 size is too small to hold all values."_s}},
+        {"no name", variable(QString(), u'L', 1, 1), {u"Variable 1 without a name."_s}},
+        {"no codes", variable(u"q1"_s, u'S', 1, 1), {u"Q1 has no value codes."_s}},
+        {"too small", variable(u"q1"_s, u'S', 1, 1, {u"10"_s}), {u"Q1 size is too small to hold all values."_s}},
+        {"character without size", variable(u"name"_s, u'C', 1, 5), {u"NAME has no variable size defined"_s}},
+        {"multiple with a word", variable(u"q7"_s, u'M', 1, 5, {u"1"_s, u"x"_s}),
+         {u"Q7 contains a non-numeric value"_s}},
+        {"code 6 in five columns", variable(u"q7"_s, u'M', 1, 5, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}),
+         {u"Q7 size is too small to hold all values."_s}},
+        {"code 0 reads before the variable", variable(u"q7"_s, u'M', 3, 7, {u"0"_s, u"1"_s}),
+         {u"Q7 has a value code below 1."_s}},
+        {"spread without subfields", spreadWithoutSubfields, {u"SP1 has no subfield values."_s}},
+        {"spread that does not fill its columns", spreadUneven, {u"SP2 size is invalid."_s}},
+        {"sound", variable(u"q1"_s, u'S', 1, 3, {u"1"_s}), {}},
+    };
+    for (const auto &c : cases) {
+        QList<TripleSVariable> variables{c.variable};
+        EXPECT_EQ(CheckTripleSVariables(variables), c.messages) << c.name;
+    }
+    // Every message at once, each variable in its turn.
+    QList<TripleSVariable> several{cases[0].variable, cases[3].variable, cases[5].variable};
+    EXPECT_EQ(CheckTripleSVariables(several).size(), 3);
+}
+
+TEST(TripleSChecks, ASingleIsReadFromItsRightmostColumnsAndASpreadSharesItsWidth)
+{
+    TripleSVariable single;
+    single.name = u"Q2"_s;
+    single.kind = u'S';
+    single.start = 10;
+    single.finish = 12;
+    for (int code = 1; code <= 9; ++code)
+        single.codes.append({QString::number(code), u"c"_s});
+    single.size = 1;
+    TripleSVariable spread;
+    spread.name = u"Q5"_s;
+    spread.kind = u'X';
+    spread.start = 20;
+    spread.finish = 25;
+    spread.subfields = 3;
+    spread.codes.append({u"1"_s, u"a"_s});
+    spread.size = 1;
+    QList<TripleSVariable> variables{single, spread};
+    EXPECT_TRUE(CheckTripleSVariables(variables).isEmpty());
+    EXPECT_EQ(variables[0].start, 12);
+    EXPECT_EQ(variables[1].width, 2);
+}
+
+// ---- The data file ----
+
+class TripleSImport : public ExchangeTest::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::Fixture::SetUp();
+        ASSERT_TRUE(ClearImportWorkFolder());
+    }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    static bool workFolderEmpty() { return QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty(); }
+
+    StateScope m_state;
+};
+
+TEST_F(TripleSImport, FindsItsDataFileBesideTheDefinition)
+{
+    write(u"study/survey.sss"_s, "x");
+    write(u"study/data/answers.txt"_s, "x");
+    // A relative href is taken from the definition's folder, whatever the current folder.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    EXPECT_EQ(TripleSDataFile(path(u"study/survey.sss"_s), u"data/answers.txt"_s),
+              QFileInfo(path(u"study/data/answers.txt"_s)).absoluteFilePath());
+    QDir::setCurrent(before);
+    EXPECT_EQ(TripleSDataFile(path(u"study/survey.sss"_s), QFileInfo(path(u"study/data/answers.txt"_s)).absoluteFilePath()),
+              QFileInfo(path(u"study/data/answers.txt"_s)).absoluteFilePath());
+    // A missing href falls back to ".ASC", then ".DAT", in any letter case.
+    EXPECT_TRUE(TripleSDataFile(path(u"study/survey.sss"_s), u"gone.asc"_s).isEmpty());
+    write(u"study/survey.dat"_s, "x");
+    EXPECT_EQ(QFileInfo(TripleSDataFile(path(u"study/survey.sss"_s), u"gone.asc"_s)).fileName(), u"survey.dat"_s);
+    write(u"study/survey.ASC"_s, "x");
+    EXPECT_EQ(QFileInfo(TripleSDataFile(path(u"study/survey.sss"_s), u"gone.asc"_s)).fileName(), u"survey.ASC"_s);
+}
+
+// A survey of every kind of variable. Columns of a data line:
+//   1 Q1 single (0 None, 1 Male, 2 Female)    2-4 Q2 single 1-9 (read from 4)   5-9 Q7 multiple 1-5
+//   10-15 Q5 spread 3 x 2                      16-20 AGE quantity 0.5-99.25     21 OK logical
+//   22-31 NAME character 10                    32-231 STORY character 200       232-238 SCORE quantity 0-100.125
+const QByteArray EveryKind = survey(
+    "<variable ident=\"1\" type=\"single\"><name>Q1</name><label>Sex</label><position start=\"1\" finish=\"1\"/>"
+    "<values><value code=\"0\">None</value><value code=\"1\">Male</value><value code=\"2\">Female</value></values>"
+    "</variable>"
+    "<variable ident=\"2\" type=\"single\"><name>Q2</name><label>Scale</label><position start=\"2\" finish=\"4\"/>"
+    "<values><value code=\"1\">Low</value><value code=\"5\">Mid</value><value code=\"9\">High</value></values>"
+    "</variable>"
+    "<variable ident=\"3\" type=\"multiple\"><name>Q7</name><label>Colours</label><position start=\"5\" finish=\"9\"/>"
+    "<values><value code=\"1\">Red</value><value code=\"2\">Green</value><value code=\"3\">Blue</value>"
+    "<value code=\"4\">Black</value><value code=\"5\">White</value></values></variable>"
+    "<variable ident=\"4\" type=\"multiple\"><name>Q5</name><label>Top three</label>"
+    "<position start=\"10\" finish=\"15\"/><spread subfields=\"3\" width=\"2\"/>"
+    "<values><value code=\"1\">Bread</value><value code=\"2\">Milk</value><value code=\"20\">Tea &amp; coffee</value>"
+    "</values></variable>"
+    "<variable ident=\"5\" type=\"quantity\"><name>AGE</name><label>Age</label><position start=\"16\" finish=\"20\"/>"
+    "<values><range from=\"0.5\" to=\"99.25\"/></values></variable>"
+    "<variable ident=\"6\" type=\"logical\"><name>OK</name><label>Agreed</label><position start=\"21\"/></variable>"
+    "<variable ident=\"7\" type=\"character\"><name>NAME</name><label>Name</label><size>10</size>"
+    "<position start=\"22\" finish=\"31\"/></variable>"
+    "<variable ident=\"8\" type=\"character\"><name>STORY</name><label>Story</label><size>200</size>"
+    "<position start=\"32\" finish=\"231\"/></variable>"
+    "<variable ident=\"9\" type=\"quantity\"><name>SCORE</name><position start=\"232\" finish=\"238\"/>"
+    "<values><range from=\"0\" to=\"100.125\"/></values></variable>",
+    "<record ident=\"A\" href=\"answers.dat\">");
+
+QByteArray dataLine(const QByteArray &first31, const QByteArray &story, const QByteArray &score)
+{
+    return first31 + story.leftJustified(200, ' ') + score.rightJustified(7, ' ');
+}
+
+TEST_F(TripleSImport, EveryKindOfVariable)
+{
+    write(u"survey.sss"_s, EveryKind);
+    for (const QByteArray &lineEnd : {QByteArray("\n"), QByteArray("\r\n")}) {
+        SCOPED_TRACE(lineEnd == "\n" ? "LF" : "CR LF");
+        ASSERT_TRUE(ClearImportWorkFolder());
+        write(u"answers.dat"_s,
+              dataLine("0ab51010101002012.5 1Zo\xC3\xAB Ann   ", "Once upon<br/>a time", "100.125") + lineEnd
+                  + dataLine("2  900000000000  abc0          ", "", "") + lineEnd);
+        const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.cases, 2);
+        const ImportedWorkBase imported = ReadImportedWorkBase();
+        EXPECT_EQ(imported.fields,
+                  (QStringList{u"R3C_N0"_s, u"Q1"_s, u"Q2"_s, u"Q7_1"_s, u"Q7_2"_s, u"Q7_3"_s, u"Q7_4"_s, u"Q7_5"_s,
+                               u"Q5_1"_s, u"Q5_2"_s, u"Q5_3"_s, u"AGE"_s, u"OK"_s, u"NAME"_s, u"STORY"_s, u"SCORE"_s}));
+        ASSERT_EQ(imported.cases.size(), 2);
+
+        // A single's 0 is a code; the scale is read from its last column alone.
+        EXPECT_EQ(imported.at(0, u"Q1"_s), QVariant(0));
+        EXPECT_EQ(imported.at(1, u"Q1"_s), QVariant(2));
+        EXPECT_EQ(imported.at(0, u"Q2"_s), QVariant(5));
+        EXPECT_EQ(imported.at(1, u"Q2"_s), QVariant(9));
+        EXPECT_EQ(imported.variable(u"Q1"_s)->ValueLabels,
+                  (QStringList{u"0 = 'None'"_s, u"1 = 'Male'"_s, u"2 = 'Female'"_s}));
+        EXPECT_EQ(imported.variable(u"Q1"_s)->ShortDescription, u"Sex"_s);
+
+        // One variable per code of a multiple, labelled in the label file's own form.
+        const QList<int> colours{1, 0, 1, 0, 1};
+        for (int code = 1; code <= 5; ++code) {
+            const QString name = u"Q7_"_s + QString::number(code);
+            EXPECT_EQ(imported.at(0, name), QVariant(colours[code - 1])) << name.toStdString();
+            EXPECT_EQ(imported.at(1, name), QVariant(0)) << name.toStdString();
+            EXPECT_EQ(imported.variable(name)->DataType, VarDataType::Integer);
+            EXPECT_EQ(imported.variable(name)->ValueLabels, (QStringList{u"0 = 'NO'"_s, u"1 = 'YES'"_s}));
+        }
+        EXPECT_EQ(imported.variable(u"Q7_2"_s)->ShortDescription, u"Colours - Green"_s);
+
+        // A spread: three subfields of two columns; "00" is no answer; the labels are the first's.
+        EXPECT_EQ(imported.at(0, u"Q5_1"_s), QVariant(1));
+        EXPECT_FALSE(imported.at(0, u"Q5_2"_s).isValid());
+        EXPECT_EQ(imported.at(0, u"Q5_3"_s), QVariant(20));
+        EXPECT_FALSE(imported.at(1, u"Q5_1"_s).isValid());
+        EXPECT_EQ(imported.variable(u"Q5_1"_s)->ValueLabels,
+                  (QStringList{u"1 = 'Bread'"_s, u"2 = 'Milk'"_s, u"20 = 'Tea & coffee'"_s}));
+        EXPECT_EQ(imported.variable(u"Q5_1"_s)->LabelLink, -1);
+        EXPECT_EQ(imported.variable(u"Q5_2"_s)->LabelLink, imported.fields.indexOf(u"Q5_1"_s));
+        EXPECT_EQ(imported.variable(u"Q5_3"_s)->LabelLink, imported.fields.indexOf(u"Q5_1"_s));
+        EXPECT_EQ(imported.variable(u"Q5_1"_s)->ShortDescription, u"Top three 1"_s);
+        EXPECT_EQ(imported.variable(u"Q5_3"_s)->ShortDescription, u"Top three 3"_s);
+
+        // Quantities: decimals from the range; what is no number stays empty.
+        EXPECT_DOUBLE_EQ(imported.at(0, u"AGE"_s).toDouble(), 12.5);
+        EXPECT_FALSE(imported.at(1, u"AGE"_s).isValid());
+        EXPECT_EQ(imported.variable(u"AGE"_s)->Decimals, 2);
+        EXPECT_EQ(imported.variable(u"SCORE"_s)->Decimals, 3);
+        EXPECT_DOUBLE_EQ(imported.at(0, u"SCORE"_s).toDouble(), 100.125);
+        EXPECT_FALSE(imported.at(1, u"SCORE"_s).isValid());
+        EXPECT_EQ(imported.variable(u"AGE"_s)->DataType, VarDataType::Float);
+
+        EXPECT_EQ(imported.at(0, u"OK"_s), QVariant(true));
+        EXPECT_EQ(imported.at(1, u"OK"_s), QVariant(false));
+
+        // Text keeps its letters; the field is sized in bytes.
+        EXPECT_EQ(imported.at(0, u"NAME"_s).toString().trimmed(), u"Zoë Ann"_s);
+        EXPECT_FALSE(imported.at(1, u"NAME"_s).isValid());
+        EXPECT_EQ(imported.width(u"NAME"_s), 10);
+
+        // Over 150 characters: a document variable holding rich text, its <br/> a line break.
+        EXPECT_EQ(imported.variable(u"STORY"_s)->DataType, VarDataType::Blob);
+        EXPECT_EQ(imported.variable(u"STORY"_s)->Decimals, DocumentKindDocument);
+        RichTextDocument story;
+        ASSERT_TRUE(ReadRtf(imported.at(0, u"STORY"_s).toString().toLatin1(), &story).ok);
+        EXPECT_EQ(story.toPlainText(), u"Once upon\na time"_s);
+        EXPECT_FALSE(imported.at(1, u"STORY"_s).isValid());
+    }
+}
+
+TEST_F(TripleSImport, CharacterWidthsAreBytesOfTheLongestValue)
+{
+    write(u"survey.sss"_s,
+          survey("<variable type=\"character\"><name>CITY</name><size>4</size><position start=\"1\" finish=\"4\"/>"
+                 "</variable>"
+                 "<variable type=\"character\"><name>NOTE</name><size>100</size><position start=\"5\" finish=\"104\"/>"
+                 "</variable>"));
+    // Four Polish letters take eight bytes; a hundred Greek ones take 200, and a hundred CJK 300.
+    const QByteArray greek = QString(100, QChar(0x03B1)).toUtf8();
+    const QByteArray cjk = QString(100, QChar(0x4E2D)).toUtf8();
+    write(u"survey.asc"_s, "\xC5\x81\xC3\xB3\xC4\x91\xC5\xBA" + greek + "\nRome" + cjk + "\n");
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    EXPECT_EQ(imported.width(u"CITY"_s), 8);
+    EXPECT_EQ(imported.at(0, u"CITY"_s).toString(), u"Łóđź"_s);
+    EXPECT_EQ(imported.variable(u"NOTE"_s)->DataType, VarDataType::Blob);   // 300 bytes: a document
+    RichTextDocument note;
+    ASSERT_TRUE(ReadRtf(imported.at(1, u"NOTE"_s).toString().toLatin1(), &note).ok);
+    EXPECT_EQ(note.toPlainText(), QString(100, QChar(0x4E2D)));
+}
+
+TEST_F(TripleSImport, NamesFitTheirSuffixesAndStayUnique)
+{
+    QByteArray codes;
+    for (int code = 1; code <= 10; ++code)
+        codes += "<value code=\"" + QByteArray::number(code) + "\">c</value>";
+    write(u"survey.sss"_s,
+          survey("<variable type=\"multiple\"><name>Favourites</name><position start=\"1\" finish=\"10\"/><values>" + codes
+                 + "</values></variable>"
+                   "<variable type=\"multiple\"><name>Favourites</name><position start=\"1\" finish=\"10\"/><values>"
+                 + codes
+                 + "</values></variable>"
+                   "<variable type=\"single\"><name>q-1</name><position start=\"11\"/><values>"
+                   "<value code=\"1\">a</value></values></variable>"
+                   "<variable type=\"single\"><name>Q 1</name><position start=\"12\"/><values>"
+                   "<value code=\"1\">a</value></values></variable>"
+                   "<variable type=\"multiple\"><name>Q9</name><position start=\"13\" finish=\"22\"/>"
+                   "<spread subfields=\"10\" width=\"1\"/><values><value code=\"1\">a</value></values></variable>"));
+    write(u"survey.asc"_s, "");
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    QStringList expected{u"R3C_N0"_s};
+    for (int code = 1; code <= 10; ++code)
+        expected << u"FAVOURI_"_s + QString::number(code);
+    for (int code = 1; code <= 10; ++code)
+        expected << u"FAVOUR2_"_s + QString::number(code);
+    expected << u"Q_1"_s << u"Q_12"_s;
+    for (int k = 1; k <= 10; ++k)
+        expected << u"Q9_"_s + QString::number(k);
+    EXPECT_EQ(imported.fields, expected);
+    // An empty data file gives no case.
+    EXPECT_TRUE(imported.cases.isEmpty());
+}
+
+TEST_F(TripleSImport, FaultsBuildNothingAndSayWhy)
+{
+    const struct {
+        const char *name;
+        QByteArray definition;
+        QString message;
+    } cases[] = {
+        {"not a survey", "<?xml version=\"1.0\"?><questionnaire/>", u"This is not a valid Triple-s file"_s},
+        {"broken XML", "<sss><record><variable>", u"This is not a valid Triple-s file"_s},
+        {"check messages",
+         survey("<variable type=\"single\"><name>q1</name><position start=\"0\"/><values><value code=\"1\">a</value>"
+                "</values></variable><variable type=\"multiple\"><name>q7</name><position start=\"1\" finish=\"5\"/>"
+                "<values><value code=\"6\">a</value></values></variable>"),
+         u"Q1 has no valid starting position.\r\nQ7 size is too small to hold all values."_s},
+    };
+    for (const auto &c : cases) {
+        write(u"bad.sss"_s, c.definition);
+        const TripleSImportResult result = ImportTripleS(path(u"bad.sss"_s), ImportWorkFolder());
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_TRUE(result.error.startsWith(c.message)) << c.name << ": " << result.error.toStdString();
+        EXPECT_TRUE(workFolderEmpty()) << c.name;
+    }
+    // Too many variables for a case table: nothing, and no list of two billion fields either.
+    write(u"wide.sss"_s, survey("<variable type=\"multiple\"><name>W</name><position start=\"1\" finish=\"2000000000\"/>"
+                                "<spread subfields=\"2000000000\" width=\"1\"/><values><value code=\"1\">a</value>"
+                                "</values></variable>"));
+    const TripleSImportResult wide = ImportTripleS(path(u"wide.sss"_s), ImportWorkFolder());
+    EXPECT_FALSE(wide.ok);
+    EXPECT_TRUE(wide.error.contains(u"Too many variables - maximum 2030"_s)) << wide.error.toStdString();
+    EXPECT_TRUE(workFolderEmpty());
+
+    // Through the common tail, the messages reach the user in one box.
+    answerer().clear();
+    write(u"bad.sss"_s, cases[2].definition);
+    const ImportRunner runner = [](const ImportJob &job) {
+        const TripleSImportResult imported = ImportTripleS(job.source, job.workFolder);
+        return ImportOutcome{imported.ok, imported.stopped, imported.error, {}};
+    };
+    EXPECT_FALSE(ImportNewProject(runner, {path(u"bad.sss"_s), {}, path(u"bad.tsp"_s), false}, {}));
+    ASSERT_EQ(answerer().texts().size(), 1);
+    EXPECT_TRUE(answerer().texts().first().contains(cases[2].message));
+    EXPECT_FALSE(QFile::exists(path(u"bad.tsp"_s)));
+}
+
+TEST_F(TripleSImport, StopLeavesNothing)
+{
+    write(u"survey.sss"_s,
+          survey("<variable type=\"character\"><name>NAME</name><size>5</size><position start=\"1\" finish=\"5\"/>"
+                 "</variable>"));
+    QByteArray data;
+    for (int i = 0; i < 5000; ++i)
+        data += "abcde\n";
+    write(u"survey.asc"_s, data);
+    for (const double percent : {10.0, 60.0}) {   // while measuring, while storing
+        const StoppingProgress stopping(percent);
+        const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+        EXPECT_TRUE(result.stopped) << percent;
+        EXPECT_TRUE(workFolderEmpty()) << percent;
+    }
+}
+
+// ---- Outside readers ----
+
+// A survey in many shapes, its fixtures checked by xmllint, read by a small Triple-S reader of Python's own
+// (xml.etree and slicing) and compared with what python3-dbfread reads from our case table.
+TEST_F(TripleSImport, EveryValueAgreesWithAnOutsideReader)
+{
+    const QString xmllint = u"/usr/bin/xmllint"_s;
+    write(u"survey.sss"_s, EveryKind);
+    QByteArray data;
+    for (int i = 0; i < 60; ++i) {
+        const QString colours = QString::number(i * 7919 % 100000).rightJustified(5, u'0').replace(u'2', u'0');
+        const QString name = i % 5 ? u"Zoë "_s + QString::number(i) : QString();
+        const QString first31 = QString::number(i % 3) + u"  "_s + QString::number(1 + i % 9) + colours
+                                + QString::number(i % 21).rightJustified(2, u'0') + u"00"_s
+                                + QString::number(1 + i % 2).rightJustified(2, u'0')
+                                + QString::number(i * 1.25, 'f', 2).rightJustified(5, u' ') + QString::number(i % 2)
+                                + name.leftJustified(10, u' ');
+        data += dataLine(first31.toUtf8(), "story " + QByteArray::number(i), QByteArray::number(i * 0.125, 'f', 3))
+                + (i % 2 ? "\r\n" : "\n");
+    }
+    write(u"answers.dat"_s, data);
+    const Peer lint = runPeer(xmllint, {u"--noout"_s, path(u"survey.sss"_s)});
+    if (!lint.ran)
+        GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
+    EXPECT_EQ(lint.exitCode, 0) << lint.out.toStdString();
+
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    static const QString script = uR"(
+import sys, json
+import xml.etree.ElementTree as ET
+from dbfread import DBF
+sss, data, dbf = sys.argv[1:4]
+variables = ET.parse(sss).getroot().iter('variable')
+expected = {}
+lines = open(data, encoding='utf-8', newline='').read().replace('\r\n', '\n').split('\n')
+if lines and lines[-1] == '':
+    lines.pop()
+def num(text, kind):
+    text = text.strip()
+    try:
+        return int(text) if kind == int else float(text)
+    except ValueError:
+        return None
+for v in variables:
+    name = v.findtext('name').upper()
+    kind = v.get('type')
+    pos = v.find('position')
+    start, finish = int(pos.get('start')), int(pos.get('finish', pos.get('start')))
+    codes = [c.get('code') for c in v.iter('value')]
+    spread = v.find('spread')
+    columns = {}
+    if kind == 'single':
+        size = max(len(c) for c in codes)
+        s = max(start, finish - size + 1)
+        columns[name] = [num(l[s - 1:finish], int) for l in lines]
+    elif kind == 'multiple' and spread is not None:
+        n, w = int(spread.get('subfields')), int(spread.get('width'))
+        for k in range(n):
+            vals = [num(l[start - 1 + k * w:start - 1 + (k + 1) * w], int) for l in lines]
+            columns['%s_%d' % (name, k + 1)] = [x if x else None for x in vals]
+    elif kind == 'multiple':
+        for c in codes:
+            col = start + int(c) - 1
+            columns['%s_%s' % (name, c)] = [1 if l[col - 1:col] == '1' else 0 for l in lines]
+    elif kind == 'quantity':
+        columns[name] = [num(l[start - 1:finish], float) for l in lines]
+    elif kind == 'logical':
+        columns[name] = [l[start - 1:start] == '1' for l in lines]
+    elif kind == 'character':
+        size = int(v.findtext('size'))
+        if size <= 150:
+            columns[name] = [l[start - 1:start - 1 + size].strip() or None for l in lines]
+    expected.update(columns)
+ours = {}
+table = DBF(dbf, encoding='utf-8', char_decode_errors='strict', ignore_missing_memofile=True)
+# dbfread gives the null flags as bytes: one bit per field marked nullable (flag 2), in field order.
+nullable = [f.name for f in table.fields if f.reserved1 & 2 and f.name != '_NullFlags']
+for record in table:
+    flags = int.from_bytes(record.get('_NullFlags', b''), 'little')
+    for bit, name in enumerate(nullable):
+        if flags >> bit & 1:
+            record[name] = None
+    for field, value in record.items():
+        if field in expected:
+            ours.setdefault(field, []).append(value.rstrip() or None if isinstance(value, str) else value)
+print(json.dumps({"expected": expected, "ours": ours}))
+)"_s;
+    const Peer peer = runPeer(ExchangeTest::Python, {u"-c"_s, script, path(u"survey.sss"_s), path(u"answers.dat"_s),
+                                                      ImportWorkBase() + u".DBF"_s});
+    if (!peer.ran || peer.out.contains("No module named 'dbfread'"))
+        GTEST_SKIP() << "python3-dbfread is not installed";
+    ASSERT_EQ(peer.exitCode, 0) << peer.out.toStdString();
+    const QJsonObject both = QJsonDocument::fromJson(peer.out.trimmed().split('\n').last()).object();
+    const QJsonObject expected = both.value(u"expected"_s).toObject();
+    const QJsonObject ours = both.value(u"ours"_s).toObject();
+    ASSERT_EQ(expected.size(), 14);   // every field but the document
+    for (auto column = expected.begin(); column != expected.end(); ++column) {
+        const QJsonArray want = column.value().toArray();
+        const QJsonArray got = ours.value(column.key()).toArray();
+        ASSERT_EQ(got.size(), 60) << column.key().toStdString();
+        for (qsizetype row = 0; row < want.size(); ++row) {
+            const std::string where = column.key().toStdString() + " row " + std::to_string(row + 1);
+            if (want.at(row).isDouble())
+                EXPECT_DOUBLE_EQ(got.at(row).toDouble(), want.at(row).toDouble()) << where;
+            else
+                EXPECT_EQ(got.at(row), want.at(row)) << where;
+        }
+    }
+}
+
+} // namespace

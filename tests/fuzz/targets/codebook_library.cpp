@@ -1,0 +1,45 @@
+// Codebook libraries (".tcb"): a scrambled list of codebook lines read into a codebook. What was read
+// is written and read again to the same tree.
+
+#include "fuzz_support.h"
+
+#include "store/coding/codebook_model.h"
+#include "store/text/line_scrambler.h"
+
+#include <QDir>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzStartApplication(argc, argv, true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QDir folder(FuzzScratchFolder());
+    const QString file = folder.filePath(QStringLiteral("book.tcb"));
+    if (!FuzzWriteFile(file, FuzzBytes(data, size)))
+        return 0;
+    QStringList lines;
+    if (!LoadScrambledList(lines, file))
+        return 0;
+    CodebookModel model;
+    model.ParseCodebook(lines, false);
+    model.ParseCodebook(lines, true);
+
+    const QString again = folder.filePath(QStringLiteral("again.tcb"));
+    QStringList written;
+    if (!SaveScrambledList(model.CodebookLines(true), again) || !LoadScrambledList(written, again))
+        std::abort();
+    CodebookModel read;
+    read.ParseCodebook(written, false);
+    if (read.count() != model.count())
+        std::abort();
+    for (int i = 0; i < model.count(); ++i) {
+        if (read.item(i).text != model.item(i).text || read.level(i) != model.level(i))
+            std::abort();
+    }
+    return 0;
+}
