@@ -12,6 +12,7 @@
 #include "store/progress.h"
 #include "store/project/data_module.h"
 #include "store/project/project_session.h"
+#include "store/project/project_settings.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/settings_access.h"

@@ -187,7 +187,7 @@ QString RelativeLocation(const QString &file, const QString &base)
 
 // ---- Value labels ----
 
-LabelCodes::LabelCodes(const QStringList &lines)
+AppendLabelCodes::AppendLabelCodes(const QStringList &lines)
     : m_lines(lines)
 {
     for (const QString &line : lines) {
@@ -199,7 +199,7 @@ LabelCodes::LabelCodes(const QStringList &lines)
     }
 }
 
-QString LabelCodes::codeOf(const QString &label)
+QString AppendLabelCodes::codeOf(const QString &label)
 {
     const QString folded = label.toCaseFolded();
     if (const auto it = m_codes.constFind(folded); it != m_codes.constEnd())
@@ -465,8 +465,8 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
         pictures = std::make_unique<ImageRows>(side, mm);
     }
 
-    LabelCodes fileLabels;
-    LabelCodes locationLabels;
+    AppendLabelCodes fileLabels;
+    AppendLabelCodes locationLabels;
     QHash<int, QString> reasons;
     ProgressThrottle throttle(hooks.clock, true);
     const auto tryFile = [&](int index, int position, int total) {
@@ -487,8 +487,8 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
             values[schema.document] = imported.rtf;
         }
         // The labels are taken only once the case is in.
-        LabelCodes files = fileLabels;
-        LabelCodes locations = locationLabels;
+        AppendLabelCodes files = fileLabels;
+        AppendLabelCodes locations = locationLabels;
         values[schema.file] = files.codeOf(fileLabel(file)).toInt();
         if (schema.location >= 0)
             values[schema.location] = locations.codeOf(RelativeLocation(file, result.documentsLocation)).toInt();
@@ -554,8 +554,8 @@ DocumentImportResult AppendDocumentCases(const QStringList &files, const AppendT
     const int idField = table.fieldIndex(QString::fromUtf16(CaseIdFieldName));
     const int fileVariable = fileField < 0 ? -1 : VarIndex(targets.fileVariable);
     const int locationVariable = locationField < 0 ? -1 : VarIndex(targets.locationVariable);
-    LabelCodes fileLabels(fileVariable < 0 ? QStringList() : VariableList.at(fileVariable).ValueLabels);
-    LabelCodes locationLabels(locationVariable < 0 ? QStringList() : VariableList.at(locationVariable).ValueLabels);
+    AppendLabelCodes fileLabels(fileVariable < 0 ? QStringList() : VariableList.at(fileVariable).ValueLabels);
+    AppendLabelCodes locationLabels(locationVariable < 0 ? QStringList() : VariableList.at(locationVariable).ValueLabels);
 
     QHash<int, QString> reasons;
     ProgressThrottle throttle(hooks.clock, false);
@@ -589,8 +589,8 @@ DocumentImportResult AppendDocumentCases(const QStringList &files, const AppendT
         } else if (stored) {
             stored = table.setBlob(documentField, imported.rtf);
         }
-        LabelCodes names = fileLabels;
-        LabelCodes locations = locationLabels;
+        AppendLabelCodes names = fileLabels;
+        AppendLabelCodes locations = locationLabels;
         if (stored && fileField >= 0)
             stored = table.setValue(fileField, names.codeOf(fileLabel(file)).toInt());
         if (stored && locationField >= 0)

@@ -34,13 +34,14 @@ QString RelativeLocation(const QString &file, const QString &base);
 
 // ---- Value labels ----
 
-// The value labels of a variable whose codes name texts (file names, folders): a known text (compared
+// The value labels of a variable whose codes name texts (file names, folders), by the rule of AppendLabel
+// (store/project/variables.h) over labels the variable may have already: a known text (compared
 // without regard to case) keeps its code; a new one gets the label count + 1, or the next number not in
 // use.
-class LabelCodes
+class AppendLabelCodes
 {
 public:
-    explicit LabelCodes(const QStringList &lines = {});
+    explicit AppendLabelCodes(const QStringList &lines = {});
     QString codeOf(const QString &label);
     // "<code> = '<label>'" per label, in the order added.
     const QStringList &lines() const { return m_lines; }

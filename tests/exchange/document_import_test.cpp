@@ -69,7 +69,7 @@ TEST(DocumentLocations, BaseIsTheDeepestCommonFolderMovedUpForFilesDirectlyInIt)
 
 TEST(DocumentLabels, AKnownNameKeepsItsCodeWhateverItsCase)
 {
-    LabelCodes labels({u"1 = 'Alpha'"_s, u"3 = 'Gamma'"_s});
+    AppendLabelCodes labels({u"1 = 'Alpha'"_s, u"3 = 'Gamma'"_s});
     EXPECT_EQ(labels.codeOf(u"alpha"_s), u"1"_s);
     EXPECT_EQ(labels.codeOf(u"Beta"_s), u"4"_s);      // label count + 1 would be 3: taken
     EXPECT_EQ(labels.codeOf(u"BETA"_s), u"4"_s);

@@ -6,6 +6,7 @@
 #include "sample_window_fixture.h"
 
 #include "platform/richtext/document_formats.h"
+#include "store/project/project_settings.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
