@@ -502,7 +502,8 @@ TStataObj::~TStataObj()
 bool TStataObj::Fail(const QString &message)
 {
     m_errorText = message;
-    ShowInfo(message);
+    if (ShowReadMessages)
+        ShowInfo(message);
     return false;
 }
 

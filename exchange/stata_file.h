@@ -104,8 +104,12 @@ public:
     // unlike every other name (cut so that it keeps 32 characters).
     static QStringList MakeNamesUnique(const QStringList &names);
 
-    // What went wrong in the last OpenFile or ExportGrid, '' when nothing did.
+    // What went wrong in the last OpenFile or ExportGrid, '' when nothing did (a walk that could not read
+    // on says so here too).
     QString ErrorText() const { return m_errorText; }
+    // Whether reading failures are shown in the program's message box; an importer that reports them
+    // itself clears it.
+    bool ShowReadMessages = true;
 
     // 8 for formats 113-115, 13 for 117, 14 for 118.
     int Version = 0;

@@ -11,7 +11,7 @@ packages=(
     fonts-dejavu-core
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils bibutils
     libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui qpdf
-    python3-openpyxl python3-xlrd libxml2-utils libwmf-bin gsfonts emf2svg
+    python3-openpyxl python3-xlrd python3-xlsxwriter mdbtools-dev mdbtools libxml2-utils libwmf-bin gsfonts emf2svg
     xvfb xauth
     sqlite3 readstat pspp python3-pandas python3-pil
     clang libclang-rt-14-dev

@@ -1,18 +1,28 @@
 #include "exchange/forms/importers.h"
 
 #include "exchange/forms/atlas_dlg.h"
+#include "exchange/forms/import_access_dlg.h"
+#include "exchange/forms/import_excel_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
+#include "exchange/forms/import_xml_dlg.h"
+#include "exchange/import/access_table.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/n6_project.h"
 #include "exchange/import/ris_file.h"
+#include "exchange/import/sheet_reader.h"
+#include "exchange/import/stata_import.h"
 #include "exchange/import/transana.h"
 #include "exchange/import/transcriber_import.h"
 #include "exchange/import/triple_s.h"
+#include "exchange/import/xml_data.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -47,6 +57,61 @@ ImportOutcome runRis(const ImportJob &job)
     return {imported.ok, imported.stopped, imported.error, {}};
 }
 
+// A workbook: its sheets listed (hourglass meanwhile), the sheet and range chosen in the spreadsheet
+// dialog, then imported through the interchange file.
+ImportOutcome runSpreadsheet(const ImportJob &job)
+{
+    const std::unique_ptr<SheetReader> reader = MakeSheetReader(SheetFormatOf(job.source));
+    bool opened = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        opened = reader->open(job.source);
+    }
+    if (!opened)
+        return {false, false, reader->error(), {}};
+    TNewImportExcelDlg dialog(*reader);
+    if (!dialog.Execute(job.source))
+        return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
+    const DelimitedImportResult imported =
+        ImportSheet(*reader, dialog.chosenSheet(), dialog.chosenRange(), job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+}
+
+// An XML file of data: its level and variables chosen in the XML dialog, then imported through the
+// interchange file.
+ImportOutcome runXmlData(const ImportJob &job)
+{
+    TImportXMLDlg dialog;
+    if (!dialog.Execute(job.source)) {
+        if (!dialog.levels().ok)
+            return {false, false, dialog.levels().error, {}};
+        return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
+    }
+    const DelimitedImportResult imported =
+        ImportXmlData(job.source, dialog.levels(), dialog.chosenLevel(), dialog.chosenColumns(), job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+}
+
+ImportOutcome runStata(const ImportJob &job)
+{
+    const StataImportResult imported = ImportStataFile(job.source, job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes};
+}
+
+// An Access database: the table chosen in the Access dialog, then copied row by row.
+ImportOutcome runAccess(const ImportJob &job)
+{
+    TImportAccessDlg dialog;
+    if (!dialog.Execute(job.source)) {
+        if (!dialog.error().isEmpty())
+            return {false, false, dialog.error(), {}};
+        return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
+    }
+    const AccessImportResult imported = ImportAccessTable(dialog.chosenFile(), dialog.chosenTable(), job.workFolder);
+    return {imported.ok, imported.stopped, imported.error, imported.notes};
+}
+
 // Another program's project: the codings are made by the current coder, the colours as the program setting says.
 template <ImportOutcome (*Import)(const QString &, const QString &, const OutsideImportOptions &)>
 ImportOutcome runOutside(const ImportJob &job)
@@ -61,6 +126,10 @@ void InstallImporters()
     RegisterImporter(Importer::Delimited, runDelimited);
     RegisterImporter(Importer::TripleS, runTripleS);
     RegisterImporter(Importer::Ris, runRis);
+    RegisterImporter(Importer::Spreadsheet, runSpreadsheet);
+    RegisterImporter(Importer::XmlData, runXmlData);
+    RegisterImporter(Importer::Stata, runStata);
+    RegisterImporter(Importer::Access, runAccess);
 
     RegisterImporter(Importer::N6, runOutside<ImportN6>);
     RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);

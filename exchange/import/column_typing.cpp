@@ -151,6 +151,29 @@ bool ReadImportDate(QStringView text, QDate *date)
     return true;
 }
 
+bool ReadImportDateTime(QStringView text, QDateTime *moment)
+{
+    const QStringView value = trimmed(text);
+    if (value.size() < 16 || value.size() > 23 || (value[10] != u' ' && value[10] != u'T'))
+        return false;
+    QDate date;
+    if (value[4] != u'-' || !ReadImportDate(value.left(10), &date))
+        return false;
+    const QStringView clock = value.mid(11);
+    QTime time;
+    switch (clock.size()) {
+    case 5: time = QTime::fromString(clock.toString(), u"hh:mm"_s); break;
+    case 8: time = QTime::fromString(clock.toString(), u"hh:mm:ss"_s); break;
+    case 12: time = QTime::fromString(clock.toString(), u"hh:mm:ss.zzz"_s); break;
+    default: return false;
+    }
+    if (!time.isValid())
+        return false;
+    if (moment)
+        *moment = QDateTime(date, time);
+    return true;
+}
+
 void ColumnTyper::add(QStringView value)
 {
     if (value.isEmpty())
@@ -175,6 +198,12 @@ void ColumnTyper::add(QStringView value)
     }
     if (m_dates && !ReadImportDate(value))
         m_dates = false;
+    if (m_readDateTimes && m_dateTimes && !m_dates) {
+        if (ReadImportDateTime(value))
+            m_anyTime = true;
+        else if (!ReadImportDate(value))
+            m_dateTimes = false;
+    }
 }
 
 NewVariable ColumnTyper::decide(const QString &name, const QString &description, int textLength) const
@@ -197,6 +226,10 @@ NewVariable ColumnTyper::decide(const QString &name, const QString &description,
         variable.size = 8;
         return variable;
     }
+    if (m_values && m_readDateTimes && m_dateTimes && m_anyTime) {
+        variable.kind = NewVariableKind::DateTime;
+        return variable;
+    }
     if (m_characters >= textLength || m_bytes > MaxImportTextWidth) {
         variable.kind = NewVariableKind::LongText;
         return variable;
@@ -205,4 +238,15 @@ NewVariable ColumnTyper::decide(const QString &name, const QString &description,
     variable.width = std::max(2, m_bytes);
     variable.size = std::clamp(m_characters, 2, 50);
     return variable;
+}
+
+QString UniqueImportName(const QString &name, QSet<QString> &used, int maxLength)
+{
+    QString unique = name;
+    for (int counter = 2; used.contains(unique); ++counter) {
+        const QString digits = QString::number(counter);
+        unique = name.left(maxLength - digits.size()) + digits;
+    }
+    used.insert(unique);
+    return unique;
 }

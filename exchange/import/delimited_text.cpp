@@ -108,6 +108,13 @@ QVariant storedValue(const QString &cell, QStringView value, NewVariableKind kin
         QDate date;
         return ReadImportDate(value, &date) ? QVariant(date) : QVariant();
     }
+    case NewVariableKind::DateTime: {
+        QDateTime moment;
+        if (ReadImportDateTime(value, &moment))
+            return moment;
+        QDate date;
+        return ReadImportDate(value, &date) ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant();
+    }
     default:
         return value.size() == cell.size() && value.data() == cell.constData() ? cell : value.toString();
     }
@@ -143,6 +150,7 @@ DelimitedOptions TabInterchangeOptions()
     options.separator = u'\t';
     options.quoting = false;
     options.cellEscape = true;
+    options.dateTimes = true;
     options.textLength = ImportTextLength;
     return options;
 }
@@ -166,7 +174,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
 
     // First pass: every value of every column decides its type.
     SetProgressTask(tr("First pass"));
-    QList<ColumnTyper> typers(columnCount);
+    QList<ColumnTyper> typers(columnCount, ColumnTyper(options.dateTimes));
     QStringList cells;
     QString buffer;
     int rows = 0;

@@ -24,7 +24,8 @@
 // The interchange file (TabInterchangeFile) is how the spreadsheet and XML importers hand their tables
 // to this import: UTF-8 text, the first line the column names, then one line per case, cells separated
 // by TAB and never quoted; inside a cell "//p//" stands for a line break and "//t//" for a TAB
-// (CellEscape). TabInterchangeWriter writes it; TabInterchangeOptions() reads it.
+// (CellEscape). Dates are written yyyy-MM-dd and dates with a time yyyy-MM-dd hh:mm:ss, numbers with a
+// full stop. TabInterchangeWriter writes it; TabInterchangeOptions() reads it.
 
 struct DelimitedOptions
 {
@@ -32,6 +33,7 @@ struct DelimitedOptions
     bool quoting = true;           // cells may be quoted (a CSV reader); false: cells as they stand
     bool cellEscape = false;       // "//p//" and "//t//" stand for a line break and a TAB
     bool commentLines = false;     // a line that begins with "*" is no row
+    bool dateTimes = false;        // "yyyy-MM-dd hh:mm:ss" is a date and time (ReadImportDateTime)
     int textLength = 150;          // text this many characters wide becomes long text (ImportTextLength)
     // Called with the variables decided, before the case table is made (the combined text file gives
     // them their descriptions and value labels here).

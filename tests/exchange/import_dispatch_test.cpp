@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"xls_is_not_found_in_a_longer_extension", {u"/d/Book.xlsx.bak"_s, true, 0, {}}, Importer::None},
         DispatchCase{"ods", {u"/d/sheet.ods"_s, true, 0, {}}, Importer::Spreadsheet},
         DispatchCase{"mdb", {u"/d/x.mdb"_s, true, 0, {}}, Importer::Access},
+        DispatchCase{"accdb", {u"/d/x.ACCDB"_s, true, 0, {}}, Importer::Access},
         DispatchCase{"dta", {u"/d/x.dta"_s, true, 0, {}}, Importer::Stata},
         DispatchCase{"sss", {u"/d/x.sss"_s, true, 0, {}}, Importer::TripleS},
         DispatchCase{"stp", {u"/d/x.stp"_s, true, 0, {}}, Importer::N6},

@@ -48,6 +48,10 @@ add_seeds backup_restore "$root/tests/data/backup"
 add_seeds old_project "$here/corpus/old_project"
 add_seeds codebook_library "$here/corpus/codebook_library"
 add_seeds document_imports "$here/corpus/document_imports"
+add_seeds spreadsheet_readers "$here/corpus/spreadsheet_readers"
+add_seeds xml_data_reader "$here/corpus/xml_data_reader"
+# The Access databases written by Access live beside the checkout, never in it.
+add_seeds access_reader "$here/corpus/access_reader" "$root/../shared/data/access" "$root/../../shared/data/access"
 # Inputs that hold more than one file or a choice of reader: the fixture with what the target expects in
 # front (the reader's number, or the empty structure and value-label texts before a settings file).
 prefixed() { # <target> <name> <prefix> <file>
@@ -85,6 +89,9 @@ targets=(
     atlas_export:10000:512
     hyperresearch_study:10000:512
     picture_metadata:500:1024
+    spreadsheet_readers:1500:2048
+    xml_data_reader:3000:512
+    access_reader:200:1024
     ethnograph_files:5000:512
     transana_export:3000:512
     n6_project:5000:512

@@ -2,16 +2,21 @@
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
 #include "mainwin/forms/code_margin.h"
+#include "sample_window_fixture.h"
+#include "exchange/stata_file.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
 #include "sample_window_fixture.h"
 #include "store/coding/coding_marks.h"
 #include "store/ini_file.h"
 
+#include "support/peer_process.h"
+
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QImage>
 #include <QToolButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -154,12 +159,12 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CreateFromDocuments"_s, u"CloseBtn"_s,
-                                  u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem7"_s, u"ImportItem8"_s,
-                                  u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s, u"ImportItem12"_s,
-                                  u"ImportItem13"_s, u"ImportItem17"_s}));
+                                  u"ImportItem2"_s, u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem1"_s,
+                                  u"ImportItem6"_s, u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem10"_s,
+                                  u"ImportItem11"_s, u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem13"_s,
+                                  u"ImportItem17"_s, u"ImportItem27"_s}));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
-    EXPECT_TRUE(hidden.contains(u"ImportItem2"_s));
-    EXPECT_EQ(hidden.size(), 1 + 6);
+    EXPECT_EQ(hidden.size(), 1 + 2);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
@@ -456,4 +461,193 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     ASSERT_TRUE(DM->Table1.gotoRecord(3));
     EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// ---- Spreadsheets ----
+
+TEST_F(ImportScenario, TheRangeOfTheSecondSheetOfAWorkbookBecomesAProject)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Survey Book.xlsx"_s);
+    static const QString writer = uR"(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+wb.active.title = "Notes"
+wb.active["A1"] = "not this sheet"
+ws = wb.create_sheet("Survey")
+ws["A1"] = "Survey of 2021"
+rows = [["Name", "Age", "Town", "left out"], ["Ann", 34, "K\u00f6ln", 1], ["Bo", 41, "\u0141\u00f3d\u017a", 2],
+        ["Zo\u00eb", 29, "Bonn", 3], ["beyond", 99, "the range", 4]]
+for r, row in enumerate(rows):
+    for c, value in enumerate(row):
+        ws.cell(row=r + 2, column=c + 2, value=value)
+wb.save(sys.argv[1])
+)"_s;
+    const Peer made = runPeer(u"/usr/bin/python3"_s, {u"-c"_s, writer, source});
+    if (!made.ran || made.out.contains("No module named"))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_EQ(made.exitCode, 0) << made.out.toStdString();
+    const QString target = m_dir.filePath(u"Survey Book.tsp"_s);
+
+    // The spreadsheet dialog: the second sheet, the range B2:D5 typed, the preview looked at, Import.
+    QStringList sheets;
+    QStringList previewed;
+    WhenModal(u"NewImportExcelDlg"_s, [&sheets, &previewed](QWidget *dialog) {
+        auto *pages = dialog->findChild<QComboBox *>(u"PageList"_s);
+        for (int i = 0; i < pages->count(); ++i)
+            sheets << pages->itemText(i);
+        pages->setCurrentIndex(1);
+        QTest::mouseClick(dialog->findChild<QRadioButton *>(u"rbRange"_s), Qt::LeftButton);
+        auto *range = dialog->findChild<QLineEdit *>(u"edRange"_s);
+        ASSERT_TRUE(range->isVisible());
+        QTest::keyClicks(range, u"b2:d5"_s);
+        EXPECT_EQ(range->text(), u"B2:D5"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"PreviewBtn"_s), Qt::LeftButton);
+        auto *grid = dialog->findChild<QTableWidget *>(u"PGrid"_s);
+        ASSERT_TRUE(grid->isVisible());
+        for (int row = 0; row < grid->rowCount(); ++row)
+            previewed << (grid->item(row, 0) ? grid->item(row, 0)->text() : QString());
+        previewed << grid->horizontalHeaderItem(0)->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OkBtn"_s), Qt::LeftButton);
+    });
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem2"_s);
+    EXPECT_EQ(sheets, (QStringList{u"Notes"_s, u"Survey"_s}));
+    EXPECT_EQ(previewed, (QStringList{u"Name"_s, u"Ann"_s, u"Bo"_s, u"Zoë"_s, u"B"_s}));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Survey Book.tsp"_s));
+
+    const auto checkCases = [] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s, u"TOWN"_s}));
+        QStringList towns;
+        int ages = 0;
+        for (int record = 1; record <= 3; ++record) {
+            ASSERT_TRUE(DM->Table1.gotoRecord(record));
+            towns << DM->Table1.asString(u"TOWN"_s).trimmed();
+            ages += DM->Table1.value(DM->Table1.fieldIndex(u"AGE"_s)).toInt();
+        }
+        EXPECT_EQ(towns, (QStringList{u"Köln"_s, u"Łódź"_s, u"Bonn"_s}));
+        EXPECT_EQ(ages, 34 + 41 + 29);
+        EXPECT_EQ(FindVarInfo(u"AGE"_s)->DataType, VarDataType::Integer);
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+    checkCases();
+
+    // Saved, closed and opened again: the same cases.
+    action(u"Save1"_s)->trigger();
+    EXPECT_FALSE(ProjectModified);
+    action(u"Close1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+    answerer.answerFiles({QStringList{target}});
+    action(u"Open1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    checkCases();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// ---- XML data, Stata and Access ----
+
+TEST_F(ImportScenario, TheRecordLevelOfAnXmlFileBecomesAProject)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"people.xml"_s);
+    write(source, "<?xml version=\"1.0\"?>\n<people source=\"census\"><person id=\"1\"><name>Ann</name><age>34</age></person>"
+                  "<person id=\"2\"><name>Bo</name><age>41</age></person><person id=\"3\"><name>Zo\xC3\xAB</name></person></people>\n");
+    const QString target = m_dir.filePath(u"people.tsp"_s);
+    QStringList tree;
+    QStringList variables;
+    WhenModal(u"ImportXMLDlg"_s, [&tree, &variables](QWidget *dialog) {
+        auto *levels = dialog->findChild<QTreeWidget *>(u"XMLTree"_s);
+        auto *ok = dialog->findChild<QPushButton *>(u"Okbtn"_s);
+        EXPECT_FALSE(ok->isEnabled());
+        for (QTreeWidgetItemIterator it(levels); *it; ++it)
+            tree << (*it)->text(0);
+        const QList<QTreeWidgetItem *> people = levels->findItems(u"person [3 rows]"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(people.size(), 1);
+        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualItemRect(people.first()).center());
+        auto *list = dialog->findChild<QListWidget *>(u"VarList"_s);
+        for (int row = 0; row < list->count(); ++row)
+            variables << list->item(row)->text() + (list->item(row)->checkState() == Qt::Checked ? u"+"_s : u"-"_s);
+        EXPECT_EQ(dialog->findChild<QTableWidget *>(u"AGrid"_s)->rowCount(), 3);
+        ASSERT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem27"_s);
+    EXPECT_EQ(tree, (QStringList{u"people [1 row]"_s, u"person [3 rows]"_s}));
+    // The source attribute is the same in every row: unticked, left out.
+    EXPECT_EQ(variables, (QStringList{u"source-"_s, u"id+"_s, u"name+"_s, u"age+"_s}));
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(DM->Table1.recordCount(), 3);
+    EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"ID"_s, u"NAME"_s, u"AGE"_s}));
+    ASSERT_TRUE(DM->Table1.gotoRecord(3));
+    EXPECT_EQ(DM->Table1.asString(u"NAME"_s).trimmed(), u"Zoë"_s);
+    EXPECT_TRUE(DM->Table1.isNull(DM->Table1.fieldIndex(u"AGE"_s)));
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+}
+
+TEST_F(ImportScenario, AStataFileBecomesAProjectWithItsLabels)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"panel.dta"_s);
+    ExportTable grid{{u"wave"_s, u"group"_s, u"income"_s}};
+    for (int i = 0; i < 12; ++i)
+        grid.append({QString::number(1 + i % 3), i % 2 ? u"rural"_s : u"urban"_s, QString::number(1000 + i * 12.5)});
+    TStataObj writer;
+    ASSERT_TRUE(writer.ExportGrid(grid, source, 150, 14));
+    answerer.clear();
+    const QString target = m_dir.filePath(u"panel.tsp"_s);
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem6"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(DM->Table1.recordCount(), 12);
+    EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"WAVE"_s, u"GROUP"_s, u"INCOME"_s}));
+    EXPECT_EQ(FindVarInfo(u"GROUP"_s)->ValueLabels.size(), 2);
+    EXPECT_EQ(FindVarInfo(u"INCOME"_s)->DataType, VarDataType::Float);
+}
+
+TEST_F(ImportScenario, AnAccessTableBecomesAProject)
+{
+    const QString samples = QStringLiteral(TESSERA_ACCESS_SAMPLES);
+    if (!QFileInfo(samples).isDir())
+        GTEST_SKIP() << "the Access databases of shared/data/access are not there";
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    // A copy beside the target, so that nothing is written near the shared databases.
+    const QString source = m_dir.filePath(u"dates.mdb"_s);
+    ASSERT_TRUE(QFile::copy(QDir(samples).filePath(u"DateTestDatabase.mdb"_s), source));
+    const QString target = m_dir.filePath(u"dates.tsp"_s);
+    int previewRows = 0;
+    WhenModal(u"ImportAccessDlg"_s, [&previewRows](QWidget *dialog) {
+        auto *tables = dialog->findChild<QComboBox *>(u"TableNames"_s);
+        auto *create = dialog->findChild<QPushButton *>(u"CreateBtn"_s);
+        EXPECT_FALSE(create->isEnabled());
+        ASSERT_EQ(tables->count(), 1);
+        tables->setFocus();
+        QTest::keyClick(tables, Qt::Key_Down);
+        EXPECT_EQ(tables->currentText(), u"DateTest"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        auto *preview = dialog->findChild<QTableWidget *>(u"PreviewGrid"_s);
+        EXPECT_TRUE(preview->isVisible());
+        previewRows = preview->rowCount();
+        ASSERT_TRUE(create->isEnabled());
+        QTest::mouseClick(create, Qt::LeftButton);
+    });
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem1"_s);
+    EXPECT_EQ(previewRows, 6);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(DM->Table1.recordCount(), 6);
+    ASSERT_TRUE(DM->Table1.gotoRecord(2));
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"DATECOL"_s)).toDate(), QDate(9999, 1, 1));
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
 }
