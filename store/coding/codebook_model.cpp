@@ -391,11 +391,20 @@ QString CodebookModel::ItemLine(int index, bool library) const
 
 QStringList CodebookModel::CodebookLines(bool library) const
 {
+    // A code line lands in the category above it, so a code at the top can only be read back at the top
+    // from before the first category: codes at the top are written first, the rest in tree order.
     QStringList lines;
     const int total = count();
     lines.reserve(total);
-    for (int index = 0; index < total; ++index)
-        lines.append(ItemLine(index, library));
+    const auto topCode = [this](int index) { return level(index) == 0 && item(index).isCode(); };
+    for (int index = 0; index < total; ++index) {
+        if (topCode(index))
+            lines.append(ItemLine(index, library));
+    }
+    for (int index = 0; index < total; ++index) {
+        if (!topCode(index))
+            lines.append(ItemLine(index, library));
+    }
     return lines;
 }
 

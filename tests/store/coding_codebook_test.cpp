@@ -137,6 +137,25 @@ TEST(CodebookModel, LinesReadBackToTheSameTree)
     EXPECT_EQ(again.CodebookLines(), lines);
 }
 
+TEST(CodebookModel, CodesAtTheTopStayAtTheTopThroughTheirLines)
+{
+    // A code moved or imported to the top after a category must not read back inside that category.
+    CodebookModel model;
+    model.ParseCodebook({Code(1, u"first"_s), Category(0, u"Cat"_s), Code(1, u"in"_s)}, false);
+    CodebookItem top;
+    top.text = u"last"_s;
+    top.state = 2;
+    model.addItem(-1, top);
+    ASSERT_EQ(Outline(model), (QStringList{u"first 2"_s, u"Cat 0"_s, u"  in 2"_s, u"last 2"_s}));
+
+    for (const bool library : {false, true}) {
+        CodebookModel again;
+        again.ParseCodebook(model.CodebookLines(library), false);
+        EXPECT_EQ(Outline(again), (QStringList{u"first 2"_s, u"last 2"_s, u"Cat 0"_s, u"  in 2"_s})) << library;
+        EXPECT_EQ(again.CodebookLines(library), model.CodebookLines(library));
+    }
+}
+
 TEST(CodebookModel, SortingCodesOnlyKeepsCategoriesAfterTheCodes)
 {
     CodebookModel model;
