@@ -134,6 +134,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     ScratchFolder = folder().filePath(u"scratch/"_s);
     CoderName = u"Bench"_s;
+    // The first conversion of the process loads the fonts; neither side should pay for it.
+    {
+        QTextDocument warm;
+        (void)ConvertDocument(&warm, makeFiles(1).constFirst(), {});
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -71,10 +71,10 @@ protected:
     {
         m_window->activateWindow();
         QApplication::setActiveWindow(m_window.get());
-        EXPECT_TRUE(m_window->Save1->isEnabled());
+        EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
         QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
         settle();
-        EXPECT_FALSE(m_window->Save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
+        EXPECT_FALSE(action(u"Save1"_s)->isEnabled()) << answerer.texts().join(u'|').toStdString();
         action(u"Close1"_s)->trigger();
         ASSERT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000)) << answerer.texts().join(u'|').toStdString();
         answerer.answerFiles({QStringList{package}});
