@@ -31,6 +31,7 @@ public:
         (void)DM->Table1.close();
         (void)DM->Table1.open(DataFile);
     }
+    void UpdateView() override {}
     QString CaseDescriptionTemplate() const override { return u"Case #{CASENUM}"_s; }
     QString CaseGrouping() const override { return QString(); }
     void StoreCaseDescriptor(const QString &, const QString &) override {}

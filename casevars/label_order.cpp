@@ -1,5 +1,6 @@
 #include "casevars/label_order.h"
 
+#include "casevars/restructure_road.h"
 #include "casevars/variable_grid.h"
 #include "casevars/variables_window.h"
 #include "platform/rtl/rtl.h"
@@ -7,13 +8,11 @@
 #include "store/message_boxes.h"
 #include "store/progress.h"
 #include "store/project/data_module.h"
-#include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -194,8 +193,7 @@ LabelOrderOutcome ApplyLabelOrder(VariablesWindow &window, int sourceIndex, cons
     const int keptRecord = table.recordNumber();
     const int records = table.physicalRecordCount();
     DM->Table1DisableControls();
-    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
-    const QScopedValueRollback<bool> opening(ProjectOpening, true);
+    const CaseRewriteScope rewriting(window);
 
     // The mode: codes kept as a set when any case holds a value that is no live code.
     QList<QVariant> values;

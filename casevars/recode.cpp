@@ -73,6 +73,43 @@ QString caseText(const DbfTable &table, int field, int index, bool nominal)
     return Trim(table.asString(field));
 }
 
+// The values declared missing for the variable (its own three), trimmed, the empty ones left out.
+QStringList declaredMissing(int index)
+{
+    QStringList missing;
+    if (index < 0 || index >= VariableList.size())
+        return missing;
+    const VariableInfo &info = VariableList.at(index);
+    for (const QString &value : {info.Missing1, info.Missing2, info.Missing3}) {
+        if (!Trim(value).isEmpty())
+            missing << Trim(value);
+    }
+    return missing;
+}
+
+// A value as the recoding lists it (a nominal variable's label, else its text) is one of the declared
+// missing values: numbers compare as numbers, texts without regard to case.
+bool isDeclaredMissing(const QString &item, const QStringList &missing, int index, bool nominal, bool numeric)
+{
+    if (missing.isEmpty() || item == MissingItem())
+        return false;
+    QString value = item;
+    if (nominal) {
+        bool isLabel = false;
+        value = CodeOfLabel(index, item, &isLabel);
+        if (!isLabel)
+            return false;
+    }
+    double number = 0;
+    const bool isNumber = (nominal || numeric) && readsAsNumber(value, &number);
+    for (const QString &declared : missing) {
+        double declaredNumber = 0;
+        if (isNumber ? readsAsNumber(declared, &declaredNumber) && declaredNumber == number : key(declared) == key(value))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString MissingItem()
@@ -220,6 +257,16 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
         && !AskYesNo(tr("Do you want to overwrite ") + table.field(existing).name))
         return TransformOutcome::Declined;
 
+    // Declared missing values that no rule recodes stay missing: a coded target declares their new codes
+    // missing, a plain new variable the values themselves. A rule that recodes one is the user's choice.
+    const QStringList missing = declaredMissing(sourceIndex);
+    const auto recodedByRule = [&](const QString &declared) {
+        return std::any_of(request.rules.cbegin(), request.rules.cend(), [&](const RecodeRule &rule) {
+            return isDeclaredMissing(rule.oldValue, {declared}, sourceIndex, nominal, numeric);
+        });
+    };
+    QStringList targetMissing;
+
     // The maps.
     QStringList codeList;
     QHash<QString, int> codes;          // coded: case text -> code (0: missing)
@@ -233,8 +280,12 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
             if (!codeList.contains(value))
                 codeList << value;
         }
-        for (int i = 0; i < codeList.size(); ++i)
+        for (int i = 0; i < codeList.size(); ++i) {
             codes.insert(key(codeList.at(i)), i + 1);
+            if (targetMissing.size() < 3 && request.remaining.contains(codeList.at(i))
+                && isDeclaredMissing(codeList.at(i), missing, sourceIndex, nominal, numeric))
+                targetMissing << QString::number(i + 1);
+        }
         for (const RecodeRule &rule : request.rules) {
             const QString old = rule.oldValue == MissingItem() ? QString() : key(rule.oldValue);
             codes.insert(old, rule.newValue == MissingItem() ? 0 : int(codeList.indexOf(rule.newValue)) + 1);
@@ -243,6 +294,10 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
         for (const RecodeRule &rule : request.rules) {
             const QString old = rule.oldValue == MissingItem() ? QString() : key(rule.oldValue);
             plain.insert(old, rule.newValue == MissingItem() ? QString() : rule.newValue);
+        }
+        for (const QString &declared : missing) {
+            if (!recodedByRule(declared))
+                targetMissing << declared;
         }
     }
 
@@ -320,6 +375,13 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
                 info.ValueLabels << QString::number(i + 1) + u" = '"_s + codeList.at(i) + u'\'';
         } else if (!request.overwrite && numeric) {
             info.Decimals = std::uint8_t(decimals);
+        }
+        // The old codes of a variable recoded in place mean nothing any more: its missing values are the
+        // new codes too. A plain recoding in place keeps the values and their declaration.
+        if (coded || !request.overwrite) {
+            info.Missing1 = targetMissing.value(0);
+            info.Missing2 = targetMissing.value(1);
+            info.Missing3 = targetMissing.value(2);
         }
     }, error);
 }

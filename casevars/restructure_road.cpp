@@ -5,6 +5,7 @@
 #include "store/message_boxes.h"
 #include "store/progress.h"
 #include "store/project/data_module.h"
+#include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 
@@ -167,4 +168,21 @@ void RestructureRoad::comeBack(bool reopen)
             m_window.MoveToRecord(m_recordNumber);
         m_window.ReadRecord(true, 0, false);
     }
+}
+
+CaseRewriteScope::CaseRewriteScope(VariablesWindow &window)
+    : m_window(window)
+    , m_fast(FastBrowsingMode)
+    , m_opening(ProjectOpening)
+{
+    FastBrowsingMode = true;
+    ProjectOpening = true;
+}
+
+CaseRewriteScope::~CaseRewriteScope()
+{
+    FastBrowsingMode = m_fast;
+    ProjectOpening = m_opening;
+    if (!m_opening)
+        m_window.UpdateView();
 }

@@ -65,3 +65,22 @@ private:
     bool m_failed = false;
     QString m_error;
 };
+
+// Held while a command rewrites the cases of the open table: FastBrowsingMode and the opening flag are
+// set, so that moving through the table refreshes nothing and the code-mark margin is not rebuilt. A
+// reopen of the table meanwhile lays the main window out as for a project being opened (the Cases,
+// Variables and Codes menus hidden, Save As and Notes disabled): whatever way the scope is left, both
+// flags fall back and, once nothing holds the opening flag any more, the window is laid out again.
+class CaseRewriteScope
+{
+public:
+    explicit CaseRewriteScope(VariablesWindow &window);
+    ~CaseRewriteScope();
+    CaseRewriteScope(const CaseRewriteScope &) = delete;
+    CaseRewriteScope &operator=(const CaseRewriteScope &) = delete;
+
+private:
+    VariablesWindow &m_window;
+    bool m_fast;
+    bool m_opening;
+};

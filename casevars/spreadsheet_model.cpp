@@ -111,8 +111,11 @@ QList<SheetColumn> SpreadsheetColumns(const TDM &dm)
 QString SheetCellText(const TDM &dm, const SheetColumn &column)
 {
     const QString text = dm.Table1.asString(column.field);
-    if (column.kind == SheetColumnKind::Labels || column.kind == SheetColumnKind::Integer)
-        return FormatVarValue(column.varIndex, text);
+    // Numbers show as the VARIABLES pane shows them: a label, else the number with the variable's
+    // decimals, and a missing value empty, whole or not.
+    if (column.kind == SheetColumnKind::Labels || column.kind == SheetColumnKind::Integer
+        || column.kind == SheetColumnKind::Float)
+        return FormatFieldValue(column.name, text);
     return text;
 }
 

@@ -211,6 +211,37 @@ GridValue GridTextToValue(const TableField &field, int index, const QString &tex
     return result;
 }
 
+QString GridRefusalText(const TableField &field, const QString &name, int index, const QString &text)
+{
+    const VarDataType type = VarDataTypeOf(field);
+    const bool labels = index >= 0 && HasValueLabels(index);
+    QString limit;
+    if (isIntegerType(type)) {
+        const bool small = type == VarDataType::SmallInt;
+        limit = tr("%1 holds whole numbers from %2 to %3")
+                    .arg(name)
+                    .arg(small ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min())
+                    .arg(small ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max());
+        if (labels)
+            limit += tr(" or one of its labels");
+    } else if (isFloatType(type)) {
+        limit = tr("%1 holds numbers, with \".\" or \",\" before the decimals").arg(name);
+        if (labels)
+            limit += tr(" or one of its labels");
+    } else if (type == VarDataType::Date) {
+        limit = tr("%1 holds dates written %2").arg(name, TableDateFormat());
+    } else if (type == VarDataType::DateTime) {
+        limit = tr("%1 holds dates and times written %2 hh:mm:ss").arg(name, TableDateFormat());
+    } else {
+        const qsizetype bytes = CodeOfLabel(index, text).toUtf8().size();
+        limit = tr("%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3")
+                    .arg(name)
+                    .arg(field.width)
+                    .arg(bytes);
+    }
+    return tr("invalid value") + u": "_s + limit;
+}
+
 PasteCheck CheckGridPaste(VarDataType type, bool hasLabels, const QString &text)
 {
     if (type == VarDataType::String)

@@ -56,6 +56,11 @@ struct GridValue
 // for a text the field cannot take ("invalid value").
 GridValue GridTextToValue(const TableField &field, int index, const QString &text);
 
+// The message for text the field refused: "invalid value" followed by what the variable holds, so that the
+// user sees the limit (a text variable its width in bytes and the bytes the text takes, a number the range,
+// a date the pattern to write it in).
+QString GridRefusalText(const TableField &field, const QString &name, int index, const QString &text);
+
 enum class PasteCheck { Ignore, Accept, NotANumber };
 // What a paste of text into a row of that type does: strings take any text; integers without labels and
 // floats take numbers only ("Not a valid number" otherwise); other types and labelled integers ignore it.

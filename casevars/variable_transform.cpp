@@ -10,7 +10,6 @@
 #include "store/message_boxes.h"
 #include "store/progress.h"
 #include "store/project/data_module.h"
-#include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 
@@ -19,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QScopedValueRollback>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -234,8 +232,7 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
     if (!DM || !DM->Table1.isOpen())
         return fail(tr("The case table is not open."));
     DbfTable &table = DM->Table1;
-    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
-    const QScopedValueRollback<bool> opening(ProjectOpening, true);
+    const CaseRewriteScope rewriting(window);
     QString addList = target.name + u',' + target.definition;
     if (target.position > 0)
         addList += u",("_s + QString::number(target.position) + u')';
@@ -432,8 +429,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     if (existing >= 0 && !AskYesNo(tr("Do you want to overwrite ") + table.field(existing).name))
         return TransformOutcome::Declined;
 
-    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
-    const QScopedValueRollback<bool> opening(ProjectOpening, true);
+    const CaseRewriteScope rewriting(window);
     const int keptRecord = table.recordNumber();
     const int records = table.physicalRecordCount();
 

@@ -17,6 +17,8 @@ public:
     virtual void ReopenDataFile() = 0;
     // Re-opens only the case table; a later full reopen rebuilds the rest.
     virtual void FastReopenDataFile() = 0;
+    // Lays the menus, panes and commands out again for the project's present state.
+    virtual void UpdateView() = 0;
 
     // The case descriptor: its description template and its grouping "main TAB secondary".
     virtual QString CaseDescriptionTemplate() const = 0;

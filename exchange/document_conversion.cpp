@@ -7,6 +7,7 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/codepage.h"
+#include "store/file_kind.h"
 #include "store/pdf_text.h"
 
 #include <QCoreApplication>
@@ -216,13 +217,20 @@ QString DecodeTextBytes(const QByteArray &bytes)
     return DecodeWindows1252(bytes);
 }
 
-DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document)
+DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document, const TextProgress &progress)
 {
     QByteArray data;
     QString reason;
     if (!readWhole(fileName, &data, &reason))
         return fail(reason);
-    DocumentFromPlainText(document, DecodeTextBytes(data));
+    if (!BytesLookLikeText(data.left(FileKindHeadLength)))
+        return fail(tr("%1 is not a text file: it is %2.")
+                        .arg(QFileInfo(fileName).fileName(), DescribeFileKind(fileName, data.left(FileKindHeadLength))));
+    if (!DocumentFromPlainText(document, DecodeTextBytes(data), progress)) {
+        DocumentConversionResult stopped = fail(tr("The import was stopped."));
+        stopped.stopped = true;
+        return stopped;
+    }
     DocumentConversionResult result;
     result.ok = true;
     return finish(document, result);
@@ -360,7 +368,7 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
                 break;
             document->clear();
         }
-        result = route == Route::Rtf ? loadRtfFile(fileName, document) : LoadTextFile(fileName, document);
+        result = route == Route::Rtf ? loadRtfFile(fileName, document) : LoadTextFile(fileName, document, options.progress);
         break;
     case Route::Epub:
         result = ImportEpubFile(fileName, document);

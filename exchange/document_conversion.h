@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/richtext/document_formats.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,8 @@ struct ConversionOptions
     // "Import OLE": RTF and text files go through LibreOffice first; when that yields nothing they are
     // read here.
     bool useOfficeForText = false;
+    // Told how far a long plain text was read; returning false stops the import.
+    TextProgress progress;
 };
 
 struct DocumentConversionResult
@@ -28,6 +32,7 @@ struct DocumentConversionResult
     bool ok = false;        // the document holds text
     QString reason;         // why not, for the user; empty on success
     bool missingConverter = false;   // the outside program the file needs is not installed
+    bool stopped = false;            // the user stopped the import
 };
 
 // Fills document from fileName, chosen by the file's real extension (an RTF file is recognised by its
@@ -49,8 +54,10 @@ bool IsRtfDoc(const QString &fileName);
 // Decodes the bytes of a text file: a byte-order mark (UTF-8, UTF-16 little or big endian) decides;
 // without one, valid UTF-8 is UTF-8 and anything else Windows-1252.
 QString DecodeTextBytes(const QByteArray &bytes);
-// Reads a text file into document; false (document empty) when it is missing, empty or unreadable.
-DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document);
+// Reads a text file into document; false (document empty) when it is missing, empty, unreadable, no text
+// (a ZIP archive named ".txt", say what it is) or stopped through progress.
+DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *document,
+                                      const TextProgress &progress = {});
 
 // The HTML route: the declared encoding (byte-order mark, "<meta charset>", "charset=" or XML
 // "encoding="), else UTF-8 when valid, else Windows-1252. Pictures from the HTML file's own folder are

@@ -1,5 +1,6 @@
 #include "casevars/forms/spreadsheet_editor.h"
 
+#include "casevars/forms/date_cell_editor.h"
 #include "casevars/spreadsheet_host.h"
 #include "platform/table/table_dates.h"
 #include "platform/widgets/num_edit.h"
@@ -14,8 +15,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,17 +77,9 @@ public:
             edit->IntegerOnly = column.kind == SheetColumnKind::Integer;
             return edit;
         }
-        case SheetColumnKind::Date: {
-            auto *edit = new QDateEdit(parent);
-            edit->setDisplayFormat(TableDateFormat());
-            edit->setCalendarPopup(true);
-            return edit;
-        }
-        case SheetColumnKind::DateTime: {
-            auto *edit = new QDateTimeEdit(parent);
-            edit->setCalendarPopup(true);
-            return edit;
-        }
+        case SheetColumnKind::Date:
+        case SheetColumnKind::DateTime:
+            return new DateCellEditor(column.kind == SheetColumnKind::DateTime, parent);
         case SheetColumnKind::String: {
             auto *edit = qobject_cast<QLineEdit *>(QStyledItemDelegate::createEditor(parent, option, index));
             if (edit && column.width > 0)
@@ -108,15 +99,15 @@ public:
             bool ok = false;
             NumTextToFloat(text, &ok);
             number->setText(ok ? NormalizeDecimalSeparators(text, LocaleDecimalSeparator()) : QString());
-        } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
-            const QDate value = ParseTableDate(text);
-            date->setDate(value.isValid() ? value : QDate::currentDate());
-            date->setProperty(kStartText, FormatTableDate(date->date()));
-        } else if (auto *stamp = qobject_cast<QDateTimeEdit *>(editor)) {
-            const QDateTime value = ParseTableDateTime(text);
-            stamp->setDisplayFormat(TableDateFormat() + u" hh:mm:ss"_s);
-            stamp->setDateTime(value.isValid() ? value : QDateTime::currentDateTime());
-            stamp->setProperty(kStartText, FormatTableDateTime(stamp->dateTime()));
+        } else if (auto *date = qobject_cast<DateCellEditor *>(editor)) {
+            if (date->withTime()) {
+                const QDateTime value = ParseTableDateTime(text);
+                date->setDateTime(value.isValid() ? value : QDateTime::currentDateTime());
+            } else {
+                const QDate value = ParseTableDate(text);
+                date->setDate(value.isValid() ? value : QDate::currentDate());
+            }
+            date->setProperty(kStartText, cellTextOf(date));
         } else {
             QStyledItemDelegate::setEditorData(editor, index);
         }
@@ -139,14 +130,10 @@ public:
                 model->setData(index, text);
         } else if (auto *number = qobject_cast<TNumEdit *>(editor)) {
             model->setData(index, number->text());
-        } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
+        } else if (auto *date = qobject_cast<DateCellEditor *>(editor)) {
             // A picker left at the date it opened on changes nothing (an empty cell opens on today).
-            const QString text = FormatTableDate(date->date());
+            const QString text = cellTextOf(date);
             if (text != date->property(kStartText).toString())
-                model->setData(index, text);
-        } else if (auto *stamp = qobject_cast<QDateTimeEdit *>(editor)) {
-            const QString text = FormatTableDateTime(stamp->dateTime());
-            if (text != stamp->property(kStartText).toString())
                 model->setData(index, text);
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
@@ -154,6 +141,11 @@ public:
     }
 
 private:
+    static QString cellTextOf(const DateCellEditor *editor)
+    {
+        return editor->withTime() ? FormatTableDateTime(editor->dateTime()) : FormatTableDate(editor->date());
+    }
+
     TSpreadsheetEditor *m_form;
     SpreadsheetModel *m_model;
 };

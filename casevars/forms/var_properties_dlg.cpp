@@ -175,6 +175,10 @@ TVarPropertiesDlg::TVarPropertiesDlg(VariablesWindow &window, QWidget *parent)
     missing->setRowStretch(3, 1);
     missing->setColumnStretch(1, 1);
     Pages->addTab(MissingPage, tr("Missing values"));
+    connect(Pages, &QTabWidget::currentChanged, this, [this] {
+        if (Pages->currentWidget() == MissingPage)
+            MissingPageShown();
+    });
 
     PriorBtn = makeButton(u"PriorBtn"_s, u"<"_s, this);
     Nextbtn = makeButton(u"Nextbtn"_s, u">"_s, this);
@@ -315,23 +319,7 @@ void TVarPropertiesDlg::LoadLabels(const QString &name)
         setWindowTitle(tr("Variable Properties Editor - ") + name);
 
         // A variable that uses another's labels shows and stores its own missing values.
-        const QString stored[3] = {info.Missing1, info.Missing2, info.Missing3};
-        const bool lists = m_typeText == tr("Nominal/Ordinal");
-        int width = 30;
-        const QFontMetrics metrics(MissingList[0]->font());
-        for (int i = 0; i < LabelList->count(); ++i)
-            width = std::max(width, metrics.horizontalAdvance(LabelList->item(i)->text()));
-        for (int i = 0; i < 3; ++i) {
-            Missing[i]->setText(stored[i]);
-            Missing[i]->setVisible(!lists);
-            MissingList[i]->setVisible(lists);
-            MissingList[i]->clear();
-            MissingList[i]->addItem(QString());
-            for (int row = 0; row < LabelList->count(); ++row)
-                MissingList[i]->addItem(LabelList->item(row)->text());
-            MissingList[i]->setFixedWidth(width + 30);
-            SelectMissingLabel(MissingList[i], name, stored[i]);
-        }
+        fillMissingValues({info.Missing1, info.Missing2, info.Missing3});
         UpdateButtons();
     } catch (const std::exception &) {
         // A variable that cannot be shown leaves the editor as it is.
@@ -359,15 +347,7 @@ void TVarPropertiesDlg::SaveModifications()
         m_propertiesChanged = false;
     }
     if (m_labelsChanged) {
-        const int link = LinkTo->currentIndex() <= 0 ? -1 : VarIndex(LinkTo->currentText());
-        QStringList listed;
-        for (int i = 0; i < LabelList->count(); ++i)
-            listed << LabelList->item(i)->text();
-        StoreLabelList(m_index, link, listed);
-        if (DescriptorShowsLabelsOf(m_name, m_window.CaseGrouping(), m_window.CaseDescriptionTemplate()))
-            CaseListReload = true;
-        showStoreError(SaveVarStructure(&error), error);
-        showStoreError(SaveValueLabels(&error), error);
+        storeLabels();
         changed = true;
     }
     if (m_missingChanged) {
@@ -383,6 +363,53 @@ void TVarPropertiesDlg::SaveModifications()
     m_missingChanged = false;
     if (changed)
         ProjectModified = true;
+}
+
+void TVarPropertiesDlg::storeLabels()
+{
+    QString error;
+    const int link = LinkTo->currentIndex() <= 0 ? -1 : VarIndex(LinkTo->currentText());
+    QStringList listed;
+    for (int i = 0; i < LabelList->count(); ++i)
+        listed << LabelList->item(i)->text();
+    StoreLabelList(m_index, link, listed);
+    if (DescriptorShowsLabelsOf(m_name, m_window.CaseGrouping(), m_window.CaseDescriptionTemplate()))
+        CaseListReload = true;
+    showStoreError(SaveVarStructure(&error), error);
+    showStoreError(SaveValueLabels(&error), error);
+    m_labelsChanged = false;
+    ProjectModified = true;
+}
+
+void TVarPropertiesDlg::fillMissingValues(const std::array<QString, 3> &values)
+{
+    const bool lists = m_typeText == tr("Nominal/Ordinal");
+    int width = 30;
+    const QFontMetrics metrics(MissingList[0]->font());
+    for (int i = 0; i < LabelList->count(); ++i)
+        width = std::max(width, metrics.horizontalAdvance(LabelList->item(i)->text()));
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker block(MissingList[i]);
+        Missing[i]->setText(values[i]);
+        Missing[i]->setVisible(!lists);
+        MissingList[i]->setVisible(lists);
+        MissingList[i]->clear();
+        MissingList[i]->addItem(QString());
+        for (int row = 0; row < LabelList->count(); ++row)
+            MissingList[i]->addItem(LabelList->item(row)->text());
+        MissingList[i]->setFixedWidth(width + 30);
+        SelectMissingLabel(MissingList[i], m_name, values[i]);
+    }
+}
+
+void TVarPropertiesDlg::MissingPageShown()
+{
+    // Labels added, edited or removed on the Values page are offered at once: stored first, so that a new
+    // label has its code, the missing values typed or chosen so far kept.
+    if (m_loading || m_index < 0 || !m_labelsChanged)
+        return;
+    storeLabels();
+    fillMissingValues({Missing[0]->text(), Missing[1]->text(), Missing[2]->text()});
 }
 
 void TVarPropertiesDlg::UpdateButtons()

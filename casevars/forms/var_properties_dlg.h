@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -51,6 +52,8 @@ public:
     void ChangeToRTFClick();
     void MissingListChange(int list);
     void FixMissing();
+    // The Missing values page came into view: the label lists follow the Values page's changes.
+    void MissingPageShown();
 
     QString CurrentName() const { return m_name; }
     int CurrentIndex() const { return m_index; }
@@ -97,6 +100,10 @@ protected:
 
 private:
     void setPageVisible(QWidget *page, bool visible);
+    // Stores the Values page's labels and link into the variables and their files.
+    void storeLabels();
+    // Shows the three missing values, in their edits and, for a nominal variable, in the label lists.
+    void fillMissingValues(const std::array<QString, 3> &values);
     MissingKind missingKind() const;
     void selectMissingLabels();
 

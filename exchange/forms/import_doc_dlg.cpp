@@ -4,6 +4,7 @@
 #include "exchange/forms/import_dialogs.h"
 #include "exchange/forms/select_var_dialog.h"
 #include "exchange/import_scan.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
 #include "store/forms/control_sizing.h"
 #include "store/main_window_services.h"
@@ -41,6 +42,7 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -532,7 +534,7 @@ void TImportDocDlg::AppendBtnClick()
     RefreshButtons();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ConversionOptions conversion;
-    conversion.useOfficeForText = UseWordForText;
+    conversion.useOfficeForText = UseWordForText || CurrentProgramSettings().importOle;
     DocumentImportResult result;
     {
         // The views bound to the case table stay still while the cases go in, and come back on every way out.
@@ -580,17 +582,42 @@ bool TImportDocDlg::ConvertDocFile(QTextEdit *editor, const QString &fileName, b
 {
     if (!editor)
         return false;
-    editor->setUpdatesEnabled(false);
     ConversionOptions options;
     options.removeFormatting = removeFormatting;
     options.removePictures = removePictures;
-    options.useOfficeForText = UseWordForText;
-    const DocumentConversionResult result = ConvertDocument(editor->document(), fileName, options);
-    editor->setUpdatesEnabled(true);
+    // "Read RTF and text documents through LibreOffice" of the program settings.
+    options.useOfficeForText = UseWordForText || CurrentProgramSettings().importOle;
+    // A text longer than one piece shows its progress, with Stop; the windows repaint meanwhile.
+    const QString message = tr("Importing %1").arg(QFileInfo(fileName).fileName());
+    bool reported = false;
+    CancelRequested = false;
+    options.progress = [&](qsizetype done, qsizetype total) {
+        if (reported || done < total) {
+            reported = true;
+            ShowProgress(message, true, total > 0 ? 100.0 * double(done) / double(total) : 0.0);
+        }
+        return !CancelRequested;
+    };
+    DocumentConversionResult result;
+    const auto convert = [&](QTextDocument *document) {
+        result = ConvertDocument(document, fileName, options);
+        return result.ok;
+    };
+    // Built off screen, without a layout, then shown: a long text is laid out only as it comes into view.
+    if (auto *rich = qobject_cast<TnrDBWPRichText *>(editor)) {
+        (void)rich->BuildDocument(convert);
+    } else {
+        editor->setUpdatesEnabled(false);
+        (void)convert(editor->document());
+        editor->setUpdatesEnabled(true);
+    }
+    ShowProgress(QString(), false, 0);
+    CancelRequested = false;
     // A converter that is not installed is named; other failures are the caller's to report.
     if (result.missingConverter)
         ShowInfo(result.reason);
     LastConversionError = result.reason;
+    LastConversionStopped = result.stopped;
     return result.ok;
 }
 

@@ -46,14 +46,17 @@ public:
     // Adds every file of FileList2 as a new case of the open project; sets the result: 1 after cases
     // were added, 0 otherwise. May run without the dialog being shown.
     void AppendBtnClick();
-    // Empties editor and loads the document file into it, converted by its extension; with both flags
-    // false the formatting and pictures are kept. True when text resulted; the editor is left empty
-    // when the file could not be read whole.
+    // Loads the document file into editor, converted by its extension; with both flags false the
+    // formatting and pictures are kept. True when text resulted. The program's editor gets a document read
+    // off screen (a long text then costs time linear in its length) and keeps its own when the file could
+    // not be read whole; another editor is left empty then. A long plain text shows progress with Stop.
     bool ConvertDocFile(QTextEdit *editor, const QString &fileName, bool removeFormatting, bool removePictures);
     // Lets go of a word processor that conversions started; nothing when none runs.
     void DisconnectWordApp();
     // Why the last ConvertDocFile brought no text; empty after a success.
     QString LastConversionError;
+    // The user stopped the last ConvertDocFile: nothing more needs saying.
+    bool LastConversionStopped = false;
 
     // What Create needs of the window that opened it: closing the open project (false when the user
     // kept it) and opening the new package.

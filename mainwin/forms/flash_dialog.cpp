@@ -42,6 +42,13 @@ TFlashDlg::TFlashDlg(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TFlashDlg::Timer1Timer);
 }
 
+TFlashDlg::~TFlashDlg()
+{
+    // The notice goes with the window that made it; the next one makes its own.
+    if (FlashDlg == this)
+        FlashDlg = nullptr;
+}
+
 void TFlashDlg::Execute(const QString &text, int milliseconds)
 {
     Timer1->start(std::max(milliseconds, 0));

@@ -12,6 +12,7 @@ class TFlashDlg : public QDialog
     Q_OBJECT
 public:
     explicit TFlashDlg(QWidget *parent = nullptr);
+    ~TFlashDlg() override;
 
     // Shows text for milliseconds; a second call restarts the time and shows its own text.
     void Execute(const QString &text, int milliseconds);

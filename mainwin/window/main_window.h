@@ -660,6 +660,8 @@ public:
     // Files dropped at a global point of the window.
     void WMDropFiles(const QStringList &files, const QPoint &globalPoint);
     void ImportDocumentClick();
+    // Reads a document file into the document view; false (told why) when it gave no text.
+    bool importIntoDocumentView(const QString &file);
     void Appenddocuments1Click();
     void ExportDocumentsClick();
     // The shown document may be changed: the coder may modify documents and the variable is not read-only.
@@ -752,6 +754,7 @@ public:
     // The variable of the grid's current row; '' when none.
     QString CurrentRowVariable() const;
     // VariablesWindow
+    void UpdateView() override { ResetView(); }
     QString CaseDescriptionTemplate() const override { return Descriptor.Description; }
     QString CaseGrouping() const override { return Descriptor.Group; }
     void StoreCaseDescriptor(const QString &description, const QString &group) override;
@@ -795,8 +798,6 @@ private:
     // Shows the current case's values in the grid's value column, nothing else.
     void refreshGridValues();
     QString m_gridCellText;               // the cell's text when its label list opened
-    int m_reeditRow = -1;                 // a refused edit opens again on its text
-    QString m_reeditText;
     // ---- end of variables grid and variable commands ----
 
 public:

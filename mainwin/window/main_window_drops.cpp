@@ -161,11 +161,11 @@ bool TMain::DocumentEditable() const
 namespace {
 
 // Puts the converted document of source into the main editor as an edit of the shown case.
-void takeConvertedDocument(TnrDBWPRichText *target, const TnrDBWPRichText *source)
+// A document file read into the document view: the view's document is now the file's, to be stored.
+void markImported(TnrDBWPRichText *view)
 {
-    (void)target->LoadData(SaveDocument(source->document(), DocumentFormat::Rtf));
     ++ModificationCounter;
-    target->document()->setModified(true);
+    view->document()->setModified(true);
 }
 
 } // namespace
@@ -224,15 +224,9 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
             break;
         }
         const QString file = files.constFirst();
-        const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
-        ImportDocDlg->DisconnectWordApp();
-        // A file that gave no text leaves the shown document as it is.
-        if (!converted) {
-            ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));
+        // Read off screen into the document view; a file that gave no text leaves the shown document as it is.
+        if (!importIntoDocumentView(file))
             return;
-        }
-        takeConvertedDocument(TheMemo, TempMemox);
-        TempMemox->clear();
         SaveModifications();
         return;
     }
@@ -253,16 +247,27 @@ void TMain::ImportDocumentClick()
     CreateImportDialogs();
     if (!ImportDocDlg->OpenDocDlg.Execute())
         return;
-    const QString file = ImportDocDlg->OpenDocDlg.FileName;
-    const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
+    if (!importIntoDocumentView(ImportDocDlg->OpenDocDlg.FileName))
+        return;
+    SaveModifications();
+}
+
+bool TMain::importIntoDocumentView(const QString &file)
+{
+    const bool converted = ImportDocDlg->ConvertDocFile(TheMemo, file, false, false);
     ImportDocDlg->DisconnectWordApp();
     if (!converted) {
-        ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));
-        return;
+        // A stop needs no message; a refusal says why when the conversion knows.
+        if (!ImportDocDlg->LastConversionStopped) {
+            QString message = tr("%1 cannot be imported!").arg(QFileInfo(file).fileName());
+            if (!ImportDocDlg->LastConversionError.isEmpty())
+                message += u"\n"_s + ImportDocDlg->LastConversionError;
+            ShowInfo(message);
+        }
+        return false;
     }
-    takeConvertedDocument(TheMemo, TempMemox);
-    TempMemox->clear();
-    SaveModifications();
+    markImported(TheMemo);
+    return true;
 }
 
 void TMain::Appenddocuments1Click()

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -145,19 +146,32 @@ bool TMain::CreateBackup(const QString &projectFile, const QString &zipName, int
         return false;
     }
     const QScopedValueRollback<bool> saving(SaveInProgress, true);
+    // The progress bar spans the status bar in place of its panels: a fixed width of the whole status bar
+    // beside them would widen the window.
+    QList<QLabel *> panels;
+    for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
+        if (panel && panel->isVisible()) {
+            panels << panel;
+            panel->hide();
+        }
+    }
     if (ProgressBar1) {
-        ProgressBar1->setFixedWidth(std::max(StatusBar ? StatusBar->width() : 200, 200));
+        ProgressBar1->setMinimumWidth(200);
+        ProgressBar1->setMaximumWidth(QWIDGETSIZE_MAX);
+        ProgressBar1->setSizePolicy(QSizePolicy::Expanding, ProgressBar1->sizePolicy().verticalPolicy());
         ProgressBar1->setValue(0);
         ProgressBar1->show();
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([this] {
+    const auto restore = qScopeGuard([this, panels] {
         QGuiApplication::restoreOverrideCursor();
         if (ProgressBar1) {
             ProgressBar1->setValue(0);
             ProgressBar1->hide();
             ProgressBar1->setFixedWidth(200);
         }
+        for (QLabel *panel : panels)
+            panel->show();
     });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const BackupResult result = WriteBackupArchive(projectFile, zipName, level, [this](int percent) {

@@ -8,6 +8,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/file_kind.h"
 #include "store/folders.h"
 #include "store/forms/logon.h"
 #include "store/ini_file.h"
@@ -481,8 +482,14 @@ void TMain::Open1Click()
         QString chosen;
         const QString folder = ProjectFile.isEmpty() ? ProjectsFolder : QFileInfo(ProjectFile).absolutePath();
         // The save question comes only once a project was chosen: a cancelled dialog changes nothing.
-        if (!PromptOpenFile(tr("Open"), folder, tr("Tessera Lite (*.tsp)"), chosen) || chosen.isEmpty())
+        if (!PromptOpenFile(tr("Open"), folder, tr("Tessera projects (*.tsp *.nvz)"), chosen) || chosen.isEmpty())
             return;
+        // A file of another kind is refused before anything is closed, saying what it is.
+        if (!IsPackagePath(chosen)) {
+            ShowInfo(tr("%1 is %2, not a Tessera project (.tsp or .nvz): it cannot be opened here.")
+                         .arg(QFileInfo(chosen).fileName(), DescribeFileKind(chosen)));
+            return;
+        }
         if (CloseThefile() != CloseOutcome::Closed)
             return;
         (void)OpenTheFile(chosen);

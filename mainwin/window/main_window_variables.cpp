@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
+#include "casevars/forms/date_cell_editor.h"
 #include "casevars/forms/var_properties_dlg.h"
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -339,11 +339,6 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
                          HasRight(RightModifyVariables), HasRight(RightModifyDocuments));
     const QTableWidgetItem *valueItem = DataGrid->item(row, 1);
     const QString cellText = valueItem ? valueItem->text() : QString();
-    QString startText = cellText;
-    if (m_reeditRow == row) {
-        startText = m_reeditText;
-        m_reeditRow = -1;
-    }
     switch (choice.editor) {
     case GridEditor::None:
         return nullptr;
@@ -361,24 +356,13 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
         });
         return combo;
     }
-    case GridEditor::Date: {
-        auto *edit = new QDateEdit(parent);
-        edit->setDisplayFormat(ProgramShortDateFormat);
-        edit->setCalendarPopup(true);
-        return edit;
-    }
-    case GridEditor::DateTime: {
-        auto *edit = new QDateTimeEdit(parent);
-        edit->setDisplayFormat(ProgramShortDateFormat + u" HH:mm:ss"_s);
-        edit->setCalendarPopup(true);
-        return edit;
-    }
+    case GridEditor::Date:
+    case GridEditor::DateTime:
+        return new DateCellEditor(choice.editor == GridEditor::DateTime, parent);
     case GridEditor::Text: {
         auto *edit = new QLineEdit(parent);
         edit->setObjectName(u"DataGridEdit"_s);
         edit->setFrame(false);
-        if (startText != cellText)
-            QTimer::singleShot(0, edit, [edit, startText] { edit->setText(startText); });
         return edit;
     }
     }
@@ -401,16 +385,9 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
     const int index = VarIndex(name);
     const auto refuse = [&] {
         table->cancel();
-        ShowInfo(tr("invalid value"));
-        // The editor opens again on the refused text.
-        m_reeditRow = row;
-        m_reeditText = value;
-        QTimer::singleShot(0, this, [this, row] {
-            if (QTableWidgetItem *item = DataGrid->item(row, 1); item && m_reeditRow == row) {
-                DataGrid->setCurrentItem(item);
-                DataGrid->editItem(item);
-            }
-        });
+        ShowInfo(GridRefusalText(table->field(field), name, index, value));
+        // The cell shows what the case holds, not the refused text.
+        QTimer::singleShot(0, this, [this] { refreshGridValues(); });
         return false;
     };
     const GridValue converted = GridTextToValue(table->field(field), index, value);
@@ -731,9 +708,13 @@ void TMain::Reorder1Click()
 
 void TMain::Editlabels1Click()
 {
-    const QString name = CurrentRowVariable();
-    if (name.isEmpty() || !openTable())
+    if (!openTable())
         return;
+    const QString name = CurrentRowVariable();
+    if (name.isEmpty()) {
+        ShowInfo(tr("Select a variable in the VARIABLES pane first."));
+        return;
+    }
     const int topRow = DataGrid->verticalScrollBar()->value();
     TVarPropertiesDlg dialog(*this, this);
     dialog.FirstActivation = true;

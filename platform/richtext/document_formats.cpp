@@ -337,34 +337,34 @@ QString DocumentToPlainText(const QTextDocument *document)
     return text;
 }
 
-void DocumentFromPlainText(QTextDocument *document, const QString &text)
+bool DocumentFromPlainText(QTextDocument *document, const QString &text, const TextProgress &progress)
 {
     if (!document)
-        return;
+        return false;
+    constexpr qsizetype PieceLength = 256 * 1024;
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     document->clear();
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    qsizetype lineStart = 0;
-    bool first = true;
-    const auto addLine = [&](qsizetype end) {
-        if (!first)
-            cursor.insertBlock();
-        first = false;
-        cursor.insertText(text.mid(lineStart, end - lineStart));
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch != u'\r' && ch != u'\n')
-            continue;
-        addLine(i);
-        if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        lineStart = i + 1;
+    // insertText makes a paragraph of every line, ended by CR LF, CR or LF, as this reading wants; a piece
+    // never ends between the CR and the LF of one line end.
+    bool stopped = false;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = std::min(text.size(), from + PieceLength);
+        if (to < text.size() && text.at(to - 1) == u'\r' && text.at(to) == u'\n')
+            ++to;
+        cursor.insertText(QStringView(text).mid(from, to - from).toString());
+        from = to;
+        if (progress && !progress(from, text.size())) {
+            stopped = true;
+            break;
+        }
     }
-    addLine(text.size());
     cursor.endEditBlock();
+    if (stopped)
+        document->clear();
     document->setUndoRedoEnabled(undo);
     document->setModified(false);
+    return !stopped;
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QTextDocument;
 
 // The formats an editor reads and writes: "AUTO" (RTF, HTML or plain text, told by the content),
@@ -32,5 +34,10 @@ void DocumentFromHtml(QTextDocument *document, const QString &html);
 
 // Plain text: paragraphs joined by CR LF; objects and hidden text left out.
 QString DocumentToPlainText(const QTextDocument *document);
-// Each line (ended by CR LF, CR or LF) becomes a paragraph.
-void DocumentFromPlainText(QTextDocument *document, const QString &text);
+// Told how far a long text was read: the characters done and in all. Returns false to stop the reading.
+using TextProgress = std::function<bool(qsizetype done, qsizetype total)>;
+// Each line (ended by CR LF, CR or LF) becomes a paragraph. The text goes in in pieces of about 256 K
+// characters, and progress (when given) hears of each; the time it takes is linear in the text's length
+// on a document without a layout, which is how a long text should be read (a layout attached lays every
+// piece out as it comes). Returns false, with the document left empty, when progress stopped it.
+bool DocumentFromPlainText(QTextDocument *document, const QString &text, const TextProgress &progress = {});

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 std::int64_t Round(double value)
 {
     return std::int64_t(std::nearbyint(value)); // the default rounding mode is to nearest, ties to even
@@ -102,6 +104,53 @@ int DateToDayNumber(const QDate &date)
 QDate DayNumberToDate(int dayNumber)
 {
     return dayZero().addDays(dayNumber);
+}
+
+QString DateEditFormat(const QString &pattern)
+{
+    QString format;
+    QString separator;
+    bool seen[3] = {false, false, false};   // day, month, year
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar upper = pattern.at(i).toUpper();
+        int part = -1;
+        if (upper == u'D')
+            part = 0;
+        else if (upper == u'M')
+            part = 1;
+        else if (upper == u'Y' || upper == u'C')
+            part = 2;
+        if (part < 0) {
+            // Qt reads letters and quotes as format characters: only other characters separate.
+            if (!pattern.at(i).isLetter() && pattern.at(i) != u'\'')
+                separator += pattern.at(i);
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < pattern.size()) {
+            const QChar next = pattern.at(end).toUpper();
+            if (next != upper && !(part == 2 && (next == u'Y' || next == u'C')))
+                break;
+            ++end;
+        }
+        i = end;
+        if (seen[part])
+            return u"MM/dd/yyyy"_s;
+        seen[part] = true;
+        if (seen[0] + seen[1] + seen[2] > 1)
+            format += separator;
+        separator.clear();
+        format += part == 0 ? u"dd"_s : part == 1 ? u"MM"_s : u"yyyy"_s;
+    }
+    if (!seen[0] || !seen[1] || !seen[2])
+        return u"MM/dd/yyyy"_s;
+    return format;
+}
+
+QString DateTimeEditFormat(const QString &pattern)
+{
+    return DateEditFormat(pattern) + u" HH:mm:ss"_s;
 }
 
 double DateTimeToDayNumber(const QDateTime &dateTime)

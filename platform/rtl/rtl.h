@@ -36,6 +36,15 @@ QDateTime DayNumberToDateTime(double dayNumber);
 int DateToDayNumber(const QDate &date);
 QDate DayNumberToDate(int dayNumber);
 
+// The display format of a date editor for the program's date pattern, written as the table engine writes
+// it ("DD/MM/YYYY", "CCYY-MM-DD") or as Qt writes it ("dd.MM.yy", "M/d/yyyy"): Qt's letters with a
+// two-digit day and month and a four-digit year, in the pattern's order and with its separators
+// ("dd/MM/yyyy"), so that every part is typed with a fixed number of digits. A pattern that lacks the
+// day, the month or the year gives "MM/dd/yyyy".
+QString DateEditFormat(const QString &pattern);
+// The same followed by a blank and the 24-hour time "HH:mm:ss".
+QString DateTimeEditFormat(const QString &pattern);
+
 // Windows colour values $BBGGRR (red in the low byte).
 using WinColor = std::uint32_t;
 QColor ColorFromWin(WinColor value);

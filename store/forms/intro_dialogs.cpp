@@ -103,8 +103,14 @@ void TIntroScreen::ReopenBtnClick()
 {
     if (!RecentMenu || RecentMenu->actions().isEmpty())
         return;
-    // The menu drops down from the button; choosing an entry opens that project.
-    if (RecentMenu->exec(ReopenBtn->mapToGlobal(QPoint(0, ReopenBtn->height()))))
+    // The menu drops down from the button; choosing an entry opens that project. Opening rebuilds the
+    // recent files, which deletes the entry chosen: the menu's exec then returns no entry, so the choice is
+    // heard from the menu itself.
+    bool chosen = false;
+    const QMetaObject::Connection heard = connect(RecentMenu, &QMenu::triggered, this, [&chosen] { chosen = true; });
+    RecentMenu->exec(ReopenBtn->mapToGlobal(QPoint(0, ReopenBtn->height())));
+    disconnect(heard);
+    if (chosen)
         closeWhenOpen();
 }
 

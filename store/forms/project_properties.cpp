@@ -197,6 +197,13 @@ void TProjectProp::buildSecurityPage()
     buttons->addStretch();
     users->addLayout(buttons);
     layout->addLayout(users, 1);
+    // Shown while the administrator still has the password every new project starts with, so that whoever
+    // sets "Users must log" knows how to get into the project's settings again.
+    DefaultPasswordNote = new QLabel(SecurityPage);
+    DefaultPasswordNote->setObjectName(u"DefaultPasswordNote"_s);
+    DefaultPasswordNote->setWordWrap(true);
+    DefaultPasswordNote->hide();
+    layout->addWidget(DefaultPasswordNote);
 
     auto *features = new QGroupBox(tr("Available features:"), SecurityPage);
     features->setObjectName(u"FeaturesGroup"_s);
@@ -258,7 +265,7 @@ void TProjectProp::buildMiscPage()
     isRightToLeft = new QCheckBox(tr("Right to left languages support"), other);
     isRightToLeft->setObjectName(u"isRightToLeft"_s);
     isCompressionDisabled = new QCheckBox(
-        tr("Disable compression (bigger .nrj file but faster loading and saving)"), other);
+        tr("Disable compression (bigger project file but faster loading and saving)"), other);
     isCompressionDisabled->setObjectName(u"isCompressionDisabled"_s);
     otherLayout->addWidget(isRightToLeft);
     otherLayout->addWidget(isCompressionDisabled);
@@ -491,6 +498,22 @@ void TProjectProp::updateAdministratorMarks()
         }
         CoderGrid->item(row, MarkColumn)->setText(admin ? u"*"_s : QString());
     }
+    updatePasswordNote();
+}
+
+void TProjectProp::updatePasswordNote()
+{
+    const QString defaultPassword = DefaultCoders().constFirst().password;
+    QString administrator;
+    for (int row = 0; row < CoderGrid->rowCount() && administrator.isEmpty(); ++row) {
+        const CoderRecord record = rowRecord(row);
+        if (record.isAdministrator() && record.password == defaultPassword)
+            administrator = record.name;
+    }
+    DefaultPasswordNote->setText(tr("The administrator %1 logs on with the password \"%2\", which has never been "
+                                    "changed: change it with \"Edit\" before users must log on.")
+                                     .arg(administrator, defaultPassword));
+    DefaultPasswordNote->setVisible(!administrator.isEmpty());
 }
 
 void TProjectProp::selectRow(int row)
@@ -622,6 +645,7 @@ void TProjectProp::EditCoder()
         return;
     if (auto *item = CoderGrid->item(row, PasswordColumn))
         item->setText(password);
+    updatePasswordNote();
     markModified();
 }
 

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -111,6 +112,7 @@ public:
     QCheckBox *UserLogon = nullptr;
     QCheckBox *LogFromList = nullptr;
     QTableWidget *CoderGrid = nullptr;
+    QLabel *DefaultPasswordNote = nullptr;   // the administrator's password is still the default one
     QPushButton *AddBtn = nullptr;
     QPushButton *EditBtn = nullptr;
     QPushButton *DeleteBtn = nullptr;
@@ -137,6 +139,8 @@ private:
     void setRow(int row, const CoderRecord &record);
     CoderRecord rowRecord(int row) const;
     void updateAdministratorMarks();
+    // Shows the note of the default password while the administrator still has it.
+    void updatePasswordNote();
     OptionChecks optionChecks() const;
 
     PageMode m_mode = PropertiesMode;

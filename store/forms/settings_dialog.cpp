@@ -5,11 +5,13 @@
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
 #include "store/settings_access.h"
+#include "store/system_helpers.h"
 #include "store/user_prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,8 +68,9 @@ TSettingDlg::TSettingDlg(QWidget *parent)
     OutputDir = new QLineEdit(folders);
     OutputDir->setObjectName(u"OutputDir"_s);
     SpeedButton2 = folderButton(folders, u"SpeedButton2"_s);
-    isWindowsTempDir = new QRadioButton(tr("Windows default"), folders);
+    isWindowsTempDir = new QRadioButton(tr("Default"), folders);
     isWindowsTempDir->setObjectName(u"isWindowsTempDir"_s);
+    isWindowsTempDir->setToolTip(tr("The working files are kept in %1").arg(QDir::toNativeSeparators(GetDataFolder())));
     isWindowsTempDir->setChecked(true);
     isCustomTempDir = new QRadioButton(tr("Custom path"), folders);
     isCustomTempDir->setObjectName(u"isCustomTempDir"_s);
@@ -119,11 +123,15 @@ TSettingDlg::TSettingDlg(QWidget *parent)
     isAutoUpdate = checkBox(this, u"isAutoUpdate"_s, tr("Check for updates (every month)"), true);
     AddDateToBackup = checkBox(this, u"AddDateToBackup"_s, tr("Add current date to suggested backup name"), false);
     DisplayNVJ = checkBox(this, u"DisplayNVJ"_s, tr("Display .NVJ file format when opening projects"), true);
-    isUseOLE = checkBox(this, u"isUseOLE"_s, tr("Use OLE for importation of document files"), false);
-    isUseOLE->setToolTip(tr("Imported RTF and text files are converted by LibreOffice first (Word and OpenDocument "
-                            "files always are)"));
+    isUseOLE = checkBox(this, u"isUseOLE"_s, tr("Read RTF and text documents through LibreOffice"), false);
+    isUseOLE->setToolTip(tr("RTF and text files to import are converted by LibreOffice first; when that gives no "
+                            "text, or LibreOffice is not installed, Tessera reads them itself."));
     for (QCheckBox *box : {NewColor, DisplayStartup, isFlatGrid, isAutoUpdate, AddDateToBackup, DisplayNVJ, isUseOLE})
         layout->addWidget(box);
+    // Kept and saved as they are, but not offered: Tessera checks for no newer version, and every open dialog
+    // shows the project packages alike.
+    isAutoUpdate->hide();
+    DisplayNVJ->hide();
 
     auto *buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(tr("Add or Remove Languages"), this);
@@ -243,6 +251,24 @@ bool TSettingDlg::Execute()
     if (isCustomTempDir->isChecked() != customBefore || TempDir->text() != folderBefore)
         ShowInfo(tr("Changes to the temporary folder location will only be implemented after restarting Tessera"));
     return true;
+}
+
+void TSettingDlg::accept()
+{
+    // The working files live in the temporary folder: a custom one must be there and writable.
+    if (isCustomTempDir->isChecked()) {
+        const QString folder = TempDir->text().trimmed();
+        // Writing a file there tells what permission bits, mounts and access lists allow.
+        QTemporaryFile probe(QDir(folder).filePath(u"probe-XXXXXX"_s));
+        if (folder.isEmpty() || !QFileInfo(folder).isDir() || !probe.open()) {
+            ShowInfo(tr("The temporary folder \"%1\" does not exist or cannot be written: choose another folder, "
+                        "or the default one.")
+                         .arg(QDir::toNativeSeparators(folder)));
+            TempDir->setFocus();
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 void TSettingDlg::StyleListChange()

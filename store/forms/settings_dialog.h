@@ -31,6 +31,8 @@ public:
     // CurrentProgramSettings take the controls, every key is written to the program settings file, and a
     // changed temporary folder gives the restart notice. Returns true for Ok.
     bool Execute();
+    // OK: refused, with the reason, while the custom temporary folder does not exist or cannot be written.
+    void accept() override;
 
     // Applies the selected colour scheme: the program's page colours, this dialog, and whoever listens to
     // SchemeApplied (the main window).

@@ -46,6 +46,7 @@ public:
         (void)DM->Table1.close();
         (void)DM->Table1.open(DataFile);
     }
+    void UpdateView() override {}
     QString CaseDescriptionTemplate() const override { return description; }
     QString CaseGrouping() const override { return group; }
     void StoreCaseDescriptor(const QString &newDescription, const QString &newGroup) override

@@ -153,6 +153,49 @@ TEST_F(Recode, PlainAndCodedRules)
     }
 }
 
+TEST_F(Recode, DeclaredMissingValuesStayMissing)
+{
+    // NUM declares 99 missing; LEVEL declares its code 9, labelled "No answer".
+    const QList<QList<QVariant>> rows{{1, 1}, {2, 2}, {9, 99}};
+    const QStringList labels{u"1 = 'Low'"_s, u"2 = 'High'"_s, u"9 = 'No answer'"_s};
+    struct Case
+    {
+        const char *what;
+        QString source;
+        QList<RecodeRule> rules;
+        bool overwrite;
+        QString target;
+        QStringList expected;
+        QStringList missing;   // the target's three missing values
+    };
+    const Case cases[] = {
+        {"coded: 99 keeps a code declared missing", u"NUM"_s, {{u"1"_s, u"Low"_s}}, false, u"CODED"_s,
+         {u"3"_s, u"1"_s, u"2"_s}, {u"2"_s, u""_s, u""_s}},
+        {"coded: a rule for 99 makes it an ordinary value", u"NUM"_s, {{u"99"_s, u"Other"_s}}, false, u"CODED"_s,
+         {u"1"_s, u"2"_s, u"3"_s}, {u""_s, u""_s, u""_s}},
+        {"nominal in place: the missing label's new code", u"LEVEL"_s, {{u"Low"_s, u"High"_s}}, true, u"LEVEL"_s,
+         {u"2"_s, u"2"_s, u"1"_s}, {u"1"_s, u""_s, u""_s}},
+        {"plain into a new variable: 99 copied and declared", u"NUM"_s, {{u"1"_s, u"0"_s}}, false, u"PLAIN"_s,
+         {u"0"_s, u"2"_s, u"99"_s}, {u"99"_s, u""_s, u""_s}},
+        {"plain with a rule for 99", u"NUM"_s, {{u"99"_s, u"0"_s}}, false, u"PLAIN"_s,
+         {u"1"_s, u"2"_s, u"0"_s}, {u""_s, u""_s, u""_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTable(rows, labels);
+        VariableList[VarIndex(u"NUM"_s)].Missing1 = u"99"_s;
+        VariableList[VarIndex(u"LEVEL"_s)].Missing1 = u"9"_s;
+        ASSERT_TRUE(SaveVarStructure());
+        QString error;
+        ASSERT_EQ(RecodeVariable(m_window, request(c.source, c.rules, c.overwrite, c.target), &error),
+                  TransformOutcome::Done)
+            << error.toStdString();
+        EXPECT_EQ(column(c.target), c.expected);
+        const VariableInfo &target = VariableList.at(VarIndex(c.target));
+        EXPECT_EQ((QStringList{target.Missing1, target.Missing2, target.Missing3}), c.missing);
+    }
+}
+
 TEST_F(Recode, RefusalsChangeNothing)
 {
     makeTable({{none, 1, 2.5, u"a"_s}, {none, 2, 3.5, u"b"_s}});

@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <QClipboard>
@@ -115,9 +115,13 @@ TEST_F(Spreadsheet, LoadShowsEachTypeAsItsCellTextAndKeepsTheCurrentCase)
         {0, u"NAME"_s, u"Anna"_s},
         {0, u"SEX"_s, u"Female"_s},
         {1, u"SEX"_s, u"Male"_s},
-        {2, u"SEX"_s, u"(missing)"_s},
+        {2, u"SEX"_s, QString()},
         {0, u"AGE"_s, u"40"_s},
-        {2, u"AGE"_s, u"(missing)"_s},
+        {2, u"AGE"_s, QString()},
+        // Numbers as the VARIABLES pane shows them: the variable's two decimals, a missing value empty.
+        {0, u"SCORE"_s, u"1.50"_s},
+        {1, u"SCORE"_s, u"-2.25"_s},
+        {2, u"SCORE"_s, QString()},
         {0, u"OK"_s, u"True"_s},
         {1, u"OK"_s, u"False"_s},
         {0, u"BORN"_s, FormatTableDate(QDate(1980, 5, 17))},
@@ -433,7 +437,7 @@ TEST_F(SpreadsheetForm, CellEditorsFollowTheColumnType)
 
     // An empty date opens on today; leaving it so changes nothing.
     QWidget *editor = openEditor(2, 6);
-    ASSERT_NE(qobject_cast<QDateEdit *>(editor), nullptr);
+    ASSERT_NE(qobject_cast<QDateTimeEdit *>(editor), nullptr);
     commit();
     EXPECT_EQ(model.cellText(2, 6), QString());
     EXPECT_FALSE(model.isChanged(2, 6));

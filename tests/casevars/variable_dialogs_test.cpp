@@ -225,6 +225,30 @@ TEST_F(VarPropertiesDlgTest, MissingValuesAreFilteredAndMovedUp)
     EXPECT_EQ(dialog().MissingList[0]->currentText(), u"Female"_s);
 }
 
+TEST_F(VarPropertiesDlgTest, ALabelAddedOnTheValuesPageIsAMissingValueAtOnce)
+{
+    dialog().LoadLabels(u"SEX"_s);
+    dialog().show();
+    dialog().Pages->setCurrentWidget(dialog().ValuesPage);
+    dialog().TheLabel->setFocus();
+    QTest::keyClicks(dialog().TheLabel, u"No answer"_s);
+    QTest::mouseClick(dialog().AddBtn, Qt::LeftButton);
+
+    // On the Missing values page the new label is there, with the code it was given.
+    dialog().Pages->setCurrentWidget(dialog().MissingPage);
+    QComboBox *first = dialog().MissingList[0];
+    const int item = first->findText(u"No answer"_s);
+    ASSERT_GT(item, 0);
+    first->setCurrentIndex(item);
+    Q_EMIT first->activated(item);
+    const QString code = CodeOfLabel(VarIndex(u"SEX"_s), u"No answer"_s);
+    EXPECT_NE(code, u"No answer"_s) << "the label has its code";
+    EXPECT_EQ(dialog().Missing[0]->text(), code);
+    dialog().SaveModifications();
+    EXPECT_EQ(FindVarInfo(u"SEX"_s)->Missing1, code);
+    dialog().hide();
+}
+
 TEST_F(VarPropertiesDlgTest, RenameChecksTheNameAndRenamesTheShownVariable)
 {
     ScriptedAnswerer answerer;

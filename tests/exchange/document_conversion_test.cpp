@@ -72,6 +72,12 @@ TEST_F(DocumentConversionTest, RoutesByRealExtensionAndDecodesText)
         {"named.txt", "{\\rtf1\\ansi hidden rtf}", true, u"hidden rtf"_s},
         {"page.HTM", "<html><body><p>one</p><p>two &amp; three</p></body></html>", true, u"one\r\ntwo & three"_s},
         {"empty.txt", "", false, u"no text"_s},
+        // Bytes that are no text are refused with what they are, not shown as garbage.
+        {"archive.txt", QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) + "zipped", false,
+         u"archive.txt is not a text file: it is a ZIP archive."_s},
+        {"picture.txt", pngBytes(Qt::red), false, u"picture.txt is not a text file: it is a PNG picture."_s},
+        {"table.txt", QByteArray("\x30\x7c\x01\x01\0\0\0\0", 8) + "rows", false,
+         u"table.txt is not a text file: it is a binary file."_s},
         {"picture.png", pngBytes(Qt::red), false, u"picture"_s},
         {"readme", "words", false, u"cannot be imported"_s},
         {"x.oc", "words", false, u"cannot be imported"_s},

@@ -680,7 +680,7 @@ TEST_F(LaunchCommandsTest, AnUnreadableDroppedDocumentLeavesTheShownOne)
     answerer.answerMessages({mrYes});
     m_window->WMDropFiles({m_dir.filePath(u"missing.rtf"_s)}, editor);
     EXPECT_EQ(answerer.texts().size(), 2);
-    EXPECT_EQ(answerer.texts().value(1), u"missing.rtf cannot be imported!"_s);
+    EXPECT_EQ(answerer.texts().value(1), u"missing.rtf cannot be imported!\nThe file does not exist."_s);
     EXPECT_EQ(m_window->TheMemo->toPlainText(), u"Original"_s);
 }
 

@@ -68,16 +68,19 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     EXPECT_LT(rowOf(u"R3C_N0"_s), 0);
     EXPECT_FALSE(window.Save1->isEnabled());
 
-    // Letters in a number are refused and the editor opens again on them.
+    // Letters in a number are refused with what the variable holds; the cell shows the stored value.
+    const QString yearsBefore = cell(u"JOBYEARS"_s);
     auto *line = qobject_cast<QLineEdit *>(edit(u"JOBYEARS"_s));
     ASSERT_NE(line, nullptr);
     line->setText(u"twelve"_s);
     QTest::keyClick(line, Qt::Key_Return);
     settle();
-    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value"_s});
-    line = qobject_cast<QLineEdit *>(openEditor());
-    ASSERT_NE(line, nullptr) << "the editor is open again";
-    EXPECT_EQ(line->text(), u"twelve"_s);
+    EXPECT_EQ(answerer.texts(),
+              QStringList{u"invalid value: JOBYEARS holds numbers, with \".\" or \",\" before the decimals"_s});
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(u"JOBYEARS"_s), yearsBefore);
+    line = qobject_cast<QLineEdit *>(edit(u"JOBYEARS"_s));
+    ASSERT_NE(line, nullptr);
     line->setText(u"13,25"_s);
     QTest::keyClick(line, Qt::Key_Return);
     settle();
@@ -225,12 +228,10 @@ TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeIt
     line->setText(u"2.5"_s);
     QTest::keyClick(line, Qt::Key_Return);
     settle();
-    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value: YEARSIN holds whole numbers from -2147483648 to 2147483647"_s});
     EXPECT_EQ(stored(u"YEARSIN"_s).toInt(), years);
-    line = qobject_cast<QLineEdit *>(openEditor());
-    ASSERT_NE(line, nullptr);
-    QTest::keyClick(line, Qt::Key_Escape);
-    settle();
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(u"YEARSIN"_s), QString::number(years));
     answerer.clear();
 
     // A double click on a document row shows that document.
@@ -292,4 +293,53 @@ TEST_F(VariablesGridScenario, TheDocumentFollowsItsReadOnlyMarkFromTheEditor)
         EXPECT_EQ(window.MemoReadOnly->isChecked(), readOnly);
     }
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(VariablesGridScenario, ATooLongTextNamesTheWidthAndEveryCaseShowsWhatItHolds)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const int record = DM->Table1.recordNumber();
+    const QString name = stored(u"NAME"_s).toString();
+    auto *line = qobject_cast<QLineEdit *>(edit(u"NAME"_s));
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, QString(30, u'x'));
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"invalid value: NAME holds at most 24 characters (bytes of UTF-8 text); "
+                                            u"this text takes 30"_s});
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(u"NAME"_s), name);
+
+    // The next case shows its own name, and the first one kept its.
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    settle();
+    ASSERT_NE(DM->Table1.recordNumber(), record);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(cell(u"NAME"_s), stored(u"NAME"_s).toString());
+    EXPECT_NE(cell(u"NAME"_s), QString(30, u'x'));
+    ASSERT_TRUE(DM->Table1.gotoRecord(record));
+    EXPECT_EQ(stored(u"NAME"_s).toString(), name);
+    EXPECT_EQ(answerer.texts().size(), 1);
+}
+
+TEST_F(VariablesGridScenario, PropertiesWithoutAVariableSelectedSaysSo)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    auto *grid = window.findChild<QTableWidget *>(u"DataGrid"_s);
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(-1, -1);
+    auto *menu = window.findChild<QMenu *>(u"VariablesMenu"_s);
+    menu->popup(QPoint(0, 0));
+    settle();
+    menu->hide();
+    auto *properties = window.findChild<QAction *>(u"Editlabels1"_s);
+    ASSERT_TRUE(properties && properties->isVisible() && properties->isEnabled());
+    properties->trigger();
+    settle();
+    EXPECT_EQ(answerer.texts(), QStringList{u"Select a variable in the VARIABLES pane first."_s});
 }

@@ -115,20 +115,37 @@ TEST_F(IntroScreenTest, CancelledOpenKeepsTheDialogAndAnOpenedProjectClosesIt)
     EXPECT_EQ(opens, 2);
 }
 
-TEST_F(IntroScreenTest, ReopenChoosesFromTheRecentMenu)
+TEST_F(IntroScreenTest, ReopenChoosesFromTheRecentMenuAndCloses)
 {
-    QAction *entry = m_recent.addAction(u"&1 /p/Study.tsp"_s);
-    QObject::connect(entry, &QAction::triggered, [this] { m_open = true; });
-    m_dialog.RecentMenu = &m_recent;
-    WhenShown(
-        u"recent-files menu"_s, [this]() -> QWidget * { return m_recent.isVisible() ? &m_recent : nullptr; },
-        [this, entry](QWidget *) {
-            m_recent.setActiveAction(entry);
-            QTest::keyClick(&m_recent, Qt::Key_Return);
+    // With rebuild, as the main window does: opening the project puts it first in the list, which rebuilds
+    // the menu and deletes the entry chosen.
+    for (const bool rebuild : {false, true}) {
+        SCOPED_TRACE(rebuild);
+        m_open = false;
+        m_recent.clear();
+        QAction *entry = m_recent.addAction(u"&1 /p/Study.tsp"_s);
+        QObject::connect(entry, &QAction::triggered, [this, rebuild] {
+            m_open = true;
+            if (rebuild) {
+                m_recent.clear();
+                m_recent.addAction(u"&1 /p/Study.tsp"_s);
+            }
         });
-    const int result = run([](TIntroScreen *dialog) { QTest::mouseClick(dialog->ReopenBtn, Qt::LeftButton); });
-    EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_TRUE(m_open);
+        m_dialog.RecentMenu = &m_recent;
+        WhenShown(
+            u"recent-files menu"_s, [this]() -> QWidget * { return m_recent.isVisible() ? &m_recent : nullptr; },
+            [this, entry](QWidget *) {
+                m_recent.setActiveAction(entry);
+                QTest::keyClick(&m_recent, Qt::Key_Return);
+            });
+        const int result = run([](TIntroScreen *dialog) {
+            QTest::mouseClick(dialog->ReopenBtn, Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->reject();   // still open: the fault, told without waiting for ever
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_TRUE(m_open);
+    }
 }
 
 TEST_F(IntroScreenTest, DontShowIsWrittenAtOnceEvenWhenClosed)

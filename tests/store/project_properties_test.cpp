@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -539,6 +540,33 @@ TEST_F(ProjectPropertiesTest, AddAndEditGoThroughTheUserBox)
     QTest::mouseClick(dialog->EditBtn, Qt::LeftButton);
     EXPECT_EQ(dialog->coders().at(2).password, u"new"_s);
     EXPECT_EQ(dialog->coders().at(2).name, u"Nadia"_s);
+    dialog->hide();
+}
+
+TEST_F(ProjectPropertiesTest, TheDefaultPasswordIsToldUntilItIsChanged)
+{
+    TProjectProp *dialog = loaded();
+    dialog->setPageMode(TProjectProp::UsersMode);
+    showOffscreen(dialog);
+    ASSERT_TRUE(dialog->DefaultPasswordNote->isVisible());
+    EXPECT_EQ(dialog->DefaultPasswordNote->text(),
+              u"The administrator Tulip logs on with the password \"TULIP\", which has never been changed: change it "
+              u"with \"Edit\" before users must log on."_s);
+    whenModal(u"CoderDlg"_s, [](QWidget *box) {
+        box->findChild<QLineEdit *>(u"Password"_s)->setText(u"secret"_s);
+        QTest::mouseClick(box->findChild<QPushButton *>(u"OkBtn"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog->EditBtn, Qt::LeftButton);
+    EXPECT_FALSE(dialog->DefaultPasswordNote->isVisible());
+    dialog->hide();
+
+    // A project whose administrator changed the password says nothing of it.
+    QList<CoderRecord> coders = DefaultCoders();
+    coders[0].password = u"other"_s;
+    writeUsers({true, false, coders});
+    dialog = loaded();
+    showOffscreen(dialog);
+    EXPECT_FALSE(dialog->DefaultPasswordNote->isVisible());
     dialog->hide();
 }
 

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +67,8 @@ protected:
 
     ScriptedAnswerer m_answerer;
     TSettingDlg m_dialog;
+    QTemporaryDir m_first;
+    QTemporaryDir m_second;
 };
 
 } // namespace
@@ -185,7 +191,7 @@ TEST_F(SettingDialogTest, CancelPutsEveryControlAndTheSchemeBack)
 
 TEST_F(SettingDialogTest, SpinBoundsAndRestartNotice)
 {
-    const bool ok = run([](TSettingDlg *dialog) {
+    const bool ok = run([this](TSettingDlg *dialog) {
         dialog->PrecisionSpin->setValue(9);
         dialog->MaxText->setValue(10);
         EXPECT_EQ(dialog->PrecisionSpin->value(), 5);
@@ -195,6 +201,7 @@ TEST_F(SettingDialogTest, SpinBoundsAndRestartNotice)
         EXPECT_EQ(dialog->PrecisionSpin->value(), 1);
         EXPECT_EQ(dialog->MaxText->value(), 250);
         dialog->isCustomTempDir->setChecked(true);
+        dialog->TempDir->setText(m_first.path());
         dialog->accept();
     });
     ASSERT_TRUE(ok);
@@ -202,11 +209,54 @@ TEST_F(SettingDialogTest, SpinBoundsAndRestartNotice)
               QStringList{u"Changes to the temporary folder location will only be implemented after restarting Tessera"_s});
     // Only the folder text changed: the notice again.
     m_answerer.clear();
-    ASSERT_TRUE(run([](TSettingDlg *dialog) {
-        dialog->TempDir->setText(u"/tmp/t2"_s);
+    ASSERT_TRUE(run([this](TSettingDlg *dialog) {
+        dialog->TempDir->setText(m_second.path());
         dialog->accept();
     }));
     EXPECT_EQ(m_answerer.texts().size(), 1);
+}
+
+TEST_F(SettingDialogTest, ATemporaryFolderThatCannotBeWrittenIsRefused)
+{
+    const QString file = m_first.filePath(u"a file"_s);
+    QFile(file).open(QIODevice::WriteOnly);
+    const QString readOnly = m_first.filePath(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QStringList folders{QString(), m_first.filePath(u"missing"_s), file};
+    // The owner's write permission taken away binds everybody but the superuser.
+    if (geteuid() != 0)
+        folders << readOnly;
+    for (const QString &folder : std::as_const(folders)) {
+        SCOPED_TRACE(folder.toStdString());
+        m_answerer.clear();
+        bool stayed = false;
+        const bool ok = run([&](TSettingDlg *dialog) {
+            dialog->isCustomTempDir->setChecked(true);
+            dialog->TempDir->setText(folder);
+            QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
+            stayed = dialog->isVisible();
+            QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(m_answerer.texts(),
+                  QStringList{u"The temporary folder \"%1\" does not exist or cannot be written: choose another "
+                              u"folder, or the default one."_s.arg(folder)});
+        EXPECT_FALSE(settingsFile().hasKey(u"OPTIONS"_s, u"Temporary folder"_s));
+    }
+    (void)QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(SettingDialogTest, OnlyWhatWorksHereIsOffered)
+{
+    m_dialog.show();
+    EXPECT_FALSE(m_dialog.isAutoUpdate->isVisible()) << "there is no check for newer versions";
+    EXPECT_FALSE(m_dialog.DisplayNVJ->isVisible());
+    EXPECT_TRUE(m_dialog.isUseOLE->isVisible());
+    EXPECT_EQ(m_dialog.isUseOLE->text(), u"Read RTF and text documents through LibreOffice"_s);
+    EXPECT_EQ(m_dialog.isWindowsTempDir->text(), u"Default"_s);
+    m_dialog.hide();
 }
 
 TEST_F(SettingDialogTest, FolderButtonsBrowseFromTheEditsFolder)

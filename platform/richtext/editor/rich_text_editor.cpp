@@ -123,32 +123,43 @@ void TnrDBWPRichText::adoptDocument(RichTextDocument *document)
         Q_EMIT documentReplaced(document);
 }
 
-template <typename Read>
-RtfReadResult TnrDBWPRichText::loadInto(Read read)
+void TnrDBWPRichText::showBuiltDocument(std::unique_ptr<RichTextDocument> document)
 {
-    // Reading into a document without a layout costs a fraction of reading into the shown one: the
-    // layout then lays the whole text out once, as it comes into view.
-    std::unique_ptr<RichTextDocument> fresh(newDocumentLike());
-    const RtfReadResult result = read(fresh.get());
-    if (!result.ok)
-        return result;
-    fresh->setModified(false);
-    adoptDocument(fresh.release());
+    document->setModified(false);
+    adoptDocument(document.release());
     moveCursor(QTextCursor::Start);
     RefreshMarkColouring();
     if (m_runColouring)
         RefreshRunColouring();
-    return result;
 }
 
 RtfReadResult TnrDBWPRichText::LoadData(const QByteArray &data)
 {
-    return loadInto([&](RichTextDocument *document) { return LoadDocument(document, data, m_readFormat); });
+    // Reading into a document without a layout costs a fraction of reading into the shown one: the
+    // layout then lays the whole text out once, as it comes into view.
+    std::unique_ptr<RichTextDocument> fresh(newDocumentLike());
+    const RtfReadResult result = LoadDocument(fresh.get(), data, m_readFormat);
+    if (result.ok)
+        showBuiltDocument(std::move(fresh));
+    return result;
 }
 
 RtfReadResult TnrDBWPRichText::LoadText(const QString &text)
 {
-    return loadInto([&](RichTextDocument *document) { return LoadDocumentText(document, text, m_readFormat); });
+    std::unique_ptr<RichTextDocument> fresh(newDocumentLike());
+    const RtfReadResult result = LoadDocumentText(fresh.get(), text, m_readFormat);
+    if (result.ok)
+        showBuiltDocument(std::move(fresh));
+    return result;
+}
+
+bool TnrDBWPRichText::BuildDocument(const std::function<bool(QTextDocument *document)> &build)
+{
+    std::unique_ptr<RichTextDocument> fresh(newDocumentLike());
+    if (!build(fresh.get()))
+        return false;
+    showBuiltDocument(std::move(fresh));
+    return true;
 }
 
 QByteArray TnrDBWPRichText::SaveData() const

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TextObjectHandler;
@@ -41,6 +42,10 @@ public:
     // changes, documentReplaced() tells); a read that is not ok leaves the shown document as it was.
     [[nodiscard]] RtfReadResult LoadData(const QByteArray &data);
     [[nodiscard]] RtfReadResult LoadText(const QString &text);
+    // Replaces the text with a document that build fills off screen, as the loads do: a document without
+    // a layout takes a long text in time linear in its length, and the editor lays it out as it comes into
+    // view. The editor is unmodified afterwards; when build returns false the shown document stays.
+    bool BuildDocument(const std::function<bool(QTextDocument *document)> &build);
     // Returns the text in the save format.
     QByteArray SaveData() const;
     QString SaveText() const;
@@ -136,8 +141,8 @@ protected:
 private:
     void cleanTypingFormat();
     void insertMimeDataAtCursor(const QMimeData *source);
-    template <typename Read>
-    RtfReadResult loadInto(Read read);
+    // Shows a document filled off screen: the cursor at the start, the colourings worked out.
+    void showBuiltDocument(std::unique_ptr<RichTextDocument> document);
     RichTextDocument *newDocumentLike() const;
     void adoptDocument(RichTextDocument *document);
     ExtraSelection colouredText(int from, int to, const QTextCharFormat &format) const;

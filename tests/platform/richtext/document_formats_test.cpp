@@ -87,6 +87,28 @@ TEST(DocumentFormats, PlainTextInAndOut)
     EXPECT_EQ(document.characterCount(), 1);
 }
 
+TEST(DocumentFormats, LongPlainTextGoesInPiecesThatProgressHearsOfAndMayStop)
+{
+    // A line end whose CR closes the first piece of 256 K characters and whose LF opens the next.
+    const qsizetype piece = 256 * 1024;
+    const QString text = QString(piece - 1, u'a') + u"\r\n"_s + QString(piece, u'b') + u"\nc"_s;
+    RichTextDocument document;
+    QList<qsizetype> heard;
+    EXPECT_TRUE(DocumentFromPlainText(&document, text, [&](qsizetype done, qsizetype total) {
+        EXPECT_EQ(total, text.size());
+        heard << done;
+        return true;
+    }));
+    EXPECT_EQ(document.blockCount(), 3);
+    EXPECT_EQ(document.firstBlock().length(), piece);   // piece - 1 letters and the paragraph's end
+    EXPECT_EQ(heard, (QList<qsizetype>{piece + 1, 2 * piece + 1, text.size()}));
+
+    // Stopped after the first piece: the document is empty.
+    EXPECT_FALSE(DocumentFromPlainText(&document, text, [](qsizetype, qsizetype) { return false; }));
+    EXPECT_EQ(document.characterCount(), 1);
+    EXPECT_FALSE(document.isModified());
+}
+
 TEST(DocumentFormats, LoadsByFormatAndTellsTheFormatFromTheContent)
 {
     const struct {

@@ -117,3 +117,39 @@ TEST(Rtl, MulDivRoundsHalvesAwayFromZero)
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
             << c.number << '*' << c.numerator << '/' << c.denominator;
 }
+
+struct DateEditCase
+{
+    const char *name;
+    QString pattern;
+    QString format;
+};
+class DateEditFormatTest : public testing::TestWithParam<DateEditCase>
+{
+};
+
+TEST_P(DateEditFormatTest, GivesQtLettersWithFixedWidths)
+{
+    const DateEditCase &c = GetParam();
+    EXPECT_EQ(DateEditFormat(c.pattern), c.format);
+    EXPECT_EQ(DateTimeEditFormat(c.pattern), c.format + u" HH:mm:ss"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rtl, DateEditFormatTest, testing::Values(
+    DateEditCase{"engine_day_first", u"DD/MM/YYYY"_s, u"dd/MM/yyyy"_s},
+    DateEditCase{"engine_month_first", u"MM/DD/YYYY"_s, u"MM/dd/yyyy"_s},
+    DateEditCase{"engine_century", u"CCYY-MM-DD"_s, u"yyyy-MM-dd"_s},
+    DateEditCase{"engine_two_digit_year", u"DD.MM.YY"_s, u"dd.MM.yyyy"_s},
+    DateEditCase{"qt_single_digits", u"M/d/yyyy"_s, u"MM/dd/yyyy"_s},
+    DateEditCase{"qt_short_year", u"d.M.yy"_s, u"dd.MM.yyyy"_s},
+    DateEditCase{"qt_blank_separator", u"dd MM yyyy"_s, u"dd MM yyyy"_s},
+    DateEditCase{"no_day", u"MM/YYYY"_s, u"MM/dd/yyyy"_s},
+    DateEditCase{"empty", QString(), u"MM/dd/yyyy"_s}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Rtl, DateEditFormatReadsWhatTheEngineWrites)
+{
+    // A date typed as the cells show it reads back as that date, day and year included.
+    EXPECT_EQ(QDate::fromString(u"01/07/1973"_s, DateEditFormat(u"DD/MM/YYYY"_s)), QDate(1973, 7, 1));
+    EXPECT_EQ(QDate::fromString(u"1973-07-01"_s, DateEditFormat(u"YYYY-MM-DD"_s)), QDate(1973, 7, 1));
+}
