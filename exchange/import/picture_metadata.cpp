@@ -18,17 +18,12 @@ namespace {
 
 // A picture larger than this is not opened for its metadata.
 constexpr qint64 kLargestPicture = 512LL * 1024 * 1024;
-// The longest text kept of one item.
-constexpr int kLongestItem = 4000;
 
 QString clean(QString text)
 {
     // Fixed-width EXIF texts are padded with NULs and blanks.
     text.replace(QChar(0), u' ');
-    text = text.trimmed();
-    if (text.size() > kLongestItem)
-        text.truncate(kLongestItem);
-    return text;
+    return text.trimmed();
 }
 
 QString fromStd(const std::string &text)

@@ -26,5 +26,5 @@ struct PictureMetadata
 
 // Reads the metadata of a picture file. False (metadata empty) when the file is missing, larger than
 // the reader takes, or no picture libexiv2 can read; a picture without metadata gives true and empty
-// items. Texts are cut at 4,000 characters.
+// items. Texts are kept whole (a long one makes its variable long text).
 bool ReadPictureMetadata(const QString &fileName, PictureMetadata *metadata);

@@ -16,8 +16,10 @@
 #include "store/progress.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/project_fixture.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -281,7 +283,7 @@ exif[0x010f] = 'Canon'
 exif[0x0110] = 'EOS 5D'
 exif[0x9c9b] = xp('Harbour at dawn')
 exif[0x9c9f] = xp('Fishing boats')
-exif[0x9c9c] = xp('Taken from the pier')
+exif[0x9c9c] = xp('Taken from the pier. ' * 250)
 exif[0x9c9e] = xp('boats;sea')
 exif[0x9c9d] = xp('Zoë Martin')
 exif[0x4746] = 4
@@ -307,7 +309,7 @@ TEST_F(DocumentImportFiles, PictureMetadataIsReadFromTheExifAToolOfOthersWrote)
     ASSERT_TRUE(ReadPictureMetadata(jpeg, &metadata));
     EXPECT_EQ(metadata.title, u"Harbour at dawn"_s);
     EXPECT_EQ(metadata.subject, u"Fishing boats"_s);
-    EXPECT_EQ(metadata.comments, u"Taken from the pier"_s);
+    EXPECT_EQ(metadata.comments, u"Taken from the pier. "_s.repeated(250).trimmed());   // a long text kept whole
     EXPECT_EQ(metadata.tags, u"boats;sea"_s);
     EXPECT_EQ(metadata.author, u"Zoë Martin"_s);
     EXPECT_EQ(metadata.cameraMake, u"Canon"_s);
@@ -354,7 +356,7 @@ TEST_F(DocumentImportFiles, AFolderOfDocumentsAndAPictureBecomesOneCasePerGoodFi
     const QStringList files{text, rtf, damaged, html, word, open, jpeg};
     DocumentImportOptions options;
     options.location = options.date = true;
-    options.title = options.author = options.rating = options.geodata = options.tags = true;
+    options.title = options.author = options.rating = options.geodata = options.tags = options.comments = true;
     CountingClock counting;
     DocumentImportHooks hooks;
     hooks.convert = DocumentImportConverter(options.conversion);
@@ -373,8 +375,8 @@ TEST_F(DocumentImportFiles, AFolderOfDocumentsAndAPictureBecomesOneCasePerGoodFi
     DbfTable table;
     ASSERT_TRUE(table.open(path(u"work/TesseraProj.DBF"_s), DbfTable::OpenMode::ReadOnly));
     EXPECT_EQ(table.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILE"_s, u"LOCATION"_s, u"CREATED"_s, u"DOCUMENT"_s,
-                                               u"IMAGE"_s, u"TAGS"_s, u"AUTHOR"_s, u"TITLE"_s, u"RATING"_s,
-                                               u"LONGITUDE"_s, u"LATITUDE"_s}));
+                                               u"IMAGE"_s, u"COMMENT"_s, u"TAGS"_s, u"AUTHOR"_s, u"TITLE"_s,
+                                               u"RATING"_s, u"LONGITUDE"_s, u"LATITUDE"_s}));
     ASSERT_EQ(table.recordCount(), 6);
     const QStringList expected{u"Plain words"_s, u"Bold words"_s, u"Café words"_s, u"Words of a letter"_s,
                                u"Words of a letter"_s};
@@ -390,6 +392,7 @@ TEST_F(DocumentImportFiles, AFolderOfDocumentsAndAPictureBecomesOneCasePerGoodFi
     EXPECT_TRUE(table.blob(table.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
     EXPECT_EQ(table.asString(u"TITLE"_s).trimmed(), u"Harbour at dawn"_s);
     EXPECT_EQ(table.asString(u"AUTHOR"_s).trimmed(), u"Zoë Martin"_s);
+    EXPECT_EQ(table.asString(u"COMMENT"_s), u"Taken from the pier. "_s.repeated(250).trimmed());   // long text, whole
     EXPECT_EQ(table.value(table.fieldIndex(u"RATING"_s)).toInt(), 4);
     EXPECT_NEAR(table.value(table.fieldIndex(u"LATITUDE"_s)).toDouble(), -48.8583, 1e-4);
     EXPECT_EQ(table.value(table.fieldIndex(u"CREATED"_s)).toDateTime().date(), QFileInfo(jpeg).lastModified().date());
@@ -543,6 +546,97 @@ TEST_F(DocumentImportFiles, ADamagedTranscriptMakesNoTable)
     const ImportOutcome empty = ImportTranscriber(write(u"empty.trs"_s, "<Trans><Speakers/></Trans>"), path(u"work"_s));
     ASSERT_TRUE(empty.ok) << empty.error.toStdString();
     EXPECT_EQ(empty.notes.size(), 1);
+}
+
+// ---- Append to the open project ----
+
+class DocumentAppend : public ProjectTest::ProjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        makeCaseTable(u"R3C_N0,C,10,0,NULL;FILE,I,4,0,NULL;WHERE,I,4,0,NULL;AGE,I,4,0,NULL;DOC,BINARY,10,0;"_s);
+        appendCase({{u"R3C_N0"_s, u"existing"_s}, {u"FILE"_s, 1}, {u"AGE"_s, 40}});
+        ASSERT_TRUE(LoadVarStructure(dm().Table1));
+        FindVarInfo(u"FILE"_s)->ValueLabels = {u"1 = 'Alpha'"_s};
+    }
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        EXPECT_TRUE(ProjectTest::writeBytes(file, bytes));
+        return file;
+    }
+
+    DocumentImportResult append(const QStringList &files, const std::function<bool()> &stop = {})
+    {
+        DocumentImportHooks hooks;
+        const ImportFileConverter convert = DocumentImportConverter({});
+        hooks.convert = [this, convert](const QString &file) {
+            m_tried.append(QFileInfo(file).fileName());
+            return convert(file);
+        };
+        hooks.clock = m_clock.clock();
+        hooks.stopRequested = stop;
+        return AppendDocumentCases(files, {u"FILE"_s, u"WHERE"_s, u"DOC"_s, QString()}, path(u"base/"_s),
+                                   dm().Table1, nullptr, hooks);
+    }
+
+    QString documentOf(int record)
+    {
+        if (!dm().Table1.gotoRecord(record))
+            return u"<no case %1>"_s.arg(record);
+        QTextDocument document;
+        (void)LoadDocument(&document, dm().Table1.blob(dm().Table1.fieldIndex(u"DOC"_s)), DocumentFormat::Rtf);
+        return document.toPlainText().trimmed();
+    }
+
+    CountingClock m_clock;
+    QStringList m_tried;
+};
+
+TEST_F(DocumentAppend, NewCasesTakeTheLabelsAlreadyThereAndLeaveTheOtherFieldsEmpty)
+{
+    const DocumentImportResult result = append({write(u"base/A/ALPHA.txt"_s, "First."),
+                                                write(u"base/B/beta.rtf"_s, "{\\rtf1\\ansi Second.\\par}"),
+                                                write(u"base/B/cut.rtf"_s, "{\\rtf1\\ansi half {\\i of")});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.cases, 2);
+    EXPECT_EQ(result.failed, QStringList{path(u"base/B/cut.rtf"_s)});
+    EXPECT_TRUE(result.reasons.constFirst().contains(u"damaged"_s)) << result.reasons.join(u'|').toStdString();
+    // The damaged file: the first try, then one retry pass (Append has two), which ends without success.
+    EXPECT_EQ(m_tried, (QStringList{u"ALPHA.txt"_s, u"beta.rtf"_s, u"cut.rtf"_s, u"cut.rtf"_s}));
+    EXPECT_EQ(m_clock.waits, QList<int>{1000});
+
+    DbfTable &table = dm().Table1;
+    ASSERT_EQ(table.recordCount(), 3);
+    EXPECT_EQ(documentOf(2), u"First."_s);
+    EXPECT_EQ(table.value(u"FILE"_s).toInt(), 1);   // "ALPHA" is the label 'Alpha'
+    EXPECT_EQ(table.value(u"WHERE"_s).toInt(), 1);
+    EXPECT_TRUE(table.isNull(table.fieldIndex(u"AGE"_s)));
+    EXPECT_FALSE(table.asString(u"R3C_N0"_s).trimmed().isEmpty());
+    EXPECT_EQ(documentOf(3), u"Second."_s);
+    EXPECT_EQ(table.value(u"FILE"_s).toInt(), 2);
+    EXPECT_EQ(table.value(u"WHERE"_s).toInt(), 2);
+    EXPECT_EQ(FindVarInfo(u"FILE"_s)->ValueLabels, (QStringList{u"1 = 'Alpha'"_s, u"2 = 'beta'"_s}));
+    EXPECT_EQ(FindVarInfo(u"WHERE"_s)->ValueLabels, (QStringList{u"1 = 'A'"_s, u"2 = 'B'"_s}));
+    EXPECT_TRUE(documentOf(1).isEmpty());   // the case that was there is as it was
+    EXPECT_EQ(table.value(u"AGE"_s).toInt(), 40);
+}
+
+TEST_F(DocumentAppend, StopKeepsTheCasesAddedAndTriesNoMoreFiles)
+{
+    const QStringList files{write(u"base/one.txt"_s, "One."), write(u"base/two.txt"_s, "Two."),
+                            write(u"base/three.txt"_s, "Three.")};
+    const DocumentImportResult result = append(files, [this] { return m_tried.size() == 2; });
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.cases, 2);
+    EXPECT_EQ(m_tried, (QStringList{u"one.txt"_s, u"two.txt"_s}));
+    ASSERT_EQ(dm().Table1.recordCount(), 3);
+    EXPECT_EQ(documentOf(3), u"Two."_s);
+    EXPECT_TRUE(result.failed.isEmpty());
 }
 
 } // namespace
