@@ -11,12 +11,14 @@
 #include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/n6_project.h"
+#include "exchange/import/refi_qda_package.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/stata_import.h"
 #include "exchange/import/transana.h"
 #include "exchange/import/transcriber_import.h"
 #include "exchange/import/triple_s.h"
+#include "exchange/import/xml_project.h"
 #include "exchange/import/xml_data.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
@@ -136,6 +138,9 @@ void InstallImporters()
     RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
     RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
     RegisterImporter(Importer::HyperResearch, runOutside<ImportHyperResearch>);
+
+    RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
+    RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);
 
     RegisterImporter(Importer::Transcriber, runTranscriber);
 }

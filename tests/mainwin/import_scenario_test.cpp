@@ -8,10 +8,12 @@
 #include "platform/richtext/rtf_reader.h"
 #include "sample_window_fixture.h"
 #include "store/coding/coding_marks.h"
+#include "store/coding/image_store.h"
 #include "store/ini_file.h"
-
 #include "support/peer_process.h"
+#include "support/refi_qda_files.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QImage>
@@ -64,6 +66,37 @@ protected:
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
+    }
+
+    // The codings the margin shows once it shows count of them, each as "code: the text under it"; a
+    // mark the document does not hold shows as "code: (not in the document)".
+    QStringList marginCodings(qsizetype count) const
+    {
+        auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+        auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+        EXPECT_TRUE(margin && memo);
+        if (!margin || !memo)
+            return {};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == count; }, 5000));
+        QStringList codings;
+        for (const TnrBookmarkData &mark : margin->marks() ? *margin->marks() : QList<TnrBookmarkData>()) {
+            const std::optional<TextMark> found = FindMark(memo->document(), MarkKind::Bookmark, mark.Name);
+            codings << mark.CodeName + u": "_s + (found ? MarkText(memo->document(), *found) : u"(not in the document)"_s);
+        }
+        return codings;
+    }
+
+    // Save, Close and Open of the target, as the user does them.
+    void saveCloseAndReopen(ScriptedAnswerer &answerer, const QString &target)
+    {
+        action(u"Save1"_s)->trigger();
+        EXPECT_FALSE(ProjectModified);
+        action(u"Close1"_s)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+        answerer.answerFiles({QStringList{target}});
+        action(u"Open1"_s)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     }
 
 };
@@ -162,9 +195,9 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
                                   u"ImportItem2"_s, u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem1"_s,
                                   u"ImportItem6"_s, u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem10"_s,
                                   u"ImportItem11"_s, u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem13"_s,
-                                  u"ImportItem17"_s, u"ImportItem27"_s}));
+                                  u"ImportItem28"_s, u"ImportItem17"_s, u"ImportItem27"_s}));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
-    EXPECT_EQ(hidden.size(), 1 + 2);
+    EXPECT_EQ(hidden.size(), 1 + 1);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
@@ -222,14 +255,7 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
     ASSERT_TRUE(DM->Table1.gotoRecord(1));
 
     // Saved, closed and opened again: the same cases.
-    action(u"Save1"_s)->trigger();
-    EXPECT_FALSE(ProjectModified);
-    action(u"Close1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
-    answerer.answerFiles({QStringList{target}});
-    action(u"Open1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    saveCloseAndReopen(answerer, target);
     checkCases();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -345,16 +371,178 @@ TEST_F(ImportScenario, AnEthnographFolderBecomesAProjectCodedOverItsLines)
     checkProject();
 
     // Saved, closed and opened again: the same cases, codebook and codings.
-    action(u"Save1"_s)->trigger();
-    EXPECT_FALSE(ProjectModified);
-    action(u"Close1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
-    answerer.answerFiles({QStringList{folder + u"/Study Three.tsp"_s}});
-    action(u"Open1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    saveCloseAndReopen(answerer, folder + u"/Study Three.tsp"_s);
     checkProject();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// A REFI-QDA package made here (a plain text with an emoji before a coding, a picture with an area)
+// becomes a project through Project > New > Import; the codings stand in the margin, the codebook in its
+// tree, and after a save and a reopen the codebook goes out again as a .qdc that validates.
+TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString text = u"We start at nine.\nThen \U0001F600 coffee, and work till six."_s;
+    const auto points = [&text](const QString &part) { return int(text.left(text.indexOf(part)).toUcs4().size()); };
+    QImage picture(50, 40, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    const QString g = u"00000000-0000-0000-0000-0000000000"_s;
+    const QString project =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project xmlns=\"urn:QDA-XML:project:1.0\" name=\"Day\">"
+        "<Users><User guid=\"%1\" name=\"Ann\"/></Users>"
+        "<CodeBook><Codes><Code guid=\"%2\" name=\"Routine\" isCodable=\"false\">"
+        "<Code guid=\"%3\" name=\"Time\" isCodable=\"true\" color=\"#00F\"/>"
+        "<Code guid=\"%4\" name=\"Drink\" isCodable=\"true\" color=\"#0F0\"/></Code></Codes></CodeBook>"
+        "<Sources><TextSource guid=\"%5\" name=\"Diary\" plainTextPath=\"internal://diary.txt\">"
+        "<PlainTextSelection guid=\"%6\" startPosition=\"%10\" endPosition=\"%11\">"
+        "<Coding guid=\"%7\" creatingUser=\"%1\"><CodeRef targetGUID=\"%3\"/></Coding></PlainTextSelection>"
+        "<PlainTextSelection guid=\"%8\" startPosition=\"%12\" endPosition=\"%13\">"
+        "<Coding guid=\"%9\" creatingUser=\"%1\"><CodeRef targetGUID=\"%4\"/></Coding></PlainTextSelection>"
+        "</TextSource>"_s.arg(g + u"01"_s, g + u"10"_s, g + u"11"_s, g + u"12"_s, g + u"20"_s, g + u"21"_s, g + u"22"_s,
+                              g + u"23"_s, g + u"24"_s)
+            .arg(points(u"nine"_s))
+            .arg(points(u"nine"_s) + 4)
+            .arg(points(u"coffee"_s))
+            .arg(points(u"coffee"_s) + 6)
+        + u"<PictureSource guid=\"%1\" name=\"Mug\" path=\"internal://mug.png\">"
+          "<PictureSelection guid=\"%2\" firstX=\"4\" firstY=\"5\" secondX=\"30\" secondY=\"25\">"
+          "<Coding guid=\"%3\"><CodeRef targetGUID=\"%4\"/></Coding></PictureSelection></PictureSource>"
+          "</Sources></Project>"_s.arg(g + u"30"_s, g + u"31"_s, g + u"32"_s, g + u"12"_s);
+    const QString source = m_dir.filePath(u"Exchange/Day Study.qdpx"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    {
+        QFile document(m_dir.filePath(u"Exchange/project.qde"_s));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write(project.toUtf8());
+        document.close();
+        QString skip;
+        const QString problems = RefiQdaFiles::SchemaProblems(document.fileName(), RefiQdaFiles::ProjectSchema(), &skip);
+        EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    }
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(source, {{u"project.qde"_s, project.toUtf8()},
+                                                {u"Sources/diary.txt"_s, text.toUtf8()},
+                                                {u"Sources/mug.png"_s, png}}));
+    const QString target = m_dir.filePath(u"Exchange/Day Study.tsp"_s);
+
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem28"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Day Study.tsp"_s));
+
+    auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+    ASSERT_TRUE(tree && margin);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 2);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILENAME"_s, u"DOCUMENT"_s, u"IMAGE"_s}));
+        EXPECT_EQ(FindVarInfo(u"FILENAME"_s)->ValueLabels, (QStringList{u"1 = 'Diary.txt'"_s, u"2 = 'Mug.png'"_s}));
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *codebook = tree->topLevelItem(0);
+        EXPECT_EQ(codebook->text(0), u"Codebook"_s);
+        ASSERT_EQ(codebook->childCount(), 1);
+        const QTreeWidgetItem *routine = codebook->child(0);
+        ASSERT_EQ(routine->childCount(), 2);
+        EXPECT_EQ(routine->child(0)->text(0), u"Time"_s);
+        EXPECT_EQ(routine->child(1)->text(0), u"Drink"_s);
+
+        // The first case shows its document with both codings in the margin, each on its text.
+        EXPECT_EQ(marginCodings(2), (QStringList{u"Time: nine"_s, u"Drink: coffee"_s}));
+        ASSERT_TRUE(margin->marks() && !margin->marks()->isEmpty());
+        EXPECT_TRUE(margin->marks()->first().Name.contains(u"&Ann%"_s));
+
+        // The picture's area coding.
+        ASSERT_TRUE(DM->Table1.gotoRecord(2));
+        const QString reference = QString::fromUtf8(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)));
+        ImageRows rows(DM->DB1, DM->MMTable);
+        const QStringList areas = SplitInfoText(rows.ReadAreas(reference));
+        ASSERT_EQ(areas.size(), 2) << reference.toStdString();
+        EXPECT_TRUE(areas.at(1).startsWith(u"[4,5,30,25] Drink:&Tulip%^"_s)) << areas.at(1).toStdString();
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+    checkProject();
+
+    // Saved, closed and opened again: the same cases, codebook and codings.
+    saveCloseAndReopen(answerer, target);
+    checkProject();
+
+    // Codes > Export... as a REFI-QDA codebook: the file validates against the published schema.
+    const QString exported = m_dir.filePath(u"Exchange/Day codebook.qdc"_s);
+    answerer.answerFiles({QStringList{exported}});
+    action(u"ExportCodebook1"_s)->trigger();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(exported));
+    QString skip;
+    const QString problems =
+        RefiQdaFiles::SchemaProblems(exported, RefiQdaFiles::CodebookSchema(m_dir.path()), &skip);
+    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    QFile written(exported);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("name=\"Time\" isCodable=\"true\" color=\"#0000FF\"")) << xml.toStdString();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+}
+
+// The program's own XML project comes through the XML file item, told apart by its root element: its
+// cases, codebook and coded interview open at once, and stay so once saved and reopened.
+TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Study/interviews.xml"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source,
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<project><Description>Two talks</Description>"
+          "<codebook><category name=\"Themes\"><code name=\"Work\" color=\"65280\"/>"
+          "<category name=\"Inner\"><code name=\"Doubt\"/></category></category></codebook>"
+          "<structure><propertyDef name=\"Name\" type=\"string\"/><propertyDef name=\"Age\" type=\"integer\"/>"
+          "<propertyDef name=\"Interview\" type=\"text\"/></structure><units>"
+          "<unit><property name=\"Name\" value=\"Ann\"/><property name=\"Age\" value=\"34\"/>"
+          "<text name=\"Interview\">It was <codestart key=\"^AAAAAAAAA\" coder=\"Bo\" name=\"Work\" date=\"43831\" "
+          "category=\"Themes\"/>hard work<codeend key=\"^AAAAAAAAA\"/>, I <codestart key=\"^BBBBBBBBB\" name=\"Doubt\" "
+          "category=\"Inner\"/>think<codeend key=\"^BBBBBBBBB\"/>.</text></unit>"
+          "<unit><property name=\"Name\" value=\"Bo\"/><property name=\"Age\" value=\"41\"/></unit>"
+          "</units></project>\n");
+    const QString target = m_dir.filePath(u"Study/interviews.tsp"_s);
+
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem27"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"interviews.tsp"_s));
+
+    auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    ASSERT_NE(tree, nullptr);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 2);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s, u"INTERVIEW"_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(2));
+        EXPECT_EQ(DM->Table1.asString(u"NAME"_s).trimmed(), u"Bo"_s);
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *themes = tree->topLevelItem(0);
+        EXPECT_EQ(themes->text(0), u"Themes"_s);
+        ASSERT_EQ(themes->childCount(), 2);
+        EXPECT_EQ(themes->child(0)->text(0), u"Work"_s);
+        EXPECT_EQ(themes->child(1)->text(0), u"Inner"_s);
+        ASSERT_EQ(themes->child(1)->childCount(), 1);
+        EXPECT_EQ(themes->child(1)->child(0)->text(0), u"Doubt"_s);
+
+        // The first case's interview shows both codings in the margin, each on its words.
+        EXPECT_EQ(marginCodings(2), (QStringList{u"Work: hard work"_s, u"Doubt: think"_s}));
+    };
+    checkProject();
+
+    saveCloseAndReopen(answerer, target);
+    checkProject();
 }
 
 // The export of an ATLAS.ti unit of two interviews and a photograph, with a code on a passage of each
