@@ -196,6 +196,11 @@ public:
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
     const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    bool SelectCodesInTree(QStringList &checked) override;
+    QString DefineNewCode() override;
+    bool RemoveShownCoding(const QString &markName, QString *error) override;
+    bool SelectPictureArea(const QString &markName) override;
+    int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
@@ -299,8 +304,6 @@ public:
     // The record numbers of the case list in display order.
     QList<int> CaseListOrder() const { return m_caseOrder; }
     CaseDescriptor Descriptor;
-    QString FilterExpression;          // the case filter's expression; '' for none
-    bool FilterHasCodedConditions = false;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
@@ -626,6 +629,10 @@ public:
     void CodebarpopupPopup();
     // Shows the notes window without waiting for it.
     void Notepad1Click();
+    // "&Filter..." and "Filter Cases...": the case filter dialog; the case list is rebuilt under what it
+    // applied or took away.
+    void FilterCmdClick();
+    // "Code Filter...": the code filter dialog, made for the one use.
     void Codefilter1Click();
     void Textretrieval1Click();
     void CodeRetrievalClick();
@@ -678,6 +685,7 @@ public:
     QAction *Pastebitmap1 = nullptr;
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
+    QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
     QAction *Listcomments1 = nullptr;
     QAction *List1 = nullptr;
     QAction *Help2 = nullptr;
