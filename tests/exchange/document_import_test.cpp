@@ -319,9 +319,11 @@ TEST_F(DocumentImportFiles, PictureMetadataIsReadFromTheExifAToolOfOthersWrote)
     EXPECT_NEAR(metadata.longitude.toDouble(), -(2 + 17 / 60.0 + 40.2 / 3600), 1e-5);
 
     // A picture without metadata reads empty; a file that is no picture, or none at all, does not read.
-    QImage plain(8, 8, QImage::Format_RGB32);
-    plain.fill(Qt::white);
-    ASSERT_TRUE(plain.save(path(u"plain.jpg"_s)));
+    // (Written by Python too: the sanitizer's leak check trips over the thread-local data of Qt's JPEG plugin.)
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import sys\nfrom PIL import Image\nImage.new('RGB', (8, 8)).save(sys.argv[1])"_s,
+                                         path(u"plain.jpg"_s)});
+    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0);
     EXPECT_TRUE(ReadPictureMetadata(path(u"plain.jpg"_s), &metadata));
     EXPECT_TRUE(metadata.isEmpty());
     EXPECT_FALSE(ReadPictureMetadata(write(u"fake.jpg"_s, "\xFF\xD8\xFF\xE1\x00\x10" "Exif\0\0II*\0garbage"), &metadata));
