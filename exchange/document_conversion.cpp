@@ -115,6 +115,11 @@ DocumentConversionResult loadRtfFile(const QString &fileName, QTextDocument *doc
     const RtfReadResult read = LoadDocument(document, data, DocumentFormat::Rtf);
     if (!read.ok)
         return fail(read.message.isEmpty() ? tr("The file is no readable RTF.") : read.message);
+    // A document read only in part is not taken: cut short, it would pass for the whole text.
+    if (!read.complete) {
+        document->clear();
+        return fail(tr("The RTF text is damaged and could not be read whole: ") + read.problems.join(u"; "_s));
+    }
     RemoveForeignBookmarks(document);
     DocumentConversionResult result;
     result.ok = true;

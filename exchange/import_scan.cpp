@@ -1,18 +1,22 @@
 #include "exchange/import_scan.h"
 
 #include "exchange/document_conversion.h"
+#include "exchange/import/picture_metadata.h"
 #include "store/data_library.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 PictureInfoSource DefaultPictureInfoSource()
 {
-    return PictureInfoSource{[](const QString &file) { return NrDataReadImageInfo(file) != 0; },
-                             [](const QString &item) { return GetJPegData(item); }};
+    auto current = std::make_shared<PictureMetadata>();
+    return PictureInfoSource{[current](const QString &file) { return ReadPictureMetadata(file, current.get()); },
+                             [current](const QString &item) { return current->item(item); }};
 }
 
 QString GetJPegData(const QString &item)

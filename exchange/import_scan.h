@@ -29,7 +29,7 @@ struct PictureInfoSource
     std::function<bool(const QString &file)> read;
     std::function<QString(const QString &item)> item;
 };
-// The program's picture metadata reader (NrDataReadImageInfo, NrDataGetImageInfo).
+// The program's picture metadata reader (libexiv2, exchange/import/picture_metadata.h).
 PictureInfoSource DefaultPictureInfoSource();
 // One metadata item of the picture read last by the program's reader; empty when it has none.
 QString GetJPegData(const QString &item);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "exchange/import_scan.h"
+#include "exchange/forms/import_doc_dlg.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,44 +26,7 @@ extern bool ImportCreateMode;
 // "Import OLE" for the run of a document import: RTF and text files go through LibreOffice first.
 extern bool UseWordForText;
 
-// One document file to pick ("Import..." of the document menus).
-class TOpenDocDialog
-{
-public:
-    // Asks for one document file; false when the user cancelled.
-    bool Execute();
-    QString FileName;
-};
-
-class TImportDocDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TImportDocDlg(QWidget *parent = nullptr);
-
-    // Adds every file of FileList2 as a new case of the open project; sets the result: 1 after a
-    // successful append, 0 otherwise. May run without the dialog being shown.
-    void AppendBtnClick();
-    // Loads the document file into editor, converted by its extension; with both flags false the
-    // formatting and pictures are kept. True when text resulted. The program's editor gets a document read
-    // off screen (a long text then costs time linear in its length) and keeps its own when the file could
-    // not be read; another editor is left empty then. A long plain text shows progress with Stop.
-    bool ConvertDocFile(QTextEdit *editor, const QString &fileName, bool removeFormatting, bool removePictures);
-    // Lets go of a word processor that conversions started; nothing when none runs.
-    void DisconnectWordApp();
-    // Why the last ConvertDocFile brought no text; empty after a success.
-    QString LastConversionError;
-    // The user stopped the last ConvertDocFile: nothing more needs saying.
-    bool LastConversionStopped = false;
-
-    QListWidget *FileList2 = nullptr;   // the files to bring in
-    TOpenDocDialog OpenDocDlg;
-    QPushButton *AppendBtn = nullptr;
-    QPushButton *CreateBtn = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-};
+// TImportDocDlg, "Import Documents and Images", is declared in import_doc_dlg.h (included above).
 
 // "Importation Options": what a new project built from files keeps (defined in import_option_dialogs.cpp).
 class TImportOptionsDlg : public QDialog

@@ -17,6 +17,7 @@
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/stata_import.h"
 #include "exchange/import/transana.h"
+#include "exchange/import/transcriber_import.h"
 #include "exchange/import/triple_s.h"
 #include "exchange/import/xml_project.h"
 #include "exchange/import/xml_data.h"
@@ -33,6 +34,11 @@ ImportOutcome runDelimited(const ImportJob &job)
     const DelimitedImportResult imported =
         ImportDelimitedFile(job.source, job.workFolder, DelimitedOptionsFor(job.source, job.tabSeparated));
     return {imported.ok, imported.stopped, imported.error, imported.notes()};
+}
+
+ImportOutcome runTranscriber(const ImportJob &job)
+{
+    return ImportTranscriber(job.source, job.workFolder);
 }
 
 ImportOutcome runTripleS(const ImportJob &job)
@@ -137,6 +143,7 @@ void InstallImporters()
     RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
     RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);
     RegisterImporter(Importer::NVivo, &TImportNVivoDlg::ConvertProject);
+    RegisterImporter(Importer::Transcriber, runTranscriber);
 }
 
 bool RunImportWizard(Importer importer, QWidget *parent, const std::function<bool()> &closeProject,

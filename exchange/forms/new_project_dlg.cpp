@@ -1,6 +1,7 @@
 #include "exchange/forms/new_project_dlg.h"
 
 #include "casevars/forms/variable_definition_dlg.h"
+#include "exchange/forms/import_dialogs.h"
 #include "exchange/forms/importers.h"
 #include "exchange/import/import_dispatch.h"
 #include "store/folders.h"
@@ -55,8 +56,7 @@ TNewDlg::TNewDlg(QWidget *parent)
     CloseBtn->setObjectName(u"CloseBtn"_s);
     layout->addWidget(CloseBtn, 0, Qt::AlignRight);
 
-    // The document import dialog and the outside document conversion wizard are not part of this build.
-    CreateFromDocuments->hide();
+    // The outside document conversion wizard is not part of this build.
     FromDCW->hide();
 
     PopupMenu1 = new QMenu(this);
@@ -64,6 +64,7 @@ TNewDlg::TNewDlg(QWidget *parent)
     buildImporterMenu();
     updateImporterMenu();
 
+    connect(CreateFromDocuments, &QPushButton::clicked, this, &TNewDlg::CreateFromDocumentsClick);
     connect(FromBlank, &QPushButton::clicked, this, &TNewDlg::CreateNewBtn);
     connect(ImportBtn, &QPushButton::clicked, this, &TNewDlg::ImportBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -145,6 +146,23 @@ void TNewDlg::CreateNewBtn()
     const bool made = form.exec() == QDialog::Accepted;
     (void)ClearImportWorkFolder();   // what a cancelled design left behind goes; its failure is harmless
     if (made)
+        accept();
+}
+
+void TNewDlg::CreateFromDocumentsClick()
+{
+    TImportDocDlg dialog(this);
+    ImportCreateMode = true;
+    dialog.DocumentsLocation.clear();
+    dialog.CloseProject = [this] {
+        if (CloseProject && !CloseProject())
+            return false;
+        if (ResetView)
+            ResetView();
+        return true;
+    };
+    dialog.OpenProject = Steps.open;
+    if (dialog.exec() == QDialog::Accepted)
         accept();
 }
 

@@ -18,9 +18,10 @@ struct ImportMenuItem;
 // packed and opened by the project-creation service. The dialog stays while the import runs and closes
 // with OK once a project was made; after a failure or a cancel the user may choose again.
 //
-// Buttons and menu items whose command this build lacks are hidden: "Create a project from a list of
-// documents/images" (the document import), "Run Document Conversion Wizard" (an outside Windows tool)
-// and every importer menu item whose importer is not installed (exchange/forms/importers.h).
+// "Create a project from a list of documents/images" opens the document import in its Create mode.
+// Buttons and menu items whose command this build lacks are hidden: "Run Document Conversion Wizard"
+// (an outside Windows tool) and every importer menu item whose importer is not installed
+// (exchange/forms/importers.h).
 class TNewDlg : public QDialog
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
     // Closes the open project, shows the Variable Definition dialog in blank-project mode and closes this
     // dialog with OK when a project was made.
     void CreateNewBtn();
+    // Opens "Import Documents and Images" to build a project of one case per file; closes this dialog
+    // with OK when a project was made.
+    void CreateFromDocumentsClick();
     // Pops up the importer menu to the right of the Import button.
     void ImportBtnClick();
     // An importer menu item: its filter, then the import; closes the dialog with OK when a project was made.

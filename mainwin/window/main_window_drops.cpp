@@ -223,6 +223,8 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         if (ImportDocDlg->result() == QDialog::Accepted && DM)
             (void)DM->ClearWordIndex();
         ReadRecord(true);
+        // A drop runs outside the command boundary: the new cases make the project savable here.
+        UpdateSaveEnabled();
         return;
     }
     case DropTarget::Document: {

@@ -149,6 +149,8 @@ void TMain::createLaunchCommands()
     // Export
     ExportDocuments1 = addMenuAction(ExportMenu, u"ExportDocuments1"_s, tr("Documents..."));
     BindCommand(ExportDocuments1, &TMain::ExportDocumentsClick);
+    BindCommand(AppendDocuments1, &TMain::Appenddocuments1Click);
+    BindCommand(AppendDocuments2, &TMain::Appenddocuments1Click);
 
     // Help
     Help2 = addMenuAction(Help1, u"Help2"_s, tr("Contents"));

@@ -236,6 +236,12 @@ bool WorkBaseBuilder::appendCase(const QVariantList &values, QString *error)
     return true;
 }
 
+void WorkBaseBuilder::setValueLabels(int variable, const QStringList &labels)
+{
+    if (variable >= 0 && variable < m_variables.size())
+        m_variables[variable].valueLabels = labels;
+}
+
 bool WorkBaseBuilder::finish(QString *error)
 {
     if (m_table->isOpen() && !m_table->close()) {

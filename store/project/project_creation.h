@@ -88,6 +88,9 @@ public:
     // Integer and Number fields, QDate/QDateTime into dates, bool into Boolean. A value the field
     // cannot take fails the case with the reason (nothing of it is kept).
     [[nodiscard]] bool appendCase(const QVariantList &values, QString *error = nullptr);
+    // Replaces the value labels of a variable (its index in the list given to create), for labels that
+    // are found while the cases are appended; finish() writes them.
+    void setValueLabels(int variable, const QStringList &labels);
     // Closes the table and writes the structure and value-label files beside it.
     [[nodiscard]] bool finish(QString *error = nullptr);
     // Closes the table and deletes what was written: the folder holds no member of this builder.

@@ -64,6 +64,7 @@ prefixed() { # <target> <name> <prefix> <file>
 prefixed document_imports epub_part_named_20_times '\001' "$root/tests/data/documents/one_part_named_20_times.epub"
 prefixed document_imports pptx_slide_named_200_times '\002' "$root/tests/data/documents/one_slide_named_200_times.pptx"
 prefixed project_texts codebook_no_break_space_name '--VLB--\n--NVJ--\n' "$root/tests/data/codebook/no_break_space_name.project_files"
+add_seeds picture_metadata "$here/corpus/picture_metadata"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -91,6 +92,7 @@ targets=(
     ris_reader:3000:512
     atlas_export:10000:512
     hyperresearch_study:10000:512
+    picture_metadata:500:1024
     spreadsheet_readers:1500:2048
     xml_data_reader:3000:512
     access_reader:200:1024

@@ -200,14 +200,13 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     });
     action(u"Newproject1"_s)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-    EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem2"_s, u"ImportItem3"_s,
-                                  u"ImportItem4"_s, u"ImportItem1"_s, u"ImportItem6"_s, u"ImportItem7"_s,
-                                  u"ImportItem8"_s, u"ImportItem9"_s, u"ImportItem10"_s, u"ImportItem11"_s,
-                                  u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem28"_s, u"ImportItem17"_s,
-                                  u"ImportItem27"_s}));
-    EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
+    EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CreateFromDocuments"_s, u"CloseBtn"_s,
+                                  u"ImportItem2"_s, u"ImportItem3"_s, u"ImportItem4"_s, u"ImportItem1"_s,
+                                  u"ImportItem6"_s, u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem9"_s,
+                                  u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s, u"ImportItem12"_s,
+                                  u"ImportItem13"_s, u"ImportItem28"_s, u"ImportItem17"_s, u"ImportItem27"_s}));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
-    EXPECT_EQ(hidden.size(), 2 + 2);
+    EXPECT_EQ(hidden.size(), 1 + 1);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
