@@ -293,10 +293,20 @@ void TCodeRetrieveDlg::createHitsPage()
     PrintBtn->setText(tr("Print"));
     SaveBtn = ToolButton(u"SaveBtn"_s, tr("Save retrieved segments to disk"), page);
     SaveBtn->setText(tr("Save"));
+    ReportBtn = ToolButton(u"ReportBtn"_s, tr("Create coded segments report"), page);
+    ReportBtn->setText(tr("Report"));
+    ReportBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *reportMenu = new QMenu(ReportBtn);
+    QAction *setup = reportMenu->addAction(tr("Setup..."));
+    setup->setObjectName(u"Setup1"_s);
+    ReportBtn->setMenu(reportMenu);
+    connect(ReportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ReportBtnClick);
+    connect(setup, &QAction::triggered, this, &TCodeRetrieveDlg::Setup1Click);
     DelBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QToolButton *button : {DelBtn, RemoveCodeBtn, isMultiLines, SearchTable, Colortext})
         tools->addWidget(button);
     tools->addStretch(1);
+    tools->addWidget(ReportBtn);
     tools->addWidget(SaveBtn);
     tools->addWidget(PrintBtn);
     layout->addLayout(tools);
@@ -582,6 +592,7 @@ void TCodeRetrieveDlg::UpdateButtons()
     Removecode1->setEnabled(RemoveCodeBtn->isEnabled());
     SaveBtn->setEnabled(hasHits);
     PrintBtn->setEnabled(hasHits);
+    ReportBtn->setEnabled(hasHits);
 }
 
 // ---- Search -----------------------------------------------------------------------------------------------

@@ -60,15 +60,6 @@ public:
     void DisplayChart(QWidget *sender);
 };
 
-class TReportDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TReportDlg(QWidget *parent = nullptr);
-    void ClearButtons();
-    QTextEdit *RtfMemo = nullptr;
-};
-
 class TColorPaletteDlg : public QDialog
 {
     Q_OBJECT
