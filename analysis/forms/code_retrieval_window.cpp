@@ -302,11 +302,15 @@ void TCodeRetrieveDlg::createHitsPage()
     ReportBtn->setMenu(reportMenu);
     connect(ReportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ReportBtnClick);
     connect(setup, &QAction::triggered, this, &TCodeRetrieveDlg::Setup1Click);
+    ExportBtn = ToolButton(u"ExportBtn"_s, tr("Export every coding of the retrieved codes to a new project file"), page);
+    ExportBtn->setText(tr("Export..."));
+    connect(ExportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ExportBtnClick);
     DelBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QToolButton *button : {DelBtn, RemoveCodeBtn, isMultiLines, SearchTable, Colortext})
         tools->addWidget(button);
     tools->addStretch(1);
     tools->addWidget(ReportBtn);
+    tools->addWidget(ExportBtn);
     tools->addWidget(SaveBtn);
     tools->addWidget(PrintBtn);
     layout->addLayout(tools);
@@ -593,6 +597,7 @@ void TCodeRetrieveDlg::UpdateButtons()
     SaveBtn->setEnabled(hasHits);
     PrintBtn->setEnabled(hasHits);
     ReportBtn->setEnabled(hasHits);
+    ExportBtn->setEnabled(hasHits);
 }
 
 // ---- Search -----------------------------------------------------------------------------------------------

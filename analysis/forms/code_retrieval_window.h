@@ -68,6 +68,8 @@ public:
     // The coded-segment report of the hits in the Report window, and its options (code_retrieval_report.cpp).
     void ReportBtnClick();
     void Setup1Click();
+    // Every coding of the retrieved codes as a case of a new project package (code_retrieval_export.cpp).
+    void ExportBtnClick();
 
     // The hits of the last search, in the order found.
     const RetrievalHitModel &Hits() const { return *m_hits; }
@@ -151,6 +153,7 @@ private:
     QToolButton *PrintBtn = nullptr;
     QToolButton *SaveBtn = nullptr;
     QToolButton *ReportBtn = nullptr;   // "Create coded segments report", its menu "Setup..."
+    QToolButton *ExportBtn = nullptr;
     HitGridView *HitGrid = nullptr;
     QMenu *CopyPopup = nullptr;
     QAction *Removecode1 = nullptr;
