@@ -107,14 +107,7 @@ void TCodeRetrieveDlg::ExportBtnClick()
     for (int i = 0; i < CodeList1->count(); ++i)
         setup.codes.append(CodeList1->item(i)->text());
     setup.checkedCodes = CheckedItems(CodeList1);
-    if (const CodebookModel *codebook = CurrentCodebook()) {
-        for (int i = 0; i < codebook->count(); ++i) {
-            if (!codebook->item(i).isCode())
-                continue;
-            const int parent = codebook->parent(i);
-            setup.categories.insert(codebook->item(i).text.toUpper(), codebook->item(parent >= 0 ? parent : i).text);
-        }
-    }
+    setup.categories = CodeCategories(CurrentCodebook());
     for (const QString &name : std::as_const(m_addedVariables)) {
         const int field = DM->Table1.fieldIndex(name);
         if (field < 0)
@@ -128,18 +121,9 @@ void TCodeRetrieveDlg::ExportBtnClick()
             variable.valueLabels = info->ValueLabels;
         setup.addedVariables.append(variable);
     }
-    std::optional<ImageRows> pictures;
-    if (DM->DB1.isOpen() && DM->MMTable.isOpen())
-        pictures.emplace(DM->DB1, DM->MMTable);
-    setup.readAreas = [&pictures](const QString &reference) {
-        return pictures ? SplitInfoText(pictures->ReadAreas(reference)) : QStringList();
-    };
-    setup.loadPicture = [&pictures](const QString &reference) {
-        QImage picture;
-        if (pictures && pictures->LoadPicture(reference, &picture) != ImageRows::LoadResult::Loaded)
-            picture = QImage();
-        return picture;
-    };
+    const ProjectPictures pictures = OpenProjectPictures();
+    setup.readAreas = pictures.readAreas;
+    setup.loadPicture = pictures.loadPicture;
     MainWindowServices *services = MainServices();
     setup.describeCase = [services] { return services ? services->GetDesc() : QString(); };
     const QString coder = CoderName;

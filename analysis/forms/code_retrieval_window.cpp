@@ -660,26 +660,12 @@ void TCodeRetrieveDlg::RunBtnClick()
             setup.documents.append({name, IsImageField(DM->Table1, name)});
         setup.addedVariables = m_addedVariables;
         // Pictures and their area codings come from the image store, never from the clipboard.
-        std::optional<ImageRows> pictures;
-        if (DM->DB1.isOpen() && DM->MMTable.isOpen())
-            pictures.emplace(DM->DB1, DM->MMTable);
-        setup.readAreas = [&pictures](const QString &reference) {
-            return pictures ? SplitInfoText(pictures->ReadAreas(reference)) : QStringList();
-        };
-        setup.loadPicture = [&pictures](const QString &reference) {
-            QImage picture;
-            if (pictures && pictures->LoadPicture(reference, &picture) != ImageRows::LoadResult::Loaded)
-                picture = QImage();
-            return picture;
-        };
+        const ProjectPictures pictures = OpenProjectPictures();
+        setup.readAreas = pictures.readAreas;
+        setup.loadPicture = pictures.loadPicture;
         setup.coder = CoderName;
         setup.viewOthers = HasRight(RightViewOtherUsersCodings);
-        for (int i = 0; codebook && i < codebook->count(); ++i) {
-            if (!codebook->item(i).isCode())
-                continue;
-            const int parent = codebook->parent(i);
-            setup.categories.insert(codebook->item(i).text.toUpper(), codebook->item(parent >= 0 ? parent : i).text);
-        }
+        setup.categories = CodeCategories(codebook);
         setup.precision = Precision;
         setup.describeCase = [services] { return services ? services->GetDesc() : QString(); };
         int casesRead = 0;
