@@ -2,6 +2,7 @@
 
 #include "exchange/import/combined_text_file.h"
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/refi_qda_codebook.h"
 #include "store/main_window_services.h"
 #include "store/project/project_session.h"
 
@@ -22,7 +23,7 @@ bool ImportCombinedTextFile(const QString &file)
     });
 }
 
-bool ExportCodebookToQdc(const QStringList &, const QString &)
+bool ExportCodebookToQdc(const QStringList &codebookLines, const QString &fileName)
 {
-    return false;
+    return WriteQdcCodebook(codebookLines, fileName);
 }

@@ -110,6 +110,9 @@ QString WebPageAddress(WebPage page, const QString &linkSuffix)
     case WebPage::UpdateDownload:
         path = u"/downloads/updates"_s;
         break;
+    case WebPage::Demonstrations:
+        path = product + u"demonstrations/"_s;
+        break;
     }
     return MakerWebSite + path + linkSuffix;
 }

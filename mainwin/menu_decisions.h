@@ -74,7 +74,7 @@ bool IsIgnoredException(const QString &message);
 bool IsInVirtualGroup(const QList<int> &ancestorImageIndexes);
 
 // The maker's web pages the Help menu opens.
-enum class WebPage { ProductHome, MakerHome, WhatsNew, UpdateDownload };
+enum class WebPage { ProductHome, MakerHome, WhatsNew, UpdateDownload, Demonstrations };
 // The one host of the maker's web site.
 extern const QString MakerWebSite;   // "https://www.norvaneresearch.com"
 // The page's address with the link suffix appended.

@@ -114,6 +114,11 @@ public:
     virtual bool OpenTheFile(const QString &path) = 0;
     // Packs a newly built project's member files of folder into package and deletes them once packed.
     virtual bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp) = 0;
+
+    // Web pages
+    // Opens the maker's page of demonstrations in the browser; "Internet connection forbidden!" when the
+    // program may not go online.
+    virtual void OpenDemonstrationPage() = 0;
 };
 
 // The installed main window; nullptr when there is none (in tests of logic, or after it closed).

@@ -3,56 +3,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TSimpleQuery *SimpleQuery = nullptr;
-TDragFilterDlg *DragFilterDlg = nullptr;
 TDocPortraitDlg *DocPortraitDlg = nullptr;
 TBarChartDlg *BarChartDlg = nullptr;
 TColorPaletteDlg *ColorPaletteDlg = nullptr;
 TTagOptionsDlg *TagOptionsDlg = nullptr;
 TDragDropDlg *DragDropDlg = nullptr;
-bool CaseFilterReload = true;
-
-TSimpleQuery::TSimpleQuery(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"SimpleQuery"_s);
-    setWindowTitle(tr("Filtering cases"));
-}
-
-void TSimpleQuery::SaveFilter(QObject *)
-{
-}
-
-void ApplyCustomFilter()
-{
-}
-
-TDragFilterDlg::TDragFilterDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"DragFilterDlg"_s);
-    setWindowTitle(tr("Filter Rows"));
-    auto *layout = new QVBoxLayout(this);
-    SearchExpression = new QLineEdit(this);
-    SearchExpression->setObjectName(u"SearchExpression"_s);
-    layout->addWidget(SearchExpression);
-}
-
-QString TDragFilterDlg::Expression() const
-{
-    return SearchExpression->text();
-}
-
-void TDragFilterDlg::SetExpression(const QString &expression)
-{
-    SearchExpression->setText(expression);
-}
 
 TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
     : QDialog(parent)
@@ -111,10 +74,4 @@ TCommentListDlg::TCommentListDlg(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"CommentListDlg"_s);
-}
-
-TCodeFilteringDlg::TCodeFilteringDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"CodeFilteringDlg"_s);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "analysis/forms/case_filter_dlg.h"
+#include "analysis/forms/code_filter_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
+#include "analysis/forms/drag_filter_dlg.h"
 #include "analysis/forms/text_retrieval_window.h"
 
 #include <QDialog>
@@ -13,31 +16,6 @@ class QAction;
 
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
-
-// Set when the case-filter window must re-read the case table's fields at its next activation.
-extern bool CaseFilterReload;
-
-class TSimpleQuery : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TSimpleQuery(QWidget *parent = nullptr);
-    // Writes the filter section of the project settings.
-    void SaveFilter(QObject *sender);
-};
-
-// Builds the custom case-list index from the coded-document conditions of the case filter.
-void ApplyCustomFilter();
-
-class TDragFilterDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TDragFilterDlg(QWidget *parent = nullptr);
-    QString Expression() const;
-    void SetExpression(const QString &expression);
-    QLineEdit *SearchExpression = nullptr;
-};
 
 class TDocPortraitDlg : public QDialog
 {
@@ -92,19 +70,7 @@ public:
     void ClearHitGridFilter() { HitGridFilter.clear(); }
 };
 
-// The code filter, made per use: the launcher sets ReloadLists before showing it; the window re-reads
-// its lists at activation when the flag is set and clears it.
-class TCodeFilteringDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TCodeFilteringDlg(QWidget *parent = nullptr);
-    bool ReloadLists = false;
-};
-
 // The windows created once at start-up; null until then.
-extern TSimpleQuery *SimpleQuery;
-extern TDragFilterDlg *DragFilterDlg;
 extern TDocPortraitDlg *DocPortraitDlg;
 extern TBarChartDlg *BarChartDlg;
 extern TColorPaletteDlg *ColorPaletteDlg;

@@ -3,6 +3,7 @@
 #include "exchange/forms/atlas_dlg.h"
 #include "exchange/forms/import_access_dlg.h"
 #include "exchange/forms/import_excel_dlg.h"
+#include "exchange/forms/import_nvivo_dlg.h"
 #include "exchange/forms/import_ris_dlg.h"
 #include "exchange/forms/import_xml_dlg.h"
 #include "exchange/import/access_table.h"
@@ -11,11 +12,13 @@
 #include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/n6_project.h"
+#include "exchange/import/refi_qda_package.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/stata_import.h"
 #include "exchange/import/transana.h"
 #include "exchange/import/triple_s.h"
+#include "exchange/import/xml_project.h"
 #include "exchange/import/xml_data.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
@@ -130,4 +133,16 @@ void InstallImporters()
     RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
     RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
     RegisterImporter(Importer::HyperResearch, runOutside<ImportHyperResearch>);
+
+    RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
+    RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);
+    RegisterImporter(Importer::NVivo, &TImportNVivoDlg::ConvertProject);
+}
+
+bool RunImportWizard(Importer importer, QWidget *parent, const std::function<bool()> &closeProject,
+                     const ProjectOpener &open)
+{
+    if (importer == Importer::NVivo && IsImporterBuilt(importer))
+        return TImportNVivoDlg::Run(parent, closeProject, open);
+    return false;
 }

@@ -101,7 +101,7 @@ void TNewDlg::updateImporterMenu()
     bool anyShown = false;
     bool anyInSubmenus = false;
     for (const ImportMenuItem &item : ImportMenuItems()) {
-        const bool shown = IsImporterBuilt(item.importer);
+        const bool shown = IsMenuItemBuilt(item);
         if (auto *action = PopupMenu1->findChild<QAction *>(u"ImportItem"_s + QString::number(item.id)))
             action->setVisible(shown);
         anyShown = anyShown || shown;
@@ -177,8 +177,9 @@ void TNewDlg::ImportFileClick(int importerId)
 
 bool TNewDlg::importFile(const ImportMenuItem &item)
 {
-    const ImportRunner runner = ImporterRunner(item.importer);
-    if (!runner || !item.filter)
+    if (!item.filter)   // the importer asks for its own files in a wizard of its own
+        return RunImportWizard(item.importer, parentWidget(), CloseProject, Steps.open);
+    if (!IsMenuItemBuilt(item))
         return false;
     QString source;
     const QString folder = m_sourceFolder.isEmpty() ? ProjectsFolder : m_sourceFolder;

@@ -175,6 +175,12 @@ bool IsImporterBuilt(Importer importer)
     return bool(runners().value(int(importer)));
 }
 
+bool IsMenuItemBuilt(const ImportMenuItem &item)
+{
+    // The program's own XML projects come through the XML file item, told apart by their root element.
+    return IsImporterBuilt(item.importer) || (item.importer == Importer::XmlData && IsImporterBuilt(Importer::XmlProject));
+}
+
 bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOpener &open)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("ImportDispatch", text); };

@@ -129,6 +129,9 @@ void RegisterImporter(Importer importer, ImportRunner runner);
 // The runner; an empty function when the build has no such importer.
 ImportRunner ImporterRunner(Importer importer);
 bool IsImporterBuilt(Importer importer);
+// Whether the menu item leads to an importer this build has: its own, or for the XML file item the import
+// of the program's own XML projects, which an XML file's root element leads to.
+bool IsMenuItemBuilt(const ImportMenuItem &item);
 
 // ---- The common tail ----
 

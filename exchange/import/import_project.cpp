@@ -135,3 +135,8 @@ void ImportPictures::discard()
     QFile::remove(CompanionFile(m_dataFile, u".SUP"_s));
     m_count = 0;
 }
+
+QString ImportAreaCodingLine(const AreaRect &rect, const QString &markName)
+{
+    return AreaCodingLine(rect.normalized(), CommentEndMarker(markName, false));
+}

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -197,4 +198,46 @@ void SetPlainLines(QTextDocument *document, const QStringList &lines)
     text.chop(1);
     // One insertion: a line feed makes a paragraph, and the document follows one change, not one a line.
     QTextCursor(document).insertText(text);
+}
+
+QList<int> SetPlainTextWithPositions(QTextDocument *document, const QString &text)
+{
+    QList<int> positions(text.size() + 1, 0);
+    QStringList lines;
+    int position = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch != u'\r' && ch != u'\n') {
+            positions[i] = position++;
+            continue;
+        }
+        lines.append(text.mid(lineStart, i - lineStart));
+        positions[i] = position;
+        if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            positions[++i] = position;
+        ++position;   // the paragraph's end
+        lineStart = i + 1;
+    }
+    lines.append(text.mid(lineStart));
+    positions[text.size()] = position;
+    SetPlainLines(document, lines);
+    return positions;
+}
+
+QString NotWellFormedXml(const QXmlStreamReader &reader)
+{
+    return QCoreApplication::translate("ImportSupport", "The file is not well-formed XML: %1 (line %2)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber());
+}
+
+QString DayNumberText(double dayNumber)
+{
+    QString day = QString::number(dayNumber, 'f', 6);
+    while (day.endsWith(u'0'))
+        day.chop(1);
+    if (day.endsWith(u'.'))
+        day.chop(1);
+    return day;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/import_dispatch.h"
+#include "store/coding/image_store.h"
 #include "store/project/project_creation.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QTextDocument;
+class QXmlStreamReader;
 class ImageRows;
 class SideDatabase;
 class SideTable;
@@ -167,3 +169,20 @@ QString DocumentPositionText(const QTextDocument *document, QChar paragraphEnd);
 
 // Replaces the document's content with the lines, one paragraph each, in the document's default format.
 void SetPlainLines(QTextDocument *document, const QStringList &lines);
+// Replaces the document's content with a plain text, each line (ended by CR LF, CR or LF) one paragraph,
+// as SetPlainLines writes it. Returns, for every index of the text from 0 to its length, the document
+// position of that character: both characters of a CR LF stand at their paragraph's end, the text's
+// length at the document's end. Spans counted in the text become spans of the document through it.
+QList<int> SetPlainTextWithPositions(QTextDocument *document, const QString &text);
+
+// The area line of a picture coding made by an import: the rectangle normalised, then the mark named by
+// CodingMarkNameWithoutMemo without its comment end marker (an area mark's comment is what follows its
+// broken bar).
+QString ImportAreaCodingLine(const AreaRect &rect, const QString &markName);
+
+// The reader's error for the user: "The file is not well-formed XML: " with the reader's message and line.
+QString NotWellFormedXml(const QXmlStreamReader &reader);
+
+// A day number with the time as its fraction, written with "." whatever the locale and without trailing
+// zeros ("45123.5", "45123"): the day part of a coding mark made from an outside date.
+QString DayNumberText(double dayNumber);

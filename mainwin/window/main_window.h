@@ -203,6 +203,7 @@ public:
     int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;
     QWidget *MakeDocumentBars(QTextEdit *editor, QWidget *parent) override;
     bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error) override;
+    void OpenDemonstrationPage() override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
@@ -306,8 +307,6 @@ public:
     // The record numbers of the case list in display order.
     QList<int> CaseListOrder() const { return m_caseOrder; }
     CaseDescriptor Descriptor;
-    QString FilterExpression;          // the case filter's expression; '' for none
-    bool FilterHasCodedConditions = false;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
@@ -633,6 +632,10 @@ public:
     void CodebarpopupPopup();
     // Shows the notes window without waiting for it.
     void Notepad1Click();
+    // "&Filter..." and "Filter Cases...": the case filter dialog; the case list is rebuilt under what it
+    // applied or took away.
+    void FilterCmdClick();
+    // "Code Filter...": the code filter dialog, made for the one use.
     void Codefilter1Click();
     void Textretrieval1Click();
     void CodeRetrievalClick();

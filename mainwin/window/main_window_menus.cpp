@@ -93,6 +93,8 @@ void TMain::createLaunchCommands()
     Codefilter1 = new QAction(tr("Code Filter..."), this);
     Codefilter1->setObjectName(u"Codefilter1"_s);
     RecordMenu->insertAction(Grouping1, Codefilter1);
+    BindCommand(Filter1, &TMain::FilterCmdClick);
+    BindCommand(Codefilter1, &TMain::Codefilter1Click);
     BindCommand(Expandall1, &TMain::Expandall1Click);
     BindCommand(Collapseall1, &TMain::Collapseall1Click);
 
@@ -100,6 +102,7 @@ void TMain::createLaunchCommands()
     FilterCases2 = new QAction(tr("Filter Cases..."), this);
     FilterCases2->setObjectName(u"FilterCases2"_s);
     RecordPopupMenu->insertAction(CaseDescriptor1, FilterCases2);
+    BindCommand(FilterCases2, &TMain::FilterCmdClick);
     ExpandSeparator2 = RecordPopupMenu->addSeparator();
     Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
     Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
@@ -313,9 +316,22 @@ void TMain::Notepad1Click()
     KeepNote->activateWindow();
 }
 
+void TMain::FilterCmdClick()
+{
+    if (!SimpleQuery || DataFile.isEmpty())
+        return;
+    SaveModifications();
+    const int result = SimpleQuery->exec();
+    if (result != TSimpleQuery::Applied && result != TSimpleQuery::Ignored)
+        return;
+    CaseListStale = true;
+    LoadRecordList(DM ? DM->Table1.recordNumber() : 0);
+}
+
 void TMain::Codefilter1Click()
 {
-    const auto dialog = std::make_unique<TCodeFilteringDlg>(this);
+    SaveModifications();
+    const auto dialog = std::make_unique<TCodeFilteringDlg>(this, this);
     dialog->ReloadLists = true;
     dialog->exec();
 }

@@ -39,6 +39,11 @@ DbfTable *openCaseTable()
 
 } // namespace
 
+void TMain::OpenDemonstrationPage()
+{
+    OpenWebPage(WebPage::Demonstrations);
+}
+
 int TMain::CaseListCount() const
 {
     return CaseShownCount;

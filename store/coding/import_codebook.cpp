@@ -26,31 +26,36 @@ ImportCodebook::ImportCodebook(bool cycleColours, ImportHueStep step)
 {
 }
 
-int ImportCodebook::addCategory(const QString &name, int parent, const QString &description)
+int ImportCodebook::addCategory(const QString &name, int parent, const QString &description,
+                                std::optional<WinColor> colour)
 {
     CodebookItem item;
     item.text = m_names.UniqueCodeName(name);
     item.state = 0;
+    if (colour)
+        item.colour = *colour;
     item.columns[DescriptionColumn] = description;
     return m_model.addItem(parent, item);
 }
 
-int ImportCodebook::addCode(const QString &name, int category, const QString &description)
+int ImportCodebook::addCode(const QString &name, int category, const QString &description,
+                            std::optional<WinColor> colour)
 {
-    if (m_step == ImportHueStep::BeforeEachCode && m_cycle) {
+    const bool ownColour = colour.has_value();
+    if (m_step == ImportHueStep::BeforeEachCode && m_cycle && !ownColour) {
         m_hue = NextCodeHue(m_hue);
         m_colour = CodeColourOfHue(m_hue);
     }
     CodebookItem item;
     item.text = m_names.UniqueCodeName(name);
     item.state = 2;
-    item.colour = m_colour;
+    item.colour = ownColour ? *colour : m_colour;
     item.columns[DescriptionColumn] = description;
     item.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
     // The hint is made from the description when first shown: measuring every hint here would be slow.
     const int index = m_model.addItem(category, item);
     ++m_codes;
-    if (m_step == ImportHueStep::AfterEachCode && m_cycle) {
+    if (m_step == ImportHueStep::AfterEachCode && m_cycle && !ownColour) {
         m_hue = NextCodeHue(m_hue);
         m_colour = CodeColourOfHue(m_hue);
     }

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 // The codebook an importer builds from another program's codes: names made safe and unique, colours
 // from the hue sequence, written into the new project's settings file.
 
@@ -39,10 +41,18 @@ public:
     // cycleColours: the program setting "Assign next color to new code".
     ImportCodebook(bool cycleColours, ImportHueStep step);
 
-    // Adds a category with a unique name under parent (-1: at the top); returns its index.
-    int addCategory(const QString &name, int parent = -1, const QString &description = QString());
-    // Adds a code with a unique name and the next colour under category (-1: at the top); returns its index.
-    int addCode(const QString &name, int category = -1, const QString &description = QString());
+    // With ImportHueStep::BeforeEachCode, makes the first code take the hue after hue rather than after 0:
+    // the codes go on from another import's colours.
+    void startAfterHue(int hue) { m_hue = hue; }
+    // Adds a category with a unique name under parent (-1: at the top); returns its index. colour: the
+    // category's own colour, when the outside file gives one.
+    int addCategory(const QString &name, int parent = -1, const QString &description = QString(),
+                    std::optional<WinColor> colour = std::nullopt);
+    // Adds a code with a unique name under category (-1: at the top); returns its index. It takes the
+    // colour the outside file gives it, else the next colour of the hue sequence (a code with its own
+    // colour leaves the sequence where it was).
+    int addCode(const QString &name, int category = -1, const QString &description = QString(),
+                std::optional<WinColor> colour = std::nullopt);
     // The name an item was given.
     QString nameOf(int index) const { return m_model.item(index).text; }
     // Makes a name unique without adding an item (a name only marks will carry).

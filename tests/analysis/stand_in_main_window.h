@@ -49,6 +49,7 @@ public:
     void SetCaseListBuilding(bool) override {}
     bool OpenTheFile(const QString &) override { return false; }
     bool SaveNewTSPFile(const QString &, const QString &, bool) override { return false; }
+    void OpenDemonstrationPage() override {}
 
     bool ShowCaseDocument(int recordNumber, const QString &variable, QString *error) override
     {

@@ -144,3 +144,26 @@ TEST(ImportMenu, ProposesTheTargetBesideTheSourceKeepingItsCase)
     EXPECT_EQ(ProposedTargetPackage(u"/Home/Ann/Study One/main.ffd"_s, Importer::Ethnograph),
               u"/Home/Ann/Study One/Study One.tsp"_s);
 }
+
+// The XML file item is offered once the import of the program's own XML projects is built, even without the
+// import of XML data: the root element of the file chosen decides which of the two runs.
+TEST(ImportMenu, TheXmlItemLeadsToTheOwnProjectsImport)
+{
+    const ImportRunner data = ImporterRunner(Importer::XmlData);
+    const ImportRunner project = ImporterRunner(Importer::XmlProject);
+    const ImportRunner risRunner = ImporterRunner(Importer::Ris);
+    const ImportMenuItem *xml = FindImportMenuItem(ImporterIds::Xml);
+    const ImportMenuItem *ris = FindImportMenuItem(ImporterIds::Ris);
+    ASSERT_TRUE(xml && ris);
+    const ImportRunner made = [](const ImportJob &) { return ImportOutcome(); };
+    for (const bool projectBuilt : {false, true}) {
+        RegisterImporter(Importer::XmlData, {});
+        RegisterImporter(Importer::XmlProject, projectBuilt ? made : ImportRunner());
+        RegisterImporter(Importer::Ris, {});
+        EXPECT_EQ(IsMenuItemBuilt(*xml), projectBuilt);
+        EXPECT_FALSE(IsMenuItemBuilt(*ris));
+    }
+    RegisterImporter(Importer::XmlData, data);
+    RegisterImporter(Importer::XmlProject, project);
+    RegisterImporter(Importer::Ris, risRunner);
+}

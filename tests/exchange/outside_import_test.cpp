@@ -1,5 +1,6 @@
 // What the importers of other programs' projects share: a case table that cannot be made fails the import,
-// and outside paths are found case aside without ever leaving their folder.
+// outside paths are found case aside without ever leaving their folder, plain text becomes a document whose
+// positions are known, and picture codings become area lines.
 
 #include "exchange/import/ethnograph.h"
 #include "exchange/import/import_support.h"
@@ -7,8 +8,13 @@
 #include "exchange/import/transana.h"
 
 #include "exchange_fixture.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/image_coding.h"
+#include "store/coding/image_store.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +92,42 @@ TEST_F(OutsideImport, PathsAreFoundCaseAsideAndNeverOutsideTheirFolder)
     EXPECT_EQ(folder.find(u".."_s), QString());
     EXPECT_EQ(folder.find(u"SUB DIR"_s), root + u"/Sub Dir"_s);
     EXPECT_EQ(CaseAsideFolder(QString()).find(u"Sub Dir"_s), QString());
+}
+
+// Every index of the text leads to the document position of its character, whatever ends the lines.
+TEST(ImportPlainText, EachIndexLeadsToItsCharactersPosition)
+{
+    const QStringList texts = {u"ab\r\ncd\ne\rf"_s, u"\r\n\r\nx"_s, u"tail\n"_s, QString(), u"\U0001F600 smile"_s,
+                               u"tab\there\u2029and\u000Bmore"_s};
+    for (const QString &text : texts) {
+        QTextDocument document;
+        const QList<int> positions = SetPlainTextWithPositions(&document, text);
+        ASSERT_EQ(positions.size(), text.size() + 1);
+        EXPECT_EQ(positions.last(), document.characterCount() - 1) << text.toStdString();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            const QChar there = document.characterAt(positions.at(i));
+            QChar expected = ch;
+            if (ch == u'\r' || ch == u'\n')
+                expected = QChar::ParagraphSeparator;
+            else if ((ch < u' ' && ch != u'\t') || ch == QChar::ParagraphSeparator)
+                expected = u' ';   // a control inside a line keeps its place as a blank
+            EXPECT_EQ(there, expected) << text.toStdString() << " at " << i;
+        }
+    }
+}
+
+// The area line of an imported coding: the rectangle normalised, the mark's comment after its broken bar
+// without the end marker that text marks carry.
+TEST(ImportAreaLines, TheMarkKeepsItsCommentWithoutTheEndMarker)
+{
+    const QString mark = CodingMarkNameWithoutMemo(u"Sky"_s, u"45000"_s, u"Ann"_s, u"^ABCDEFGHI"_s, u"wide\r\nblue"_s);
+    const QString line = ImportAreaCodingLine({30, 20, 5, 2}, mark);
+    EXPECT_EQ(line, u"[5,2,30,20] Sky:45000&Ann%^ABCDEFGHI\u00A6wide\u2020blue"_s);
+    EXPECT_EQ(GetRectangle(line), (AreaRect{5, 2, 30, 20}));
+    EXPECT_EQ(AreaMarkComment(AreaMarkOf(line)), u"wide\r\nblue"_s);
+    EXPECT_EQ(ImportAreaCodingLine({1, 2, 3, 4}, CodingMarkNameWithoutMemo(u"A"_s, u"1"_s, u"B"_s, u"^C"_s)),
+              u"[1,2,3,4] A:1&B%^C\u00A6"_s);
 }
 
 } // namespace

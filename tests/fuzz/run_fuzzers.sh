@@ -41,6 +41,7 @@ add_seeds hyperresearch_study "$here/corpus/hyperresearch_study"
 add_seeds ethnograph_files "$here/corpus/ethnograph_files"
 add_seeds transana_export "$here/corpus/transana_export"
 add_seeds n6_project "$here/corpus/n6_project"
+add_seeds nvivo_reports "$here/corpus/nvivo_reports"
 add_seeds stata_reader "$here/corpus/stata_reader" "$root/tests/data/stata"
 add_seeds search_expression "$here/corpus/search_expression"
 add_seeds project_texts "$here/corpus/project_texts" "$root/tests/data/variables/label_with_tab.project_files"
@@ -48,6 +49,9 @@ add_seeds backup_restore "$root/tests/data/backup"
 add_seeds old_project "$here/corpus/old_project"
 add_seeds codebook_library "$here/corpus/codebook_library"
 add_seeds document_imports "$here/corpus/document_imports"
+add_seeds refi_qda_project "$here/corpus/refi_qda_project"
+add_seeds refi_qda_package "$here/corpus/refi_qda_package"
+add_seeds xml_project "$here/corpus/xml_project"
 add_seeds spreadsheet_readers "$here/corpus/spreadsheet_readers"
 add_seeds xml_data_reader "$here/corpus/xml_data_reader"
 # The Access databases written by Access live beside the checkout, never in it.
@@ -93,6 +97,10 @@ targets=(
     ethnograph_files:5000:512
     transana_export:3000:512
     n6_project:5000:512
+    refi_qda_project:2000:512
+    refi_qda_package:1000:1024
+    xml_project:3000:512
+    nvivo_reports:5000:512
 )
 failed=0
 for entry in "${targets[@]}"; do
@@ -102,9 +110,9 @@ for entry in "${targets[@]}"; do
         continue
     fi
     # libzip is built without frame pointers: only the slow unwinder sees the libzip functions that the
-    # leak suppressions name.
+    # leak suppressions name (the package unpacker and the REFI-QDA package reader open members through it).
     export ASAN_OPTIONS="$asan_options"
-    if [ "$name" = package_unpacker ]; then
+    if [ "$name" = package_unpacker ] || [ "$name" = refi_qda_package ]; then
         export ASAN_OPTIONS="$asan_options:fast_unwind_on_malloc=0"
     fi
     work="$build/found/$name"

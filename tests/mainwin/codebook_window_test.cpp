@@ -192,7 +192,7 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
                                 u"    Breaks"_s, u"  Stress*"_s};
     EXPECT_EQ(TreeOutline(window.CodeList), allSorted);
 
-    // Export as a codebook library, then as an exchange file, which this build cannot write.
+    // Export as a codebook library, then as an exchange file.
     answerer.clear();
     const QString library = m_dir.filePath(u"library"_s);
     answerer.answerFiles({QStringList{library + u".tcb"_s}});
@@ -205,9 +205,8 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     EXPECT_EQ(lines, window.Codebook->CodebookLines(true));
     answerer.answerFiles({QStringList{library + u".qdc"_s}});
     window.ExportCodebook1->trigger();
-    ASSERT_EQ(answerer.texts().size(), 1);
-    EXPECT_TRUE(answerer.texts().at(0).startsWith(u"The codebook was not exported: nothing was written"_s));
-    EXPECT_FALSE(QFile::exists(library + u".qdc"_s));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(library + u".qdc"_s));
 
     // A settings file that cannot be written keeps its codebook; the failure waits for the next save.
     const QString settingsFile = SettingsFile;

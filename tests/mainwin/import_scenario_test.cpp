@@ -1,6 +1,7 @@
 // A project made from a comma-separated file through Project > New > Import, and a second import over the
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
+#include "exchange/forms/import_nvivo_dlg.h"
 #include "mainwin/forms/code_margin.h"
 #include "sample_window_fixture.h"
 #include "exchange/stata_file.h"
@@ -8,11 +9,21 @@
 #include "platform/richtext/rtf_reader.h"
 #include "sample_window_fixture.h"
 #include "store/coding/coding_marks.h"
+#include "store/coding/image_store.h"
 #include "store/ini_file.h"
+#include "store/project/project_creation.h"
+#include "store/text/utf8_files.h"
 
 #include "support/peer_process.h"
+#include "support/refi_qda_files.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopedValueRollback>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QDialog>
 #include <QImage>
 #include <QToolButton>
@@ -64,6 +75,37 @@ protected:
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
+    }
+
+    // The codings the margin shows once it shows count of them, each as "code: the text under it"; a
+    // mark the document does not hold shows as "code: (not in the document)".
+    QStringList marginCodings(qsizetype count) const
+    {
+        auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+        auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+        EXPECT_TRUE(margin && memo);
+        if (!margin || !memo)
+            return {};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return margin->marks() && margin->marks()->size() == count; }, 5000));
+        QStringList codings;
+        for (const TnrBookmarkData &mark : margin->marks() ? *margin->marks() : QList<TnrBookmarkData>()) {
+            const std::optional<TextMark> found = FindMark(memo->document(), MarkKind::Bookmark, mark.Name);
+            codings << mark.CodeName + u": "_s + (found ? MarkText(memo->document(), *found) : u"(not in the document)"_s);
+        }
+        return codings;
+    }
+
+    // Save, Close and Open of the target, as the user does them.
+    void saveCloseAndReopen(ScriptedAnswerer &answerer, const QString &target)
+    {
+        action(u"Save1"_s)->trigger();
+        EXPECT_FALSE(ProjectModified);
+        action(u"Close1"_s)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
+        answerer.answerFiles({QStringList{target}});
+        action(u"Open1"_s)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     }
 
 };
@@ -160,11 +202,12 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(shown, (QStringList{u"FromBlank"_s, u"ImportBtn"_s, u"CloseBtn"_s, u"ImportItem2"_s, u"ImportItem3"_s,
                                   u"ImportItem4"_s, u"ImportItem1"_s, u"ImportItem6"_s, u"ImportItem7"_s,
-                                  u"ImportItem8"_s, u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s,
-                                  u"ImportItem12"_s, u"ImportItem17"_s, u"ImportItem27"_s}));
+                                  u"ImportItem8"_s, u"ImportItem9"_s, u"ImportItem10"_s, u"ImportItem11"_s,
+                                  u"ImportItem21"_s, u"ImportItem12"_s, u"ImportItem28"_s, u"ImportItem17"_s,
+                                  u"ImportItem27"_s}));
     EXPECT_TRUE(hidden.contains(u"CreateFromDocuments"_s));
     EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
-    EXPECT_EQ(hidden.size(), 2 + 3);
+    EXPECT_EQ(hidden.size(), 2 + 2);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
@@ -222,14 +265,7 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
     ASSERT_TRUE(DM->Table1.gotoRecord(1));
 
     // Saved, closed and opened again: the same cases.
-    action(u"Save1"_s)->trigger();
-    EXPECT_FALSE(ProjectModified);
-    action(u"Close1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
-    answerer.answerFiles({QStringList{target}});
-    action(u"Open1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    saveCloseAndReopen(answerer, target);
     checkCases();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -345,16 +381,178 @@ TEST_F(ImportScenario, AnEthnographFolderBecomesAProjectCodedOverItsLines)
     checkProject();
 
     // Saved, closed and opened again: the same cases, codebook and codings.
-    action(u"Save1"_s)->trigger();
-    EXPECT_FALSE(ProjectModified);
-    action(u"Close1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
-    answerer.answerFiles({QStringList{folder + u"/Study Three.tsp"_s}});
-    action(u"Open1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    saveCloseAndReopen(answerer, folder + u"/Study Three.tsp"_s);
     checkProject();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// A REFI-QDA package made here (a plain text with an emoji before a coding, a picture with an area)
+// becomes a project through Project > New > Import; the codings stand in the margin, the codebook in its
+// tree, and after a save and a reopen the codebook goes out again as a .qdc that validates.
+TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString text = u"We start at nine.\nThen \U0001F600 coffee, and work till six."_s;
+    const auto points = [&text](const QString &part) { return int(text.left(text.indexOf(part)).toUcs4().size()); };
+    QImage picture(50, 40, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    const QString g = u"00000000-0000-0000-0000-0000000000"_s;
+    const QString project =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project xmlns=\"urn:QDA-XML:project:1.0\" name=\"Day\">"
+        "<Users><User guid=\"%1\" name=\"Ann\"/></Users>"
+        "<CodeBook><Codes><Code guid=\"%2\" name=\"Routine\" isCodable=\"false\">"
+        "<Code guid=\"%3\" name=\"Time\" isCodable=\"true\" color=\"#00F\"/>"
+        "<Code guid=\"%4\" name=\"Drink\" isCodable=\"true\" color=\"#0F0\"/></Code></Codes></CodeBook>"
+        "<Sources><TextSource guid=\"%5\" name=\"Diary\" plainTextPath=\"internal://diary.txt\">"
+        "<PlainTextSelection guid=\"%6\" startPosition=\"%10\" endPosition=\"%11\">"
+        "<Coding guid=\"%7\" creatingUser=\"%1\"><CodeRef targetGUID=\"%3\"/></Coding></PlainTextSelection>"
+        "<PlainTextSelection guid=\"%8\" startPosition=\"%12\" endPosition=\"%13\">"
+        "<Coding guid=\"%9\" creatingUser=\"%1\"><CodeRef targetGUID=\"%4\"/></Coding></PlainTextSelection>"
+        "</TextSource>"_s.arg(g + u"01"_s, g + u"10"_s, g + u"11"_s, g + u"12"_s, g + u"20"_s, g + u"21"_s, g + u"22"_s,
+                              g + u"23"_s, g + u"24"_s)
+            .arg(points(u"nine"_s))
+            .arg(points(u"nine"_s) + 4)
+            .arg(points(u"coffee"_s))
+            .arg(points(u"coffee"_s) + 6)
+        + u"<PictureSource guid=\"%1\" name=\"Mug\" path=\"internal://mug.png\">"
+          "<PictureSelection guid=\"%2\" firstX=\"4\" firstY=\"5\" secondX=\"30\" secondY=\"25\">"
+          "<Coding guid=\"%3\"><CodeRef targetGUID=\"%4\"/></Coding></PictureSelection></PictureSource>"
+          "</Sources></Project>"_s.arg(g + u"30"_s, g + u"31"_s, g + u"32"_s, g + u"12"_s);
+    const QString source = m_dir.filePath(u"Exchange/Day Study.qdpx"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    {
+        QFile document(m_dir.filePath(u"Exchange/project.qde"_s));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write(project.toUtf8());
+        document.close();
+        QString skip;
+        const QString problems = RefiQdaFiles::SchemaProblems(document.fileName(), RefiQdaFiles::ProjectSchema(), &skip);
+        EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    }
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(source, {{u"project.qde"_s, project.toUtf8()},
+                                                {u"Sources/diary.txt"_s, text.toUtf8()},
+                                                {u"Sources/mug.png"_s, png}}));
+    const QString target = m_dir.filePath(u"Exchange/Day Study.tsp"_s);
+
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem28"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Day Study.tsp"_s));
+
+    auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+    ASSERT_TRUE(tree && margin);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 2);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"FILENAME"_s, u"DOCUMENT"_s, u"IMAGE"_s}));
+        EXPECT_EQ(FindVarInfo(u"FILENAME"_s)->ValueLabels, (QStringList{u"1 = 'Diary.txt'"_s, u"2 = 'Mug.png'"_s}));
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *codebook = tree->topLevelItem(0);
+        EXPECT_EQ(codebook->text(0), u"Codebook"_s);
+        ASSERT_EQ(codebook->childCount(), 1);
+        const QTreeWidgetItem *routine = codebook->child(0);
+        ASSERT_EQ(routine->childCount(), 2);
+        EXPECT_EQ(routine->child(0)->text(0), u"Time"_s);
+        EXPECT_EQ(routine->child(1)->text(0), u"Drink"_s);
+
+        // The first case shows its document with both codings in the margin, each on its text.
+        EXPECT_EQ(marginCodings(2), (QStringList{u"Time: nine"_s, u"Drink: coffee"_s}));
+        ASSERT_TRUE(margin->marks() && !margin->marks()->isEmpty());
+        EXPECT_TRUE(margin->marks()->first().Name.contains(u"&Ann%"_s));
+
+        // The picture's area coding.
+        ASSERT_TRUE(DM->Table1.gotoRecord(2));
+        const QString reference = QString::fromUtf8(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)));
+        ImageRows rows(DM->DB1, DM->MMTable);
+        const QStringList areas = SplitInfoText(rows.ReadAreas(reference));
+        ASSERT_EQ(areas.size(), 2) << reference.toStdString();
+        EXPECT_TRUE(areas.at(1).startsWith(u"[4,5,30,25] Drink:&Tulip%^"_s)) << areas.at(1).toStdString();
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+    checkProject();
+
+    // Saved, closed and opened again: the same cases, codebook and codings.
+    saveCloseAndReopen(answerer, target);
+    checkProject();
+
+    // Codes > Export... as a REFI-QDA codebook: the file validates against the published schema.
+    const QString exported = m_dir.filePath(u"Exchange/Day codebook.qdc"_s);
+    answerer.answerFiles({QStringList{exported}});
+    action(u"ExportCodebook1"_s)->trigger();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(exported));
+    QString skip;
+    const QString problems =
+        RefiQdaFiles::SchemaProblems(exported, RefiQdaFiles::CodebookSchema(m_dir.path()), &skip);
+    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    QFile written(exported);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("name=\"Time\" isCodable=\"true\" color=\"#0000FF\"")) << xml.toStdString();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+}
+
+// The program's own XML project comes through the XML file item, told apart by its root element: its
+// cases, codebook and coded interview open at once, and stay so once saved and reopened.
+TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Study/interviews.xml"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source,
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<project><Description>Two talks</Description>"
+          "<codebook><category name=\"Themes\"><code name=\"Work\" color=\"65280\"/>"
+          "<category name=\"Inner\"><code name=\"Doubt\"/></category></category></codebook>"
+          "<structure><propertyDef name=\"Name\" type=\"string\"/><propertyDef name=\"Age\" type=\"integer\"/>"
+          "<propertyDef name=\"Interview\" type=\"text\"/></structure><units>"
+          "<unit><property name=\"Name\" value=\"Ann\"/><property name=\"Age\" value=\"34\"/>"
+          "<text name=\"Interview\">It was <codestart key=\"^AAAAAAAAA\" coder=\"Bo\" name=\"Work\" date=\"43831\" "
+          "category=\"Themes\"/>hard work<codeend key=\"^AAAAAAAAA\"/>, I <codestart key=\"^BBBBBBBBB\" name=\"Doubt\" "
+          "category=\"Inner\"/>think<codeend key=\"^BBBBBBBBB\"/>.</text></unit>"
+          "<unit><property name=\"Name\" value=\"Bo\"/><property name=\"Age\" value=\"41\"/></unit>"
+          "</units></project>\n");
+    const QString target = m_dir.filePath(u"Study/interviews.tsp"_s);
+
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem27"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"interviews.tsp"_s));
+
+    auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+    ASSERT_NE(tree, nullptr);
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 2);
+        EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s, u"INTERVIEW"_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(2));
+        EXPECT_EQ(DM->Table1.asString(u"NAME"_s).trimmed(), u"Bo"_s);
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        const QTreeWidgetItem *themes = tree->topLevelItem(0);
+        EXPECT_EQ(themes->text(0), u"Themes"_s);
+        ASSERT_EQ(themes->childCount(), 2);
+        EXPECT_EQ(themes->child(0)->text(0), u"Work"_s);
+        EXPECT_EQ(themes->child(1)->text(0), u"Inner"_s);
+        ASSERT_EQ(themes->child(1)->childCount(), 1);
+        EXPECT_EQ(themes->child(1)->child(0)->text(0), u"Doubt"_s);
+
+        // The first case's interview shows both codings in the margin, each on its words.
+        EXPECT_EQ(marginCodings(2), (QStringList{u"Work: hard work"_s, u"Doubt: think"_s}));
+    };
+    checkProject();
+
+    saveCloseAndReopen(answerer, target);
+    checkProject();
 }
 
 // The export of an ATLAS.ti unit of two interviews and a photograph, with a code on a passage of each
@@ -446,14 +644,9 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
               u"He likes the quiet room best."_s);
 
     // Saved, closed, opened again: the same cases, codebook and codings.
-    action(u"Save1"_s)->trigger();
-    EXPECT_FALSE(ProjectModified) << answerer.texts().join(u'|').toStdString();
-    action(u"Close1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000));
-    answerer.answerFiles({QStringList{target}});
-    action(u"Open1"_s)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
-    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    saveCloseAndReopen(answerer, target);
+    if (DataFile.isEmpty())
+        return;
     if (DM->Table1.recordNumber() != 1)
         QTest::mouseClick(m_window->findChild<QToolButton *>(u"FirstCaseBtn"_s), Qt::LeftButton);
     checkProject();
@@ -461,6 +654,181 @@ TEST_F(ImportScenario, AnAtlasExportBecomesAProjectWhoseCodingsShowTheirQuotatio
     ASSERT_TRUE(DM->Table1.gotoRecord(3));
     EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// ---- NVivo ----
+
+TEST_F(ImportScenario, AnNVivoProjectsExportsBecomeAProjectWithTheUnplacedListed)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = m_dir.filePath(u"NVivo Study"_s);
+    QDir().mkpath(folder);
+    const QString project = folder + u"/Study.nvp"_s;
+    write(project, "NVivo");
+    const QString target = folder + u"/Study.tsp"_s;
+    const QString scratch = ScratchFolder;
+    QList<QUrl> opened;
+
+    // The exports of two interviews and a photograph, with one reference whose text is in no document.
+    const auto writeExports = [&] {
+        write(folder + u"/Documents/Anna.rtf"_s,
+              "{\\rtf1\\ansi\\deff0 Name: Internals\\\\Anna\\par\\par Q: How did the move change your work?\\par "
+              "A: At first I was lost in the new office.\\par Q: And later?\\par A: Later it became home.}");
+        write(folder + u"/Documents/Ben.txt"_s, "Name: Externals\\Ben\r\n\r\nBen talks.\r\nHe likes the quiet room best.");
+        QImage photo(160, 120, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        EXPECT_TRUE(photo.save(folder + u"/Documents/Office.jpg"_s, "JPG"));
+        write(folder + u"/Nodes/Change.txt"_s,
+              "Name: Nodes\\Change\r\n\r\nDescription: Moving offices\r\n\r\n"
+              "<Internals\\Anna> - \xc2\xa7 2 references coded\r\n\r\nReference 1 - 10% Coverage\r\n\r\n"
+              "\xc2\xb6" "2: A: At first I was lost in the new office.\r\n\r\n"
+              "Reference 2 - 5% Coverage\r\n\r\n\xc2\xb6" "3: Nobody said this.\r\n\r\n"
+              "<Internals\\Office> - \xc2\xa7 1 reference coded\r\n\r\nReference 1\r\n\r\n10,20 - 90,80\r\n");
+        write(folder + u"/Nodes/Calm.txt"_s,
+              "Name: Nodes\\Change\\Calm\r\n\r\n<Externals\\Ben>\r\n\r\nReference 1 - 50% Coverage\r\n\r\n"
+              "\xc2\xb6" "2: He likes the quiet room best.\r\n");
+    };
+    // Project > New > Import > Qualitative Software > Nvivo...; act runs on the wizard.
+    const auto convertThroughTheMenu = [&](const std::function<void(TImportNVivoDlg *)> &act) {
+        bool itemShown = false;
+        bool wizardShown = false;
+        WhenModal(u"NewDlg"_s, [&](QWidget *dialog) {
+            auto *item = dialog->findChild<QAction *>(u"ImportItem9"_s);
+            itemShown = item && item->isVisible();
+            WhenModal(u"ImportNVivoDlg"_s, [&](QWidget *shown) {
+                wizardShown = true;
+                auto *wizard = qobject_cast<TImportNVivoDlg *>(shown);
+                ASSERT_NE(wizard, nullptr);
+                // The file the user would open with the program the system gives it: recorded, not opened.
+                wizard->OpenUrl = [&opened](const QUrl &url) {
+                    opened.append(url);
+                    return true;
+                };
+                act(wizard);
+                if (wizard->isVisible())
+                    wizard->reject();
+            });
+            if (item)
+                item->trigger();
+            if (dialog->isVisible())
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        action(u"Newproject1"_s)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_TRUE(itemShown);
+        EXPECT_TRUE(wizardShown);
+    };
+    // The codings of a case's document as "code: text".
+    const auto codingsOfCase = [](int record) {
+        EXPECT_TRUE(DM->Table1.gotoRecord(record));
+        RichTextDocument document;
+        EXPECT_TRUE(ReadRtf(DM->Table1.blob(DM->Table1.fieldIndex(u"DOCUMENT"_s)), &document).ok);
+        QStringList codings;
+        for (const TextMark &mark : document.marks())
+            codings << GetCodeInfo(mark.name).code + u": "_s
+                           + QString(MarkText(&document, mark)).remove(QChar(2)).remove(QChar(3));
+        return codings;
+    };
+    const auto checkProject = [&] {
+        ASSERT_EQ(DM->Table1.recordCount(), 3);
+        EXPECT_EQ(DM->Table1.fieldNames(),
+                  (QStringList{u"R3C_N0"_s, u"FILENAME"_s, u"DOCUMENT"_s, u"DOCTYPE"_s, u"IMAGE"_s}));
+        QStringList items;
+        for (QTreeWidgetItemIterator it(m_window->findChild<QTreeWidget *>(u"CodeList"_s)); *it; ++it)
+            items << (*it)->text(0);
+        EXPECT_EQ(items, (QStringList{u"Nodes"_s, u"Change_"_s, u"Calm"_s, u"Change"_s}));
+        EXPECT_EQ(codingsOfCase(1), (QStringList{u"Change: A: At first I was lost in the new office."_s}));
+        EXPECT_EQ(codingsOfCase(2), (QStringList{u"Calm: He likes the quiet room best."_s}));
+        ASSERT_TRUE(DM->Table1.gotoRecord(3));
+        EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(u"IMAGE"_s)).startsWith("IMG="));
+        ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    };
+
+    // The wizard's instructions make the two folders beside the project file; the exports go into them.
+    answerer.answerFiles({QStringList{project}, QStringList{project}, QStringList{target}});
+    answerer.answerMessages({mrOk, mrOk, mrNo});
+    convertThroughTheMenu([&](TImportNVivoDlg *wizard) {
+        WhenModal(u"InstructionDlg"_s, [&](QWidget *instructions) {
+            auto *text = instructions->findChild<QTextBrowser *>(u"WPRichText1"_s);
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->toPlainText().contains(u"Folder and Hierarchical Name"_s));
+            // The demonstration page goes through the main window's web-page opener.
+            const QScopedValueRollback<bool> offline(InternetForbidden, true);
+            Q_EMIT text->anchorClicked(QUrl(u"click-demonstration"_s));
+            Q_EMIT text->anchorClicked(QUrl(u"create-folders"_s));
+            writeExports();
+            QTest::mouseClick(instructions->findChild<QPushButton *>(u"BitBtn3"_s), Qt::LeftButton);
+        });
+        Q_EMIT wizard->findChild<QTextBrowser *>(u"WPRichText1"_s)->anchorClicked(QUrl(u"instructions"_s));
+        EXPECT_TRUE(wizard->isVisible());
+        QTest::mouseClick(wizard->findChild<QPushButton *>(u"ElGraphicButton1"_s), Qt::LeftButton);
+    });
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Study.tsp"_s));
+    ASSERT_EQ(answerer.files().size(), 3);
+    EXPECT_EQ(answerer.files().at(2).fileName, u"Study.tsp"_s);   // proposed after the project file
+
+    // The folders were made and said; then one reference was not found, and its list was offered.
+    const QString errors = folder + u"/Study errors.txt"_s;
+    ASSERT_EQ(answerer.texts().size(), 3) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(answerer.texts().at(0), u"Internet connection forbidden!"_s);
+    EXPECT_EQ(answerer.texts().at(1), u"Folders have been created under "_s + QDir::toNativeSeparators(folder));
+    EXPECT_TRUE(answerer.texts().at(2).startsWith(u"1 nodes could not be assigned!"_s));
+    EXPECT_TRUE(answerer.texts().at(2).contains(QDir::toNativeSeparators(errors)));
+    EXPECT_TRUE(opened.isEmpty());   // the user said No
+    QStringList lines;
+    ASSERT_TRUE(LoadUtf8Strings(lines, errors));
+    EXPECT_EQ(lines, (QStringList{u"Code: Nodes\\Change"_s, u"Document: Anna"_s, u"Paragraph : 2"_s,
+                                  u"Text: \"Nobody said this.\""_s, u"---------------------------------"_s}));
+    checkProject();
+    // The case list shows the documents by name, grouped by their NVivo folder.
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(m_window->findChild<QTreeWidget *>(u"RecordList"_s)); *it; ++it)
+        shown << (*it)->text(0).trimmed();
+    EXPECT_TRUE(shown.contains(u"Anna"_s) && shown.contains(u"Internals"_s) && shown.contains(u"Externals"_s))
+        << shown.join(u'|').toStdString();
+
+    // Saved, closed, opened again: the same cases, codebook and codings.
+    answerer.clear();
+    saveCloseAndReopen(answerer, target);
+    ASSERT_FALSE(DataFile.isEmpty());
+    checkProject();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // A second conversion into the same package replaces it (the first kept as ".tsp.bak"); the exports
+    // were only read, and the errors file is offered again and opened.
+    const QStringList exported = QDir(folder + u"/Documents"_s).entryList(QDir::Files);
+    answerer.clear();
+    answerer.answerFiles({QStringList{project}, QStringList{target}});
+    answerer.answerMessages({mrYes});
+    convertThroughTheMenu([](TImportNVivoDlg *wizard) {
+        QTest::mouseClick(wizard->findChild<QPushButton *>(u"ElGraphicButton1"_s), Qt::LeftButton);
+    });
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(errors)});
+    EXPECT_TRUE(QFile::exists(target + u".bak"_s));
+    EXPECT_EQ(QDir(folder + u"/Documents"_s).entryList(QDir::Files), exported);
+    checkProject();
+    // The scratch folder stays where it was, and the import work folder is empty again.
+    EXPECT_EQ(ScratchFolder, scratch);
+    EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+
+    // Python's zipfile reads the package: each member once, nothing appended to the old package.
+    const Peer names = runPeer(u"/usr/bin/python3"_s, {u"-c"_s,
+                                                      u"import sys, json, zipfile; "
+                                                      u"print(json.dumps(zipfile.ZipFile(sys.argv[1]).namelist()))"_s,
+                                                      target});
+    if (!names.ran)
+        GTEST_SKIP() << "no /usr/bin/python3";
+    QStringList members;
+    for (const QJsonValue &name : QJsonDocument::fromJson(names.out.trimmed()).array())
+        members << name.toString();
+    QStringList unique = members;
+    unique.removeDuplicates();
+    EXPECT_EQ(members, unique);
+    EXPECT_TRUE(members.contains(u"TesseraProj.DBF"_s) && members.contains(u"TesseraProj.SUP"_s))
+        << members.join(u' ').toStdString();
 }
 
 // ---- Spreadsheets ----

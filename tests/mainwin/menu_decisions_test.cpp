@@ -122,6 +122,8 @@ TEST(Menus, WebPagesLiveOnOneHostWithTheLinkSuffix)
     EXPECT_TRUE(WebPageAddress(WebPage::WhatsNew, QString())
                     .startsWith(MakerWebSite + u"/products/qualitative-data-analysis-software/"_s));
     EXPECT_EQ(WebPageAddress(WebPage::UpdateDownload, u"x"_s), MakerWebSite + u"/downloads/updatesx"_s);
+    EXPECT_EQ(WebPageAddress(WebPage::Demonstrations, QString()),
+              MakerWebSite + u"/products/qualitative-data-analysis-software/demonstrations/"_s);
 }
 
 TEST(Menus, ClipboardErrorsAreDroppedAndVirtualGroupsFound)

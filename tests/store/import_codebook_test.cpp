@@ -86,6 +86,30 @@ TEST(ImportCodebookColours, EachPartsOrderOfHues)
               std::pair(QList<WinColor>{CodeColourOfHue(110), CodeColourOfHue(220), CodeColourOfHue(330)}, 330));
 }
 
+// An outside file's own colours are kept, and a code that has one leaves the hue sequence where it was.
+TEST(ImportCodebookColours, OwnColoursAreKeptOutsideTheSequence)
+{
+    ImportCodebook book(true, ImportHueStep::AfterEachCode);
+    const int category = book.addCategory(u"C"_s, -1, QString(), WinColor(0x00FF00));
+    const int first = book.addCode(u"a"_s, category);
+    const int own = book.addCode(u"b"_s, category, QString(), WinColor(0x123456));
+    const int next = book.addCode(u"c"_s, category);
+    EXPECT_EQ(book.model().item(category).colour, WinColor(0x00FF00));
+    EXPECT_EQ(book.model().item(first).colour, DefaultCodeColour);
+    EXPECT_EQ(book.model().item(own).colour, WinColor(0x123456));
+    EXPECT_EQ(book.model().item(next).colour, CodeColourOfHue(110));
+    EXPECT_EQ(book.lastHue(), 220);
+}
+
+TEST(ImportCodebookColours, HuesGoOnFromAnotherImport)
+{
+    ImportCodebook book(true, ImportHueStep::BeforeEachCode);
+    book.startAfterHue(330);
+    EXPECT_EQ(book.model().item(book.addCode(u"a"_s)).colour, CodeColourOfHue(80));
+    EXPECT_EQ(book.model().item(book.addCode(u"b"_s)).colour, CodeColourOfHue(190));
+    EXPECT_EQ(book.lastHue(), 190);
+}
+
 TEST(ImportCodebookFile, WrittenCodebookReadsBackAsBuilt)
 {
     QTemporaryDir dir;

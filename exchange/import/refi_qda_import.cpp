@@ -1,0 +1,422 @@
+// The REFI-QDA project import: the package read member by member, each text source a document with its
+// codings, each picture a picture with its areas, the codebook and the users.
+
+#include "exchange/import/refi_qda_package.h"
+
+#include "exchange/document_conversion.h"
+#include "exchange/import/refi_qda_project.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/richtext/rtf_writer.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/codebook_edit.h"
+#include "store/coding/import_codebook.h"
+#include "store/ini_file.h"
+#include "store/progress.h"
+#include "store/project/coder_records.h"
+#include "store/project/project_session.h"
+#include "store/project/rights.h"
+#include "store/random_id.h"
+#include "store/text/text_routines.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RefiQda", text);
+}
+
+// The day part of a coding's mark: the creation date and time as a day number with its time as a
+// fraction, written with "." whatever the locale; '' when the date is missing or cannot be read.
+QString dayPartOf(const QString &created)
+{
+    if (created.isEmpty())
+        return {};
+    QDateTime when = QDateTime::fromString(created, Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(created, Qt::ISODate);
+    if (!when.isValid())
+        return {};
+    if (when.timeSpec() != Qt::LocalTime)
+        when = when.toLocalTime();
+    return DayNumberText(DateTimeToDayNumber(when));
+}
+
+// A source's name with the extension of its file: an extension of the name (a dot followed by one to five
+// letters or digits) is replaced, any other name gets the extension after it.
+QString labelOf(const QString &name, const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.isEmpty())
+        return name;
+    static const QRegularExpression ownExtension(u"\\.[A-Za-z0-9]{1,5}$"_s);
+    QString base = name;
+    base.remove(ownExtension);
+    return base + u'.' + extension;
+}
+
+// What is known of the users: the administrator first, then each user of the project, under names that
+// a coder record and a mark can hold, each once.
+struct Users
+{
+    QList<CoderRecord> records;
+    QHash<QString, QString> byGuid;   // guid -> the name its codings carry
+};
+
+Users usersOf(const QList<RefiUser> &projectUsers)
+{
+    Users users;
+    CoderRecord administrator = DefaultCoders().first();
+    administrator.password = QString::fromLatin1(RefiAdministratorPassword);
+    users.records.append(administrator);
+    QSet<QString> taken{administrator.name.toUpper()};
+    for (qsizetype n = 0; n < projectUsers.size(); ++n) {
+        const RefiUser &user = projectUsers.at(n);
+        QString base = ReplaceRefusedNameChars(Trim(user.name), false).replace(u'/', u'_');
+        if (base.isEmpty())
+            base = u"User"_s + QString::number(n + 1);
+        QString name = base;
+        for (int suffix = 2; taken.contains(name.toUpper()); ++suffix)
+            name = base + u'_' + QString::number(suffix);
+        taken.insert(name.toUpper());
+        users.records.append({name, QString::fromLatin1(RefiUserPassword), u'0' + QString(kRightsLength - 1, u'1'),
+                              QString()});
+        if (!user.guid.isEmpty() && !users.byGuid.contains(user.guid))
+            users.byGuid.insert(user.guid, name);
+    }
+    return users;
+}
+
+// The settings of the new project beside the case table: the users, the description of the project and
+// the case description by file name.
+bool writeSettings(const QString &dataFile, const Users &users, const QString &description, QString *error)
+{
+    QString settings = dataFile;
+    if (!CreateSettingsIfMissing(settings, error))
+        return false;
+    IniFile ini(settings);
+    if (!ini.load(error))
+        return false;
+    ProjectUsers projectUsers;
+    projectUsers.coders = users.records;
+    const bool written = WriteProjectUsers(ini, projectUsers)
+                         && ini.writeString(u"OPTIONS"_s, u"File desc"_s, EncodeLineBreaks(description))
+                         && ini.writeString(u"OPTIONS"_s, u"Description"_s, u"{FILENAME}"_s)
+                         && ini.writeInteger(u"OPTIONS"_s, u"Case Tree"_s, 1);
+    if (!written) {
+        if (error)
+            *error = tr("The settings of the new project cannot be written.");
+        return false;
+    }
+    return ini.save(error);
+}
+
+// Builds everything but the sources' files: the marks' names and what could not be placed.
+class CodingNames
+{
+public:
+    CodingNames(const RefiProject &project, const QHash<QString, QString> &codeNames, const Users &users)
+        : m_codeNames(codeNames), m_users(users.byGuid), m_anyone(DefaultCoders().first().name)
+    {
+        for (const RefiNote &note : project.notes) {
+            if (!note.guid.isEmpty() && !m_notes.contains(note.guid))
+                m_notes.insert(note.guid, note.text);
+        }
+    }
+
+    // The mark of a coding; '' with why when its code is not in the codebook.
+    QString markOf(const RefiCoding &coding, QString *why) const
+    {
+        const QString code = m_codeNames.value(coding.codeGuid);
+        if (code.isEmpty()) {
+            *why = tr("its code %1 is not in the codebook").arg(coding.codeGuid);
+            return {};
+        }
+        return CodingMarkNameWithoutMemo(code, dayPartOf(coding.created), m_users.value(coding.userGuid, m_anyone),
+                                         NewRandomId(), m_notes.value(coding.noteGuid));
+    }
+
+private:
+    QHash<QString, QString> m_codeNames;
+    QHash<QString, QString> m_users;
+    QHash<QString, QString> m_notes;
+    QString m_anyone;
+};
+
+// A source's text document and the plain text its codings count in.
+struct SourceText
+{
+    bool made = false;
+    QString plain;             // the plain text the positions count in
+    bool hasPlain = false;
+    bool ownDocument = false;  // the document was made from the plain text itself
+    QList<int> positions;      // ownDocument: the document position of every UTF-16 index of plain
+};
+
+} // namespace
+
+ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
+{
+    ImportOutcome outcome;
+    CancelRequested = false;
+    const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
+    ShowProgress(tr("Extracting QDPX file content"), true, 0);
+
+    RefiQdaPackage package;
+    QByteArray xml;
+    if (!package.open(file, &xml, &outcome.error))
+        return outcome;
+    RefiProject project;
+    if (!ReadRefiProject(xml, project, &outcome.error))
+        return outcome;
+    xml.clear();
+    package.setBasePath(project.basePath);
+    if (CancelRequested) {
+        outcome.stopped = true;
+        return outcome;
+    }
+
+    ImportReport report;
+    ImportCodebook codebook(options.cycleColours, ImportHueStep::AfterEachCode);
+    QHash<QString, QString> codeNames;
+    if (!project.codes.isEmpty())
+        AddRefiCodes(project.codes, codebook, &codeNames);
+    const Users users = usersOf(project.users);
+    const CodingNames names(project, codeNames, users);
+
+    // FILENAME numbers every source; the text sources and pictures are labelled with their names.
+    bool anyText = false;
+    bool anyPicture = false;
+    QStringList labels;
+    for (qsizetype n = 0; n < project.sources.size(); ++n) {
+        const RefiSource &source = project.sources.at(n);
+        const bool text = source.kind == RefiSourceKind::Text;
+        const bool picture = source.kind == RefiSourceKind::Picture;
+        anyText = anyText || text;
+        anyPicture = anyPicture || picture;
+        if ((text || picture) && !source.name.isEmpty()) {
+            const QString path = text && source.path.isEmpty() ? source.plainTextPath : source.path;
+            labels << QString::number(n + 1) + u" = '"_s + labelOf(source.name, path) + u'\'';
+        }
+    }
+    QList<NewVariable> variables{ImportVariable(u"FILENAME"_s, NewVariableKind::Integer, labels)};
+    if (anyText)
+        variables << ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document);
+    if (anyPicture)
+        variables << ImportVariable(u"IMAGE"_s, NewVariableKind::Image);
+    WorkBaseBuilder builder(workFolder);
+    if (!CreateImportTable(builder, variables, outcome))
+        return outcome;
+    ImportPictures pictures(builder.dataFile());
+    auto discard = qScopeGuard([&] {
+        pictures.discard();
+        builder.discard();
+    });
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        outcome.error = tr("No temporary folder can be made: %1").arg(scratch.errorString());
+        return outcome;
+    }
+
+    QHash<RefiSourceKind, int> notImported;
+    int wholeSourceCodings = 0;
+    QString error;
+    for (qsizetype n = 0; n < project.sources.size(); ++n) {
+        const RefiSource &source = project.sources.at(n);
+        ShowProgress(tr("Importing sources"), true, 100.0 * double(n) / double(project.sources.size()));
+        if (CancelRequested) {
+            outcome.stopped = true;
+            return outcome;
+        }
+        const QString title = source.name.isEmpty() ? source.guid : source.name;
+        wholeSourceCodings += source.wholeSourceCodings;
+        if (source.kind != RefiSourceKind::Text && source.kind != RefiSourceKind::Picture) {
+            ++notImported[source.kind];
+            continue;
+        }
+        // A member written to the scratch folder under a name of our own, for the readers that take files.
+        const auto scratchFile = [&](const QByteArray &bytes, const QString &path) {
+            const QString suffix = QFileInfo(package.memberOf(path)).suffix().toLower();
+            const QString name = scratch.filePath(u"source"_s + QString::number(n + 1)
+                                                  + (suffix.isEmpty() ? QString() : u'.' + suffix));
+            QFile out(name);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                return QString();
+            return name;
+        };
+
+        if (source.kind == RefiSourceKind::Picture) {
+            QByteArray bytes;
+            if (!package.readSource(source.path, &bytes, &error)) {
+                report.add(tr("%1: the picture was not imported: %2").arg(title, error));
+                continue;
+            }
+            QStringList areas;
+            for (const RefiCoding &coding : source.codings) {
+                QString why;
+                const QString mark = coding.positioned ? names.markOf(coding, &why) : QString();
+                if (!coding.positioned)
+                    why = tr("its corners are not numbers");
+                if (mark.isEmpty()) {
+                    report.add(tr("%1: a picture area was not placed: %2").arg(title, why));
+                    continue;
+                }
+                const auto clamp = [](qint64 v) { return int(std::clamp<qint64>(v, 0, 1000000)); };
+                areas << ImportAreaCodingLine({clamp(coding.firstX), clamp(coding.firstY), clamp(coding.secondX),
+                                               clamp(coding.secondY)},
+                                              mark);
+            }
+            const QString picture = scratchFile(bytes, source.path);
+            QString reference;
+            if (picture.isEmpty() || !pictures.add(picture, areas, reference, &error)) {
+                report.add(tr("%1: the picture was not imported: %2").arg(title, error));
+                continue;
+            }
+            QFile::remove(picture);
+            // FILENAME, then DOCUMENT when the project has texts, then IMAGE.
+            QVariantList values{int(n + 1)};
+            if (anyText)
+                values.append(QVariant());
+            values.append(reference.toUtf8());
+            if (!builder.appendCase(values, &error)) {
+                outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
+                return outcome;
+            }
+            continue;
+        }
+
+        // A text source: its rich text when it has one that reads, else its plain text.
+        RichTextDocument document;
+        SourceText text;
+        if (!source.plainTextPath.isEmpty()) {
+            QByteArray bytes;
+            if (package.readSource(source.plainTextPath, &bytes, &error)) {
+                text.plain = DecodeTextBytes(bytes);
+                text.hasPlain = true;
+            } else {
+                report.add(tr("%1: the plain text was not read: %2").arg(title, error));
+            }
+        } else if (source.hasPlainTextContent) {
+            text.plain = source.plainTextContent;
+            text.hasPlain = true;
+        }
+        if (!source.path.isEmpty()) {
+            QByteArray bytes;
+            if (!package.readSource(source.path, &bytes, &error)) {
+                report.add(tr("%1: the document was not read: %2").arg(title, error));
+            } else {
+                const QString rich = scratchFile(bytes, source.path);
+                const DocumentConversionResult converted =
+                    rich.isEmpty() ? DocumentConversionResult{false, tr("it cannot be written to a temporary file")}
+                                   : ConvertDocument(&document, rich, ConversionOptions());
+                if (!rich.isEmpty())
+                    QFile::remove(rich);
+                if (converted.ok)
+                    text.made = true;
+                else
+                    report.add(tr("%1: the document was not read: %2").arg(title, converted.reason));
+            }
+        }
+        if (!text.made && text.hasPlain) {
+            text.positions = SetPlainTextWithPositions(&document, text.plain);
+            text.made = true;
+            text.ownDocument = true;
+        }
+        if (!text.made) {
+            report.add(tr("%1: the source has no text that could be read; it was not imported").arg(title));
+            continue;
+        }
+
+        QList<MarkPlacement> placements;
+        if (!source.codings.isEmpty()) {
+            const QList<int> starts = CodePointStarts(text.plain);
+            const qint64 points = starts.size() - 1;
+            const QString documentText = text.ownDocument ? QString() : document.toRawText();
+            const QList<int> alignment = text.ownDocument || !text.hasPlain ? QList<int>()
+                                                                             : AlignPlainText(text.plain, documentText);
+            for (const RefiCoding &coding : source.codings) {
+                QString why;
+                const QString mark = names.markOf(coding, &why);
+                if (!mark.isEmpty()) {
+                    if (!text.hasPlain)
+                        why = tr("the source has no plain text to count its position in");
+                    else if (!coding.positioned)
+                        why = tr("its positions are not numbers");
+                    else if (coding.end <= coding.start && coding.start >= 0 && coding.end <= points)
+                        why = tr("its span %1 to %2 holds no text").arg(coding.start).arg(coding.end);
+                    else if (coding.start < 0 || coding.end <= coding.start || coding.end > points)
+                        why = tr("its span %1 to %2 lies outside the text of %3 characters")
+                                  .arg(coding.start)
+                                  .arg(coding.end)
+                                  .arg(points);
+                }
+                if (!why.isEmpty()) {
+                    report.add(tr("%1: a coding was not placed: %2").arg(title, why));
+                    continue;
+                }
+                const int from = starts.at(coding.start);
+                const int to = starts.at(coding.end);
+                if (text.ownDocument) {
+                    placements.append({text.positions.at(from), text.positions.at(to), mark});
+                    continue;
+                }
+                int start = 0;
+                int end = 0;
+                if (!AlignedSpan(text.plain, alignment, from, to, &start, &end)
+                    || !SpanMatches(text.plain, from, to, documentText, start, end)) {
+                    report.add(tr("%1: a coding was not placed: its text \"%2\" is not in the document")
+                                   .arg(title, text.plain.mid(from, std::min(to - from, 60))));
+                    continue;
+                }
+                placements.append({start, end, mark});
+            }
+        }
+        if (!placements.isEmpty())
+            document.insertMarks(MarkKind::Bookmark, placements);
+        if (!builder.appendCase({int(n + 1), QString::fromLatin1(WriteRtf(&document))}, &error)) {
+            outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
+            return outcome;
+        }
+    }
+    pictures.close();
+
+    if (builder.caseCount() == 0) {
+        outcome.error = project.sources.isEmpty() ? tr("The project holds no source.")
+                                                  : tr("None of the project's sources could be imported.")
+                                                        + u"\r\n"_s + report.lines().mid(0, ImportReport::MaxListed).join(u"\r\n"_s);
+        return outcome;
+    }
+    const struct {
+        RefiSourceKind kind;
+        const char *what;
+    } kinds[] = {{RefiSourceKind::Pdf, QT_TRANSLATE_NOOP("RefiQda", "PDF sources: %1 not imported")},
+                 {RefiSourceKind::Audio, QT_TRANSLATE_NOOP("RefiQda", "Audio sources: %1 not imported")},
+                 {RefiSourceKind::Video, QT_TRANSLATE_NOOP("RefiQda", "Video sources: %1 not imported")},
+                 {RefiSourceKind::Other, QT_TRANSLATE_NOOP("RefiQda", "Sources of other kinds: %1 not imported")}};
+    for (const auto &kind : kinds) {
+        if (const int count = notImported.value(kind.kind))
+            report.add(tr(kind.what).arg(count));
+    }
+    if (wholeSourceCodings > 0)
+        report.add(tr("Codings of whole sources: %1 not imported").arg(wholeSourceCodings));
+
+    if (!writeSettings(builder.dataFile(), users, project.description, &error)) {
+        outcome.error = error;
+        return outcome;
+    }
+    if (FinishImportProject(builder, codebook, report, outcome))
+        discard.dismiss();
+    return outcome;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "exchange/import/import_dispatch.h"
+#include "exchange/import/import_support.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class ZipReader;
+
+// A REFI-QDA project package (".qdpx"): a ZIP holding the project document "project.qde" and the source
+// files it names below "Sources". The package is read member by member through the size-capped member
+// reader, never unpacked: only the project document and the members its sources name are read, each at
+// most MaxRefiMemberSize bytes and all together at most MaxRefiPackageBytes. A source path is read only
+// when it leads into the package: "internal://" paths below its "Sources" folder, "relative://" paths
+// below the project's base path when that is a path inside the package, else below the package's top.
+// Any other path (absolute, "file://", a drive, a part "..") is refused and never read.
+
+inline constexpr qint64 MaxRefiMemberSize = MaxOutsideFileSize;
+inline constexpr qint64 MaxRefiPackageBytes = qint64(1) << 30;
+
+class RefiQdaPackage
+{
+public:
+    RefiQdaPackage();
+    ~RefiQdaPackage();
+    RefiQdaPackage(const RefiQdaPackage &) = delete;
+    RefiQdaPackage &operator=(const RefiQdaPackage &) = delete;
+
+    // Opens the package and reads its project document: "project.qde", else the first member whose name
+    // ends in ".qde" (case aside). False with the reason: the package cannot be opened, ".qde file not
+    // found!", or the document is too large or cannot be read.
+    [[nodiscard]] bool open(const QString &file, QByteArray *projectDocument, QString *error);
+
+    // The project's base path, when it is one inside the package: "relative://" paths start there.
+    void setBasePath(const QString &basePath);
+    // The member a source path names; '' for a path that does not lead into the package.
+    QString memberOf(const QString &path) const;
+    // Reads the member a source path names. False with the reason for a path that leads outside the
+    // package, a member that is missing, damaged or larger than the caps allow.
+    [[nodiscard]] bool readSource(const QString &path, QByteArray *data, QString *error);
+
+private:
+    std::unique_ptr<ZipReader> m_zip;
+    QString m_base;          // "relative://" paths start here ('' : the package's top)
+    qint64 m_budget = MaxRefiPackageBytes;
+};
+
+// Builds a new project in workFolder from a REFI-QDA project package: one case per text source (with a
+// rich-text file, a plain-text file or inline text) and per picture, FILENAME numbering the sources with
+// their names as value labels; the codebook, with codings on the text they name and areas on the
+// pictures; the project's users as coder records. PDF, audio and video sources, paths that lead outside
+// the package, missing files and codings that cannot be placed are listed in the outcome's notes. Shows
+// progress with Stop; a stopped or failed import leaves no member file.
+ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolder, const OutsideImportOptions &options);
+
+// The passwords the users of an imported project get: the administrator the program's usual one, the
+// project's users another, which the administrator changes in the project's properties.
+inline constexpr char RefiAdministratorPassword[] = "TULIP";
+inline constexpr char RefiUserPassword[] = "Marigold";

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "support/peer_process.h"
+#include "support/test_environment.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// REFI-QDA files in tests: project documents and codebooks checked by xmllint against the published
+// schema (tests/data/refi_qda), and project packages zipped by Python, whose member names may be whatever
+// a hostile package holds.
+namespace RefiQdaFiles {
+
+inline const QString Xmllint = QStringLiteral("/usr/bin/xmllint");
+inline const QString Python = QStringLiteral("/usr/bin/python3");
+
+inline QString ProjectSchema()
+{
+    return QDir(TestDataFolder()).filePath(QStringLiteral("refi_qda/Project-mrt2019.xsd"));
+}
+
+// The codebook schema: the project schema in the codebook namespace with CodeBook declared at the top.
+inline QString CodebookSchema(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Codebook.xsd"));
+    if (QFile::exists(path))
+        return path;
+    QFile source(ProjectSchema());
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray schema = source.readAll();
+    schema.replace("urn:QDA-XML:project:1.0", "urn:QDA-XML:codebook:1.0");
+    schema.replace("<!-- ===== Type Definitions ===== -->",
+                   "<xsd:element name=\"CodeBook\" type=\"CodeBookType\"/>\n\t<!-- ===== Type Definitions ===== -->");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(schema) != schema.size())
+        return {};
+    return path;
+}
+
+// What xmllint says of a file against a schema; '' when it validates. skip is set when xmllint is missing.
+inline QString SchemaProblems(const QString &file, const QString &schema, QString *skip)
+{
+    const Peer lint = runPeer(Xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, file});
+    if (!lint.ran) {
+        *skip = QStringLiteral("xmllint is not installed (libxml2-utils)");
+        return {};
+    }
+    return lint.exitCode == 0 ? QString() : QString::fromUtf8(lint.out);
+}
+
+// Writes a ZIP of the members (name as stored, bytes) with Python's zipfile; false when Python is missing
+// or failed.
+inline bool WriteZip(const QString &path, const QList<std::pair<QString, QByteArray>> &members)
+{
+    const QString folder = path + QStringLiteral(".members");
+    QDir().mkpath(folder);
+    QStringList arguments{QStringLiteral("-c"), QStringLiteral(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    for i in range(2, len(sys.argv), 2):
+        z.writestr(sys.argv[i], open(sys.argv[i + 1], 'rb').read())
+)"),
+                          path};
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        const QString file = QDir(folder).filePath(QString::number(i));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(members.at(i).second) != members.at(i).second.size())
+            return false;
+        arguments << members.at(i).first << file;
+    }
+    const Peer zip = runPeer(Python, arguments);
+    QDir(folder).removeRecursively();
+    return zip.ran && zip.exitCode == 0;
+}
+
+// Converts a file with LibreOffice into the format given ("docx"); the converted file's path, '' when
+// LibreOffice is missing or failed.
+inline QString ConvertWithLibreOffice(const QString &file, const QString &format, const QString &outFolder)
+{
+    const QString soffice = QStringLiteral("/usr/bin/soffice");
+    const QString profile = QStringLiteral("-env:UserInstallation=file://") + QDir(outFolder).filePath(QStringLiteral("profile"));
+    const Peer convert = runPeer(soffice, {profile, QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+                                           QStringLiteral("--outdir"), outFolder, file});
+    const QString made = QDir(outFolder).filePath(QFileInfo(file).completeBaseName() + u'.' + format);
+    return convert.ran && QFile::exists(made) ? made : QString();
+}
+
+} // namespace RefiQdaFiles
