@@ -39,6 +39,18 @@ bool MainWindowServices::RemoveShownCoding(const QString &, QString *error)
     return false;
 }
 
+QWidget *MainWindowServices::MakeDocumentBars(QTextEdit *, QWidget *)
+{
+    return nullptr;
+}
+
+bool MainWindowServices::ConvertOfficeDocument(const QString &, const QString &, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("MainWindowServices", "No word processor is available to convert the file.");
+    return false;
+}
+
 bool MainWindowServices::SelectCodesInTree(QStringList &)
 {
     return false;

@@ -10,6 +10,8 @@
 
 class CodebookModel;
 class QTextDocument;
+class QTextEdit;
+class QWidget;
 class QWindow;
 
 // What the retrieval, analysis and exchange windows ask of the main window, and the program-wide
@@ -101,6 +103,14 @@ public:
     // over); -1 when the picture shown may not be coded or could not be written, with the reason in error
     // when the main window has not told it already.
     virtual int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error);
+
+    // Documents
+    // The document area's formatting bar and ruler acting on editor, in one widget owned by parent;
+    // nullptr when the main window has none to lend.
+    virtual QWidget *MakeDocumentBars(QTextEdit *editor, QWidget *parent);
+    // Converts a word-processor file into target, the format told by target's extension (".rtf",
+    // ".docx", ".odt"); false with the reason in error when it cannot.
+    virtual bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error);
 
     // Projects
     // Opens a project package, or a case table with its settings file, as the current project.

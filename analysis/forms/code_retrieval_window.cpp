@@ -293,10 +293,24 @@ void TCodeRetrieveDlg::createHitsPage()
     PrintBtn->setText(tr("Print"));
     SaveBtn = ToolButton(u"SaveBtn"_s, tr("Save retrieved segments to disk"), page);
     SaveBtn->setText(tr("Save"));
+    ReportBtn = ToolButton(u"ReportBtn"_s, tr("Create coded segments report"), page);
+    ReportBtn->setText(tr("Report"));
+    ReportBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *reportMenu = new QMenu(ReportBtn);
+    QAction *setup = reportMenu->addAction(tr("Setup..."));
+    setup->setObjectName(u"Setup1"_s);
+    ReportBtn->setMenu(reportMenu);
+    connect(ReportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ReportBtnClick);
+    connect(setup, &QAction::triggered, this, &TCodeRetrieveDlg::Setup1Click);
+    ExportBtn = ToolButton(u"ExportBtn"_s, tr("Export every coding of the retrieved codes to a new project file"), page);
+    ExportBtn->setText(tr("Export..."));
+    connect(ExportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ExportBtnClick);
     DelBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QToolButton *button : {DelBtn, RemoveCodeBtn, isMultiLines, SearchTable, Colortext})
         tools->addWidget(button);
     tools->addStretch(1);
+    tools->addWidget(ReportBtn);
+    tools->addWidget(ExportBtn);
     tools->addWidget(SaveBtn);
     tools->addWidget(PrintBtn);
     layout->addLayout(tools);
@@ -582,6 +596,8 @@ void TCodeRetrieveDlg::UpdateButtons()
     Removecode1->setEnabled(RemoveCodeBtn->isEnabled());
     SaveBtn->setEnabled(hasHits);
     PrintBtn->setEnabled(hasHits);
+    ReportBtn->setEnabled(hasHits);
+    ExportBtn->setEnabled(hasHits);
 }
 
 // ---- Search -----------------------------------------------------------------------------------------------
@@ -644,26 +660,12 @@ void TCodeRetrieveDlg::RunBtnClick()
             setup.documents.append({name, IsImageField(DM->Table1, name)});
         setup.addedVariables = m_addedVariables;
         // Pictures and their area codings come from the image store, never from the clipboard.
-        std::optional<ImageRows> pictures;
-        if (DM->DB1.isOpen() && DM->MMTable.isOpen())
-            pictures.emplace(DM->DB1, DM->MMTable);
-        setup.readAreas = [&pictures](const QString &reference) {
-            return pictures ? SplitInfoText(pictures->ReadAreas(reference)) : QStringList();
-        };
-        setup.loadPicture = [&pictures](const QString &reference) {
-            QImage picture;
-            if (pictures && pictures->LoadPicture(reference, &picture) != ImageRows::LoadResult::Loaded)
-                picture = QImage();
-            return picture;
-        };
+        const ProjectPictures pictures = OpenProjectPictures();
+        setup.readAreas = pictures.readAreas;
+        setup.loadPicture = pictures.loadPicture;
         setup.coder = CoderName;
         setup.viewOthers = HasRight(RightViewOtherUsersCodings);
-        for (int i = 0; codebook && i < codebook->count(); ++i) {
-            if (!codebook->item(i).isCode())
-                continue;
-            const int parent = codebook->parent(i);
-            setup.categories.insert(codebook->item(i).text.toUpper(), codebook->item(parent >= 0 ? parent : i).text);
-        }
+        setup.categories = CodeCategories(codebook);
         setup.precision = Precision;
         setup.describeCase = [services] { return services ? services->GetDesc() : QString(); };
         int casesRead = 0;

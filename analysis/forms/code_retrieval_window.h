@@ -65,6 +65,11 @@ public:
     void PrintBtnClick();
     void S1Click();
     void able1Click();
+    // The coded-segment report of the hits in the Report window, and its options (code_retrieval_report.cpp).
+    void ReportBtnClick();
+    void Setup1Click();
+    // Every coding of the retrieved codes as a case of a new project package (code_retrieval_export.cpp).
+    void ExportBtnClick();
 
     // The hits of the last search, in the order found.
     const RetrievalHitModel &Hits() const { return *m_hits; }
@@ -147,6 +152,8 @@ private:
     QToolButton *Colortext = nullptr;
     QToolButton *PrintBtn = nullptr;
     QToolButton *SaveBtn = nullptr;
+    QToolButton *ReportBtn = nullptr;   // "Create coded segments report", its menu "Setup..."
+    QToolButton *ExportBtn = nullptr;
     HitGridView *HitGrid = nullptr;
     QMenu *CopyPopup = nullptr;
     QAction *Removecode1 = nullptr;

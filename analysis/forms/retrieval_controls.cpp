@@ -5,6 +5,7 @@
 #include "platform/widgets/tree_combo.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
+#include "store/coding/image_store.h"
 #include "store/main_window_services.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
@@ -20,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 void KeepControlState(QWidget *control)
@@ -223,4 +225,34 @@ bool RetrievalStatusBar::report(int done, int total)
         QCoreApplication::processEvents();
     }
     return !m_stopRequested;
+}
+
+QHash<QString, QString> CodeCategories(const CodebookModel *codebook)
+{
+    QHash<QString, QString> categories;
+    for (int i = 0; codebook && i < codebook->count(); ++i) {
+        if (!codebook->item(i).isCode())
+            continue;
+        const int parent = codebook->parent(i);
+        categories.insert(codebook->item(i).text.toUpper(), codebook->item(parent >= 0 ? parent : i).text);
+    }
+    return categories;
+}
+
+ProjectPictures OpenProjectPictures()
+{
+    std::shared_ptr<ImageRows> rows;
+    if (DM && DM->DB1.isOpen() && DM->MMTable.isOpen())
+        rows = std::make_shared<ImageRows>(DM->DB1, DM->MMTable);
+    ProjectPictures pictures;
+    pictures.readAreas = [rows](const QString &reference) {
+        return rows ? SplitInfoText(rows->ReadAreas(reference)) : QStringList();
+    };
+    pictures.loadPicture = [rows](const QString &reference) {
+        QImage picture;
+        if (rows && rows->LoadPicture(reference, &picture) != ImageRows::LoadResult::Loaded)
+            picture = QImage();
+        return picture;
+    };
+    return pictures;
 }

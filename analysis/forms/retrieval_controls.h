@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class CodebookModel;
 class QLabel;
@@ -47,6 +51,19 @@ void FillCodeTree(TTreeCombo *combo, const CodebookModel *codebook);
 void OfferCodeAt(TTreeCombo *combo, const QTreeWidgetItem *item);
 // The code a tree combo names: its text without the category path, when it is a code of the codebook.
 QString ChosenCode(const TTreeCombo *combo, const CodebookModel *codebook);
+
+// The category of each code of the codebook: upper-case code -> its category's name (a code at the top
+// is its own category).
+QHash<QString, QString> CodeCategories(const CodebookModel *codebook);
+
+// The open project's pictures and their area codings, read from the image store, never the clipboard:
+// the info lines of an image reference (empty when unknown) and its picture (null when it cannot be read).
+struct ProjectPictures
+{
+    std::function<QStringList(const QString &reference)> readAreas;
+    std::function<QImage(const QString &reference)> loadPicture;
+};
+ProjectPictures OpenProjectPictures();
 
 // A field whose values a hit list can add as a column: character, number, logical and date fields, the
 // case id excepted.

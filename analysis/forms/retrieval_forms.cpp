@@ -36,24 +36,6 @@ void TDocPortraitDlg::DrawPortrait(QObject *)
 {
 }
 
-TReportDlg::TReportDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"ReportDlg"_s);
-    setWindowTitle(tr("Report"));
-    auto *layout = new QVBoxLayout(this);
-    RtfMemo = new QTextEdit(this);
-    RtfMemo->setObjectName(u"RtfMemo"_s);
-    layout->addWidget(RtfMemo);
-}
-
-void TReportDlg::ClearButtons()
-{
-    const auto buttons = findChildren<QToolButton *>();
-    for (QToolButton *button : buttons)
-        button->setText(u" "_s);
-}
-
 TDragDropDlg::TDragDropDlg(QWidget *parent)
     : QDialog(parent)
 {

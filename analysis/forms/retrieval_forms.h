@@ -33,15 +33,6 @@ public:
     QList<QAction *> SortItems;   // the five sort orders
 };
 
-class TReportDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TReportDlg(QWidget *parent = nullptr);
-    void ClearButtons();
-    QTextEdit *RtfMemo = nullptr;
-};
-
 class TDragDropDlg : public QDialog
 {
     Q_OBJECT

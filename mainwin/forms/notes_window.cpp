@@ -456,17 +456,7 @@ void TKeepNote::SaveAs1Click()
 
 void TKeepNote::PrintTo(QPrinter &printer) const
 {
-    const PageSetup setup = DocumentPageSetup(Memo1->document());
-    if (setup.paperWidth > 0 && setup.paperHeight > 0)
-        printer.setPageSize(QPageSize(QSizeF(setup.paperWidth / kTwipsPerMillimetre, setup.paperHeight / kTwipsPerMillimetre),
-                                      QPageSize::Millimeter));
-    const auto margin = [](int twips) { return twips > 0 ? twips / kTwipsPerMillimetre : 12.7; };
-    printer.setPageMargins(QMarginsF(margin(setup.marginLeft), margin(setup.marginTop), margin(setup.marginRight),
-                                     margin(setup.marginBottom)),
-                           QPageLayout::Millimeter);
-    // The text is printed as it stands, without the display-only colouring of the editor.
-    std::unique_ptr<QTextDocument> copy(Memo1->document()->clone());
-    copy->print(&printer);
+    PrintDocumentPages(Memo1->document(), printer);
 }
 
 void TKeepNote::Print1Click()

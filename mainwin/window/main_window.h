@@ -206,6 +206,8 @@ public:
     bool RemoveShownCoding(const QString &markName, QString *error) override;
     bool SelectPictureArea(const QString &markName) override;
     int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;
+    QWidget *MakeDocumentBars(QTextEdit *editor, QWidget *parent) override;
+    bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error) override;
     void OpenDemonstrationPage() override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:

@@ -2,19 +2,27 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "exchange/office_conversion.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_coding.h"
+#include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/random_id.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QTextCursor>
 
@@ -282,4 +290,54 @@ QString TMain::DefineNewCode()
         return {};
     const int index = RunCodeDefinition(false, true);
     return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+}
+
+QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)
+{
+    auto *bars = new QWidget(parent);
+    bars->setObjectName(u"DocumentBars"_s);
+    auto *layout = new QVBoxLayout(bars);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *toolBar = new DocumentToolBar(u"DocumentToolBar1"_s, DocumentToolBar::Kind::RichText, bars);
+    toolBar->setEditor(editor);
+    auto *ruler = new DocumentRuler(bars);
+    ruler->setObjectName(u"DocumentRuler1"_s);
+    layout->addWidget(toolBar);
+    layout->addWidget(ruler);
+    return bars;
+}
+
+bool TMain::ConvertOfficeDocument(const QString &source, const QString &target, QString *error)
+{
+    const QString format = QFileInfo(target).suffix().toLower();
+    QTemporaryDir folder(QDir(ScratchFolder).filePath(u"convert-XXXXXX"_s));
+    if (!folder.isValid()) {
+        if (error)
+            *error = folder.errorString();
+        return false;
+    }
+    const OfficeBatch batch = ConvertWithOffice({source}, format, folder.path());
+    if (batch.missing) {
+        if (error)
+            *error = OfficeMissingMessage(u'.' + format);
+        return false;
+    }
+    const QString converted = batch.outputs.value(0);
+    if (converted.isEmpty()) {
+        if (error)
+            *error = batch.reason.isEmpty() ? tr("%1 could not be converted.").arg(QFileInfo(source).fileName()) : batch.reason;
+        return false;
+    }
+    // The converted file replaces the target only once it is whole.
+    const QString staged = target + u".part"_s;
+    QFile::remove(staged);
+    if (!QFile::copy(converted, staged) || (QFile::exists(target) && !QFile::remove(target))
+        || !QFile::rename(staged, target)) {
+        QFile::remove(staged);
+        if (error)
+            *error = tr("%1 cannot be written.").arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    return true;
 }

@@ -1,8 +1,13 @@
 #include "store/forms/shared_printer.h"
 
+#include "platform/richtext/page_setup.h"
+
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
+
+#include <memory>
 
 QPrinter &SharedPrinter()
 {
@@ -36,4 +41,19 @@ bool PrintOnSystemPrinter(const std::function<void(QPrinter &)> &print)
     QPrinter printer(fallback, QPrinter::HighResolution);
     print(printer);
     return true;
+}
+
+void PrintDocumentPages(const QTextDocument *document, QPrinter &printer)
+{
+    constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+    const PageSetup setup = DocumentPageSetup(document);
+    if (setup.paperWidth > 0 && setup.paperHeight > 0)
+        printer.setPageSize(QPageSize(QSizeF(setup.paperWidth / twipsPerMillimetre, setup.paperHeight / twipsPerMillimetre),
+                                      QPageSize::Millimeter));
+    const auto margin = [](int twips) { return twips > 0 ? twips / twipsPerMillimetre : 12.7; };
+    printer.setPageMargins(QMarginsF(margin(setup.marginLeft), margin(setup.marginTop), margin(setup.marginRight),
+                                     margin(setup.marginBottom)),
+                           QPageLayout::Millimeter);
+    std::unique_ptr<QTextDocument> copy(document->clone());
+    copy->print(&printer);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 // The one printer every printing command of the program prints on: the printer chosen, the PDF file and
@@ -16,3 +17,7 @@ bool RunPrinterSetup(QWidget *parent);
 // printer: a PDF file chosen for an earlier print is never written over unasked. False when no printer is
 // installed (print is not run).
 bool PrintOnSystemPrinter(const std::function<void(QPrinter &)> &print);
+
+// Prints a document as it stands (without an editor's display-only colouring) on printer, with the
+// document's paper size and page margins (half an inch where it has none).
+void PrintDocumentPages(const QTextDocument *document, QPrinter &printer);

@@ -1,0 +1,302 @@
+#include "analysis/forms/report_window.h"
+
+#include "analysis/coded_segment_report.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/page_setup.h"
+#include "store/folders.h"
+#include "store/forms/form_state.h"
+#include "store/forms/shared_printer.h"
+#include "store/main_window_services.h"
+#include "store/message_boxes.h"
+#include "store/program_state.h"
+#include "store/project/project_state.h"
+#include "store/user_prompt.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ReportFileFilter()
+{
+    return TReportDlg::tr("Rich Text Format (*.rtf);;Word document (*.docx);;OpenDocument text (*.odt);;"
+                          "HTML document (*.htm *.html);;Text file (*.txt)");
+}
+
+QString OpenFileFilter()
+{
+    return TReportDlg::tr("Documents (*.rtf *.docx *.doc *.odt *.htm *.html *.txt);;All files (*)");
+}
+
+bool IsOfficeFormat(const QString &suffix)
+{
+    return suffix == u"docx"_s || suffix == u"doc"_s || suffix == u"odt"_s;
+}
+
+QAction *MenuAction(QMenu *menu, const QString &name, const QString &text, const QKeySequence &keys = {})
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    return action;
+}
+
+} // namespace
+
+TReportDlg::TReportDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"ReportDlg"_s);
+    setWindowTitle(tr("Report"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    setSizeGripEnabled(true);
+    resize(760, 640);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(u"MainMenu"_s);
+    layout->setMenuBar(MainMenu);
+
+    RtfMemo = new TnrDBWPRichText(this);
+    RtfMemo->setObjectName(u"RtfMemo"_s);
+    if (MainWindowServices *services = MainServices()) {
+        if (QWidget *bars = services->MakeDocumentBars(RtfMemo, this))
+            layout->addWidget(bars);
+    }
+    layout->addWidget(RtfMemo, 1);
+    ReportWriter(RtfMemo->document()).ClearText();
+    RtfMemo->document()->setModified(false);
+
+    QMenu *file = MainMenu->addMenu(tr("&File"));
+    file->setObjectName(u"File1"_s);
+    New1 = MenuAction(file, u"New1"_s, tr("&New"), QKeySequence(u"Ctrl+N"_s));
+    Open1 = MenuAction(file, u"Open1"_s, tr("&Open..."), QKeySequence(u"Ctrl+O"_s));
+    Save1 = MenuAction(file, u"Save1"_s, tr("&Save"), QKeySequence(u"Ctrl+S"_s));
+    SaveAs1 = MenuAction(file, u"SaveAs1"_s, tr("&Save as..."));
+    file->addSeparator();
+    Print1 = MenuAction(file, u"Print1"_s, tr("&Print"), QKeySequence(u"Ctrl+P"_s));
+    file->addSeparator();
+    Close1 = MenuAction(file, u"Close1"_s, tr("&Close"), QKeySequence(u"Ctrl+Q"_s));
+    connect(New1, &QAction::triggered, this, &TReportDlg::New1Click);
+    connect(Open1, &QAction::triggered, this, &TReportDlg::Open1Click);
+    connect(Save1, &QAction::triggered, this, &TReportDlg::Save1Click);
+    connect(SaveAs1, &QAction::triggered, this, &TReportDlg::SaveAs1Click);
+    connect(Print1, &QAction::triggered, this, &TReportDlg::Print1Click);
+    connect(Close1, &QAction::triggered, this, &TReportDlg::Close1Click);
+
+    QMenu *edit = MainMenu->addMenu(tr("&Edit"));
+    edit->setObjectName(u"Edit1"_s);
+    connect(MenuAction(edit, u"Cut1"_s, tr("&Cut"), QKeySequence(u"Ctrl+X"_s)), &QAction::triggered, RtfMemo, &QTextEdit::cut);
+    connect(MenuAction(edit, u"Copy1"_s, tr("C&opy"), QKeySequence(u"Ctrl+C"_s)), &QAction::triggered, RtfMemo, &QTextEdit::copy);
+    connect(MenuAction(edit, u"Paste1"_s, tr("&Paste"), QKeySequence(u"Ctrl+V"_s)), &QAction::triggered, RtfMemo, &QTextEdit::paste);
+    connect(MenuAction(edit, u"Erase1"_s, tr("&Erase"), QKeySequence(u"Del"_s)), &QAction::triggered, this, [this] {
+        QTextCursor cursor = RtfMemo->textCursor();
+        if (cursor.hasSelection())
+            cursor.removeSelectedText();
+        else
+            cursor.deleteChar();
+    });
+    edit->addSeparator();
+    connect(MenuAction(edit, u"SelectAll1"_s, tr("Select &All"), QKeySequence(u"Ctrl+A"_s)), &QAction::triggered, RtfMemo,
+            &QTextEdit::selectAll);
+    // The editor takes these keys itself while it has the focus.
+    for (QAction *action : edit->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+
+    QMenu *search = MainMenu->addMenu(tr("&Search"));
+    search->setObjectName(u"Search1"_s);
+    Find1 = MenuAction(search, u"Find1"_s, tr("&Find..."), QKeySequence(u"Ctrl+F"_s));
+    connect(Find1, &QAction::triggered, this, &TReportDlg::Find1Click);
+    for (QAction *action : {New1, Open1, Save1, SaveAs1, Print1, Close1, Find1})
+        addAction(action);
+}
+
+QTextDocument *TReportDlg::document() const
+{
+    return RtfMemo->document();
+}
+
+void TReportDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    RestoreFormState(this);
+}
+
+void TReportDlg::done(int)
+{
+    if (!mayDiscardEdits())
+        return;
+    SaveFormState(this);
+    QDialog::done(QDialog::Accepted);   // the window always ends with OK
+}
+
+bool TReportDlg::mayDiscardEdits()
+{
+    if (!RtfMemo->document()->isModified())
+        return true;
+    return AskYesNo(tr("The report has been changed and not saved. Discard the changes?"));
+}
+
+void TReportDlg::New1Click()
+{
+    if (!mayDiscardEdits())
+        return;
+    ReportWriter(RtfMemo->document()).ClearText();
+    RtfMemo->document()->setModified(false);
+    m_fileName.clear();
+}
+
+void TReportDlg::Open1Click()
+{
+    if (!mayDiscardEdits())
+        return;
+    QString file;
+    const QString folder = m_fileName.isEmpty() ? QFileInfo(DataFile).absolutePath() : QFileInfo(m_fileName).absolutePath();
+    if (!PromptOpenFile(tr("Open"), folder, OpenFileFilter(), file) || file.isEmpty())
+        return;
+    (void)LoadFromFile(file);
+}
+
+bool TReportDlg::LoadFromFile(const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    QString source = file;
+    std::unique_ptr<QTemporaryDir> converted;
+    if (IsOfficeFormat(QFileInfo(file).suffix().toLower())) {
+        MainWindowServices *services = MainServices();
+        converted = std::make_unique<QTemporaryDir>(QDir(ScratchFolder).filePath(u"report-XXXXXX"_s));
+        QString error;
+        source = QDir(converted->path()).filePath(u"report.rtf"_s);
+        if (!services || !converted->isValid() || !services->ConvertOfficeDocument(file, source, &error)) {
+            ShowInfo(tr("%1 cannot be read: %2").arg(name, error.isEmpty() ? converted->errorString() : error));
+            return false;
+        }
+    }
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        ShowInfo(tr("%1 cannot be read: %2").arg(name, input.errorString()));
+        return false;
+    }
+    const QByteArray data = input.readAll();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const DocumentFormat format = suffix == u"htm"_s || suffix == u"html"_s ? DocumentFormat::Html
+                                  : suffix == u"txt"_s                      ? DocumentFormat::Ansi
+                                                                            : DocumentFormat::Auto;
+    RtfReadResult read;
+    (void)RtfMemo->BuildDocument([&](QTextDocument *built) {
+        read = LoadDocument(built, data, format);
+        return read.ok;
+    });
+    if (!read.ok) {
+        ShowInfo(tr("%1 cannot be read: %2").arg(name, read.message));
+        return false;
+    }
+    if (!read.complete && !read.message.isEmpty())
+        ShowInfo(tr("Part of %1 could not be read:").arg(name) + u"\r\n"_s + read.message);
+    m_fileName = file;
+    RtfMemo->document()->setModified(false);
+    return true;
+}
+
+void TReportDlg::Save1Click()
+{
+    if (m_fileName.isEmpty())
+        SaveAs1Click();
+    else
+        (void)SaveToFile(m_fileName);
+}
+
+void TReportDlg::SaveAs1Click()
+{
+    QString file = m_fileName;
+    const QString folder = m_fileName.isEmpty() ? QFileInfo(DataFile).absolutePath() : QFileInfo(m_fileName).absolutePath();
+    int filterIndex = 1;
+    if (!PromptSaveFile(tr("Save as"), folder, ReportFileFilter(), file, filterIndex) || file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty()) {
+        static const QStringList suffixes{u".rtf"_s, u".docx"_s, u".odt"_s, u".htm"_s, u".txt"_s};
+        file += suffixes.value(filterIndex - 1, u".rtf"_s);
+    }
+    (void)SaveToFile(file);
+}
+
+bool TReportDlg::SaveToFile(const QString &file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const QString name = QDir::toNativeSeparators(file);
+    if (suffix == u"docx"_s || suffix == u"odt"_s) {
+        MainWindowServices *services = MainServices();
+        QTemporaryDir folder(QDir(ScratchFolder).filePath(u"report-XXXXXX"_s));
+        const QString rtf = QDir(folder.path()).filePath(u"report.rtf"_s);
+        QFile staged(rtf);
+        QString error;
+        if (!folder.isValid() || !staged.open(QIODevice::WriteOnly) || staged.write(SaveDocument(document(), DocumentFormat::Rtf)) < 0) {
+            ShowInfo(tr("%1 cannot be written: %2").arg(name, folder.isValid() ? staged.errorString() : folder.errorString()));
+            return false;
+        }
+        staged.close();
+        if (!services || !services->ConvertOfficeDocument(rtf, file, &error)) {
+            ShowInfo(tr("%1 cannot be written: %2").arg(name, error));
+            return false;
+        }
+    } else {
+        const DocumentFormat format = suffix == u"htm"_s || suffix == u"html"_s ? DocumentFormat::Html
+                                      : suffix == u"txt"_s                      ? DocumentFormat::Ansi
+                                                                                : DocumentFormat::Rtf;
+        QSaveFile output(file);
+        if (!output.open(QIODevice::WriteOnly) || output.write(SaveDocument(document(), format)) < 0 || !output.commit()) {
+            ShowInfo(tr("%1 cannot be written: %2").arg(name, output.errorString()));
+            return false;
+        }
+    }
+    m_fileName = file;
+    document()->setModified(false);
+    return true;
+}
+
+void TReportDlg::PrintTo(QPrinter &printer) const
+{
+    PrintDocumentPages(document(), printer);
+}
+
+void TReportDlg::Print1Click()
+{
+    if (!PrintOnSystemPrinter([this](QPrinter &printer) { PrintTo(printer); }))
+        ShowInfo(tr("No printer is installed."));
+}
+
+void TReportDlg::Close1Click()
+{
+    done(QDialog::Accepted);
+}
+
+void TReportDlg::Find1Click()
+{
+    QString text = m_findText;
+    if (!PromptInput(tr("Find"), tr("Text to find:"), text) || text.isEmpty())
+        return;
+    m_findText = text;
+    if (!RtfMemo->find(text)) {
+        RtfMemo->moveCursor(QTextCursor::Start);
+        if (!RtfMemo->find(text))
+            ShowInfo(tr("\"%1\" was not found.").arg(text));
+    }
+}
