@@ -82,28 +82,6 @@ void TDragFilterDlg::SetExpression(const QString &expression)
     SearchExpression->setText(expression);
 }
 
-TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"DocPortraitDlg"_s);
-    Flat1 = new QAction(tr("Flat"), this);
-    Flat1->setObjectName(u"Flat1"_s);
-    Flat1->setCheckable(true);
-    Stacked1 = new QAction(tr("Stacked"), this);
-    Stacked1->setObjectName(u"Stacked1"_s);
-    Stacked1->setCheckable(true);
-    for (int i = 1; i <= 5; ++i) {
-        auto *item = new QAction(this);
-        item->setObjectName(u"Sort%1"_s.arg(i));
-        item->setCheckable(true);
-        SortItems.append(item);
-    }
-}
-
-void TDocPortraitDlg::DrawPortrait(QObject *)
-{
-}
-
 TBarChartDlg::TBarChartDlg(QWidget *parent)
     : QDialog(parent)
 {
@@ -151,12 +129,6 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
 {
     setObjectName(u"DragDropDlg"_s);
     setWindowTitle(tr("Coding Table"));
-}
-
-TCommentListDlg::TCommentListDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"CommentListDlg"_s);
 }
 
 TCodeFilteringDlg::TCodeFilteringDlg(QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/forms/comment_list_window.h"
+#include "analysis/forms/document_portrait_dlg.h"
 #include "analysis/forms/text_retrieval_window.h"
 
 #include <QDialog>
@@ -59,19 +61,6 @@ public:
     QLineEdit *SearchExpression = nullptr;
 };
 
-class TDocPortraitDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TDocPortraitDlg(QWidget *parent = nullptr);
-    // Draws the coding overview of the current document; nothing while its panel is hidden.
-    void DrawPortrait(QObject *sender);
-
-    QAction *Flat1 = nullptr;
-    QAction *Stacked1 = nullptr;
-    QList<QAction *> SortItems;   // the five sort orders
-};
-
 class TBarChartDlg : public QDialog
 {
     Q_OBJECT
@@ -108,17 +97,6 @@ class TDragDropDlg : public QDialog
     Q_OBJECT
 public:
     explicit TDragDropDlg(QWidget *parent = nullptr);
-};
-
-// The comment list, made per use; the launcher clears the filter of its hit grid before showing it.
-class TCommentListDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TCommentListDlg(QWidget *parent = nullptr);
-    // The hit grid's filter: one condition per line.
-    QStringList HitGridFilter;
-    void ClearHitGridFilter() { HitGridFilter.clear(); }
 };
 
 // The code filter, made per use: the launcher sets ReloadLists before showing it; the window re-reads

@@ -196,6 +196,13 @@ public:
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
     const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    QStringList MemoLabels() const override;
+    bool ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error) override;
+    QString EditCodingComment(const QString &markName) override;
+    void PlaceDocumentPortrait(QWidget *portrait) override;
+    bool DocumentPortraitShown() const override;
+    void SetDocumentPortraitShown(bool shown) override;
+    QList<TnrBookmarkData> ShownCodings() const override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
@@ -630,6 +637,8 @@ public:
     void Textretrieval1Click();
     void CodeRetrievalClick();
     void Listcomments1Click();
+    // "Coding Overview": shows or hides the document portrait beside the document.
+    void Overview1Click();
     void List1Click();
     // "Retrieve Segments..." on the item at selected of the code tree's items (in tree order).
     void Retrieve1Click(const QList<CodeTreeEntry> &items, int selected);
@@ -679,6 +688,7 @@ public:
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
     QAction *Listcomments1 = nullptr;
+    QAction *Overview1 = nullptr;
     QAction *List1 = nullptr;
     QAction *Help2 = nullptr;
     QAction *HomePage1 = nullptr;

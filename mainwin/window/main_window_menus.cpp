@@ -123,6 +123,10 @@ void TMain::createLaunchCommands()
     BindCommand(Textretrieval1, &TMain::Textretrieval1Click);
     CodeRetrieval1 = addMenuAction(RetrievalMenu, u"CodeRetrieval1"_s, tr("Coding Retrieval..."));
     Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
+    BindCommand(Listcomments1, &TMain::Listcomments1Click);
+    Overview1 = addMenuAction(EditMenu, u"Overview1"_s, tr("Coding Overview"));
+    Overview1->setCheckable(true);
+    BindCommand(Overview1, &TMain::Overview1Click);
     List1 = new QAction(tr("Coding Frequency..."), this);
     List1->setObjectName(u"List1"_s);
     AnalyzeMenu->insertAction(ContentAnalysisSeparator, List1);
@@ -339,6 +343,11 @@ void TMain::Listcomments1Click()
     dialog->ClearHitGridFilter();
     centerOnMainMonitor(dialog.get(), this);
     dialog->exec();
+}
+
+void TMain::Overview1Click()
+{
+    SetDocumentPortraitShown(Overview1->isChecked());
 }
 
 void TMain::List1Click()

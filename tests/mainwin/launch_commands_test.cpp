@@ -281,8 +281,9 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     // Commands whose window comes later stay unbound and hidden.
     EXPECT_TRUE(m_window->IsCommandBound(m_window->About1));
     EXPECT_TRUE(m_window->IsCommandBound(m_window->Textretrieval1));
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->Listcomments1));
     for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter,
-                            m_window->CodeRetrieval1, m_window->Listcomments1,
+                            m_window->CodeRetrieval1,
                             m_window->Codefilter1, m_window->AppendDocuments1})
         EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
 }
