@@ -219,3 +219,24 @@ TEST_F(CommentScanTest, AProjectWithoutCommentsGivesNoRowsAndStopEndsTheScan)
 }
 
 } // namespace
+
+#include "analysis/forms/comment_list_window.h"
+
+#include <QComboBox>
+
+namespace {
+
+TEST(CommentListWindowTest, WithoutCommentsTheListIsEmptyAndSaysSo)
+{
+    StateScope state;
+    TCommentListDlg window;
+    window.show();
+    EXPECT_EQ(window.windowTitle(), u"Comment list (0 comment)"_s);
+    auto *types = window.findChild<QComboBox *>(u"MemoType"_s);
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->count(), 1);
+    EXPECT_EQ(types->itemText(0), u"All comments"_s);
+    window.close();
+}
+
+} // namespace
