@@ -260,7 +260,7 @@ void TMain::RetrievalMenuClick()
     counts.hasTextDocuments = counts.caseCount > 0 && HasTextDocuments();
     counts.rights = RightsString;
     CodeRetrieval1->setEnabled(CodingRetrievalEnabled(counts));
-    Listcomments1->setEnabled(CodeRetrieval1->isEnabled());
+    Listcomments1->setEnabled(CodingRetrievalEnabled(counts));
     Textretrieval1->setEnabled(TextRetrievalEnabled(counts));
 }
 

@@ -156,7 +156,15 @@ TEST_F(CommentListScenario, ACommentAddedInTheMarginIsListedEditedThereAndSaved)
         editedType = model->index(edited, TCommentListDlg::TypeColumn).data().toString();
         static_cast<QDialog *>(dialog)->reject();
     });
-    window.findChild<QAction *>(u"Listcomments1"_s)->trigger();
+    // The menu decides what it enables as it opens.
+    auto *command = window.findChild<QAction *>(u"Listcomments1"_s);
+    auto *menu = window.findChild<QMenu *>(u"RetrievalMenu"_s);
+    ASSERT_TRUE(command && menu);
+    menu->popup(window.mapToGlobal(QPoint(200, 30)));
+    settle();
+    menu->hide();
+    ASSERT_TRUE(command->isVisible() && command->isEnabled());
+    command->trigger();
     settle();
     ASSERT_TRUE(listed);
     EXPECT_EQ(type, u"To further discuss"_s);
