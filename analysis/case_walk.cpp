@@ -1,7 +1,14 @@
 #include "analysis/case_walk.h"
 
 #include "platform/table/dbf_table.h"
+#include "store/main_window_services.h"
+#include "store/progress.h"
+#include "store/project/data_module.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScopeGuard>
 
 CaseWalkResult WalkCases(DbfTable &table, const std::function<bool(int done, int total)> &progress,
@@ -32,4 +39,47 @@ CaseWalkResult WalkCases(DbfTable &table, const std::function<bool(int done, int
         }
     }
     return result;
+}
+
+std::function<bool(int done, int total)> WalkProgress(const QString &message, int intervalMs)
+{
+    CancelRequested = false;
+    return [message, intervalMs, shown = QElapsedTimer()](int done, int total) mutable {
+        if (!shown.isValid() || shown.elapsed() >= intervalMs) {
+            shown.start();
+            ShowProgress(message, true, total > 0 ? done * 100.0 / total : 0);
+        }
+        return !CancelRequested;
+    };
+}
+
+QuietCaseViews::QuietCaseViews()
+    : m_fastBrowsing(FastBrowsingMode), m_scanning(ScanningCases),
+      m_cursor(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+{
+    if (m_cursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    FastBrowsingMode = true;
+    ScanningCases = true;
+    if (MainWindowServices *main = MainServices()) {
+        main->SetBulkScanActive(true);
+        main->SetCaseListBuilding(true);
+    }
+    if (DM)
+        DM->Table1DisableControls();
+}
+
+QuietCaseViews::~QuietCaseViews()
+{
+    ShowProgress(QString(), false, 0);
+    if (DM)
+        DM->Table1EnableControls();
+    if (MainWindowServices *main = MainServices()) {
+        main->SetCaseListBuilding(false);
+        main->SetBulkScanActive(false);
+    }
+    ScanningCases = m_scanning;
+    FastBrowsingMode = m_fastBrowsing;
+    if (m_cursor)
+        QGuiApplication::restoreOverrideCursor();
 }

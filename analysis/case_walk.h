@@ -18,3 +18,26 @@ struct CaseWalkResult
 // every way out.
 CaseWalkResult WalkCases(DbfTable &table, const std::function<bool(int done, int total)> &progress,
                          const std::function<void()> &visit);
+
+// A progress callback for a walk: shows the message with the share of cases done at its first call and
+// then at most every intervalMs, and lets the walk go on until Stop is pressed (CancelRequested, which it
+// clears first).
+std::function<bool(int done, int total)> WalkProgress(const QString &message, int intervalMs);
+
+// While a command walks the cases of the open project, the main window's views of the case table sit
+// still: fast browsing and the scanning flag set, the case list and the document display paused, the
+// case table's views detached, the wait cursor shown. Every way out of the scope puts them back and
+// hides the progress box.
+class QuietCaseViews
+{
+public:
+    QuietCaseViews();
+    ~QuietCaseViews();
+    QuietCaseViews(const QuietCaseViews &) = delete;
+    QuietCaseViews &operator=(const QuietCaseViews &) = delete;
+
+private:
+    bool m_fastBrowsing;
+    bool m_scanning;
+    bool m_cursor;
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,8 @@ struct RetrievalHit
     // The unit's text as the search read it, without markup: what the document must still show at the
     // locator for the hit to be found again.
     QString text;
+    // A picture hit's thumbnail (the coded area of a picture); null for text.
+    QImage picture;
     // Showing the hit found its text no longer where the locator says: the row is shown as not found and
     // is never coded.
     bool notFound = false;

@@ -129,8 +129,12 @@ QVariant RetrievalHitModel::data(const QModelIndex &index, int role) const
     case NotFoundRole:
         return hit.notFound;
     case Qt::TextAlignmentRole:
-        return m_titles.at(index.column()) == m_leftAligned ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+        return m_leftAligned.contains(m_titles.at(index.column())) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                             : QVariant(Qt::AlignCenter);
+    case Qt::DecorationRole:
+        if (index.column() == m_pictureColumn && !hit.picture.isNull())
+            return hit.picture;
+        return {};
     case Qt::ToolTipRole:
         if (hit.notFound)
             return QCoreApplication::translate("TextRetrieval", "Hit not found: its document has changed since the search.");

@@ -14,6 +14,8 @@
 // retrieval windows give it their own titles; the locator is no column but travels with each row
 // (LocatorRole) and goes into the first or last column of a saved or printed list, hidden.
 //
+// A picture hit's thumbnail is the decoration of the picture column.
+//
 // The cells' bold markup is kept in the display text for a delegate that draws it (the hit grid's);
 // PlainTextRole gives the text without it.
 class RetrievalHitModel : public QAbstractTableModel
@@ -42,7 +44,10 @@ public:
     // Puts the columns in the order of titles (each of them a title of the list), the cells following.
     void reorderColumns(const QStringList &titles);
     // A column whose cells are drawn left-aligned (the units' text); the others are centred.
-    void setLeftAlignedColumn(const QString &title) { m_leftAligned = title; }
+    void setLeftAlignedColumn(const QString &title) { m_leftAligned = {title}; }
+    void setLeftAlignedColumns(const QStringList &titles) { m_leftAligned = titles; }
+    // The column whose cells show the hits' pictures (Qt::DecorationRole), by position; -1 for none.
+    void setPictureColumn(int column) { m_pictureColumn = column; }
 
     int hitCount() const { return int(m_hits.size()); }
     const RetrievalHit &hit(int row) const { return m_hits.at(row); }
@@ -69,5 +74,6 @@ private:
     RetrievalUnit m_unit = RetrievalUnit::Documents;
     QStringList m_titles;
     QList<RetrievalHit> m_hits;
-    QString m_leftAligned;
+    QStringList m_leftAligned;
+    int m_pictureColumn = -1;
 };

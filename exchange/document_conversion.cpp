@@ -293,7 +293,7 @@ DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *doc
     QTemporaryDir folder;
     if (!folder.isValid())
         return fail(tr("No temporary folder could be made for the conversion."));
-    const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path());
+    const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path(), true);
     if (!pdf.ok)
         return fail(pdf.reason, pdf.reason.contains(u"poppler-utils"_s));
     if (pdf.text.trimmed().isEmpty())

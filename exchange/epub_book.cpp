@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,12 +59,25 @@ QString ResolveEpubHref(const QString &folder, const QString &href)
     return parts.join(u'/');
 }
 
-bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data, qint64 *budget)
+QString EpubStyleRules(const QString &css)
+{
+    static const QRegularExpression fetches(uR"re(@import[^;]*;?|url\s*\()re"_s, QRegularExpression::CaseInsensitiveOption);
+    QString rules = css;
+    rules.replace(fetches, u"x-none("_s);
+    rules.replace(u'<', u"\\3C "_s);   // the CSS escape of "<": no "</style>" can end the element
+    return rules;
+}
+
+bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data, qint64 *budget, bool optional)
 {
     QString error;
     ZipError kind = ZipError::None;
     if (ReadZipMember(zip, name, std::min(kLargestEpubMember, *budget), data, &error, &kind)) {
         *budget -= data->size();
+        return true;
+    }
+    if (kind == ZipError::NotFound && optional) {
+        data->clear();
         return true;
     }
     if (kind == ZipError::NotFound)
@@ -75,8 +89,45 @@ bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data
     return false;
 }
 
+bool TEpubBook::withOwnStyles(ZipReader &zip, const QString &partName, QString *html, qint64 *budget)
+{
+    static const QRegularExpression links(uR"re(<link\b[^>]*>)re"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression stylesheet(uR"re(\brel\s*=\s*["']?[^"'>]*\bstylesheet\b)re"_s,
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression href(uR"re(\bhref\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression head(uR"re(<head\b[^>]*>)re"_s, QRegularExpression::CaseInsensitiveOption);
+    const QString folder = partName.contains(u'/') ? partName.section(u'/', 0, -2) : QString();
+    QString rules;
+    for (auto it = links.globalMatch(*html); it.hasNext();) {
+        const QString tag = it.next().captured();
+        const QRegularExpressionMatch target = href.match(tag);
+        if (!stylesheet.match(tag).hasMatch() || !target.hasMatch())
+            continue;
+        // A sheet outside the package (an address, an absolute path, "../" above it) is never read.
+        const QString member = ResolveEpubHref(folder, target.captured(1) + target.captured(2) + target.captured(3));
+        if (member.isEmpty())
+            continue;
+        auto sheet = m_styleSheets.constFind(member);
+        if (sheet == m_styleSheets.constEnd()) {
+            QByteArray data;
+            if (!readMember(zip, member, &data, budget, true))
+                return false;
+            sheet = m_styleSheets.insert(member, EpubStyleRules(DecodeTextBytes(data)));
+        }
+        rules += *sheet + u'\n';
+    }
+    if (rules.isEmpty())
+        return true;
+    const QString style = u"<style type=\"text/css\">"_s + rules + u"</style>"_s;
+    const QRegularExpressionMatch at = head.match(*html);
+    html->insert(at.hasMatch() ? at.capturedEnd() : 0, style);
+    return true;
+}
+
 bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
 {
+    m_styleSheets.clear();
     ReadingOrder.clear();
     Error.clear();
     const QFileInfo info(fileName);
@@ -184,9 +235,15 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
                 ShowProgress(QString(), false, 0);
             return false;
         }
+        QString html = DecodeHtmlBytes(data);
+        if (!withOwnStyles(zip, ReadingOrder.at(i), &html, &budget)) {
+            if (progressShown)
+                ShowProgress(QString(), false, 0);
+            return false;
+        }
         QTextDocument part;
         // Pictures of a book stay inside the package; the HTML route reads none from disk here.
-        LoadHtmlInto(&part, DecodeHtmlBytes(data), QString());
+        LoadHtmlInto(&part, html, QString());
         if (part.isEmpty())
             continue;
         if (!document->isEmpty())

@@ -2,6 +2,7 @@
 
 #include "exchange/document_conversion.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,7 @@ inline constexpr qint64 kEpubInflation = 100;                            // else
 
 // An EPUB book read from its zip package: the container names the package document (OPF), whose
 // manifest and spine give the reading order (a part named twice is read once); each part is read through
-// the HTML route.
+// the HTML route, with the style sheets the part links from inside the package (never one outside it).
 class TEpubBook
 {
 public:
@@ -29,8 +30,17 @@ public:
     QString Error;
 
 private:
-    bool readMember(ZipReader &zip, const QString &name, QByteArray *data, qint64 *budget);
+    // A missing member fails unless optional (then data is empty and the answer true).
+    bool readMember(ZipReader &zip, const QString &name, QByteArray *data, qint64 *budget, bool optional = false);
+    // The part's HTML with the style sheets it links from inside the package set in as its own styles.
+    bool withOwnStyles(ZipReader &zip, const QString &partName, QString *html, qint64 *budget);
+
+    QHash<QString, QString> m_styleSheets;   // member name -> its rules, each read once
 };
+
+// The rules of a style sheet as a part's own: nothing in them may fetch a file (url(), @import), and they
+// cannot end the style element they are set into.
+QString EpubStyleRules(const QString &css);
 
 // Reads an EPUB file into document.
 DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document);

@@ -77,6 +77,10 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
               || u == u' ' || u > 0x7F))
             return false;
     }
+    // A leading zero before another digit makes an identifier ("007", "-010"): text, or its zeros go.
+    const qsizetype first = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    if (first + 1 < text.size() && text.at(first) == u'0' && text.at(first + 1).isDigit())
+        return false;
     bool ok = false;
     const double parsed = cache.locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(parsed))

@@ -27,7 +27,8 @@ int GridColumnCount(const ExportTable &grid);
 QString GridCell(const ExportTable &grid, int row, int column);
 
 // Reads text as a number with the locale's separators (no group separators). decimals, when given,
-// gets the number of characters after the first decimal separator. Infinities and NaN are no numbers.
+// gets the number of characters after the first decimal separator. Infinities and NaN are no numbers, nor
+// is a text with a leading zero before another digit ("007": an identifier).
 bool ParseGridNumber(const QString &text, double &value, int *decimals = nullptr);
 
 // A date, or a date and time, as the program writes them: day, month and year in the order and with the

@@ -524,6 +524,12 @@ bool TStataObj::OpenFile(const QString &fileName)
     static const QByteArray tagged = "<stata_dta><header><release>"_ba;
     if (start.startsWith(tagged) && start.size() >= tagged.size() + 3) {
         fileFormat = start.mid(tagged.size(), 3).toInt();
+        if (fileFormat > 118) {
+            // A newer Stata file (more variables or observations than 118 holds) is no damaged file.
+            CloseFile();
+            InputFileName = fileName;
+            return Fail(tr("Stata format %1 is not supported; formats 113 to 118 are read.").arg(fileFormat));
+        }
         if (fileFormat != 117 && fileFormat != 118)
             fileFormat = -1;
     } else if (!start.isEmpty()) {

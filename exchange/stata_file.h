@@ -70,7 +70,7 @@ public:
     TStataObj &operator=(const TStataObj &) = delete;
 
     // Reads the dictionary and the value labels of fileName; false with a message when the file cannot
-    // be read or is not of a version read here ("Invalid file or version.").
+    // be read or is not of a version read here ("Invalid file or version."; a format newer than 118 is named).
     bool OpenFile(const QString &fileName);
     // Positions on the first observation; AtEnd is true for a file without observations.
     void First();

@@ -336,7 +336,8 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
         column.gridColumn = c;
         const QString header = GridCell(grid, 0, c);
         column.name = CleanName(header, encoder.utf8);
-        if (header.size() > 32)
+        // A header the name could not keep (too long, or letters a name may not hold) stays as the label.
+        if (header.size() > 32 || column.name != Trim(header))
             column.label = header;
         bool first = true;
         for (int r = 1; r <= rows; ++r) {

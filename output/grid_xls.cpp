@@ -90,7 +90,7 @@ QByteArray font(bool bold)
 {
     ByteWriter w;
     w.u16(200);          // 10 points in twips
-    w.u16(0);
+    w.u16(bold ? 0x0001 : 0x0000);   // the bold bit, which readers take over the weight
     w.u16(0x7FFF);       // the window text colour
     w.u16(bold ? 700 : 400);
     w.u16(0);

@@ -7,6 +7,7 @@
 #include "store/project/project_session.h"
 #include "store/settings_access.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,6 +29,36 @@ MainWindowServices *MainServices()
 void SetMainWindowServices(MainWindowServices *services)
 {
     s_services = services;
+}
+
+// A main window that shows no pictures and removes no codings (a stand-in in a test) says so.
+bool MainWindowServices::RemoveShownCoding(const QString &, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("MainWindowServices", "Codings cannot be removed here.");
+    return false;
+}
+
+bool MainWindowServices::SelectCodesInTree(QStringList &)
+{
+    return false;
+}
+
+QString MainWindowServices::DefineNewCode()
+{
+    return {};
+}
+
+bool MainWindowServices::SelectPictureArea(const QString &)
+{
+    return false;
+}
+
+int MainWindowServices::CodePictureAreas(const QStringList &, const QString &, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("MainWindowServices", "Pictures cannot be coded here.");
+    return -1;
 }
 
 const QString PackageExtension = u".tsp"_s;

@@ -80,6 +80,26 @@ public:
     virtual bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) = 0;
     // The open project's codebook; nullptr without a project.
     virtual const CodebookModel *ProjectCodebook() const = 0;
+    // "Code selection": the codebook's tree with check boxes, the codes named in checked shown checked. On
+    // OK, true with checked replaced by the codes checked there; false, checked unchanged, when cancelled.
+    virtual bool SelectCodesInTree(QStringList &checked);
+    // "Code definition" for one new code, starting from the codebook tree's selected item; the codebook is
+    // written back. The new code's name; empty when none was added (cancelled, or the coder may not).
+    virtual QString DefineNewCode();
+    // Removes the coding of that name from what the main window shows (a coding mark of the shown
+    // document, with its link, or an area coding of the shown picture) and writes it into its case. False,
+    // with the reason in error, when the coding is not there or may not be removed.
+    virtual bool RemoveShownCoding(const QString &markName, QString *error);
+
+    // Pictures: the area codings of the picture the main window shows (after ShowCaseDocument with a
+    // picture variable).
+    // Selects the shown picture's area coding of that name; false when the picture shown has none.
+    virtual bool SelectPictureArea(const QString &markName);
+    // Codes the area of each named area coding of the shown picture once more with code, each a new area
+    // coding over the same rectangle, as one write. Returns the number coded (names not found are passed
+    // over); -1 when the picture shown may not be coded or could not be written, with the reason in error
+    // when the main window has not told it already.
+    virtual int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error);
 
     // Comments of codings. These have defaults so that a window's test fake need not know them.
     // The labels of the six memo types, 0 to 5.

@@ -17,5 +17,13 @@ struct PdfTextResult
     QString text;     // the lines, each followed by CR LF
     QString reason;
 };
-// pdftotext writes into folder (WorkingFolder when empty); its file is removed afterwards.
-PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000, const QString &folder = QString());
+// pdftotext writes into folder (WorkingFolder when empty); its file is removed afterwards. With
+// paragraphs, text holds paragraphs (each followed by CR LF) rather than printed lines: see PdfParagraphs.
+PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000, const QString &folder = QString(),
+                          bool paragraphs = false);
+
+// The paragraphs of pdftotext's word boxes ("-bbox-layout" XHTML), each followed by CR LF. A printed line
+// goes on in the next one unless the next line's first word would have fitted at its end, a wider gap
+// than the lines' own spacing lies between them, or the text block ends; a line ending in a hyphen joins
+// the next without a blank. Empty (and ok false) when the XHTML cannot be read.
+QString PdfParagraphs(const QByteArray &boxes, bool *ok = nullptr);

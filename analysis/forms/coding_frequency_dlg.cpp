@@ -1,5 +1,6 @@
 #include "analysis/forms/coding_frequency_dlg.h"
 
+#include "analysis/code_retrieval_query.h"
 #include "analysis/coding_frequency.h"
 #include "analysis/forms/tree_grid_dlg.h"
 #include "output/forms/grid_view_table.h"
@@ -186,13 +187,14 @@ TCodeListDlg::TCodeListDlg(const CodebookModel *codebook, QWidget *parent)
     Copytoclipboard1->setObjectName(u"Copytoclipboard1"_s);
     RetrieveSegments1 = CopyPopup->addAction(tr("Retrieve Segments..."));
     RetrieveSegments1->setObjectName(u"RetrieveSegments1"_s);
-    // Retrieval of the codes' segments waits for the Code retrieval window.
     RetrieveSegments1->setVisible(false);
     CopyPopup->addSeparator();
     Selectitems1 = CopyPopup->addAction(tr("Select items"));
     Selectitems1->setObjectName(u"Selectitems1"_s);
     Selectitems1->setCheckable(true);
     connect(Copytoclipboard1, &QAction::triggered, this, &TCodeListDlg::Copytoclipboard1Click);
+    connect(RetrieveSegments1, &QAction::triggered, this, &TCodeListDlg::RetrieveSegments1Click);
+    connect(CopyPopup, &QMenu::aboutToShow, this, &TCodeListDlg::CopyPopupPopup);
     connect(Selectitems1, &QAction::triggered, ViewCheckboxBtn, &QToolButton::setChecked);
 
     m_table = new QStandardItemModel(this);
@@ -294,6 +296,7 @@ void TCodeListDlg::FormActivate()
     m_treeGrid->SetCheckBoxes(ViewCheckboxBtn->isChecked());
     SpeedButton2->setVisible(bool(SelectCodesInTree));
     ShowFreq2btn->setVisible(bool(SelectCodesByFrequency));
+    RetrieveSegments1->setVisible(bool(RetrieveSegments));
 
     {
         const QSignalBlocker block(CodesList);
@@ -525,6 +528,38 @@ void TCodeListDlg::Copytoclipboard1Click()
     } else if (m_treeGrid) {
         m_treeGrid->SaveToBitmap();
     }
+}
+
+void TCodeListDlg::CopyPopupPopup()
+{
+    // The table's selected rows, or on the tree the codes ticked or selected there.
+    const bool marked = onTablePage() ? VCodeList->selectionModel()->hasSelection()
+                                      : m_treeGrid && !m_treeGrid->MarkedNames().isEmpty();
+    RetrieveSegments1->setEnabled(marked);
+}
+
+void TCodeListDlg::RetrieveSegments1Click()
+{
+    if (!RetrieveSegments)
+        return;
+    if (!onTablePage() && m_treeGrid)
+        m_treeGrid->SelectLines(VCodeList, CodeColumn);
+    QList<int> rows;
+    for (const QModelIndex &index : VCodeList->selectionModel()->selectedRows(CodeColumn))
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    // A virtual group retrieves its member codes.
+    QStringList codes;
+    for (const int row : std::as_const(rows)) {
+        const QString code = m_table->index(row, CodeColumn).data().toString();
+        for (const QString &member : CodesOfVirtualGroup(code).split(u';', Qt::SkipEmptyParts)) {
+            if (!codes.contains(member, Qt::CaseInsensitive))
+                codes.append(member);
+        }
+    }
+    if (codes.isEmpty())
+        return;
+    RetrieveSegments(CheckListText(codes), MemoList->checkedItems());
 }
 
 void TCodeListDlg::SaveItemClick()

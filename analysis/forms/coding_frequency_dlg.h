@@ -37,6 +37,9 @@ public:
     // selection of codes by their frequencies. The buttons that use them stay hidden while they are unset.
     std::function<bool(QListWidget *codes)> SelectCodesInTree;
     std::function<void(const QListWidget *documents, QListWidget *codes)> SelectCodesByFrequency;
+    // What the main window lends: a code retrieval of codes (check-list text, "[a;b]") in the documents
+    // named, run at once. "Retrieve Segments..." stays hidden while it is unset.
+    std::function<void(const QString &codes, const QStringList &documents)> RetrieveSegments;
 
     // "Search": counts and fills the table and the tree.
     void ShowStatClick();
@@ -81,6 +84,8 @@ private:
     void findInTable(bool next);
     void ViewCheckboxBtnClick(bool checked);
     void Copytoclipboard1Click();
+    void CopyPopupPopup();
+    void RetrieveSegments1Click();
     void SaveItemClick();
     void PrintSegmentsClick();
     void fitColumns(int columnCount);

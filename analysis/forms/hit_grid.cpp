@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextOption>
@@ -36,7 +38,8 @@ void HitTextDelegate::layOut(QTextDocument &document, const QStyleOptionViewItem
     const auto *view = qobject_cast<const HitGridView *>(option.widget);
     const bool wrap = view && view->isMultiLine();
     document.setDocumentMargin(CellMargin);
-    document.setDefaultFont(option.font);
+    const QVariant font = index.data(Qt::FontRole);
+    document.setDefaultFont(font.isValid() ? font.value<QFont>().resolve(option.font) : option.font);
     QTextOption textOption(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask);
     textOption.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     document.setDefaultTextOption(textOption);
@@ -55,11 +58,29 @@ void HitTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const QString text = cell.text;
     cell.text.clear();
+    // A picture is drawn centred in its cell, not as an icon at the side.
+    cell.features &= ~QStyleOptionViewItem::HasDecoration;
+    cell.icon = QIcon();
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    const QImage picture = cellPicture(index);
+    if (!picture.isNull()) {
+        const QRect room = option.rect.adjusted(CellMargin, CellMargin, -CellMargin, -CellMargin);
+        QSize size = picture.size();
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room.size(), Qt::KeepAspectRatio);
+        QRect target(QPoint(0, 0), size);
+        target.moveCenter(option.rect.center());
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, picture);
+        painter->restore();
+        return;
+    }
 
     QTextDocument document;
     layOut(document, option, index);
@@ -68,6 +89,8 @@ void HitTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QColor colour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
     if (index.data(RetrievalHitModel::NotFoundRole).toBool() && !selected)
         colour = option.palette.color(QPalette::Disabled, QPalette::Text);
+    else if (const QVariant foreground = index.data(Qt::ForegroundRole); foreground.isValid() && !selected)
+        colour = foreground.value<QColor>();
     context.palette.setColor(QPalette::Text, colour);
     const QRect rect = option.rect;
     const int top = rect.top() + std::max(0, (rect.height() - int(document.size().height())) / 2);
@@ -78,8 +101,16 @@ void HitTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->restore();
 }
 
+QImage HitTextDelegate::cellPicture(const QModelIndex &index)
+{
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    return decoration.typeId() == QMetaType::QImage ? decoration.value<QImage>() : QImage();
+}
+
 QSize HitTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    if (const QImage picture = cellPicture(index); !picture.isNull())
+        return picture.size() + QSize(2 * CellMargin, 2 * CellMargin);
     QTextDocument document;
     layOut(document, option, index);
     const auto *view = qobject_cast<const HitGridView *>(option.widget);

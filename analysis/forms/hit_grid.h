@@ -3,12 +3,14 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+class QImage;
 class QTextDocument;
 class QTimer;
 
 // The table view of a retrieval hit list (a RetrievalHitModel): one row a hit, whole rows selected, the
 // words that matched drawn bold from the cells' "<B>" ... "</B>" markup, hits not found again drawn
-// struck through in grey. The retrieval windows each set their own columns on the model.
+// struck through in grey, a picture hit's thumbnail centred in its cell, the model's fonts and text
+// colours honoured. The retrieval windows each set their own columns on the model.
 
 // Draws a cell's text with its bold markup; wraps it when the view wraps words.
 class HitTextDelegate : public QStyledItemDelegate
@@ -24,6 +26,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // The picture a cell shows in place of text; null for a cell of text.
+    static QImage cellPicture(const QModelIndex &index);
     // Lays the cell's text out in document for the option's rectangle.
     void layOut(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 };

@@ -1,7 +1,9 @@
 #include "analysis/forms/text_retrieval_window.h"
 
 #include "analysis/forms/hit_grid.h"
+#include "analysis/forms/retrieval_controls.h"
 #include "analysis/forms/thesaurus_dialogs.h"
+#include "analysis/hit_coding.h"
 #include "analysis/retrieval_hit_model.h"
 #include "analysis/text_retrieval.h"
 #include "analysis/thesaurus.h"
@@ -63,94 +65,6 @@ QStringList UnitNames()
             TSearchDlg::tr("Coded Segments")};
 }
 
-// Marks a control whose value is kept from one program run to the next (SaveFormState).
-template <typename Control>
-Control *Kept(Control *control)
-{
-    control->setProperty("Tag", 1);
-    return control;
-}
-
-QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QStringList CheckedItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->checkState() == Qt::Checked)
-            items.append(list->item(i)->text());
-    }
-    return items;
-}
-
-QStringList AllItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
-}
-
-// Fills a check list with items, those in checked checked.
-void FillCheckList(QListWidget *list, const QStringList &items, const QStringList &checked)
-{
-    const QSignalBlocker block(list);
-    list->clear();
-    for (const QString &text : items) {
-        auto *item = new QListWidgetItem(text, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(checked.contains(text) ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-// The fields the hit list can show as added variables.
-bool IsAddableField(const TableField &field)
-{
-    if (field.name.compare(QString::fromUtf16(CaseIdFieldName), Qt::CaseInsensitive) == 0)
-        return false;
-    switch (field.kind) {
-    case FieldKind::Character:
-    case FieldKind::Integer:
-    case FieldKind::Logical:
-    case FieldKind::Date:
-    case FieldKind::DateTime:
-    case FieldKind::Double:
-    case FieldKind::Numeric:
-    case FieldKind::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The codes of the codebook in tree order.
-QStringList CodeNames(const CodebookModel *codebook)
-{
-    QStringList codes;
-    for (int i = 0; codebook && i < codebook->count(); ++i) {
-        if (codebook->item(i).isCode())
-            codes.append(codebook->item(i).text);
-    }
-    return codes;
-}
-
-// The first code at or after index in tree order; '' when none.
-QString CodeAtOrAfter(const CodebookModel &codebook, int index)
-{
-    for (int i = std::max(index, 0); i < codebook.count(); ++i) {
-        const int state = codebook.item(i).state;
-        if (state >= 2 && state <= 4)
-            return codebook.item(i).text;
-    }
-    return QString();
-}
-
 const QString &NotFoundText()
 {
     static const QString text = TSearchDlg::tr("Hit not found: the text of this hit is no longer where the search "
@@ -175,20 +89,7 @@ TSearchDlg::TSearchDlg(QWidget *parent)
     createSearchPage();
     createHitsPage();
 
-    StatusBar = new QWidget(this);
-    StatusBar->setObjectName(u"StatusBar"_s);
-    auto *status = new QHBoxLayout(StatusBar);
-    status->setContentsMargins(0, 0, 0, 0);
-    StatusText = new QLabel(StatusBar);
-    Gauge1 = new QProgressBar(StatusBar);
-    Gauge1->setObjectName(u"Gauge1"_s);
-    Gauge1->setRange(0, 100);
-    StopBtn = Button(u"StopBtn"_s, tr("Stop"), StatusBar);
-    connect(StopBtn, &QPushButton::clicked, this, [this] { m_stopRequested = true; });
-    status->addWidget(StatusText);
-    status->addWidget(Gauge1, 1);
-    status->addWidget(StopBtn);
-    StatusBar->hide();
+    StatusBar = new RetrievalStatusBar(this);
     layout->addWidget(StatusBar);
 
     resize(820, 620);
@@ -254,7 +155,7 @@ void TSearchDlg::createSearchPage()
     ExpressionStr->setInsertPolicy(QComboBox::NoInsert);
     ExpressionStr->installEventFilter(this);
     ExpressionStr->lineEdit()->installEventFilter(this);
-    ThesaurusBtn = Button(u"ThesaurusBtn"_s, tr("Thesaurus Search"), page);
+    ThesaurusBtn = RetrievalButton(u"ThesaurusBtn"_s, tr("Thesaurus Search"), page);
     auto *expressionRow = new QHBoxLayout;
     expressionRow->addWidget(ExpressionStr, 1);
     expressionRow->addWidget(ThesaurusBtn);
@@ -284,7 +185,7 @@ void TSearchDlg::createSearchPage()
     variableLayout->addWidget(VarList, 1);
     grid->addWidget(variables, 6, 0, 1, 2);
 
-    RunBtn = Button(u"RunBtn"_s, tr("Search"), page);
+    RunBtn = RetrievalButton(u"RunBtn"_s, tr("Search"), page);
     auto *runRow = new QHBoxLayout;
     runRow->addStretch(1);
     runRow->addWidget(RunBtn);
@@ -324,8 +225,8 @@ void TSearchDlg::createHitsPage()
     CodeList2->Tree()->setHeaderHidden(true);
     CodeList2->setMinimumWidth(220);
     bar->addWidget(CodeList2);
-    CodeBtn = Button(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
-    codeallbtn = Button(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
+    CodeBtn = RetrievalButton(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
+    codeallbtn = RetrievalButton(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
     bar->addWidget(CodeBtn);
     bar->addWidget(codeallbtn);
     bar->addStretch(1);
@@ -339,13 +240,13 @@ void TSearchDlg::createHitsPage()
     layout->addWidget(HitGrid, 1);
 
     auto *buttons = new QHBoxLayout;
-    DelBtn = Button(u"DelBtn"_s, tr("Delete hit from the list"), page);
+    DelBtn = RetrievalButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
     isMultiLines = new QToolButton(page);
     isMultiLines->setObjectName(u"isMultiLines"_s);
     isMultiLines->setText(tr("Multilines"));
     isMultiLines->setCheckable(true);
-    SaveBtn2 = Button(u"SaveBtn2"_s, tr("Save retrieved text to disk"), page);
-    PrintBtn2 = Button(u"PrintBtn2"_s, tr("Print retrieved text"), page);
+    SaveBtn2 = RetrievalButton(u"SaveBtn2"_s, tr("Save retrieved text to disk"), page);
+    PrintBtn2 = RetrievalButton(u"PrintBtn2"_s, tr("Print retrieved text"), page);
     buttons->addWidget(DelBtn);
     buttons->addWidget(SaveBtn2);
     buttons->addWidget(PrintBtn2);
@@ -401,7 +302,7 @@ void TSearchDlg::done(int result)
 {
     // Closing while a search or a coding runs stops it first.
     if (m_running) {
-        m_stopRequested = true;
+        StatusBar->requestStop();
         return;
     }
     SaveFormState(this);
@@ -472,7 +373,7 @@ void TSearchDlg::reloadLists()
     QStringList variables;
     if (DM && DM->Table1.isOpen()) {
         for (int i = 0; i < DM->Table1.fieldCount(); ++i) {
-            if (IsAddableField(DM->Table1.field(i)))
+            if (IsAddedVariableField(DM->Table1.field(i)))
                 variables.append(DM->Table1.field(i).name);
         }
     }
@@ -485,22 +386,7 @@ void TSearchDlg::reloadCodeLists()
     MainWindowServices *services = MainServices();
     const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
     FillCheckList(CodesList, CodeNames(codebook), CheckedItems(CodesList));
-    QTreeWidget *tree = CodeList2->Tree();
-    tree->clear();
-    if (!codebook)
-        return;
-    QList<QTreeWidgetItem *> items(codebook->count(), nullptr);
-    for (int i = 0; i < codebook->count(); ++i) {
-        auto *item = new QTreeWidgetItem(QStringList{codebook->item(i).text});
-        item->setData(0, Qt::UserRole, i);
-        const int parent = codebook->parent(i);
-        if (parent >= 0 && parent < i && items.at(parent))
-            items.at(parent)->addChild(item);
-        else
-            tree->addTopLevelItem(item);
-        items[i] = item;
-    }
-    tree->expandAll();
+    FillCodeTree(CodeList2, codebook);
 }
 
 // ---- Options ----------------------------------------------------------------------------------------
@@ -629,28 +515,15 @@ TextRetrievalRequest TSearchDlg::request() const
 void TSearchDlg::setRunning(bool running)
 {
     m_running = running;
-    m_stopRequested = false;
-    m_lastProgressPaint = 0;
     Notebook1->setEnabled(!running);
-    Gauge1->setValue(0);
-    StatusText->setText(running ? (CodingAllHits ? tr("Coding...") : tr("Searching...")) : QString());
-    StatusBar->setVisible(running);
+    if (running)
+        StatusBar->start(CodingAllHits ? tr("Coding...") : tr("Searching..."));
+    else
+        StatusBar->finish();
     if (running)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QGuiApplication::restoreOverrideCursor();
-}
-
-bool TSearchDlg::reportProgress(int done, int total)
-{
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_lastProgressPaint >= 200 || done >= total) {
-        m_lastProgressPaint = now;
-        Gauge1->setValue(total > 0 ? int(std::lround(done * 100.0 / total)) : 0);
-        // Stop and the progress bar need the events.
-        QCoreApplication::processEvents();
-    }
-    return !m_stopRequested;
 }
 
 void TSearchDlg::RunBtnClick()
@@ -671,26 +544,12 @@ void TSearchDlg::RunBtnClick()
         TextRetrievalResult result;
         {
             DbfTable &table = DM->Table1;
-            const int remembered = table.recordNumber();
             setRunning(true);
-            DM->Table1DisableControls();
-            if (services)
-                services->SetBulkScanActive(true);
-            FastBrowsingMode = true;
+            const auto stopped = qScopeGuard([this] { setRunning(false); });
             // However the scan ends, the main window is back at its case and shows it.
-            const auto restore = qScopeGuard([&] {
-                FastBrowsingMode = false;
-                if (services)
-                    services->SetBulkScanActive(false);
-                if (remembered > 0)
-                    (void)table.gotoRecord(remembered);
-                DM->Table1EnableControls();
-                if (services)
-                    services->ReadRecord(false, 0, true);
-                setRunning(false);
-            });
+            const CaseWalkScope walk;
             TableRetrievalCases cases(table, [services] { return services ? services->GetDesc() : QString(); });
-            result = RunTextRetrieval(r, cases, [this](int done, int total) { return reportProgress(done, total); });
+            result = RunTextRetrieval(r, cases, [this](int done, int total) { return StatusBar->report(done, total); });
         }
         if (!result.prepared)
             ShowInfo(result.error);
@@ -779,21 +638,12 @@ std::optional<HitSpan> TSearchDlg::showHit(int row, bool quiet)
 
 QString TSearchDlg::chosenCode() const
 {
-    const QString text = CodeList2->text();
-    const QString code = Trim(text.mid(text.lastIndexOf(u'\\') + 1));
-    MainWindowServices *services = MainServices();
-    const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
-    // Only a code of the codebook: a typed name would give codings of no code.
-    return CodeNames(codebook).contains(code) ? code : QString();
+    return ChosenCode(CodeList2, CurrentCodebook());
 }
 
 void TSearchDlg::codeListItemChosen(QTreeWidgetItem *item)
 {
-    MainWindowServices *services = MainServices();
-    const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
-    if (!item || !codebook)
-        return;
-    CodeList2->setText(CodeAtOrAfter(*codebook, item->data(0, Qt::UserRole).toInt()));
+    OfferCodeAt(CodeList2, item);
     UpdateButtons();
 }
 
@@ -802,21 +652,11 @@ int TSearchDlg::codeRows(const QList<int> &rows, const QString &code, QString &e
     MainWindowServices *services = MainServices();
     if (!services || rows.isEmpty())
         return 0;
-    const HitLocator first = m_hits->hit(rows.first()).locator;
-    QString reason;
-    if (!services->ShowCaseDocument(first.recordNumber, first.variable, &reason)) {
-        for (const int row : rows)
-            m_hits->setNotFound(row);
+    if (!ShowDocumentOfHits(*services, *m_hits, rows))
         return 0;
-    }
+    const HitLocator first = m_hits->hit(rows.first()).locator;
     const QTextDocument *document = services->ShownDocument();
-    QList<MarkPlacement> placements;
-    for (const int row : rows) {
-        const std::optional<HitSpan> span = ResolveHitSpan(document, m_hits->hit(row));
-        m_hits->setNotFound(row, !span.has_value());
-        if (span)
-            placements.append({span->from, span->to, NewCodingMarkName(code, TodayNumber(), CoderName, NewRandomId())});
-    }
+    const QList<MarkPlacement> placements = CodingsOfHits(*m_hits, rows, document, code);
     if (placements.isEmpty())
         return 0;
     // Sentences of this document move with the marks put in before and around them.
@@ -880,7 +720,7 @@ void TSearchDlg::CodeAllBtnClick()
         });
         // Each document once: its hits follow each other in the list.
         while (done < total) {
-            if (!reportProgress(done, total)) {
+            if (!StatusBar->report(done, total)) {
                 stopped = true;
                 break;
             }
@@ -901,18 +741,8 @@ void TSearchDlg::CodeAllBtnClick()
                 break;
         }
     }
-    int notFound = 0;
-    for (const RetrievalHit &hit : m_hits->hits())
-        notFound += hit.notFound ? 1 : 0;
-    QStringList report;
-    if (!error.isEmpty())
-        report.append(error);
-    if (stopped || !error.isEmpty())
-        report.append(tr("%1 of %2 hits were coded.").arg(coded).arg(total));
-    if (notFound > 0)
-        report.append(tr("%1 hits were not found in their documents and were not coded.").arg(notFound));
-    if (!report.isEmpty())
-        ShowInfo(report.join(u"\r\n"_s));
+    if (const QString report = CodeAllReport(*m_hits, coded, stopped, error); !report.isEmpty())
+        ShowInfo(report);
     UpdateButtons();
 }
 

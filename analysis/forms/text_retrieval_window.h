@@ -22,6 +22,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidgetItem;
 class RetrievalHitModel;
+class RetrievalStatusBar;
 class TTreeCombo;
 struct TextRetrievalRequest;
 
@@ -94,7 +95,6 @@ private:
     void addToHistory(const QString &expression);
     void setCaption();
     void setRunning(bool running);
-    bool reportProgress(int done, int total);
     // Shows the row's hit in the main window and selects its span there; nothing (reported unless quiet,
     // and the row marked not found) when the hit cannot be found.
     std::optional<HitSpan> showHit(int row, bool quiet);
@@ -135,20 +135,15 @@ private:
     QPushButton *PrintBtn2 = nullptr;
     QToolButton *isMultiLines = nullptr;
     // Status bar
-    QWidget *StatusBar = nullptr;
-    QLabel *StatusText = nullptr;
-    QProgressBar *Gauge1 = nullptr;
-    QPushButton *StopBtn = nullptr;
+    RetrievalStatusBar *StatusBar = nullptr;
 
     RetrievalHitModel *m_hits = nullptr;
     HitColumnOrder m_columnOrder;
     bool m_firstShow = true;
     bool m_running = false;
     bool m_deleting = false;
-    bool m_stopRequested = false;
     QString m_shownLocator;
     std::optional<std::pair<int, RetrievalHit>> m_deletedHit;
-    qint64 m_lastProgressPaint = 0;
 };
 
 // The window made once at start-up; null until then.

@@ -196,6 +196,11 @@ public:
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
     const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    bool SelectCodesInTree(QStringList &checked) override;
+    QString DefineNewCode() override;
+    bool RemoveShownCoding(const QString &markName, QString *error) override;
+    bool SelectPictureArea(const QString &markName) override;
+    int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;
     QStringList MemoLabels() const override;
     bool ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error) override;
     QString EditCodingComment(const QString &markName) override;
@@ -306,8 +311,6 @@ public:
     // The record numbers of the case list in display order.
     QList<int> CaseListOrder() const { return m_caseOrder; }
     CaseDescriptor Descriptor;
-    QString FilterExpression;          // the case filter's expression; '' for none
-    bool FilterHasCodedConditions = false;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
@@ -633,6 +636,10 @@ public:
     void CodebarpopupPopup();
     // Shows the notes window without waiting for it.
     void Notepad1Click();
+    // "&Filter..." and "Filter Cases...": the case filter dialog; the case list is rebuilt under what it
+    // applied or took away.
+    void FilterCmdClick();
+    // "Code Filter...": the code filter dialog, made for the one use.
     void Codefilter1Click();
     void Textretrieval1Click();
     void CodeRetrievalClick();
@@ -687,6 +694,7 @@ public:
     QAction *Pastebitmap1 = nullptr;
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
+    QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
     QAction *Listcomments1 = nullptr;
     QAction *Overview1 = nullptr;
     QAction *List1 = nullptr;

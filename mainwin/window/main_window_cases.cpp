@@ -2,6 +2,8 @@
 
 #include "mainwin/forms/case_desc_form.h"
 
+#include "analysis/case_filter.h"
+#include "analysis/code_filter.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "casevars/restructure_road.h"
 #include "mainwin/forms/case_list_grid.h"
@@ -13,6 +15,7 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/message_boxes.h"
+#include "store/program_state.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/project/project_settings.h"
@@ -302,23 +305,18 @@ void TMain::LoadRecordList(int recordNumber)
                 ShowInfo(tr("Cannot create index: ") + keyExpression);
         }
 
-        (void)table->setFiltered(false);
-        if (FilterHasCodedConditions) {
-            ApplyCustomFilter();
-            CaseTotalCount = table->recordCount();
-            filtered = true;
-        } else {
-            CaseTotalCount = table->recordCount();
-            if (!FilterExpression.isEmpty()) {
-                if (table->setFilter(FilterExpression) && table->setFiltered(true)) {
-                    filtered = true;
-                } else {
-                    ShowInfo(tr("Current filter condition is not valid!"));
-                    FilterExpression.clear();
-                    (void)table->setFilter(QString());
-                    (void)table->setFiltered(false);
-                }
-            }
+        // The data module's case filter goes in force on the table: the list and every walk over the
+        // cases that follows the table's navigation show only the cases it passes.
+        CaseTotalCount = table->recordCount();
+        const CodingCountScope scope{CoderName, HasRight(RightViewOtherUsersCodings)};
+        const CaseFilterApplied applied = ApplyCaseFilter(
+            *table, DM->CaseFilter, keyExpression, [&scope](const QByteArray &stored) {
+                return StoredCodingCount(stored, scope) > 0;
+            });
+        filtered = applied.filtered;
+        if (!applied.error.isEmpty()) {
+            ShowInfo(tr("Current filter condition is not valid!"));
+            DM->CaseFilter = CaseFilterState();
         }
 
         const int levels = mainField < 0 ? 0 : (secondaryField < 0 ? 1 : 2);

@@ -358,6 +358,7 @@ CodeMenuDecision TMain::codeMenuDecision() const
     CodeMenuInput input;
     input.canCode = CanCode;
     input.canEditCodebook = CanEditCodebook;
+    input.retrieveShown = CodeRetrieval1 && CodeRetrieval1->isVisible();
     input.itemCount = Codebook ? Codebook->count() : 0;
     const int selected = treeIndexOf(CodeList->currentItem());
     input.selected = selected >= 0;
@@ -412,6 +413,7 @@ void TMain::CodePopupPopup()
         apply(CollapseallCodes2, d.expandCollapse);
         apply(DragCode1, d.dragDrop);
         apply(Print3, d.print);
+        apply(Retrieve1, d.retrieve);
         // A separator shows only with an item of its group after it.
         const QList<QAction *> actions = CodePopup->actions();
         QAction *pending = nullptr;

@@ -10,11 +10,13 @@
 #include "analysis/forms/retrieval_forms.h"
 #include "analysis/forms/tree_grid_dlg.h"
 #include "mainwin/forms/code_selection_dialog.h"
+#include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "store/coding/codebook_model.h"
 #include "store/folders.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
@@ -91,6 +93,8 @@ void TMain::createLaunchCommands()
     Codefilter1 = new QAction(tr("Code Filter..."), this);
     Codefilter1->setObjectName(u"Codefilter1"_s);
     RecordMenu->insertAction(Grouping1, Codefilter1);
+    BindCommand(Filter1, &TMain::FilterCmdClick);
+    BindCommand(Codefilter1, &TMain::Codefilter1Click);
     BindCommand(Expandall1, &TMain::Expandall1Click);
     BindCommand(Collapseall1, &TMain::Collapseall1Click);
 
@@ -98,6 +102,7 @@ void TMain::createLaunchCommands()
     FilterCases2 = new QAction(tr("Filter Cases..."), this);
     FilterCases2->setObjectName(u"FilterCases2"_s);
     RecordPopupMenu->insertAction(CaseDescriptor1, FilterCases2);
+    BindCommand(FilterCases2, &TMain::FilterCmdClick);
     ExpandSeparator2 = RecordPopupMenu->addSeparator();
     Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
     Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
@@ -122,6 +127,16 @@ void TMain::createLaunchCommands()
     Textretrieval1 = addMenuAction(RetrievalMenu, u"Textretrieval1"_s, tr("Text Retrieval..."));
     BindCommand(Textretrieval1, &TMain::Textretrieval1Click);
     CodeRetrieval1 = addMenuAction(RetrievalMenu, u"CodeRetrieval1"_s, tr("Coding Retrieval..."));
+    BindCommand(CodeRetrieval1, &TMain::CodeRetrievalClick);
+    // The codebook tree's pop-up: the codings of the selected code, or of every code under a category.
+    Retrieve1 = addMenuAction(CodePopup, u"Retrieve1"_s, tr("Retrieve Segments..."));
+    BindCommand(Retrieve1, [this] {
+        QList<CodeTreeEntry> items;
+        for (int i = 0; Codebook && i < Codebook->count(); ++i)
+            items.append({Codebook->level(i), Codebook->item(i).state, Codebook->item(i).text});
+        const QTreeWidgetItem *selected = CodeList->currentItem();
+        Retrieve1Click(items, selected ? selected->data(0, CodebookIndexRole).toInt() : -1);
+    });
     Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
     BindCommand(Listcomments1, &TMain::Listcomments1Click);
     Overview1 = addMenuAction(EditMenu, u"Overview1"_s, tr("Coding Overview"));
@@ -305,9 +320,22 @@ void TMain::Notepad1Click()
     KeepNote->activateWindow();
 }
 
+void TMain::FilterCmdClick()
+{
+    if (!SimpleQuery || DataFile.isEmpty())
+        return;
+    SaveModifications();
+    const int result = SimpleQuery->exec();
+    if (result != TSimpleQuery::Applied && result != TSimpleQuery::Ignored)
+        return;
+    CaseListStale = true;
+    LoadRecordList(DM ? DM->Table1.recordNumber() : 0);
+}
+
 void TMain::Codefilter1Click()
 {
-    const auto dialog = std::make_unique<TCodeFilteringDlg>(this);
+    SaveModifications();
+    const auto dialog = std::make_unique<TCodeFilteringDlg>(this, this);
     dialog->ReloadLists = true;
     dialog->exec();
 }
@@ -329,6 +357,7 @@ void TMain::CodeRetrievalClick()
 {
     if (!CodeRetrieveDlg)
         return;
+    SaveModifications();
     if (CodeRetrieveDlg->Notebook->count() > 0)
         CodeRetrieveDlg->Notebook->setCurrentIndex(0);
     if (CodeRetrieveDlg->isMinimized())
@@ -366,6 +395,9 @@ void TMain::List1Click()
         form.SaveItems(codes);
         return true;
     };
+    dialog->RetrieveSegments = [this](const QString &codes, const QStringList &documents) {
+        FastRetrieve(codes, documents);
+    };
     if (CodeSelectionDlg) {
         dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
             CodeSelectionDlg->SelectCodes(documents, codes);
@@ -389,12 +421,8 @@ void TMain::FastRetrieve(const QString &codes, const QStringList &documents)
 {
     if (!CodeRetrieveDlg)
         return;
-    CodeRetrieveDlg->isIf->setChecked(false);
-    CodeRetrieveDlg->show();
-    CodeRetrieveDlg->CodeListText = codes;
-    if (!documents.isEmpty())
-        CodeRetrieveDlg->MemoListText = documents;
-    CodeRetrieveDlg->RunBtnClick();
+    SaveModifications();
+    CodeRetrieveDlg->FastRetrieve(codes, documents);
 }
 
 void TMain::CaptionTextClick()

@@ -286,6 +286,8 @@ void TMain::clearProjectViews()
     PackagedFile.clear();
     CaseListStale = true;
     CurrentDocVar.clear();
+    if (DM)
+        DM->CaseFilter = CaseFilterState();
     m_switchCoderVisible = false;
     ClearCodebookViews();
     ClearImageView();
@@ -414,7 +416,7 @@ bool TMain::openProjectSteps(const QString &path)
         if (DM)
             DM->Table1EnableControls();
     });
-    FilterExpression = m_session.filterExpression;
+    DM->CaseFilter = CaseFilterState::fromStored(m_session.filterExpression, m_session.filterCondition);
     SetPaneShares(m_session.casePanel, m_session.variablePanel);
     if (SearchDlg)
         SearchDlg->SetSearchHistory(m_session.searchItems, m_session.lastSearch);

@@ -6,13 +6,20 @@
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
+#include "store/coding/codebook_model.h"
+#include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
+#include "store/coding/image_coding.h"
+#include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/random_id.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QSplitter>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -137,6 +144,137 @@ bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *e
         *error = DocumentPostError;
     return true;
 }
+
+bool TMain::RemoveShownCoding(const QString &markName, QString *error)
+{
+    const auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!ImagePanel->isHidden()) {
+        TMMEditDlg *view = MMEditDlg;
+        if (!MayCodePicture())
+            return fail(tr("The picture shown cannot be coded."));
+        QStringList lines = view->Memo1;
+        if (!RemoveAreaMark(lines, markName))
+            return fail(tr("The coding is no longer in the picture."));
+        // The main window has told why when the picture could not be written.
+        if (!writeImageInfo(lines, 1))
+            return fail(QString());
+        if (view->SelectedName == markName) {
+            view->SelectedIndex = -1;
+            view->SelectedName.clear();
+            view->SelectionFrame = {};
+        }
+        view->NeedsRender = true;
+        view->DrawFrame();
+        return true;
+    }
+    if (!ShownDocument() || !mayCodeDocument())
+        return fail(tr("The document shown cannot be coded."));
+    if (!TheMemo->richDocument()->findMark(MarkKind::Bookmark, markName))
+        return fail(tr("The coding is no longer in the document."));
+    // A coding with a link loses its link with it, as when it is removed in the document.
+    const auto laidOut = std::find_if(MarkLayoutList.cbegin(), MarkLayoutList.cend(),
+                                      [&](const TnrBookmarkData &mark) { return mark.Name == markName; });
+    if (laidOut != MarkLayoutList.cend() && !laidOut->LinkText.isEmpty() && DM) {
+        QString reason;
+        if (!DM->RemoveLink(ExtractCodingId(markName), &reason))
+            return fail(tr("The link of this coding could not be removed.") + u"\n\n"_s + reason);
+    }
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.clearSelection();
+    TheMemo->setTextCursor(cursor);
+    // The margin's records follow every edit; it is built afresh after the removal.
+    ClearHoverState();
+    MarkLayoutList.clear();
+    {
+        const WritableScope writable(TheMemo);
+        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
+            ++ModificationCounter;
+        TheMemo->document()->setModified(true);
+    }
+    RefreshBookmarks = true;
+    RefreshMarks(this, true);
+    PostDocument();
+    if (!DocumentPostError.isEmpty() && error)
+        *error = DocumentPostError;
+    return true;
+}
+
+bool TMain::SelectPictureArea(const QString &markName)
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (!view || ImagePanel->isHidden())
+        return false;
+    const bool shown = std::any_of(view->Marks.cbegin(), view->Marks.cend(),
+                                   [&](const MMLocationSet &mark) { return mark.name == markName; });
+    if (shown)
+        view->GBookmarkSelect(markName);
+    return shown;
+}
+
+int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, QString *error)
+{
+    if (code.trimmed().isEmpty() || ImagePanel->isHidden() || !MayCodePicture()) {
+        if (error)
+            *error = tr("The picture shown cannot be coded.");
+        return -1;
+    }
+    TMMEditDlg *view = MMEditDlg;
+    QStringList lines = view->Memo1;
+    int coded = 0;
+    for (const QString &mark : markNames) {
+        const int line = AreaLineOfMark(lines, mark);
+        if (line < 0)
+            continue;
+        lines.append(NewAreaCodingLine(GetRectangle(lines.at(line)), code.trimmed(), TodayNumber(), CoderName,
+                                       NewRandomId()));
+        ++coded;
+    }
+    if (coded == 0)
+        return 0;
+    // The main window has told why when the picture could not be written.
+    if (!writeImageInfo(lines, coded))
+        return -1;
+    view->NeedsRender = true;
+    view->DrawFrame();
+    return coded;
+}
+
+bool TMain::SelectCodesInTree(QStringList &checked)
+{
+    if (!Codebook)
+        return false;
+    // The dialog reads and writes the checks of a check list of the codes.
+    QListWidget codes;
+    for (int i = 0; i < Codebook->count(); ++i) {
+        if (!Codebook->item(i).isCode())
+            continue;
+        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
+    }
+    TSelectTreeForm form(Codebook, this);
+    form.LoadItems(&codes);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    form.SaveItems(&codes);
+    checked.clear();
+    for (int i = 0; i < codes.count(); ++i) {
+        if (codes.item(i)->checkState() == Qt::Checked)
+            checked.append(codes.item(i)->text());
+    }
+    return true;
+}
+
+QString TMain::DefineNewCode()
+{
+    if (!Codebook || !MayAddCodeFromTree())
+        return {};
+    const int index = RunCodeDefinition(false, true);
+    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
 
 QStringList TMain::MemoLabels() const
 {

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -219,6 +220,41 @@ QString DocumentToHtml(const QTextDocument *document)
     return copy->toHtml();
 }
 
+namespace {
+
+// HTML gives headings, <big>, <small> and <font size> a size relative to the text's; the document keeps
+// sizes in points, as the rich text files it saves do: each relative size becomes points of its own.
+void FixRelativeFontSizes(QTextDocument *document, QTextCursor &cursor)
+{
+    // Headings at the sizes browsers give them; any other step is 1.2 times the one below.
+    static constexpr double headingScale[] = {2.0, 1.5, 1.17, 1.0, 0.83, 0.67};
+    const double base = document->defaultFont().pointSizeF() > 0 ? document->defaultFont().pointSizeF() : 10.0;
+    struct Run { int start; int end; QTextCharFormat format; };
+    QList<Run> runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const int heading = block.blockFormat().headingLevel();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::FontSizeAdjustment) || format.hasProperty(QTextFormat::FontPointSize)
+                || format.hasProperty(QTextFormat::FontPixelSize))
+                continue;
+            const int step = format.intProperty(QTextFormat::FontSizeAdjustment);
+            const double scale = heading >= 1 && heading <= 6 ? headingScale[heading - 1] : std::pow(1.2, step);
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            format.setFontPointSize(std::round(base * scale * 2) / 2);   // in half points, as rich text holds them
+            runs.append(Run{fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    for (const Run &run : std::as_const(runs)) {
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+}
+
+} // namespace
+
 void DocumentFromHtml(QTextDocument *document, const QString &html)
 {
     if (!document)
@@ -228,6 +264,7 @@ void DocumentFromHtml(QTextDocument *document, const QString &html)
     document->setHtml(html);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
+    FixRelativeFontSizes(document, cursor);
 
     // Named anchors of bookmarks become bookmark objects.
     struct Anchor { int pos; bool carrier; MarkEdge edge; QString name; };

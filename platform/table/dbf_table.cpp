@@ -1047,6 +1047,23 @@ bool DbfTable::setFilter(const QString &expression)
     return true;
 }
 
+bool DbfTable::checkLogical(const QString &expression, QString *error) const
+{
+    XbaseExpression compiled;
+    QString message;
+    if (!compiled.compile(expression.trimmed(), expressionFields(), &message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    if (compiled.resultType() != XbaseType::Logical) {
+        if (error)
+            *error = tableText("The filter \"%1\" is not a logical expression.").arg(expression.trimmed());
+        return false;
+    }
+    return true;
+}
+
 bool DbfTable::setFiltered(bool on)
 {
     m_filtered = on;

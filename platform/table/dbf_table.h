@@ -198,6 +198,9 @@ public:
     // Switches the filter on or off and goes to the first record.
     [[nodiscard]] bool setFiltered(bool on);
     bool isFiltered() const { return m_filtered && m_filterExpression.isValid(); }
+    // Reads a logical expression against the table's fields without evaluating it; false with the
+    // reason when it does not compile or is not logical. Nothing of the table changes.
+    [[nodiscard]] bool checkLogical(const QString &expression, QString *error) const;
     // Evaluates a logical expression on the current record; false with a message when it does not
     // compile or is not logical.
     [[nodiscard]] bool evaluateLogical(const QString &expression, bool *result);

@@ -2,6 +2,7 @@
 
 #include "platform/sidedb/side_database.h"
 #include "platform/table/dbf_table.h"
+#include "store/project/case_filter_state.h"
 
 #include <QChar>
 #include <QObject>
@@ -130,6 +131,11 @@ public:
     void RetrieveCaseLinks(QStringList &list, bool force);
     // Adds to the current case the links that its codings (mark names) have under other cases.
     int RecoverMissingLinks(const QStringList &markNames);
+
+    // The case filter of the open project: the case list is built under it and the walks over the cases
+    // that follow Table1's navigation visit only the cases it shows (analysis/case_filter.h puts it in
+    // force on Table1).
+    CaseFilterState CaseFilter;
 
     // The tables, named as the commands refer to them.
     DbfTable Table1;

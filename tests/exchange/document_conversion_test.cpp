@@ -19,7 +19,10 @@
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <iostream>
 
 namespace {
 
@@ -346,6 +349,40 @@ TEST_F(DocumentConversionTest, EpubBooks)
     EXPECT_EQ(ResolveEpubHref(u"a"_s, u"http://example.org/x"_s), QString());
 }
 
+TEST_F(DocumentConversionTest, EpubStyleSheetsOnlyFromInsideTheBook)
+{
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    const QByteArray part = "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                            "<link rel=\"stylesheet\" href=\"styles/book.css\"/>"
+                            "<link rel=\"stylesheet\" href=\"../../outside.css\"/>"
+                            "<link rel=\"stylesheet\" href=\"/etc/passwd\"/>"
+                            "<link rel=\"stylesheet\" href=\"styles/missing.css\"/></head><body>"
+                            "<p><span class=\"b\">strong</span> <span class=\"i\">slanted</span> plain</p></body></html>";
+    const QString file = zip(u"styled.epub"_s, {{u"META-INF/container.xml"_s, rootContainer},
+                                                {u"content.opf"_s, opf({{"a", "one.xhtml"}})},
+                                                {u"one.xhtml"_s, part},
+                                                {u"styles/book.css"_s, ".b { font-weight: bold; }\n"
+                                                                       ".i { font-style: italic; "
+                                                                       "background-image: url(/dev/zero); }\n"
+                                                                       "@import url(/etc/passwd);"}});
+    QTextDocument document;
+    const DocumentConversionResult result = ConvertDocument(&document, file, {});
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(textOf(document), u"strong slanted plain"_s);
+    QTextCursor cursor(&document);
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    cursor.setPosition(9);
+    EXPECT_TRUE(cursor.charFormat().fontItalic());
+    cursor.setPosition(17);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+    // What could fetch a file is made harmless, and the rules cannot end their element.
+    const QString rules = EpubStyleRules(u"p { background: url(x.png) } @import \"a.css\"; </style><b>"_s);
+    EXPECT_FALSE(rules.contains(u"url("_s, Qt::CaseInsensitive));
+    EXPECT_FALSE(rules.contains(u"@import"_s, Qt::CaseInsensitive));
+    EXPECT_FALSE(rules.contains(u'<'));
+}
+
 QByteArray pptxSlide(const QList<QByteArray> &shapes, bool withNumber = false)
 {
     QByteArray tree;
@@ -569,6 +606,73 @@ TEST_F(OfficeConversionTest, WordOpenDocumentAndPowerPointFiles)
         ASSERT_TRUE(result.ok) << result.reason.toStdString();
         const QString text = textOf(slides);
         EXPECT_LT(text.indexOf(u"First title"_s), text.indexOf(u"Second title"_s)) << text.toStdString();
+    }
+}
+
+// A book and a PDF LibreOffice makes from one rich text file: the book keeps its styles, the PDF its
+// paragraphs.
+TEST_F(OfficeConversionTest, BooksAndPdfsWrittenByLibreOffice)
+{
+    QStringList paragraphs;
+    const QStringList words = {u"garden"_s, u"neighbour"_s, u"harvest"_s, u"tomato"_s, u"quiet"_s, u"shared"_s,
+                               u"work"_s, u"season"_s, u"soil"_s, u"water"_s, u"community"_s, u"evening"_s};
+    for (int p = 0; p < 31; ++p) {
+        QStringList paragraph;
+        const int length = 3 + (p * 37) % 90;   // from a few words to several printed lines
+        for (int w = 0; w < length; ++w)
+            paragraph.append(words.at((p * 7 + w * 5) % words.size()));
+        paragraphs.append(paragraph.join(u' ') + u'.');
+    }
+    QByteArray rtf = "{\\rtf1\\ansi{\\fs48\\b Title here\\par}\\pard\\fs20 Plain {\\b bold words} and "
+                     "{\\i italic words}.\\par ";
+    for (const QString &paragraph : std::as_const(paragraphs))
+        rtf += paragraph.toLatin1() + "\\par ";
+    const QString source = write(u"source.rtf"_s, rtf + "}");
+
+    const OfficeBatch book = ConvertWithOffice({source}, u"epub"_s, path(u"book"_s));
+    ASSERT_FALSE(book.outputs.value(0).isEmpty()) << book.reason.toStdString();
+    QTextDocument read;
+    const DocumentConversionResult fromBook = ConvertDocument(&read, book.outputs.at(0), {});
+    ASSERT_TRUE(fromBook.ok) << fromBook.reason.toStdString();
+    const auto formatAt = [&](const QString &word) {
+        QTextCursor cursor(&read);
+        cursor.setPosition(int(read.toPlainText().indexOf(word)) + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_EQ(formatAt(u"bold words"_s).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatAt(u"italic words"_s).fontItalic());
+    EXPECT_NE(formatAt(u"Plain"_s).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatAt(u"Title here"_s).fontPointSize(), 24.0);
+
+    // The PDF, once with the space after paragraphs most documents have, once with none.
+    QStringList expected{u"Title here"_s, u"Plain bold words and italic words."_s};
+    expected += paragraphs;
+    for (const bool spaced : {true, false}) {
+        SCOPED_TRACE(spaced);
+        const QByteArray printedRtf = spaced ? QByteArray(rtf).replace("\\pard\\fs20", "\\pard\\sa120\\fs20") : rtf;
+        const QString printedSource = write(spaced ? u"spaced.rtf"_s : u"tight.rtf"_s, printedRtf + "}");
+        const OfficeBatch pdf = ConvertWithOffice({printedSource}, u"pdf"_s, path(u"pdf"_s));
+        ASSERT_FALSE(pdf.outputs.value(0).isEmpty()) << pdf.reason.toStdString();
+        QTextDocument printed;
+        const DocumentConversionResult fromPdf = ConvertDocument(&printed, pdf.outputs.at(0), {});
+        ASSERT_TRUE(fromPdf.ok) << fromPdf.reason.toStdString();
+        QStringList got = textOf(printed).split(u"\r\n"_s);
+        while (!got.isEmpty() && got.last().isEmpty())
+            got.removeLast();
+        if (spaced) {
+            EXPECT_EQ(got, expected);
+            continue;
+        }
+        // Without space between them, a paragraph whose last line ends close to the margin cannot be told
+        // from one that goes on, so some join the next; every word still arrives in order.
+        EXPECT_EQ(got.join(u' '), expected.join(u' '));
+        qsizetype whole = 0;
+        for (const QString &paragraph : std::as_const(expected))
+            whole += got.contains(paragraph) ? 1 : 0;
+        std::cout << "PDF paragraphs without space between them read whole: " << whole << " of " << expected.size()
+                  << ", read as " << got.size() << " paragraphs\n";
+        EXPECT_GE(whole, expected.size() * 2 / 3);
+        EXPECT_LE(got.size(), expected.size());
     }
 }
 

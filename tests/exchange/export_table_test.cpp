@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(ExportTable, GridNumberTest, testing::Values(
     GridNumberCase{"no_group_separators", QLocale::English, u"1,000"_s, false, 0, 0},
     GridNumberCase{"infinity_is_text", QLocale::English, u"inf"_s, false, 0, 0},
     GridNumberCase{"nan_is_text", QLocale::English, u"nan"_s, false, 0, 0},
-    GridNumberCase{"word", QLocale::English, u"12a"_s, false, 0, 0}),
+    GridNumberCase{"word", QLocale::English, u"12a"_s, false, 0, 0},
+    GridNumberCase{"leading_zero_is_text", QLocale::English, u"007"_s, false, 0, 0},
+    GridNumberCase{"signed_leading_zero_is_text", QLocale::English, u"-010"_s, false, 0, 0},
+    GridNumberCase{"zero", QLocale::English, u"0"_s, true, 0, 0},
+    GridNumberCase{"zero_point", QLocale::German, u"0,5"_s, true, 0.5, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ExportTable, DatesInTheProgramsOrderAndIso)

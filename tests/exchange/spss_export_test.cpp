@@ -123,6 +123,18 @@ TEST_F(Fixture, SpssFileReadsInPsppAndReadStat)
     }
 }
 
+TEST_F(Fixture, SpssIdentifiersWithLeadingZerosStayText)
+{
+    const ExportTable grid = Columns({{u"code"_s, u"007"_s, u"010"_s, u"42"_s}, {u"n"_s, u"0"_s, u"10"_s, u"42"_s}});
+    const QString file = path(u"zeros.sav"_s);
+    ASSERT_TRUE(ExportGridToSpss(grid, file));
+    const Pspp pspp = ReadWithPspp(file, path(QString()));
+    if (!pspp.ran)
+        GTEST_SKIP() << "pspp-convert is not installed (pspp)";
+    EXPECT_EQ(pspp.csv.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{u"CODE,N"_s, u"007,0"_s, u"010,10"_s, u"42,42"_s}));
+}
+
 TEST_F(Fixture, SpssFailedExportSaysSoAndGetsTheSavExtension)
 {
     EXPECT_FALSE(ExportGridToSpss(Columns({{u"a"_s, u"1"_s}}), path(u"no/such/folder/x.sav"_s)));

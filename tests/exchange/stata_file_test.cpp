@@ -366,6 +366,35 @@ TEST_F(Fixture, StataLongHeadersBecomeLabelsThatFitTheirField)
     }
 }
 
+TEST_F(Fixture, StataHeadersANameCannotKeepAndLeadingZerosReachOutsideReaders)
+{
+    // A header the name had to change stays as the label; identifiers with leading zeros stay text.
+    const ExportTable grid = Columns({{u"Gr\u00F6\u00DFe (kg)"_s, u"1"_s, u"2"_s, u"3"_s},
+                                      {u"\u0413\u043E\u0440\u043E\u0434"_s, u"4"_s, u"5"_s, u"6"_s},
+                                      {u"code"_s, u"007"_s, u"010"_s, u"42"_s}});
+    for (const int version : {8, 13, 14}) {
+        SCOPED_TRACE(version);
+        const QString file = path(u"kept%1.dta"_s.arg(version));
+        TStataObj writer;
+        ASSERT_TRUE(writer.ExportGrid(grid, file, 150, version)) << writer.ErrorText().toStdString();
+        QString skip;
+        const QJsonObject pandas = pandasRead(file, &skip);
+        if (!skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
+        const QJsonArray names = pandas.value(u"names"_s).toArray();
+        ASSERT_EQ(names.size(), 3);
+        const QJsonObject labels = pandas.value(u"labels"_s).toObject();
+        EXPECT_EQ(labels.value(names.at(0).toString()).toString(), u"Gr\u00F6\u00DFe (kg)"_s);
+        // Cyrillic is a name in 118; 113 and 117 hold no Cyrillic at all, so the label says what it can.
+        if (version == 14)
+            EXPECT_EQ(names.at(1).toString(), u"\u0413\u043E\u0440\u043E\u0434"_s);
+        else
+            EXPECT_EQ(labels.value(names.at(1).toString()).toString(), u"?????"_s);
+        EXPECT_EQ(pandas.value(u"columns"_s).toObject().value(u"code"_s).toArray(),
+                  (QJsonArray{u"007"_s, u"010"_s, u"42"_s}));
+    }
+}
+
 // Files that cannot be written
 
 TEST_F(Fixture, StataFailedExportSaysSoAndKeepsTheOldFile)

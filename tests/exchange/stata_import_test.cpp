@@ -85,7 +85,7 @@ TEST_F(StataImport, LabelsLongStringsAndMissingValues)
     EXPECT_TRUE(imported.at(1, u"SCORE"_s).isNull());
     EXPECT_DOUBLE_EQ(imported.at(2, u"SCORE"_s).toDouble(), -2.25);
     EXPECT_TRUE(imported.at(2, u"V__2NDWAVE"_s).isNull());
-    EXPECT_EQ(imported.variable(u"V__2NDWAVE"_s)->ShortDescription, u"_2ndwave"_s);
+    EXPECT_EQ(imported.variable(u"V__2NDWAVE"_s)->ShortDescription, u"2ndwave"_s);   // the header, kept as the label
     EXPECT_TRUE(answerer().texts().isEmpty());
 }
 
@@ -97,7 +97,8 @@ TEST_F(StataImport, AnUnreadableFileFailsWithTheReadersMessageAndMakesNothing)
         QString message;
     } cases[] = {
         {"not a Stata file", "Name,Age\r\nAnn,3\r\n", u"Invalid file or version."_s},
-        {"release 119", "<stata_dta><header><release>119</release>", u"Invalid file or version."_s},
+        {"release 119", "<stata_dta><header><release>119</release>",
+         u"Stata format 119 is not supported; formats 113 to 118 are read."_s},
         {"a cut header", QByteArray("\x72\x02\x01\x00\x05\x00", 6), u"Cannot read the Stata file"_s},
         {"empty", QByteArray(), u"Invalid file or version."_s},
     };

@@ -323,19 +323,21 @@ TEST_F(Fixture, StataCountsBeyondTheFileAreRefused)
 
 TEST_F(Fixture, StataOtherVersionsAreRefused)
 {
-    struct Case { const char *name; QByteArray bytes; };
+    struct Case { const char *name; QByteArray bytes; QString message; };
+    const QString invalid = u"Invalid file or version."_s;
     const QList<Case> cases{
-        {"tagged_116", "<stata_dta><header><release>116</release><byteorder>LSF</byteorder>"_ba},
-        {"tagged_119", "<stata_dta><header><release>119</release><byteorder>LSF</byteorder>"_ba},
-        {"binary_112", QByteArray("\x70\x02\x01\x00\x01\x00", 6) + QByteArray(200, '\0')},
-        {"binary_110", QByteArray("\x6E\x02\x01\x00\x01\x00", 6) + QByteArray(200, '\0')},
-        {"not_stata", "a,b\n1,2\n"_ba},
-        {"empty", QByteArray()},
+        {"tagged_116", "<stata_dta><header><release>116</release><byteorder>LSF</byteorder>"_ba, invalid},
+        {"tagged_119", "<stata_dta><header><release>119</release><byteorder>LSF</byteorder>"_ba,
+         u"Stata format 119 is not supported; formats 113 to 118 are read."_s},
+        {"binary_112", QByteArray("\x70\x02\x01\x00\x01\x00", 6) + QByteArray(200, '\0'), invalid},
+        {"binary_110", QByteArray("\x6E\x02\x01\x00\x01\x00", 6) + QByteArray(200, '\0'), invalid},
+        {"not_stata", "a,b\n1,2\n"_ba, invalid},
+        {"empty", QByteArray(), invalid},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RefusedWith(path(QString::fromLatin1(c.name) + u".dta"_s), c.bytes, answerer()),
-                  QStringList{u"Invalid file or version."_s});
+                  QStringList{c.message});
     }
     answerer().clear();
     TStataObj stata;

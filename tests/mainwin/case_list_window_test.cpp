@@ -203,17 +203,17 @@ TEST_F(CaseWindowTest, AFilterThatMatchesNothingShowsAnEmptyListAndTheCounts)
 {
     addCases({{u"Ann"_s, 1, {}, {}}, {u"Bob"_s, 2, {}, {}}, {u"Cy"_s, 3, {}, {}}});
     m_window = std::make_unique<TMain>();
-    m_window->FilterExpression = u"SCORE > 100"_s;
+    DM->CaseFilter.caseExpression = u"SCORE > 100"_s;
     m_window->CaseListStale = true;
     m_window->LoadRecordList(0);
     EXPECT_EQ(m_window->RecordList->topLevelItemCount(), 0);
     EXPECT_EQ(m_window->CaptionCase->label()->text(), u" CASES: (Filtered: 0/3)"_s);
 
     ScriptedAnswerer answerer;
-    m_window->FilterExpression = u"SCORE >"_s;
+    DM->CaseFilter.caseExpression = u"SCORE >"_s;
     m_window->LoadRecordList(0);
     EXPECT_EQ(answerer.texts(), QStringList{u"Current filter condition is not valid!"_s});
-    EXPECT_TRUE(m_window->FilterExpression.isEmpty());
+    EXPECT_TRUE(DM->CaseFilter.expression().isEmpty());
     EXPECT_EQ(m_window->RecordList->topLevelItemCount(), 3);
     EXPECT_EQ(m_window->CaptionCase->label()->text(), u" CASES:"_s);
 }

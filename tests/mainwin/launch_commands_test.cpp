@@ -281,10 +281,11 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     // Commands whose window comes later stay unbound and hidden.
     EXPECT_TRUE(m_window->IsCommandBound(m_window->About1));
     EXPECT_TRUE(m_window->IsCommandBound(m_window->Textretrieval1));
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->Codefilter1));
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->CodeRetrieval1));
     EXPECT_TRUE(m_window->IsCommandBound(m_window->Listcomments1));
     for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter,
-                            m_window->CodeRetrieval1,
-                            m_window->Codefilter1, m_window->AppendDocuments1})
+                            m_window->AppendDocuments1})
         EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
 }
 
@@ -409,7 +410,6 @@ TEST_F(LaunchCommandsTest, RetrieveSegmentsRunsTheCodesOfACategoryOrSaysThereAre
 {
     TCodeRetrieveDlg codes;
     codes.isIf->setChecked(true);
-    codes.MemoListText = {u"DOC"_s};
     CodeRetrieveDlg = &codes;
     const auto clearGlobal = qScopeGuard([] { CodeRetrieveDlg = nullptr; });
     const QList<CodeTreeEntry> tree = {{0, 1, u"Feelings"_s}, {1, 1, u"Good"_s}, {2, 2, u"joy"_s},
@@ -421,11 +421,10 @@ TEST_F(LaunchCommandsTest, RetrieveSegmentsRunsTheCodesOfACategoryOrSaysThereAre
     EXPECT_FALSE(codes.isVisible());
 
     m_window->Retrieve1Click(tree, 0);
+    // Shown without modality, without a condition; the codes it searches: tests/mainwin/code_retrieval_scenario_test.cpp.
     EXPECT_TRUE(codes.isVisible());
+    EXPECT_FALSE(codes.isModal());
     EXPECT_FALSE(codes.isIf->isChecked());
-    EXPECT_EQ(codes.CodeListText, u"[joy;anger]"_s);
-    // No documents given: the dialog keeps its own choice.
-    EXPECT_EQ(codes.MemoListText, QStringList{u"DOC"_s});
     codes.hide();
 }
 

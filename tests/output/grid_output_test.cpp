@@ -267,6 +267,24 @@ TEST_F(GridOutputTest, HtmlKeepsOnlyTheGridsBoldMarkupAndParsesAsHtml)
     EXPECT_TRUE(lint.out.isEmpty()) << lint.out.toStdString();
 }
 
+TEST_F(GridOutputTest, XlsHeaderIsBoldForOutsideReaders)
+{
+    // BIFF readers take the font record's bold bit, not only its weight.
+    const QString file = path(u"t.xls"_s);
+    ASSERT_TRUE(WriteGridXls(sampleGrid(), file).ok);
+    const char *script = R"PY(
+import sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+sheet = book.sheet_by_index(0)
+def bold(r, c):
+    return book.font_list[book.xf_list[sheet.cell_xf_index(r, c)].font_index].bold
+print(int(bold(0, 0)), int(bold(2, 0)))
+)PY";
+    const Peer peer = runPeer(Python, {u"-c"_s, QString::fromUtf8(script), file});
+    ASSERT_TRUE(peer.ran && peer.exitCode == 0) << peer.out.toStdString();
+    EXPECT_EQ(peer.out.trimmed(), QByteArray("1 0"));
+}
+
 TEST_F(GridOutputTest, XmlBlanksCharactersXmlCannotHold)
 {
     GridTable grid;

@@ -80,3 +80,67 @@ TEST_F(PdfToTextTest, FailureNeverGivesAnEarlierText)
     EXPECT_EQ(PdfToText(m_folder + u"missing.pdf"_s), u"ERROR! Cannot import missing.pdf\r\n"_s);
     EXPECT_FALSE(QFile::exists(WorkingFolder + u"pdf.txt"_s));
 }
+
+namespace {
+
+// pdftotext's word boxes for lines given as (left, top, right) with words spread evenly; a line's words
+// are its text split at blanks. Lines are 12 points high.
+QByteArray Boxes(const QList<QList<std::tuple<double, double, double, QString>>> &blocks)
+{
+    QByteArray xml = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
+                     "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><doc><page><flow>";
+    for (const auto &block : blocks) {
+        xml += "<block>";
+        for (const auto &[left, top, right, text] : block) {
+            const QStringList words = text.split(u' ');
+            const double step = (right - left) / words.size();
+            xml += QStringLiteral("<line xMin=\"%1\" yMin=\"%2\" xMax=\"%3\" yMax=\"%4\">")
+                       .arg(left).arg(top).arg(right).arg(top + 12).toUtf8();
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                xml += QStringLiteral("<word xMin=\"%1\" yMin=\"%2\" xMax=\"%3\" yMax=\"%4\">")
+                           .arg(left + i * step).arg(top).arg(left + (i + 1) * step - 3).arg(top + 12).toUtf8();
+                xml += words.at(i).toHtmlEscaped().toUtf8() + "</word>";
+            }
+            xml += "</line>";
+        }
+        xml += "</block>";
+    }
+    return xml + "</flow></page></doc></body></html>";
+}
+
+} // namespace
+
+TEST(PdfParagraphs, JoinsPrintedLinesIntoParagraphs)
+{
+    struct Case
+    {
+        const char *name;
+        QList<QList<std::tuple<double, double, double, QString>>> blocks;
+        QString text;
+    };
+    const Case cases[] = {
+        // Full lines go on; a short last line ends the paragraph.
+        {"wrapped", {{{72, 100, 530, u"one two three four"_s}, {72, 114, 528, u"five six seven eight"_s},
+                      {72, 128, 300, u"nine."_s}, {72, 142, 529, u"Next paragraph runs"_s}, {72, 156, 200, u"on."_s}}},
+         u"one two three four five six seven eight nine.\r\nNext paragraph runs on.\r\n"_s},
+        // A line whose next first word would have fitted at its end ends there (addresses, verse).
+        {"short_lines", {{{72, 100, 530, u"A long line that fills the width"_s}, {72, 114, 150, u"Short"_s},
+                          {72, 128, 160, u"lines stay"_s}}},
+         u"A long line that fills the width Short\r\nlines stay\r\n"_s},
+        // A gap wider than the spacing of lines ends a paragraph, even after a full line.
+        {"gap", {{{72, 100, 530, u"full line"_s}, {72, 140, 530, u"after a gap"_s}, {72, 154, 300, u"end"_s}}},
+         u"full line\r\nafter a gap end\r\n"_s},
+        // A hyphen at the end joins without a blank; blocks end paragraphs; entities are decoded.
+        {"hyphen_blocks", {{{72, 100, 530, u"well-"_s}, {72, 114, 200, u"known"_s}}, {{72, 300, 530, u"A & B"_s}}},
+         u"well-known\r\nA & B\r\n"_s},
+    };
+    for (const Case &c : cases) {
+        bool ok = false;
+        EXPECT_EQ(PdfParagraphs(Boxes(c.blocks), &ok), c.text) << c.name;
+        EXPECT_TRUE(ok);
+    }
+    bool ok = true;
+    EXPECT_EQ(PdfParagraphs("<doc><page><block><line>", &ok), QString());
+    EXPECT_FALSE(ok);
+}

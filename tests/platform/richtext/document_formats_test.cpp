@@ -63,6 +63,28 @@ TEST(DocumentFormats, HtmlFromElsewhereGivesLinksAndPictures)
     EXPECT_DOUBLE_EQ(format.width(), 8.0);
 }
 
+TEST(DocumentFormats, HtmlHeadingsKeepTheirSizesInPoints)
+{
+    RichTextDocument document;
+    document.setDefaultFont(QFont(u"Arial"_s, 10));
+    DocumentFromHtml(&document, u"<h1>Title</h1><h3>Part</h3><p>Body <big>big</big> "
+                                u"<span style=\"font-size:7pt\">small</span></p>"_s);
+    const auto sizeAt = [&](const QString &word) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(int(document.toPlainText().indexOf(word)) + 1);
+        return cursor.charFormat().fontPointSize();
+    };
+    EXPECT_EQ(sizeAt(u"Title"_s), 20.0);
+    EXPECT_EQ(sizeAt(u"Part"_s), 11.5);
+    EXPECT_EQ(sizeAt(u"big"_s), 12.0);
+    EXPECT_EQ(sizeAt(u"small"_s), 7.0);   // a size in points stays
+    EXPECT_EQ(sizeAt(u"Body"_s), 0.0);    // the document's own size
+    // The sizes reach the rich text file.
+    const QByteArray rtf = WriteRtf(&document);
+    EXPECT_TRUE(rtf.contains("\\fs40\\b Title")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\fs23 ")) << rtf.toStdString();
+}
+
 TEST(DocumentFormats, HtmlCannotMakeTheProgramReadDevicesOrFolders)
 {
     // A picture or a style sheet named by the HTML is read only from a regular file.

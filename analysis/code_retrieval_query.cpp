@@ -1,0 +1,161 @@
+#include "analysis/code_retrieval_query.h"
+
+#include "platform/rtl/rtl.h"
+#include "store/text/text_routines.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TCodeRetrieveDlg", text);
+}
+
+bool isOrderCriterion(int criterion)
+{
+    return criterion == int(CodingRelation::FollowedBy) || criterion == int(CodingRelation::PrecededBy);
+}
+
+QString criterionText(CodingRelation relation)
+{
+    return CriterionTexts().value(int(relation));
+}
+
+QString conditionText(const CodingCondition &condition)
+{
+    return (condition.negated ? tr("is not") : tr("is")) + u' ' + criterionText(condition.relation) + u' '
+           + CheckListText(condition.codes);
+}
+
+} // namespace
+
+QStringList CriterionTexts()
+{
+    return {tr("equal to"),    tr("enclosing"),   tr("included in"), tr("overlapping"),
+            tr("followed by"), tr("preceded by"), tr("near")};
+}
+
+QueryCorrection CorrectQueryControls(const QueryControls &controls)
+{
+    QueryCorrection result;
+    result.criterion1 = controls.criterion1;
+    result.criterion2 = controls.criterion2;
+    const bool second = controls.condition1 && controls.condition2;
+    constexpr int overlapping = int(CodingRelation::Overlapping);
+    const auto orderMessage = [](int criterion) {
+        return tr("The %1 operator is not supported with graphic types!").arg(CriterionTexts().value(criterion).toUpper());
+    };
+    if (controls.pictures) {
+        if (controls.condition1 && isOrderCriterion(result.criterion1)) {
+            result.messages.append(orderMessage(result.criterion1));
+            result.criterion1 = overlapping;
+        } else if (second && isOrderCriterion(result.criterion2)) {
+            result.messages.append(orderMessage(result.criterion2));
+            result.criterion2 = overlapping;
+        }
+        constexpr int near = int(CodingRelation::Near);
+        const bool nearInForce = (controls.condition1 && result.criterion1 == near) || (second && result.criterion2 == near);
+        if (controls.texts && nearInForce) {
+            result.messages.append(tr("The NEAR operator is not supported for analysing both text and graphic data"));
+            result.criterion1 = overlapping;
+            result.criterion2 = overlapping;
+        }
+        result.pixels = !controls.texts;
+    }
+    return result;
+}
+
+bool DistanceMatters(int criterion1, int criterion2)
+{
+    const auto matters = [](int criterion) { return criterion >= int(CodingRelation::FollowedBy); };
+    return matters(criterion1) || matters(criterion2);
+}
+
+QString ConditionColumnTitle(const CodeRetrievalQuery &query)
+{
+    if (!query.listsConditionCodes())
+        return QString();
+    const CodingCondition &first = query.condition1->negated ? *query.condition2 : *query.condition1;
+    QString title = criterionText(first.relation);
+    if (query.condition2 && !query.condition1->negated && !query.condition2->negated
+        && query.condition1->relation != query.condition2->relation)
+        title += u'/' + criterionText(query.condition2->relation);
+    if (!title.isEmpty())
+        title[0] = title.at(0).toUpper();
+    return title;
+}
+
+QString CheckListText(const QStringList &checked)
+{
+    return u'[' + checked.join(u';') + u']';
+}
+
+QStringList CheckListNames(const QString &text)
+{
+    const QString trimmed = Trim(text);
+    if (!trimmed.startsWith(u'[') || !trimmed.endsWith(u']') || trimmed.size() < 2)
+        return {};
+    QStringList names;
+    const QStringList parts = trimmed.mid(1, trimmed.size() - 2).split(u';');
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            names.append(part);
+    }
+    return names;
+}
+
+QString CodeRetrievalCaption(int hitCount)
+{
+    return tr("Code retrieval") + u" - "_s + QString::number(hitCount) + (hitCount > 1 ? tr(" Hits") : tr(" Hit"));
+}
+
+QString QueryDescriptionText(const QueryDescriptionParts &parts)
+{
+    const CodeRetrievalQuery &query = parts.query;
+    QStringList lines;
+    lines.append(BoldText(tr("Search in:")) + u' ' + CheckListText(parts.documents));
+    lines.append(BoldText(tr("Codes:")) + u' ' + CheckListText(query.codes));
+    if (query.condition1) {
+        lines.append(BoldText(tr("Conditions:")) + u' ' + conditionText(*query.condition1));
+        if (query.condition2)
+            lines.append(BoldText(query.joinWithOr ? tr("or:") : tr("and:")) + u' ' + conditionText(*query.condition2));
+        if (parts.distanceShown)
+            lines.append(BoldText(tr("Parameter:")) + u' ' + QString::number(query.distance) + u' '
+                         + (parts.pixels ? tr("pixels") : tr("paragraphs")));
+    }
+    if (!parts.addedVariables.isEmpty())
+        lines.append(BoldText(tr("Add variables:")) + u' ' + CheckListText(parts.addedVariables));
+    return lines.join(u"\r\n"_s);
+}
+
+QStringList CodeHitTitles(const QString &conditionTitle, bool variableColumn, const QStringList &addedVariables)
+{
+    QStringList titles{tr("Category"), tr("Code"),  conditionTitle,
+                       tr("Case"),     tr("Text"),  tr("Coder"),
+                       tr("Date"),     tr("Words"), u"%"_s + QChar(0x00A0) + tr("Words"),
+                       tr("Comment")};
+    if (variableColumn)
+        titles.append(tr("Variable"));
+    return titles + addedVariables;
+}
+
+RetrievalHit CodeHitRow(const CodeRetrievalHit &hit, bool variableColumn)
+{
+    RetrievalHit row;
+    row.locator.unit = RetrievalUnit::CodedSegments;
+    row.locator.recordNumber = hit.recordNumber;
+    row.locator.variable = hit.documentVariable;
+    row.locator.markName = hit.markName;
+    row.text = hit.text;
+    row.picture = hit.thumbnail;
+    row.cells = QStringList{hit.category,     hit.code,  hit.conditionCodes, hit.caseDescription,
+                            hit.text,         hit.coder, hit.date,           hit.words,
+                            hit.percentWords, hit.comment};
+    if (variableColumn)
+        row.cells.append(hit.documentVariable);
+    row.cells.append(hit.addedValues);
+    return row;
+}

@@ -1,0 +1,226 @@
+#include "analysis/forms/retrieval_controls.h"
+
+#include "platform/rtl/rtl.h"
+#include "platform/table/table_field.h"
+#include "platform/widgets/tree_combo.h"
+#include "platform/table/dbf_table.h"
+#include "store/coding/codebook_model.h"
+#include "store/main_window_services.h"
+#include "store/project/case_table_schema.h"
+#include "store/project/data_module.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+void KeepControlState(QWidget *control)
+{
+    control->setProperty("Tag", 1);
+}
+
+QPushButton *RetrievalButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QStringList CheckedItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            items.append(list->item(i)->text());
+    }
+    return items;
+}
+
+QStringList AllItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+void FillCheckList(QListWidget *list, const QStringList &items, const QStringList &checked)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const QString &text : items) {
+        auto *item = new QListWidgetItem(text, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked.contains(text) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void CheckItems(QListWidget *list, const QStringList &names)
+{
+    const QSignalBlocker block(list);
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        item->setCheckState(names.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QStringList CodeNames(const CodebookModel *codebook)
+{
+    QStringList codes;
+    for (int i = 0; codebook && i < codebook->count(); ++i) {
+        if (codebook->item(i).isCode())
+            codes.append(codebook->item(i).text);
+    }
+    return codes;
+}
+
+QString CodeAtOrAfter(const CodebookModel &codebook, int index)
+{
+    for (int i = std::max(index, 0); i < codebook.count(); ++i) {
+        const int state = codebook.item(i).state;
+        if (state >= 2 && state <= 4)
+            return codebook.item(i).text;
+    }
+    return QString();
+}
+
+const CodebookModel *CurrentCodebook()
+{
+    const MainWindowServices *services = MainServices();
+    return services ? services->ProjectCodebook() : nullptr;
+}
+
+void OfferCodeAt(TTreeCombo *combo, const QTreeWidgetItem *item)
+{
+    const CodebookModel *codebook = CurrentCodebook();
+    if (item && codebook)
+        combo->setText(CodeAtOrAfter(*codebook, item->data(0, Qt::UserRole).toInt()));
+}
+
+void FillCodeTree(TTreeCombo *combo, const CodebookModel *codebook)
+{
+    QTreeWidget *tree = combo->Tree();
+    tree->clear();
+    if (!codebook)
+        return;
+    QList<QTreeWidgetItem *> items(codebook->count(), nullptr);
+    for (int i = 0; i < codebook->count(); ++i) {
+        auto *item = new QTreeWidgetItem(QStringList{codebook->item(i).text});
+        item->setData(0, Qt::UserRole, i);
+        const int parent = codebook->parent(i);
+        if (parent >= 0 && parent < i && items.at(parent))
+            items.at(parent)->addChild(item);
+        else
+            tree->addTopLevelItem(item);
+        items[i] = item;
+    }
+    tree->expandAll();
+}
+
+QString ChosenCode(const TTreeCombo *combo, const CodebookModel *codebook)
+{
+    const QString text = combo->text();
+    const QString code = Trim(text.mid(text.lastIndexOf(u'\\') + 1));
+    // Only a code of the codebook: a typed name would give codings of no code.
+    return CodeNames(codebook).contains(code) ? code : QString();
+}
+
+bool IsAddedVariableField(const TableField &field)
+{
+    if (field.name.compare(QString::fromUtf16(CaseIdFieldName), Qt::CaseInsensitive) == 0)
+        return false;
+    switch (field.kind) {
+    case FieldKind::Character:
+    case FieldKind::Integer:
+    case FieldKind::Logical:
+    case FieldKind::Date:
+    case FieldKind::DateTime:
+    case FieldKind::Double:
+    case FieldKind::Numeric:
+    case FieldKind::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CaseWalkScope::CaseWalkScope()
+{
+    if (DM && DM->Table1.isOpen())
+        m_record = DM->Table1.recordNumber();
+    if (DM)
+        DM->Table1DisableControls();
+    if (MainWindowServices *services = MainServices())
+        services->SetBulkScanActive(true);
+    FastBrowsingMode = true;
+}
+
+CaseWalkScope::~CaseWalkScope()
+{
+    FastBrowsingMode = false;
+    MainWindowServices *services = MainServices();
+    if (services)
+        services->SetBulkScanActive(false);
+    if (DM && DM->Table1.isOpen() && m_record > 0)
+        (void)DM->Table1.gotoRecord(m_record);
+    if (DM)
+        DM->Table1EnableControls();
+    if (services)
+        services->ReadRecord(false, 0, true);
+}
+
+RetrievalStatusBar::RetrievalStatusBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    StatusText = new QLabel(this);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 100);
+    StopBtn = RetrievalButton(QStringLiteral("StopBtn"), tr("Stop"), this);
+    connect(StopBtn, &QPushButton::clicked, this, &RetrievalStatusBar::requestStop);
+    layout->addWidget(StatusText);
+    layout->addWidget(Gauge1, 1);
+    layout->addWidget(StopBtn);
+    hide();
+}
+
+void RetrievalStatusBar::start(const QString &text)
+{
+    m_stopRequested = false;
+    m_lastPaint = 0;
+    Gauge1->setValue(0);
+    StatusText->setText(text);
+    show();
+}
+
+void RetrievalStatusBar::finish()
+{
+    m_stopRequested = false;
+    Gauge1->setValue(0);
+    StatusText->clear();
+    hide();
+}
+
+bool RetrievalStatusBar::report(int done, int total)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_lastPaint >= 200 || done >= total) {
+        m_lastPaint = now;
+        Gauge1->setValue(total > 0 ? int(std::lround(done * 100.0 / total)) : 0);
+        // Stop and the progress bar need the events.
+        QCoreApplication::processEvents();
+    }
+    return !m_stopRequested;
+}

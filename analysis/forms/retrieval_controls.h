@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class CodebookModel;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTreeWidgetItem;
+class TTreeCombo;
+struct TableField;
+
+// The controls the retrieval windows share: their check lists, their buttons, the codebook's codes in a
+// check list or a tree combo, and the fields they can add as columns.
+
+// Marks a control whose value is kept from one program run to the next (SaveFormState).
+void KeepControlState(QWidget *control);
+template <typename Control>
+Control *Kept(Control *control)
+{
+    KeepControlState(control);
+    return control;
+}
+
+QPushButton *RetrievalButton(const QString &name, const QString &text, QWidget *parent);
+
+QStringList CheckedItems(const QListWidget *list);
+QStringList AllItems(const QListWidget *list);
+// Fills a check list with items, those in checked checked (compared exactly).
+void FillCheckList(QListWidget *list, const QStringList &items, const QStringList &checked);
+// Checks exactly the items whose text is one of names, compared without regard to case.
+void CheckItems(QListWidget *list, const QStringList &names);
+
+// The codes of the codebook (items of state 2, 3 or 4) in tree order.
+QStringList CodeNames(const CodebookModel *codebook);
+// The first code at or after index in tree order; '' when none.
+QString CodeAtOrAfter(const CodebookModel &codebook, int index);
+// The open project's codebook as the main window holds it; nullptr without one.
+const CodebookModel *CurrentCodebook();
+// Fills a tree combo's tree with the codebook's items, each holding its index (Qt::UserRole).
+void FillCodeTree(TTreeCombo *combo, const CodebookModel *codebook);
+// The user picked an item of a tree combo's tree: the combo offers the first code at or after it, so
+// that a category offers its first code.
+void OfferCodeAt(TTreeCombo *combo, const QTreeWidgetItem *item);
+// The code a tree combo names: its text without the category path, when it is a code of the codebook.
+QString ChosenCode(const TTreeCombo *combo, const CodebookModel *codebook);
+
+// A field whose values a hit list can add as a column: character, number, logical and date fields, the
+// case id excepted.
+bool IsAddedVariableField(const TableField &field);
+
+// A walk through every case of the case table by a retrieval: while it lasts the table's views are
+// detached and the main window shows none of the cases passed; when it ends, however it ends, the table
+// and the main window are back at the case that was current and show it.
+class CaseWalkScope
+{
+public:
+    CaseWalkScope();
+    ~CaseWalkScope();
+    CaseWalkScope(const CaseWalkScope &) = delete;
+    CaseWalkScope &operator=(const CaseWalkScope &) = delete;
+
+private:
+    int m_record = 0;
+};
+
+// The status bar of a retrieval window at work: a line of text, the progress bar and Stop. Hidden while
+// the window is idle.
+class RetrievalStatusBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RetrievalStatusBar(QWidget *parent);
+
+    // Shows the bar with the text, the progress at 0 and Stop not pressed; hides it.
+    void start(const QString &text);
+    void finish();
+    // Shows done of total (at most every 200 ms, and at the end) and lets the events run, Stop's among
+    // them; false once Stop was pressed.
+    bool report(int done, int total);
+    // Asks the work under way to stop, as Stop does.
+    void requestStop() { m_stopRequested = true; }
+
+    QLabel *StatusText = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    QPushButton *StopBtn = nullptr;
+
+private:
+    bool m_stopRequested = false;
+    qint64 m_lastPaint = 0;
+};

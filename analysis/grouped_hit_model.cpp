@@ -1,0 +1,341 @@
+#include "analysis/grouped_hit_model.h"
+
+#include "store/text/text_routines.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+std::optional<double> CellNumber(const QString &text)
+{
+    QString number;
+    const QString trimmed = text.trimmed();
+    for (const QChar ch : trimmed) {
+        if (ch.isDigit() || ((ch == u'-' || ch == u'+') && number.isEmpty()))
+            number += ch;
+        else if ((ch == u'.' || ch == u',') && !number.contains(u'.'))
+            number += u'.';
+        else
+            break;
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+GroupedHitModel::GroupedHitModel(QObject *parent)
+    : QAbstractProxyModel(parent)
+{
+}
+
+void GroupedHitModel::setSourceModel(QAbstractItemModel *source)
+{
+    beginResetModel();
+    if (m_hits)
+        disconnect(m_hits, nullptr, this, nullptr);
+    m_hits = qobject_cast<RetrievalHitModel *>(source);
+    QAbstractProxyModel::setSourceModel(m_hits);
+    if (m_hits) {
+        // Rows come and go as whole lists or one at a time: the order is built again each time.
+        connect(m_hits, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(m_hits, &QAbstractItemModel::modelReset, this, &GroupedHitModel::resetFromSource);
+        connect(m_hits, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { beginResetModel(); });
+        connect(m_hits, &QAbstractItemModel::rowsRemoved, this, &GroupedHitModel::resetFromSource);
+        connect(m_hits, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { beginResetModel(); });
+        connect(m_hits, &QAbstractItemModel::rowsInserted, this, &GroupedHitModel::resetFromSource);
+        connect(m_hits, &QAbstractItemModel::layoutChanged, this, &GroupedHitModel::relayout);
+        connect(m_hits, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to) {
+                    for (int source = from.row(); source <= to.row(); ++source) {
+                        const int row = rowOfSource(source);
+                        if (row >= 0)
+                            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+                    }
+                });
+        connect(m_hits, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+    }
+    build(m_rows, m_groups, m_order);
+    endResetModel();
+}
+
+RetrievalHitModel *GroupedHitModel::hitModel() const
+{
+    return m_hits;
+}
+
+void GroupedHitModel::resetFromSource()
+{
+    build(m_rows, m_groups, m_order);
+    endResetModel();
+}
+
+void GroupedHitModel::setGroupColumn(int column)
+{
+    if (column == m_groupColumn)
+        return;
+    m_groupColumn = column;
+    m_collapsed.clear();
+    relayout();
+}
+
+void GroupedHitModel::setForeground(std::function<QColor(const RetrievalHit &, int)> foreground)
+{
+    m_foreground = std::move(foreground);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+void GroupedHitModel::sort(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    relayout();
+}
+
+QString GroupedHitModel::groupValue(int sourceRow) const
+{
+    return m_hits->hit(sourceRow).cells.value(m_groupColumn);
+}
+
+void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &order)
+{
+    rows.clear();
+    groups.clear();
+    order.clear();
+    m_rowOfSource.clear();
+    if (!m_hits)
+        return;
+    const int count = m_hits->hitCount();
+    order.reserve(count);
+    for (int source = 0; source < count; ++source)
+        order.append(source);
+    if (m_sortColumn >= 0) {
+        const int column = m_sortColumn;
+        const bool numeric = m_numericColumns.contains(column);
+        const auto cell = [this, column](int source) { return StripBold(m_hits->hit(source).cells.value(column)); };
+        const auto less = [&](int a, int b) {
+            if (numeric) {
+                // A cell without a number sorts before every number.
+                const std::optional<double> x = CellNumber(cell(a));
+                const std::optional<double> y = CellNumber(cell(b));
+                return x.value_or(-1e300) < y.value_or(-1e300);
+            }
+            return QString::localeAwareCompare(cell(a).toCaseFolded(), cell(b).toCaseFolded()) < 0;
+        };
+        if (m_sortOrder == Qt::AscendingOrder)
+            std::stable_sort(order.begin(), order.end(), less);
+        else
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(b, a); });
+    }
+    m_rowOfSource = QList<int>(count, -1);
+    if (m_groupColumn < 0) {
+        for (const int source : std::as_const(order)) {
+            m_rowOfSource[source] = int(rows.size());
+            rows.append({source, -1});
+        }
+        return;
+    }
+    // Groups in the order of their values, without regard to case; hits in the sorted order within them.
+    QList<int> members;
+    QStringList values;
+    for (const int source : std::as_const(order)) {
+        const QString value = groupValue(source);
+        qsizetype group = -1;
+        for (qsizetype g = 0; g < values.size() && group < 0; ++g) {
+            if (values.at(g).compare(value, Qt::CaseInsensitive) == 0)
+                group = g;
+        }
+        if (group < 0) {
+            values.append(value);
+            groups.append({value, 0, m_collapsed.contains(value)});
+            group = values.size() - 1;
+        }
+        ++groups[group].count;
+        members.append(int(group));
+    }
+    QList<int> groupOrder;
+    for (int g = 0; g < groups.size(); ++g)
+        groupOrder.append(g);
+    std::stable_sort(groupOrder.begin(), groupOrder.end(), [&](int a, int b) {
+        return QString::localeAwareCompare(values.at(a).toCaseFolded(), values.at(b).toCaseFolded()) < 0;
+    });
+    QList<QList<int>> byGroup(groups.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        byGroup[members.at(i)].append(order.at(i));
+    for (const int g : std::as_const(groupOrder)) {
+        rows.append({-1, g});
+        if (groups.at(g).collapsed)
+            continue;
+        for (const int source : std::as_const(byGroup.at(g))) {
+            m_rowOfSource[source] = int(rows.size());
+            rows.append({source, g});
+        }
+    }
+    // The sorted order of every hit, as the groups show them.
+    order.clear();
+    for (const int g : std::as_const(groupOrder))
+        order.append(byGroup.at(g));
+}
+
+void GroupedHitModel::relayout()
+{
+    Q_EMIT layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QList<std::pair<int, QString>> identities;
+    identities.reserve(before.size());
+    for (const QModelIndex &index : before) {
+        const Row row = m_rows.value(index.row());
+        if (row.source >= 0)
+            identities.append({row.source, QString()});
+        else
+            identities.append({-1, row.group >= 0 ? m_groups.at(row.group).value : QString()});
+    }
+    build(m_rows, m_groups, m_order);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const auto &[source, value] = identities.at(i);
+        int row = source >= 0 ? rowOfSource(source) : -1;
+        for (int r = 0; source < 0 && r < m_rows.size() && row < 0; ++r) {
+            if (m_rows.at(r).source < 0 && m_groups.at(m_rows.at(r).group).value == value)
+                row = r;
+        }
+        after.append(row >= 0 ? index(row, before.at(i).column()) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged();
+}
+
+bool GroupedHitModel::isGroupRow(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows.at(row).source < 0;
+}
+
+void GroupedHitModel::setGroupCollapsed(int row, bool collapsed)
+{
+    if (!isGroupRow(row))
+        return;
+    const QString value = m_groups.at(m_rows.at(row).group).value;
+    if (m_collapsed.contains(value) == collapsed)
+        return;
+    if (collapsed)
+        m_collapsed.append(value);
+    else
+        m_collapsed.removeAll(value);
+    relayout();
+}
+
+int GroupedHitModel::sourceRow(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).source : -1;
+}
+
+int GroupedHitModel::rowOfSource(int sourceRow) const
+{
+    return sourceRow >= 0 && sourceRow < m_rowOfSource.size() ? m_rowOfSource.at(sourceRow) : -1;
+}
+
+QList<int> GroupedHitModel::sourceOrder() const
+{
+    return m_order;
+}
+
+QModelIndex GroupedHitModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!m_hits || !proxyIndex.isValid())
+        return {};
+    const int source = sourceRow(proxyIndex.row());
+    return source < 0 ? QModelIndex() : m_hits->index(source, proxyIndex.column());
+}
+
+QModelIndex GroupedHitModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return {};
+    const int row = rowOfSource(sourceIndex.row());
+    return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
+}
+
+QModelIndex GroupedHitModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= m_rows.size() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex GroupedHitModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int GroupedHitModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int GroupedHitModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_hits ? 0 : m_hits->columnCount();
+}
+
+QVariant GroupedHitModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index.row());
+    if (row.source < 0) {
+        const Group &group = m_groups.at(row.group);
+        switch (role) {
+        case Qt::DisplayRole:
+        case RetrievalHitModel::PlainTextRole:
+            return index.column() == 0 ? u"%1 (%2)"_s.arg(group.value).arg(group.count) : QString();
+        case GroupRowRole:
+            return true;
+        case GroupCollapsedRole:
+            return group.collapsed;
+        case Qt::FontRole: {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        // A group's row stands out: white on the shadow colour of buttons.
+        case Qt::BackgroundRole:
+            return QGuiApplication::palette().color(QPalette::Dark);
+        case Qt::ForegroundRole:
+            return QColor(Qt::white);
+        default:
+            return {};
+        }
+    }
+    if (role == GroupRowRole)
+        return false;
+    if (role == Qt::ForegroundRole && m_foreground) {
+        const QColor colour = m_foreground(m_hits->hit(row.source), index.column());
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    return m_hits->index(row.source, index.column()).data(role);
+}
+
+QVariant GroupedHitModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!m_hits)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return m_hits->headerData(section, orientation, role);
+    if (role != Qt::DisplayRole || isGroupRow(section))
+        return {};
+    return section + 1;
+}
+
+Qt::ItemFlags GroupedHitModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}

@@ -1,0 +1,118 @@
+// A hit list sorted and grouped for the view: numbers sort as numbers, groups count their hits and can
+// be collapsed, and a view's current hit stays on its hit whatever the order.
+
+#include "analysis/grouped_hit_model.h"
+
+#include "support/qt_printers.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+RetrievalHit Hit(const QString &code, const QString &words, const QString &mark)
+{
+    RetrievalHit hit;
+    hit.locator.unit = RetrievalUnit::CodedSegments;
+    hit.locator.recordNumber = 1;
+    hit.locator.variable = u"DOC"_s;
+    hit.locator.markName = mark;
+    hit.cells = {code, words};
+    return hit;
+}
+
+class GroupedHitModelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_hits.reset({u"Code"_s, u"Words"_s},
+                      {Hit(u"Work"_s, u"12"_s, u"a"_s), Hit(u"pay"_s, u"9"_s, u"b"_s), Hit(u"Work"_s, u"100"_s, u"c"_s),
+                       Hit(u"Pay"_s, u"1.5k"_s, u"d"_s), Hit(u"Stress"_s, u""_s, u"e"_s)});
+        m_view.setSourceModel(&m_hits);
+        m_view.setNumericColumns({1});
+    }
+
+    // The rows as marks, group rows as their text.
+    QStringList shown() const
+    {
+        QStringList rows;
+        for (int row = 0; row < m_view.rowCount(); ++row) {
+            rows.append(m_view.isGroupRow(row) ? m_view.index(row, 0).data().toString()
+                                               : m_view.index(row, 0).data(RetrievalHitModel::LocatorRole)
+                                                     .toString()
+                                                     .section(u'\t', 2));
+        }
+        return rows;
+    }
+
+    RetrievalHitModel m_hits;
+    GroupedHitModel m_view;
+};
+
+TEST_F(GroupedHitModelTest, SortsNumbersAsNumbersAndTextsWithoutRegardToCase)
+{
+    EXPECT_EQ(shown(), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s})) << "unsorted: the order found";
+    m_view.sort(1, Qt::AscendingOrder);
+    EXPECT_EQ(shown(), (QStringList{u"e"_s, u"d"_s, u"b"_s, u"a"_s, u"c"_s})) << "no number first, then 1.5, 9, 12, 100";
+    m_view.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(shown(), (QStringList{u"c"_s, u"a"_s, u"b"_s, u"d"_s, u"e"_s}));
+    m_view.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(shown(), (QStringList{u"b"_s, u"d"_s, u"e"_s, u"a"_s, u"c"_s})) << "equal texts keep the order found";
+
+    for (const auto &[text, number] : std::initializer_list<std::pair<QString, std::optional<double>>>{
+             {u"12.5%"_s, 12.5}, {u"3,25%"_s, 3.25}, {u"0.4k"_s, 0.4}, {u"-2"_s, -2}, {u""_s, std::nullopt}, {u"k"_s, std::nullopt}})
+        EXPECT_EQ(CellNumber(text), number) << text.toStdString();
+}
+
+TEST_F(GroupedHitModelTest, GroupsByAColumnsValueUnderRowsThatCountTheirHits)
+{
+    m_view.sort(1, Qt::DescendingOrder);
+    m_view.setGroupColumn(0);
+    EXPECT_EQ(shown(), (QStringList{u"pay (2)"_s, u"b"_s, u"d"_s, u"Stress (1)"_s, u"e"_s, u"Work (2)"_s, u"c"_s, u"a"_s}));
+    EXPECT_EQ(m_view.sourceRow(0), -1);
+    EXPECT_EQ(m_view.sourceRow(1), 1);
+    EXPECT_EQ(m_view.rowOfSource(2), 6);
+    EXPECT_EQ(m_view.sourceOrder(), (QList<int>{1, 3, 4, 2, 0}));
+    EXPECT_TRUE(m_view.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m_view.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m_view.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QGuiApplication::palette().color(QPalette::Dark));
+    EXPECT_FALSE(m_view.index(1, 0).data(Qt::BackgroundRole).isValid()) << "a hit's row keeps the grid's colours";
+
+    m_view.setGroupCollapsed(0, true);
+    EXPECT_EQ(shown(), (QStringList{u"pay (2)"_s, u"Stress (1)"_s, u"e"_s, u"Work (2)"_s, u"c"_s, u"a"_s}));
+    EXPECT_EQ(m_view.rowOfSource(1), -1) << "a hit of a collapsed group is not shown";
+    EXPECT_EQ(m_view.sourceOrder().size(), 5) << "but it is still among the hits saved";
+    m_view.setGroupCollapsed(0, false);
+    EXPECT_EQ(m_view.rowCount(), 8);
+
+    // A hit leaving the list leaves its group's count.
+    (void)m_hits.takeHit(4);
+    m_view.setGroupColumn(-1);
+    m_view.setGroupColumn(0);
+    EXPECT_EQ(shown(), (QStringList{u"pay (2)"_s, u"b"_s, u"d"_s, u"Work (2)"_s, u"c"_s, u"a"_s}));
+}
+
+TEST_F(GroupedHitModelTest, TheCurrentHitStaysOnItsHitWhenTheOrderChanges)
+{
+    QItemSelectionModel selection(&m_view);
+    selection.setCurrentIndex(m_view.index(2, 1), QItemSelectionModel::ClearAndSelect);
+    ASSERT_EQ(selection.currentIndex().data(RetrievalHitModel::LocatorRole).toString().section(u'\t', 2), u"c"_s);
+    m_view.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(selection.currentIndex().row(), 0);
+    EXPECT_EQ(selection.currentIndex().column(), 1);
+    m_view.setGroupColumn(0);
+    EXPECT_EQ(selection.currentIndex().data(RetrievalHitModel::LocatorRole).toString().section(u'\t', 2), u"c"_s);
+
+    // A collapsed group's hit cannot stay current: the view has no row for it.
+    m_view.setGroupCollapsed(m_view.rowOfSource(2) - 1, true);
+    EXPECT_FALSE(selection.currentIndex().isValid());
+}
+
+} // namespace
