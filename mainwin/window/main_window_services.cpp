@@ -275,6 +275,7 @@ QString TMain::DefineNewCode()
         return {};
     const int index = RunCodeDefinition(false, true);
     return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+}
 
 QStringList TMain::MemoLabels() const
 {
