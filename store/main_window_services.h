@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/rich_text_document.h"
+#include "store/coding/coding_marks.h"
 #include "store/program_settings.h"
 
 #include <QList>
@@ -111,6 +112,34 @@ public:
     // Converts a word-processor file into target, the format told by target's extension (".rtf",
     // ".docx", ".odt"); false with the reason in error when it cannot.
     virtual bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error);
+
+    // Comments of codings. These have defaults so that a window's test fake need not know them.
+    // The labels of the six memo types, 0 to 5.
+    virtual QStringList MemoLabels() const { return {}; }
+    // Shows the coding of that name in its case and document variable and makes it the current coding:
+    // its text selected in the document, or its area in a picture. False, with the reason in error, when
+    // the case, the variable or the coding is no longer there.
+    virtual bool ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error)
+    {
+        Q_UNUSED(recordNumber) Q_UNUSED(variable) Q_UNUSED(markName)
+        if (error)
+            error->clear();
+        return false;
+    }
+    // Runs the comment command on the coding of that name in the shown document, which ShowCoding made
+    // current. Returns the coding's name afterwards (unchanged when the comment was left as it was); ''
+    // when the shown document has no such coding.
+    virtual QString EditCodingComment(const QString &markName) { Q_UNUSED(markName) return {}; }
+
+    // The document portrait, a strip beside the document view.
+    // Puts the portrait widget into the main window's portrait panel.
+    virtual void PlaceDocumentPortrait(QWidget *portrait) { Q_UNUSED(portrait) }
+    // Whether the portrait panel is shown; switching it on draws the portrait.
+    virtual bool DocumentPortraitShown() const { return false; }
+    virtual void SetDocumentPortraitShown(bool shown) { Q_UNUSED(shown) }
+    // The codings of the shown document as the margin lists them (hidden codes and codings the coder may
+    // not see left out); empty when no text document is shown.
+    virtual QList<TnrBookmarkData> ShownCodings() const { return {}; }
 
     // Projects
     // Opens a project package, or a case table with its settings file, as the current project.

@@ -209,6 +209,13 @@ public:
     QWidget *MakeDocumentBars(QTextEdit *editor, QWidget *parent) override;
     bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error) override;
     void OpenDemonstrationPage() override;
+    QStringList MemoLabels() const override;
+    bool ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error) override;
+    QString EditCodingComment(const QString &markName) override;
+    void PlaceDocumentPortrait(QWidget *portrait) override;
+    bool DocumentPortraitShown() const override;
+    void SetDocumentPortraitShown(bool shown) override;
+    QList<TnrBookmarkData> ShownCodings() const override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
@@ -684,6 +691,8 @@ public:
     void Textretrieval1Click();
     void CodeRetrievalClick();
     void Listcomments1Click();
+    // "Coding Overview": shows or hides the document portrait beside the document.
+    void Overview1Click();
     void List1Click();
     // "Chart...": the chart of the shown document's codes.
     void ChartDoc1Click();
@@ -736,6 +745,7 @@ public:
     QAction *CodeRetrieval1 = nullptr;
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
     QAction *Listcomments1 = nullptr;
+    QAction *Overview1 = nullptr;
     QAction *List1 = nullptr;
     QAction *ChartDoc1 = nullptr;
     QAction *Help2 = nullptr;

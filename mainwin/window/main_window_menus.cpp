@@ -141,6 +141,10 @@ void TMain::createLaunchCommands()
         Retrieve1Click(items, selected ? selected->data(0, CodebookIndexRole).toInt() : -1);
     });
     Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
+    BindCommand(Listcomments1, &TMain::Listcomments1Click);
+    Overview1 = addMenuAction(EditMenu, u"Overview1"_s, tr("Coding Overview"));
+    Overview1->setCheckable(true);
+    BindCommand(Overview1, &TMain::Overview1Click);
     List1 = new QAction(tr("Coding Frequency..."), this);
     List1->setObjectName(u"List1"_s);
     AnalyzeMenu->insertAction(ContentAnalysisSeparator, List1);
@@ -278,7 +282,7 @@ void TMain::RetrievalMenuClick()
     counts.hasTextDocuments = counts.caseCount > 0 && HasTextDocuments();
     counts.rights = RightsString;
     CodeRetrieval1->setEnabled(CodingRetrievalEnabled(counts));
-    Listcomments1->setEnabled(CodeRetrieval1->isEnabled());
+    Listcomments1->setEnabled(CodingRetrievalEnabled(counts));
     Textretrieval1->setEnabled(TextRetrievalEnabled(counts));
 }
 
@@ -384,6 +388,11 @@ void TMain::Listcomments1Click()
     dialog->ClearHitGridFilter();
     centerOnMainMonitor(dialog.get(), this);
     dialog->exec();
+}
+
+void TMain::Overview1Click()
+{
+    SetDocumentPortraitShown(Overview1->isChecked());
 }
 
 void TMain::List1Click()

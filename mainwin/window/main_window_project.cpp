@@ -216,6 +216,12 @@ void TMain::SaveProjectSettings()
     }
     if (DragFilterDlg)
         m_session.dragFilter = DragFilterDlg->Expression();
+    if (DocPortraitDlg) {
+        m_session.overviewSorting = DocPortraitDlg->SortOrder();
+        m_session.overviewFlat = DocPortraitDlg->IsFlat();
+        m_session.overviewStacked = DocPortraitDlg->IsStacked();
+    }
+    m_session.overviewVisible = DocumentPortraitShown();
     if (DM && DM->Table1.isOpen())
         m_session.lastRecord = DM->Table1.recordNumber();
     m_session.lastDoc = CurrentDocVar;
@@ -468,6 +474,12 @@ bool TMain::openProjectSteps(const QString &path)
     OpenStep = 921;
     SetActivePane(1);
     OpenStep = 923;
+    if (DocPortraitDlg) {
+        DocPortraitDlg->SetSortOrder(m_session.overviewSorting);
+        DocPortraitDlg->SetFlat(m_session.overviewFlat);
+        DocPortraitDlg->SetStacked(m_session.overviewStacked);
+    }
+    SetDocumentPortraitShown(m_session.overviewVisible);
     ClearMargin();
     ProjectLoading = false;
     ReadRecord(false, 0, false);

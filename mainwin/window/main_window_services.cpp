@@ -2,7 +2,10 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
+#include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
@@ -10,6 +13,7 @@
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
+#include "store/coding/comment_marks.h"
 #include "store/coding/image_coding.h"
 #include "store/folders.h"
 #include "store/program_state.h"
@@ -21,10 +25,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QListWidget>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -340,4 +345,97 @@ bool TMain::ConvertOfficeDocument(const QString &source, const QString &target, 
         return false;
     }
     return true;
+}
+
+QStringList TMain::MemoLabels() const
+{
+    return MemoTypeDlg ? MemoTypeDlg->Labels() : DefaultMemoLabels();
+}
+
+bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error)
+{
+    if (!ShowCaseDocument(recordNumber, variable, error))
+        return false;
+    if (!ImagePanel->isHidden()) {
+        if (MMEditDlg)
+            MMEditDlg->GBookmarkSelect(markName);
+        return true;
+    }
+    // The margin's marks of the document just shown, read now rather than at the next update.
+    RefreshMarks(this, true);
+    const int index = LocationListIndexof(markName);
+    if (index < 0 || !TheMemo->SelectBookmark(markName)) {
+        if (error)
+            *error = tr("The coding is no longer in the document.");
+        return false;
+    }
+    SelectedMarkIndex = index;
+    SelectedMarkName = markName;
+    FillMargin();
+    return true;
+}
+
+QString TMain::EditCodingComment(const QString &markName)
+{
+    if (!ImagePanel->isHidden() || !ShownDocument())
+        return QString();
+    const int index = LocationListIndexof(markName);
+    if (index < 0)
+        return QString();
+    const int start = MarkLayoutList.at(index).StartPos - 1;
+    SelectedMarkIndex = index;
+    SelectedMarkName = markName;
+    EdMemoClick();
+    // The comment command renames the coding in place: its start object tells the name it has now.
+    TnrBookmarkData after;
+    if (!ParseBookmarkData(TheMemo->document(), start, after))
+        return QString();
+    RefreshMarks(this, true);
+    SelectedMarkIndex = LocationListIndexof(after.Name);
+    SelectedMarkName = after.Name;
+    FillMargin();
+    return after.Name;
+}
+
+void TMain::PlaceDocumentPortrait(QWidget *portrait)
+{
+    if (!portrait || !DocPortraitPanel)
+        return;
+    auto *layout = qobject_cast<QVBoxLayout *>(DocPortraitPanel->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(DocPortraitPanel);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    portrait->setParent(DocPortraitPanel);
+    portrait->setWindowFlags(Qt::Widget);
+    layout->addWidget(portrait);
+    portrait->show();
+}
+
+bool TMain::DocumentPortraitShown() const
+{
+    return DocPortraitPanel && !DocPortraitPanel->isHidden();
+}
+
+void TMain::SetDocumentPortraitShown(bool shown)
+{
+    if (Overview1)
+        Overview1->setChecked(shown);
+    if (!DocPortraitPanel || DocumentPortraitShown() == shown)
+        return;
+    DocPortraitPanel->setVisible(shown);
+    if (shown) {
+        if (DocPortraitDlg)
+            DocPortraitDlg->DrawPortrait(this);
+        return;
+    }
+    LayoutChanged = true;
+    scheduleMemoUpdate();
+}
+
+QList<TnrBookmarkData> TMain::ShownCodings() const
+{
+    if (!ShownDocument())
+        return {};
+    return MarkLayoutList;
 }

@@ -284,7 +284,8 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     EXPECT_TRUE(m_window->IsCommandBound(m_window->Codefilter1));
     EXPECT_TRUE(m_window->IsCommandBound(m_window->CodeRetrieval1));
     EXPECT_TRUE(m_window->IsCommandBound(m_window->AppendDocuments1));
-    for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter, m_window->Listcomments1})
+    EXPECT_TRUE(m_window->IsCommandBound(m_window->Listcomments1));
+    for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter})
         EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
 }
 

@@ -1,0 +1,199 @@
+// The comment list as a user works with it: a sample opened through the Project menu, a coding of the
+// margin commented through its "Comment..." item, Retrieve > List Comments showing it under its memo
+// type, its row shown in the main window and its comment edited from the list, then Ctrl+S, the
+// project closed and opened again: the stored coding carries the comment written in the list.
+
+#include "sample_window_fixture.h"
+
+#include "analysis/forms/comment_list_window.h"
+#include "mainwin/forms/code_margin.h"
+#include "platform/richtext/document_formats.h"
+#include "platform/richtext/rich_text_document.h"
+#include "platform/table/dbf_table.h"
+#include "store/coding/coding_marks.h"
+#include "store/coding/comment_marks.h"
+
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CommentListScenario : public SampleWindow::SampleWindowFixture
+{
+protected:
+    // The stored marks of the variable in every case whose comment is the text.
+    QStringList storedCommentedMarks(const QString &variable, const QString &comment)
+    {
+        QStringList found;
+        DbfTable &table = DM->Table1;
+        const int field = table.fieldIndex(variable);
+        for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+            QStringList names;
+            GetBookmarkNames(table.blob(field), names);
+            for (const QString &name : std::as_const(names)) {
+                if (MarkComment(name) == comment)
+                    found.append(name);
+            }
+        }
+        return found;
+    }
+
+    static int rowWithComment(const QAbstractItemModel *model, const QString &comment)
+    {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, TCommentListDlg::CommentColumn).data().toString() == comment)
+                return row;
+        }
+        return -1;
+    }
+};
+
+TEST_F(CommentListScenario, ACommentAddedInTheMarginIsListedEditedThereAndSaved)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    auto *margin = window.findChild<CodeMargin *>(u"Image1"_s);
+    auto *documentList = window.findChild<QComboBox *>(u"TextList"_s);
+    auto *editor = window.findChild<QTextEdit *>(u"TheMemo"_s);
+    ASSERT_TRUE(margin && margin->marks() && documentList && editor);
+    const QString variable = documentList->currentText();
+
+    // A coding the margin shows whole and without a comment.
+    const TnrBookmarkData *coding = nullptr;
+    for (const TnrBookmarkData &data : *margin->marks()) {
+        if (!data.HasComment && data.StartY >= 0 && data.EndY < margin->height()) {
+            coding = &data;
+            break;
+        }
+    }
+    ASSERT_NE(coding, nullptr) << "the first case of the sample is coded";
+    const QString code = coding->CodeName;
+    const QString codedText = editor->document()->toPlainText().mid(coding->StartPos, coding->EndPos - coding->StartPos);
+
+    // Its bracket clicked, then "Comment..." of the margin's menu: a comment of type "To further discuss".
+    const QString first = u"Worth a second look"_s;
+    QTest::mouseClick(margin, Qt::LeftButton, {}, QPoint(coding->X + 4, (coding->StartY + coding->EndY) / 2));
+    settle();
+    if (QMenu *popup = window.findChild<QMenu *>(u"PopupCoding"_s))
+        popup->hide();
+    bool commented = false;
+    WhenModal(u"CommentDlg"_s, [&](QWidget *dialog) {
+        commented = true;
+        auto *text = dialog->findChild<QPlainTextEdit *>(u"Memo1"_s);
+        auto *swatch = dialog->findChild<QWidget *>(u"Shape2"_s);
+        ASSERT_TRUE(text && swatch);
+        QTest::keyClicks(text, first);
+        QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(3, 3));
+        dialog->close();
+    });
+    window.findChild<QAction *>(u"Comment1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(commented);
+
+    // Retrieve > List Comments: the comment is listed with its type, code and coded text; the list edits it.
+    const QString second = u"Checked with the team"_s;
+    bool listed = false;
+    QString caption;
+    QString type;
+    QString listedCode;
+    QString listedText;
+    QStringList memoTypes;
+    QString shownSelection;
+    QString editedType;
+    int rowsBefore = -1;
+    int rowsAfter = -1;
+    WhenModal(u"CommentListDlg"_s, [&](QWidget *dialog) {
+        listed = true;
+        caption = dialog->windowTitle();
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        auto *types = dialog->findChild<QComboBox *>(u"MemoType"_s);
+        auto *edit = dialog->findChild<QToolButton *>(u"SpeedButton2"_s);
+        ASSERT_TRUE(grid && types && edit);
+        const QAbstractItemModel *model = grid->model();
+        for (int i = 0; i < types->count(); ++i)
+            memoTypes.append(types->itemText(i));
+        rowsBefore = model->rowCount();
+        const int row = rowWithComment(model, first);
+        ASSERT_GE(row, 0);
+        type = model->index(row, TCommentListDlg::TypeColumn).data().toString();
+        listedCode = model->index(row, TCommentListDlg::CodeColumn).data().toString();
+        listedText = model->index(row, TCommentListDlg::TextColumn).data().toString();
+
+        // Narrowed to its memo type, then its row clicked: the main window selects the coding.
+        int ofType = 0;
+        for (int i = 0; i < model->rowCount(); ++i)
+            ofType += model->index(i, TCommentListDlg::TypeColumn).data().toString() == type ? 1 : 0;
+        types->setCurrentIndex(types->findText(u"To further discuss"_s));
+        settle();
+        EXPECT_EQ(model->rowCount(), ofType) << "only the comments of that type";
+        const int narrowed = rowWithComment(model, first);
+        ASSERT_GE(narrowed, 0);
+        const QModelIndex cell = model->index(narrowed, TCommentListDlg::CommentColumn);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        settle();
+        shownSelection = editor->textCursor().selectedText();
+
+        WhenModal(u"CommentDlg"_s, [&](QWidget *commentDialog) {
+            auto *text = commentDialog->findChild<QPlainTextEdit *>(u"Memo1"_s);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->toPlainText(), first);
+            text->selectAll();
+            QTest::keyClicks(text, second);
+            QTest::mouseClick(commentDialog->findChild<QWidget *>(u"Shape4"_s), Qt::LeftButton, {}, QPoint(3, 3));
+            commentDialog->close();
+        });
+        QTest::mouseClick(edit, Qt::LeftButton);
+        settle();
+        types->setCurrentIndex(0);
+        settle();
+        rowsAfter = model->rowCount();
+        const int edited = rowWithComment(model, second);
+        ASSERT_GE(edited, 0) << "the row follows the edit";
+        editedType = model->index(edited, TCommentListDlg::TypeColumn).data().toString();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    // The menu decides what it enables as it opens.
+    auto *command = window.findChild<QAction *>(u"Listcomments1"_s);
+    auto *menu = window.findChild<QMenu *>(u"RetrievalMenu"_s);
+    ASSERT_TRUE(command && menu);
+    menu->popup(window.mapToGlobal(QPoint(200, 30)));
+    settle();
+    menu->hide();
+    ASSERT_TRUE(command->isVisible() && command->isEnabled());
+    command->trigger();
+    settle();
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(type, u"To further discuss"_s);
+    EXPECT_EQ(listedCode, code);
+    EXPECT_EQ(listedText, QString(codedText).remove(QChar::ObjectReplacementCharacter).trimmed());
+    EXPECT_TRUE(memoTypes.startsWith(u"All comments"_s)) << memoTypes.join(u'|').toStdString();
+    EXPECT_TRUE(memoTypes.contains(u"To further discuss"_s));
+    EXPECT_EQ(caption, u"Comment list (%1 %2)"_s.arg(rowsBefore).arg(rowsBefore < 2 ? u"comment"_s : u"comments"_s));
+    EXPECT_FALSE(shownSelection.isEmpty()) << "the coding is selected in the document";
+    EXPECT_EQ(editedType, u"Warning"_s);
+    EXPECT_EQ(rowsAfter, rowsBefore);
+
+    // Saved, closed and opened again: the document keeps the comment written in the list.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    settle();
+    window.findChild<QAction *>(u"Close1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(DataFile.isEmpty());
+    answerer.answerFiles({QStringList{m_sample}});
+    window.findChild<QAction *>(u"Open1"_s)->trigger();
+    settle();
+    ASSERT_FALSE(DataFile.isEmpty());
+    const QStringList stored = storedCommentedMarks(variable, second);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(GetCodeInfo(stored.at(0)).code, code);
+    EXPECT_EQ(MarkMemoType(stored.at(0)), 4);
+    EXPECT_TRUE(storedCommentedMarks(variable, first).isEmpty());
+}
+
+} // namespace
