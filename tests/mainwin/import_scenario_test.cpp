@@ -205,8 +205,8 @@ TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
                                   u"ImportItem6"_s, u"ImportItem7"_s, u"ImportItem8"_s, u"ImportItem9"_s,
                                   u"ImportItem10"_s, u"ImportItem11"_s, u"ImportItem21"_s, u"ImportItem12"_s,
                                   u"ImportItem13"_s, u"ImportItem28"_s, u"ImportItem17"_s, u"ImportItem27"_s}));
-    EXPECT_TRUE(hidden.contains(u"FromDCW"_s));
-    EXPECT_EQ(hidden.size(), 1 + 1);
+    // Every importer is built; only the conversion wizard, an outside Windows tool, stays hidden.
+    EXPECT_EQ(hidden, QStringList{u"FromDCW"_s});
     EXPECT_TRUE(answerer.texts().isEmpty());
 }
 
