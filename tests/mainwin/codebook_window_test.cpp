@@ -199,12 +199,11 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     window.ExportCodebook1->trigger();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     ASSERT_EQ(answerer.files().size(), 1);
-    EXPECT_EQ(answerer.files().at(0).filter, u"Tessera codebook (*.tcb)"_s);
+    EXPECT_EQ(answerer.files().at(0).filter, u"Tessera codebook (*.tcb);;REFI-QDA codebook (*.qdc)"_s);
     QStringList lines;
     ASSERT_TRUE(LoadScrambledList(lines, library + u".tcb"_s));
     EXPECT_EQ(lines, window.Codebook->CodebookLines(true));
-    const QString other = m_dir.filePath(u"other"_s);
-    answerer.answerFiles({QStringList{other + u".qdc"_s}});
+    answerer.answerFiles({QStringList{library + u".qdc"_s}});
     window.ExportCodebook1->trigger();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(library + u".qdc"_s));

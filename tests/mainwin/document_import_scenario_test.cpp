@@ -146,7 +146,7 @@ TEST_F(DocumentImportScenario, ATranscriptChosenThroughTheImportMenuBecomesAProj
     action(u"Newproject1"_s)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Focus Group.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Focus Group.tsp"_s));
     ASSERT_EQ(DM->Table1.recordCount(), 1);
     EXPECT_EQ(FindVarInfo(u"FILE"_s)->ValueLabels, QStringList{u"1 = 'Focus Group'"_s});
 
@@ -204,7 +204,7 @@ TEST_F(DocumentImportScenario, AFolderOfFilesBecomesAProjectThroughTheDocumentIm
     action(u"Newproject1"_s)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 30000));
     EXPECT_TRUE(importShown);
-    ASSERT_TRUE(m_window->windowTitle().endsWith(u"Field notes.tsp"_s)) << answerer.texts().join(u'|').toStdString();
+    ASSERT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Field notes.tsp"_s)) << answerer.texts().join(u'|').toStdString();
     // The damaged file is named; the others are cases.
     ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().first().startsWith(u"The following 1 file(s) could not be imported:"_s));

@@ -444,7 +444,7 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
     importThroughTheMenu(u"ImportItem28"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Day Study.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Day Study.tsp"_s));
 
     auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
     auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
@@ -526,7 +526,7 @@ TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
     importThroughTheMenu(u"ImportItem27"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"interviews.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"interviews.tsp"_s));
 
     auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
     ASSERT_NE(tree, nullptr);
@@ -764,7 +764,7 @@ TEST_F(ImportScenario, AnNVivoProjectsExportsBecomeAProjectWithTheUnplacedListed
         QTest::mouseClick(wizard->findChild<QPushButton *>(u"ElGraphicButton1"_s), Qt::LeftButton);
     });
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->windowTitle().endsWith(u"Study.tsp"_s));
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Study.tsp"_s));
     ASSERT_EQ(answerer.files().size(), 3);
     EXPECT_EQ(answerer.files().at(2).fileName, u"Study.tsp"_s);   // proposed after the project file
 
