@@ -700,6 +700,7 @@ public:
     void Retrieve1Click(const QList<CodeTreeEntry> &items, int selected);
     // Runs a coding retrieval of codes ("[a;b]") at once; no documents keeps the dialog's choice.
     void FastRetrieve(const QString &codes, const QStringList &documents);
+    void LendChartRetrieval();
     void CaptionTextClick();
     // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
     void OpenWebPage(WebPage page);

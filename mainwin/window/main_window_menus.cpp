@@ -414,6 +414,7 @@ void TMain::List1Click()
     dialog->RetrieveSegments = [this](const QString &codes, const QStringList &documents) {
         FastRetrieve(codes, documents);
     };
+    LendChartRetrieval();
     if (CodeSelectionDlg) {
         dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
             CodeSelectionDlg->SelectCodes(documents, codes);
@@ -427,6 +428,7 @@ void TMain::ChartDoc1Click()
 {
     if (!BarChartDlg || !ShownDocument())
         return;
+    LendChartRetrieval();
     centerOnMainMonitor(BarChartDlg, this);
     BarChartDlg->DisplayChart(this);
 }
@@ -439,6 +441,16 @@ void TMain::Retrieve1Click(const QList<CodeTreeEntry> &items, int selected)
         return;
     }
     FastRetrieve(codes, QStringList());
+}
+
+void TMain::LendChartRetrieval()
+{
+    // The chart's "Retrieve segments..." hands its codes to the code retrieval.
+    if (BarChartDlg) {
+        BarChartDlg->RetrieveSegments = [this](const QString &codes, const QStringList &documents) {
+            FastRetrieve(codes, documents);
+        };
+    }
 }
 
 void TMain::FastRetrieve(const QString &codes, const QStringList &documents)

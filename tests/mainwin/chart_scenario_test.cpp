@@ -5,6 +5,7 @@
 #include "sample_window_fixture.h"
 
 #include "analysis/forms/bar_chart_dlg.h"
+#include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/tag_options_dlg.h"
 #include "store/coding/coding_marks.h"
@@ -35,9 +36,13 @@ protected:
         TagOptionsDlg = m_tags.get();
         m_chart = std::make_unique<TBarChartDlg>();
         BarChartDlg = m_chart.get();
+        m_codes = std::make_unique<TCodeRetrieveDlg>();
+        CodeRetrieveDlg = m_codes.get();
     }
     void TearDown() override
     {
+        CodeRetrieveDlg = nullptr;
+        m_codes.reset();
         m_chart.reset();
         m_tags.reset();
         m_palette.reset();
@@ -68,6 +73,7 @@ protected:
     std::unique_ptr<TColorPaletteDlg> m_palette;
     std::unique_ptr<TTagOptionsDlg> m_tags;
     std::unique_ptr<TBarChartDlg> m_chart;
+    std::unique_ptr<TCodeRetrieveDlg> m_codes;
 };
 
 TEST_F(ChartScenario, TwoFrequencyRowsChartedAsAPieAndSavedAsPng)
@@ -160,6 +166,43 @@ TEST_F(ChartScenario, TheDocumentsCodesChartedStepToTheNextCase)
     settle();
     EXPECT_TRUE(acted);
     EXPECT_TRUE(answerer.messages().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+}
+
+TEST_F(ChartScenario, ABarsCodeIsRetrievedFromTheChart)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    bool acted = false;
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+        acted = true;
+        // A right click on the first bar offers its segments; the hits come on top of the chart.
+        auto *view = chart->findChild<QChartView *>(u"BarChart"_s);
+        auto *bars = qobject_cast<QAbstractBarSeries *>(chartOf(chart)->series().value(0));
+        ASSERT_TRUE(view && bars && !bars->barSets().isEmpty());
+        const QString label = barLabels(chart).value(0);
+        const QPointF middle = chartOf(chart)->mapToPosition(QPointF(0, bars->barSets().at(0)->at(0) / 2), bars);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->mapFromScene(chartOf(chart)->mapToScene(middle)));
+        auto *retrieve = chart->findChild<QAction *>(u"Search1"_s);
+        ASSERT_NE(retrieve, nullptr);
+        EXPECT_TRUE(retrieve->isVisible());
+        EXPECT_TRUE(retrieve->text().contains(label.toUpper())) << retrieve->text().toStdString();
+        chart->findChild<QMenu *>(u"PopupMenu2"_s)->hide();
+        retrieve->trigger();
+        QWidget *hits = QApplication::activeModalWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            hits = QApplication::activeModalWidget();
+            return hits && hits->objectName() == u"CodeRetrieveDlg"_s;
+        }, 5000));
+        auto *grid = hits->findChild<QTableView *>(u"HitGrid"_s);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid->model()->rowCount() > 0; }, 10000));
+        static_cast<QDialog *>(hits)->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == chart; }, 5000));
+        static_cast<QDialog *>(chart)->reject();
+    });
+    window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+    settle();
+    EXPECT_TRUE(acted);
 }
 
 } // namespace
