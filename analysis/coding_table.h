@@ -103,7 +103,9 @@ public:
     // The document of a variable of a case, for reading and changing; it stays valid until the next call
     // of document() or write(). nullptr, with the reason in error, when it cannot be read.
     virtual RichTextDocument *document(int recordNumber, const QString &variable, QString *error) = 0;
-    // Writes the document last given by document() into its case. False, with the reason in error.
+    // Writes the document last given by document() into its case. False, with the reason in error; the
+    // case then keeps what it held, and the changed document is not to be used again (the next
+    // document() reads the case afresh).
     virtual bool write(int recordNumber, const QString &variable, QString *error) = 0;
 };
 
