@@ -447,6 +447,22 @@ TEST(CodingTable, OneLineForTwoMarksOfACodeIsCountedAsApplied)
     EXPECT_EQ(ListMarkNames(&document, MarkKind::Bookmark), QStringList{other});
 }
 
+TEST(CodingTable, ACodeAddedAndCommentedIsWrittenWithItsComment)
+{
+    MemoryDocuments documents;
+    RichTextDocument &document = documents.add(1, u"alpha"_s);
+    QList<CodingTableRow> rows = load(documents, {paragraphHit(document, 1, 1)}).rows;
+    ASSERT_TRUE(AddCode(rows[0], u"New (draft)"_s));
+    ASSERT_TRUE(SetCodeComment(rows[0], u"New (draft)"_s, u"two\nlines"_s));
+    EXPECT_EQ(CountPendingChanges(rows), (PendingChanges{1, 0, 0, 0}));
+    EXPECT_EQ(ApplyCodingTable(rows, documents, applyOptions()).marksAdded, 1);
+    const QStringList names = ListMarkNames(&document, MarkKind::Bookmark);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(MarkComment(names[0]), u"two\r\nlines"_s);
+    EXPECT_EQ(rows[0].markNames, names);
+    EXPECT_EQ(CountPendingChanges(rows), PendingChanges());
+}
+
 TEST(CodingTable, RowsNotFoundRefuseApply)
 {
     MemoryDocuments documents;
