@@ -325,6 +325,8 @@ CodingTableLoadResult LoadCodingTable(const QList<RetrievalHit> &hits, CodingTab
         }
         result.rows.append(row);
     }
+    if (options.progress && !result.stopped)
+        (void)options.progress(total, total); // the end is told; there is nothing left to stop
     return result;
 }
 
@@ -723,5 +725,7 @@ CodingTableApplyResult ApplyCodingTable(QList<CodingTableRow> &rows, CodingTable
         result.marksRemoved += int(changes.removals.size());
         result.marksRenamed += int(changes.renames.size());
     }
+    if (options.progress && !result.stopped)
+        (void)options.progress(total, total); // the end is told; there is nothing left to stop
     return result;
 }
