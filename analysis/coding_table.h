@@ -122,6 +122,11 @@ private:
     DbfTable &m_table;
     int m_startRecord = 0;
     RichTextDocument m_document;
+    bool m_loaded = false;
+    bool m_rtf = false;        // the stored text was RTF
+    bool m_complete = false;   // and was read whole
+    int m_record = 0;
+    QString m_variable;
     int m_read = 0;
 };
 
@@ -180,6 +185,7 @@ struct CodeCheckState
 {
     bool enabled = true;   // no relation line of the code (drawn bold)
     bool checked = false;  // a code line of the code, or a relation line (disabled and checked)
+    bool operator==(const CodeCheckState &other) const = default;
 };
 CodeCheckState CodeCheckStateFor(const CodingTableRow &row, const QString &code);
 
