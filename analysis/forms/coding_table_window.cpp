@@ -502,6 +502,7 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 587});
     layout->addWidget(splitter, 1);
+    m_panes = splitter;
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(u"StatusBar"_s);
@@ -519,6 +520,11 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
 }
 
 TDragDropDlg::~TDragDropDlg() = default;
+
+QString TDragDropDlg::CodeDragFormat()
+{
+    return CodeMimeType;
+}
 
 void TDragDropDlg::createCodebookPane(QWidget *pane)
 {
@@ -696,36 +702,37 @@ void TDragDropDlg::LoadData(const QList<RetrievalHit> &hits, int textColumn)
 {
     if (m_loading || m_working)
         return;
-    const QScopedValueRollback loading(m_loading, true);
-    m_store->deletedRow.reset();
-    buildColours();
-    fillCodeTree();
-    setFilter(std::nullopt);
-    HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_view->sort(-1);
-    m_rows.clear();
-    m_model->reload();
-
     CodingTableLoadResult result;
-    if (DM && DM->Table1.isOpen()) {
-        CodingTableLoadOptions options;
-        options.coder = CoderName;
-        options.viewOthers = HasRight(RightViewOtherUsersCodings);
-        options.textColumn = textColumn;
-        options.progress = [this](int done, int total) { return reportWork(tr("Loading the coding table..."), done, total); };
-        CancelRequested = false;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] {
-            ShowProgress(QString(), false, 0);
-            QGuiApplication::restoreOverrideCursor();
-        });
-        // However the load ends, the main window is back at its case and shows it.
-        const CaseWalkScope walk;
-        TableCodingTableDocuments documents(DM->Table1);
-        result = LoadCodingTable(hits, documents, options);
+    {   // the rows are being replaced: selections and drops wait
+        const QScopedValueRollback loading(m_loading, true);
+        m_store->deletedRow.reset();
+        buildColours();
+        fillCodeTree();
+        setFilter(std::nullopt);
+        HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        m_view->sort(-1);
+        m_rows.clear();
+        m_model->reload();
+        if (DM && DM->Table1.isOpen()) {
+            CodingTableLoadOptions options;
+            options.coder = CoderName;
+            options.viewOthers = HasRight(RightViewOtherUsersCodings);
+            options.textColumn = textColumn;
+            options.progress = [this](int done, int total) { return reportWork(tr("Loading the coding table..."), done, total); };
+            CancelRequested = false;
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restore = qScopeGuard([] {
+                ShowProgress(QString(), false, 0);
+                QGuiApplication::restoreOverrideCursor();
+            });
+            // However the load ends, the main window is back at its case and shows it.
+            const CaseWalkScope walk;
+            TableCodingTableDocuments documents(DM->Table1);
+            result = LoadCodingTable(hits, documents, options);
+        }
+        m_rows = result.rows;
+        m_model->reload();
     }
-    m_rows = result.rows;
-    m_model->reload();
     forgetRowSizes();
     setCaption();
     if (!m_rows.isEmpty())
@@ -1225,7 +1232,8 @@ void TDragDropDlg::ApplyBtnClick()
     CodingTableApplyResult result;
     {
         const QScopedValueRollback working(m_working, true);
-        setEnabled(false);
+        // The panes wait; the progress box over the window keeps its Stop.
+        m_panes->setEnabled(false);
         Gauge1->setValue(0);
         Gauge1->show();
         CancelRequested = false;
@@ -1235,7 +1243,7 @@ void TDragDropDlg::ApplyBtnClick()
             QGuiApplication::restoreOverrideCursor();
             Gauge1->setValue(0);
             Gauge1->hide();
-            setEnabled(true);
+            m_panes->setEnabled(true);
         });
         CodingTableApplyOptions options;
         options.coder = CoderName;

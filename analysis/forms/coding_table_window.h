@@ -47,6 +47,8 @@ class TDragDropDlg : public QDialog
 public:
     // The role of the table's cells that gives their text without markup (the codes one line each).
     static constexpr int PlainTextRole = Qt::UserRole + 1;
+    // The format of a code dragged from the table's codebook onto a row: the code's name in UTF-8.
+    static QString CodeDragFormat();
 
     explicit TDragDropDlg(QWidget *parent = nullptr);
     ~TDragDropDlg() override;
@@ -132,6 +134,7 @@ private:
     QMenu *CommentMenu = nullptr;
     QAction *Attachanewcode1 = nullptr;
     QAction *Copytoclipboard1 = nullptr;
+    QWidget *m_panes = nullptr;   // the codebook and the table, side by side
     QStatusBar *StatusBar = nullptr;
     QProgressBar *Gauge1 = nullptr;
 

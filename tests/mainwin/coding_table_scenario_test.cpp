@@ -1,6 +1,6 @@
 // The Coding Table driven as a user drives it, on the sample project of the first run: Retrieve > Text
 // Retrieval, paragraphs searched, the hits handed to the Coding Table by its button, a code added to
-// three rows by double-clicking it in the table's codebook, a code that lay on a hit removed through the
+// three rows by dragging it from the table's codebook, a code that lay on a hit removed through the
 // remove menu, Apply answered Yes, Ctrl+S, the project closed and opened again: exactly those codings
 // changed, and every other coding of every document is where it was. Set TESSERA_SCREENSHOT_DIR to keep
 // a picture of the table.
@@ -18,6 +18,9 @@
 #include "platform/table/dbf_table.h"
 
 #include <QAbstractItemModel>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeWidget>
@@ -125,6 +128,24 @@ int ViewRowWhere(const QAbstractItemModel *model, Test test, const QList<int> &s
     return -1;
 }
 
+// A code let go over a row of the table, as a drag from the table's codebook ends: whether the row took it.
+bool DropCode(QTableView *grid, int row, const QString &code)
+{
+    QMimeData mime;
+    mime.setData(TDragDropDlg::CodeDragFormat(), code.toUtf8());
+    QWidget *target = grid->viewport();
+    const QPoint at = grid->visualRect(grid->model()->index(row, 1)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 } // namespace
 
 TEST_F(CodingTableScenario, ACodeAddedToThreeRowsAndOneRemovedReachTheSavedDocumentsAndNothingElseMoves)
@@ -194,17 +215,14 @@ TEST_F(CodingTableScenario, ACodeAddedToThreeRowsAndOneRemovedReachTheSavedDocum
             settle();
             EXPECT_FALSE(model->index(coded, 1).data(TDragDropDlg::PlainTextRole).toString().contains(codeOff));
 
-            // The code goes onto three other rows by a double-click in the table's codebook.
+            // The code is dragged from the table's codebook onto three other rows.
             QList<int> chosen;
             while (chosen.size() < 3) {
                 const int row = ViewRowWhere(
                     model, [&](const QString &codes) { return !codes.contains(added); }, chosen + QList<int>{coded});
                 ASSERT_GE(row, 0);
-                clickRow(row);
-                tree->scrollToItem(items.first());
-                const QRect item = tree->visualItemRect(items.first());
-                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, item.center());
-                settle();
+                tree->setCurrentItem(items.first());
+                EXPECT_TRUE(DropCode(grid, row, added));
                 EXPECT_TRUE(model->index(row, 1).data(TDragDropDlg::PlainTextRole).toString().contains(added));
                 chosen.append(row);
             }
