@@ -18,6 +18,7 @@
 #include "store/project/rights.h"
 
 #include "stand_in_main_window.h"
+#include "support/drop_events.h"
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
@@ -25,8 +26,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -157,17 +156,7 @@ protected:
     {
         QMimeData mime;
         mime.setData(TDragDropDlg::CodeDragFormat(), code.toUtf8());
-        const QPoint at = grid()->visualRect(grid()->model()->index(row, 1)).center();
-        QWidget *target = grid()->viewport();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-        QApplication::sendEvent(target, &move);
-        if (!move.isAccepted())
-            return false;
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-        QApplication::sendEvent(target, &drop);
-        return drop.isAccepted();
+        return DropOnto(grid()->viewport(), grid()->visualRect(grid()->model()->index(row, 1)).center(), mime);
     }
 
     // Chooses the item of the menu that the button opened.

@@ -8,6 +8,8 @@
 #include "sample_window_fixture.h"
 #include "window_parts.h"
 
+#include "support/drop_events.h"
+
 #include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/row_filter_dialog.h"
 #include "analysis/forms/text_retrieval_window.h"
@@ -18,8 +20,6 @@
 #include "platform/table/dbf_table.h"
 
 #include <QAbstractItemModel>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QHeaderView>
 #include <QTableView>
@@ -133,17 +133,7 @@ bool DropCode(QTableView *grid, int row, const QString &code)
 {
     QMimeData mime;
     mime.setData(TDragDropDlg::CodeDragFormat(), code.toUtf8());
-    QWidget *target = grid->viewport();
-    const QPoint at = grid->visualRect(grid->model()->index(row, 1)).center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return DropOnto(grid->viewport(), grid->visualRect(grid->model()->index(row, 1)).center(), mime);
 }
 
 } // namespace
