@@ -212,9 +212,19 @@ public:
     {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
-        const bool highlighted = (cell.state & QStyle::State_Selected) && index.column() == TextColumn;
-        if (!highlighted)
+        const bool selected = cell.state & QStyle::State_Selected;
+        const bool highlighted = selected && index.column() == TextColumn;
+        if (!highlighted) {
+            // The view has filled the whole row in the highlight colour already; the codes keep their
+            // colours on a light tint.
             cell.state &= ~QStyle::State_Selected;
+            painter->fillRect(cell.rect, cell.palette.brush(QPalette::Base));
+            if (selected) {
+                QColor tint = cell.palette.color(QPalette::Highlight);
+                tint.setAlpha(40);
+                painter->fillRect(cell.rect, tint);
+            }
+        }
         cell.text.clear();
         const QWidget *widget = cell.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
@@ -647,6 +657,8 @@ void TDragDropDlg::createTablePane(QWidget *pane)
             [this] { HitGridSelectCell(); });
     connect(HitGrid, &QWidget::customContextMenuRequested, this, &TDragDropDlg::popupGridMenu);
     connect(HitGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_fittingColumns && column == TextColumn && HitGrid->horizontalHeader()->underMouse())
+            m_columnsSizedByUser = true;
         if (column == TextColumn)
             QTimer::singleShot(0, this, [this] {
                 forgetRowSizes();
@@ -1194,9 +1206,25 @@ void TDragDropDlg::sizeVisibleRows()
     }
 }
 
+void TDragDropDlg::fitColumns()
+{
+    // The text takes what the codes leave, until the user sizes the columns.
+    if (m_columnsSizedByUser)
+        return;
+    const QScopedValueRollback fitting(m_fittingColumns, true);
+    const int width = HitGrid->viewport()->width();
+    const int codes = std::max(169, width * 35 / 100);
+    const int text = std::max(200, width - codes);
+    if (HitGrid->columnWidth(TextColumn) != text) {
+        HitGrid->setColumnWidth(TextColumn, text);
+        forgetRowSizes();
+    }
+}
+
 void TDragDropDlg::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    fitColumns();
     sizeVisibleRows();
 }
 
@@ -1204,7 +1232,10 @@ void TDragDropDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     ApplyPageColor(this);
-    QTimer::singleShot(0, this, [this] { sizeVisibleRows(); });
+    QTimer::singleShot(0, this, [this] {
+        fitColumns();
+        sizeVisibleRows();
+    });
 }
 
 // ---- Applying and closing -----------------------------------------------------------------------------
@@ -1229,6 +1260,7 @@ void TDragDropDlg::ApplyBtnClick()
     if (!DM || !DM->Table1.isOpen())
         return;
 
+    const int current = currentRow();
     CodingTableApplyResult result;
     {
         const QScopedValueRollback working(m_working, true);
@@ -1261,6 +1293,8 @@ void TDragDropDlg::ApplyBtnClick()
     m_model->reload();
     forgetRowSizes();
     sizeVisibleRows();
+    if (current >= 0)
+        selectSourceRow(current);
     HitGridSelectCell();
     if (!result.error.isEmpty())
         ShowInfo(result.error);

@@ -105,6 +105,7 @@ private:
     void setFilter(const std::optional<std::vector<bool>> &passes);
     void setCaption();
     void sizeVisibleRows();
+    void fitColumns();
     void forgetRowSizes();
     // Shows done of total of the work under way (at most every 200 ms); false once Stop was pressed.
     bool reportWork(const QString &text, int done, int total);
@@ -152,6 +153,8 @@ private:
     bool m_loading = false;
     bool m_working = false;
     bool m_updatingTree = false;
+    bool m_fittingColumns = false;
+    bool m_columnsSizedByUser = false;
     QElapsedTimer m_lastReport;
 };
 
