@@ -222,12 +222,14 @@ bool TableCodingTableDocuments::write(int recordNumber, const QString &variable,
 
 void ClassifyRowCodings(const QTextDocument *document, const QStringList &visibleNames, CodingTableRow &row)
 {
+    ClassifyRowCodings(document, QSet<QString>(visibleNames.cbegin(), visibleNames.cend()), row);
+}
+
+void ClassifyRowCodings(const QTextDocument *document, const QSet<QString> &visible, CodingTableRow &row)
+{
     row.lines.clear();
     row.markNames.clear();
-    if (!document || !row.span)
-        return;
-    const QSet<QString> visible(visibleNames.cbegin(), visibleNames.cend());
-    if (visible.isEmpty())
+    if (!document || !row.span || visible.isEmpty())
         return;
     const HitSpan hit = TrimMarkObjects(document, *row.span);
     const auto *rich = qobject_cast<const RichTextDocument *>(document);
@@ -280,7 +282,7 @@ CodingTableLoadResult LoadCodingTable(const QList<RetrievalHit> &hits, CodingTab
     int record = -1;
     QString variable;
     RichTextDocument *document = nullptr;
-    QStringList visible;
+    QSet<QString> visible;
     // The spans already given a row, per document.
     std::map<std::pair<int, QString>, std::set<std::pair<int, int>>> seen;
     const int total = int(hits.size());
@@ -302,9 +304,10 @@ CodingTableLoadResult LoadCodingTable(const QList<RetrievalHit> &hits, CodingTab
             visible.clear();
             if (document) {
                 ++result.documentsRead;
-                visible = ListMarkNames(document, MarkKind::Bookmark);
-                visible.removeDuplicates();
-                CheckCodeListAccess(visible, options.coder, options.viewOthers);
+                QStringList names = ListMarkNames(document, MarkKind::Bookmark);
+                names.removeDuplicates();
+                CheckCodeListAccess(names, options.coder, options.viewOthers);
+                visible = QSet<QString>(names.cbegin(), names.cend());
             } else if (result.error.isEmpty()) {
                 result.error = error;
             }
@@ -322,6 +325,8 @@ CodingTableLoadResult LoadCodingTable(const QList<RetrievalHit> &hits, CodingTab
         }
         result.rows.append(row);
     }
+    if (options.progress && !result.stopped)
+        (void)options.progress(total, total); // the end is told; there is nothing left to stop
     return result;
 }
 
@@ -663,21 +668,23 @@ CodingTableApplyResult ApplyCodingTable(QList<CodingTableRow> &rows, CodingTable
             result.error = error;
             break;
         }
-        // A row whose hit is no longer where it was found is not coded: the whole document waits.
-        const bool allThere = std::all_of(changes.rows.cbegin(), changes.rows.cend(), [&](int index) {
+        // A row whose hit is no longer where it was found is not coded: it is marked so, and the rest of its
+        // document waits for the next Apply.
+        const auto stillThere = [document, &rows](int index) {
             const CodingTableRow &row = rows.at(index);
             const std::optional<HitSpan> now = ResolveHitSpan(document, row.hit);
-            return row.hit.locator.unit == RetrievalUnit::CodedSegments && !now ? row.span->to < document->characterCount()
-                                                                               : now == row.span;
-        });
-        if (!allThere) {
+            // A coded segment whose own mark the table removed keeps the text it covered.
+            if (!now && row.hit.locator.unit == RetrievalUnit::CodedSegments)
+                return row.span->to < document->characterCount();
+            return now == row.span;
+        };
+        if (!std::all_of(changes.rows.cbegin(), changes.rows.cend(), stillThere)) {
             for (const int index : changes.rows) {
-                CodingTableRow &row = rows[index];
-                if (ResolveHitSpan(document, row.hit) != row.span && row.hit.locator.unit != RetrievalUnit::CodedSegments) {
-                    row.span.reset();
-                    row.hit.notFound = true;
-                    ++result.rowsRefused;
-                }
+                if (stillThere(index))
+                    continue;
+                rows[index].span.reset();
+                rows[index].hit.notFound = true;
+                ++result.rowsRefused;
             }
             result.error = tr("Some hits are no longer where they were found; their changes were not applied.");
             continue;
@@ -718,5 +725,7 @@ CodingTableApplyResult ApplyCodingTable(QList<CodingTableRow> &rows, CodingTable
         result.marksRemoved += int(changes.removals.size());
         result.marksRenamed += int(changes.renames.size());
     }
+    if (options.progress && !result.stopped)
+        (void)options.progress(total, total); // the end is told; there is nothing left to stop
     return result;
 }

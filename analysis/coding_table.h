@@ -103,7 +103,9 @@ public:
     // The document of a variable of a case, for reading and changing; it stays valid until the next call
     // of document() or write(). nullptr, with the reason in error, when it cannot be read.
     virtual RichTextDocument *document(int recordNumber, const QString &variable, QString *error) = 0;
-    // Writes the document last given by document() into its case. False, with the reason in error.
+    // Writes the document last given by document() into its case. False, with the reason in error; the
+    // case then keeps what it held, and the changed document is not to be used again (the next
+    // document() reads the case afresh).
     virtual bool write(int recordNumber, const QString &variable, QString *error) = 0;
 };
 
@@ -151,13 +153,16 @@ struct CodingTableLoadResult
 };
 
 // Builds the rows from the hits (the caller's list is left as it is): each hit's span found again in its
-// document, its codings classified against it. A document is read once for each run of its hits; a hit
-// whose span is the same as an earlier hit's of the same run of that document is dropped.
+// document, its codings classified against it. A document is read once for each run of its hits (hits
+// sorted by document read each document once); a hit whose span an earlier hit of the same document had
+// is dropped, so that no span is coded twice by one Apply. A hit whose span cannot be found again keeps its
+// row, marked not found.
 CodingTableLoadResult LoadCodingTable(const QList<RetrievalHit> &hits, CodingTableDocuments &documents,
                                       const CodingTableLoadOptions &options);
 // The lines of one hit span of a loaded document: its visible codings classified (names filtered for the
 // coder), plus the marks lying on the same span.
 void ClassifyRowCodings(const QTextDocument *document, const QStringList &visibleNames, CodingTableRow &row);
+void ClassifyRowCodings(const QTextDocument *document, const QSet<QString> &visibleNames, CodingTableRow &row);
 
 // Editing. Codes are plain code names (no category path).
 

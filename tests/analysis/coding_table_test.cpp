@@ -2,12 +2,15 @@
 
 #include "analysis/text_units.h"
 #include "platform/richtext/document_formats.h"
+#include "platform/table/dbf_table.h"
+#include "platform/table/table_files.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
 #include "store/random_id.h"
 
 #include "support/qt_printers.h"
 
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -444,6 +447,22 @@ TEST(CodingTable, OneLineForTwoMarksOfACodeIsCountedAsApplied)
     EXPECT_EQ(ListMarkNames(&document, MarkKind::Bookmark), QStringList{other});
 }
 
+TEST(CodingTable, ACodeAddedAndCommentedIsWrittenWithItsComment)
+{
+    MemoryDocuments documents;
+    RichTextDocument &document = documents.add(1, u"alpha"_s);
+    QList<CodingTableRow> rows = load(documents, {paragraphHit(document, 1, 1)}).rows;
+    ASSERT_TRUE(AddCode(rows[0], u"New (draft)"_s));
+    ASSERT_TRUE(SetCodeComment(rows[0], u"New (draft)"_s, u"two\nlines"_s));
+    EXPECT_EQ(CountPendingChanges(rows), (PendingChanges{1, 0, 0, 0}));
+    EXPECT_EQ(ApplyCodingTable(rows, documents, applyOptions()).marksAdded, 1);
+    const QStringList names = ListMarkNames(&document, MarkKind::Bookmark);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(MarkComment(names[0]), u"two\r\nlines"_s);
+    EXPECT_EQ(rows[0].markNames, names);
+    EXPECT_EQ(CountPendingChanges(rows), PendingChanges());
+}
+
 TEST(CodingTable, RowsNotFoundRefuseApply)
 {
     MemoryDocuments documents;
@@ -512,4 +531,59 @@ TEST(CodingTable, DocumentChangesAreRefusedWholeWhenAMarkIsMissing)
     EXPECT_FALSE(ApplyDocumentChanges(&document, changes, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QString::fromLatin1(SaveDocument(&document, DocumentFormat::Rtf)), rtf);
+}
+
+// ---- The documents of a case table ------------------------------------------------------------------------
+
+TEST(CodingTable, TableDocumentsAreReadAndWrittenInTheirCases)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"cases.dbf"_s);
+    QString error;
+    ASSERT_TRUE(CreateTable(file, u"NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error)) << error.toStdString();
+    RichTextDocument source;
+    source.setPlainText(u"first paragraph\nsecond paragraph"_s);
+    const QString kept = markName(u"Kept"_s);
+    markTexts(source, {{kept, u"second paragraph"_s}});
+    const QByteArray rtf = SaveDocument(&source, DocumentFormat::Rtf);
+    {
+        DbfTable table;
+        ASSERT_TRUE(table.open(file));
+        for (const QByteArray &stored : {rtf, QByteArray("plain words\r\nmore")})
+            ASSERT_TRUE(table.append() && table.setValue(0, u"case"_s) && table.setBlob(1, stored) && table.post());
+    }
+    DbfTable table;
+    ASSERT_TRUE(table.open(file));
+    ASSERT_TRUE(table.gotoRecord(2));
+    RichTextDocument plain;
+    plain.setPlainText(u"plain words\nmore"_s);
+    QList<CodingTableRow> rows;
+    {
+        TableCodingTableDocuments documents(table);
+        const CodingTableLoadResult result = LoadCodingTable(
+            {paragraphHit(source, 1, 1), paragraphHit(source, 1, 2), paragraphHit(plain, 2, 1)}, documents, {});
+        rows = result.rows;
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(documents.documentsRead(), 2);
+        EXPECT_EQ(lineTexts(rows[1]), QStringList{u"Kept"_s});
+        EXPECT_FALSE(rows[2].notFound());
+        ASSERT_TRUE(AddCode(rows[0], u"New"_s));
+        ASSERT_TRUE(RemoveCode(rows[1], u"Kept"_s));
+        ASSERT_TRUE(AddCode(rows[2], u"New"_s));
+        const CodingTableApplyResult applied = ApplyCodingTable(rows, documents, applyOptions());
+        EXPECT_EQ(applied.documentsWritten, 1);
+        // A document that is no RTF would change its kind by being written: it is left as it is.
+        EXPECT_FALSE(applied.error.isEmpty());
+        EXPECT_EQ(CountPendingChanges(rows), (PendingChanges{1, 0, 0, 0}));
+    }
+    EXPECT_EQ(table.recordNumber(), 2);   // put back
+    ASSERT_TRUE(table.gotoRecord(1));
+    RichTextDocument written;
+    ASSERT_TRUE(LoadDocument(&written, table.blob(1), DocumentFormat::Auto).ok);
+    const QStringList marks = markList(written);
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_TRUE(marks[0].startsWith(u"New:45001&ann%^"_s)) << marks[0].toStdString();
+    EXPECT_TRUE(marks[0].endsWith(u" = first paragraph"_s)) << marks[0].toStdString();
+    ASSERT_TRUE(table.gotoRecord(2));
+    EXPECT_EQ(table.blob(1), QByteArray("plain words\r\nmore"));
 }
