@@ -64,20 +64,20 @@ bool isMarkObject(const QTextDocument *document, const RichTextDocument *rich, i
 
 } // namespace
 
-CodingRelation ClassifySpans(const HitSpan &hit, const HitSpan &coding)
+HitCodingRelation ClassifySpans(const HitSpan &hit, const HitSpan &coding)
 {
     const int hs = hit.from, he = hit.to, cs = coding.from, ce = coding.to;
     if (hs >= he || cs >= ce)
-        return hs == cs && he == ce ? CodingRelation::Same : CodingRelation::None;
+        return hs == cs && he == ce ? HitCodingRelation::Same : HitCodingRelation::None;
     if (ce <= hs || cs >= he)
-        return CodingRelation::None;
+        return HitCodingRelation::None;
     if (std::abs(cs - hs) <= 1 && std::abs(ce - he) <= 1)
-        return CodingRelation::Same;
+        return HitCodingRelation::Same;
     if (cs <= hs && ce >= he)
-        return CodingRelation::Within;
+        return HitCodingRelation::Within;
     if (cs >= hs && ce <= he)
-        return CodingRelation::Includes;
-    return CodingRelation::Overlaps;
+        return HitCodingRelation::Includes;
+    return HitCodingRelation::Overlaps;
 }
 
 HitSpan TrimMarkObjects(const QTextDocument *document, const HitSpan &span)
@@ -93,22 +93,22 @@ HitSpan TrimMarkObjects(const QTextDocument *document, const HitSpan &span)
     return trimmed;
 }
 
-CodingRelation ClassifyCoding(const HitSpan &hit, const HitSpan &coding)
+HitCodingRelation ClassifyCoding(const HitSpan &hit, const HitSpan &coding)
 {
     return ClassifySpans(hit, coding);
 }
 
-QString RelationWord(CodingRelation relation)
+QString RelationWord(HitCodingRelation relation)
 {
     switch (relation) {
-    case CodingRelation::Within:
+    case HitCodingRelation::Within:
         return u"(within"_s;
-    case CodingRelation::Includes:
+    case HitCodingRelation::Includes:
         return u"(includes"_s;
-    case CodingRelation::Overlaps:
+    case HitCodingRelation::Overlaps:
         return u"(overlaps"_s;
-    case CodingRelation::None:
-    case CodingRelation::Same:
+    case HitCodingRelation::None:
+    case HitCodingRelation::Same:
         break;
     }
     return {};
@@ -240,11 +240,11 @@ void ClassifyRowCodings(const QTextDocument *document, const QSet<QString> &visi
         if (!visible.contains(mark.name))
             continue;
         const HitSpan coding = TrimMarkObjects(document, HitSpan{mark.textStart(), mark.endPos});
-        const CodingRelation relation = ClassifySpans(hit, coding);
-        if (relation == CodingRelation::None)
+        const HitCodingRelation relation = ClassifySpans(hit, coding);
+        if (relation == HitCodingRelation::None)
             continue;
         const QString code = codeOfMark(mark.name);
-        if (relation == CodingRelation::Same) {
+        if (relation == HitCodingRelation::Same) {
             row.markNames.append(mark.name);
             CodeLine *line = findCodeLine(row, code);
             if (!line) {

@@ -27,7 +27,7 @@ class QTextDocument;
 // position after its start object) up to its end object.
 
 // How a coding lies against a hit.
-enum class CodingRelation {
+enum class HitCodingRelation {
     None,       // they share no character
     Same,       // the coding covers the hit (an end may differ by one character): a code line
     Within,     // the hit lies inside the coding
@@ -41,9 +41,9 @@ enum class CodingRelation {
 // character of the hit's gives Same; a coding that reaches at least as far as the hit on both sides gives
 // Within; a coding that lies inside the hit gives Includes; anything else Overlaps. An empty span shares
 // no character and is Same only when it is the same empty span.
-CodingRelation ClassifyCoding(const HitSpan &hit, const HitSpan &coding);
+HitCodingRelation ClassifyCoding(const HitSpan &hit, const HitSpan &coding);
 // The same without trimming (the spans as given).
-CodingRelation ClassifySpans(const HitSpan &hit, const HitSpan &coding);
+HitCodingRelation ClassifySpans(const HitSpan &hit, const HitSpan &coding);
 // The span trimmed of the mark objects (bookmarks and hyperlinks) at its ends.
 HitSpan TrimMarkObjects(const QTextDocument *document, const HitSpan &span);
 
@@ -52,7 +52,7 @@ HitSpan TrimMarkObjects(const QTextDocument *document, const HitSpan &span);
 struct CodeLine
 {
     QString code;
-    CodingRelation relation = CodingRelation::Same;
+    HitCodingRelation relation = HitCodingRelation::Same;
     // Same: the row's coding marks of this code, as they stand in the document (empty for a code added
     // in the table and not yet applied). Relation lines: the marks that touch the span.
     QStringList markNames;
@@ -61,13 +61,13 @@ struct CodeLine
     QString comment;
     bool commentChanged = false;
 
-    bool isCodeLine() const { return relation == CodingRelation::Same; }
+    bool isCodeLine() const { return relation == HitCodingRelation::Same; }
     bool isNew() const { return isCodeLine() && markNames.isEmpty(); }
     bool operator==(const CodeLine &other) const = default;
 };
 
 // The word a relation line begins with: "(within", "(includes" or "(overlaps"; '' for the others.
-QString RelationWord(CodingRelation relation);
+QString RelationWord(HitCodingRelation relation);
 // The visible text of a line: the code, " [!]" after it when its comment is not empty; a relation line
 // reads "(within CODE)".
 QString CodeLineText(const CodeLine &line);

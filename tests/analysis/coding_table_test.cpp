@@ -174,7 +174,7 @@ struct RelationCase
 {
     const char *name;
     HitSpan coding;
-    CodingRelation relation;
+    HitCodingRelation relation;
 };
 
 class Classification : public testing::TestWithParam<RelationCase> {};
@@ -186,33 +186,33 @@ TEST_P(Classification, FollowsTheTwoSpansAtEveryBoundary)
 }
 
 INSTANTIATE_TEST_SUITE_P(CodingTable, Classification, testing::Values(
-    RelationCase{"before", {0, 5}, CodingRelation::None},
-    RelationCase{"ends_where_hit_starts", {0, 10}, CodingRelation::None},
-    RelationCase{"starts_where_hit_ends", {20, 30}, CodingRelation::None},
-    RelationCase{"after", {25, 30}, CodingRelation::None},
-    RelationCase{"same", {10, 20}, CodingRelation::Same},
-    RelationCase{"one_wider_each_side", {9, 21}, CodingRelation::Same},
-    RelationCase{"one_narrower_each_side", {11, 19}, CodingRelation::Same},
-    RelationCase{"one_earlier_same_end", {9, 20}, CodingRelation::Same},
-    RelationCase{"same_start_one_longer", {10, 21}, CodingRelation::Same},
-    RelationCase{"two_wider_each_side", {8, 22}, CodingRelation::Within},
-    RelationCase{"starts_before_ends_with_hit", {5, 20}, CodingRelation::Within},
-    RelationCase{"starts_with_hit_ends_after", {10, 25}, CodingRelation::Within},
-    RelationCase{"inside", {12, 18}, CodingRelation::Includes},
-    RelationCase{"starts_with_hit_ends_inside", {10, 15}, CodingRelation::Includes},
-    RelationCase{"starts_inside_ends_with_hit", {15, 20}, CodingRelation::Includes},
-    RelationCase{"one_character_inside", {14, 15}, CodingRelation::Includes},
-    RelationCase{"covers_the_first_character", {5, 11}, CodingRelation::Overlaps},
-    RelationCase{"covers_the_last_character", {19, 25}, CodingRelation::Overlaps},
-    RelationCase{"covers_the_first_half", {5, 15}, CodingRelation::Overlaps},
-    RelationCase{"covers_the_second_half", {15, 25}, CodingRelation::Overlaps},
-    RelationCase{"empty_inside", {15, 15}, CodingRelation::None}),
+    RelationCase{"before", {0, 5}, HitCodingRelation::None},
+    RelationCase{"ends_where_hit_starts", {0, 10}, HitCodingRelation::None},
+    RelationCase{"starts_where_hit_ends", {20, 30}, HitCodingRelation::None},
+    RelationCase{"after", {25, 30}, HitCodingRelation::None},
+    RelationCase{"same", {10, 20}, HitCodingRelation::Same},
+    RelationCase{"one_wider_each_side", {9, 21}, HitCodingRelation::Same},
+    RelationCase{"one_narrower_each_side", {11, 19}, HitCodingRelation::Same},
+    RelationCase{"one_earlier_same_end", {9, 20}, HitCodingRelation::Same},
+    RelationCase{"same_start_one_longer", {10, 21}, HitCodingRelation::Same},
+    RelationCase{"two_wider_each_side", {8, 22}, HitCodingRelation::Within},
+    RelationCase{"starts_before_ends_with_hit", {5, 20}, HitCodingRelation::Within},
+    RelationCase{"starts_with_hit_ends_after", {10, 25}, HitCodingRelation::Within},
+    RelationCase{"inside", {12, 18}, HitCodingRelation::Includes},
+    RelationCase{"starts_with_hit_ends_inside", {10, 15}, HitCodingRelation::Includes},
+    RelationCase{"starts_inside_ends_with_hit", {15, 20}, HitCodingRelation::Includes},
+    RelationCase{"one_character_inside", {14, 15}, HitCodingRelation::Includes},
+    RelationCase{"covers_the_first_character", {5, 11}, HitCodingRelation::Overlaps},
+    RelationCase{"covers_the_last_character", {19, 25}, HitCodingRelation::Overlaps},
+    RelationCase{"covers_the_first_half", {5, 15}, HitCodingRelation::Overlaps},
+    RelationCase{"covers_the_second_half", {15, 25}, HitCodingRelation::Overlaps},
+    RelationCase{"empty_inside", {15, 15}, HitCodingRelation::None}),
     [](const testing::TestParamInfo<RelationCase> &info) { return std::string(info.param.name); });
 
 TEST(CodingTable, EmptySpansAreSameOnlyWhenEqual)
 {
-    EXPECT_EQ(ClassifySpans(HitSpan{10, 10}, HitSpan{10, 10}), CodingRelation::Same);
-    EXPECT_EQ(ClassifySpans(HitSpan{10, 10}, HitSpan{5, 15}), CodingRelation::None);
+    EXPECT_EQ(ClassifySpans(HitSpan{10, 10}, HitSpan{10, 10}), HitCodingRelation::Same);
+    EXPECT_EQ(ClassifySpans(HitSpan{10, 10}, HitSpan{5, 15}), HitCodingRelation::None);
 }
 
 TEST(CodingTable, LinesReadAsTheTableShowsThem)
@@ -222,7 +222,7 @@ TEST(CodingTable, LinesReadAsTheTableShowsThem)
     CodeLine commented = code;
     commented.comment = u"see"_s;
     CodeLine within = code;
-    within.relation = CodingRelation::Within;
+    within.relation = HitCodingRelation::Within;
     within.markNames = {u"x"_s};
     EXPECT_EQ(CodeLineText(code), u"Peace (old)"_s);
     EXPECT_EQ(CodeLineText(commented), u"Peace (old) [!]"_s);

@@ -23,7 +23,7 @@ RowFilterSettings keywords(const QString &expression, bool caseSensitive = false
     return settings;
 }
 
-CodingTableRow row(const QString &text, const QList<std::pair<QString, CodingRelation>> &lines = {})
+CodingTableRow row(const QString &text, const QList<std::pair<QString, HitCodingRelation>> &lines = {})
 {
     CodingTableRow row;
     row.text = text;
@@ -98,7 +98,7 @@ TEST(RowFilter, UnbalancedParenthesesAreRefusedWithTheirMessage)
 
 TEST(RowFilter, CountsEveryLineAndLooksForChosenCodeLines)
 {
-    const CodingTableRow coded = row(u"text"_s, {{u"A"_s, CodingRelation::Same}, {u"B"_s, CodingRelation::Overlaps}});
+    const CodingTableRow coded = row(u"text"_s, {{u"A"_s, HitCodingRelation::Same}, {u"B"_s, HitCodingRelation::Overlaps}});
     const CodingTableRow bare = row(u"text"_s);
     struct Case
     {
