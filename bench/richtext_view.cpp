@@ -23,6 +23,7 @@
 #include "median.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,7 @@ void Settle(TnrDBWPRichText &editor)
 void LayOutAll(TnrDBWPRichText &editor)
 {
     QTextDocument *document = editor.document();
-    (void)document->documentLayout()->blockBoundingRect(document->lastBlock());
+    (void)document->documentLayout()->blockBoundingRect(document->lastBlock());   // asked to lay the text out
     Settle(editor);
 }
 
@@ -75,44 +76,63 @@ int main(int argc, char **argv)
     std::printf("%d characters, %d paragraphs, %lld codings\n\n", document->characterCount(), document->blockCount(),
                 static_cast<long long>(marks.size()));
 
-    // A coding selected far away: the targets take turns at the start, the end and the middle, so that
-    // every step scrolls.
+    // A coding selected far away, every step scrolling: first at places never shown before (the text
+    // there shaped for the first time), then at four places taking turns (shown before, their shaped
+    // text kept); each against a repaint of the view where it lands.
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : Rounds;   // more rounds for a profile
+    std::vector<double> fresh;
+    std::vector<double> freshRepaint;
+    for (int step = 0; step < 4 * rounds; ++step) {
+        const TextMark &target = marks.at((step * 467 + 101) % marks.size());
+        fresh.push_back(Milliseconds([&] { editor.SelectBookmark(target.name); }));
+        freshRepaint.push_back(Milliseconds([&] { editor.viewport()->repaint(); }));
+    }
     const TextMark targets[] = {marks.at(10), marks.at(marks.size() - 10), marks.at(marks.size() / 2),
                                 marks.at(marks.size() / 4)};
     std::vector<double> select;
     std::vector<double> repaint;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         for (const TextMark &target : targets) {
-            select.push_back(Milliseconds([&] { editor.SelectBookmark(target.name); }));
-            repaint.push_back(Milliseconds([&] { editor.viewport()->repaint(); }));
+            const double selected = Milliseconds([&] { editor.SelectBookmark(target.name); });
+            const double repainted = Milliseconds([&] { editor.viewport()->repaint(); });
+            if (round > 0) {   // the first round shows them for the first time
+                select.push_back(selected);
+                repaint.push_back(repainted);
+            }
         }
     }
-    const double selected = median(select);
-    const double repainted = median(repaint);
-    std::printf("A coding selected far from the view (scrolled to and repainted), ms\n"
-                "  select %8.3f   floor: a repaint of the view there %8.3f   ratio %.2f   goal under 2 ms: %s\n\n",
-                selected, repainted, selected / repainted, selected < 2 ? "met" : "missed");
+    const auto row = [](const char *what, double step, double floor) {
+        std::printf("  %-30s select %7.3f   floor: a repaint of the view there %7.3f   ratio %.2f   goal under 2 ms: %s\n",
+                    what, step, floor, step / floor, step < 2 ? "met" : "missed");
+    };
+    std::printf("A coding selected far from the view (scrolled to and repainted), ms\n");
+    row("a place never shown before", median(fresh), median(freshRepaint));
+    row("a place shown before", median(select), median(repaint));
+    std::printf("\n");
+
+    if (argc > 1 && qstrcmp(argv[1], "--select-only") == 0)
+        return 0;
 
     // Half of the codings removed in one edit, every other one.
     QStringList names;
     for (qsizetype i = 0; i < marks.size(); i += 2)
         names.append(marks.at(i).name);
     RichTextDocument detached;
-    (void)ReadRtf(rtf, &detached);
+    (void)ReadRtf(rtf, &detached);   // the same RTF was read above
     std::vector<double> inEditor;
     std::vector<double> alone;
     std::vector<double> fullLayout;
     editor.SelectBookmark(marks.at(marks.size() / 2).name);
     Settle(editor);
     for (int round = 0; round < Rounds; ++round) {
-        inEditor.push_back(Milliseconds([&] { (void)document->removeMarks(MarkKind::Bookmark, names); }));
+        inEditor.push_back(Milliseconds([&] { (void)document->removeMarks(MarkKind::Bookmark, names); /* the count is not needed */ }));
         document->undo();
         LayOutAll(editor);
-        alone.push_back(Milliseconds([&] { (void)detached.removeMarks(MarkKind::Bookmark, names); }));
+        alone.push_back(Milliseconds([&] { (void)detached.removeMarks(MarkKind::Bookmark, names); /* the count is not needed */ }));
         detached.undo();
         fullLayout.push_back(Milliseconds([&] {
             document->markContentsDirty(0, document->characterCount());
-            (void)document->documentLayout()->blockBoundingRect(document->lastBlock());
+            (void)document->documentLayout()->blockBoundingRect(document->lastBlock());   // lays the text out
         }));
         LayOutAll(editor);
     }

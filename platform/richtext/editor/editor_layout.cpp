@@ -11,6 +11,7 @@
 #include <QtGui/private/qfixed_p.h>
 #include <QtGui/private/qtextdocument_p.h>
 #include <QtGui/private/qtextdocumentlayout_p.h>
+#include <QtGui/private/qtextengine_p.h>
 
 #include <QScopedValueRollback>
 
@@ -30,6 +31,9 @@ constexpr int MaxQuickBlocks = 64;
 // Runs of paragraphs of an edit at many places that Qt may lay out (each moves every later paragraph)
 // before the whole edit is left to Qt.
 constexpr qsizetype MaxQtRuns = 4;
+// Paragraphs drawn that keep their shaped text before those out of view let theirs go (a few screens of a
+// long document: some megabytes).
+constexpr int MaxGlyphBlocks = 1000;
 // How long the editor stays idle before the layout catches up.
 constexpr int CatchUpDelayMs = 250;
 // How long the editor stays idle before it lays out the paragraphs left for later, and how long one
@@ -139,6 +143,8 @@ public:
         if (!m_later.empty())
             layOutLaterBetween(context.clip.isValid() ? context.clip.top() : 0,
                                context.clip.isValid() ? context.clip.bottom() : qreal(INT_MAX));
+        if (context.clip.isValid())
+            keepGlyphsBetween(context.clip.top(), context.clip.bottom());
         QTextDocumentLayout::draw(painter, context);
     }
 
@@ -579,6 +585,36 @@ private:
             layOutLater(doc->findBlock(pos));
     }
 
+    // The paragraphs drawn keep their shaped text (glyphs and advances) from one paint to the next, so
+    // that a repaint of what was shown before (the caret, a selection, scrolling back) does not shape the
+    // text again; past a bound, those out of view let theirs go.
+    void keepGlyphsBetween(qreal top, qreal bottom)
+    {
+        QTextBlock block = blockAtHeight(top);
+        for (; block.isValid() && QTextDocumentLayout::blockBoundingRect(block).top() <= bottom; block = block.next()) {
+            QTextLayout *layout = block.layout();
+            if (layout && !layout->cacheEnabled()) {
+                layout->setCacheEnabled(true);
+                ++m_glyphBlocks;
+            }
+        }
+        if (m_glyphBlocks <= MaxGlyphBlocks)
+            return;
+        m_glyphBlocks = 0;
+        for (QTextBlock other = document()->begin(); other.isValid(); other = other.next()) {
+            QTextLayout *layout = other.layout();
+            if (!layout || !layout->cacheEnabled())
+                continue;
+            const qreal y = layout->position().y();
+            if (y + layout->boundingRect().height() >= top && y <= bottom) {
+                ++m_glyphBlocks;
+            } else {
+                layout->setCacheEnabled(false);
+                layout->engine()->freeMemory();
+            }
+        }
+    }
+
     // One slice of the idle layout of the paragraphs left for later (all of them for a negative time).
     void layOutSomeLater(int sliceMs = IdleSliceMs)
     {
@@ -680,6 +716,7 @@ private:
     // and is never drawn, hit or measured before it is laid out.
     std::vector<int> m_later;
     QTimer m_idleTimer;
+    int m_glyphBlocks = 0;   // paragraphs given leave to keep their glyphs since the last sweep
     // Runs of paragraphs an edit at many places changed that Qt lays out (from, length).
     QList<std::pair<int, int>> m_qtRuns;
     int m_staleFrom = -1;   // the first position from which Qt's recorded positions lag, -1 when none do

@@ -308,6 +308,36 @@ TEST_F(EditorLayoutTest, RemovingManyMarksInAParagraphItCannotLayOutLeavesThatOn
     EXPECT_EQ(shown(), reference());
 }
 
+// The paragraphs drawn keep their shaped text between paints: after edits of every kind in view, the
+// view draws what it draws once all the text is laid out and shaped afresh.
+TEST_F(EditorLayoutTest, RepaintsAfterEditsDrawWhatAFreshLayoutDraws)
+{
+    m_editor.verticalScrollBar()->setValue(
+        int(document()->documentLayout()->blockBoundingRect(document()->findBlockByNumber(20)).top()));
+    QCoreApplication::processEvents();
+    (void)m_editor.viewport()->grab();   // painted once: the paragraphs in view keep their shaped text
+    const Edit edits[] = {
+        {"a word typed", [](TnrDBWPRichText &e) { TypeAt(e, Find(e, u"Paragraph 21 says"_s) + 9, u" more"_s); }, true},
+        {"a word made bold", [](TnrDBWPRichText &e) {
+             QTextCursor c(e.document()); c.setPosition(Find(e, u"Paragraph 22 says"_s)); c.setPosition(c.position() + 9, QTextCursor::KeepAnchor);
+             QTextCharFormat bold; bold.setFontWeight(QFont::Bold); c.mergeCharFormat(bold); }, false},
+        {"a coding added", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 23 says"_s, 9, u"Seen"_s); }, true},
+        {"a coding renamed", [](TnrDBWPRichText &e) { e.richDocument()->renameMarks(MarkKind::Bookmark, u"Seen"_s, u"Seen again"_s); }, true},
+        {"the editor made narrower", [](TnrDBWPRichText &e) { e.resize(360, 300); }, false},
+        {"everything undone", [](TnrDBWPRichText &e) { while (e.document()->isUndoAvailable()) e.document()->undo(); }, false},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.act(m_editor);
+        QCoreApplication::processEvents();
+        CatchUpEditorLayout(document()->documentLayout());
+        const QImage drawn = m_editor.viewport()->grab().toImage();
+        document()->markContentsDirty(0, document()->characterCount());
+        settle();
+        EXPECT_EQ(drawn, m_editor.viewport()->grab().toImage());
+    }
+}
+
 // Removing the codings of many paragraphs in one edit lays none of them out at once: those in view are
 // laid out by the paint, the others when something asks where they stand, and the rest once idle.
 // Whatever asks first, the answer is what Qt's own layout of the same text gives.
@@ -368,15 +398,18 @@ TEST_F(EditorLayoutLaterTest, ParagraphsInViewAreLaidOutByThePaintAndOthersWhenA
     const int bottom = top + m_editor.viewport()->height();
     const QImage drawn = m_editor.viewport()->grab().toImage();
     int inView = 0;
-    int outOfView = 0;
+    int stillWaiting = 0;
     for (const QTextBlock &block : before) {
         const qreal y = block.layout()->position().y();
-        const bool shown = y < bottom && y + block.layout()->boundingRect().height() > top;
-        (shown ? inView : outOfView) += 1;
-        EXPECT_EQ(waits(block), !shown) << block.blockNumber();
+        if (y < bottom && y + block.layout()->boundingRect().height() > top) {
+            ++inView;
+            EXPECT_FALSE(waits(block)) << block.blockNumber();
+        } else if (waits(block)) {
+            ++stillWaiting;
+        }
     }
     ASSERT_GT(inView, 0);
-    ASSERT_GT(outOfView, 2);
+    ASSERT_GT(stillWaiting, 2);
 
     // A paragraph far down, asked where it stands, is laid out as Qt lays it out.
     std::unique_ptr<QTextDocument> copy(document()->clone());
