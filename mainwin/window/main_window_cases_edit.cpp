@@ -166,7 +166,8 @@ void TMain::Newproject1Click()
     dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
     (void)dialog.exec(); // the dialog's steps open what it made
     BlankProjectMode = false;
+    // The new project was opened unmodified: noting that in its settings is no change of the user's.
     if (!DataFile.isEmpty())
-        (void)WriteProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s); // at worst the next save copies the side database again
+        markSupUnmodified();
     ResetView();
 }
