@@ -36,7 +36,7 @@ struct CaseListBuild
 CaseListBuild BuildCaseList(DbfTable &cases, const CaseDescriptor &descriptor, const CaseFilterState &filter,
                             const CodingCountScope &scope, bool makeOrder, const CaseWalkProgress &progress = {});
 
-// The rows of the cases the table shows, in the table's order, each with its description from the
-// descriptor's template and, for levels 1 and 2, the values of the grouping fields (-1: none).
+// The rows of the cases the selection visits, in the table's order, each with its description from the
+// descriptor's template and the sort keys and texts of the grouping fields (-1: none).
 std::vector<CaseRow> ReadCaseRows(DbfTable &cases, CaseSelection selection, const QString &description,
                                   int mainField, int secondaryField, const CaseWalkProgress &progress = {});
