@@ -5,6 +5,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -16,6 +17,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
+#include "store/project/document_walk.h"
 #include "store/project/project_state.h"
 #include "store/project/hyperlink_store.h"
 #include "store/project/rights.h"
@@ -407,7 +409,7 @@ void TMain::renewPastedCodings(int from, int to)
             continue;
         const QString context = DM ? DM->GetLink(CodingIdOfMark(mark.name)) : QString();
         if (!context.isEmpty() && !caseId.isEmpty())
-            (void)DM->AppendLink(caseId, CodingIdOfMark(renewed), context);
+            (void)DM->AppendLink(caseId, CodingIdOfMark(renewed), context); // the pasted coding stands without its link
     }
     step.endEditBlock();
 }
@@ -415,7 +417,7 @@ void TMain::renewPastedCodings(int from, int to)
 void TMain::RecoverPastedLinks()
 {
     if (DM)
-        (void)DM->RecoverMissingLinks(ListMarkNames(TheMemo->document(), MarkKind::Bookmark));
+        (void)DM->RecoverMissingLinks(ListMarkNames(TheMemo->document(), MarkKind::Bookmark)); // the count is not shown
     RefreshBookmarks = true;
 }
 
@@ -666,55 +668,39 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
         ShowError(tr("The document could not be written into its case:") + u"\n"_s + DocumentPostError);
         return;
     }
-    DbfTable &table = DM->Table1;
-    const int field = table.fieldIndex(CurrentDocVar);
+    const int field = DM->Table1.fieldIndex(CurrentDocVar);
     if (field < 0)
         return;
-    const bool memo = m_documentIsMemo;
-    const int current = table.recordNumber();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     TheMemo->SuspendUpdates();
-    const bool bulk = std::exchange(BulkScanActive, true);
-    const bool fast = std::exchange(FastBrowsingMode, true);
-    table.disableControls();
-    QStringList failures;
-    const auto restore = qScopeGuard([&] {
-        if (current > 0)
-            (void)table.gotoRecord(current);
-        table.enableControls();
-        FastBrowsingMode = fast;
-        BulkScanActive = bulk;
-        // The shown case's document is read again with its changes.
+    const auto restore = qScopeGuard([this] {
+        // The shown case's document is read again with its changes, once the views follow the table again.
         m_documentRecord = 0;
         LoadBoundDocument();
         TheMemo->ResumeUpdates();
-        QGuiApplication::restoreOverrideCursor();
         RefreshBookmarks = true;
         RefreshMarks(this, true);
     });
-    int record = 0;
-    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-        if (++record % 25 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        RichTextDocument document;
-        const RtfReadResult read = memo ? LoadDocumentText(&document, table.value(field).toString(), DocumentFormat::Ansi)
-                                        : LoadDocument(&document, table.blob(field), DocumentFormat::Auto);
-        // A document that could not be read whole is never written over.
-        if (!read.ok || !read.complete || !edit(&document))
-            continue;
-        const bool stored = table.edit()
-                            && (memo ? table.setValue(field, SaveDocumentText(&document, DocumentFormat::Ansi))
-                                     : table.setBlob(field, SaveDocument(&document, DocumentFormat::Rtf)))
-                            && table.post();
-        if (!stored) {
-            failures.append(table.lastError());
-            (void)table.cancel();
-        } else {
-            ProjectModified = true;
-        }
+    DocumentEditWalk walk;
+    {
+        const QuietCaseViews quiet;
+        walk = EditEveryDocument(DM->Table1, field, edit, WalkProgress(tr("Editing documents"), 500));
     }
-    if (!failures.isEmpty())
-        ShowError(tr("%1 documents could not be written:").arg(failures.size()) + u"\n"_s + failures.constFirst());
+    if (walk.edited > 0)
+        ProjectModified = true;
+    QStringList problems;
+    if (!walk.failures.isEmpty())
+        problems.append(tr("%1 documents could not be written:").arg(walk.failures.size()) + u"\n"_s
+                        + walk.failures.constFirst());
+    if (walk.unreadable > 0)
+        problems.append(tr("%n document(s) could not be read whole and were left as they were.", nullptr,
+                           walk.unreadable));
+    if (!problems.isEmpty())
+        ShowError(problems.join(u"\n\n"_s));
+    // What was changed before Stop stays changed: the user hears how far the walk came.
+    if (walk.walk.stopped)
+        ShowInfo(tr("Stopped after %1 of %2 cases; %n document(s) had been changed.", nullptr, walk.edited)
+                     .arg(walk.walk.done)
+                     .arg(walk.walk.total));
 }
 
 void TMain::RemoveGraphics(TnrDBWPRichText *editor)

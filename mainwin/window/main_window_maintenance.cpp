@@ -11,6 +11,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
+#include "store/coding/case_coding_walks.h"
 #include "store/coding/code_search_state.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_maintenance.h"
@@ -92,19 +93,7 @@ public:
         const int field = table.fieldIndex(variable);
         if (field < 0 || !table.gotoRecord(record))
             return {};
-        QStringList names;
-        if (IsImageField(table, variable)) {
-            ImageRows *pictures = m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr;
-            const QString reference = table.asString(field);
-            if (!pictures || reference.isEmpty())
-                return {};
-            names = SplitInfoText(pictures->ReadAreas(reference));
-            if (!names.isEmpty())
-                names.removeFirst();
-            GBookmarkGetList(names);
-        } else if (VarDataTypeOf(table.field(field)) == VarDataType::Blob) {
-            GetBookmarkNames(table.blob(field), names);
-        }
+        QStringList names = CodingNamesOf(table, field, m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr);
         CheckCodeListAccess(names);
         return names;
     }

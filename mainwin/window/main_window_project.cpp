@@ -7,6 +7,7 @@
 #include "output/output_commands.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/case_table_walk.h"
 #include "store/project/data_module.h"
 #include "store/file_kind.h"
 #include "store/folders.h"
@@ -594,17 +595,10 @@ void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QStr
         if (!DM || !DM->Table1.isOpen())
             return;
         DbfTable &table = DM->Table1;
-        const int field = table.fieldIndex(u"R3C_N0"_s);
-        int found = 0;
-        const int count = table.physicalRecordCount();
-        const int current = table.recordNumber();
         table.disableControls();
-        for (int record = 1; field >= 0 && record <= count && found == 0; ++record) {
-            if (table.gotoRecord(record) && table.recordNumber() == record && table.asString(field) == jump.caseId)
-                found = record;
-        }
-        if (current > 0)
-            (void)table.gotoRecord(found > 0 ? found : current);
+        const int found = FindCaseRecord(table, jump.caseId);
+        if (found > 0 && !table.gotoRecord(found))
+            ShowInfo(table.lastError());
         table.enableControls();
         if (found == 0) {
             ShowInfo(tr("Case not found!"));
