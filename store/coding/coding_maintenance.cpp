@@ -47,20 +47,20 @@ public:
         : m_cases(cases), m_filtered(cases.isFiltered()), m_order(cases.activeOrder()), m_record(cases.recordNumber())
     {
         if (m_filtered)
-            (void)m_cases.setFiltered(false);
+            (void)m_cases.setFiltered(false);   // every case, whatever the filter shows
         if (!m_order.isEmpty())
-            (void)m_cases.setActiveOrder(QString());
+            (void)m_cases.setActiveOrder(QString());   // record order is no matter to the walk
     }
     ~EveryCaseScope()
     {
         if (m_cases.state() != DbfTable::State::Browse)
             m_cases.cancel();
         if (!m_order.isEmpty())
-            (void)m_cases.setActiveOrder(m_order);
+            (void)m_cases.setActiveOrder(m_order);   // the user's order back; a failure leaves the natural order
         if (m_filtered)
-            (void)m_cases.setFiltered(true);
+            (void)m_cases.setFiltered(true);   // the user's filter back; a failure shows every case
         if (m_record > 0)
-            (void)m_cases.gotoRecord(m_record);
+            (void)m_cases.gotoRecord(m_record);   // back to the case the user was on, when it is still there
     }
     EveryCaseScope(const EveryCaseScope &) = delete;
     EveryCaseScope &operator=(const EveryCaseScope &) = delete;
@@ -448,7 +448,7 @@ MisplacedCodesScan FindMisplacedCodes(DbfTable &cases, ImageRows *pictures, cons
                 noteCode(name);
             if (!mayHoldEmptyCoding(rtf))
                 continue;
-            (void)ReadRtf(rtf, &document);
+            (void)ReadRtf(rtf, &document);   // a damaged document gives the marks read so far
             for (const TextMark &mark : document.marks(MarkKind::Bookmark)) {
                 if (mark.textLength() <= 0)
                     ++scan.emptyCodings;
