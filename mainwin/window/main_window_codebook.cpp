@@ -131,13 +131,15 @@ void TMain::LoadCodebookViews()
     // A settings file that cannot be read gives an empty codebook, as a missing one does, and says why.
     QString error;
     QList<SkippedCodebookLine> skipped;
-    if (!LoadCodebook(DataFile, *Codebook, false, &error, &skipped))
-        ShowError(tr("The codebook could not be read from the project settings: %1").arg(error));
-    else if (!skipped.isEmpty())
-        ShowInfo(SkippedCodebookLinesMessage(skipped));
+    const bool read = LoadCodebook(DataFile, *Codebook, false, &error, &skipped);
     FillCodeViews();
     GetColorList();
     GetInvisibleList();
+    // Told over the codebook as it now shows.
+    if (!read)
+        ShowError(tr("The codebook could not be read from the project settings: %1").arg(error));
+    else if (!skipped.isEmpty())
+        ShowInfo(SkippedCodebookLinesMessage(skipped));
 }
 
 void TMain::GetColorList()
