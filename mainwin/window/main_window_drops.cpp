@@ -129,11 +129,7 @@ void TMain::dropEvent(QDropEvent *event)
     const QPoint point = mapToGlobal(event->position().toPoint());
     // The drop is handled once the drag has ended: boxes shown inside it would hold the other program.
     QMetaObject::invokeMethod(this, [this, files, point] {
-        try {
-            WMDropFiles(files, point);
-        } catch (const std::exception &e) {
-            ReportUnexpected(u"WMDropFiles"_s, &e);
-        }
+        WMDropFiles(files, point);
     }, Qt::QueuedConnection);
 }
 
@@ -221,7 +217,7 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         ImportDocDlg->FileList2->addItems(drop.accepted);
         ImportDocDlg->AppendBtnClick();
         if (ImportDocDlg->result() == QDialog::Accepted && DM)
-            (void)DM->ClearWordIndex();
+            (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         ReadRecord(true);
         // A drop runs outside the command boundary: the new cases make the project savable here.
         UpdateSaveEnabled();
@@ -289,7 +285,7 @@ void TMain::Appenddocuments1Click()
     ImportCreateMode = false;
     ImportDocDlg->FileList2->clear();
     if (ImportDocDlg->exec() == QDialog::Accepted && DM)
-        (void)DM->ClearWordIndex();
+        (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
     ReadRecord(true);
     ShowProgress(QString(), false, 0);
 }

@@ -66,62 +66,58 @@ protected:
         TMain *w = qobject_cast<TMain *>(m_window);
         if (!w || !w->TheMemo)
             return QObject::eventFilter(watched, event);
-        try {
-            if (watched == w->TheMemo) {
-                switch (event->type()) {
-                case QEvent::KeyPress:
-                    return w->TheMemoKeyDown(static_cast<QKeyEvent *>(event));
-                case QEvent::KeyRelease:
-                    w->TheMemoKeyUp(static_cast<QKeyEvent *>(event));
-                    break;
-                case QEvent::ShortcutOverride: {
-                    // Ctrl+P belongs to the editor while it has the focus.
-                    auto *key = static_cast<QKeyEvent *>(event);
-                    if (key->key() == Qt::Key_P && key->modifiers() == Qt::ControlModifier) {
-                        event->accept();
-                        return true;
-                    }
-                    break;
-                }
-                case QEvent::InputMethod:
-                    w->TheMemoInputMethod(static_cast<QInputMethodEvent *>(event));
-                    break;
-                default:
-                    break;
-                }
-            } else if (watched == w->TheMemo->viewport()) {
-                switch (event->type()) {
-                case QEvent::Drop:
-                    return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
-                case QEvent::MouseButtonPress: {
-                    // A press on the selection may start a drag of the selected text.
-                    auto *mouse = static_cast<QMouseEvent *>(event);
-                    m_dragFrom.reset();
-                    if (mouse->button() == Qt::LeftButton && w->SelectionUnderPoint(mouse->position().toPoint()))
-                        m_dragFrom = mouse->position().toPoint();
-                    break;
-                }
-                case QEvent::MouseMove: {
-                    auto *mouse = static_cast<QMouseEvent *>(event);
-                    if (!m_dragFrom || !mouse->buttons().testFlag(Qt::LeftButton)) {
-                        m_dragFrom.reset();
-                        break;
-                    }
-                    if ((mouse->position().toPoint() - *m_dragFrom).manhattanLength() < QApplication::startDragDistance())
-                        return true;
-                    m_dragFrom.reset();
-                    w->TheMemoDragSelection();
+        if (watched == w->TheMemo) {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+                return w->TheMemoKeyDown(static_cast<QKeyEvent *>(event));
+            case QEvent::KeyRelease:
+                w->TheMemoKeyUp(static_cast<QKeyEvent *>(event));
+                break;
+            case QEvent::ShortcutOverride: {
+                // Ctrl+P belongs to the editor while it has the focus.
+                auto *key = static_cast<QKeyEvent *>(event);
+                if (key->key() == Qt::Key_P && key->modifiers() == Qt::ControlModifier) {
+                    event->accept();
                     return true;
                 }
-                case QEvent::MouseButtonRelease:
+                break;
+            }
+            case QEvent::InputMethod:
+                w->TheMemoInputMethod(static_cast<QInputMethodEvent *>(event));
+                break;
+            default:
+                break;
+            }
+        } else if (watched == w->TheMemo->viewport()) {
+            switch (event->type()) {
+            case QEvent::Drop:
+                return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
+            case QEvent::MouseButtonPress: {
+                // A press on the selection may start a drag of the selected text.
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                m_dragFrom.reset();
+                if (mouse->button() == Qt::LeftButton && w->SelectionUnderPoint(mouse->position().toPoint()))
+                    m_dragFrom = mouse->position().toPoint();
+                break;
+            }
+            case QEvent::MouseMove: {
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                if (!m_dragFrom || !mouse->buttons().testFlag(Qt::LeftButton)) {
                     m_dragFrom.reset();
                     break;
-                default:
-                    break;
                 }
+                if ((mouse->position().toPoint() - *m_dragFrom).manhattanLength() < QApplication::startDragDistance())
+                    return true;
+                m_dragFrom.reset();
+                w->TheMemoDragSelection();
+                return true;
             }
-        } catch (const std::exception &) {
-            // The key keeps its standard effect.
+            case QEvent::MouseButtonRelease:
+                m_dragFrom.reset();
+                break;
+            default:
+                break;
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -127,7 +127,7 @@ public:
         const bool there = table.recordNumber() == record;
         m_window.MoveToRecord(record);
         if (there || table.recordNumber() != record) {
-            (void)table.gotoRecord(record);
+            (void)table.gotoRecord(record);   // back to the case the user was on, when it is still there
             m_window.ReadRecord(false);
         }
         if (!variable.isEmpty() && variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0) {
@@ -263,7 +263,7 @@ void TMain::endCodingWalk()
     if (record > 0 && DM && DM->Table1.isOpen()) {
         MoveToRecord(record);
         if (DM->Table1.recordNumber() != record)
-            (void)DM->Table1.gotoRecord(record);
+            (void)DM->Table1.gotoRecord(record);   // back to the case the user was on, when it is still there
     }
     ReadRecord(false);
 }

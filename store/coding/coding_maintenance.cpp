@@ -404,7 +404,7 @@ MisplacedCodesScan FindMisplacedCodes(DbfTable &cases, ImageRows *pictures, cons
                 noteCode(name);
             if (!mayHoldEmptyCoding(rtf))
                 continue;
-            (void)ReadRtf(rtf, &document);
+            (void)ReadRtf(rtf, &document);   // a damaged document gives the marks read so far
             for (const TextMark &mark : document.marks(MarkKind::Bookmark)) {
                 if (mark.textLength() <= 0)
                     ++scan.emptyCodings;
