@@ -5,6 +5,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/page_setup.h"
 #include "store/folders.h"
+#include "store/forms/document_find_replace.h"
 #include "store/forms/form_state.h"
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
@@ -92,6 +93,7 @@ TReportDlg::TReportDlg(QWidget *parent)
     Save1 = MenuAction(file, u"Save1"_s, tr("&Save"), QKeySequence(u"Ctrl+S"_s));
     SaveAs1 = MenuAction(file, u"SaveAs1"_s, tr("&Save as..."));
     file->addSeparator();
+    PageSetup1 = MenuAction(file, u"PageSetup1"_s, tr("Page setup..."));
     Print1 = MenuAction(file, u"Print1"_s, tr("&Print"), QKeySequence(u"Ctrl+P"_s));
     file->addSeparator();
     Close1 = MenuAction(file, u"Close1"_s, tr("&Close"), QKeySequence(u"Ctrl+Q"_s));
@@ -99,6 +101,10 @@ TReportDlg::TReportDlg(QWidget *parent)
     connect(Open1, &QAction::triggered, this, &TReportDlg::Open1Click);
     connect(Save1, &QAction::triggered, this, &TReportDlg::Save1Click);
     connect(SaveAs1, &QAction::triggered, this, &TReportDlg::SaveAs1Click);
+    connect(PageSetup1, &QAction::triggered, this, [this] {
+        if (EditDocumentPageSetup(RtfMemo->document(), this))
+            RtfMemo->document()->setModified(true);
+    });
     connect(Print1, &QAction::triggered, this, &TReportDlg::Print1Click);
     connect(Close1, &QAction::triggered, this, &TReportDlg::Close1Click);
 
@@ -124,8 +130,11 @@ TReportDlg::TReportDlg(QWidget *parent)
     QMenu *search = MainMenu->addMenu(tr("&Search"));
     search->setObjectName(u"Search1"_s);
     Find1 = MenuAction(search, u"Find1"_s, tr("&Find..."), QKeySequence(u"Ctrl+F"_s));
-    connect(Find1, &QAction::triggered, this, &TReportDlg::Find1Click);
-    for (QAction *action : {New1, Open1, Save1, SaveAs1, Print1, Close1, Find1})
+    Replace1 = MenuAction(search, u"Replace1"_s, tr("&Replace..."), QKeySequence(u"Ctrl+R"_s));
+    m_search = new DocumentFindReplace(RtfMemo, u"Report"_s);
+    connect(Find1, &QAction::triggered, m_search, [this] { m_search->show(false); });
+    connect(Replace1, &QAction::triggered, m_search, [this] { m_search->show(true); });
+    for (QAction *action : {New1, Open1, Save1, SaveAs1, Print1, Close1, Find1, Replace1})
         addAction(action);
 }
 
@@ -286,17 +295,4 @@ void TReportDlg::Print1Click()
 void TReportDlg::Close1Click()
 {
     done(QDialog::Accepted);
-}
-
-void TReportDlg::Find1Click()
-{
-    QString text = m_findText;
-    if (!PromptInput(tr("Find"), tr("Text to find:"), text) || text.isEmpty())
-        return;
-    m_findText = text;
-    if (!RtfMemo->find(text)) {
-        RtfMemo->moveCursor(QTextCursor::Start);
-        if (!RtfMemo->find(text))
-            ShowInfo(tr("\"%1\" was not found.").arg(text));
-    }
 }

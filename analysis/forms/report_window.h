@@ -8,6 +8,7 @@ class QMenu;
 class QMenuBar;
 class QPrinter;
 class QTextDocument;
+class DocumentFindReplace;
 class TnrDBWPRichText;
 
 // "Report": a document editor window in which a report is read, edited, saved in the formats users
@@ -33,7 +34,6 @@ public:
     void SaveAs1Click();
     void Print1Click();
     void Close1Click();
-    void Find1Click();
 
     // Writes the report into file in the format its extension tells (".rtf", ".docx", ".odt", ".htm",
     // ".html", ".txt"); false, the reason shown, when it cannot.
@@ -57,9 +57,11 @@ private:
     QAction *Open1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *SaveAs1 = nullptr;
+    QAction *PageSetup1 = nullptr;
     QAction *Print1 = nullptr;
     QAction *Close1 = nullptr;
     QAction *Find1 = nullptr;
+    QAction *Replace1 = nullptr;
     QString m_fileName;
-    QString m_findText;
+    DocumentFindReplace *m_search = nullptr;
 };

@@ -1,13 +1,12 @@
 #include "mainwin/forms/notes_window.h"
 
-#include "mainwin/forms/find_replace_dialogs.h"
 #include "mainwin/forms/format_requests.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/note_storage.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/page_setup.h"
-#include "platform/richtext/text_finder.h"
 #include "store/forms/control_sizing.h"
+#include "store/forms/document_find_replace.h"
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
@@ -30,8 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -195,8 +192,9 @@ void TKeepNote::createMenus()
     formatting(Bullets1, Bullets2, AskBullets);
     for (QAction *page : {PageSetup1, PageSetup2})
         connect(page, &QAction::triggered, this, &TKeepNote::PageSetup1Click);
-    connect(Find1, &QAction::triggered, this, [this] { showSearchDialog(false); });
-    connect(Replace1, &QAction::triggered, this, [this] { showSearchDialog(true); });
+    m_search = new DocumentFindReplace(Memo1, u"Note"_s);
+    connect(Find1, &QAction::triggered, m_search, [this] { m_search->show(false); });
+    connect(Replace1, &QAction::triggered, m_search, [this] { m_search->show(true); });
     connect(Draft1, &QAction::triggered, this, &TKeepNote::Draft1Click);
     connect(Page3, &QAction::triggered, this, &TKeepNote::Page3Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TKeepNote::Edit1Click);
@@ -479,93 +477,11 @@ void TKeepNote::applyFormat(const std::optional<FormatChange> &change)
 
 void TKeepNote::PageSetup1Click()
 {
-    PageSetup setup = DocumentPageSetup(Memo1->document());
-    QPrinter printer(QPrinter::HighResolution);
-    const auto millimetres = [](int twips, double fallback) { return twips > 0 ? twips / kTwipsPerMillimetre : fallback; };
-    if (setup.paperWidth > 0 && setup.paperHeight > 0)
-        printer.setPageSize(QPageSize(QSizeF(setup.paperWidth / kTwipsPerMillimetre, setup.paperHeight / kTwipsPerMillimetre),
-                                      QPageSize::Millimeter));
-    printer.setPageMargins(QMarginsF(millimetres(setup.marginLeft, 12.7), millimetres(setup.marginTop, 12.7),
-                                     millimetres(setup.marginRight, 12.7), millimetres(setup.marginBottom, 12.7)),
-                           QPageLayout::Millimeter);
-    QPageSetupDialog dialog(&printer, this);
-    dialog.setObjectName(u"PageSetupDlg"_s);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!EditDocumentPageSetup(Memo1->document(), this))
         return;
-    const QPageLayout layout = printer.pageLayout();
-    const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
-    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    const auto twips = [](double mm) { return int(std::lround(mm * kTwipsPerMillimetre)); };
-    setup.paperWidth = twips(paper.width());
-    setup.paperHeight = twips(paper.height());
-    setup.marginLeft = twips(margins.left());
-    setup.marginTop = twips(margins.top());
-    setup.marginRight = twips(margins.right());
-    setup.marginBottom = twips(margins.bottom());
-    if (setup == DocumentPageSetup(Memo1->document()))
-        return;
-    SetDocumentPageSetup(Memo1->document(), setup);
     // The note is stored when the window hides: a page change is a change of the note.
     Memo1->document()->setModified(true);
     applyLayoutMode(Page3->isChecked());
-}
-
-void TKeepNote::showSearchDialog(bool replace)
-{
-    QPointer<TFindReplaceDlg> &dialog = replace ? m_replaceDialog : m_findDialog;
-    if (!dialog) {
-        dialog = new TFindReplaceDlg(replace ? TFindReplaceDlg::Kind::Replace : TFindReplaceDlg::Kind::Find, this);
-        dialog->setObjectName(replace ? u"NoteReplaceDlg"_s : u"NoteFindDlg"_s);
-        TFindReplaceDlg *shown = dialog;
-        connect(shown, &TFindReplaceDlg::OnFind, this, [this, shown] { findNext(shown); });
-        connect(shown, &TFindReplaceDlg::OnReplace, this, [this, shown] { replaceFound(shown); });
-    }
-    const QString selected = FindTextOfSelection(Memo1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
-    if (!selected.isEmpty())
-        dialog->SetFindText(selected);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-bool TKeepNote::findNext(const TFindReplaceDlg *dialog)
-{
-    const QString what = ExpandSearchEscapes(dialog->FindText());
-    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
-    const QTextCursor selection = Memo1->textCursor();
-    const TextHit hit = dialog->Down() ? FindTextForward(Memo1->document(), what, selection.selectionEnd(), options)
-                                       : FindTextBackward(Memo1->document(), what, selection.selectionStart(), options);
-    if (!hit.isValid()) {
-        ShowInfo(tr("Search string not found!"));
-        return false;
-    }
-    QTextCursor cursor(Memo1->document());
-    cursor.setPosition(hit.start);
-    cursor.setPosition(hit.end, QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
-    return true;
-}
-
-void TKeepNote::replaceFound(const TFindReplaceDlg *dialog)
-{
-    const QString what = ExpandSearchEscapes(dialog->FindText());
-    const QString replacement = ExpandSearchEscapes(dialog->ReplaceText());
-    const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
-    if (dialog->ReplaceAll()) {
-        const int count = ReplaceAllText(Memo1->document(), what, replacement, 0, options);
-        ShowInfo(QString::number(count) + tr(" replacements"));
-        return;
-    }
-    // The selection is replaced when it is a hit; then the next hit is selected.
-    const QTextCursor selection = Memo1->textCursor();
-    const TextHit hit = HitOfRange(Memo1->document(), what, selection.selectionStart(), selection.selectionEnd(), options);
-    if (hit.isValid()) {
-        const int after = ReplaceTextHit(Memo1->document(), hit, replacement);
-        QTextCursor cursor(Memo1->document());
-        cursor.setPosition(after);
-        Memo1->setTextCursor(cursor);
-    }
-    (void)findNext(dialog);   // "not found" is told there
 }
 
 void TKeepNote::Font1Click()

@@ -3,7 +3,6 @@
 #include "mainwin/forms/format_requests.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QRect>
 
 #include <optional>
@@ -13,7 +12,7 @@ class DocumentToolBar;
 class QAction;
 class QMenu;
 class QPrinter;
-class TFindReplaceDlg;
+class DocumentFindReplace;
 class TnrDBWPRichText;
 
 // The notes window: the project notes in a rich-text editor with its ruler and formatting bar. It is
@@ -111,11 +110,7 @@ private:
     // Applies a format dialog's change to the selection as one undo step.
     void applyFormat(const std::optional<FormatChange> &change);
     // The modeless Find and Replace dialogs of the note; Find Next selects the next hit or says none is left.
-    void showSearchDialog(bool replace);
-    bool findNext(const TFindReplaceDlg *dialog);
-    void replaceFound(const TFindReplaceDlg *dialog);
-    QPointer<TFindReplaceDlg> m_findDialog;
-    QPointer<TFindReplaceDlg> m_replaceDialog;
+    DocumentFindReplace *m_search = nullptr;
 
     QRect m_shownWith;       // the bounds the window was shown with
     bool m_takeOver = false; // the note came from a legacy file or there was no row

@@ -4,7 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/document_search.h"
-#include "mainwin/forms/find_replace_dialogs.h"
+#include "store/forms/find_replace_dialogs.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/editor_text.h"
 #include "platform/richtext/editor/rich_text_editor.h"

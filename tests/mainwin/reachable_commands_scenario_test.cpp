@@ -7,7 +7,7 @@
 
 #include "casevars/forms/case_dialogs.h"
 #include "casevars/forms/document_dialogs.h"
-#include "mainwin/forms/find_replace_dialogs.h"
+#include "store/forms/find_replace_dialogs.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/richtext/document_formats.h"

@@ -4,7 +4,7 @@
 
 #include "sample_window_fixture.h"
 
-#include "mainwin/forms/find_replace_dialogs.h"
+#include "store/forms/find_replace_dialogs.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/text_finder.h"

@@ -3,7 +3,7 @@
 
 #include "coding_window_fixture.h"
 
-#include "mainwin/forms/find_replace_dialogs.h"
+#include "store/forms/find_replace_dialogs.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/editor_text.h"

@@ -1,4 +1,4 @@
-#include "mainwin/forms/find_replace_dialogs.h"
+#include "store/forms/find_replace_dialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
