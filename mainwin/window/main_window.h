@@ -88,10 +88,32 @@ class QTextCursor;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
+// The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
+class CaseWalkState;
+class CodeTreeEvents;
+class CodingEvents;
+class CtrlWatcher;
+class EditingEvents;
+class VariableGridWatcher;
+class WindowCodeSearchHost;
+class WindowHooks;
+
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
+    friend class CaseWalkState;
+    friend class CodeTreeEvents;
+    friend class CodingEvents;
+    friend class CtrlWatcher;
+    friend class EditingEvents;
+    friend class VariableGridWatcher;
+    friend class WindowCodeSearchHost;
+    friend class WindowHooks;
+    // The editor's position kept across a command that reopens the project (position_memory.h).
+    friend void SavePosition();
+    friend void RestorePosition();
+
 public:
     explicit TMain(QWidget *parent = nullptr);
     ~TMain() override;
@@ -317,6 +339,16 @@ public:
     void DeleteCaseKey();
     // The record numbers of the case list in display order.
     QList<int> CaseListOrder() const { return m_caseOrder; }
+    // Builds the case list again now, whatever it held; afterwards the case with that record number is
+    // current (the first when 0).
+    void ReloadCaseList(int recordNumber)
+    {
+        CaseListStale = true;
+        LoadRecordList(recordNumber);
+    }
+    // Test hook: a window over a project its caller built by hand (a benchmark) skips the first activation,
+    // whose recovery of working files would act on the user's own working folder.
+    void testHookSkipFirstActivation() { FirstActivation = false; }
     CaseDescriptor Descriptor;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
@@ -661,6 +693,8 @@ public:
     bool OffersStartupDialog = false;
     // The window's messenger (Id 5555, listening); the program entry starts it.
     TnrAppMessenger *AppMessenger = nullptr;
+    void SetOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
+    TnrAppMessenger *Messenger() const { return AppMessenger; }
 
 private:
     void createPeripheryCommands();

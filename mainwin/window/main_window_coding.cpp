@@ -48,8 +48,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
+// A part of the window's own code: a friend of TMain.
 // The events of the editor and the codebook tree the coding commands and the hints answer.
 class CodingEvents : public QObject
 {
@@ -129,6 +128,8 @@ protected:
 private:
     QObject *m_window;
 };
+
+namespace {
 
 // The model index of a tree item; -1 for none.
 int modelIndexOf(const QTreeWidgetItem *item)

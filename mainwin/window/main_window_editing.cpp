@@ -46,8 +46,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
+// A part of the window's own code: a friend of TMain.
 // The editor's keys, key releases, input-method text and drops, handed to the window's handlers. A handler's
 // error leaves the key its standard effect.
 class EditingEvents : public QObject
@@ -128,6 +127,8 @@ private:
     QObject *m_window;
     std::optional<QPoint> m_dragFrom;   // where a press on the selection was, while it may become a drag
 };
+
+namespace {
 
 bool isObjectAt(const QTextDocument *document, int pos)
 {

@@ -80,6 +80,9 @@ QStringList binaryVariables(const DbfTable &table)
     return names;
 }
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // The main window as "Search code" sees it.
 class WindowCodeSearchHost : public CodeSearchHost
 {
@@ -229,8 +232,6 @@ private:
     TMain &m_window;
     std::optional<WalkFeedback> m_feedback;
 };
-
-} // namespace
 
 void TMain::createMaintenanceCommands()
 {

@@ -153,6 +153,9 @@ private:
     TMain *m_window;
 };
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // The grid's keys, pointer and hints.
 class VariableGridWatcher : public QObject
 {
@@ -216,8 +219,6 @@ protected:
 private:
     TMain *m_window;
 };
-
-} // namespace
 
 void TMain::createVariableCommands()
 {

@@ -82,8 +82,8 @@ TEST_F(SpreadsheetScenario, ALabelChosenIsAppliedToItsCase)
         QApplication::processEvents();
         if (const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR"); !folder.isEmpty())
             form->grab().save(QDir(folder).filePath(u"spreadsheet_editor.png"_s));
-        form->ApplyBtnClick();
-        form->BitBtn1Click();   // nothing left to lose: no question
+        form->ApplyBtn->trigger();
+        form->BitBtn2->trigger();   // Close: nothing left to lose, no question
     });
     trigger(u"Spreadsheet1"_s);
     ASSERT_FALSE(chosen.isEmpty());
