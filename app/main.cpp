@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
         TDM dataModule;
         TMain mainWindow;
         mainWindow.setCommandLine(arguments);
-        mainWindow.SetOffersStartupDialog(true);
+        mainWindow.setOffersStartupDialog(true);
         if (!mainWindow.Messenger()->Initialize())
             qWarning("The messenger does not listen: %s", qPrintable(mainWindow.Messenger()->InitializeError()));
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);

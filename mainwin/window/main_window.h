@@ -691,9 +691,9 @@ public:
     QAction *Programsettings1 = nullptr;
     // The program entry lets the first activation greet the user with the start-up dialog.
     bool OffersStartupDialog = false;
+    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
     // The window's messenger (Id 5555, listening); the program entry starts it.
     TnrAppMessenger *AppMessenger = nullptr;
-    void SetOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
     TnrAppMessenger *Messenger() const { return AppMessenger; }
 
 private:
