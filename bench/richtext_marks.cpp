@@ -27,6 +27,7 @@
 #include <QTextBlock>
 
 #include "coded_rtf.h"
+#include "shown_editor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,11 +116,7 @@ int main(int argc, char **argv)
         codings = detached.marks().size();
     }
     TnrDBWPRichText editor;
-    QTextOption direction = editor.document()->defaultTextOption();
-    direction.setTextDirection(Qt::LeftToRight);
-    editor.document()->setDefaultTextOption(direction);
-    editor.resize(900, 700);
-    editor.show();
+    ShowAsDocumentPane(editor);
     QCoreApplication::processEvents();
     // The document a load replaces is deleted when control returns to the event loop: counted here.
     const double load = TimeStep({}, [&] {

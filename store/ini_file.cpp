@@ -11,7 +11,9 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +33,8 @@ bool isEdgeBlank(QChar ch)
     return ch == u' ' || ch == u'\t';
 }
 
-// Blanks around keys and values are not part of them (older files were written as "key = value").
-QString trimBlanks(const QString &text)
+// Where the text stands without the blanks at its ends.
+std::pair<qsizetype, qsizetype> blankFreeSpan(QStringView text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -40,6 +42,67 @@ QString trimBlanks(const QString &text)
         ++start;
     while (end > start && isEdgeBlank(text.at(end - 1)))
         --end;
+    return {start, end};
+}
+
+QStringView trimmedView(QStringView text)
+{
+    const auto [start, end] = blankFreeSpan(text);
+    return text.sliced(start, end - start);
+}
+
+// Keys match by their case folding. Nearly every key is ASCII, whose folding is its lower case and
+// needs no copy; any other is folded whole, as QString folds it.
+bool isAscii(QStringView text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char16_t asciiFolded(char16_t ch)
+{
+    return ch >= u'A' && ch <= u'Z' ? char16_t(ch + (u'a' - u'A')) : ch;
+}
+
+quint32 foldedKeyHash(QStringView key)
+{
+    // FNV-1a over the folded UTF-16 units.
+    quint32 hash = 2166136261u;
+    const auto mix = [&hash](char16_t unit) {
+        hash = (hash ^ (unit & 0xFF)) * 16777619u;
+        hash = (hash ^ (unit >> 8)) * 16777619u;
+    };
+    if (isAscii(key)) {
+        for (const QChar ch : key)
+            mix(asciiFolded(ch.unicode()));
+    } else {
+        for (const QChar ch : key.toString().toCaseFolded())
+            mix(ch.unicode());
+    }
+    return hash;
+}
+
+bool sameFoldedKey(QStringView a, QStringView b)
+{
+    if (isAscii(a) && isAscii(b)) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (asciiFolded(a.at(i).unicode()) != asciiFolded(b.at(i).unicode()))
+                return false;
+        }
+        return true;
+    }
+    return a.toString().toCaseFolded() == b.toString().toCaseFolded();
+}
+
+// Blanks around keys and values are not part of them (older files were written as "key = value").
+QString trimBlanks(const QString &text)
+{
+    const auto [start, end] = blankFreeSpan(text);
     return start == 0 && end == text.size() ? text : text.mid(start, end - start);
 }
 
@@ -134,33 +197,89 @@ QString IniFile::fold(const QString &name)
     return trimBlanks(name).toCaseFolded();
 }
 
-IniFile::Line IniFile::parseLine(const QString &text)
+IniFile::Line IniFile::parseLine(QString text)
 {
-    Line line{text, QString(), QString()};
-    if (text.startsWith(u';'))
+    Line line{std::move(text)};
+    const QStringView all(line.text);
+    if (all.startsWith(u';'))
         return line;
-    const qsizetype equals = text.indexOf(u'=');
+    const qsizetype equals = all.indexOf(u'=');
     if (equals <= 0)
         return line;
-    const QString key = trimBlanks(text.left(equals));
-    if (key.isEmpty())
+    const auto [keyStart, keyEnd] = blankFreeSpan(all.first(equals));
+    if (keyStart == keyEnd)
         return line;
-    line.key = key;
-    line.value = trimBlanks(text.mid(equals + 1));
+    const auto [valueStart, valueEnd] = blankFreeSpan(all.sliced(equals + 1));
+    line.keyStart = qint32(keyStart);
+    line.keyLength = qint32(keyEnd - keyStart);
+    line.valueStart = qint32(equals + 1 + valueStart);
+    line.valueLength = qint32(valueEnd - valueStart);
     return line;
 }
 
-void IniFile::indexSection(Section &section)
+IniFile::Line IniFile::keyLine(QStringView key, const QString &stored)
 {
-    section.keys.clear();
-    section.keys.reserve(section.lines.size());
-    for (qsizetype i = 0; i < section.lines.size(); ++i) {
-        const Line &line = section.lines.at(i);
-        if (line.key.isEmpty())
+    Line line;
+    line.text.reserve(key.size() + 1 + stored.size());
+    line.text.append(key);
+    line.text.append(u'=');
+    line.text.append(stored);
+    line.keyLength = qint32(key.size());
+    line.valueStart = line.keyLength + 1;
+    line.valueLength = qint32(stored.size());
+    return line;
+}
+
+qsizetype IniFile::KeyIndex::find(QStringView key, const QList<Line> &lines) const
+{
+    if (m_slots.empty())
+        return -1;
+    const quint32 hash = foldedKeyHash(key);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot &slot = m_slots[at];
+        if (slot.line < 0)
+            return -1;
+        if (slot.hash == hash && sameFoldedKey(lines.at(slot.line).key(), key))
+            return slot.line;
+    }
+}
+
+void IniFile::KeyIndex::insert(QStringView key, qsizetype line)
+{
+    if (std::size_t(m_count + 1) * 2 > m_slots.size())
+        grow();
+    const quint32 hash = foldedKeyHash(key);
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (m_slots[at].line >= 0)
+        at = (at + 1) & mask;
+    m_slots[at] = Slot{hash, qint32(line)};
+    ++m_count;
+}
+
+void IniFile::KeyIndex::grow()
+{
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max<std::size_t>(16, m_slots.size() * 2)));
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.line < 0)
             continue;
-        const QString folded = fold(line.key);
-        if (!section.keys.contains(folded))   // the first of repeated keys is the one read
-            section.keys.insert(folded, i);
+        std::size_t at = slot.hash & mask;
+        while (m_slots[at].line >= 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
+void IniFile::KeyIndex::rebuild(const QList<Line> &lines)
+{
+    m_slots.clear();
+    m_count = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        if (line.hasKey() && find(line.key(), lines) < 0)   // the first of repeated keys is the one read
+            insert(line.key(), i);
     }
 }
 
@@ -208,19 +327,19 @@ void IniFile::setText(const QString &text)
     m_sections.reserve(qsizetype(sizes.size()));
     m_sections.last().lines.reserve(sizes.front());
     for (const QStringView view : lines) {
-        const QString line = view.toString();
+        QString line = view.toString();
         if (isHeaderLine(line)) {
             Section section;
             section.name = headerName(line);
             section.lines.reserve(sizes.at(std::size_t(m_sections.size())));
-            section.lines.append(Line{line, QString(), QString()});   // the header itself, line 0
+            section.lines.append(Line{line});   // the header itself, line 0
             m_sections.append(std::move(section));
         } else {
-            m_sections.last().lines.append(parseLine(line));
+            m_sections.last().lines.append(parseLine(std::move(line)));
         }
     }
     for (Section &section : m_sections)
-        indexSection(section);
+        section.keys.rebuild(section.lines);
     rebuildIndex();
     m_modified = true;
 }
@@ -295,8 +414,8 @@ const IniFile::Line *IniFile::findLine(const QString &section, const QString &ke
     const Section *found = findSection(section);
     if (!found)
         return nullptr;
-    const auto it = found->keys.constFind(fold(key));
-    return it == found->keys.constEnd() ? nullptr : &found->lines.at(*it);
+    const qsizetype line = found->keys.find(trimmedView(key), found->lines);
+    return line < 0 ? nullptr : &found->lines.at(line);
 }
 
 bool IniFile::hasSection(const QString &section) const
@@ -324,8 +443,8 @@ QStringList IniFile::sectionKeys(const QString &section) const
     if (!found)
         return keys;
     for (const Line &line : found->lines) {
-        if (!line.key.isEmpty())
-            keys.append(line.key);
+        if (line.hasKey())
+            keys.append(line.key().toString());
     }
     return keys;
 }
@@ -353,14 +472,14 @@ QString IniFile::encodeValue(const QString &value)
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const Line *line = findLine(section, key);
-    return line ? decodeValue(line->value) : defaultValue;
+    return line ? decodeValue(line->value().toString()) : defaultValue;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
     const Line *line = findLine(section, key);
     int value = 0;
-    return line && parseInteger(decodeValue(line->value), value) ? value : defaultValue;
+    return line && parseInteger(decodeValue(line->value().toString()), value) ? value : defaultValue;
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
@@ -373,7 +492,7 @@ double IniFile::readFloat(const QString &section, const QString &key, double def
     const Line *line = findLine(section, key);
     if (!line)
         return defaultValue;
-    QString text = trimBlanks(decodeValue(line->value));
+    QString text = trimBlanks(decodeValue(line->value().toString()));
     text.replace(u',', u'.');
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -397,7 +516,7 @@ IniFile::Section &IniFile::sectionForWriting(const QString &section)
         last.lines.append(Line{});
     Section added;
     added.name = trimBlanks(section);
-    added.lines.append(Line{u'[' + added.name + u']', QString(), QString()});
+    added.lines.append(Line{u'[' + added.name + u']'});
     m_sections.append(added);
     m_sectionIndex.insert(fold(section), m_sections.size() - 1);
     m_lastWritten = m_sections.size() - 1;
@@ -411,24 +530,22 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         return false;
     const QString stored = encodeValue(value);
     Section &target = sectionForWriting(section);
-    const QString foldedKey = fold(key);
-    const auto it = target.keys.constFind(foldedKey);
-    if (it != target.keys.constEnd()) {
-        Line &line = target.lines[*it];
-        if (line.value == stored)
+    const QStringView spelled = trimmedView(key);
+    const qsizetype found = target.keys.find(spelled, target.lines);
+    if (found >= 0) {
+        Line &line = target.lines[found];
+        if (line.value() == stored)
             return true;
-        line.text = line.key + u'=' + stored;
-        line.value = stored;
+        line = keyLine(line.key(), stored);
         m_modified = true;
         return true;
     }
     // After the last line that holds something, so that the empty line before the next section stays.
     qsizetype at = target.lines.size();
-    while (at > (target.hasHeader ? 1 : 0) && trimBlanks(target.lines.at(at - 1).text).isEmpty())
+    while (at > (target.hasHeader ? 1 : 0) && trimmedView(target.lines.at(at - 1).text).isEmpty())
         --at;
-    const QString spelled = trimBlanks(key);
-    target.lines.insert(at, Line{spelled + u'=' + stored, spelled, stored});
-    target.keys.insert(foldedKey, at);   // only empty lines follow, so no other key moves
+    target.lines.insert(at, keyLine(spelled, stored));
+    target.keys.insert(spelled, at);   // only empty lines follow, so no other key moves
     m_modified = true;
     return true;
 }
@@ -451,11 +568,11 @@ bool IniFile::writeFloat(const QString &section, const QString &key, double valu
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
     Section *found = findSection(section);
-    if (!found || !found->keys.contains(fold(key)))
+    const QStringView spelled = trimmedView(key);
+    if (!found || found->keys.find(spelled, found->lines) < 0)
         return;
-    const QString folded = fold(key);
-    found->lines.removeIf([&folded](const Line &line) { return !line.key.isEmpty() && fold(line.key) == folded; });
-    indexSection(*found);
+    found->lines.removeIf([spelled](const Line &line) { return line.hasKey() && sameFoldedKey(line.key(), spelled); });
+    found->keys.rebuild(found->lines);
     m_modified = true;
 }
 
@@ -502,7 +619,7 @@ bool IniFile::setSectionLines(const QString &section, const QStringList &lines)
         last.lines.append(Line{});
     Section added;
     added.name = trimBlanks(section);
-    added.lines.append(Line{u'[' + added.name + u']', QString(), QString()});
+    added.lines.append(Line{u'[' + added.name + u']'});
     added.lines.reserve(lines.size() + 1);
     for (const QString &raw : lines) {
         QString text = oneLine(raw);
@@ -510,7 +627,7 @@ bool IniFile::setSectionLines(const QString &section, const QStringList &lines)
             text.prepend(Marker::QuoteGuard);
         added.lines.append(parseLine(text));
     }
-    indexSection(added);
+    added.keys.rebuild(added.lines);
     m_sections.append(added);
     rebuildIndex();
     m_modified = true;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // A settings file of the INI kind: the program settings file, the suite settings file and the project
 // settings file all go through this class.
 //
@@ -80,25 +82,54 @@ public:
     static QString decodeValue(const QString &stored);
 
 private:
+    // One line of the file; a key=value line knows where its key and value stand in its text, so
+    // that a line is one string however it is read.
     struct Line
     {
-        QString text;   // the line as it stands in the file
-        QString key;    // the key as spelled, empty for a line that is not key=value
-        QString value;  // the stored text after '=', blanks at both ends removed
+        QString text;            // the line as it stands in the file
+        qint32 keyStart = 0;     // the key as spelled; no key for a line that is not key=value
+        qint32 keyLength = 0;
+        qint32 valueStart = 0;   // the stored text after '=', blanks at both ends removed
+        qint32 valueLength = 0;
+
+        bool hasKey() const { return keyLength > 0; }
+        QStringView key() const { return QStringView(text).sliced(keyStart, keyLength); }
+        QStringView value() const { return QStringView(text).sliced(valueStart, valueLength); }
+    };
+    // A section's keys by their case folding: the hash of the folded key and the first line holding
+    // it, in one flat table without a string of its own per key.
+    class KeyIndex
+    {
+    public:
+        // The line holding the key, -1 when none does; lines tells the keys of the lines.
+        qsizetype find(QStringView key, const QList<Line> &lines) const;
+        // Adds a key not yet held.
+        void insert(QStringView key, qsizetype line);
+        void rebuild(const QList<Line> &lines);
+
+    private:
+        struct Slot
+        {
+            quint32 hash = 0;
+            qint32 line = -1;   // -1 for a free slot
+        };
+        void grow();
+        std::vector<Slot> m_slots;   // a power of two of them, at most half used
+        qsizetype m_count = 0;
     };
     struct Section
     {
-        QString name;                     // as spelled in the header
-        QList<Line> lines;                // the lines after the header
-        QHash<QString, qsizetype> keys;   // folded key -> first line holding it
-        bool hasHeader = true;            // false for the lines before the first header
+        QString name;          // as spelled in the header
+        QList<Line> lines;     // the lines after the header
+        KeyIndex keys;         // folded key -> first line holding it
+        bool hasHeader = true; // false for the lines before the first header
     };
 
     static QString fold(const QString &name);
-    static Line parseLine(const QString &text);
+    static Line parseLine(QString text);
+    static Line keyLine(QStringView key, const QString &stored);
     void clear();
     void rebuildIndex();
-    static void indexSection(Section &section);
     const Section *findSection(const QString &section) const;
     Section *findSection(const QString &section);
     Section &sectionForWriting(const QString &section);

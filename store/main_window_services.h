@@ -136,6 +136,8 @@ public:
     // The codings of the shown document as the margin lists them (hidden codes and codings the coder may
     // not see left out); empty when no text document is shown.
     virtual QList<TnrBookmarkData> ShownCodings() const { return {}; }
+    // Charts the codes of the shown document, as the main window's "Chart..." command does.
+    virtual void ShowDocumentChart() {}
 
     // Projects
     // Opens a project package, or a case table with its settings file, as the current project.

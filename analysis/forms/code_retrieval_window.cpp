@@ -1,6 +1,7 @@
 #include "analysis/forms/code_retrieval_window.h"
 
 #include "analysis/code_retrieval_query.h"
+#include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/hit_grid.h"
 #include "analysis/forms/retrieval_controls.h"
 #include "analysis/grouped_hit_model.h"
@@ -305,12 +306,16 @@ void TCodeRetrieveDlg::createHitsPage()
     ExportBtn = ToolButton(u"ExportBtn"_s, tr("Export every coding of the retrieved codes to a new project file"), page);
     ExportBtn->setText(tr("Export..."));
     connect(ExportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ExportBtnClick);
+    DragBtn = ToolButton(u"DragBtn"_s, tr("Display Results using the Coding Table "), page);
+    DragBtn->setText(tr("Coding Table"));
+    connect(DragBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::DragBtnClick);
     DelBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (QToolButton *button : {DelBtn, RemoveCodeBtn, isMultiLines, SearchTable, Colortext})
         tools->addWidget(button);
     tools->addStretch(1);
     tools->addWidget(ReportBtn);
     tools->addWidget(ExportBtn);
+    tools->addWidget(DragBtn);
     tools->addWidget(SaveBtn);
     tools->addWidget(PrintBtn);
     layout->addLayout(tools);
@@ -598,6 +603,19 @@ void TCodeRetrieveDlg::UpdateButtons()
     PrintBtn->setEnabled(hasHits);
     ReportBtn->setEnabled(hasHits);
     ExportBtn->setEnabled(hasHits);
+    // The Coding Table recodes text: a list with pictures does not go there.
+    const QList<RetrievalHit> &hits = m_hits->hits();
+    DragBtn->setVisible(CodingBar->isVisibleTo(this));
+    DragBtn->setEnabled(hasHits && !m_running
+                        && std::none_of(hits.cbegin(), hits.cend(), [](const RetrievalHit &h) { return !h.picture.isNull(); }));
+}
+
+void TCodeRetrieveDlg::DragBtnClick()
+{
+    if (m_running || !DragBtn->isEnabled())
+        return;
+    ShowCodingTable(m_hits->hits(), column(CodeHitColumn::Text));
+    UpdateButtons();
 }
 
 // ---- Search -----------------------------------------------------------------------------------------------

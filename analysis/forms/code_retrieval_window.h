@@ -70,6 +70,8 @@ public:
     void Setup1Click();
     // Every coding of the retrieved codes as a case of a new project package (code_retrieval_export.cpp).
     void ExportBtnClick();
+    // The hits in the Coding Table, shown modally (analysis/forms/coding_table_window.h).
+    void DragBtnClick();
 
     // The hits of the last search, in the order found.
     const RetrievalHitModel &Hits() const { return *m_hits; }
@@ -154,6 +156,7 @@ private:
     QToolButton *SaveBtn = nullptr;
     QToolButton *ReportBtn = nullptr;   // "Create coded segments report", its menu "Setup..."
     QToolButton *ExportBtn = nullptr;
+    QToolButton *DragBtn = nullptr;
     HitGridView *HitGrid = nullptr;
     QMenu *CopyPopup = nullptr;
     QAction *Removecode1 = nullptr;

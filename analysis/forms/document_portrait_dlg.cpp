@@ -125,8 +125,6 @@ TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
     Stacked1->setCheckable(true);
     Codedistribution1 = PopupMenu1->addAction(tr("Chart..."));
     Codedistribution1->setObjectName(u"Codedistribution1"_s);
-    // The chart window is not part of the program yet.
-    Codedistribution1->setVisible(false);
     PopupMenu1->addSeparator();
     Closewindow1 = PopupMenu1->addAction(tr("Close Window"));
     Closewindow1->setObjectName(u"Closewindow1"_s);
@@ -139,6 +137,10 @@ TDocPortraitDlg::TDocPortraitDlg(QWidget *parent)
     connect(Savetodisk1, &QAction::triggered, this, &TDocPortraitDlg::Savetodisk1Click);
     connect(Flat1, &QAction::triggered, this, [this] { DrawPortrait(this); });
     connect(Stacked1, &QAction::triggered, this, [this] { DrawPortrait(this); });
+    connect(Codedistribution1, &QAction::triggered, this, [] {
+        if (MainWindowServices *main = MainServices())
+            main->ShowDocumentChart();
+    });
     connect(Closewindow1, &QAction::triggered, this, [] {
         if (MainWindowServices *main = MainServices())
             main->SetDocumentPortraitShown(false);

@@ -12,11 +12,3 @@
 using namespace Qt::StringLiterals;
 
 TDocPortraitDlg *DocPortraitDlg = nullptr;
-TDragDropDlg *DragDropDlg = nullptr;
-
-TDragDropDlg::TDragDropDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(u"DragDropDlg"_s);
-    setWindowTitle(tr("Coding Table"));
-}

@@ -4,10 +4,11 @@
 #include "analysis/forms/case_filter_dlg.h"
 #include "analysis/forms/code_filter_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
+#include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/comment_list_window.h"
 #include "analysis/forms/document_portrait_dlg.h"
-#include "analysis/forms/drag_filter_dlg.h"
+#include "analysis/forms/row_filter_dialog.h"
 #include "analysis/forms/tag_options_dlg.h"
 #include "analysis/forms/text_retrieval_window.h"
 
@@ -22,13 +23,5 @@ class QAction;
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
 
-class TDragDropDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TDragDropDlg(QWidget *parent = nullptr);
-};
-
 // The windows created once at start-up; null until then.
 extern TDocPortraitDlg *DocPortraitDlg;
-extern TDragDropDlg *DragDropDlg;

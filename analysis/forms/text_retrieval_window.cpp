@@ -1,5 +1,6 @@
 #include "analysis/forms/text_retrieval_window.h"
 
+#include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/hit_grid.h"
 #include "analysis/forms/retrieval_controls.h"
 #include "analysis/forms/thesaurus_dialogs.h"
@@ -247,9 +248,11 @@ void TSearchDlg::createHitsPage()
     isMultiLines->setCheckable(true);
     SaveBtn2 = RetrievalButton(u"SaveBtn2"_s, tr("Save retrieved text to disk"), page);
     PrintBtn2 = RetrievalButton(u"PrintBtn2"_s, tr("Print retrieved text"), page);
+    DragBtn = RetrievalButton(u"DragBtn"_s, tr("Display Results using the Coding Table"), page);
     buttons->addWidget(DelBtn);
     buttons->addWidget(SaveBtn2);
     buttons->addWidget(PrintBtn2);
+    buttons->addWidget(DragBtn);
     buttons->addStretch(1);
     buttons->addWidget(isMultiLines);
     layout->addLayout(buttons);
@@ -276,6 +279,7 @@ void TSearchDlg::createHitsPage()
     connect(DelBtn, &QPushButton::clicked, this, &TSearchDlg::DelBtnClick);
     connect(SaveBtn2, &QPushButton::clicked, this, &TSearchDlg::SaveBtn2Click);
     connect(PrintBtn2, &QPushButton::clicked, this, &TSearchDlg::PrintBtn2Click);
+    connect(DragBtn, &QPushButton::clicked, this, &TSearchDlg::DragBtnClick);
     connect(isMultiLines, &QToolButton::toggled, this, &TSearchDlg::isMultiLinesClick);
     connect(CodeList2, &TTreeCombo::itemChosen, this, &TSearchDlg::codeListItemChosen);
     connect(CodeList2, &TTreeCombo::textChanged, this, &TSearchDlg::UpdateButtons);
@@ -786,6 +790,19 @@ void TSearchDlg::UpdateButtons()
     DelBtn->setEnabled(hasHit);
     SaveBtn2->setEnabled(m_hits->hitCount() > 0);
     PrintBtn2->setEnabled(m_hits->hitCount() > 0);
+    // The Coding Table takes paragraphs, sentences and coded segments, for a coder who may code.
+    DragBtn->setVisible(CodingBar->isVisibleTo(this));
+    DragBtn->setEnabled(m_hits->hitCount() > 0 && m_hits->unit() != RetrievalUnit::Documents);
+}
+
+void TSearchDlg::DragBtnClick()
+{
+    if (m_running || !DragBtn->isEnabled())
+        return;
+    ShowCodingTable(m_hits->hits(), m_hits->columnOf(HitColumnTitle(HitColumn::Text)));
+    // The table may have coded the documents: the hit shown is shown again when selected.
+    m_shownLocator.clear();
+    UpdateButtons();
 }
 
 void TSearchDlg::DelBtnClick()

@@ -67,6 +67,8 @@ public:
     void Copytoclipboard1Click();
     void SaveBtn2Click();
     void PrintBtn2Click();
+    // The hits in the Coding Table, shown modally (analysis/forms/coding_table_window.h).
+    void DragBtnClick();
 
     // The hits of the last run.
     const RetrievalHitModel &Hits() const { return *m_hits; }
@@ -133,6 +135,7 @@ private:
     QPushButton *DelBtn = nullptr;
     QPushButton *SaveBtn2 = nullptr;
     QPushButton *PrintBtn2 = nullptr;
+    QPushButton *DragBtn = nullptr;
     QToolButton *isMultiLines = nullptr;
     // Status bar
     RetrievalStatusBar *StatusBar = nullptr;

@@ -37,20 +37,6 @@ QString numberKey(const QString &text)
     return ok ? QString::number(value) : text.trimmed();
 }
 
-// The text of a document with each paragraph end (and frame edge) a line feed: an index into it is a
-// document position.
-QString documentText(const QTextDocument *document)
-{
-    QString text = document->toRawText();
-    for (QChar &ch : text) {
-        if (ch == QChar::ParagraphSeparator || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1)
-            ch = u'\n';
-    }
-    if (text.endsWith(u'\n'))
-        text.chop(1);   // the document's last paragraph end, which no position reaches
-    return text;
-}
-
 // Loads a transcript: RTF, or plain text with one paragraph a line. problem receives what was lost.
 void loadTranscript(const QString &rtfText, QTextDocument *document, QString *problem)
 {
@@ -226,7 +212,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
             loadTranscript(found->rtfText, &transcript, &problem);
         if (!problem.isEmpty())
             report.add(tr("Episode %1: the transcript could not be read whole: %2").arg(episode.id, problem));
-        const QString text = documentText(&transcript);
+        const QString text = DocumentPositionText(&transcript, u'\n');
 
         QList<MarkPlacement> placements;
         struct Unmatched
@@ -247,7 +233,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
                 loadTranscript(found->rtfText, clipDocument.get(), &problem);
             trimEmptyParagraphs(clipDocument.get());
             const QStringList names = markNames(clip);
-            const ClipSpan span = LocateClip(text, documentText(clipDocument.get()));
+            const ClipSpan span = LocateClip(text, DocumentPositionText(clipDocument.get(), u'\n'));
             if (span.found()) {
                 for (const QString &name : names)
                     placements.append({span.from, span.to, name});

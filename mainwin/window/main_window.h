@@ -237,6 +237,7 @@ public:
     bool DocumentPortraitShown() const override;
     void SetDocumentPortraitShown(bool shown) override;
     QList<TnrBookmarkData> ShownCodings() const override;
+    void ShowDocumentChart() override;
 
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside

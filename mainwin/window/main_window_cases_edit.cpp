@@ -165,7 +165,8 @@ void TMain::Newproject1Click()
     dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
     (void)dialog.exec();
     BlankProjectMode = false;
+    // The new project was opened unmodified: noting that in its settings is no change of the user's.
     if (!DataFile.isEmpty())
-        (void)WriteProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s, u"F"_s);
+        markSupUnmodified();
     ResetView();
 }

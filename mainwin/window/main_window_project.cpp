@@ -413,6 +413,7 @@ bool TMain::openProjectSteps(const QString &path)
     RightsString = AllRights;
     ProjectLoading = true;
     m_packageReadOnly = false;
+    (void)DM->TakeSideDatabaseRepaired();   // a repair left over from an opening that failed is no change of this one
     const QString message = tr("Opening %1").arg(QFileInfo(path).fileName());
     const ProjectOpenResult opened = OpenProjectFiles(path, [message](int percent) {
         ShowProgress(message, false, percent);
@@ -503,7 +504,8 @@ bool TMain::openProjectSteps(const QString &path)
     ProjectOpening = false;
     ResetView(this);
     markSupUnmodified();
-    ProjectModified = false;
+    // A side database repaired while opening is saved with the next save, not repaired again next time.
+    ProjectModified = DM->TakeSideDatabaseRepaired();
     RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
     // The description is read over the whole project window, its menus and codings in place.

@@ -428,6 +428,12 @@ void TMain::SetDocumentPortraitShown(bool shown)
     scheduleMemoUpdate();
 }
 
+void TMain::ShowDocumentChart()
+{
+    ChartDoc1->setEnabled(ShownDocument() != nullptr);
+    ChartDoc1->trigger();
+}
+
 QList<TnrBookmarkData> TMain::ShownCodings() const
 {
     if (!ShownDocument())

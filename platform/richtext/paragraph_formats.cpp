@@ -449,9 +449,24 @@ void PaintParagraphDecorations(QPainter &painter, const QTextDocument *document,
     if (!document || !document->documentLayout())
         return;
     QAbstractTextDocumentLayout *layout = document->documentLayout();
-    // Start a paragraph above the exposed area: a box may reach into it from there.
-    const int startPos = layout->hitTest(QPointF(exposed.left(), exposed.top()), Qt::FuzzyHit);
-    QTextBlock block = document->findBlock(std::max(0, startPos));
+    // Start a paragraph above the exposed area: a box may reach into it from there. In a text of
+    // paragraphs alone, the one at the top is found by the paragraphs' places (a hit test would shape
+    // the line there); tables put paragraphs side by side, where only a hit test finds it.
+    QTextBlock block;
+    if (document->rootFrame()->childFrames().isEmpty()) {
+        int low = 0;
+        int high = document->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (layout->blockBoundingRect(document->findBlockByNumber(middle)).top() <= exposed.top())
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        block = document->findBlockByNumber(low);
+    } else {
+        block = document->findBlock(std::max(0, layout->hitTest(QPointF(exposed.left(), exposed.top()), Qt::FuzzyHit)));
+    }
     if (!block.isValid())
         block = document->begin();
     if (block.previous().isValid())

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Flags of whole-table work, read by the handlers that follow the current case.
 extern bool FastBrowsingMode;   // moving through the case table refreshes nothing (StartFastBrowsing)
@@ -94,6 +95,9 @@ public:
     [[nodiscard]] bool OpenSupTables(QString *error = nullptr);
     void CloseSUP();
     bool SideDatabaseOpen() const { return DB1.isOpen(); }
+    // True once after an opening of the side database repaired it or set a damaged file aside: a change
+    // the project's package does not hold yet. Reading it clears it.
+    bool TakeSideDatabaseRepaired() { return std::exchange(m_sideRepaired, false); }
     // The side database file of DataFile (".SUP", in any letter case).
     QString SideDatabaseFile() const;
     // Drops and re-creates the report pages (OUTPUT) with the two pages of a new project.
@@ -180,6 +184,7 @@ private:
     bool locateCurrentCaseLink(const QString &caseId, const QString &bookmarkId, QString *error);
 
     bool m_dataSource1Attached = true;
+    bool m_sideRepaired = false;
     QStringList m_pendingPictureKeys;
     QString m_handedOverFile;      // the case table's file while Table2 holds it
     int m_handedOverRecord = 0;

@@ -80,6 +80,8 @@ bool TDM::openSide(QString *error)
                             .arg(path, problems.join(u"\r\n"_s)));
     };
     const SideOpenResult result = OpenSideDatabase(DB1, path, newPages(), offerRepair);
+    if (!result.repairLog.isEmpty() || !result.keptAsidePath.isEmpty())
+        m_sideRepaired = true;
     if (!result.repairLog.isEmpty())
         ShowInfo(tr("Repaired!") + u"\r\n"_s + result.repairLog);
     // What the unreadable file held is kept under another name: the user is told where.

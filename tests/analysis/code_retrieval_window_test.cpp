@@ -3,6 +3,7 @@
 // own name), coding and uncoding grouped hits, grouping by an added variable and the coder's rights.
 
 #include "analysis/forms/code_retrieval_window.h"
+#include "analysis/forms/coding_table_window.h"
 #include "analysis/retrieval_hit_model.h"
 
 #include "platform/richtext/document_formats.h"
@@ -21,6 +22,7 @@
 #include "store/user_prompt.h"
 
 #include "stand_in_main_window.h"
+#include "support/modal_windows.h"
 #include "support/peer_process.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -194,6 +196,36 @@ TEST_F(CodeRetrievalWindow, AConditionNarrowsTheHitsAndTitlesTheColumnOfTheCodes
     ASSERT_EQ(hits().hitCount(), 1);
     EXPECT_EQ(hits().hit(0).locator.markName, Mark(u"Work"_s, 3));
     EXPECT_TRUE(grid()->isColumnHidden(2));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(CodeRetrievalWindow, TheHitsGoToTheCodingTableWithTheCodesOnTheirSegments)
+{
+    addCase(u"Anna"_s, u"Work is hard.\nPay is low."_s,
+            {{0, 13, Mark(u"Work"_s, 1)}, {8, 13, Mark(u"Stress"_s, 2)}, {14, 25, Mark(u"Work"_s, 3)}});
+    open();
+    ScriptedAnswerer answerer;
+    auto *drag = child<QToolButton>(u"DragBtn"_s);
+    EXPECT_FALSE(drag->isEnabled()) << "no hits yet";
+    check(u"CodeList1"_s, {u"Work"_s});
+    search();
+    ASSERT_EQ(hits().hitCount(), 2);
+    ASSERT_TRUE(drag->isVisible());
+    ASSERT_TRUE(drag->isEnabled());
+    QStringList texts;
+    QStringList codes;
+    WhenModal(u"DragDropDlg"_s, [&](QWidget *table) {
+        const QAbstractItemModel *model = table->findChild<QTableView *>(u"HitGrid"_s)->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts.append(model->index(row, 0).data(TDragDropDlg::PlainTextRole).toString());
+            codes.append(model->index(row, 1).data(TDragDropDlg::PlainTextRole).toString());
+        }
+        static_cast<QDialog *>(table)->reject();
+    });
+    drag->click();
+    EXPECT_EQ(texts, (QStringList{u"Work is hard."_s, u"Pay is low."_s}));
+    EXPECT_EQ(codes, (QStringList{u"Work\r\n(includes Stress)"_s, u"Work"_s}));
+    EXPECT_EQ(hits().hitCount(), 2) << "the list stays as it was";
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/forms/bar_chart_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/color_palette_dlg.h"
+#include "analysis/forms/retrieval_forms.h"
 #include "analysis/forms/tag_options_dlg.h"
 #include "store/coding/coding_marks.h"
 
@@ -17,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 
@@ -201,6 +203,31 @@ TEST_F(ChartScenario, ABarsCodeIsRetrievedFromTheChart)
         static_cast<QDialog *>(chart)->reject();
     });
     window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+    settle();
+    EXPECT_TRUE(acted);
+}
+
+TEST_F(ChartScenario, ThePortraitsChartItemChartsTheShownDocument)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    TDocPortraitDlg portrait;
+    DocPortraitDlg = &portrait;
+    auto forget = qScopeGuard([] { DocPortraitDlg = nullptr; });
+    window.findChild<QAction *>(u"Overview1"_s)->trigger();
+    settle();
+    const QSet<QString> codes = storedCodesOfShownDocument();
+    bool acted = false;
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+        acted = true;
+        const QStringList labels = barLabels(chart);
+        EXPECT_EQ(QSet<QString>(labels.cbegin(), labels.cend()), codes);
+        static_cast<QDialog *>(chart)->reject();
+    });
+    auto *item = portrait.findChild<QAction *>(u"Codedistribution1"_s);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    item->trigger();
     settle();
     EXPECT_TRUE(acted);
 }

@@ -62,6 +62,7 @@ TEST_F(DamagedFilesScenario, ASideDatabaseWithRowIdsOutOfOrderIsRepairedOnOpenin
     EXPECT_TRUE(answerer.texts().at(1).contains(u"Table Link: 19 rows kept"_s)) << answerer.texts().at(1).toStdString();
     ASSERT_FALSE(DataFile.isEmpty());
     EXPECT_EQ(ProjectFile, damaged);
+    EXPECT_TRUE(ProjectModified) << "the repair is a change the package does not hold yet";
 
     // An edit, Ctrl+S, and the package opened again: the repaired side database went into the package with
     // the edit, and needs no repair.

@@ -77,8 +77,7 @@ TEST_F(DocumentPortraitScenario, TheOverviewShowsSelectsSortsZoomsAndComesBackWi
     ASSERT_FALSE(portrait.Codes().isEmpty());
     for (const QString &code : portrait.Codes())
         EXPECT_LE(covered.value(code), covered.value(portrait.Codes().first())) << code.toStdString();
-    EXPECT_FALSE(portrait.findChild<QAction *>(u"Codedistribution1"_s)->isVisible())
-        << "the chart window is not part of the program yet";
+    EXPECT_TRUE(portrait.findChild<QAction *>(u"Codedistribution1"_s)->isVisible());
 
     // Four zooms in reach 16 and disable the button; back at 1 the scroll bar goes.
     auto *zoomIn = portrait.findChild<QToolButton *>(u"btnZoomIn"_s);

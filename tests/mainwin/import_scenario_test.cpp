@@ -132,6 +132,7 @@ TEST_F(ImportScenario, ACommaSeparatedFileBecomesAProjectAndABrokenOneLeavesItWh
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Wave One.tsp"_s));
+    EXPECT_FALSE(ProjectModified) << "a project just made holds nothing unsaved";
 
     // The new project is open at its first case, with its variables described by their headers.
     ASSERT_EQ(DM->Table1.recordCount(), 3);

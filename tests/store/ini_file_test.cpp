@@ -313,3 +313,84 @@ TEST(IniFile, WritesIntoTheRightSectionAfterSectionsMove)
     ASSERT_TRUE(ini.writeString(u"A"_s, u"k3"_s, u"3"_s));
     EXPECT_EQ(ini.toText(), u"[B]\nk1=1\nk2=2\nk3=3\n\n[C]\nraw\n\n[A]\nk3=3\n"_s);
 }
+
+// Sequences of writes, deletions and block replacements give the file text the writer has always
+// given: keys matched by their case folding (also outside ASCII), rewritten in place with their own
+// spelling, new keys after the last line of their section that holds something.
+TEST(IniFile, EditsGiveTheSameFileAsEver)
+{
+    struct Edit {
+        enum Kind { Write, Delete, Erase, Block } kind;
+        QString section;
+        QString key;
+        QString value;
+        QStringList lines;
+    };
+    struct Case {
+        const char *name;
+        QString start;
+        QList<Edit> edits;
+        QString written;
+    };
+    const Case cases[] = {
+        {"new_file", QString(),
+         {{Edit::Write, u"A"_s, u"k"_s, u"1"_s, {}}, {Edit::Write, u"a"_s, u" K "_s, u"2"_s, {}},
+          {Edit::Write, u"B"_s, u"x"_s, u" padded "_s, {}}, {Edit::Write, u"A"_s, u"q"_s, u"\"quoted"_s, {}}},
+         u"[A]\nk=2\nq=\u00A0\"quoted\n\n[B]\nx=\" padded \"\n"_s},
+        {"before_blank_lines", u"; top\n[S]\nk = 1\n\n  \n[T]\nz=0\n"_s,
+         {{Edit::Write, u"s"_s, u"j"_s, u"2"_s, {}}, {Edit::Write, u"S"_s, u"K"_s, u"3"_s, {}},
+          {Edit::Write, u"t"_s, u"Z"_s, u"0"_s, {}}},
+         u"; top\n[S]\nk=3\nj=2\n\n  \n[T]\nz=0\n"_s},
+        {"folding_beyond_ascii", u"[\u00C4rger]\n\u212Aey=1\n\u00C9t\u00E9=a\n"_s,
+         {{Edit::Write, u"\u00E4RGER"_s, u"KEY"_s, u"2"_s, {}}, {Edit::Write, u"\u00E4rger"_s, u"\u00C9T\u00C9"_s, u"b"_s, {}},
+          {Edit::Write, u"\u00E4rger"_s, u"\u00DF"_s, u"c"_s, {}}, {Edit::Write, u"\u00C4RGER"_s, u"ss"_s, u"d"_s, {}}},
+         u"[\u00C4rger]\n\u212Aey=2\n\u00C9t\u00E9=b\n\u00DF=c\nss=d\n"_s},
+        {"repeated_keys_deleted", u"[A]\nk=1\nx=0\nK=2\n"_s,
+         {{Edit::Delete, u"a"_s, u"k"_s, {}, {}}, {Edit::Write, u"A"_s, u"K"_s, u"3"_s, {}},
+          {Edit::Delete, u"A"_s, u"absent"_s, {}, {}}},
+         u"[A]\nx=0\nK=3\n"_s},
+        {"blocks_and_erased_sections", u"[A]\nk=1\n[CODES]\nold\n[B]\nb=1\n"_s,
+         {{Edit::Block, u"codes"_s, {}, {}, {u"new"_s, u"[guarded]"_s}}, {Edit::Write, u"A"_s, u"j"_s, u"2"_s, {}},
+          {Edit::Erase, u"b"_s, {}, {}, {}}, {Edit::Write, u"C"_s, u"c"_s, u"3"_s, {}},
+          {Edit::Write, u"codes"_s, u"k"_s, u"v"_s, {}}},
+         u"[A]\nk=1\nj=2\n[codes]\nnew\n\u00A0[guarded]\nk=v\n\n[C]\nc=3\n"_s},
+    };
+    for (const Case &c : cases) {
+        IniFile ini = fromText(c.start);
+        for (const Edit &edit : c.edits) {
+            switch (edit.kind) {
+            case Edit::Write: ASSERT_TRUE(ini.writeString(edit.section, edit.key, edit.value)) << c.name; break;
+            case Edit::Delete: ini.deleteKey(edit.section, edit.key); break;
+            case Edit::Erase: ini.eraseSection(edit.section); break;
+            case Edit::Block: ASSERT_TRUE(ini.setSectionLines(edit.section, edit.lines)) << c.name; break;
+            }
+        }
+        EXPECT_EQ(ini.toText(), c.written) << c.name;
+    }
+}
+
+// Many keys written into one section between others, rewritten and deleted: every one lands once, in
+// the order written, and reads back.
+TEST(IniFile, ManyKeysWrittenRewrittenAndDeleted)
+{
+    IniFile ini = fromText(u"[OPTIONS]\nLast=1\n\n[OPERATIONS]\n\n[COLORS]\nFore=2\n"_s);
+    constexpr int Keys = 1000;
+    for (int i = 0; i < Keys; ++i)
+        ASSERT_TRUE(ini.writeString(u"operations"_s, u"VAR%1"_s.arg(i), u"NEW%1"_s.arg(i)));
+    for (int i = 0; i < Keys; i += 3)
+        ASSERT_TRUE(ini.writeString(u"OPERATIONS"_s, u"var%1"_s.arg(i), u"AGAIN%1"_s.arg(i)));
+    for (int i = 0; i < Keys; i += 5)
+        ini.deleteKey(u"Operations"_s, u"Var%1"_s.arg(i));
+    QString expected = u"[OPTIONS]\nLast=1\n\n[OPERATIONS]\n"_s;
+    for (int i = 0; i < Keys; ++i) {
+        if (i % 5 != 0)
+            expected += u"VAR"_s + QString::number(i) + u'=' + (i % 3 == 0 ? u"AGAIN"_s : u"NEW"_s) + QString::number(i) + u'\n';
+    }
+    expected += u"\n[COLORS]\nFore=2\n"_s;
+    EXPECT_EQ(ini.toText(), expected);
+    for (int i = 0; i < Keys; ++i) {
+        const QString value = ini.readString(u"OPERATIONS"_s, u"var%1"_s.arg(i), u"gone"_s);
+        EXPECT_EQ(value, i % 5 == 0 ? u"gone"_s : (i % 3 == 0 ? u"AGAIN"_s : u"NEW"_s) + QString::number(i)) << i;
+    }
+    EXPECT_EQ(ini.sectionKeys(u"OPERATIONS"_s).size(), Keys - Keys / 5);
+}

@@ -6,14 +6,20 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtGui/private/qfixed_p.h>
 #include <QtGui/private/qtextdocument_p.h>
 #include <QtGui/private/qtextdocumentlayout_p.h>
+#include <QtGui/private/qtextengine_p.h>
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -22,8 +28,18 @@ namespace {
 // one edit may touch.
 constexpr int MaxQuickCharacters = 16;
 constexpr int MaxQuickBlocks = 64;
+// Runs of paragraphs of an edit at many places that Qt may lay out (each moves every later paragraph)
+// before the whole edit is left to Qt.
+constexpr qsizetype MaxQtRuns = 4;
+// Paragraphs drawn that keep their shaped text before those out of view let theirs go (a few screens of a
+// long document: some megabytes).
+constexpr int MaxGlyphBlocks = 1000;
 // How long the editor stays idle before the layout catches up.
 constexpr int CatchUpDelayMs = 250;
+// How long the editor stays idle before it lays out the paragraphs left for later, and how long one
+// slice of that may take before it lets the event loop run again.
+constexpr int IdleLayoutDelayMs = 30;
+constexpr int IdleSliceMs = 4;
 
 // The alignment a paragraph is drawn with: the logical alignment turned for the text direction.
 Qt::Alignment VisualAlignment(Qt::LayoutDirection direction, Qt::Alignment alignment)
@@ -67,6 +83,21 @@ public:
         m_catchUpTimer.setSingleShot(true);
         m_catchUpTimer.setInterval(CatchUpDelayMs);
         QObject::connect(&m_catchUpTimer, &QTimer::timeout, this, [this] { catchUp(); });
+        m_idleTimer.setSingleShot(true);
+        QObject::connect(&m_idleTimer, &QTimer::timeout, this, [this] { layOutSomeLater(); });
+    }
+
+    // Lays out every paragraph left for later now.
+    void layOutAllLater()
+    {
+        while (!m_later.empty())
+            layOutSomeLater(-1);
+    }
+
+    int laterCount() const { return int(m_later.size()); }
+    bool waits(const QTextBlock &block) const
+    {
+        return std::binary_search(m_later.cbegin(), m_later.cend(), block.position());
     }
 
     void catchUp()
@@ -78,6 +109,7 @@ public:
         m_staleFrom = -1;
         m_staleCharacters = 0;
         ++m_catchUps;
+        const QScopedValueRollback<bool> changing(m_changing, true);
         // Laying out the paragraph at the first stale place again moves every later one to where it
         // already is and records the positions afresh. (A change of no length would be ignored.)
         QTextDocumentLayout::documentChanged(qMax(0, from), 1, 1);
@@ -86,8 +118,10 @@ public:
 
     void setQuickPath(bool on)
     {
-        if (!on)
+        if (!on) {
+            layOutAllLater();
             catchUp();
+        }
         m_quickPath = on;
     }
 
@@ -105,6 +139,12 @@ public:
         if (m_staleFrom >= 0 && context.clip.isValid()
             && (mayBeMissed(context.clip.top()) || mayBeMissed(context.clip.bottom() - 1)))
             catchUp();
+        // The paragraphs left for later that come into view are laid out before they are drawn.
+        if (!m_later.empty())
+            layOutLaterBetween(context.clip.isValid() ? context.clip.top() : 0,
+                               context.clip.isValid() ? context.clip.bottom() : qreal(INT_MAX));
+        if (context.clip.isValid())
+            keepGlyphsBetween(context.clip.top(), context.clip.bottom());
         QTextDocumentLayout::draw(painter, context);
     }
 
@@ -112,24 +152,40 @@ public:
     {
         if (m_staleFrom >= 0 && mayBeMissed(point.y()))
             const_cast<EditorLayout *>(this)->catchUp();
+        if (!m_later.empty())
+            const_cast<EditorLayout *>(this)->layOutLaterBetween(point.y(), point.y());
         return QTextDocumentLayout::hitTest(point, accuracy);
+    }
+
+    // Whoever asks where a paragraph left for later stands (a cursor, the caret, the margin) has it laid
+    // out first.
+    QRectF blockBoundingRect(const QTextBlock &block) const override
+    {
+        if (!m_later.empty() && !m_changing && waits(block))
+            const_cast<EditorLayout *>(this)->layOutLater(block);
+        return QTextDocumentLayout::blockBoundingRect(block);
     }
 
 protected:
     void documentChanged(int from, int oldLength, int length) override
     {
         const QScopedValueRollback<bool> changing(m_changing, true);
-        // An edit at many places told beforehand: the paragraphs holding them are laid out and the
-        // positions caught up at once, the lag being as long as the edit.
+        // An edit at many places told beforehand: the paragraphs holding them are left to be laid out
+        // later and the positions caught up at once, the lag being as long as the edit.
         if (m_quickPath && m_places && layOutPlaces(from, oldLength, length)) {
+            // (the paragraphs left for later follow the places inside layOutPlaces)
             ++m_quickEdits;
             if (length != oldLength) {
                 const int firstBlock = document()->findBlock(m_places->constFirst()).position();
                 m_staleFrom = m_staleFrom < 0 ? firstBlock : qMin(m_staleFrom, firstBlock);
                 catchUp();
             }
+            for (const auto &[runFrom, runLength] : std::exchange(m_qtRuns, {}))
+                QTextDocumentLayout::documentChanged(runFrom, runLength, runLength);
+            m_blockCount = document()->blockCount();
             return;
         }
+        followLater(from, oldLength, length);
         if (m_quickPath && layOutInPlace(from, oldLength, length)) {
             ++m_quickEdits;
             if (length != oldLength) {
@@ -146,6 +202,7 @@ protected:
         // Qt's layout starts from the recorded positions before the edit: those must be right.
         if (m_staleFrom >= 0 && from > m_staleFrom)
             catchUp();
+
         m_staleFrom = -1;
         m_staleCharacters = 0;
         m_catchUpTimer.stop();
@@ -163,20 +220,27 @@ protected:
     }
 
 private:
-    // Whether the paragraph at y is one Qt may leave out while its recorded positions lag.
-    bool mayBeMissed(qreal y) const
+    // The last paragraph whose top is at or above y, by the places the paragraphs have now (a
+    // paragraph left for later is not laid out for it).
+    QTextBlock blockAtHeight(qreal y) const
     {
         const QTextDocument *doc = document();
         int low = 0;
         int high = doc->blockCount() - 1;
         while (low < high) {
             const int middle = (low + high + 1) / 2;
-            if (blockBoundingRect(doc->findBlockByNumber(middle)).top() <= y)
+            if (QTextDocumentLayout::blockBoundingRect(doc->findBlockByNumber(middle)).top() <= y)
                 low = middle;
             else
                 high = middle - 1;
         }
-        const QTextBlock block = doc->findBlockByNumber(low);
+        return doc->findBlockByNumber(low);
+    }
+
+    // Whether the paragraph at y is one Qt may leave out while its recorded positions lag.
+    bool mayBeMissed(qreal y) const
+    {
+        const QTextBlock block = blockAtHeight(y);
         return block.position() + block.length() > m_staleFrom && block.length() <= m_staleCharacters;
     }
 
@@ -406,26 +470,192 @@ private:
         }
         if (place != places.size())
             return false;
+        // Each paragraph keeps its lines, and with them its height, until it is laid out: in view at
+        // the next paint, elsewhere when asked for or once the editor is idle.
+        // A run this layout cannot lay out (the last paragraph, a list item) is Qt's, laid out once the
+        // positions are caught up; a few of them at most, since each moves every later paragraph.
+        m_qtRuns.clear();
+        for (const auto &[runFirst, runLast] : std::as_const(runs)) {
+            if (!runOfPlainParagraphs(runFirst, runLast, edges))
+                m_qtRuns.append({runFirst.position(), runLast.position() + runLast.length() - runFirst.position()});
+        }
+        if (m_qtRuns.size() > MaxQtRuns) {
+            m_qtRuns.clear();
+            return false;
+        }
+        followLater(places);
+        for (const auto &[runFirst, runLast] : std::as_const(runs)) {
+            if (!m_qtRuns.isEmpty() && !runOfPlainParagraphs(runFirst, runLast, edges))
+                continue;
+            for (QTextBlock block = runFirst;; block = block.next()) {
+                m_later.push_back(block.position());
+                if (block == runLast)
+                    break;
+            }
+        }
+        std::sort(m_later.begin(), m_later.end());
+        m_later.erase(std::unique(m_later.begin(), m_later.end()), m_later.end());
+        m_idleTimer.start(IdleLayoutDelayMs);
+        const QRectF top = QTextDocumentLayout::blockBoundingRect(runs.constFirst().first);
+        const QRectF bottom = QTextDocumentLayout::blockBoundingRect(runs.constLast().second);
+        Q_EMIT update(QRectF(0, top.top(), qreal(INT_MAX), bottom.bottom() - top.top()));
+        return true;
+    }
+
+    // The paragraphs left for later follow an edit: those after it move by its length, those inside
+    // it are laid out with it.
+    void followLater(int from, int oldLength, int length)
+    {
+        if (m_later.empty())
+            return;
+        const int delta = length - oldLength;
+        auto kept = m_later.begin();
+        std::vector<int> atInsertion;
+        for (const int pos : m_later) {
+            if (pos < from)
+                *kept++ = pos;
+            else if (pos >= from + oldLength)
+                *kept++ = pos + delta;
+            // Text inserted where a paragraph starts may have made a paragraph of its own there.
+            if (pos == from && oldLength == 0 && delta != 0)
+                atInsertion.push_back(pos);
+        }
+        m_later.erase(kept, m_later.end());
+        if (!atInsertion.empty()) {
+            m_later.insert(m_later.end(), atInsertion.cbegin(), atInsertion.cend());
+            std::sort(m_later.begin(), m_later.end());
+            m_later.erase(std::unique(m_later.begin(), m_later.end()), m_later.end());
+        }
+    }
+
+    // The same for an edit that took one character out at each of the places (positions after the edit).
+    void followLater(const QList<int> &places)
+    {
+        // The i-th place stood at places[i] + i before the edit.
+        for (int &pos : m_later) {
+            qsizetype low = 0;
+            qsizetype high = places.size();
+            while (low < high) {
+                const qsizetype middle = (low + high) / 2;
+                if (places.at(middle) + middle < pos)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            pos -= int(low);
+        }
+    }
+
+    // Lays out a paragraph left for later in place; when it does not keep its height, Qt lays it out
+    // and moves the rest.
+    void layOutLater(const QTextBlock &block)
+    {
+        const auto found = std::lower_bound(m_later.begin(), m_later.end(), block.position());
+        if (found == m_later.end() || *found != block.position())
+            return;
+        m_later.erase(found);
+        if (m_later.empty())
+            m_idleTimer.stop();
+        Edges edges;
         QFixed top;
         QFixed bottom;
-        bool moved = false;
-        for (const auto &[runFirst, runLast] : std::as_const(runs)) {
-            QFixed runTop;
-            bool heightChanged = false;
-            if (!layOutRun(runFirst, runLast, edges, runTop, bottom, Overflow::AsQt, heightChanged))
-                return false;
-            if (runFirst == runs.constFirst().first)
-                top = runTop;
-            moved = moved || heightChanged;
+        bool heightChanged = false;
+        if (canLayOutInPlace(edges) && layOutRun(block, block, edges, top, bottom, Overflow::Refuse, heightChanged))
+            return;
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        if (m_staleFrom >= 0)
+            catchUp();
+        QTextDocumentLayout::documentChanged(block.position(), block.length(), block.length());
+        m_blockCount = document()->blockCount();
+    }
+
+    // Lays out the paragraphs left for later between two heights of the document.
+    void layOutLaterBetween(qreal top, qreal bottom)
+    {
+        const QTextDocument *doc = document();
+        QTextBlock block = blockAtHeight(top);
+        const int first = block.position();
+        while (block.isValid() && QTextDocumentLayout::blockBoundingRect(block).top() <= bottom)
+            block = block.next();
+        const int end = block.isValid() ? block.position() : doc->characterCount();
+        // The positions first..end hold the paragraphs between the heights; each laid out leaves the list.
+        std::vector<int> between(std::lower_bound(m_later.cbegin(), m_later.cend(), first),
+                                 std::lower_bound(m_later.cbegin(), m_later.cend(), end));
+        for (const int pos : between)
+            layOutLater(doc->findBlock(pos));
+    }
+
+    // The paragraphs drawn keep their shaped text (glyphs and advances) from one paint to the next, so
+    // that a repaint of what was shown before (the caret, a selection, scrolling back) does not shape the
+    // text again; past a bound, those out of view let theirs go.
+    void keepGlyphsBetween(qreal top, qreal bottom)
+    {
+        QTextBlock block = blockAtHeight(top);
+        for (; block.isValid() && QTextDocumentLayout::blockBoundingRect(block).top() <= bottom; block = block.next()) {
+            QTextLayout *layout = block.layout();
+            if (layout && !layout->cacheEnabled()) {
+                layout->setCacheEnabled(true);
+                ++m_glyphBlocks;
+            }
         }
-        Q_EMIT update(QRectF(0, top.toReal(), qreal(INT_MAX), moved ? qreal(INT_MAX) : (bottom - top).toReal()));
-        return true;
+        if (m_glyphBlocks <= MaxGlyphBlocks)
+            return;
+        m_glyphBlocks = 0;
+        for (QTextBlock other = document()->begin(); other.isValid(); other = other.next()) {
+            QTextLayout *layout = other.layout();
+            if (!layout || !layout->cacheEnabled())
+                continue;
+            const qreal y = layout->position().y();
+            if (y + layout->boundingRect().height() >= top && y <= bottom) {
+                ++m_glyphBlocks;
+            } else {
+                layout->setCacheEnabled(false);
+                layout->engine()->freeMemory();
+            }
+        }
+    }
+
+    // One slice of the idle layout of the paragraphs left for later (all of them for a negative time).
+    void layOutSomeLater(int sliceMs = IdleSliceMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_later.empty() && (sliceMs < 0 || timer.elapsed() < sliceMs)) {
+            const QTextBlock block = document()->findBlock(m_later.back());
+            if (block.isValid() && block.position() == m_later.back())
+                layOutLater(block);
+            else
+                m_later.pop_back();
+        }
+        if (!m_later.empty())
+            m_idleTimer.start(0);
     }
 
     // Lays out the paragraphs from first to last in place when they keep their height together: the one
     // before them and the one after them are Qt's and stay. Gives the top and bottom of what changed.
     // With overflow as Qt's, Qt's layout follows at once, moving every later paragraph: the paragraphs
     // may then change their height (heightChanged tells) and their lines need only be right within them.
+    // Whether the paragraphs from first to last are of the kind layOutRun lays out, between neighbours
+    // it can lay them out after and before.
+    bool runOfPlainParagraphs(const QTextBlock &first, const QTextBlock &last, const Edges &edges) const
+    {
+        if (!first.isValid() || !last.isValid())
+            return false;
+        const QTextBlock next = last.next();
+        if (!next.isValid() || !next.layout() || next.layout()->lineCount() == 0 || !isPlain(next, next.blockFormat()))
+            return false;
+        const QTextBlock previous = first.previous();
+        if (previous.isValid() ? !isPlain(previous, previous.blockFormat()) || !firstLineAsExpected(previous, previous.blockFormat(), edges)
+                               : !firstLineAsExpected(next, next.blockFormat(), edges))
+            return false;
+        int blocks = 0;
+        for (QTextBlock block = first; block.isValid() && block != next; block = block.next()) {
+            if (++blocks > MaxQuickBlocks || !isPlain(block, block.blockFormat()))
+                return false;
+        }
+        return true;
+    }
+
     bool layOutRun(const QTextBlock &first, const QTextBlock &last, const Edges &edges, QFixed &rangeTop, QFixed &bottom,
                    Overflow overflow, bool &heightChanged)
     {
@@ -481,6 +711,14 @@ private:
     }
 
     QTimer m_catchUpTimer;
+    // Where the paragraphs start whose text an edit at many places changed, left to be laid out later,
+    // ascending. Each keeps its old lines, and with them its height (Qt moves a paragraph by its lines),
+    // and is never drawn, hit or measured before it is laid out.
+    std::vector<int> m_later;
+    QTimer m_idleTimer;
+    int m_glyphBlocks = 0;   // paragraphs given leave to keep their glyphs since the last sweep
+    // Runs of paragraphs an edit at many places changed that Qt lays out (from, length).
+    QList<std::pair<int, int>> m_qtRuns;
     int m_staleFrom = -1;   // the first position from which Qt's recorded positions lag, -1 when none do
     int m_staleCharacters = 0;
     int m_blockCount = -1;
@@ -521,6 +759,24 @@ int EditorLayoutQuickEdits(const QAbstractTextDocumentLayout *layout)
 {
     const auto *editorLayout = dynamic_cast<const EditorLayout *>(layout);
     return editorLayout ? editorLayout->quickEdits() : 0;
+}
+
+int EditorLayoutParagraphsLeft(const QAbstractTextDocumentLayout *layout)
+{
+    const auto *editorLayout = dynamic_cast<const EditorLayout *>(layout);
+    return editorLayout ? editorLayout->laterCount() : 0;
+}
+
+bool EditorLayoutParagraphWaits(const QAbstractTextDocumentLayout *layout, const QTextBlock &block)
+{
+    const auto *editorLayout = dynamic_cast<const EditorLayout *>(layout);
+    return editorLayout && editorLayout->waits(block);
+}
+
+void FinishEditorLayout(QAbstractTextDocumentLayout *layout)
+{
+    if (auto *editorLayout = dynamic_cast<EditorLayout *>(layout))
+        editorLayout->layOutAllLater();
 }
 
 int EditorLayoutCatchUps(const QAbstractTextDocumentLayout *layout)

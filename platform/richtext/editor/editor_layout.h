@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractTextDocumentLayout;
+class QTextBlock;
 class QTextDocument;
 
 // The layout of the editor's document: Qt's document layout, with a quick path for the small edits of
@@ -11,6 +12,10 @@ class QTextDocument;
 // they are. Qt's index of positions then lags behind the text by the edit's length; it is brought up to
 // date in one pass once the editor falls idle, after a run of edits, before any edit the quick path does
 // not take, and before a paint or hit test that the lag could make miss a short paragraph.
+//
+// An edit at many places (many codings removed at once) lays out none of the paragraphs it changed at
+// once: each keeps its place and height, and is laid out before it is drawn, hit or measured (the
+// paragraphs in view at the next paint), and the rest while the editor is idle, a slice at a time.
 //
 // The layout also mends a fault of Qt's: an edit made while Qt still lays the text out in the background
 // made it count the rest of the text as laid out with no height.
@@ -29,3 +34,8 @@ bool DocumentBetweenEdits(const QTextDocument *document);
 // The number of edits the quick path has laid out, and the number of times the layout caught up.
 int EditorLayoutQuickEdits(const QAbstractTextDocumentLayout *layout);
 int EditorLayoutCatchUps(const QAbstractTextDocumentLayout *layout);
+// The number of paragraphs an edit changed that still wait to be laid out, and laying them all out now.
+int EditorLayoutParagraphsLeft(const QAbstractTextDocumentLayout *layout);
+// Whether the paragraph waits to be laid out (asking its place through the layout lays it out).
+bool EditorLayoutParagraphWaits(const QAbstractTextDocumentLayout *layout, const QTextBlock &block);
+void FinishEditorLayout(QAbstractTextDocumentLayout *layout);

@@ -451,6 +451,9 @@ void TnrDBWPRichText::applyColouring()
 void TnrDBWPRichText::keyPressEvent(QKeyEvent *event)
 {
     cleanTypingFormat();
+    // A key may move the caret by the lines of its paragraph: a paragraph whose layout waits (after an
+    // edit at many places) is laid out first, as asking where it stands does.
+    (void)m_document->documentLayout()->blockBoundingRect(textCursor().block());   // asked for the layout alone
     QTextEdit::keyPressEvent(event);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -291,8 +292,9 @@ TEST_F(EditorLayoutTest, RemovingManyMarksAtOnceShowsWhatQtsOwnLayoutShows)
     EXPECT_GT(wrapped.layout()->lineCount(), int(breaksBefore.size()));
 }
 
-// A layout that cannot lay the changed paragraphs out in place leaves the removal to Qt.
-TEST_F(EditorLayoutTest, RemovingManyMarksInAParagraphItCannotLayOutFallsBackToQt)
+// A paragraph among the changed ones that the layout cannot lay out in place (a list item) is left to
+// Qt; the others are the layout's.
+TEST_F(EditorLayoutTest, RemovingManyMarksInAParagraphItCannotLayOutLeavesThatOneToQt)
 {
     QTextCursor list(document());
     list.setPosition(Find(m_editor, u"Paragraph 44 says"_s));
@@ -301,9 +303,201 @@ TEST_F(EditorLayoutTest, RemovingManyMarksInAParagraphItCannotLayOutFallsBackToQ
     ASSERT_EQ(shown(), reference());
     const int quick = quickEdits();
     ASSERT_GT(document()->removeMarks(MarkKind::Bookmark, QStringList{u"C42"_s, u"C43"_s, u"C44"_s, u"C45"_s}), 2);
-    EXPECT_EQ(quickEdits(), quick);
+    EXPECT_EQ(quickEdits(), quick + 1);
     CatchUpEditorLayout(document()->documentLayout());
     EXPECT_EQ(shown(), reference());
+}
+
+// The paragraphs drawn keep their shaped text between paints: after edits of every kind in view, the
+// view draws what it draws once all the text is laid out and shaped afresh.
+TEST_F(EditorLayoutTest, RepaintsAfterEditsDrawWhatAFreshLayoutDraws)
+{
+    m_editor.verticalScrollBar()->setValue(
+        int(document()->documentLayout()->blockBoundingRect(document()->findBlockByNumber(20)).top()));
+    QCoreApplication::processEvents();
+    (void)m_editor.viewport()->grab();   // painted once: the paragraphs in view keep their shaped text
+    const Edit edits[] = {
+        {"a word typed", [](TnrDBWPRichText &e) { TypeAt(e, Find(e, u"Paragraph 21 says"_s) + 9, u" more"_s); }, true},
+        {"a word made bold", [](TnrDBWPRichText &e) {
+             QTextCursor c(e.document()); c.setPosition(Find(e, u"Paragraph 22 says"_s)); c.setPosition(c.position() + 9, QTextCursor::KeepAnchor);
+             QTextCharFormat bold; bold.setFontWeight(QFont::Bold); c.mergeCharFormat(bold); }, false},
+        {"a coding added", [](TnrDBWPRichText &e) { SelectAndCode(e, u"Paragraph 23 says"_s, 9, u"Seen"_s); }, true},
+        {"a coding renamed", [](TnrDBWPRichText &e) { e.richDocument()->renameMarks(MarkKind::Bookmark, u"Seen"_s, u"Seen again"_s); }, true},
+        {"the editor made narrower", [](TnrDBWPRichText &e) { e.resize(360, 300); }, false},
+        {"everything undone", [](TnrDBWPRichText &e) { while (e.document()->isUndoAvailable()) e.document()->undo(); }, false},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.act(m_editor);
+        QCoreApplication::processEvents();
+        CatchUpEditorLayout(document()->documentLayout());
+        const QImage drawn = m_editor.viewport()->grab().toImage();
+        document()->markContentsDirty(0, document()->characterCount());
+        settle();
+        EXPECT_EQ(drawn, m_editor.viewport()->grab().toImage());
+    }
+}
+
+// Removing the codings of many paragraphs in one edit lays none of them out at once: those in view are
+// laid out by the paint, the others when something asks where they stand, and the rest once idle.
+// Whatever asks first, the answer is what Qt's own layout of the same text gives.
+class EditorLayoutLaterTest : public EditorLayoutTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorLayoutTest::SetUp();
+        removeCodings();
+    }
+
+    // Two of every three codings within 3,800 characters from paragraph 50 on (near enough together to
+    // reach the layout as one edit), with the view on paragraph 50.
+    void removeCodings()
+    {
+        m_removed.clear();
+        m_kept.clear();
+        const int from = document()->findBlockByNumber(50).position();
+        int taken = 0;
+        for (const TextMark &mark : document()->marks()) {
+            if (mark.startPos >= from && mark.endPos < from + 3800 && taken++ % 3 != 2)
+                m_removed.append(mark.name);
+            else
+                m_kept.append(mark);
+        }
+        m_editor.verticalScrollBar()->setValue(
+            int(document()->documentLayout()->blockBoundingRect(document()->findBlockByNumber(50)).top()));
+        QCoreApplication::processEvents();
+        ASSERT_GT(document()->removeMarks(MarkKind::Bookmark, m_removed), 12);
+        ASSERT_GT(left(), 8);
+    }
+
+    int left() { return EditorLayoutParagraphsLeft(document()->documentLayout()); }
+    bool waits(const QTextBlock &block) { return EditorLayoutParagraphWaits(document()->documentLayout(), block); }
+
+    QList<QTextBlock> waiting()
+    {
+        QList<QTextBlock> blocks;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (waits(block))
+                blocks.append(block);
+        }
+        return blocks;
+    }
+
+    QStringList m_removed;
+    QList<TextMark> m_kept;
+};
+
+TEST_F(EditorLayoutLaterTest, ParagraphsInViewAreLaidOutByThePaintAndOthersWhenAskedFor)
+{
+    // The view on the first waiting paragraph (its place, kept, read without asking the layout).
+    const QList<QTextBlock> before = waiting();
+    ASSERT_GT(before.size(), 8);
+    m_editor.verticalScrollBar()->setValue(int(before.first().layout()->position().y()));
+    const int top = m_editor.verticalScrollBar()->value();
+    const int bottom = top + m_editor.viewport()->height();
+    const QImage drawn = m_editor.viewport()->grab().toImage();
+    int inView = 0;
+    int stillWaiting = 0;
+    for (const QTextBlock &block : before) {
+        const qreal y = block.layout()->position().y();
+        if (y < bottom && y + block.layout()->boundingRect().height() > top) {
+            ++inView;
+            EXPECT_FALSE(waits(block)) << block.blockNumber();
+        } else if (waits(block)) {
+            ++stillWaiting;
+        }
+    }
+    ASSERT_GT(inView, 0);
+    ASSERT_GT(stillWaiting, 2);
+
+    // A paragraph far down, asked where it stands, is laid out as Qt lays it out.
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    TextObjectHandler handler;
+    handler.registerWith(copy.get());
+    copy->setPageSize(document()->pageSize());
+    const auto lines = [](const QTextBlock &block) {
+        QString out;
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            out += u"%1 %2 %3;"_s.arg(block.layout()->lineAt(i).textStart()).arg(block.layout()->lineAt(i).y()).arg(block.layout()->lineAt(i).width());
+        return out;
+    };
+    const QTextBlock far = before.last();
+    ASSERT_TRUE(waits(far));
+    const QRectF rect = document()->documentLayout()->blockBoundingRect(far);
+    EXPECT_FALSE(waits(far));
+    const QTextBlock copyFar = copy->findBlockByNumber(far.blockNumber());
+    EXPECT_EQ(rect, copy->documentLayout()->blockBoundingRect(copyFar));
+    EXPECT_EQ(lines(far), lines(copyFar));
+
+    // Points hit where Qt's layout puts them, and every paragraph stands where it does there.
+    EXPECT_EQ(Hits(document()), Hits(copy.get()));
+    CatchUpEditorLayout(document()->documentLayout());
+    EXPECT_EQ(shown(), reference());
+    EXPECT_EQ(left(), 0);
+
+    // What the first paint drew is what the view shows with everything laid out.
+    EXPECT_EQ(drawn, m_editor.viewport()->grab().toImage());
+}
+
+TEST_F(EditorLayoutLaterTest, ACodingSelectedFarAwayIsScrolledToAndDrawnRight)
+{
+    m_editor.verticalScrollBar()->setValue(0);
+    // A coding kept after the last waiting paragraph.
+    const int last = waiting().last().blockNumber();
+    const auto target = std::find_if(m_kept.cbegin(), m_kept.cend(), [&](const TextMark &mark) {
+        return document()->findBlock(mark.startPos).blockNumber() > last;
+    });
+    ASSERT_NE(target, m_kept.cend());
+    ASSERT_TRUE(m_editor.SelectBookmark(target->name));
+    const QRect caret = m_editor.cursorRect();
+    EXPECT_TRUE(m_editor.viewport()->rect().contains(caret.center())) << caret.y();
+    const QPointF inDocument(caret.center().x() + m_editor.horizontalScrollBar()->value(),
+                             caret.center().y() + m_editor.verticalScrollBar()->value());
+    const int hit = document()->documentLayout()->hitTest(inDocument, Qt::FuzzyHit);
+    EXPECT_GE(hit, target->textStart());
+    EXPECT_LE(hit, target->endPos);
+    const QImage drawn = m_editor.viewport()->grab().toImage();
+    EXPECT_GT(left(), 0);   // the paragraphs passed on the way were not laid out for it
+    FinishEditorLayout(document()->documentLayout());
+    CatchUpEditorLayout(document()->documentLayout());
+    EXPECT_EQ(drawn, m_editor.viewport()->grab().toImage());
+    EXPECT_EQ(m_editor.cursorRect(), caret);
+    EXPECT_EQ(shown(), reference());
+}
+
+TEST_F(EditorLayoutLaterTest, TheRestIsLaidOutOnceIdle)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return left() == 0; }, 5000));
+    CatchUpEditorLayout(document()->documentLayout());
+    EXPECT_EQ(shown(), reference());
+}
+
+// Edits while paragraphs still wait: those laid out in place, those Qt lays out, undo.
+TEST_F(EditorLayoutLaterTest, EditsWhileParagraphsWaitShowWhatQtsOwnLayoutShows)
+{
+    const Edit edits[] = {
+        {"a character typed into a waiting paragraph", [](TnrDBWPRichText &e) { TypeAt(e, Find(e, u"Paragraph 70 says"_s) + 3, u"x"_s); }, true},
+        {"a paragraph split before waiting ones", [](TnrDBWPRichText &e) { QTextCursor c(e.document()); c.setPosition(Find(e, u"Paragraph 40 says"_s) + 5); c.insertBlock(); }, false},
+        {"a paragraph break typed where a waiting one starts", [](TnrDBWPRichText &e) { QTextCursor c(e.document()); c.setPosition(e.document()->findBlock(Find(e, u"Paragraph 66 says"_s)).position()); c.insertText(u"new\u2029"_s); }, false},
+        {"paragraphs joined across waiting ones", [](TnrDBWPRichText &e) { QTextCursor c(e.document()); c.setPosition(Find(e, u"Paragraph 60 says"_s)); c.setPosition(Find(e, u"Paragraph 64 says"_s), QTextCursor::KeepAnchor); c.removeSelectedText(); }, false},
+        {"the removal undone", [](TnrDBWPRichText &e) { e.document()->undo(); }, false},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.act(m_editor);
+        CatchUpEditorLayout(document()->documentLayout());
+        EXPECT_EQ(shown(), reference());
+        QCoreApplication::processEvents();
+        // Back to the text before the removal, and the removal again for the next edit.
+        while (document()->isUndoAvailable())
+            document()->undo();
+        CatchUpEditorLayout(document()->documentLayout());
+        ASSERT_EQ(shown(), reference());
+        removeCodings();
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST(EditorLayoutWhileLayingOut, AnEditBeforeTheTextIsLaidOutLeavesNoParagraphBehind)
