@@ -53,6 +53,8 @@ public:
     virtual void StepCase(int direction) { (void)direction; }
 
     // Documents
+    // Moves to the current record and loads its current document into the editor.
+    virtual void ShowCurrentDocument() = 0;
     // The name of the document variable shown.
     virtual QString CurrentDocumentVariable() const = 0;
 

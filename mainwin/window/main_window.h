@@ -367,6 +367,7 @@ public:
     void TextList2Change(int index);
     void DisableMemo();
     void EnableMemo();
+    void ShowCurrentDocument() override;
     bool HasTextDocuments() const;
     // Writes pending edits of the document editor into the current case and posts it.
     void PostDocument();

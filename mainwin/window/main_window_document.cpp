@@ -292,6 +292,15 @@ void TMain::EnableMemo()
     TheMemo->ResumeUpdates();
 }
 
+void TMain::ShowCurrentDocument()
+{
+    if (const DbfTable *table = openCaseTable(); table && !table->isEmpty())
+        MoveToRecord(table->recordNumber());
+    EnableMemo();
+    LoadMemo();
+    QCoreApplication::processEvents();
+}
+
 bool TMain::HasTextDocuments() const
 {
     const DbfTable *table = openCaseTable();

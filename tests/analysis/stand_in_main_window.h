@@ -42,6 +42,7 @@ public:
     void ReopenDataFile() override {}
     int CaseListCount() const override { return m_table.recordCount(); }
     void ApplyCaseDescriptor(const QString &, const QString &, bool) override {}
+    void ShowCurrentDocument() override {}
     QString CurrentDocumentVariable() const override { return m_variable; }
     void SetBulkScanActive(bool active) override { bulkScans += active ? 1 : 0; }
     void SetCaseListBuilding(bool) override {}
