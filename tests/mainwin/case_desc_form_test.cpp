@@ -13,6 +13,7 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -230,7 +231,7 @@ protected:
         }
         ASSERT_TRUE(LoadVarStructure(m_dm->Table1));
         m_window = std::make_unique<TMain>();
-        m_window->CaseListStale = true;
+        m_window->FastReopenDataFile();   // the list is built anew from the table
         m_window->LoadRecordList(0);
     }
 
@@ -247,7 +248,7 @@ protected:
     QStringList treeLines() const
     {
         QStringList lines;
-        for (QTreeWidgetItemIterator it(m_window->RecordList); *it; ++it)
+        for (QTreeWidgetItemIterator it(WindowParts::part<QTreeWidget>(m_window.get(), u"RecordList"_s)); *it; ++it)
             lines.append(((*it)->parent() ? u"  "_s : QString()) + (*it)->text(0));
         return lines;
     }
@@ -260,8 +261,8 @@ protected:
 TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
 {
     ScriptedAnswerer answerer;
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->Grouping1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->CaseDescriptor1));
+    EXPECT_TRUE(m_window->IsCommandBound(WindowParts::part<QAction>(m_window.get(), u"Grouping1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(WindowParts::part<QAction>(m_window.get(), u"CaseDescriptor1"_s)));
     whenModal(u"CaseDescForm"_s, [](QWidget *window) {
         auto *form = static_cast<TCaseDescForm *>(window);
         EXPECT_EQ(form->DescString->text(), u"Case #{CASENUM}"_s);
@@ -271,11 +272,11 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
-    m_window->Grouping1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Grouping1"_s)->trigger();
     EXPECT_EQ(treeLines(), (QStringList{u"blue"_s, u"   Bob"_s, u"red"_s, u"   Ann"_s, u"   Cy"_s}));
-    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
+    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
     // Building the list brings the grouping into line with the fields: "<none>" is stored as ''.
-    EXPECT_EQ(m_window->Descriptor.Group, u"TEAM\t"_s);
+    EXPECT_EQ(m_window->CurrentDescriptor().Group, u"TEAM\t"_s);
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
     EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Description"_s), u"{NAME}"_s);
@@ -290,16 +291,16 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         form->isGrid->click();
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
-    m_window->CaseDescriptor1->trigger();
-    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
-    EXPECT_TRUE(m_window->Descriptor.CaseTree);
+    WindowParts::part<QAction>(m_window.get(), u"CaseDescriptor1"_s)->trigger();
+    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
+    EXPECT_TRUE(m_window->CurrentDescriptor().CaseTree);
 }
 
 TEST_F(CaseDescriptorCommandTest, NothingIsShownWithoutAnOpenProject)
 {
     DataFile.clear();
-    m_window->CaseDescriptorClick();
-    EXPECT_EQ(m_window->CaseDescForm, nullptr);
+    WindowParts::action(m_window.get(), u"Grouping1"_s)->trigger();
+    EXPECT_EQ(m_window->findChild<TCaseDescForm *>(u"CaseDescForm"_s), nullptr);
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,17 +83,17 @@ protected:
         m_window->resize(1400, 860);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
         answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
+        WindowParts::part<QAction>(m_window.get(), u"Open1"_s)->trigger();
         settle();
         ASSERT_FALSE(DataFile.isEmpty());
         m_window->MoveToRecord(3);
-        const int index = m_window->TextList->findText(u"GARDENPLAN"_s);
+        const int index = WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
         m_window->TextList2Change(index);
         settle();
-        view = m_window->MMEditDlg;
+        view = WindowParts::part<TMMEditDlg>(m_window.get(), u"MMEditDlg"_s);
         ASSERT_EQ(view->Buffer().size(), QSize(640, 420));
         ASSERT_EQ(view->Marks.size(), 6);
         answerer.clear();
@@ -135,8 +136,8 @@ protected:
 
     int codeIndex(bool wantCode)
     {
-        for (int i = 0; i < m_window->Codebook->count(); ++i) {
-            if (m_window->Codebook->item(i).isCode() == wantCode)
+        for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i) {
+            if (WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).isCode() == wantCode)
                 return i;
         }
         return -1;
@@ -178,7 +179,7 @@ TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
     EXPECT_EQ(view->Marks.size(), 8);
     EXPECT_EQ(ModificationCounter, before + 2);
     EXPECT_TRUE(ProjectModified);
-    EXPECT_TRUE(m_window->Save1->isEnabled());
+    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Save1"_s)->isEnabled());
 
     // A frame without width codes nothing, whoever asks.
     view->SelectionFrame = {10, 10, 10, 90};
@@ -190,16 +191,16 @@ TEST_F(ImageCommands, ADoubleClickInTheCodebookCodesTheFrame)
 {
     const int code = codeIndex(true);
     QTreeWidgetItem *item = nullptr;
-    for (QTreeWidgetItemIterator it(m_window->CodeList); *it && !item; ++it) {
+    for (QTreeWidgetItemIterator it(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s)); *it && !item; ++it) {
         if ((*it)->data(0, CodebookIndexRole).toInt() == code)
             item = *it;
     }
     ASSERT_NE(item, nullptr);
-    m_window->CodeList->setCurrentItem(item);
+    WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s)->setCurrentItem(item);
     view->SelectionFrame = {30, 40, 90, 80};
-    m_window->CodeListDblClick1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"CodeListDblClick1"_s)->trigger();
     const QStringList lines = storedLines();
-    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + m_window->Codebook->item(code).text + u':'));
+    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(code).text + u':'));
     EXPECT_EQ(view->SelectionFrame, AreaRect());
 }
 
@@ -215,7 +216,7 @@ TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
     // As a click in the drop-down does: the path goes into the box, then the choice is reported.
     view->CodeList3->chooseItem(item);
     Q_EMIT view->CodeList3->itemChosen(item);
-    const QString first = FirstCodeFrom(*m_window->Codebook, category);
+    const QString first = FirstCodeFrom(*WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s), category);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(view->CodeList3->text(), first);
     EXPECT_FALSE(view->CodeList3->text().contains(u'\\'));
@@ -223,15 +224,15 @@ TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
 
 TEST_F(ImageCommands, ColourByCoderMovesTheMainWindowsChoiceToo)
 {
-    ASSERT_TRUE(m_window->Bycoder2->isVisible());
-    m_window->Bycoder2->trigger();
-    EXPECT_TRUE(m_window->ColorByCoder);
+    ASSERT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycoder2"_s)->isVisible());
+    WindowParts::part<QAction>(m_window.get(), u"Bycoder2"_s)->trigger();
+    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycoder1"_s)->isChecked());
     EXPECT_TRUE(view->ColorByCoder);
-    EXPECT_TRUE(m_window->Bycoder1->isChecked());
-    m_window->Bycode3->trigger();
-    EXPECT_FALSE(m_window->ColorByCoder);
-    EXPECT_TRUE(m_window->Bycode1->isChecked());
-    EXPECT_TRUE(m_window->Bycode3->isChecked());
+    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycoder1"_s)->isChecked());
+    WindowParts::part<QAction>(m_window.get(), u"Bycode3"_s)->trigger();
+    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"Bycoder1"_s)->isChecked());
+    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycode1"_s)->isChecked());
+    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycode3"_s)->isChecked());
 }
 
 TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
@@ -261,7 +262,7 @@ TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
     EXPECT_TRUE(drop(code, at(150, 70)));
     const QStringList after = storedLines();
     ASSERT_EQ(after.size(), lines + 1);
-    EXPECT_TRUE(after.last().startsWith(u"[100,50,200,100] "_s + m_window->Codebook->item(code).text + u':'));
+    EXPECT_TRUE(after.last().startsWith(u"[100,50,200,100] "_s + WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(code).text + u':'));
 }
 
 TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
@@ -275,7 +276,7 @@ TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
         EXPECT_TRUE(action->isVisible()) << item;
     }
     const int before = ModificationCounter;
-    m_window->ImageDeletebookmark->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"ImageDeletebookmark"_s)->trigger();
     EXPECT_EQ(AreaLineOfMark(storedLines(), name), -1);
     EXPECT_EQ(view->Marks.size(), 5);
     EXPECT_EQ(ModificationCounter, before + 1);
@@ -462,10 +463,10 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
         QImage picture = m_window->grab().toImage();
         {
             QPainter painter(&picture);
-            painter.drawPixmap(m_window->mapFromGlobal(at), m_window->ImagePopupCoding->grab());
+            painter.drawPixmap(m_window->mapFromGlobal(at), WindowParts::part<QMenu>(m_window.get(), u"ImagePopupCoding"_s)->grab());
         }
         picture.save(QString::fromLocal8Bit(shot));
-        m_window->ImagePopupCoding->hide();
+        WindowParts::part<QMenu>(m_window.get(), u"ImagePopupCoding"_s)->hide();
         view->ShowAreas->setChecked(false);
     }
     // A turn right then left gives the original areas back.
@@ -498,7 +499,7 @@ TEST_F(ImageCommands, PasteAnsweredNoChangesNothingAndYesReplacesThePicture)
 
     answerer.clear();
     answerer.answerMessages({mrYes});
-    m_window->Pastebitmap1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Pastebitmap1"_s)->trigger();
     const QString now = m_window->CurrentImageReference();
     EXPECT_NE(now, reference);
     EXPECT_TRUE(now.endsWith(u"\t50\t40"_s));
@@ -534,7 +535,7 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     answerer.clear();
     answerer.answerMessages({mrYes});
     answerer.answerFiles({QStringList{good}});
-    m_window->Load1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Load1"_s)->trigger();
     EXPECT_TRUE(m_window->CurrentImageReference().endsWith(u"\t30\t20"_s));
     EXPECT_EQ(view->Buffer().size(), QSize(30, 20));
     EXPECT_EQ(storedLines().size(), 1);
@@ -583,7 +584,7 @@ TEST_F(ImageCommands, ResizeOfAMarkStoresTheNudgedFrame)
     const QString name = view->Marks.at(1).name;
     view->GBookmarkSelect(name);
     const AreaRect start = view->SelectionFrame;
-    m_window->ImageResize->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"ImageResize"_s)->trigger();
     ASSERT_TRUE(view->ResizeGDlg->isVisible());
     view->ResizeGDlg->ArrowClick(1);
     view->ResizeGDlg->ArrowClick(5);
@@ -622,26 +623,26 @@ namespace {
 TEST_F(ImageCommands, TheImageMenusZoomAndViewItemsReachTheImageView)
 {
     ASSERT_TRUE(view->isVisible());
-    m_window->ImageZoomItems.at(5)->trigger();   // 200 %
+    WindowParts::action(m_window.get(), u"ImageZoom200"_s)->trigger();   // 200 %
     EXPECT_EQ(view->Zoom(), 200);
     EXPECT_FALSE(view->FitImage->isChecked());
-    m_window->Fittowindow1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Fittowindow1"_s)->trigger();
     EXPECT_TRUE(view->FitImage->isChecked());
-    m_window->ImageZoomItems.at(3)->trigger();   // 100 %
+    WindowParts::action(m_window.get(), u"ImageZoom100"_s)->trigger();   // 100 %
     EXPECT_FALSE(view->FitImage->isChecked());
-    m_window->Zoomin1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Zoomin1"_s)->trigger();
     EXPECT_GT(view->Zoom(), 100);
-    m_window->Zoomout1->trigger();
-    m_window->Zoomout1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Zoomout1"_s)->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Zoomout1"_s)->trigger();
     EXPECT_LT(view->Zoom(), 100);
 
     ASSERT_TRUE(view->MMToolBar->isVisible());
-    m_window->Viewtoolbar2->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Viewtoolbar2"_s)->trigger();
     EXPECT_FALSE(view->MMToolBar->isVisible());
-    m_window->Viewtoolbar2->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Viewtoolbar2"_s)->trigger();
     EXPECT_TRUE(view->MMToolBar->isVisible());
     ASSERT_TRUE(view->CodingBar->isVisible());
-    m_window->Viewcodingpanel1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Viewcodingpanel1"_s)->trigger();
     EXPECT_FALSE(view->CodingBar->isVisible());
 }
 
@@ -676,7 +677,7 @@ TEST_F(ImageCommands, CodeSelectionCountsAreaCodingsOfTheFilteredCases)
     const int allCodings = count(QString()).second;
     const int otherCodings = count(u"RECNO() <> 3"_s).second;
     EXPECT_EQ(allCodings - otherCodings, 6) << "the filtered-out case is not counted";
-    EXPECT_FALSE(m_window->CaseListBuilding);
+    EXPECT_FALSE(m_window->IsCaseListBuilding());
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +68,7 @@ protected:
         m_window->resize(1400, 860);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
         open();
         ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     }
@@ -88,7 +89,7 @@ protected:
     void open()
     {
         answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
+        WindowParts::part<QAction>(m_window.get(), u"Open1"_s)->trigger();
         settle();
         answerer.clear();
     }
@@ -103,9 +104,9 @@ protected:
     {
         m_window->MoveToRecord(record);
         settle();
-        const int index = m_window->TextList->findText(variable);
+        const int index = WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->findText(variable);
         ASSERT_GE(index, 0) << variable.toStdString();
-        if (m_window->CurrentDocVar != variable)
+        if (WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->currentText() != variable)
             m_window->TextList2Change(index);
         settle();
         ASSERT_EQ(DM->Table1.recordNumber(), record);
@@ -162,8 +163,8 @@ protected:
 
     int codebookIndex(const QString &name) const
     {
-        for (int i = 0; i < m_window->Codebook->count(); ++i) {
-            if (m_window->Codebook->item(i).text == name)
+        for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i) {
+            if (WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).text == name)
                 return i;
         }
         return -1;
@@ -179,7 +180,7 @@ protected:
             acted = true;
             dialog->CloseBtn->click();
         });
-        m_window->Replace1->trigger();
+        WindowParts::part<QAction>(m_window.get(), u"Replace1"_s)->trigger();
         settle();
         EXPECT_TRUE(acted);
     }
@@ -195,7 +196,7 @@ protected:
         }
     }
 
-    QString selectedText() const { return m_window->TheMemo->textCursor().selectedText(); }
+    QString selectedText() const { return WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor().selectedText(); }
 
     ScriptedAnswerer answerer;
     QTemporaryDir m_dir;
@@ -222,24 +223,24 @@ class ClearAllCodings : public MaintenanceWindowTest, public testing::WithParamI
 TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
 {
     const ClearCase &c = GetParam();
-    ASSERT_TRUE(m_window->IsCommandBound(m_window->Clearallcodings1));
+    ASSERT_TRUE(m_window->IsCommandBound(WindowParts::part<QAction>(m_window.get(), u"Clearallcodings1"_s)));
     const QStringList before = allCodes();
     ASSERT_EQ(before.count(u"Harvest"_s), 3);   // Marta, Hanna and the garden plan
     const QString hannaText = storedText(3, u"INTERVIEW"_s);
     // A bookmark of an imported document, not yet written into its case.
     showDocument(1, u"INTERVIEW"_s);
     {
-        QTextCursor cursor = m_window->TheMemo->textCursor();
+        QTextCursor cursor = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor();
         cursor.setPosition(3);
         cursor.setPosition(9, QTextCursor::KeepAnchor);
-        m_window->TheMemo->richDocument()->insertMark(cursor, MarkKind::Bookmark, u"_Toc100"_s);
-        m_window->TheMemo->document()->setModified(true);
+        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, u"_Toc100"_s);
+        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->setModified(true);
     }
 
     answerer.answerMessages({c.sure});
     if (c.sure == mrYes)
         answerer.answerInputs({c.typed});
-    m_window->Clearallcodings1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Clearallcodings1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Are you sure you want to remove all codings?"_s} + c.texts));
     EXPECT_EQ(answerer.unanswered(), 0);
@@ -251,8 +252,8 @@ TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
     if (c.cleared) {
         // The case stays current and shows its document as stored.
         EXPECT_EQ(DM->Table1.recordNumber(), 1);
-        EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), 1);
-        EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+        EXPECT_EQ(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks().size(), 1);
+        EXPECT_FALSE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
         EXPECT_TRUE(allCodes().isEmpty()) << allCodes().join(u',').toStdString();
         EXPECT_EQ(storedLines(3).size(), 1);   // the picture keeps its size line
         EXPECT_EQ(storedNames(1, u"INTERVIEW"_s), QStringList{u"_Toc100"_s});
@@ -276,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MaintenanceWindowTest, MaintenanceAsksTheRightsAgainAsItActs)
 {
     RightsString[RightModifyCodebook] = u'0';
-    m_window->Clearallcodings1->trigger();
-    m_window->RetrieveMisplaced1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"Clearallcodings1"_s)->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -289,37 +290,37 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     // "Harvest" leaves the codebook; its codings in two interviews and the plan stay.
     const int harvest = codebookIndex(u"Harvest"_s);
     ASSERT_GE(harvest, 0);
-    m_window->Codebook->removeItem(harvest);
+    WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->removeItem(harvest);
     ASSERT_TRUE(m_window->SaveCode());
     // An empty coding beside a coding of the same name with text, in the shown document, not yet stored.
     showDocument(2, u"INTERVIEW"_s);
-    const QList<TextMark> joseph = m_window->TheMemo->Bookmarks();
+    const QList<TextMark> joseph = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks();
     ASSERT_FALSE(joseph.isEmpty());
     const QString sameName = joseph.first().name;
-    const QString sameText = MarkText(m_window->TheMemo->document(), joseph.first());
+    const QString sameText = MarkText(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document(), joseph.first());
     {
-        QTextCursor cursor = m_window->TheMemo->textCursor();
+        QTextCursor cursor = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor();
         cursor.setPosition(1);
-        m_window->TheMemo->richDocument()->insertMark(cursor, MarkKind::Bookmark, sameName);
-        m_window->TheMemo->document()->setModified(true);
+        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, sameName);
+        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->setModified(true);
     }
-    const QString josephText = m_window->TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
+    const QString josephText = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
 
     answerer.answerMessages({mrYes});
-    m_window->RetrieveMisplaced1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Found 1 empty codes. Do you want to delete them?"_s,
                                              u"1 codes have been retrieved"_s}));
     // The case stays current and shows its document as stored.
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
-    EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), joseph.size());
+    EXPECT_FALSE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
+    EXPECT_EQ(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks().size(), joseph.size());
     const int recovered = codebookIndex(u"Recovered"_s);
     ASSERT_GE(recovered, 0);
-    EXPECT_EQ(m_window->Codebook->level(recovered), 0);
-    const QList<int> children = m_window->Codebook->children(recovered);
+    EXPECT_EQ(WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->level(recovered), 0);
+    const QList<int> children = WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->children(recovered);
     ASSERT_EQ(children.size(), 1);
-    const CodebookItem &code = m_window->Codebook->item(children.first());
+    const CodebookItem &code = WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(children.first());
     EXPECT_EQ(code.text, u"Harvest"_s);
     EXPECT_EQ(code.colour, WinColor(0x0000FF));
     EXPECT_EQ(code.columns[DescriptionColumn], u"Recovered code"_s);
@@ -328,18 +329,18 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     EXPECT_EQ(storedNames(2, u"INTERVIEW"_s).count(sameName), 1);
     EXPECT_EQ(storedText(2, u"INTERVIEW"_s), josephText);
     showDocument(2, u"INTERVIEW"_s);
-    const std::optional<TextMark> kept = m_window->TheMemo->richDocument()->findMark(MarkKind::Bookmark, sameName);
+    const std::optional<TextMark> kept = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->findMark(MarkKind::Bookmark, sameName);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(MarkText(m_window->TheMemo->document(), *kept), sameText);
+    EXPECT_EQ(MarkText(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document(), *kept), sameText);
 
     // Everything is known now.
     answerer.clear();
-    m_window->RetrieveMisplaced1->trigger();
+    WindowParts::part<QAction>(m_window.get(), u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"No lost code had been found!"_s});
     int recoveredCategories = 0;
-    for (int i = 0; i < m_window->Codebook->count(); ++i)
-        recoveredCategories += m_window->Codebook->item(i).text == u"Recovered"_s ? 1 : 0;
+    for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i)
+        recoveredCategories += WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).text == u"Recovered"_s ? 1 : 0;
     EXPECT_EQ(recoveredCategories, 1);
 }
 
@@ -461,8 +462,8 @@ TEST_F(MaintenanceWindowTest, APictureCodingIsFoundSelectedAndRecoded)
         choose(dialog, u"Harvest"_s, u"Company"_s, {u"GARDENPLAN"_s});
         dialog->FindBtn->click();
         EXPECT_EQ(DM->Table1.recordNumber(), 3);
-        EXPECT_EQ(m_window->CurrentDocVar, u"GARDENPLAN"_s);
-        selected = m_window->MMEditDlg->SelectedName;
+        EXPECT_EQ(WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->currentText(), u"GARDENPLAN"_s);
+        selected = WindowParts::part<TMMEditDlg>(m_window.get(), u"MMEditDlg"_s)->SelectedName;
         dialog->ReplaceBtn->click();
     });
     EXPECT_TRUE(selected.startsWith(u"Harvest:"_s)) << selected.toStdString();
@@ -478,10 +479,13 @@ TEST_F(MaintenanceWindowTest, APictureCodingIsFoundSelectedAndRecoded)
 TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
 {
     TMain &window = *m_window;
-    Q_EMIT window.CodeMenu->aboutToShow();
-    EXPECT_TRUE(window.Replace1->isVisible());
-    EXPECT_TRUE(window.Replace1->isEnabled());
-    Q_EMIT window.CodeMenu->aboutToHide();
+    auto *codeMenu = WindowParts::part<QMenu>(&window, u"CodeMenu"_s);
+    auto *replace1 = WindowParts::part<QAction>(&window, u"Replace1"_s);
+    auto *save1 = WindowParts::part<QAction>(&window, u"Save1"_s);
+    Q_EMIT codeMenu->aboutToShow();
+    EXPECT_TRUE(replace1->isVisible());
+    EXPECT_TRUE(replace1->isEnabled());
+    Q_EMIT codeMenu->aboutToHide();
     showDocument(1, u"FIELDNOTE"_s);
     searchCode([&](TReplaceCodeDlg *dialog) {
         choose(dialog, u"Atmosphere"_s, u"Company"_s, {u"FIELDNOTE"_s});
@@ -489,12 +493,12 @@ TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
         dialog->ReplaceAllBtn->click();
     });
     EXPECT_EQ(answerer.texts(), QStringList{u"4 replacements!"_s});
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(save1->isEnabled());
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
-    EXPECT_FALSE(window.Save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
-    window.Close1->trigger();
+    EXPECT_FALSE(save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
+    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty());
     open();

@@ -16,6 +16,7 @@
 
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,9 +73,9 @@ protected:
         m_window->resize(1400, 860);
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
         answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
+        WindowParts::part<QAction>(m_window.get(), u"Open1"_s)->trigger();
         settle();
         return *m_window;
     }
@@ -82,7 +83,7 @@ protected:
     void showPlan(TMain &window)
     {
         window.MoveToRecord(3);
-        const int index = window.TextList->findText(u"GARDENPLAN"_s);
+        const int index = WindowParts::part<QComboBox>(&window, u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
         window.TextList2Change(index);
         settle();
@@ -100,13 +101,13 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
     TMain &window = openSample(answerer);
     ASSERT_FALSE(DataFile.isEmpty());
     showPlan(window);
-    TMMEditDlg *view = window.MMEditDlg;
+    TMMEditDlg *view = WindowParts::part<TMMEditDlg>(&window, u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(window.ImagePanel->isVisible());
+    EXPECT_TRUE(WindowParts::part<QWidget>(&window, u"ImagePanel"_s)->isVisible());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
     EXPECT_EQ(view->Marks.size(), 6);
-    EXPECT_TRUE(window.ImageMenu->menuAction()->isVisible());
+    EXPECT_TRUE(WindowParts::part<QMenu>(&window, u"ImageMenu"_s)->menuAction()->isVisible());
 
     view->GrHighLight->SetOn(true);
     view->ShowAreas->setChecked(true);
@@ -130,7 +131,7 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
 
     // The project closes and the view empties.
     answerer.answerMessages({mrNo, mrNo});
-    window.Close1->trigger();
+    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
     settle();
     EXPECT_TRUE(view->Buffer().isNull());
     EXPECT_TRUE(view->Marks.isEmpty());
@@ -148,14 +149,14 @@ TEST_F(PictureScenario, PackingKeepsThePlanAndDropsAnUnusedPicture)
     ASSERT_TRUE(rows.AppendPicture(EncodePictureImage(picture), &orphan));
     ASSERT_EQ(DM->MMTable.recordCount(), 2);
     answerer.clear();
-    window.Packfile1->trigger();
+    WindowParts::part<QAction>(&window, u"Packfile1"_s)->trigger();
     settle();
     EXPECT_EQ(DM->MMTable.recordCount(), 1);
     ImageRows after(DM->DB1, DM->MMTable);
     EXPECT_FALSE(after.Locate(orphan));
     showPlan(window);
-    EXPECT_EQ(window.MMEditDlg->Buffer().size(), QSize(640, 420));
-    EXPECT_EQ(window.MMEditDlg->Marks.size(), 6);
+    EXPECT_EQ(WindowParts::part<TMMEditDlg>(&window, u"MMEditDlg"_s)->Buffer().size(), QSize(640, 420));
+    EXPECT_EQ(WindowParts::part<TMMEditDlg>(&window, u"MMEditDlg"_s)->Marks.size(), 6);
 }
 
 } // namespace
