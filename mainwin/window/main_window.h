@@ -116,8 +116,6 @@ public:
     // File > Save: reopens when given a sender; a project that came from no package goes to Save As.
     bool Save1Click(QObject *sender = nullptr);
     bool Saveas1Click();
-    // Packs a newly built project's member files of folder into package and deletes them once packed.
-    bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp = true);
     void RestoreFromMiscData(const QString &file, int type);
     void StoreFileInMiscData(int type, const QString &file);
     // True while Ctrl is held (Pack datafile repairs first).
@@ -128,7 +126,7 @@ public:
 
     // Open and close (main_window_project.cpp)
     enum class CloseOutcome { Closed, Cancelled, SaveFailed };
-    bool OpenTheFile(const QString &path);
+    bool OpenTheFile(const QString &path) override;
     // The title "Tessera Lite - <package>", marked while the project holds unsaved changes.
     void ShowProjectTitle(const QString &package);
     void showUnsavedChanges();
@@ -192,7 +190,6 @@ public:
 
     // Services of the main window that no other topic holds (main_window_services.cpp)
     int CaseListCount() const override;
-    int CurrentDocLength() const override;
     QString CurrentDocumentVariable() const override;
     void SetBulkScanActive(bool active) override;
     void SetCaseListBuilding(bool building) override;
@@ -287,18 +284,18 @@ public:
     // ---- Case list, case display and document view ----
     // Case list and case display (main_window_cases.cpp)
     // Rebuilds the case list; afterwards the case with that record number is current (the first when 0).
-    void LoadRecordList(int recordNumber);
+    void LoadRecordList(int recordNumber) override;
     // Shows the current case in every pane; refreshGrid re-creates the variables grid's rows, force shows
     // it even while BulkScanActive. The integer is not used.
-    void ReadRecord(bool refreshGrid, int unused = 0, bool force = false);
+    void ReadRecord(bool refreshGrid, int unused = 0, bool force = false) override;
     // The description of the current case.
-    QString GetDesc() const;
+    QString GetDesc() const override;
     // Re-opens the case table, re-reads variables and descriptor and shows the first case.
-    void ReopenDataFile();
+    void ReopenDataFile() override;
     // Re-opens the case table and marks the case list stale; nothing is rebuilt.
-    void FastReopenDataFile();
+    void FastReopenDataFile() override;
     // Makes case record number recordNumber current (through the case list when it is a tree).
-    void MoveToRecord(int recordNumber);
+    void MoveToRecord(int recordNumber) override;
     void RecordListItemFocused(QTreeWidgetItem *item);
     // Reads the descriptor from the project settings ([OPTIONS] "Description", "Group", "Case Tree").
     void ReadCaseDescriptor();
@@ -339,7 +336,6 @@ public:
     void TextList2Change(int index);
     void DisableMemo();
     void EnableMemo();
-    void ShowCurrentDocument();
     bool HasTextDocuments() const;
     // Writes pending edits of the document editor into the current case and posts it.
     void PostDocument();
@@ -365,7 +361,6 @@ private:
     void wireCaseViews();
     void stepCase(int direction);
     void stepCaseSkipEmpty(int direction);
-    void selectTreeCase(int recordNumber);
     bool m_caseViewsWired = false;
     QList<int> m_caseOrder;
     QHash<int, int> m_casePosition;                 // record number -> index in m_caseOrder
@@ -486,8 +481,6 @@ public:
     // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case,
     // then the case table is packed.
     void RemoveAllGraphics();
-    // Deletes every picture of an editor's text, then lets it lay the text out again.
-    void RemoveGraphics(TnrDBWPRichText *editor);
     // The editor's keys (true: the key was taken), its key releases and its input-method text.
     bool TheMemoKeyDown(QKeyEvent *event);
     void TheMemoKeyUp(QKeyEvent *event);
@@ -713,7 +706,6 @@ public:
     void CaptionTextClick();
     // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
     void OpenWebPage(WebPage page);
-    void RunLexameterClick();
     // "&About...": the splash as the About box, with the maker's web site.
     void About1Click();
     // Gives memory the program no longer uses back to the system (every activation).
@@ -1196,8 +1188,6 @@ public:
     // For the retrieval windows' code lists: every code in tree order with the names checked before
     // checked again; the lists are then up to date (CodebookChanged is cleared).
     QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
-    // A code box filled from the codebook again, its text kept.
-    void ReLoadCodeList(TTreeCombo *combo);
     QAction *ExpandallCodes = nullptr;
     QAction *CollapseallCodes = nullptr;
     QAction *ExpandallCodes2 = nullptr;
@@ -1233,6 +1223,11 @@ public:
     bool CanCode = false;         // a project is open and the coder may code
     bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
     bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
+    // A project is open and the coder may code; and may also change the codebook.
+    bool MayCode() const { return CanCode; }
+    bool MayEditCodebook() const { return CanEditCodebook; }
+    // The case list is rebuilt the next time it is shown.
+    bool CaseListIsStale() const { return CaseListStale; }
 
 protected:
     void changeEvent(QEvent *event) override;

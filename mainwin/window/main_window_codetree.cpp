@@ -507,8 +507,3 @@ QList<CodeCheckEntry> TMain::ReLoadCodeCheckList(const QStringList &checkedBefor
     return entries;
 }
 
-void TMain::ReLoadCodeList(TTreeCombo *combo)
-{
-    if (Codebook && combo)
-        FillCodebookCombo(combo, *Codebook);
-}

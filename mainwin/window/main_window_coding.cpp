@@ -188,6 +188,7 @@ void TMain::createCodingCommands()
 {
     Image1->setMarks(&MarkLayoutList);
     HTMLHint1 = new HintWindow(this);
+    HTMLHint1->setObjectName(u"HTMLHint1"_s);
     CodeHintTimer = new QTimer(this);
     CodeHintTimer->setObjectName(u"CodeHintTimer"_s);
     CodeHintTimer->setInterval(200);

@@ -292,15 +292,6 @@ void TMain::EnableMemo()
     TheMemo->ResumeUpdates();
 }
 
-void TMain::ShowCurrentDocument()
-{
-    if (const DbfTable *table = openCaseTable(); table && !table->isEmpty())
-        MoveToRecord(table->recordNumber());
-    EnableMemo();
-    LoadMemo();
-    QCoreApplication::processEvents();
-}
-
 bool TMain::HasTextDocuments() const
 {
     const DbfTable *table = openCaseTable();

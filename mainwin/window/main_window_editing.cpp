@@ -717,15 +717,6 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
         ShowError(tr("%1 documents could not be written:").arg(failures.size()) + u"\n"_s + failures.constFirst());
 }
 
-void TMain::RemoveGraphics(TnrDBWPRichText *editor)
-{
-    if (!editor)
-        return;
-    const WritableScope writable(editor);
-    if (RemovePictures(editor->document()) > 0)
-        editor->document()->setModified(true);
-}
-
 void TMain::RemoveAllGraphics()
 {
     // Only a coder who may change documents, and never a read-only variable.

@@ -486,17 +486,6 @@ void TMain::About1Click()
         WPToolBar1->EnableToolButtons();
 }
 
-void TMain::RunLexameterClick()
-{
-    const double version = FileVersionValue(ProgramFolder + ContentAnalysisPrograms().constFirst());
-    if (!ContentAnalysisNeedsUpdate(version))
-        return;
-    if (AskYesNo(tr("Tessera 4.1 requires Lexameter version 7.0.3 or later.\r\n"
-                    "Do you want to download this updated version?"))
-        && OpenUrl)
-        (void)OpenUrl(QUrl(WebPageAddress(WebPage::UpdateDownload, WebLinkSuffix())));
-}
-
 void TMain::RefreshMemoryUsage()
 {
 #if defined(__GLIBC__)
