@@ -13,6 +13,7 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QApplication>
@@ -201,23 +202,19 @@ void whenModal(const QString &name, const std::function<void(QWidget *)> &act)
     WhenModal(name, act);
 }
 
-class CaseDescriptorCommandTest : public testing::Test
+// A table of three cases taken as the open project by a window that is not shown.
+class CaseDescriptorCommandTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        RightsString = QString(kRightsLength, u'1');
-        ASSERT_TRUE(m_dir.isValid());
+        WindowFixture::SetUp();
         DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
         SettingsFile = m_dir.filePath(u"TesseraProj.nvj"_s);
         QFile settings(SettingsFile);
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[OPTIONS]\r\n");
         settings.close();
-        ProjectModified = false;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         QString error;
         ASSERT_TRUE(CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;TEAM,C,10,0,NULL;"_s, &error))
             << error.toStdString();
@@ -230,7 +227,7 @@ protected:
             ASSERT_TRUE(m_dm->Table1.post());
         }
         ASSERT_TRUE(LoadVarStructure(m_dm->Table1));
-        m_window = std::make_unique<TMain>();
+        createWindow();
         m_window->FastReopenDataFile();   // the list is built anew from the table
         m_window->LoadRecordList(0);
     }
@@ -238,11 +235,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
     }
 
     QStringList treeLines() const
@@ -253,9 +246,6 @@ protected:
         return lines;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)

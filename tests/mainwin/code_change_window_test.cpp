@@ -32,6 +32,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -123,19 +124,14 @@ QString unrtfText(const QByteArray &rtf, const QString &folder)
     return rule < 0 ? text : text.mid(rule + 18);
 }
 
-class CodeChangeWindow : public testing::Test
+class CodeChangeWindow : public WindowFixture
 {
 protected:
+    // Three cases with documents and pictures coded with codes whose names overlap, open in a window.
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
+        WindowFixture::SetUp();
         DeleteCodedText = false;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         m_package = m_dir.filePath(u"Study.tsp"_s);
         buildPackage();
         if (HasFatalFailure())
@@ -145,21 +141,8 @@ protected:
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
         DeleteCodedText = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     void buildPackage()
@@ -233,22 +216,19 @@ protected:
         ASSERT_TRUE(packed.ok) << packed.error.toStdString();
     }
 
+    // The package opened through Project > Open, in a window made when there is none.
     void open()
     {
-        m_window = std::make_unique<TMain>();
-        TMain &window = *m_window;
-        window.FirstActivation = false;
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1000, 700);
-        window.show();
-        window.ReadWindowSizes();
-        ASSERT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        settle();
+        if (!hasWindow()) {
+            createWindow(QSize(1000, 700));
+            showWindow();
+        }
+        // An answerer of its own: a test reopens while the answerer of its closing is still in force.
+        ScriptedAnswerer opening;
+        ASSERT_TRUE(openProject(opening, m_package)) << opening.texts().join(u'|').toStdString();
         ASSERT_EQ(DM->Table1.recordCount(), 3);
         m_before = stored();
     }
-
-    void settle() { QCoreApplication::processEvents(); }
 
     // Every stored document and picture of the project: "case/variable" -> its bytes or info text.
     QMap<QString, QByteArray> stored() const
@@ -346,11 +326,7 @@ protected:
         return text.mid(text.indexOf(u"[CODES]"_s));
     }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
     QMap<QString, QByteArray> m_before;
 };
 

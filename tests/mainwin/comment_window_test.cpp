@@ -25,6 +25,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -62,38 +63,13 @@ const QByteArray Codebook = "Zeta\t0\t\t16711680\r\n"
 const QString Bar(Marker::BrokenBar);
 const QString End(Marker::CommentEnd);
 
-class CommentWindowTest : public testing::Test
+class CommentWindowTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
+        WindowFixture::SetUp();
         m_package = m_dir.filePath(u"Study.tsp"_s);
-        RightsString = QString(kRightsLength, u'1');
-    }
-
-    void TearDown() override
-    {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     // A project of one case whose document holds the text and the marks (name, from, to).
@@ -102,23 +78,17 @@ protected:
         BuildOneCasePackage(m_dir.filePath(u"build/"_s), m_package, text, marks, Codebook);
     }
 
+    // The package opened through Project > Open, in a window of a fixed size made the first time.
     TMain &open()
     {
-        if (!m_window) {
-            m_window = std::make_unique<TMain>();
-            m_window->FirstActivation = false;
-            m_window->setWindowState(Qt::WindowNoState);
-            m_window->resize(1000, 700);
-            WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
-            m_window->show();
-            m_window->ReadWindowSizes();
+        if (!hasWindow()) {
+            createWindow(QSize(1000, 700));
+            part<TnrDBWPRichText>(u"TheMemo"_s)->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
+            showWindow();
         }
-        EXPECT_TRUE(m_window->OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        settle();
-        return *m_window;
+        EXPECT_TRUE(openProject(m_package)) << m_answerer.texts().join(u'|').toStdString();
+        return window();
     }
-
-    void settle() { QCoreApplication::processEvents(); }
 
     QString mark(const QString &code, const QString &id, const QString &tail) const
     {
@@ -165,11 +135,7 @@ protected:
         return runs;
     }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)

@@ -36,6 +36,7 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -66,55 +67,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ImageCommands : public testing::Test
+class ImageCommands : public WindowFixture
 {
 protected:
+    // The sample "Community Garden Voices" at its garden plan, shown in the picture view.
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1400, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
-        answerer.answerFiles({QStringList{m_sample}});
-        WindowParts::part<QAction>(m_window.get(), u"Open1"_s)->trigger();
-        settle();
-        ASSERT_FALSE(DataFile.isEmpty());
+        WindowFixture::SetUp();
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s, QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        startWindow(QSize(1400, 860));
+        ASSERT_TRUE(openProject(m_sample)) << answerer.texts().join(u'|').toStdString();
         m_window->MoveToRecord(3);
-        const int index = WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->findText(u"GARDENPLAN"_s);
+        const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
         m_window->TextList2Change(index);
         settle();
-        view = WindowParts::part<TMMEditDlg>(m_window.get(), u"MMEditDlg"_s);
+        view = part<TMMEditDlg>(u"MMEditDlg"_s);
         ASSERT_EQ(view->Buffer().size(), QSize(640, 420));
         ASSERT_EQ(view->Marks.size(), 6);
         answerer.clear();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer closing;
-            closing.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
 
     // The info lines stored in the picture's row.
@@ -143,12 +114,9 @@ protected:
         return -1;
     }
 
-    ScriptedAnswerer answerer;
+    ScriptedAnswerer &answerer = m_answerer;
     TMMEditDlg *view = nullptr;
-    QTemporaryDir m_dir;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)

@@ -25,6 +25,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -49,55 +50,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MaintenanceWindowTest : public testing::Test
+class MaintenanceWindowTest : public WindowFixture
 {
 protected:
+    // The sample "Community Garden Voices" open in a window.
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        ModificationCounter = 0;
+        WindowFixture::SetUp();
         TReplaceCodeDlg::LastMemoListText.clear();
-        m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1400, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s, QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        startWindow(QSize(1400, 860));
         open();
         ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     }
 
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer closing;
-            closing.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        RightsString = QString(kRightsLength, u'1');
-        UnlockWorkingFolder();
-    }
-
     void open()
     {
-        answerer.answerFiles({QStringList{m_sample}});
-        WindowParts::part<QAction>(m_window.get(), u"Open1"_s)->trigger();
-        settle();
+        openProject(m_sample);
         answerer.clear();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
 
     void showDocument(int record, const QString &variable)
@@ -198,11 +168,8 @@ protected:
 
     QString selectedText() const { return WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor().selectedText(); }
 
-    ScriptedAnswerer answerer;
-    QTemporaryDir m_dir;
+    ScriptedAnswerer &answerer = m_answerer;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 // ---- Clear all codings ----

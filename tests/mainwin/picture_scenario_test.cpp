@@ -16,6 +16,7 @@
 
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -33,51 +34,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PictureScenario : public testing::Test
+class PictureScenario : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
-        ASSERT_TRUE(QFile::exists(m_sample));
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        WindowFixture::SetUp();
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s, QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
     }
 
     TMain &openSample(ScriptedAnswerer &answerer)
     {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1400, 860);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
-        answerer.answerFiles({QStringList{m_sample}});
-        WindowParts::part<QAction>(m_window.get(), u"Open1"_s)->trigger();
-        settle();
-        return *m_window;
+        startWindow(QSize(1400, 860));
+        openProject(answerer, m_sample);
+        return window();
     }
 
     void showPlan(TMain &window)
@@ -89,10 +59,7 @@ protected:
         settle();
     }
 
-    QTemporaryDir m_dir;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)

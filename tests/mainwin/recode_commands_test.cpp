@@ -26,6 +26,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -64,37 +65,13 @@ QString codingName(const QString &code, const QString &id)
 
 // A project of one case whose document holds the text and the codings (name, from, to over the text
 // before any mark); the main window shows it.
-class RecodeCommandsTest : public testing::Test
+class RecodeCommandsTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
+        WindowFixture::SetUp();
         m_package = m_dir.filePath(u"Study.tsp"_s);
-    }
-
-    void TearDown() override
-    {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     void buildPackage(const QString &text, const QList<std::tuple<QString, int, int>> &marks)
@@ -104,17 +81,12 @@ protected:
                             "\\Work (old)\t\tstamp\t\t255\t2\t\t\r\n");
     }
 
+    // The package opened through Project > Open in a window of a fixed size.
     TMain &open()
     {
-        m_window = std::make_unique<TMain>();
-        TMain &window = *m_window;
-        window.FirstActivation = false;
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1000, 700);
-        window.show();
-        window.ReadWindowSizes();
-        EXPECT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        QCoreApplication::processEvents();
+        TMain &window = createWindow(QSize(1000, 700));
+        showWindow();
+        EXPECT_TRUE(openProject(m_package)) << m_answerer.texts().join(u'|').toStdString();
         return window;
     }
 
@@ -144,11 +116,7 @@ protected:
         WindowParts::part<QMenu>(m_window.get(), u"PopupCoding"_s)->hide();
     }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 const QString Text = u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s;
