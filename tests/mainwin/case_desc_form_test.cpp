@@ -241,7 +241,7 @@ protected:
     QStringList treeLines() const
     {
         QStringList lines;
-        for (QTreeWidgetItemIterator it(WindowParts::part<QTreeWidget>(m_window.get(), u"RecordList"_s)); *it; ++it)
+        for (QTreeWidgetItemIterator it(part<QTreeWidget>(u"RecordList"_s)); *it; ++it)
             lines.append(((*it)->parent() ? u"  "_s : QString()) + (*it)->text(0));
         return lines;
     }
@@ -251,8 +251,8 @@ protected:
 TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
 {
     ScriptedAnswerer answerer;
-    EXPECT_TRUE(m_window->IsCommandBound(WindowParts::part<QAction>(m_window.get(), u"Grouping1"_s)));
-    EXPECT_TRUE(m_window->IsCommandBound(WindowParts::part<QAction>(m_window.get(), u"CaseDescriptor1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(part<QAction>(u"Grouping1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(part<QAction>(u"CaseDescriptor1"_s)));
     whenModal(u"CaseDescForm"_s, [](QWidget *window) {
         auto *form = static_cast<TCaseDescForm *>(window);
         EXPECT_EQ(form->DescString->text(), u"Case #{CASENUM}"_s);
@@ -262,7 +262,7 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
-    WindowParts::part<QAction>(m_window.get(), u"Grouping1"_s)->trigger();
+    part<QAction>(u"Grouping1"_s)->trigger();
     EXPECT_EQ(treeLines(), (QStringList{u"blue"_s, u"   Bob"_s, u"red"_s, u"   Ann"_s, u"   Cy"_s}));
     EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
     // Building the list brings the grouping into line with the fields: "<none>" is stored as ''.
@@ -281,7 +281,7 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         form->isGrid->click();
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
-    WindowParts::part<QAction>(m_window.get(), u"CaseDescriptor1"_s)->trigger();
+    part<QAction>(u"CaseDescriptor1"_s)->trigger();
     EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
     EXPECT_TRUE(m_window->CurrentDescriptor().CaseTree);
 }
@@ -289,7 +289,7 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
 TEST_F(CaseDescriptorCommandTest, NothingIsShownWithoutAnOpenProject)
 {
     DataFile.clear();
-    WindowParts::action(m_window.get(), u"Grouping1"_s)->trigger();
+    action(u"Grouping1"_s)->trigger();
     EXPECT_EQ(m_window->findChild<TCaseDescForm *>(u"CaseDescForm"_s), nullptr);
 }
 

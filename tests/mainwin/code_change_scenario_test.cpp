@@ -24,10 +24,10 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
-    auto *codeMenu = WindowParts::part<QMenu>(&window, u"CodeMenu"_s);
-    auto *editCode1 = WindowParts::part<QAction>(&window, u"EditCode1"_s);
-    auto *save1 = WindowParts::part<QAction>(&window, u"Save1"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    auto *codeMenu = part<QMenu>(u"CodeMenu"_s);
+    auto *editCode1 = part<QAction>(u"EditCode1"_s);
+    auto *save1 = part<QAction>(u"Save1"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     const QMap<QString, int> before = codingsPerCode();
     const int workload = before.value(u"Workload"_s);
@@ -63,7 +63,7 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
     settle();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(codeTree->currentItem()->text(0), u"Pace of work"_s);
-    EXPECT_EQ(WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s)->text(), u"Pace of work"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Pace of work"_s);
     QMap<QString, int> after = codingsPerCode();
     EXPECT_EQ(after.value(u"Pace of work"_s), workload);
     EXPECT_EQ(after.value(u"Workload"_s), 0);
@@ -74,12 +74,12 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
     save1->trigger();
     settle();
     EXPECT_FALSE(save1->isEnabled());
-    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
 
     answerer.answerFiles({QStringList{m_sample}});
-    WindowParts::part<QAction>(&window, u"Open1"_s)->trigger();
+    part<QAction>(u"Open1"_s)->trigger();
     settle();
     ASSERT_FALSE(DataFile.isEmpty());
     after = codingsPerCode();
@@ -91,8 +91,8 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
     others.remove(u"Workload"_s);
     EXPECT_EQ(after, others);
     QStringList names;
-    for (int i = 0; i < WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count(); ++i)
-        names.append(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->item(i).text);
+    for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+        names.append(part<CodebookModel>(u"Codebook"_s)->item(i).text);
     EXPECT_TRUE(names.contains(u"Pace of work"_s));
     EXPECT_FALSE(names.contains(u"Workload"_s));
 }

@@ -294,8 +294,8 @@ protected:
 
     int modelIndex(const QString &name) const
     {
-        for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i) {
-            if (WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).text == name)
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i) {
+            if (part<CodebookModel>(u"Codebook"_s)->item(i).text == name)
                 return i;
         }
         return -1;
@@ -306,14 +306,14 @@ protected:
         const int index = modelIndex(name);
         ASSERT_GE(index, 0) << name.toStdString();
         m_window->SelectCodeListItem(index);
-        ASSERT_EQ(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s)->currentItem()->text(0), name);
+        ASSERT_EQ(part<QTreeWidget>(u"CodeList"_s)->currentItem()->text(0), name);
     }
 
     QStringList codebookNames() const
     {
         QStringList names;
-        for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i)
-            names.append(WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).text);
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+            names.append(part<CodebookModel>(u"Codebook"_s)->item(i).text);
         return names;
     }
 
@@ -445,18 +445,18 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
     EXPECT_TRUE(ProjectModified);
     // The editor shows the stored document with its new mark.
     QStringList shown;
-    for (const TextMark &m : WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks())
+    for (const TextMark &m : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks())
         shown.append(m.name);
     EXPECT_TRUE(shown.contains(mark(u"Tension"_s, u"S2"_s)));
-    EXPECT_FALSE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
+    EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 }
 
 TEST_F(CodeChangeWindow, TheShownPictureShowsItsStoredAreasAfterTheWalk)
 {
     m_window->MoveToRecord(1);
-    m_window->TextList2Change(WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->findText(u"PIC"_s));
+    m_window->TextList2Change(part<QComboBox>(u"TextList"_s)->findText(u"PIC"_s));
     settle();
-    TMMEditDlg *view = WindowParts::part<TMMEditDlg>(m_window.get(), u"MMEditDlg"_s);
+    TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Memo1.size(), 5);
     ASSERT_TRUE(m_window->FastChangeCodes(u"Stress"_s, u"Tension"_s));
@@ -502,7 +502,7 @@ TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
             QTest::keyPress(m_window.get(), Qt::Key_Control);
         else
             QTest::keyRelease(m_window.get(), Qt::Key_Control);
-        WindowParts::part<QAction>(m_window.get(), u"DeleteCode1"_s)->trigger();
+        part<QAction>(u"DeleteCode1"_s)->trigger();
         EXPECT_EQ(answerer.texts(), c.questions);
         EXPECT_EQ(answerer.unanswered(), 0);
         EXPECT_EQ(modelIndex(u"Stress"_s) < 0, c.deleted);
@@ -519,19 +519,19 @@ TEST_F(CodeChangeWindow, DeletingACategoryDeletesTheCodingsOfEverythingBeneathIt
     CodebookItem empty;
     empty.text = u"Empty"_s;
     empty.state = 0;
-    WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->addItem(-1, empty);
-    FillCodebookTree(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s), *WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s));
+    part<CodebookModel>(u"Codebook"_s)->addItem(-1, empty);
+    FillCodebookTree(part<QTreeWidget>(u"CodeList"_s), *part<CodebookModel>(u"Codebook"_s));
     selectItem(u"Empty"_s);
     {
         ScriptedAnswerer answerer;
-        WindowParts::part<QAction>(m_window.get(), u"DeleteCode1"_s)->trigger();
+        part<QAction>(u"DeleteCode1"_s)->trigger();
         EXPECT_TRUE(answerer.texts().isEmpty());
         EXPECT_EQ(modelIndex(u"Empty"_s), -1);
     }
     selectItem(u"Inner"_s);
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes});
-    WindowParts::part<QAction>(m_window.get(), u"DeleteCode2"_s)->trigger();
+    part<QAction>(u"DeleteCode2"_s)->trigger();
     EXPECT_EQ(answerer.texts(),
               QStringList{u"Are you sure you want to delete the category INNER and its 2 item(s) (6 coding(s))?"_s});
     EXPECT_EQ(codebookNames(), (QStringList{u"Work"_s, u"Stress"_s, u"XStress"_s, u"Hours"_s}));
@@ -546,17 +546,17 @@ TEST_F(CodeChangeWindow, CtrlDeleteInTheTreeCommitsTheEditorFirst)
     settle();
     ASSERT_EQ(DM->Table1.recordNumber(), 2);
     // An edit the editor has not posted yet.
-    QTextCursor cursor = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor();
+    QTextCursor cursor = part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor();
     cursor.movePosition(QTextCursor::End);
-    WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->setTextCursor(cursor);
-    WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->insertPlainText(u" Typed last."_s);
-    ASSERT_TRUE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
+    part<TnrDBWPRichText>(u"TheMemo"_s)->setTextCursor(cursor);
+    part<TnrDBWPRichText>(u"TheMemo"_s)->insertPlainText(u" Typed last."_s);
+    ASSERT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 
     selectItem(u"Stress"_s);
-    WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s)->setFocus();
+    part<QTreeWidget>(u"CodeList"_s)->setFocus();
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes, mrNo});   // delete; keep the text
-    QTest::keyClick(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts().size(), 2);
     EXPECT_EQ(modelIndex(u"Stress"_s), -1);
@@ -565,9 +565,9 @@ TEST_F(CodeChangeWindow, CtrlDeleteInTheTreeCommitsTheEditorFirst)
     EXPECT_TRUE(text.contains(u"Stress again"_s));
     EXPECT_TRUE(codeSummary().contains(u"2/DOC Brace} Café"_s));
     // The editor shows what is stored, with nothing pending that could be posted over it.
-    EXPECT_FALSE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
-    EXPECT_TRUE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->toPlainText().endsWith(u"Typed last."_s));
-    EXPECT_EQ(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks().size(), 2);
+    EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
+    EXPECT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->toPlainText().endsWith(u"Typed last."_s));
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks().size(), 2);
 }
 
 TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
@@ -597,12 +597,12 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
             buildPackage();
             open();
         }
-        CodebookModel &codebook = *WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s);
+        CodebookModel &codebook = *part<CodebookModel>(u"Codebook"_s);
         const int category = modelIndex(u"Inner"_s);
         CodebookItem renamed = codebook.item(category);
         renamed.text = c.categoryName;
         codebook.setItem(category, renamed);
-        FillCodebookTree(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s), codebook);
+        FillCodebookTree(part<QTreeWidget>(u"CodeList"_s), codebook);
         const QStringList namesBefore = codebookNames();
         const QStringList summaryBefore = codeSummary();
         m_window->SelectCodeListItem(category);
@@ -613,7 +613,7 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
             answers.append(mrOk);
         answerer.answerMessages(answers);
         answerer.answerInputs(c.inputs);
-        WindowParts::part<QAction>(m_window.get(), u"MergeCode1"_s)->trigger();
+        part<QAction>(u"MergeCode1"_s)->trigger();
         EXPECT_EQ(answerer.texts().value(0), u"Are you sure you want to merge 2 codes into the %1 code?"_s.arg(c.categoryName));
         EXPECT_EQ(answerer.texts().size(), 1 + c.infos);
         EXPECT_EQ(answerer.unanswered(), 0);
@@ -655,10 +655,11 @@ TEST_F(CodeChangeWindow, MergingACodeMovesItsCodingsAndKeywordsToTheTarget)
                   form->UpdateOkEnabled();
                   form->OkBtn->click();
               });
-    WindowParts::part<QAction>(m_window.get(), u"MergeCode1"_s)->trigger();
+    part<QAction>(u"MergeCode1"_s)->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to merge STRESS into HOURS"_s});
     EXPECT_EQ(modelIndex(u"Stress"_s), -1);
-    EXPECT_EQ(WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(modelIndex(u"Hours"_s)).columns[KeywordsColumn], u"day\r\npressure"_s);
+    const CodebookModel *codebook = part<CodebookModel>(u"Codebook"_s);
+    EXPECT_EQ(codebook->item(modelIndex(u"Hours"_s)).columns[KeywordsColumn], u"day\r\npressure"_s);
     EXPECT_EQ(codeSummary(), (QStringList{u"1/DOC Breaks Hours Hours XStress"_s, u"1/PIC Breaks Hours Hours XStress"_s,
                                           u"2/DOC Brace} Café Hours"_s, u"2/DOC2 Rest"_s, u"3/DOC Breaks Rest"_s,
                                           u"3/PIC Rest"_s}));
@@ -673,10 +674,10 @@ TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThe
         dialog->CodeName->setText(u"Tension"_s);
         dialog->OKBtn->click();
     });
-    WindowParts::part<QAction>(m_window.get(), u"EditCode1"_s)->trigger();
+    part<QAction>(u"EditCode1"_s)->trigger();
     EXPECT_GE(modelIndex(u"Tension"_s), 0);
     EXPECT_TRUE(codeSummary().contains(u"2/DOC Brace} Café Tension"_s));
-    EXPECT_EQ(WindowParts::part<TTreeCombo>(m_window.get(), u"CodeList2"_s)->text(), u"Tension"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Tension"_s);
 
     selectItem(u"Inner"_s);
     WhenShown(u"the category editor"_s, [] { return qobject_cast<QWidget *>(qApp->activeModalWidget()); },
@@ -691,7 +692,7 @@ TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThe
                   }
               });
     const QStringList before = codeSummary();
-    WindowParts::part<QAction>(m_window.get(), u"EditCode1"_s)->trigger();
+    part<QAction>(u"EditCode1"_s)->trigger();
     EXPECT_GE(modelIndex(u"Pauses"_s), 0);
     EXPECT_EQ(codeSummary(), before);
 }
@@ -699,27 +700,29 @@ TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThe
 TEST_F(CodeChangeWindow, TheMenusShowTheCommandsByRights)
 {
     selectItem(u"Breaks"_s);
-    Q_EMIT WindowParts::part<QMenu>(m_window.get(), u"CodeMenu"_s)->aboutToShow();
-    for (QAction *action : {WindowParts::part<QAction>(m_window.get(), u"AddCode1"_s), WindowParts::part<QAction>(m_window.get(), u"EditCode1"_s), WindowParts::part<QAction>(m_window.get(), u"DeleteCode1"_s), WindowParts::part<QAction>(m_window.get(), u"MergeCode1"_s)}) {
+    Q_EMIT part<QMenu>(u"CodeMenu"_s)->aboutToShow();
+    for (QAction *action : {part<QAction>(u"AddCode1"_s), part<QAction>(u"EditCode1"_s),
+                            part<QAction>(u"DeleteCode1"_s), part<QAction>(u"MergeCode1"_s)}) {
         EXPECT_TRUE(action->isVisible()) << action->text().toStdString();
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
-    EXPECT_EQ(WindowParts::part<QAction>(m_window.get(), u"AddCode1"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    EXPECT_EQ(WindowParts::part<QMenu>(m_window.get(), u"CodeMenu"_s)->actions().at(0), WindowParts::part<QAction>(m_window.get(), u"AddCode1"_s));
+    EXPECT_EQ(part<QAction>(u"AddCode1"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(part<QMenu>(u"CodeMenu"_s)->actions().at(0), part<QAction>(u"AddCode1"_s));
     // A top-level item cannot be merged.
     selectItem(u"Work"_s);
-    Q_EMIT WindowParts::part<QMenu>(m_window.get(), u"CodePopup"_s)->aboutToShow();
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"MergeCode2"_s)->isVisible());
-    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"MergeCode2"_s)->isEnabled());
+    Q_EMIT part<QMenu>(u"CodePopup"_s)->aboutToShow();
+    EXPECT_TRUE(part<QAction>(u"MergeCode2"_s)->isVisible());
+    EXPECT_FALSE(part<QAction>(u"MergeCode2"_s)->isEnabled());
     // Without the right to change the codebook nothing shows, and Ctrl+Delete does nothing.
     RightsString[RightModifyCodebook] = u'0';
     m_window->ResetView();
-    Q_EMIT WindowParts::part<QMenu>(m_window.get(), u"CodeMenu"_s)->aboutToShow();
-    for (QAction *action : {WindowParts::part<QAction>(m_window.get(), u"AddCode1"_s), WindowParts::part<QAction>(m_window.get(), u"EditCode1"_s), WindowParts::part<QAction>(m_window.get(), u"DeleteCode1"_s), WindowParts::part<QAction>(m_window.get(), u"MergeCode1"_s)})
+    Q_EMIT part<QMenu>(u"CodeMenu"_s)->aboutToShow();
+    for (QAction *action : {part<QAction>(u"AddCode1"_s), part<QAction>(u"EditCode1"_s),
+                            part<QAction>(u"DeleteCode1"_s), part<QAction>(u"MergeCode1"_s)})
         EXPECT_FALSE(action->isVisible()) << action->text().toStdString();
     selectItem(u"Stress"_s);
     ScriptedAnswerer answerer;
-    QTest::keyClick(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_GE(modelIndex(u"Stress"_s), 0);
 }

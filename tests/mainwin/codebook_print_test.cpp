@@ -269,13 +269,13 @@ class CodebookPrintScenario : public SampleWindowFixture
 TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
 {
     ScriptedAnswerer answerer;
-    TMain &window = openSample(answerer);
-    auto *printersetup1 = WindowParts::part<QAction>(&window, u"Printersetup1"_s);
-    auto *printcodebook1 = WindowParts::part<QAction>(&window, u"Printcodebook1"_s);
-    ASSERT_GT(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count(), 1);
+    openSample(answerer);
+    auto *printersetup1 = part<QAction>(u"Printersetup1"_s);
+    auto *printcodebook1 = part<QAction>(u"Printcodebook1"_s);
+    ASSERT_GT(part<CodebookModel>(u"Codebook"_s)->count(), 1);
 
     // "Printer Setup..." in the Project menu sets up the shared printer.
-    EXPECT_TRUE(WindowParts::part<QMenu>(&window, u"File1"_s)->actions().contains(printersetup1));
+    EXPECT_TRUE(part<QMenu>(u"File1"_s)->actions().contains(printersetup1));
     bool setUp = false;
     WhenModal(u"PrinterSetupDialog"_s, [&](QWidget *widget) {
         auto *setup = qobject_cast<QPageSetupDialog *>(widget);
@@ -289,11 +289,11 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
     EXPECT_TRUE(setUp);
 
     // The Codes menu shows the command once bound, enabled with more than one item.
-    Q_EMIT WindowParts::part<QMenu>(&window, u"CodeMenu"_s)->aboutToShow();
+    Q_EMIT part<QMenu>(u"CodeMenu"_s)->aboutToShow();
     EXPECT_TRUE(printcodebook1->isVisible());
     EXPECT_TRUE(printcodebook1->isEnabled());
-    Q_EMIT WindowParts::part<QMenu>(&window, u"CodePopup"_s)->aboutToShow();
-    EXPECT_TRUE(WindowParts::part<QAction>(&window, u"Print3"_s)->isVisible());
+    Q_EMIT part<QMenu>(u"CodePopup"_s)->aboutToShow();
+    EXPECT_TRUE(part<QAction>(u"Print3"_s)->isVisible());
 
     const QString pdf = m_dir.filePath(u"sample codebook.pdf"_s);
     answerer.answerFiles({QStringList{pdf}});
@@ -320,8 +320,8 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
         QFile::copy(pdf, QDir(pictures).filePath(u"printed_codebook.pdf"_s));
     const QString text = PdfText(pdf);
     QStringList names{u"Codebook of Interviews on Work"_s};
-    for (int i = 0; i < WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count(); ++i)
-        names.append(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->item(i).text);
+    for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+        names.append(part<CodebookModel>(u"Codebook"_s)->item(i).text);
     EXPECT_TRUE(InOrder(text, names)) << text.toStdString();
     EXPECT_TRUE(InOrder(text, {names.constLast(), u"Interviews on Work"_s})) << "the footer names the package";
 }

@@ -90,8 +90,8 @@ TEST_F(CodeTreeWindowTest, TextDroppedOnTheTreeIsCodedOnlyOnACode)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const int gamma = positionOf(u"gamma"_s);
     const auto dropText = [&](const QString &on) {
         select(gamma, gamma + 5);
@@ -127,7 +127,7 @@ TEST_F(CodeTreeWindowTest, AMoveInTheTreeIsWrittenBack)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
     codeTree->expandAll();
     codeTree->setCurrentItem(treeItem(u"Family"_s));
     CodeDragActive = true;
@@ -139,7 +139,7 @@ TEST_F(CodeTreeWindowTest, AMoveInTheTreeIsWrittenBack)
     QDropEvent event(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     window.CodeListDragDrop(&event);
     // Just before the code it was dropped on, in the stored codebook too.
-    EXPECT_EQ(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->path(modelIndex(u"Family"_s)), u"Zeta\\Family"_s);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->path(modelIndex(u"Family"_s)), u"Zeta\\Family"_s);
     EXPECT_EQ(modelIndex(u"Family"_s) + 1, modelIndex(u"Hours"_s));
     const QStringList stored = StoredCodebook();
     qsizetype family = -1, hours = -1;
@@ -157,7 +157,7 @@ TEST_F(CodeTreeWindowTest, AddAndCloseWritesEachNewCode)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
     codeTree->setCurrentItem(treeItem(u"Family"_s));
     WhenModal(u"EditCodeDlg"_s, [](QWidget *widget) {
         auto *dialog = static_cast<TEditCodeDlg *>(widget);
@@ -172,7 +172,7 @@ TEST_F(CodeTreeWindowTest, AddAndCloseWritesEachNewCode)
     window.RunCodeDefinition(false, false);
     EXPECT_TRUE(StoredHas(u"\\Money\t"_s));
     EXPECT_TRUE(StoredHas(u"\\Leisure\t"_s));
-    EXPECT_EQ(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->path(modelIndex(u"Leisure"_s)), u"Alpha\\Leisure"_s);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->path(modelIndex(u"Leisure"_s)), u"Alpha\\Leisure"_s);
     EXPECT_EQ(codeTree->currentItem()->text(0), u"Leisure"_s);
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }
@@ -180,9 +180,9 @@ TEST_F(CodeTreeWindowTest, AddAndCloseWritesEachNewCode)
 TEST_F(CodeTreeWindowTest, TheNewCodeButtonCodesTheSelectionWithTheNewCode)
 {
     buildPackage(Text, {});
-    TMain &window = open();
-    auto *codePlusBtn = WindowParts::part<QToolButton>(&window, u"CodePlusBtn"_s);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    open();
+    auto *codePlusBtn = part<QToolButton>(u"CodePlusBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const int delta = positionOf(u"Delta"_s);
     select(delta, delta + 5);
     settle();
@@ -200,19 +200,19 @@ TEST_F(CodeTreeWindowTest, TheNewCodeButtonCodesTheSelectionWithTheNewCode)
     ASSERT_EQ(memo->Bookmarks().size(), 1);
     EXPECT_TRUE(memo->Bookmarks().at(0).name.startsWith(u"Change:"_s));
     EXPECT_EQ(layoutNames(), QStringList{u"Change"_s});   // the margin shows it
-    EXPECT_EQ(WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s)->text(), u"Change"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Change"_s);
 }
 
 TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *expandallCodes = WindowParts::part<QAction>(&window, u"ExpandallCodes"_s);
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
+    auto *expandallCodes = part<QAction>(u"ExpandallCodes"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
     Q_EMIT WindowParts::menu(&window, u"CodeMenu"_s)->aboutToShow();
     EXPECT_TRUE(expandallCodes->isVisible());
     EXPECT_TRUE(expandallCodes->isEnabled());
-    WindowParts::part<QAction>(&window, u"Listshortcuts1"_s)->trigger();
+    part<QAction>(u"Listshortcuts1"_s)->trigger();
     EXPECT_EQ(m_answerer.texts().value(0), u"Ctrl+Shift+H\tHours"_s);
 
     codeTree->setCurrentItem(treeItem(u"Zeta"_s));
@@ -220,8 +220,8 @@ TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
     // The click leaves the program's modifier state with Ctrl down: the user lets go, or later tests
     // would see Ctrl held.
     QTest::keyRelease(codeTree, Qt::Key_Control);
-    ASSERT_TRUE(WindowParts::part<TFindCodeDlg>(&window, u"FindCode"_s));
-    WindowParts::part<TFindCodeDlg>(&window, u"FindCode"_s)->FindText->setText(u"a"_s);   // Zeta, Alpha, Family
+    ASSERT_TRUE(part<TFindCodeDlg>(u"FindCode"_s));
+    part<TFindCodeDlg>(u"FindCode"_s)->FindText->setText(u"a"_s);   // Zeta, Alpha, Family
     m_answerer.clear();
     QStringList found;
     for (int i = 0; i < 4; ++i) {
@@ -240,7 +240,7 @@ TEST_F(CodeTreeWindowTest, PictureOfTheCodeDefinition)
         GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
     window.resize(1000, 650);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     codeTree->expandAll();
@@ -273,14 +273,14 @@ TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
     codeTree->expandAll();
     const auto over = [&](const QString &dragged, const QString &on, bool fromTree) {
         QMimeData data;
         if (fromTree) {
             CodeDragActive = true;
             CodeDragIndex = modelIndex(dragged);
-            CodeDragDepth = CodeDragDepthOf(*WindowParts::part<CodebookModel>(&window, u"Codebook"_s), CodeDragIndex);
+            CodeDragDepth = CodeDragDepthOf(*part<CodebookModel>(u"Codebook"_s), CodeDragIndex);
             data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
         } else {
             data.setText(u"text"_s);
@@ -310,17 +310,17 @@ TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
 TEST_F(CodeTreeWindowTest, TheSearchBarFindsOrFilters)
 {
     buildPackage(Text, {});
-    TMain &window = open();
-    auto *searchbar1 = WindowParts::part<QAction>(&window, u"Searchbar1"_s);
-    auto *searchCode = WindowParts::part<QLineEdit>(&window, u"SearchCode"_s);
+    open();
+    auto *searchbar1 = part<QAction>(u"Searchbar1"_s);
+    auto *searchCode = part<QLineEdit>(u"SearchCode"_s);
     searchbar1->setChecked(true);
     searchbar1->trigger();   // off
-    EXPECT_FALSE(WindowParts::part<QFrame>(&window, u"SearchCodePanel"_s)->isVisible());
+    EXPECT_FALSE(part<QFrame>(u"SearchCodePanel"_s)->isVisible());
     searchbar1->trigger();   // on again
-    EXPECT_TRUE(WindowParts::part<QFrame>(&window, u"SearchCodePanel"_s)->isVisible());
+    EXPECT_TRUE(part<QFrame>(u"SearchCodePanel"_s)->isVisible());
     searchCode->setText(u"Fam"_s);
-    EXPECT_EQ(WindowParts::part<QTreeWidget>(&window, u"CodeList"_s)->currentItem()->text(0), u"Family"_s);
-    WindowParts::part<QMenu>(&window, u"SearchCodeMenu"_s)->actions().at(1)->trigger();   // "Filter"
+    EXPECT_EQ(part<QTreeWidget>(u"CodeList"_s)->currentItem()->text(0), u"Family"_s);
+    part<QMenu>(u"SearchCodeMenu"_s)->actions().at(1)->trigger();   // "Filter"
     EXPECT_TRUE(treeItem(u"Stress"_s)->isHidden());
     EXPECT_FALSE(treeItem(u"Family"_s)->isHidden());
     EXPECT_FALSE(treeItem(u"Alpha"_s)->isHidden());

@@ -24,10 +24,10 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
         text += u"Paragraph %1 tells of family, work and school at some length.\n"_s.arg(i, 3, 10, QChar(u'0'));
     buildPackage(text, {{mark(u"Stress"_s, u"AAAAAAAAA"_s), 10, 40}});
     TMain &window = open();
-    auto *codeBtn = WindowParts::part<QToolButton>(&window, u"CodeBtn"_s);
-    TnrDBWPRichText *editor = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *codeBtn = part<QToolButton>(u"CodeBtn"_s);
+    TnrDBWPRichText *editor = part<TnrDBWPRichText>(u"TheMemo"_s);
     // The view colours the codings as the main window colours them.
-    WindowParts::action(&window, u"CodeViewP5"_s)->trigger();
+    action(u"CodeViewP5"_s)->trigger();
     QTextDocument *document = editor->document();
     QAbstractTextDocumentLayout *layout = document->documentLayout();
     (void)layout->blockBoundingRect(document->lastBlock());
@@ -35,7 +35,7 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
 
     // Ten passages in the middle coded one after another with the code button, the view following.
     const int quickBefore = EditorLayoutQuickEdits(layout);
-    WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s)->setText(u"Hours"_s);
+    part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
     QStringList coded;
     for (int i = 150; i < 160; ++i) {
         const QString passage = u"Paragraph %1 tells"_s.arg(i);
@@ -47,7 +47,7 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
         coded << passage;
     }
     EXPECT_GE(EditorLayoutQuickEdits(layout) - quickBefore, 10);
-    EXPECT_EQ((*WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks()).size(), 11);
+    EXPECT_EQ((*part<CodeMargin>(u"Image1"_s)->marks()).size(), 11);
 
     // What the view shows before the layout catches up is what it shows after.
     editor->viewport()->repaint();
@@ -57,15 +57,15 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
     EXPECT_EQ(editor->viewport()->grab().toImage(), shown);
 
     // Saved and opened again, the codings are there over the same text.
-    WindowParts::part<QAction>(&window, u"Save1"_s)->trigger();
+    part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
     open();
     QStringList reopened;
-    for (const TextMark &mark : WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks()) {
+    for (const TextMark &mark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks()) {
         if (mark.name.startsWith(u"Hours:"_s))
-            reopened << MarkText(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document(), mark);
+            reopened << MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), mark);
     }
     EXPECT_EQ(reopened, coded);
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();

@@ -64,12 +64,12 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeBtn = WindowParts::part<QToolButton>(&window, u"CodeBtn"_s);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
-    auto *codeBox = WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s);
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
-    const QList<TnrBookmarkData> &layout = *WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks();
-    ASSERT_EQ(WindowParts::part<QComboBox>(&window, u"TextList"_s)->currentText(), u"DOC"_s);
+    auto *codeBtn = part<QToolButton>(u"CodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *codeBox = part<TTreeCombo>(u"CodeList2"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    ASSERT_EQ(part<QComboBox>(u"TextList"_s)->currentText(), u"DOC"_s);
     ASSERT_TRUE(codeBtn->isVisible());
     EXPECT_FALSE(codeBtn->isEnabled());
     memo->setFocus();
@@ -128,15 +128,15 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
     }
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(layout.size(), 8);
-    EXPECT_TRUE(WindowParts::part<QToolButton>(&window, u"RemoveCodeBtn"_s)->isEnabled());
-    EXPECT_TRUE(WindowParts::part<QAction>(&window, u"Save1"_s)->isEnabled());
+    EXPECT_TRUE(part<QToolButton>(u"RemoveCodeBtn"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Save1"_s)->isEnabled());
 
     // Coding inside a coding nests a second mark; both stay. With Ctrl held the new text stays selected.
     const int alpha = positionOf(u"Alpha"_s);
     select(alpha + 1, alpha + 3);
     codeBox->setText(u"Hours"_s);
     QTest::keyPress(&window, Qt::Key_Control);
-    WindowParts::part<QAction>(&window, u"ApplyCode1"_s)->trigger();
+    part<QAction>(u"ApplyCode1"_s)->trigger();
     QTest::keyRelease(&window, Qt::Key_Control);
     EXPECT_EQ(memo->SelectedPlainText(), u"lp"_s);
     settle();
@@ -147,7 +147,7 @@ TEST_F(CodingWindowTest, DroppedCodesTakeTheWordTheSentenceOrTheSelection)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const auto lastAdded = [&](const QList<TextMark> &before) {
         const QList<TextMark> added = newMarks(before);
         return added.size() == 1 ? markedText(added.at(0)) : u"<%1 marks>"_s.arg(added.size());
@@ -212,8 +212,8 @@ TEST_F(CodingWindowTest, ShortcutsCodeOnlyWithTheRightsAndARichTextDocument)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
-    auto *textList = WindowParts::part<QComboBox>(&window, u"TextList"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *textList = part<QComboBox>(u"TextList"_s);
     QApplication::setActiveWindow(&window);
     memo->setFocus();
     const auto press = [&](Qt::Key key) {
@@ -256,9 +256,9 @@ TEST_F(CodingWindowTest, ShortcutsCodeOnlyWithTheRightsAndARichTextDocument)
     select(2, 2);
     press(Qt::Key_H);
     EXPECT_TRUE(memo->Bookmarks().isEmpty());
-    WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s)->setText(u"Hours"_s);
+    part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
     select(0, 7);
-    WindowParts::part<QAction>(&window, u"ApplyCode1"_s)->trigger();
+    part<QAction>(u"ApplyCode1"_s)->trigger();
     EXPECT_TRUE(memo->Bookmarks().isEmpty());
 }
 
@@ -272,13 +272,13 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
                         {u"Hours:45000&Tulip%^DDDDDDDDD-400"_s + Bar + comment, 42, 47}});
     ASSERT_EQ(CoderName, u"Tulip"_s);
     TMain &window = open();
-    const QList<TnrBookmarkData> &layout = *WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks();
-    auto *margin = WindowParts::part<CodeMargin>(&window, u"Image1"_s);
-    auto *hint = WindowParts::part<HintWindow>(&window, u"HTMLHint1"_s);
-    auto *popupCoding = WindowParts::part<QMenu>(&window, u"PopupCoding"_s);
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    auto *margin = part<CodeMargin>(u"Image1"_s);
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
+    auto *popupCoding = part<QMenu>(u"PopupCoding"_s);
     // The hidden code has neither bracket nor label.
     EXPECT_EQ(layoutNames(), (QStringList{u"Stress"_s, u"Family"_s, u"Hours"_s}));
-    EXPECT_TRUE(WindowParts::part<QToolButton>(&window, u"RemoveCodeBtn"_s)->isEnabled());
+    EXPECT_TRUE(part<QToolButton>(u"RemoveCodeBtn"_s)->isEnabled());
     EXPECT_EQ(window.CodedText(u"Stress"_s), u"beta gamma\r\n"_s);
 
     // Another coder's coding is absent for a coder who may not see it.
@@ -310,15 +310,15 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     const TnrBookmarkData stress = layout.at(0);
     const QPoint bracket(stress.X + 4, stress.StartY + 4);
     window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, bracket);
-    EXPECT_EQ(WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s)->SelectedPlainText(), u"beta gamma"_s);
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->SelectedPlainText(), u"beta gamma"_s);
     EXPECT_TRUE(window.HoveredMarkName().startsWith(u"Stress:"_s));
     EXPECT_FALSE(popupCoding->isVisible());
     window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
     EXPECT_TRUE(popupCoding->isVisible());
     // The coding commands are offered with their dialogs.
-    EXPECT_TRUE(WindowParts::part<QAction>(&window, u"Deletebookmark1"_s)->isVisible());
-    EXPECT_TRUE(WindowParts::part<QAction>(&window, u"Comment1"_s)->isVisible());
-    EXPECT_TRUE(WindowParts::part<QAction>(&window, u"Leavemenu1"_s)->isVisible());
+    EXPECT_TRUE(part<QAction>(u"Deletebookmark1"_s)->isVisible());
+    EXPECT_TRUE(part<QAction>(u"Comment1"_s)->isVisible());
+    EXPECT_TRUE(part<QAction>(u"Leavemenu1"_s)->isVisible());
     popupCoding->hide();
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {
         RightsString[right] = u'0';
@@ -331,12 +331,12 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     EXPECT_TRUE(window.HoveredMarkName().isEmpty());
 
     // Colour by coder: the colour list of coders (none stored) gives red.
-    WindowParts::part<QAction>(&window, u"Bycoder1"_s)->trigger();
-    EXPECT_TRUE(WindowParts::part<QAction>(&window, u"Bycoder1"_s)->isChecked());
+    part<QAction>(u"Bycoder1"_s)->trigger();
+    EXPECT_TRUE(part<QAction>(u"Bycoder1"_s)->isChecked());
     EXPECT_EQ(layout.at(0).Colour, WinColor(255));
-    WindowParts::part<QAction>(&window, u"Bycode1"_s)->trigger();
+    part<QAction>(u"Bycode1"_s)->trigger();
     EXPECT_EQ(layout.at(0).Colour, WinColor(255));
-    EXPECT_FALSE(WindowParts::part<QAction>(&window, u"Bycoder1"_s)->isChecked());
+    EXPECT_FALSE(part<QAction>(u"Bycoder1"_s)->isChecked());
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 
     // Closing the project empties the margin.
@@ -355,16 +355,16 @@ TEST_F(CodingWindowTest, WithoutMarksRemoveCodeIsDisabledAndScrollingMovesTheBra
     const int far = text.indexOf(u"Line 60 "_s);
     buildPackage(text, {{u"Stress:45000&Tulip%^AAAAAAAAA-000"_s + Bar, far, far + 7}});
     TMain &window = open();
-    const QList<TnrBookmarkData> &layout = *WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks();
-    auto *removeCodeBtn = WindowParts::part<QToolButton>(&window, u"RemoveCodeBtn"_s);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    auto *removeCodeBtn = part<QToolButton>(u"RemoveCodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     ASSERT_EQ(layout.size(), 1);
     EXPECT_TRUE(removeCodeBtn->isEnabled());
     const int top = layout.at(0).StartY;
     // The margin's y is the editor's line y.
     const int lineTop = memo->LineTop(layout.at(0).StartPos);
     EXPECT_EQ(top, lineTop + memo->viewport()->mapTo(&window, QPoint()).y()
-                       - WindowParts::part<CodeMargin>(&window, u"Image1"_s)->mapTo(&window, QPoint()).y());
+                       - part<CodeMargin>(u"Image1"_s)->mapTo(&window, QPoint()).y());
     memo->verticalScrollBar()->setValue(120);
     ASSERT_GT(memo->verticalScrollBar()->value(), 0);
     settle();
@@ -390,12 +390,12 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
 {
     buildPackage(Text, {});
     TMain &window = open();
-    auto *codeBox = WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s);
-    auto *codeTree = WindowParts::part<QTreeWidget>(&window, u"CodeList"_s);
-    auto *codeBtn = WindowParts::part<QToolButton>(&window, u"CodeBtn"_s);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
-    auto *dragCode1 = WindowParts::part<QAction>(&window, u"DragCode1"_s);
-    auto *hint = WindowParts::part<HintWindow>(&window, u"HTMLHint1"_s);
+    auto *codeBox = part<TTreeCombo>(u"CodeList2"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    auto *codeBtn = part<QToolButton>(u"CodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *dragCode1 = part<QAction>(u"DragCode1"_s);
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
     codeBox->showPopup();
     codeBox->hidePopup();
     QTreeWidget *box = codeBox->Tree();
@@ -413,15 +413,15 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
     codeBox->showPopup();
     pick(u"Zeta\\Hours"_s);
     EXPECT_EQ(codeBox->text(), u"Hours"_s);
-    EXPECT_EQ(ComboCodeAt(0, codeBox, *WindowParts::part<CodebookModel>(&window, u"Codebook"_s)), u"Stress"_s);
-    EXPECT_EQ(ComboCodeAt(6, codeBox, *WindowParts::part<CodebookModel>(&window, u"Codebook"_s)), u"Family"_s);
-    EXPECT_EQ(ComboCodeAt(7, codeBox, *WindowParts::part<CodebookModel>(&window, u"Codebook"_s)), QString());
+    EXPECT_EQ(ComboCodeAt(0, codeBox, *part<CodebookModel>(u"Codebook"_s)), u"Stress"_s);
+    EXPECT_EQ(ComboCodeAt(6, codeBox, *part<CodebookModel>(u"Codebook"_s)), u"Family"_s);
+    EXPECT_EQ(ComboCodeAt(7, codeBox, *part<CodebookModel>(u"Codebook"_s)), QString());
 
     // Blanks alone are nothing to code: "Apply code" stays disabled and codes nothing when run.
     select(5, 6);
     settle();
     EXPECT_FALSE(codeBtn->isEnabled());
-    WindowParts::part<QAction>(&window, u"ApplyCode1"_s)->trigger();
+    part<QAction>(u"ApplyCode1"_s)->trigger();
     EXPECT_TRUE(memo->Bookmarks().isEmpty());
     select(4, 6);
     settle();
@@ -430,11 +430,11 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
     // A category in the tree codes nothing.
     select(0, 5);
     codeTree->setCurrentItem(treeItem(u"Zeta"_s));
-    WindowParts::part<QAction>(&window, u"CodeListDblClick1"_s)->trigger();
+    part<QAction>(u"CodeListDblClick1"_s)->trigger();
     EXPECT_TRUE(memo->Bookmarks().isEmpty());
 
     // "Drag && Drop" forbids and allows dragging codes from the tree.
-    ASSERT_TRUE(WindowParts::part<QMenu>(&window, u"CodePopup"_s)->actions().contains(dragCode1));
+    ASSERT_TRUE(part<QMenu>(u"CodePopup"_s)->actions().contains(dragCode1));
     dragCode1->trigger();
     EXPECT_FALSE(codeTree->dragEnabled());
     dragCode1->trigger();
@@ -444,7 +444,7 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
     const QRect stress = codeTree->visualItemRect(treeItem(u"Stress"_s));
     window.CodeListMouseMove(stress.center());
     EXPECT_EQ(LastCodeIndex, modelIndex(u"Stress"_s));
-    EXPECT_TRUE(WindowParts::part<QTimer>(&window, u"CodeHintTimer"_s)->isActive());
+    EXPECT_TRUE(part<QTimer>(u"CodeHintTimer"_s)->isActive());
     window.CodeHintTimerTimer();
     window.CodeHintTimerTimer();
     EXPECT_FALSE(hint->isShowing());
@@ -465,8 +465,8 @@ TEST_F(CodingWindowTest, LinksUnderlineTheirCodingsAndHyperlinksTellTheirTarget)
     buildPackage(Text, {{u"Stress:45000&Tulip%^AAAAAAAAA-000"_s + Bar, 6, 16},
                         {u"<LK>^HHHHHHHHH</LK>"_s, 24, 31}});
     TMain &window = open();
-    const QList<TnrBookmarkData> &layout = *WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks();
-    auto *hint = WindowParts::part<HintWindow>(&window, u"HTMLHint1"_s);
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
     const QChar rs = Marker::RecordSeparator;
     ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-000"_s, u"4"_s + rs + u"^BBBBBBBBB"_s + rs));
     ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^HHHHHHHHH"_s,
@@ -505,14 +505,14 @@ TEST_F(CodingWindowTest, PictureOfTheMargin)
                          at(u"Paragraph 5:"_s)},
                         {u"Stress:45000&Tulip%^DDDDDDDDD-000"_s + Bar, at(u"Paragraph 9:"_s), at(u"Paragraph 10:"_s)}});
     TMain &window = open();
-    auto *hint = WindowParts::part<HintWindow>(&window, u"HTMLHint1"_s);
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
     window.resize(1100, 650);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    WindowParts::part<QSplitter>(&window, u"Splitter2"_s)->setSizes({WindowParts::part<QSplitter>(&window, u"Splitter2"_s)->width() - 180, 180});
+    part<QSplitter>(u"Splitter2"_s)->setSizes({part<QSplitter>(u"Splitter2"_s)->width() - 180, 180});
     QCoreApplication::processEvents();
     window.RefreshMarks(&window, true);
     QCoreApplication::processEvents();
-    const TnrBookmarkData family = (*WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks()).at(window.LocationListIndexof(
+    const TnrBookmarkData family = (*part<CodeMargin>(u"Image1"_s)->marks()).at(window.LocationListIndexof(
         u"Family:45000&Tulip%^CCCCCCCCC-400"_s + Bar + comment));
     window.Image1MouseMove(QPoint(family.X + 14, family.LabelY + 4));
     QCoreApplication::processEvents();

@@ -97,7 +97,7 @@ protected:
 
     const TnrBookmarkData *record(const QString &code) const
     {
-        for (const TnrBookmarkData &data : (*WindowParts::part<CodeMargin>(m_window.get(), u"Image1"_s)->marks())) {
+        for (const TnrBookmarkData &data : (*part<CodeMargin>(u"Image1"_s)->marks())) {
             if (data.CodeName == code)
                 return &data;
         }
@@ -107,7 +107,7 @@ protected:
     QStringList bookmarkNames() const
     {
         QStringList names;
-        for (const TextMark &textMark : WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks())
+        for (const TextMark &textMark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks())
             names.append(textMark.name);
         return names;
     }
@@ -124,7 +124,8 @@ protected:
     QStringList colouredRuns() const
     {
         QStringList runs;
-        for (QTextBlock block = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
                 if (block.text().mid(range.start, range.length).remove(QChar::ObjectReplacementCharacter).isEmpty())
                     continue;   // a run of mark objects only
@@ -144,8 +145,8 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     const QString stress = mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar;
     buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta.\nEta theta iota."_s, {{stress, 6, 16}, {hours, 24, 31}});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
-    auto *comment1 = WindowParts::part<QAction>(&window, u"Comment1"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *comment1 = part<QAction>(u"Comment1"_s);
     ASSERT_NE(record(u"Hours"_s), nullptr);
     ASSERT_TRUE(record(u"Hours"_s)->HasComment);
 
@@ -203,7 +204,7 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     // "Comment..." of the margin's menu works on the coding clicked last.
     window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
                            QPoint(record(u"Stress"_s)->X + 4, record(u"Stress"_s)->StartY + 4));
-    WindowParts::part<QMenu>(&window, u"PopupCoding"_s)->hide();
+    part<QMenu>(u"PopupCoding"_s)->hide();
     EXPECT_TRUE(window.IsCommandBound(comment1));
     WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
         static_cast<TCommentDlg *>(widget)->Memo1->setPlainText(u"on stress"_s);
@@ -219,8 +220,8 @@ TEST_F(CommentWindowTest, WithoutTheRightsTheCommentIsShownAndNothingChanges)
 {
     const QString hours = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-200"_s) + Bar + u"keep me"_s + End;
     buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta."_s, {{hours, 6, 16}});
-    TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {
         RightsString[right] = u'0';
         memo->document()->setModified(false);
@@ -243,9 +244,9 @@ TEST_F(CommentWindowTest, WithoutTheRightsTheCommentIsShownAndNothingChanges)
 TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
 {
     buildPackage(u"Alpha beta gamma."_s, {{mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-000"_s) + Bar + u"c"_s + End, 6, 10}});
-    TMain &window = open();
+    open();
     ASSERT_FALSE(SettingsFile.isEmpty());
-    EXPECT_EQ(WindowParts::part<TMemoTypeDlg>(&window, u"MemoTypeDlg"_s)->GetMemoLabel(u'5'), u"Miscelaneous"_s);
+    EXPECT_EQ(part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->GetMemoLabel(u'5'), u"Miscelaneous"_s);
     const auto labelIn = [](const QString &file) {
         IniFile ini(file);
         (void)ini.load();
@@ -257,10 +258,10 @@ TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
         widget->findChild<QLineEdit *>(u"M2"_s)->setText(u"Dropped"_s);
         static_cast<QDialog *>(widget)->reject();
     });
-    WindowParts::part<TMemoTypeDlg>(&window, u"MemoTypeDlg"_s)->exec();
+    part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->exec();
     EXPECT_EQ(labelIn(ProgramSettingsFile), u"(none)"_s);
     EXPECT_EQ(labelIn(SettingsFile), u"(none)"_s);
-    EXPECT_EQ(WindowParts::part<TMemoTypeDlg>(&window, u"MemoTypeDlg"_s)->GetMemoLabel(u'1'), u"To keep"_s);
+    EXPECT_EQ(part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->GetMemoLabel(u'1'), u"To keep"_s);
 
     // From the comment dialog's button: OK writes both files, and the swatch hints follow at once.
     bool labelsShown = false;
@@ -281,7 +282,7 @@ TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
     EXPECT_TRUE(labelsShown);
     EXPECT_EQ(labelIn(ProgramSettingsFile), u"Quotes"_s);
     EXPECT_EQ(labelIn(SettingsFile), u"Quotes"_s);
-    EXPECT_EQ(WindowParts::part<TMemoTypeDlg>(&window, u"MemoTypeDlg"_s)->GetMemoLabel(u'1'), u"Quotes"_s);
+    EXPECT_EQ(part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->GetMemoLabel(u'1'), u"Quotes"_s);
 }
 
 TEST_F(CommentWindowTest, CommentBoxRefusesBracesAndStampsTheTime)
@@ -312,10 +313,10 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
                  {{mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar, 6, 18},
                   {mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-000"_s) + Bar, 11, 16}});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const QByteArray normal = WriteRtf(memo->document());
     EXPECT_TRUE(colouredRuns().isEmpty());
-    EXPECT_TRUE(WindowParts::action(&window, u"CodeView0"_s)->isChecked());
+    EXPECT_TRUE(action(u"CodeView0"_s)->isChecked());
 
     const QStringList expected[] = {
         {},
@@ -327,10 +328,11 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         {u"beta  #ffffff/#ff0000"_s, u"gamma #ff0000/#00ff00"_s},
     };
     for (int mode = 0; mode < CodeViewModeCount; ++mode) {
-        (mode % 2 ? window.CodeViewP : window.CodeView)[size_t(mode)]->trigger();
+        // Odd modes from the editor's pop-up menu, even ones from the Document menu.
+        action((mode % 2 ? u"CodeViewP%1"_s : u"CodeView%1"_s).arg(mode))->trigger();
         EXPECT_EQ(window.CodedTextViewMode(), mode);
-        EXPECT_TRUE(WindowParts::action(&window, u"CodeView%1"_s.arg(mode))->isChecked()) << mode;
-        EXPECT_TRUE(WindowParts::action(&window, u"CodeViewP%1"_s.arg(mode))->isChecked()) << mode;
+        EXPECT_TRUE(action(u"CodeView%1"_s.arg(mode))->isChecked()) << mode;
+        EXPECT_TRUE(action(u"CodeViewP%1"_s.arg(mode))->isChecked()) << mode;
         EXPECT_EQ(colouredRuns(), expected[mode]) << mode;
         EXPECT_EQ(WriteRtf(memo->document()), normal) << mode;
     }
@@ -354,7 +356,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         dialog->BitBtn1Click();
         dialog->accept();
     });
-    WindowParts::part<QAction>(&window, u"Settings2"_s)->trigger();
+    part<QAction>(u"Settings2"_s)->trigger();
     EXPECT_TRUE(window.CodeHighlighting().colourBackground);
     EXPECT_TRUE(window.CodeHighlighting().bold);
     EXPECT_TRUE(colouredRuns().contains(u"Delta #008080/#ffffff"_s)) << colouredRuns().join(u" | ").toStdString();
@@ -366,18 +368,18 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         EXPECT_FALSE(window.CodeHighlighting().colourBackground);
         dialog->reject();
     });
-    WindowParts::part<QAction>(&window, u"Settings1"_s)->trigger();
+    part<QAction>(u"Settings1"_s)->trigger();
     EXPECT_TRUE(window.CodeHighlighting().colourBackground);
 
     // The mode is saved with the project and applied when it opens again.
-    WindowParts::part<QAction>(&window, u"Save1"_s)->trigger();
+    part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
     window.SetCodeViewMode(0);
     open();
     EXPECT_EQ(window.CodedTextViewMode(), 5);
-    EXPECT_TRUE(WindowParts::action(&window, u"CodeViewP5"_s)->isChecked());
+    EXPECT_TRUE(action(u"CodeViewP5"_s)->isChecked());
     EXPECT_FALSE(colouredRuns().isEmpty());
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
@@ -405,10 +407,10 @@ TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
                         {mark(u"Family"_s, u"CCCCCCCCC"_s, u"-000"_s) + Bar, at(u"Paragraph 8:"_s),
                          at(u"Paragraph 9:"_s) - 1}});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     window.resize(1100, 650);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    WindowParts::action(&window, u"CodeView5"_s)->trigger();
+    action(u"CodeView5"_s)->trigger();
     // Green over red where two codes overlap: select the middle of the Hours coding and code it Stress.
     QTextCursor cursor = memo->textCursor();
     const int middle = int(memo->document()->toPlainText().indexOf(u"Paragraph 5:"_s));

@@ -21,7 +21,7 @@ protected:
     // Every mark object of the document belongs to a mark: none was left half.
     void expectEveryCodingWhole() const
     {
-        const QTextDocument *document = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document();
+        const QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
         int objects = 0;
         for (int pos = 0; pos < document->characterCount(); ++pos)
             objects += MarkObjectAt(document, pos) ? 1 : 0;
@@ -34,9 +34,9 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
-    const QList<TnrBookmarkData> &layout = *WindowParts::part<CodeMargin>(&window, u"Image1"_s)->marks();
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    TnrDBWPRichText *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    TnrDBWPRichText *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     // The first case whose document is coded.
     for (int step = 0; step < 20 && memo->Bookmarks().isEmpty(); ++step) {
         QTest::keyClick(memo, Qt::Key_PageDown, Qt::ControlModifier);
@@ -71,13 +71,13 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     // The test's key clicks leave the program's modifier state as they pressed it: the user lets go.
     QTest::keyRelease(&window, Qt::Key_Control);
     settle();
-    EXPECT_FALSE(WindowParts::part<QAction>(&window, u"Save1"_s)->isEnabled());
-    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
+    EXPECT_FALSE(part<QAction>(u"Save1"_s)->isEnabled());
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
 
     answerer.answerFiles({QStringList{m_sample}});
-    WindowParts::part<QAction>(&window, u"Open1"_s)->trigger();
+    part<QAction>(u"Open1"_s)->trigger();
     settle();
     window.MoveToRecord(record);
     settle();
@@ -89,12 +89,13 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     expectEveryCodingWhole();
 
     // At 150 % with line numbers the margin's brackets still stand on their lines.
-    WindowParts::part<QAction>(&window, u"Viewlinenumbers1"_s)->trigger();
-    WindowParts::action(&window, u"Zoom150"_s)->trigger();
+    part<QAction>(u"Viewlinenumbers1"_s)->trigger();
+    action(u"Zoom150"_s)->trigger();
     settle();
     ASSERT_EQ(window.Zoom(), 150);
     window.RefreshMarks(&window, true);
-    const int offset = memo->viewport()->mapTo(&window, QPoint()).y() - WindowParts::part<CodeMargin>(&window, u"Image1"_s)->mapTo(&window, QPoint()).y();
+    const int offset =
+        memo->viewport()->mapTo(&window, QPoint()).y() - part<CodeMargin>(u"Image1"_s)->mapTo(&window, QPoint()).y();
     ASSERT_FALSE(layout.isEmpty());
     for (const TnrBookmarkData &record : std::as_const(layout))
         EXPECT_EQ(record.StartY, memo->LineTop(record.StartPos - 1) + offset) << record.CodeName.toStdString();

@@ -42,7 +42,7 @@ protected:
         return open();
     }
 
-    TnrDBWPRichText *memo() const { return WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s); }
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
     // The coded text of the mark of that name; nothing when the document holds no object of the name.
     std::optional<QString> codedText(const QString &name) const
@@ -101,7 +101,7 @@ TEST_F(EditingWindowTest, CutOfTwentyFiveCharactersCountsTheCutItsCodingAndTwoIn
     EXPECT_EQ(objectsNamed(m_stress), 0);
     EXPECT_EQ(codedText(m_hours), u"epsilon"_s);
     EXPECT_TRUE(memo()->document()->isModified());
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Save1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Save1"_s)->isEnabled());
 }
 
 // How a removal over a coding ends: the coding's text afterwards, or nothing when it went whole. The document
@@ -281,13 +281,13 @@ TEST_F(EditingWindowTest, PasteWhileTheVariablesGridHasTheFocusLeavesTheDocument
     openCoded();
     QGuiApplication::clipboard()->setText(u"pasted"_s);
     m_window->activateWindow();
-    WindowParts::part<QTableWidget>(m_window.get(), u"DataGrid"_s)->setFocus();
+    part<QTableWidget>(u"DataGrid"_s)->setFocus();
     settle();
-    ASSERT_TRUE(WindowParts::part<QTableWidget>(m_window.get(), u"DataGrid"_s)->hasFocus());
+    ASSERT_TRUE(part<QTableWidget>(u"DataGrid"_s)->hasFocus());
     const QString before = plainText();
     Q_EMIT WindowParts::menu(m_window.get(), u"EditMenu"_s)->aboutToShow();
-    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"Paste1"_s)->isEnabled());
-    WindowParts::action(m_window.get(), u"Paste1"_s)->trigger();
+    EXPECT_FALSE(part<QAction>(u"Paste1"_s)->isEnabled());
+    action(u"Paste1"_s)->trigger();
     EXPECT_EQ(plainText(), before);
     EXPECT_EQ(IndexUpdateCount, 0);
 }
@@ -297,7 +297,7 @@ TEST_F(EditingWindowTest, TheToolBarsCutAndPasteKeepCodingsWholeAndCount)
     openCoded();
     // Cut across Stress's end: the coding goes whole.
     select(12, 25);
-    QToolButton *cut = WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar1"_s)->toolButtons().at(14);
+    QToolButton *cut = part<DocumentToolBar>(u"WPToolBar1"_s)->toolButtons().at(14);
     ASSERT_TRUE(cut->isVisible());
     cut->click();
     settle();
@@ -306,7 +306,7 @@ TEST_F(EditingWindowTest, TheToolBarsCutAndPasteKeepCodingsWholeAndCount)
     // Pasted over a selection inside Hours: the coding keeps its objects.
     const int hours = memo()->richDocument()->findMark(MarkKind::Bookmark, m_hours)->textStart();
     select(hours + 1, hours + 3);
-    WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar1"_s)->toolButtons().at(16)->click();
+    part<DocumentToolBar>(u"WPToolBar1"_s)->toolButtons().at(16)->click();
     settle();
     EXPECT_EQ(objectsNamed(m_hours), 2);
     EXPECT_EQ(codedText(m_hours), u"egamma. Deltailon"_s);
@@ -319,16 +319,16 @@ TEST_F(EditingWindowTest, MenusFollowTheSelectionTheRightsAndTheCodeBox)
     QGuiApplication::clipboard()->setText(u"text"_s);
     select(7, 11);
     m_window->MemoMenuPopup();
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Cut1"_s)->isEnabled());
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Paste1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Cut1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Paste1"_s)->isEnabled());
     // "Code as" names the code box's code and codes the selection with it.
-    WindowParts::part<TTreeCombo>(m_window.get(), u"CodeList2"_s)->setText(u"Hours"_s);
+    part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
     m_window->MemoMenuPopup();
-    EXPECT_EQ(WindowParts::part<QAction>(m_window.get(), u"CodeAs1"_s)->text(), u"Code as \"Hours\""_s);
-    ASSERT_TRUE(WindowParts::part<QAction>(m_window.get(), u"CodeAs1"_s)->isVisible());
-    ASSERT_TRUE(WindowParts::part<QAction>(m_window.get(), u"CodeAs1"_s)->isEnabled());
+    EXPECT_EQ(part<QAction>(u"CodeAs1"_s)->text(), u"Code as \"Hours\""_s);
+    ASSERT_TRUE(part<QAction>(u"CodeAs1"_s)->isVisible());
+    ASSERT_TRUE(part<QAction>(u"CodeAs1"_s)->isEnabled());
     const QList<TextMark> before = memo()->Bookmarks();
-    WindowParts::part<QAction>(m_window.get(), u"CodeAs1"_s)->trigger();
+    part<QAction>(u"CodeAs1"_s)->trigger();
     const QList<TextMark> added = newMarks(before);
     ASSERT_EQ(added.size(), 1);
     EXPECT_TRUE(added.first().name.startsWith(u"Hours:"_s));
@@ -336,10 +336,10 @@ TEST_F(EditingWindowTest, MenusFollowTheSelectionTheRightsAndTheCodeBox)
     setRight(RightModifyDocuments, false);
     select(7, 11);
     Q_EMIT WindowParts::menu(m_window.get(), u"EditMenu"_s)->aboutToShow();
-    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"Cut1"_s)->isEnabled());
-    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"Paste1"_s)->isEnabled());
-    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"FixParagraph1"_s)->isEnabled());
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Copy1"_s)->isEnabled());
+    EXPECT_FALSE(part<QAction>(u"Cut1"_s)->isEnabled());
+    EXPECT_FALSE(part<QAction>(u"Paste1"_s)->isEnabled());
+    EXPECT_FALSE(part<QAction>(u"FixParagraph1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Copy1"_s)->isEnabled());
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(codedText(m_stress), u"beta gamma"_s);
 }
@@ -376,11 +376,11 @@ TEST_F(EditingWindowTest, FixParagraphWithCtrlFixesEveryCaseButNeverAReadOnlyVar
     open();
     FindVarInfo(u"DOC"_s)->ReadOnly = true;
     QTest::keyPress(m_window.get(), Qt::Key_Control);
-    WindowParts::part<QAction>(m_window.get(), u"FixParagraph1"_s)->trigger();
+    part<QAction>(u"FixParagraph1"_s)->trigger();
     EXPECT_EQ(DocumentToPlainText(memo()->document()), u"one\r\ntwo"_s);
     FindVarInfo(u"DOC"_s)->ReadOnly = false;
     QTest::keyPress(m_window.get(), Qt::Key_Control);
-    WindowParts::part<QAction>(m_window.get(), u"FixParagraph1"_s)->trigger();
+    part<QAction>(u"FixParagraph1"_s)->trigger();
     EXPECT_EQ(plainText(), u"one two"_s);
     EXPECT_EQ(codedText(m_stress), u"one"_s);
     // Written into the case, not only shown.
@@ -430,9 +430,9 @@ TEST_F(EditingWindowTest, RemovingAllGraphicsAsksFirstAndNeedsTheRightToModify)
 TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
 {
     openCoded();
-    WindowParts::part<QAction>(m_window.get(), u"Viewlinenumbers1"_s)->trigger();
+    part<QAction>(u"Viewlinenumbers1"_s)->trigger();
     settle();
-    auto *gutter = qobject_cast<LineNumberGutter *>(WindowParts::part<QWidget>(m_window.get(), u"WPGutter1"_s));
+    auto *gutter = qobject_cast<LineNumberGutter *>(part<QWidget>(u"WPGutter1"_s));
     ASSERT_TRUE(gutter && gutter->isVisible());
     const QByteArray stored = memo()->SaveData();
     const int height = memo()->LineHeight(7);
@@ -440,7 +440,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     // Anything but a whole number in range leaves the zoom.
     m_answerer.answerInputs({u"0"_s, u"abc"_s, u""_s});
     for (int i = 0; i < 3; ++i)
-        WindowParts::part<QAction>(m_window.get(), u"ZOther1"_s)->trigger();
+        part<QAction>(u"ZOther1"_s)->trigger();
     EXPECT_EQ(m_answerer.texts(), QStringList(3, u"Invalid number"_s));
     EXPECT_EQ(m_window->Zoom(), 100);
     ASSERT_EQ(m_answerer.inputs().size(), 3);
@@ -448,7 +448,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     EXPECT_EQ(m_answerer.inputs().first().label, u"Zoom: "_s);
 
     m_answerer.answerInputs({u"150"_s});
-    WindowParts::part<QAction>(m_window.get(), u"ZOther1"_s)->trigger();
+    part<QAction>(u"ZOther1"_s)->trigger();
     settle();
     EXPECT_EQ(m_window->Zoom(), 150);
     EXPECT_NEAR(memo()->LineHeight(7), height * 1.5, 2);
@@ -457,9 +457,9 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     // The margin's brackets stand on their lines.
     m_window->RefreshMarks(m_window.get(), true);
     const int offset = memo()->viewport()->mapTo(m_window.get(), QPoint()).y()
-                       - WindowParts::part<CodeMargin>(m_window.get(), u"Image1"_s)->mapTo(m_window.get(), QPoint()).y();
-    ASSERT_EQ((*WindowParts::part<CodeMargin>(m_window.get(), u"Image1"_s)->marks()).size(), 2);
-    for (const TnrBookmarkData &record : (*WindowParts::part<CodeMargin>(m_window.get(), u"Image1"_s)->marks())) {
+                       - part<CodeMargin>(u"Image1"_s)->mapTo(m_window.get(), QPoint()).y();
+    ASSERT_EQ((*part<CodeMargin>(u"Image1"_s)->marks()).size(), 2);
+    for (const TnrBookmarkData &record : (*part<CodeMargin>(u"Image1"_s)->marks())) {
         EXPECT_EQ(record.StartY, memo()->LineTop(record.StartPos - 1) + offset) << record.CodeName.toStdString();
         EXPECT_EQ(record.EndY, memo()->LineTop(record.EndPos) + memo()->LineHeight(record.EndPos) + offset);
     }
@@ -473,32 +473,32 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     EXPECT_EQ(memo()->cursorForPosition(point).position(), positionOf(u"epsilon"_s) + 2);
 
     // The zoom items: 50 % checks its item.
-    WindowParts::action(m_window.get(), u"Zoom50"_s)->trigger();
+    action(u"Zoom50"_s)->trigger();
     EXPECT_EQ(m_window->Zoom(), 50);
-    EXPECT_TRUE(WindowParts::action(m_window.get(), u"Zoom50"_s)->isChecked());
-    EXPECT_FALSE(WindowParts::action(m_window.get(), u"Zoom100"_s)->isChecked());
+    EXPECT_TRUE(action(u"Zoom50"_s)->isChecked());
+    EXPECT_FALSE(action(u"Zoom100"_s)->isChecked());
 }
 
 TEST_F(EditingWindowTest, ViewItemsShowAndHideTheirBars)
 {
     openCoded();
-    ASSERT_TRUE(WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar1"_s)->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"ViewToolBar1"_s)->trigger();
-    EXPECT_FALSE(WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar1"_s)->isVisible());
-    EXPECT_FALSE(WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar2"_s)->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"ViewToolBar1"_s)->trigger();
-    EXPECT_TRUE(WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar1"_s)->isVisible());
-    ASSERT_TRUE(WindowParts::part<DocumentRuler>(m_window.get(), u"WPRuler1"_s)->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"ViewRuler1"_s)->trigger();
-    EXPECT_FALSE(WindowParts::part<DocumentRuler>(m_window.get(), u"WPRuler1"_s)->isVisible());
-    EXPECT_FALSE(WindowParts::part<QWidget>(m_window.get(), u"WPGutter1"_s)->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"Viewlinenumbers1"_s)->trigger();
-    EXPECT_TRUE(WindowParts::part<QWidget>(m_window.get(), u"WPGutter1"_s)->isVisible());
+    ASSERT_TRUE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    part<QAction>(u"ViewToolBar1"_s)->trigger();
+    EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar2"_s)->isVisible());
+    part<QAction>(u"ViewToolBar1"_s)->trigger();
+    EXPECT_TRUE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    ASSERT_TRUE(part<DocumentRuler>(u"WPRuler1"_s)->isVisible());
+    part<QAction>(u"ViewRuler1"_s)->trigger();
+    EXPECT_FALSE(part<DocumentRuler>(u"WPRuler1"_s)->isVisible());
+    EXPECT_FALSE(part<QWidget>(u"WPGutter1"_s)->isVisible());
+    part<QAction>(u"Viewlinenumbers1"_s)->trigger();
+    EXPECT_TRUE(part<QWidget>(u"WPGutter1"_s)->isVisible());
     // The memo variable shows the plain-text tool bar.
-    WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->setCurrentIndex(WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->findText(u"NOTE"_s));
-    m_window->TextListChange(WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s));
-    EXPECT_FALSE(WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar1"_s)->isVisible());
-    EXPECT_TRUE(WindowParts::part<DocumentToolBar>(m_window.get(), u"WPToolBar2"_s)->isVisible());
+    part<QComboBox>(u"TextList"_s)->setCurrentIndex(part<QComboBox>(u"TextList"_s)->findText(u"NOTE"_s));
+    m_window->TextListChange(part<QComboBox>(u"TextList"_s));
+    EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    EXPECT_TRUE(part<DocumentToolBar>(u"WPToolBar2"_s)->isVisible());
 }
 
 } // namespace

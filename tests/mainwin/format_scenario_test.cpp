@@ -26,9 +26,9 @@ protected:
     // Chooses the items of Document > Format as the menu would show them, answering the dialog.
     void format(QAction *item, const QString &dialog, const std::function<void(QWidget *)> &choose)
     {
-        Q_EMIT WindowParts::part<QMenu>(m_window.get(), u"EditMenu"_s)->aboutToShow();
-        Q_EMIT WindowParts::part<QMenu>(m_window.get(), u"Format1"_s)->aboutToShow();
-        ASSERT_TRUE(WindowParts::part<QMenu>(m_window.get(), u"Format1"_s)->menuAction()->isEnabled());
+        Q_EMIT part<QMenu>(u"EditMenu"_s)->aboutToShow();
+        Q_EMIT part<QMenu>(u"Format1"_s)->aboutToShow();
+        ASSERT_TRUE(part<QMenu>(u"Format1"_s)->menuAction()->isEnabled());
         ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
         bool answered = false;
         WhenModal(dialog, [&](QWidget *shown) {
@@ -46,7 +46,8 @@ protected:
     QList<int> textParagraphs() const
     {
         QList<int> numbers;
-        for (QTextBlock block = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             if (block.text().trimmed().size() > 20 && !block.textList())
                 numbers.append(block.blockNumber());
         }
@@ -55,11 +56,11 @@ protected:
 
     void selectParagraphs(int first, int last)
     {
-        QTextDocument *document = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document();
+        QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
         QTextCursor cursor(document);
         cursor.setPosition(document->findBlockByNumber(first).position() + 2);
         cursor.setPosition(document->findBlockByNumber(last).position() + 2, QTextCursor::KeepAnchor);
-        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->setTextCursor(cursor);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->setTextCursor(cursor);
     }
 };
 
@@ -67,9 +68,9 @@ TEST_F(FormatScenarioTest, ABorderAndBulletsAreSavedAndReadBack)
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
-    auto *save1 = WindowParts::part<QAction>(&window, u"Save1"_s);
-    auto *border1 = WindowParts::part<QAction>(&window, u"Border1"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *save1 = part<QAction>(u"Save1"_s);
+    auto *border1 = part<QAction>(u"Border1"_s);
     ASSERT_FALSE(DataFile.isEmpty());
     QTextDocument *document = memo->document();
     const QList<int> paragraphs = textParagraphs();
@@ -86,7 +87,7 @@ TEST_F(FormatScenarioTest, ABorderAndBulletsAreSavedAndReadBack)
         dialog->findChild<QDoubleSpinBox *>(u"LineWidth"_s)->setValue(1.5);
     });
     selectParagraphs(paragraphs.at(1), paragraphs.at(2));
-    format(WindowParts::part<QAction>(&window, u"Bullets1"_s), u"BulletsDialog"_s, [](QWidget *dialog) {
+    format(part<QAction>(u"Bullets1"_s), u"BulletsDialog"_s, [](QWidget *dialog) {
         dialog->findChild<QListWidget *>(u"StyleList"_s)->setCurrentRow(1);   // bullets
     });
     EXPECT_TRUE(save1->isEnabled()) << "a format change makes the project savable";
@@ -122,12 +123,12 @@ TEST_F(FormatScenarioTest, ABorderAndBulletsAreSavedAndReadBack)
     save1->trigger();
     settle();
     EXPECT_FALSE(save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
-    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty());
 
     answerer.answerFiles({QStringList{m_sample}});
-    WindowParts::part<QAction>(&window, u"Open1"_s)->trigger();
+    part<QAction>(u"Open1"_s)->trigger();
     settle();
     ASSERT_FALSE(DataFile.isEmpty());
     window.MoveToRecord(record);

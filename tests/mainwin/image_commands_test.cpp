@@ -74,7 +74,8 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        m_sample = unpackSample(u"Community Garden Voices.tsp"_s, QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s,
+                                QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
         startWindow(QSize(1400, 860));
         ASSERT_TRUE(openProject(m_sample)) << answerer.texts().join(u'|').toStdString();
         m_window->MoveToRecord(3);
@@ -107,8 +108,8 @@ protected:
 
     int codeIndex(bool wantCode)
     {
-        for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i) {
-            if (WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).isCode() == wantCode)
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i) {
+            if (part<CodebookModel>(u"Codebook"_s)->item(i).isCode() == wantCode)
                 return i;
         }
         return -1;
@@ -147,7 +148,7 @@ TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
     EXPECT_EQ(view->Marks.size(), 8);
     EXPECT_EQ(ModificationCounter, before + 2);
     EXPECT_TRUE(ProjectModified);
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Save1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Save1"_s)->isEnabled());
 
     // A frame without width codes nothing, whoever asks.
     view->SelectionFrame = {10, 10, 10, 90};
@@ -159,16 +160,17 @@ TEST_F(ImageCommands, ADoubleClickInTheCodebookCodesTheFrame)
 {
     const int code = codeIndex(true);
     QTreeWidgetItem *item = nullptr;
-    for (QTreeWidgetItemIterator it(WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s)); *it && !item; ++it) {
+    for (QTreeWidgetItemIterator it(part<QTreeWidget>(u"CodeList"_s)); *it && !item; ++it) {
         if ((*it)->data(0, CodebookIndexRole).toInt() == code)
             item = *it;
     }
     ASSERT_NE(item, nullptr);
-    WindowParts::part<QTreeWidget>(m_window.get(), u"CodeList"_s)->setCurrentItem(item);
+    part<QTreeWidget>(u"CodeList"_s)->setCurrentItem(item);
     view->SelectionFrame = {30, 40, 90, 80};
-    WindowParts::part<QAction>(m_window.get(), u"CodeListDblClick1"_s)->trigger();
+    part<QAction>(u"CodeListDblClick1"_s)->trigger();
     const QStringList lines = storedLines();
-    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(code).text + u':'));
+    const QString codeName = part<CodebookModel>(u"Codebook"_s)->item(code).text;
+    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + codeName + u':'));
     EXPECT_EQ(view->SelectionFrame, AreaRect());
 }
 
@@ -184,7 +186,7 @@ TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
     // As a click in the drop-down does: the path goes into the box, then the choice is reported.
     view->CodeList3->chooseItem(item);
     Q_EMIT view->CodeList3->itemChosen(item);
-    const QString first = FirstCodeFrom(*WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s), category);
+    const QString first = FirstCodeFrom(*part<CodebookModel>(u"Codebook"_s), category);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(view->CodeList3->text(), first);
     EXPECT_FALSE(view->CodeList3->text().contains(u'\\'));
@@ -192,15 +194,15 @@ TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
 
 TEST_F(ImageCommands, ColourByCoderMovesTheMainWindowsChoiceToo)
 {
-    ASSERT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycoder2"_s)->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"Bycoder2"_s)->trigger();
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycoder1"_s)->isChecked());
+    ASSERT_TRUE(part<QAction>(u"Bycoder2"_s)->isVisible());
+    part<QAction>(u"Bycoder2"_s)->trigger();
+    EXPECT_TRUE(part<QAction>(u"Bycoder1"_s)->isChecked());
     EXPECT_TRUE(view->ColorByCoder);
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycoder1"_s)->isChecked());
-    WindowParts::part<QAction>(m_window.get(), u"Bycode3"_s)->trigger();
-    EXPECT_FALSE(WindowParts::part<QAction>(m_window.get(), u"Bycoder1"_s)->isChecked());
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycode1"_s)->isChecked());
-    EXPECT_TRUE(WindowParts::part<QAction>(m_window.get(), u"Bycode3"_s)->isChecked());
+    EXPECT_TRUE(part<QAction>(u"Bycoder1"_s)->isChecked());
+    part<QAction>(u"Bycode3"_s)->trigger();
+    EXPECT_FALSE(part<QAction>(u"Bycoder1"_s)->isChecked());
+    EXPECT_TRUE(part<QAction>(u"Bycode1"_s)->isChecked());
+    EXPECT_TRUE(part<QAction>(u"Bycode3"_s)->isChecked());
 }
 
 TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
@@ -230,7 +232,8 @@ TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
     EXPECT_TRUE(drop(code, at(150, 70)));
     const QStringList after = storedLines();
     ASSERT_EQ(after.size(), lines + 1);
-    EXPECT_TRUE(after.last().startsWith(u"[100,50,200,100] "_s + WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(code).text + u':'));
+    const QString codeName = part<CodebookModel>(u"Codebook"_s)->item(code).text;
+    EXPECT_TRUE(after.last().startsWith(u"[100,50,200,100] "_s + codeName + u':'));
 }
 
 TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
@@ -244,7 +247,7 @@ TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
         EXPECT_TRUE(action->isVisible()) << item;
     }
     const int before = ModificationCounter;
-    WindowParts::part<QAction>(m_window.get(), u"ImageDeletebookmark"_s)->trigger();
+    part<QAction>(u"ImageDeletebookmark"_s)->trigger();
     EXPECT_EQ(AreaLineOfMark(storedLines(), name), -1);
     EXPECT_EQ(view->Marks.size(), 5);
     EXPECT_EQ(ModificationCounter, before + 1);
@@ -431,10 +434,10 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
         QImage picture = m_window->grab().toImage();
         {
             QPainter painter(&picture);
-            painter.drawPixmap(m_window->mapFromGlobal(at), WindowParts::part<QMenu>(m_window.get(), u"ImagePopupCoding"_s)->grab());
+            painter.drawPixmap(m_window->mapFromGlobal(at), part<QMenu>(u"ImagePopupCoding"_s)->grab());
         }
         picture.save(QString::fromLocal8Bit(shot));
-        WindowParts::part<QMenu>(m_window.get(), u"ImagePopupCoding"_s)->hide();
+        part<QMenu>(u"ImagePopupCoding"_s)->hide();
         view->ShowAreas->setChecked(false);
     }
     // A turn right then left gives the original areas back.
@@ -467,7 +470,7 @@ TEST_F(ImageCommands, PasteAnsweredNoChangesNothingAndYesReplacesThePicture)
 
     answerer.clear();
     answerer.answerMessages({mrYes});
-    WindowParts::part<QAction>(m_window.get(), u"Pastebitmap1"_s)->trigger();
+    part<QAction>(u"Pastebitmap1"_s)->trigger();
     const QString now = m_window->CurrentImageReference();
     EXPECT_NE(now, reference);
     EXPECT_TRUE(now.endsWith(u"\t50\t40"_s));
@@ -503,7 +506,7 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     answerer.clear();
     answerer.answerMessages({mrYes});
     answerer.answerFiles({QStringList{good}});
-    WindowParts::part<QAction>(m_window.get(), u"Load1"_s)->trigger();
+    part<QAction>(u"Load1"_s)->trigger();
     EXPECT_TRUE(m_window->CurrentImageReference().endsWith(u"\t30\t20"_s));
     EXPECT_EQ(view->Buffer().size(), QSize(30, 20));
     EXPECT_EQ(storedLines().size(), 1);
@@ -552,7 +555,7 @@ TEST_F(ImageCommands, ResizeOfAMarkStoresTheNudgedFrame)
     const QString name = view->Marks.at(1).name;
     view->GBookmarkSelect(name);
     const AreaRect start = view->SelectionFrame;
-    WindowParts::part<QAction>(m_window.get(), u"ImageResize"_s)->trigger();
+    part<QAction>(u"ImageResize"_s)->trigger();
     ASSERT_TRUE(view->ResizeGDlg->isVisible());
     view->ResizeGDlg->ArrowClick(1);
     view->ResizeGDlg->ArrowClick(5);
@@ -591,26 +594,26 @@ namespace {
 TEST_F(ImageCommands, TheImageMenusZoomAndViewItemsReachTheImageView)
 {
     ASSERT_TRUE(view->isVisible());
-    WindowParts::action(m_window.get(), u"ImageZoom200"_s)->trigger();   // 200 %
+    action(u"ImageZoom200"_s)->trigger();   // 200 %
     EXPECT_EQ(view->Zoom(), 200);
     EXPECT_FALSE(view->FitImage->isChecked());
-    WindowParts::part<QAction>(m_window.get(), u"Fittowindow1"_s)->trigger();
+    part<QAction>(u"Fittowindow1"_s)->trigger();
     EXPECT_TRUE(view->FitImage->isChecked());
-    WindowParts::action(m_window.get(), u"ImageZoom100"_s)->trigger();   // 100 %
+    action(u"ImageZoom100"_s)->trigger();   // 100 %
     EXPECT_FALSE(view->FitImage->isChecked());
-    WindowParts::part<QAction>(m_window.get(), u"Zoomin1"_s)->trigger();
+    part<QAction>(u"Zoomin1"_s)->trigger();
     EXPECT_GT(view->Zoom(), 100);
-    WindowParts::part<QAction>(m_window.get(), u"Zoomout1"_s)->trigger();
-    WindowParts::part<QAction>(m_window.get(), u"Zoomout1"_s)->trigger();
+    part<QAction>(u"Zoomout1"_s)->trigger();
+    part<QAction>(u"Zoomout1"_s)->trigger();
     EXPECT_LT(view->Zoom(), 100);
 
     ASSERT_TRUE(view->MMToolBar->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"Viewtoolbar2"_s)->trigger();
+    part<QAction>(u"Viewtoolbar2"_s)->trigger();
     EXPECT_FALSE(view->MMToolBar->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"Viewtoolbar2"_s)->trigger();
+    part<QAction>(u"Viewtoolbar2"_s)->trigger();
     EXPECT_TRUE(view->MMToolBar->isVisible());
     ASSERT_TRUE(view->CodingBar->isVisible());
-    WindowParts::part<QAction>(m_window.get(), u"Viewcodingpanel1"_s)->trigger();
+    part<QAction>(u"Viewcodingpanel1"_s)->trigger();
     EXPECT_FALSE(view->CodingBar->isVisible());
 }
 

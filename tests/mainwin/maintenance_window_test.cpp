@@ -58,7 +58,8 @@ protected:
     {
         WindowFixture::SetUp();
         TReplaceCodeDlg::LastMemoListText.clear();
-        m_sample = unpackSample(u"Community Garden Voices.tsp"_s, QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s,
+                                QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
         startWindow(QSize(1400, 860));
         open();
         ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -74,9 +75,9 @@ protected:
     {
         m_window->MoveToRecord(record);
         settle();
-        const int index = WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->findText(variable);
+        const int index = part<QComboBox>(u"TextList"_s)->findText(variable);
         ASSERT_GE(index, 0) << variable.toStdString();
-        if (WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->currentText() != variable)
+        if (part<QComboBox>(u"TextList"_s)->currentText() != variable)
             m_window->TextList2Change(index);
         settle();
         ASSERT_EQ(DM->Table1.recordNumber(), record);
@@ -133,8 +134,8 @@ protected:
 
     int codebookIndex(const QString &name) const
     {
-        for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i) {
-            if (WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).text == name)
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i) {
+            if (part<CodebookModel>(u"Codebook"_s)->item(i).text == name)
                 return i;
         }
         return -1;
@@ -150,7 +151,7 @@ protected:
             acted = true;
             dialog->CloseBtn->click();
         });
-        WindowParts::part<QAction>(m_window.get(), u"Replace1"_s)->trigger();
+        part<QAction>(u"Replace1"_s)->trigger();
         settle();
         EXPECT_TRUE(acted);
     }
@@ -166,7 +167,7 @@ protected:
         }
     }
 
-    QString selectedText() const { return WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor().selectedText(); }
+    QString selectedText() const { return part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor().selectedText(); }
 
     ScriptedAnswerer &answerer = m_answerer;
     QString m_sample;
@@ -190,24 +191,24 @@ class ClearAllCodings : public MaintenanceWindowTest, public testing::WithParamI
 TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
 {
     const ClearCase &c = GetParam();
-    ASSERT_TRUE(m_window->IsCommandBound(WindowParts::part<QAction>(m_window.get(), u"Clearallcodings1"_s)));
+    ASSERT_TRUE(m_window->IsCommandBound(part<QAction>(u"Clearallcodings1"_s)));
     const QStringList before = allCodes();
     ASSERT_EQ(before.count(u"Harvest"_s), 3);   // Marta, Hanna and the garden plan
     const QString hannaText = storedText(3, u"INTERVIEW"_s);
     // A bookmark of an imported document, not yet written into its case.
     showDocument(1, u"INTERVIEW"_s);
     {
-        QTextCursor cursor = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor();
+        QTextCursor cursor = part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor();
         cursor.setPosition(3);
         cursor.setPosition(9, QTextCursor::KeepAnchor);
-        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, u"_Toc100"_s);
-        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->setModified(true);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, u"_Toc100"_s);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->document()->setModified(true);
     }
 
     answerer.answerMessages({c.sure});
     if (c.sure == mrYes)
         answerer.answerInputs({c.typed});
-    WindowParts::part<QAction>(m_window.get(), u"Clearallcodings1"_s)->trigger();
+    part<QAction>(u"Clearallcodings1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Are you sure you want to remove all codings?"_s} + c.texts));
     EXPECT_EQ(answerer.unanswered(), 0);
@@ -219,8 +220,8 @@ TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
     if (c.cleared) {
         // The case stays current and shows its document as stored.
         EXPECT_EQ(DM->Table1.recordNumber(), 1);
-        EXPECT_EQ(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks().size(), 1);
-        EXPECT_FALSE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
+        EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks().size(), 1);
+        EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
         EXPECT_TRUE(allCodes().isEmpty()) << allCodes().join(u',').toStdString();
         EXPECT_EQ(storedLines(3).size(), 1);   // the picture keeps its size line
         EXPECT_EQ(storedNames(1, u"INTERVIEW"_s), QStringList{u"_Toc100"_s});
@@ -244,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MaintenanceWindowTest, MaintenanceAsksTheRightsAgainAsItActs)
 {
     RightsString[RightModifyCodebook] = u'0';
-    WindowParts::part<QAction>(m_window.get(), u"Clearallcodings1"_s)->trigger();
-    WindowParts::part<QAction>(m_window.get(), u"RetrieveMisplaced1"_s)->trigger();
+    part<QAction>(u"Clearallcodings1"_s)->trigger();
+    part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -257,37 +258,38 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     // "Harvest" leaves the codebook; its codings in two interviews and the plan stay.
     const int harvest = codebookIndex(u"Harvest"_s);
     ASSERT_GE(harvest, 0);
-    WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->removeItem(harvest);
+    part<CodebookModel>(u"Codebook"_s)->removeItem(harvest);
     ASSERT_TRUE(m_window->SaveCode());
     // An empty coding beside a coding of the same name with text, in the shown document, not yet stored.
     showDocument(2, u"INTERVIEW"_s);
-    const QList<TextMark> joseph = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks();
+    const QList<TextMark> joseph = part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks();
     ASSERT_FALSE(joseph.isEmpty());
     const QString sameName = joseph.first().name;
-    const QString sameText = MarkText(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document(), joseph.first());
+    const QString sameText = MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), joseph.first());
     {
-        QTextCursor cursor = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->textCursor();
+        QTextCursor cursor = part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor();
         cursor.setPosition(1);
-        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, sameName);
-        WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->setModified(true);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, sameName);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->document()->setModified(true);
     }
-    const QString josephText = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
+    const QString josephText =
+        part<TnrDBWPRichText>(u"TheMemo"_s)->document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
 
     answerer.answerMessages({mrYes});
-    WindowParts::part<QAction>(m_window.get(), u"RetrieveMisplaced1"_s)->trigger();
+    part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Found 1 empty codes. Do you want to delete them?"_s,
                                              u"1 codes have been retrieved"_s}));
     // The case stays current and shows its document as stored.
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
-    EXPECT_FALSE(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document()->isModified());
-    EXPECT_EQ(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks().size(), joseph.size());
+    EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks().size(), joseph.size());
     const int recovered = codebookIndex(u"Recovered"_s);
     ASSERT_GE(recovered, 0);
-    EXPECT_EQ(WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->level(recovered), 0);
-    const QList<int> children = WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->children(recovered);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->level(recovered), 0);
+    const QList<int> children = part<CodebookModel>(u"Codebook"_s)->children(recovered);
     ASSERT_EQ(children.size(), 1);
-    const CodebookItem &code = WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(children.first());
+    const CodebookItem &code = part<CodebookModel>(u"Codebook"_s)->item(children.first());
     EXPECT_EQ(code.text, u"Harvest"_s);
     EXPECT_EQ(code.colour, WinColor(0x0000FF));
     EXPECT_EQ(code.columns[DescriptionColumn], u"Recovered code"_s);
@@ -296,18 +298,19 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     EXPECT_EQ(storedNames(2, u"INTERVIEW"_s).count(sameName), 1);
     EXPECT_EQ(storedText(2, u"INTERVIEW"_s), josephText);
     showDocument(2, u"INTERVIEW"_s);
-    const std::optional<TextMark> kept = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->findMark(MarkKind::Bookmark, sameName);
+    const std::optional<TextMark> kept =
+        part<TnrDBWPRichText>(u"TheMemo"_s)->richDocument()->findMark(MarkKind::Bookmark, sameName);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(MarkText(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document(), *kept), sameText);
+    EXPECT_EQ(MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), *kept), sameText);
 
     // Everything is known now.
     answerer.clear();
-    WindowParts::part<QAction>(m_window.get(), u"RetrieveMisplaced1"_s)->trigger();
+    part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"No lost code had been found!"_s});
     int recoveredCategories = 0;
-    for (int i = 0; i < WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->count(); ++i)
-        recoveredCategories += WindowParts::part<CodebookModel>(m_window.get(), u"Codebook"_s)->item(i).text == u"Recovered"_s ? 1 : 0;
+    for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+        recoveredCategories += part<CodebookModel>(u"Codebook"_s)->item(i).text == u"Recovered"_s ? 1 : 0;
     EXPECT_EQ(recoveredCategories, 1);
 }
 
@@ -429,8 +432,8 @@ TEST_F(MaintenanceWindowTest, APictureCodingIsFoundSelectedAndRecoded)
         choose(dialog, u"Harvest"_s, u"Company"_s, {u"GARDENPLAN"_s});
         dialog->FindBtn->click();
         EXPECT_EQ(DM->Table1.recordNumber(), 3);
-        EXPECT_EQ(WindowParts::part<QComboBox>(m_window.get(), u"TextList"_s)->currentText(), u"GARDENPLAN"_s);
-        selected = WindowParts::part<TMMEditDlg>(m_window.get(), u"MMEditDlg"_s)->SelectedName;
+        EXPECT_EQ(part<QComboBox>(u"TextList"_s)->currentText(), u"GARDENPLAN"_s);
+        selected = part<TMMEditDlg>(u"MMEditDlg"_s)->SelectedName;
         dialog->ReplaceBtn->click();
     });
     EXPECT_TRUE(selected.startsWith(u"Harvest:"_s)) << selected.toStdString();
@@ -446,9 +449,9 @@ TEST_F(MaintenanceWindowTest, APictureCodingIsFoundSelectedAndRecoded)
 TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
 {
     TMain &window = *m_window;
-    auto *codeMenu = WindowParts::part<QMenu>(&window, u"CodeMenu"_s);
-    auto *replace1 = WindowParts::part<QAction>(&window, u"Replace1"_s);
-    auto *save1 = WindowParts::part<QAction>(&window, u"Save1"_s);
+    auto *codeMenu = part<QMenu>(u"CodeMenu"_s);
+    auto *replace1 = part<QAction>(u"Replace1"_s);
+    auto *save1 = part<QAction>(u"Save1"_s);
     Q_EMIT codeMenu->aboutToShow();
     EXPECT_TRUE(replace1->isVisible());
     EXPECT_TRUE(replace1->isEnabled());
@@ -465,7 +468,7 @@ TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_FALSE(save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
-    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty());
     open();

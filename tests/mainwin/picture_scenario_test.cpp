@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        m_sample = unpackSample(u"Community Garden Voices.tsp"_s, QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s,
+                                QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
     }
 
     TMain &openSample(ScriptedAnswerer &answerer)
@@ -53,7 +54,7 @@ protected:
     void showPlan(TMain &window)
     {
         window.MoveToRecord(3);
-        const int index = WindowParts::part<QComboBox>(&window, u"TextList"_s)->findText(u"GARDENPLAN"_s);
+        const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
         window.TextList2Change(index);
         settle();
@@ -68,13 +69,13 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
     TMain &window = openSample(answerer);
     ASSERT_FALSE(DataFile.isEmpty());
     showPlan(window);
-    TMMEditDlg *view = WindowParts::part<TMMEditDlg>(&window, u"MMEditDlg"_s);
+    TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(WindowParts::part<QWidget>(&window, u"ImagePanel"_s)->isVisible());
+    EXPECT_TRUE(part<QWidget>(u"ImagePanel"_s)->isVisible());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
     EXPECT_EQ(view->Marks.size(), 6);
-    EXPECT_TRUE(WindowParts::part<QMenu>(&window, u"ImageMenu"_s)->menuAction()->isVisible());
+    EXPECT_TRUE(part<QMenu>(u"ImageMenu"_s)->menuAction()->isVisible());
 
     view->GrHighLight->SetOn(true);
     view->ShowAreas->setChecked(true);
@@ -98,7 +99,7 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
 
     // The project closes and the view empties.
     answerer.answerMessages({mrNo, mrNo});
-    WindowParts::part<QAction>(&window, u"Close1"_s)->trigger();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     EXPECT_TRUE(view->Buffer().isNull());
     EXPECT_TRUE(view->Marks.isEmpty());
@@ -116,14 +117,14 @@ TEST_F(PictureScenario, PackingKeepsThePlanAndDropsAnUnusedPicture)
     ASSERT_TRUE(rows.AppendPicture(EncodePictureImage(picture), &orphan));
     ASSERT_EQ(DM->MMTable.recordCount(), 2);
     answerer.clear();
-    WindowParts::part<QAction>(&window, u"Packfile1"_s)->trigger();
+    part<QAction>(u"Packfile1"_s)->trigger();
     settle();
     EXPECT_EQ(DM->MMTable.recordCount(), 1);
     ImageRows after(DM->DB1, DM->MMTable);
     EXPECT_FALSE(after.Locate(orphan));
     showPlan(window);
-    EXPECT_EQ(WindowParts::part<TMMEditDlg>(&window, u"MMEditDlg"_s)->Buffer().size(), QSize(640, 420));
-    EXPECT_EQ(WindowParts::part<TMMEditDlg>(&window, u"MMEditDlg"_s)->Marks.size(), 6);
+    EXPECT_EQ(part<TMMEditDlg>(u"MMEditDlg"_s)->Buffer().size(), QSize(640, 420));
+    EXPECT_EQ(part<TMMEditDlg>(u"MMEditDlg"_s)->Marks.size(), 6);
 }
 
 } // namespace

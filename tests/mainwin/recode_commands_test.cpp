@@ -93,7 +93,7 @@ protected:
     QStringList markNames() const
     {
         QStringList names;
-        for (const TextMark &mark : WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->Bookmarks())
+        for (const TextMark &mark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks())
             names.append(mark.name);
         names.sort();
         return names;
@@ -101,8 +101,9 @@ protected:
 
     QString textOf(const QString &name) const
     {
-        const std::optional<TextMark> mark = WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->richDocument()->findMark(MarkKind::Bookmark, name);
-        return mark ? MarkText(WindowParts::part<TnrDBWPRichText>(m_window.get(), u"TheMemo"_s)->document(), *mark) : u"<none>"_s;
+        const TnrDBWPRichText *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+        const std::optional<TextMark> mark = memo->richDocument()->findMark(MarkKind::Bookmark, name);
+        return mark ? MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), *mark) : u"<none>"_s;
     }
 
     // Right-clicks the bracket of the coding in the margin: the coding menu opens over its text.
@@ -110,10 +111,10 @@ protected:
     {
         const int index = m_window->LocationListIndexof(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        const TnrBookmarkData mark = (*WindowParts::part<CodeMargin>(m_window.get(), u"Image1"_s)->marks()).at(index);
+        const TnrBookmarkData mark = (*part<CodeMargin>(u"Image1"_s)->marks()).at(index);
         m_window->Image1MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(mark.X + 4, mark.StartY + 4));
-        ASSERT_TRUE(WindowParts::part<QMenu>(m_window.get(), u"PopupCoding"_s)->isVisible());
-        WindowParts::part<QMenu>(m_window.get(), u"PopupCoding"_s)->hide();
+        ASSERT_TRUE(part<QMenu>(u"PopupCoding"_s)->isVisible());
+        part<QMenu>(u"PopupCoding"_s)->hide();
     }
 
     QString m_package;
@@ -128,8 +129,8 @@ TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
     const QString w1 = codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s);
     buildPackage(Text, {{s1, 6, 16}, {s2, 24, 31}, {w1, 18, 23}});
     TMain &window = open();
-    auto *removeCodeBtn = WindowParts::part<QToolButton>(&window, u"RemoveCodeBtn"_s);
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *removeCodeBtn = part<QToolButton>(u"RemoveCodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     ASSERT_TRUE(removeCodeBtn->isEnabled());
 
     // Close changes nothing; the entries carry the counts.
@@ -185,7 +186,7 @@ TEST_F(RecodeCommandsTest, RemoveCodingTakesItsOwnLinkRowAndNothingElse)
     rightClickBracket(linked);
     // Another coding becomes the hovered name (a redraw); the clicked record still decides.
     window.testHookSetHoveredMarkName(other);
-    WindowParts::part<QAction>(&window, u"Deletebookmark1"_s)->trigger();
+    part<QAction>(u"Deletebookmark1"_s)->trigger();
     EXPECT_EQ(markNames(), QStringList{other});
     EXPECT_TRUE(DM->GetLink(u"^AAAAAAAAA-000"_s).isEmpty());
     EXPECT_FALSE(DM->GetLink(u"^BBBBBBBBB-000"_s).isEmpty());
@@ -198,8 +199,8 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
     const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
     buildPackage(Text, {{stress, 6, 16}});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
-    auto *resize1 = WindowParts::part<QAction>(&window, u"Resize1"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *resize1 = part<QAction>(u"Resize1"_s);
     memo->setReadOnly(true);
     const int counter = ModificationCounter;
 
@@ -265,7 +266,7 @@ TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMer
 {
     buildPackage(Text, {});
     TMain &window = open();
-    TSelectTreeForm form(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.ReadTree(1, true);
     EXPECT_EQ(form.windowTitle(), u"Merge STRESS into..."_s);
     EXPECT_FALSE(form.OkBtn->isEnabled());
@@ -287,7 +288,7 @@ TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMer
     ASSERT_EQ(m_answerer.texts().size(), 2);
     EXPECT_EQ(m_answerer.texts().at(0), u"Are you sure you want to merge STRESS into WORK (OLD)"_s);
 
-    TSelectTreeForm recode(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm recode(part<CodebookModel>(u"Codebook"_s), &window);
     recode.ReadTree(2, false);
     EXPECT_EQ(recode.windowTitle(), u"Change from WORK (OLD) to..."_s);
     recode.SelectItemText(u"No such code"_s);
@@ -301,7 +302,7 @@ TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
     const QString stress = u"Stress:45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
     buildPackage(Text, {{stress, 6, 16}});
     TMain &window = open();
-    auto *recodeto1 = WindowParts::part<QAction>(&window, u"Recodeto1"_s);
+    auto *recodeto1 = part<QAction>(u"Recodeto1"_s);
     const QChar rs = Marker::RecordSeparator;
     ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-400"_s, u"4"_s + rs + u"^X"_s + rs));
     window.ReadRecord(false);
@@ -324,7 +325,7 @@ TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
     EXPECT_EQ(textOf(recoded), u"beta gamma"_s);
     EXPECT_FALSE(DM->GetLink(u"^AAAAAAAAA-400"_s).isEmpty());
     EXPECT_EQ(window.HoveredMarkName(), recoded);
-    EXPECT_TRUE(WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s)->document()->isModified());
+    EXPECT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 }
 
 TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
@@ -334,7 +335,7 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     const QString b = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
     buildPackage(Text, {{a, 6, 10}, {b, 11, 16}});
     TMain &window = open();
-    auto *memo = WindowParts::part<TnrDBWPRichText>(&window, u"TheMemo"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const auto at = [&](int textPos) {
         // Text positions before the marks: A's objects at 6 and 11, B's at 13 and 19 afterwards.
         int pos = textPos;
@@ -403,13 +404,13 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
         shoot(w, u"delete_segment_codes.png"_s);
         static_cast<TDelCodeDlg *>(w)->CloseBtn->click();
     });
-    WindowParts::part<QToolButton>(&window, u"RemoveCodeBtn"_s)->click();
+    part<QToolButton>(u"RemoveCodeBtn"_s)->click();
     rightClickBracket(stress);
     WhenModal(u"ResizeDlg"_s, [&](QWidget *w) {
         shoot(w, u"resize.png"_s);
         static_cast<QDialog *>(w)->reject();
     });
-    WindowParts::part<QAction>(&window, u"Resize1"_s)->trigger();
+    part<QAction>(u"Resize1"_s)->trigger();
 
     // "Code selection" in check mode with its frequency button.
     QListWidget codes;
@@ -422,7 +423,7 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
             entry->setCheckState(text == u"Work (old)"_s ? Qt::Unchecked : Qt::Checked);
         }
     }
-    TSelectTreeForm form(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.LoadItemsWithStat(&codes, &documents);
     form.show();
     form.move(window.mapToGlobal(QPoint(300, 150)));
@@ -448,7 +449,7 @@ TEST_F(RecodeCommandsTest, CheckModeEditsTheCallersCheckList)
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.LoadItems(&list);
     QTreeWidgetItem *alpha = itemNamed(form.Tree, u"Alpha"_s);
     ASSERT_NE(alpha, nullptr);
@@ -524,7 +525,7 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
                    {1, u"DOC2"_s, codingName(u"Hours"_s, u"^E"_s)},
                    {2, u"DOC2"_s, u"Hours:45000&Bob%^F-000"_s + Bar}});
     TMain &window = open();
-    TCodeSelectionDlg *dialog = WindowParts::part<TCodeSelectionDlg>(&window, u"CodeSelectionDlg"_s);
+    TCodeSelectionDlg *dialog = part<TCodeSelectionDlg>(u"CodeSelectionDlg"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->MinFreq->value(), 100);
     EXPECT_EQ(dialog->FreqType->currentText(), u"Frequency"_s);
@@ -586,7 +587,7 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
     EXPECT_EQ(codes.item(2)->checkState(), Qt::Unchecked) << "a code without codings";
 
     // The selection tree's frequency button, shown for checked documents, checks the codes chosen.
-    TSelectTreeForm form(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.GetCodeList = [dialog](const QStringList &documents) { return dialog->GetCodeList(documents); };
     form.LoadItemsWithStat(&codes, &documents);
     EXPECT_TRUE(form.FreqBtn->isVisibleTo(&form));
@@ -628,7 +629,7 @@ TEST_F(RecodeCommandsTest, RecodeToACodeDefinedFromTheSelectionTree)
 {
     const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
     buildPackage(Text, {{stress, 6, 16}});
-    TMain &window = open();
+    open();
     rightClickBracket(stress);
     bool defined = false;
     WhenModal(u"SelectTreeForm"_s, [&](QWidget *w) {
@@ -653,11 +654,11 @@ TEST_F(RecodeCommandsTest, RecodeToACodeDefinedFromTheSelectionTree)
         EXPECT_TRUE(form->OkBtn->isEnabled());
         QTest::mouseClick(form->OkBtn, Qt::LeftButton);
     });
-    WindowParts::part<QAction>(&window, u"Recodeto1"_s)->trigger();
+    part<QAction>(u"Recodeto1"_s)->trigger();
     ASSERT_TRUE(defined);
     EXPECT_EQ(markNames(), QStringList{u"Money:45000&Tulip%^AAAAAAAAA-000"_s + Bar});
     EXPECT_TRUE(StoredHas(u"\\Money\t"_s)) << "the settings file holds the new code";
-    EXPECT_TRUE(itemNamed(WindowParts::part<QTreeWidget>(&window, u"CodeList"_s), u"Money"_s)) << "the codebook tree shows it";
+    EXPECT_TRUE(itemNamed(part<QTreeWidget>(u"CodeList"_s), u"Money"_s)) << "the codebook tree shows it";
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }
 
@@ -671,18 +672,18 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Checked);
     }
-    TSelectTreeForm form(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.LoadItems(&list);
     itemNamed(form.Tree, u"Work (old)"_s)->setCheckState(0, Qt::Unchecked);   // the user's own change
     form.Tree->setCurrentItem(itemNamed(form.Tree, u"Stress"_s));
     form.SetFilterMode(true);
     form.SearchCode->setText(u"str"_s);
-    const int before = WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count();
+    const int before = part<CodebookModel>(u"Codebook"_s)->count();
 
     // Cancel: nothing added, the tree as it was.
     WhenModal(u"EditCodeDlg"_s, [](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
     form.NewCodeBtnClick();
-    EXPECT_EQ(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count(), before);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before);
     EXPECT_EQ(form.SearchCode->text(), u"str"_s);
     EXPECT_TRUE(itemNamed(form.Tree, u"Work (old)"_s)->isHidden());
 
@@ -692,7 +693,7 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     });
     form.NewCodeBtnClick();
-    ASSERT_EQ(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count(), before + 1);
+    ASSERT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before + 1);
     EXPECT_TRUE(form.SearchCode->text().isEmpty()) << "the filter would hide the new code";
     QTreeWidgetItem *hours = itemNamed(form.Tree, u"Hours"_s);
     ASSERT_TRUE(hours);
@@ -709,10 +710,10 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
     // A coder who may not change the codebook gets the button disabled.
     RightsString[RightModifyCodebook] = u'0';
     window.ResetView();
-    TSelectTreeForm readOnly(WindowParts::part<CodebookModel>(&window, u"Codebook"_s), &window);
+    TSelectTreeForm readOnly(part<CodebookModel>(u"Codebook"_s), &window);
     EXPECT_FALSE(readOnly.NewCodeBtn->isEnabled());
     readOnly.NewCodeBtnClick();   // no dialog: an unexpected one would fail the test's answerer-free run
-    EXPECT_EQ(WindowParts::part<CodebookModel>(&window, u"Codebook"_s)->count(), before + 1);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before + 1);
 }
 
 } // namespace
