@@ -157,7 +157,7 @@ TEST(CaseDescForm, VariableClickInsertsItsBracedNameAtTheCaret)
     form.show();
     // At the caret.
     form.DescString->setCursorPosition(5);
-    form.VarListClick(form.VarList->item(0));
+    Q_EMIT form.VarList->itemClicked(form.VarList->item(0));
     EXPECT_EQ(form.DescString->text(), u"Case {CASENUM} of XX"_s);
     EXPECT_EQ(form.DescString->selectedText(), u"{CASENUM}"_s);
     EXPECT_TRUE(form.VarList->selectedItems().isEmpty());
@@ -258,7 +258,7 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         EXPECT_EQ(form->DescString->text(), u"Case #{CASENUM}"_s);
         form->GroupBy->setCurrentText(u"TEAM"_s);
         form->DescString->clear();
-        form->VarListClick(form->VarList->findItems(u"NAME"_s, Qt::MatchExactly).value(0));
+        Q_EMIT form->VarList->itemClicked(form->VarList->findItems(u"NAME"_s, Qt::MatchExactly).value(0));
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });

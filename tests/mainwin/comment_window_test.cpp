@@ -353,8 +353,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         EXPECT_TRUE(dialog->isFont->isChecked());
         dialog->isBackground->click();
         dialog->isBold->click();
-        dialog->BitBtn1Click();
-        dialog->accept();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);   // OK
     });
     part<QAction>(u"Settings2"_s)->trigger();
     EXPECT_TRUE(window.CodeHighlighting().colourBackground);

@@ -425,8 +425,8 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
     EXPECT_EQ(view->LoadedKind, kind);                               // stored back in its kind
     EXPECT_EQ(m_window->CurrentImageReference(), reference);        // the case's reference keeps its size
     if (const QByteArray shot = qgetenv("TESSERA_SCREENSHOT"); !shot.isEmpty()) {
-        view->ShowAreas->setChecked(true);
-        view->ShowAreasClick();
+        view->ShowAreas->setChecked(false);
+        view->ShowAreas->trigger();   // "Show coded areas" on
         view->GBookmarkSelect(view->Marks.at(0).name);
         const QPoint at = view->ImagePanel->mapToGlobal(QPoint(view->ImagePanel->width() - 220, 60));
         view->PopupCoding(at);
@@ -516,8 +516,8 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
 
 TEST_F(ImageCommands, CopySelectedAreaTakesTheCleanPixelsOfTheFrame)
 {
-    view->ShowAreas->setChecked(true);
-    view->ShowAreasClick();
+    view->ShowAreas->setChecked(false);
+    view->ShowAreas->trigger();   // "Show coded areas" on
     view->SelectionFrame = {120, 90, 20, 30};
     view->DrawFrame();
     view->PopupMenu2Popup(true);
@@ -557,8 +557,8 @@ TEST_F(ImageCommands, ResizeOfAMarkStoresTheNudgedFrame)
     const AreaRect start = view->SelectionFrame;
     part<QAction>(u"ImageResize"_s)->trigger();
     ASSERT_TRUE(view->ResizeGDlg->isVisible());
-    view->ResizeGDlg->ArrowClick(1);
-    view->ResizeGDlg->ArrowClick(5);
+    QTest::mouseClick(view->ResizeGDlg->Arrows.at(0), Qt::LeftButton);
+    QTest::mouseClick(view->ResizeGDlg->Arrows.at(4), Qt::LeftButton);
     const AreaRect nudged = view->SelectionFrame;
     EXPECT_NE(nudged, start);
     view->ResizeGDlg->close();

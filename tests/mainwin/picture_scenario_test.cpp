@@ -78,8 +78,8 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
     EXPECT_TRUE(part<QMenu>(u"ImageMenu"_s)->menuAction()->isVisible());
 
     view->GrHighLight->SetOn(true);
-    view->ShowAreas->setChecked(true);
-    view->ShowAreasClick();
+    view->ShowAreas->setChecked(false);
+    view->ShowAreas->trigger();   // "Show coded areas" on
     QTest::mousePress(view->ThePicture, Qt::LeftButton, {}, QPoint(340, 20));
     QTest::mouseMove(view->ThePicture, QPoint(600, 190));
     QMouseEvent move(QEvent::MouseMove, QPointF(600, 190), QPointF(), Qt::NoButton, Qt::LeftButton, {});

@@ -682,7 +682,7 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
 
     // Cancel: nothing added, the tree as it was.
     WhenModal(u"EditCodeDlg"_s, [](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
-    form.NewCodeBtnClick();
+    form.NewCodeBtn->click();
     EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before);
     EXPECT_EQ(form.SearchCode->text(), u"str"_s);
     EXPECT_TRUE(itemNamed(form.Tree, u"Work (old)"_s)->isHidden());
@@ -692,7 +692,7 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
         dialog->CodeName->setText(u"Hours"_s);
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     });
-    form.NewCodeBtnClick();
+    form.NewCodeBtn->click();
     ASSERT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before + 1);
     EXPECT_TRUE(form.SearchCode->text().isEmpty()) << "the filter would hide the new code";
     QTreeWidgetItem *hours = itemNamed(form.Tree, u"Hours"_s);
@@ -712,7 +712,7 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
     window.ResetView();
     TSelectTreeForm readOnly(part<CodebookModel>(u"Codebook"_s), &window);
     EXPECT_FALSE(readOnly.NewCodeBtn->isEnabled());
-    readOnly.NewCodeBtnClick();   // no dialog: an unexpected one would fail the test's answerer-free run
+    readOnly.NewCodeBtn->click();   // no dialog: an unexpected one would fail the test's answerer-free run
     EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before + 1);
 }
 
