@@ -356,6 +356,8 @@ public:
     const CaseDescriptor &CurrentDescriptor() const { return Descriptor; }
     bool IsCaseListBuilding() const { return CaseListBuilding; }
     bool IsBulkScanActive() const { return BulkScanActive; }
+    // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
+    bool CtrlKeyHeld() const { return CtrlHeld; }
     bool CtrlHeld = false;
     int CaseTotalCount = 0;
     int CaseShownCount = 0;
@@ -376,6 +378,8 @@ public:
     QString CurrentDocVar;
     int MemoLoadCount = 0;
     int MemoTextLength = 0;
+    // The editor is disabled while a document loads.
+    bool IsMemoDisabled() const { return MemoDisabled; }
     bool MemoDisabled = false;
     // The last document write that failed, '' when none.
     QString DocumentPostError;
@@ -1050,6 +1054,12 @@ public:
     QString CodedText(const QString &code) const;
     void Bycode1Click();
     void Bycoder1Click();
+    // The hovered (selected) coding of the margin and its row in the margin's records; '' and -1 for none.
+    QString HoveredMarkName() const { return SelectedMarkName; }
+    int HoveredMarkIndex() const { return SelectedMarkIndex; }
+    // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
+    // user step sets the name alone, so the tests of the coding commands set it here.
+    void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
     QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
     QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
     QString SelectedMarkName;                // the hovered (selected) mark; '' for none
@@ -1145,6 +1155,10 @@ public:
     void Settings2Click();
     // Works the colours of coded text out again (the codebook's colours or the coder changed).
     void RefreshCodeView();
+    // How coded text is highlighted, kept for the program run.
+    const CodeHighlightSettings &CodeHighlighting() const { return CodeHighlight; }
+    // The mode coded text is shown in (0 "Normal" to 5 "Code colors").
+    int CodedTextViewMode() const { return CodeViewMode; }
     int CodeViewMode = 0;
     CodeHighlightSettings CodeHighlight;   // kept for the program run
     TMemoTypeDlg *MemoTypeDlg = nullptr;   // "Memo labels", made at start-up
