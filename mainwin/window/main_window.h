@@ -343,6 +343,8 @@ public:
     int MemoLoadCount = 0;
     int MemoTextLength = 0;
     bool MemoDisabled = false;
+    // The document view is switched off while a command walks the cases.
+    bool IsMemoDisabled() const { return MemoDisabled; }
     // The last document write that failed, '' when none.
     QString DocumentPostError;
 
@@ -622,6 +624,7 @@ public:
     void SetRefreshBookmarks();
     void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
     bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
+    bool MarksRebuildPending() const { return RefreshBookmarks; }
     bool ColorByCoder = false;       // marks take their coder's colour
     QMenu *CodePopup = nullptr;
     QAction *SortCodebook1 = nullptr;     // Codes menu
@@ -659,6 +662,7 @@ public:
     QAction *Programsettings1 = nullptr;
     // The program entry lets the first activation greet the user with the start-up dialog.
     bool OffersStartupDialog = false;
+    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
     // The window's messenger (Id 5555, listening); the program entry starts it.
     TnrAppMessenger *AppMessenger = nullptr;
 
@@ -718,6 +722,8 @@ public:
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
     // The web page commands open pages through this; tests replace it.
     std::function<bool(const QUrl &)> OpenUrl;
+    // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
+    void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
     // Dropped files and import launchers (main_window_drops.cpp)
     void CreateImportDialogs();
     // Files dropped at a global point of the window.
@@ -1087,8 +1093,13 @@ public:
     QPointer<TFindReplaceDlg> dlgReplace;
     bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
     int ReplacementCount = 0;         // since the Replace dialog was last opened
+    bool SearchesAllDocuments() const { return SearchAllDocuments; }
+    int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
     // Whether Alt is held; tests replace it.
     std::function<bool()> AltKeyHeld;
+    // Test hook: whether Alt is held as a search dialog opens; an offscreen run cannot hold a key for the
+    // keyboard state query.
+    void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
 private:
     void createSearchCommands();
     void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
