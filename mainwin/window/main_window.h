@@ -342,9 +342,9 @@ public:
     QString CurrentDocVar;
     int MemoLoadCount = 0;
     int MemoTextLength = 0;
-    bool MemoDisabled = false;
-    // The document view is switched off while a command walks the cases.
+    // The editor is disabled while a document loads.
     bool IsMemoDisabled() const { return MemoDisabled; }
+    bool MemoDisabled = false;
     // The last document write that failed, '' when none.
     QString DocumentPostError;
 
