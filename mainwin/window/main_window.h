@@ -660,6 +660,7 @@ public:
     void SetRefreshBookmarks();
     void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
     bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
+    bool MarksRebuildPending() const { return RefreshBookmarks; }
     bool ColorByCoder = false;       // marks take their coder's colour
     QMenu *CodePopup = nullptr;
     QAction *SortCodebook1 = nullptr;     // Codes menu
@@ -758,6 +759,8 @@ public:
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
     // The web page commands open pages through this; tests replace it.
     std::function<bool(const QUrl &)> OpenUrl;
+    // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
+    void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
     // Dropped files and import launchers (main_window_drops.cpp)
     void CreateImportDialogs();
     // Files dropped at a global point of the window.
@@ -1133,8 +1136,13 @@ public:
     QPointer<TFindReplaceDlg> dlgReplace;
     bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
     int ReplacementCount = 0;         // since the Replace dialog was last opened
+    bool SearchesAllDocuments() const { return SearchAllDocuments; }
+    int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
     // Whether Alt is held; tests replace it.
     std::function<bool()> AltKeyHeld;
+    // Test hook: whether Alt is held as a search dialog opens; an offscreen run cannot hold a key for the
+    // keyboard state query.
+    void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
 private:
     void createSearchCommands();
     void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
