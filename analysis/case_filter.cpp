@@ -396,8 +396,8 @@ CaseFilterApplied ApplyCaseFilter(DbfTable &table, const CaseFilterState &filter
             return applied;
         if (!table.setFilter(expression) || !table.setFiltered(true)) {
             applied.error = table.lastError();
-            (void)table.setFilter(QString());
-            (void)table.setFiltered(false);
+            (void)table.setFilter(QString());   // the error above is the one to tell
+            (void)table.setFiltered(false);   // the error above is the one to tell
             return applied;
         }
         applied.filtered = true;

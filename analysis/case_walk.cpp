@@ -18,7 +18,7 @@ CaseWalkResult WalkCases(DbfTable &table, const std::function<bool(int done, int
     const int savedRecord = table.recordNumber();
     const auto restore = qScopeGuard([&] {
         if (savedRecord > 0)
-            (void)table.gotoRecord(savedRecord);
+            (void)table.gotoRecord(savedRecord);   // back to the case the user was on, when it is still there
     });
     const int total = table.filteredRecordCount();
     int done = 0;

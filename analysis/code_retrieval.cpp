@@ -372,7 +372,8 @@ private:
         const QByteArray stored = table.blob(field);
         if (!StoredDocumentMayHoldCodes(stored, m_retrieved))
             return;
-        (void)LoadDocument(&m_scratch, stored, DocumentFormat::Auto);
+        if (!LoadDocument(&m_scratch, stored, DocumentFormat::Auto).complete)
+            ++m_result.documentsIncomplete;
         ++m_result.documentsRead;
         const QList<CodedSegment> segments =
             TextSegments(&m_scratch, keeper(ListMarkNames(&m_scratch, MarkKind::Bookmark)));

@@ -198,6 +198,7 @@ struct CodeRetrievalResult
     QList<CodeRetrievalHit> hits;
     bool stopped = false;          // progress asked to stop: the hits are those found until then
     int documentsRead = 0;         // text documents read into a document model
+    int documentsIncomplete = 0;   // of those, documents that could not be read whole: their hits may be missing
     QString error;                 // the walk through the case table failed; the hits found stay
 };
 

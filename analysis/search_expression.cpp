@@ -566,7 +566,7 @@ bool CompiledSearch::Prepare(const QString &expression, const SearchOptions &opt
         }
         bool ok = false;
         QString evaluatorError;
-        (void)EvalTruthExpression(probe.join(u' '), &ok, &evaluatorError);
+        (void)EvalTruthExpression(probe.join(u' '), &ok, &evaluatorError);   // only the shape counts: ok says it
         if (!ok) {
             m_error = evaluatorError;
             return false;

@@ -159,7 +159,7 @@ public:
             ++done;
         }
         if (progress)
-            (void)progress(done, total);
+            (void)progress(done, total);   // the last report: the scan is over
     }
 
 private:

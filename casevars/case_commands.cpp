@@ -117,8 +117,8 @@ NewCaseResult AppendNewCase(const NewCaseInput &input)
             if (row.value.isEmpty())
                 continue;
             const GridValue value = GridTextToValue(definition, VarIndex(row.name), row.value);
-            if (value.ok && !value.null)
-                (void)table.setValue(field, value.value);
+            if (value.ok && !value.null && !table.setValue(field, value.value))
+                result.problems << row.name + u": "_s + table.lastError();
             continue;
         }
         const QString waiting = WaitingFile(input.waitingFolder, row.name);
@@ -150,16 +150,16 @@ NewCaseResult AppendNewCase(const NewCaseInput &input)
     // Coded text needs the case's id to carry its links.
     const int idField = table.fieldIndex(kCaseId);
     if (idField >= 0 && table.asString(idField).trimmed().isEmpty())
-        (void)table.setValue(idField, NewRandomId());
+        (void)table.setValue(idField, NewRandomId());   // a 10-character id always fits the 12-wide id field
     if (!table.post()) {
         result.error = table.lastError();
-        (void)table.cancel();
+        (void)table.cancel();   // the post's error is the one to tell
         return result;
     }
     result.appended = true;
     result.recordNumber = table.recordNumber();
     if (!markNames.isEmpty())
-        (void)DM->RecoverMissingLinks(markNames);
+        (void)DM->RecoverMissingLinks(markNames);   // a count only: links not found stay under their own cases
     return result;
 }
 
@@ -217,7 +217,7 @@ DeleteCasesResult DeleteCases(const QList<int> &recordNumbers)
     if (result.deleted > 0 && !table.pack() && result.error.isEmpty())
         result.error = table.lastError();
     DM->Table1EnableControls();
-    (void)DM->ClearWordIndex();
+    (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
     return result;
 }
 

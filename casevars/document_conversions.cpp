@@ -77,7 +77,7 @@ int LongestDocumentText(const QString &name)
     }
     DM->Table1EnableControls();
     if (kept > 0)
-        (void)table.gotoRecord(kept);
+        (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
     return std::min(longest, 1000);
 }
 
@@ -125,7 +125,7 @@ TransformOutcome DocumentToString(VariablesWindow &window, const DocToStringRequ
     }
     DM->Table1EnableControls();
     if (kept > 0)
-        (void)table.gotoRecord(kept);
+        (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
 
     ValueTarget where;
     where.definition = u"CHAR,"_s + QString::number(StringWidthFor(texts));
@@ -233,7 +233,7 @@ FilenameToDocumentResult FilenameToDocument(VariablesWindow &window, const QStri
     }
     DM->Table1EnableControls();
     if (kept > 0)
-        (void)table.gotoRecord(kept);
+        (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
 
     const int existing = table.fieldIndex(target);
     if (existing < 0) {

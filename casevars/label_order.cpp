@@ -262,7 +262,7 @@ LabelOrderOutcome ApplyLabelOrder(VariablesWindow &window, int sourceIndex, cons
         }
         DM->Table1EnableControls();
         if (keptRecord > 0)
-            (void)table.gotoRecord(keptRecord);
+            (void)table.gotoRecord(keptRecord);   // back to the case the user was on, when it is still there
         window.ReadRecord(true, 0, false);
         return fail(failure.isEmpty() ? tr("The cases could not be written.") : failure);
     }

@@ -158,7 +158,7 @@ QStringList RecodeValueList(const QString &name)
     }
     DM->Table1EnableControls();
     if (kept > 0)
-        (void)table.gotoRecord(kept);
+        (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
     return distinct.Ordered(isNumberField(table.field(field)) ? WorkingValueList::Order::Numbers
                                                               : WorkingValueList::Order::Text);
 }
@@ -348,7 +348,7 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
     }
     DM->Table1EnableControls();
     if (kept > 0)
-        (void)table.gotoRecord(kept);
+        (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
     if (emptied > 0
         && !AskYesNo(tr("%1 case(s) hold a value without a label and will be emptied. Do you want to continue?")
                          .arg(emptied)))

@@ -63,12 +63,8 @@ RestructureRoad::~RestructureRoad()
 {
     if (m_finished)
         return;
-    // A destructor must not throw: whatever goes wrong while coming back is swallowed.
-    try {
-        comeBack(!m_restructured && DM && !DM->Table1.isOpen());
-    } catch (...) {
-        RestructureInProgress = false;
-    }
+    // A road left on an early return comes back as a failed one would.
+    comeBack(!m_restructured && DM && !DM->Table1.isOpen());
 }
 
 bool RestructureRoad::Restructure(const QString &addList, const QString &deleteList, const QString &changeList)
@@ -105,11 +101,7 @@ bool RestructureRoad::Restructure(const Work &work)
             ShowProgress(message, true, total > 0 ? 100.0 * double(step) / double(total) : 0.0);
             return !CancelRequested;
         };
-        try {
-            done = work(progress, &m_error);
-        } catch (const std::exception &e) {
-            m_error = QString::fromLocal8Bit(e.what());
-        }
+        done = work(progress, &m_error);
         ShowProgress(QString(), false, 0);
     }
     if (!done) {

@@ -398,7 +398,7 @@ public:
         if (m_dm.Table1.state() != DbfTable::State::Browse && m_dm.Table1.isOpen())
             m_dm.Table1.cancel();
         if (m_record > 0)
-            (void)m_dm.Table1.gotoRecord(m_record);
+            (void)m_dm.Table1.gotoRecord(m_record);   // back to the case the user was on, when it is still there
         m_dm.Table1EnableControls();
         FastBrowsingMode = m_fast;
     }
@@ -511,7 +511,7 @@ GridValue SheetTextToValue(const TableField &field, const SheetColumn &column, c
         // "(missing)" as loaded for a missing value writes no value.
         if (text == QCoreApplication::translate("Variables", "(missing)")) {
             bool isLabel = false;
-            (void)CodeOfLabel(column.varIndex, text, &isLabel);
+            (void)CodeOfLabel(column.varIndex, text, &isLabel);   // only whether it is a label counts
             if (!isLabel) {
                 result.ok = result.null = true;
                 return result;

@@ -131,7 +131,7 @@ TransformOutcome StringToNumeric(VariablesWindow &window, const NumericRequest &
     }
     DM->Table1EnableControls();
     if (keptRecord > 0)
-        (void)table.gotoRecord(keptRecord);
+        (void)table.gotoRecord(keptRecord);   // back to the case the user was on, when it is still there
     const int total = int(values.size());
     if (request.overwrite && (double(found) <= 0.9 * total || lost > 0)
         && !AskYesNo(NumbersFoundQuestion(found, total)))

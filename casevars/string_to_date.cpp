@@ -88,7 +88,7 @@ TransformOutcome StringToDate(VariablesWindow &window, const DateRequest &reques
     }
     DM->Table1EnableControls();
     if (kept > 0)
-        (void)table.gotoRecord(kept);
+        (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
     if (request.overwrite && (double(found) <= 0.9 * (found + lost) || lost > 0)
         && !AskYesNo(DatesFoundQuestion(found, found + lost)))
         return TransformOutcome::Declined;

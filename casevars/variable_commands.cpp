@@ -109,7 +109,7 @@ DeleteVariablesResult DeleteVariableList(VariablesWindow &window, const QStringL
             continue;
         fields << table->field(field).name;
         if (table->field(field).isBlob()) {
-            (void)DM->ClearWordIndex();
+            (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
             if (IsImageField(*table, fields.constLast()))
                 result.imageDeleted = true;
             else
@@ -181,7 +181,7 @@ RenameOutcome RenameVariableCommand(VariablesWindow &window, const QString &oldN
     if (!done)
         return RenameOutcome::Failed;
 
-    (void)WriteProjectSetting(u"OPERATIONS"_s, oldName, newName);
+    (void)WriteProjectSetting(u"OPERATIONS"_s, oldName, newName);   // a record of the rename; nothing reads it back
     const QString description = window.CaseDescriptionTemplate();
     const QString group = window.CaseGrouping();
     const QString newDescription = RenamedDescriptionTemplate(description, oldName, newName);
@@ -217,7 +217,7 @@ int CountLongerValues(const QString &name, int size)
         const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
         const QScopedValueRollback<bool> scanning(ScanningCases, true);
         if (filtered)
-            (void)table->setFiltered(false);
+            (void)table->setFiltered(false);   // every case, whatever the filter shows
         if (table->first()) {
             while (!table->eof()) {
                 if (table->asString(field).toUtf8().size() > size)
@@ -227,9 +227,9 @@ int CountLongerValues(const QString &name, int size)
             }
         }
         if (filtered)
-            (void)table->setFiltered(true);
+            (void)table->setFiltered(true);   // the user's filter back; a failure shows every case
         if (record > 0)
-            (void)table->gotoRecord(record);
+            (void)table->gotoRecord(record);   // back to the case the user was on, when it is still there
     }
     DM->Table1EnableControls();
     return count;

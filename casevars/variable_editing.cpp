@@ -161,12 +161,12 @@ void StoreLabelList(int index, int labelLink, const QStringList &listed)
     VariableList[index].LabelLink = labelLink == index ? -1 : labelLink;
     // Add and Edit act on the label source, so a label removed here is retired there too.
     const int source = LabelSourceIndex(index);
-    (void)RetireRemovedLabels(VariableList[source].ValueLabels, listed);
+    (void)RetireRemovedLabels(VariableList[source].ValueLabels, listed);   // whether any went is no matter here
     for (const QString &label : listed) {
         bool found = false;
-        (void)CodeOfLabel(source, label, &found);
+        (void)CodeOfLabel(source, label, &found);   // only whether it is there counts
         if (!found)
-            (void)CodeOfLabelOrAdd(source, label);
+            (void)CodeOfLabelOrAdd(source, label);   // added; its code is not needed here
     }
 }
 

@@ -277,7 +277,7 @@ NewLabelResult AddLabelFromGrid(int index, const QString &text)
         return result;
     const int source = LabelSourceIndex(index);
     bool found = false;
-    (void)CodeOfLabel(source, label, &found);
+    (void)CodeOfLabel(source, label, &found);   // only whether it is there counts
     if (found) {
         result.outcome = NewLabelOutcome::Exists;
         // The list shows the label as it is spelled in the labels.
@@ -290,7 +290,7 @@ NewLabelResult AddLabelFromGrid(int index, const QString &text)
         result.label = label;
         return result;
     }
-    (void)CodeOfLabelOrAdd(source, label);
+    (void)CodeOfLabelOrAdd(source, label);   // added; its code is not needed here
     result.outcome = NewLabelOutcome::Added;
     result.label = label;
     return result;

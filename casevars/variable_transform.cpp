@@ -302,7 +302,7 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
     }
     ShowProgress(QString(), false, 0);
     if (!failure.isEmpty()) {
-        (void)table.close();
+        (void)table.close();   // the files are put back from the copies aside next
         if (!aside.restore())
             failure += u'\n' + tr("The table files copied aside could not be put back.");
         window.ReopenDataFile();   // the table as it was, the variables read back
@@ -522,7 +522,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     ShowProgress(QString(), false, 0);
     DM->Table1EnableControls();
     if (keptRecord > 0)
-        (void)table.gotoRecord(keptRecord);
+        (void)table.gotoRecord(keptRecord);   // back to the case the user was on, when it is still there
     if (tooLarge)
         return fail(tr("Some values of %1 are too large for an integer variable.").arg(sourceName));
 

@@ -240,7 +240,7 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
         if (table.state() != DbfTable::State::Browse)
             table.cancel();
         if (kept > 0)
-            (void)table.gotoRecord(kept);
+            (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
         DM->Table1EnableControls();
         if (services)
             services->SetBulkScanActive(false);

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 python3 scripts/check_layers.py
+python3 scripts/check_discarded.py
 cmake --preset test
 
 # Genuine Stata files (formats 115, 117 in both byte orders, 118 with long strings) from Debian's

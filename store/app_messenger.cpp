@@ -67,7 +67,7 @@ void TnrAppMessengerWorker::run()
             heartbeat.kind = MessengerKind::Heartbeat;
             heartbeat.sender = m_sender;
             heartbeat.value = m_id;
-            (void)BroadcastMessengerFrame(m_folder, heartbeat);
+            (void)BroadcastMessengerFrame(m_folder, heartbeat);   // a copy that misses a heartbeat hears the next one
             ++m_sent;
             m_lastHeartbeat = MonotonicTicks();
         }
@@ -157,7 +157,7 @@ bool TnrAppMessenger::Initialize()
 void TnrAppMessenger::Broadcast(MessengerKind kind, qint64 value)
 {
     if (!Channel.isEmpty())
-        (void)BroadcastMessengerFrame(Channel, frame(kind, value));
+        (void)BroadcastMessengerFrame(Channel, frame(kind, value));   // nobody listening is no failure
 }
 
 bool TnrAppMessenger::SendCopyData(quint64 receiver, int dataKind, const QByteArray &data)
@@ -219,7 +219,7 @@ void TnrAppMessenger::HandleFrame(const MessengerFrame &received)
         break;
     case MessengerKind::Subscribe:
         if (Singleton && id == Id)
-            (void)SendTerminate(sender);
+            (void)SendTerminate(sender);   // an older copy that cannot be told stays open, as a second copy may
         else
             Q_EMIT OnSubscribe(id, sender);
         break;

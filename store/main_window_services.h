@@ -50,7 +50,7 @@ public:
     virtual void ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree) = 0;
     // Moves to the next (direction 1) or prior (-1) case of the case list and shows it, as the main
     // window's case buttons do.
-    virtual void StepCase(int direction) { (void)direction; }
+    virtual void StepCase([[maybe_unused]] int direction) {}
 
     // Documents
     // Moves to the current record and loads its current document into the editor.

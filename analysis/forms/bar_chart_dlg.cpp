@@ -476,7 +476,7 @@ QChart *TBarChartDlg::newChart()
 TBarChartDlg::~TBarChartDlg()
 {
     m_settings.view3D = View3D->isChecked();
-    (void)WriteBarChartSettings(m_settings);
+    (void)WriteBarChartSettings(m_settings);   // a lost preference is no failure
     if (BarChartDlg == this)
         BarChartDlg = nullptr;
 }
@@ -958,7 +958,7 @@ void TBarChartDlg::RebuildCloud()
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     nrWordCloud1->SetCoverage(90);
-    (void)nrWordCloud1->Generate(true);
+    (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
     QGuiApplication::restoreOverrideCursor();
     nrWordCloud1->update();
 }
@@ -1046,7 +1046,7 @@ void TBarChartDlg::Hide1Click()
                 m_data.points.removeAt(i);
         }
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        (void)nrWordCloud1->Generate(true);
+        (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
         QGuiApplication::restoreOverrideCursor();
         return;
     }

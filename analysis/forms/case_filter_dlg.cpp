@@ -184,18 +184,14 @@ void TSimpleQuery::done(int result)
 void TSimpleQuery::FormActivate()
 {
     ApplyPageColor(this);
-    try {
-        const bool reload = CaseFilterReload || m_preparedFor != DataFile;
-        fillVariableLists(reload);
-        if (reload) {
-            CaseFilterReload = false;
-            m_preparedFor = DataFile;
-            LoadFilter();
-        }
-        DisplayControls(false);
-    } catch (const std::exception &e) {
-        ShowError(tr("Error in SimpleQuery.FormActivate") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
+    const bool reload = CaseFilterReload || m_preparedFor != DataFile;
+    fillVariableLists(reload);
+    if (reload) {
+        CaseFilterReload = false;
+        m_preparedFor = DataFile;
+        LoadFilter();
     }
+    DisplayControls(false);
 }
 
 void TSimpleQuery::fillVariableLists(bool reload)

@@ -105,7 +105,7 @@ void TCodeRetrieveDlg::ReportBtnClick()
     }
 
     TReportDlg report(this);
-    (void)report.editor()->BuildDocument([&](QTextDocument *document) {
+    (void)report.editor()->BuildDocument([&](QTextDocument *document) {   // the build cannot fail: it returns true
         BuildCodedSegmentReport(input, options, document);
         return true;
     });

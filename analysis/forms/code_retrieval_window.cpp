@@ -452,20 +452,16 @@ void TCodeRetrieveDlg::FormActivate()
 {
     if (m_running)
         return;
-    try {
-        applyRights();
-        if (RefreshLists) {
-            reloadLists();
-            RefreshLists = false;
-        } else {
-            FillCheckList(MemoList, SyncDocVarList(AllItems(MemoList), DocumentAndPictureFields()),
-                          CheckedItems(MemoList));
-        }
-        reloadCodeLists();
-        UpdateButtons();
-    } catch (const std::exception &) {
-        ShowInfo(tr("Error in CrossDlg.FormActivate"));
+    applyRights();
+    if (RefreshLists) {
+        reloadLists();
+        RefreshLists = false;
+    } else {
+        FillCheckList(MemoList, SyncDocVarList(AllItems(MemoList), DocumentAndPictureFields()),
+                      CheckedItems(MemoList));
     }
+    reloadCodeLists();
+    UpdateButtons();
 }
 
 void TCodeRetrieveDlg::applyRights()
@@ -647,93 +643,92 @@ void TCodeRetrieveDlg::RunBtnClick()
 {
     if (m_running || !RunBtn->isEnabled() || !DM || !DM->Table1.isOpen())
         return;
-    try {
-        const CodeRetrievalQuery query = currentQuery();
-        m_searchedFile = ProjectFile;
-        DM->KeepLog(u"ACR"_s, QueryDescription(), 6, QString());
-        SearchTable->setChecked(false);
+    const CodeRetrievalQuery query = currentQuery();
+    m_searchedFile = ProjectFile;
+    DM->KeepLog(u"ACR"_s, QueryDescription(), 6, QString());
+    SearchTable->setChecked(false);
 
-        // The columns: the Variable column only where there are documents of several variables to tell apart.
-        m_addedVariables = VarList->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
-        const bool variableColumn = MemoList->count() >= 2;
-        const QStringList titles = CodeHitTitles(ConditionColumnTitle(query), variableColumn, m_addedVariables);
-        m_conditionShown = query.listsConditionCodes();
-        {
-            const QSignalBlocker block(GroupBy);
-            const QString grouping = GroupBy->currentText();
-            while (GroupBy->count() > 5)
-                GroupBy->removeItem(GroupBy->count() - 1);
-            GroupBy->addItems(m_addedVariables);
-            GroupBy->setCurrentIndex(std::max(0, GroupBy->findText(grouping)));
-        }
-        m_shownLocator.clear();
-        HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        m_hits->reset(titles, {});
-
-        MainWindowServices *services = MainServices();
-        const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
-        CodeRetrievalSetup setup;
-        setup.table = &DM->Table1;
-        for (const QString &name : CheckedItems(MemoList))
-            setup.documents.append({name, IsImageField(DM->Table1, name)});
-        setup.addedVariables = m_addedVariables;
-        // Pictures and their area codings come from the image store, never from the clipboard.
-        const ProjectPictures pictures = OpenProjectPictures();
-        setup.readAreas = pictures.readAreas;
-        setup.loadPicture = pictures.loadPicture;
-        setup.coder = CoderName;
-        setup.viewOthers = HasRight(RightViewOtherUsersCodings);
-        setup.categories = CodeCategories(codebook);
-        setup.precision = Precision;
-        setup.describeCase = [services] { return services ? services->GetDesc() : QString(); };
-        int casesRead = 0;
-        setup.progress = [this, &casesRead](int done, int total) {
-            casesRead = done;
-            return StatusBar->report(done, total);
-        };
-
-        CodeRetrievalResult result;
-        {
-            setRunning(true);
-            const auto stopped = qScopeGuard([this] { setRunning(false); });
-            // However the search ends, the main window is back at its case and shows it.
-            const CaseWalkScope walk;
-            result = RunCodeRetrieval(query, setup);
-        }
-
-        QList<RetrievalHit> rows;
-        rows.reserve(result.hits.size());
-        for (const CodeRetrievalHit &hit : std::as_const(result.hits))
-            rows.append(CodeHitRow(hit, variableColumn));
-        m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
-                                       titles.value(column(CodeHitColumn::Code)),
-                                       titles.value(column(CodeHitColumn::Text)),
-                                       titles.value(column(CodeHitColumn::Comment))});
-        m_hits->reset(titles, rows);
-        HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
-        updateCaption();
-        GroupByChange();
-        ColortextClick();
-        const bool found = HitCount() > 0;
-        Notebook->setTabEnabled(1, found);
-        if (found) {
-            Notebook->setCurrentIndex(1);
-            HitGrid->setFocus();
-            int first = 0;
-            while (m_view->isGroupRow(first))
-                ++first;
-            selectViewRow(first);
-        }
-        if (result.stopped)
-            ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
-                         .arg(casesRead)
-                         .arg(result.hits.size()));
-        if (!result.error.isEmpty())
-            ShowInfo(tr("The search could not read every case: %1").arg(result.error));
-        UpdateButtons();
-    } catch (const std::exception &e) {
-        ShowInfo(tr("The search failed: %1").arg(QString::fromLocal8Bit(e.what())));
+    // The columns: the Variable column only where there are documents of several variables to tell apart.
+    m_addedVariables = VarList->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
+    const bool variableColumn = MemoList->count() >= 2;
+    const QStringList titles = CodeHitTitles(ConditionColumnTitle(query), variableColumn, m_addedVariables);
+    m_conditionShown = query.listsConditionCodes();
+    {
+        const QSignalBlocker block(GroupBy);
+        const QString grouping = GroupBy->currentText();
+        while (GroupBy->count() > 5)
+            GroupBy->removeItem(GroupBy->count() - 1);
+        GroupBy->addItems(m_addedVariables);
+        GroupBy->setCurrentIndex(std::max(0, GroupBy->findText(grouping)));
     }
+    m_shownLocator.clear();
+    HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_hits->reset(titles, {});
+
+    MainWindowServices *services = MainServices();
+    const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
+    CodeRetrievalSetup setup;
+    setup.table = &DM->Table1;
+    for (const QString &name : CheckedItems(MemoList))
+        setup.documents.append({name, IsImageField(DM->Table1, name)});
+    setup.addedVariables = m_addedVariables;
+    // Pictures and their area codings come from the image store, never from the clipboard.
+    const ProjectPictures pictures = OpenProjectPictures();
+    setup.readAreas = pictures.readAreas;
+    setup.loadPicture = pictures.loadPicture;
+    setup.coder = CoderName;
+    setup.viewOthers = HasRight(RightViewOtherUsersCodings);
+    setup.categories = CodeCategories(codebook);
+    setup.precision = Precision;
+    setup.describeCase = [services] { return services ? services->GetDesc() : QString(); };
+    int casesRead = 0;
+    setup.progress = [this, &casesRead](int done, int total) {
+        casesRead = done;
+        return StatusBar->report(done, total);
+    };
+
+    CodeRetrievalResult result;
+    {
+        setRunning(true);
+        const auto stopped = qScopeGuard([this] { setRunning(false); });
+        // However the search ends, the main window is back at its case and shows it.
+        const CaseWalkScope walk;
+        result = RunCodeRetrieval(query, setup);
+    }
+
+    QList<RetrievalHit> rows;
+    rows.reserve(result.hits.size());
+    for (const CodeRetrievalHit &hit : std::as_const(result.hits))
+        rows.append(CodeHitRow(hit, variableColumn));
+    m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
+                                   titles.value(column(CodeHitColumn::Code)),
+                                   titles.value(column(CodeHitColumn::Text)),
+                                   titles.value(column(CodeHitColumn::Comment))});
+    m_hits->reset(titles, rows);
+    HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
+    updateCaption();
+    GroupByChange();
+    ColortextClick();
+    const bool found = HitCount() > 0;
+    Notebook->setTabEnabled(1, found);
+    if (found) {
+        Notebook->setCurrentIndex(1);
+        HitGrid->setFocus();
+        int first = 0;
+        while (m_view->isGroupRow(first))
+            ++first;
+        selectViewRow(first);
+    }
+    if (result.stopped)
+        ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
+                     .arg(casesRead)
+                     .arg(result.hits.size()));
+    if (!result.error.isEmpty())
+        ShowInfo(tr("The search could not read every case: %1").arg(result.error));
+    if (result.documentsIncomplete > 0)
+        ShowInfo(tr("%n document(s) could not be read completely; their codings may be missing from the hits.",
+                    nullptr, result.documentsIncomplete));
+    UpdateButtons();
 }
 
 void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &documents)
@@ -792,7 +787,7 @@ void TCodeRetrieveDlg::HitGridSelectCell(int row)
         const QString locator = HitLocatorText(m_hits->hit(hit).locator);
         if (locator != m_shownLocator) {
             m_shownLocator = locator;
-            (void)showHit(hit, false);
+            (void)showHit(hit, false);   // a hit not found is marked and told there
         }
     }
     if (!CodingAllHits)
@@ -897,7 +892,7 @@ void TCodeRetrieveDlg::CodeBtnClick()
     }
     m_shownLocator = HitLocatorText(m_hits->hit(hit).locator);
     if (coded > 0)
-        (void)showHit(hit, true);
+        (void)showHit(hit, true);   // a hit not found is marked and told there
     UpdateButtons();
 }
 
@@ -939,7 +934,7 @@ void TCodeRetrieveDlg::codeallbtnClick()
             m_shownLocator.clear();
             QString ignored;
             if (services && remembered > 0)
-                (void)services->ShowCaseDocument(remembered, QString(), &ignored);
+                (void)services->ShowCaseDocument(remembered, QString(), &ignored);   // a failure leaves the case shown
         });
         for (const QList<int> &hits : std::as_const(documents)) {
             if (!StatusBar->report(done, total)) {
@@ -988,7 +983,7 @@ void TCodeRetrieveDlg::DelBtnClick()
         return;
     {
         const QScopedValueRollback deleting(m_deleting, true);
-        (void)m_hits->takeHit(hit);
+        (void)m_hits->takeHit(hit);   // the hit leaves the list; its value is not needed
     }
     updateCaption();
     m_shownLocator.clear();
@@ -1161,7 +1156,7 @@ void TCodeRetrieveDlg::SaveBtnClick()
     if (m_running || HitCount() == 0)
         return;
     QString fileName;
-    (void)SaveTableToDisk(tr("Code listing"), hitTable(), true, fileName);
+    (void)SaveTableToDisk(tr("Code listing"), hitTable(), true, fileName);   // cancelled, or a failure told there
 }
 
 void TCodeRetrieveDlg::PrintBtnClick()

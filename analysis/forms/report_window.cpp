@@ -172,7 +172,7 @@ void TReportDlg::Open1Click()
     const QString folder = m_fileName.isEmpty() ? QFileInfo(DataFile).absolutePath() : QFileInfo(m_fileName).absolutePath();
     if (!PromptOpenFile(tr("Open"), folder, OpenFileFilter(), file) || file.isEmpty())
         return;
-    (void)LoadFromFile(file);
+    (void)LoadFromFile(file);   // a failure is told there
 }
 
 bool TReportDlg::LoadFromFile(const QString &file)
@@ -201,7 +201,7 @@ bool TReportDlg::LoadFromFile(const QString &file)
                                   : suffix == u"txt"_s                      ? DocumentFormat::Ansi
                                                                             : DocumentFormat::Auto;
     RtfReadResult read;
-    (void)RtfMemo->BuildDocument([&](QTextDocument *built) {
+    (void)RtfMemo->BuildDocument([&](QTextDocument *built) {   // read holds the outcome, handled below
         read = LoadDocument(built, data, format);
         return read.ok;
     });
@@ -221,7 +221,7 @@ void TReportDlg::Save1Click()
     if (m_fileName.isEmpty())
         SaveAs1Click();
     else
-        (void)SaveToFile(m_fileName);
+        (void)SaveToFile(m_fileName);   // a failure is told there
 }
 
 void TReportDlg::SaveAs1Click()
@@ -235,7 +235,7 @@ void TReportDlg::SaveAs1Click()
         static const QStringList suffixes{u".rtf"_s, u".docx"_s, u".odt"_s, u".htm"_s, u".txt"_s};
         file += suffixes.value(filterIndex - 1, u".rtf"_s);
     }
-    (void)SaveToFile(file);
+    (void)SaveToFile(file);   // a failure is told there
 }
 
 bool TReportDlg::SaveToFile(const QString &file)

@@ -173,7 +173,7 @@ CaseWalkScope::~CaseWalkScope()
     if (services)
         services->SetBulkScanActive(false);
     if (DM && DM->Table1.isOpen() && m_record > 0)
-        (void)DM->Table1.gotoRecord(m_record);
+        (void)DM->Table1.gotoRecord(m_record);   // back to the case the user was on, when it is still there
     if (DM)
         DM->Table1EnableControls();
     if (services)

@@ -168,7 +168,7 @@ TTagOptionsDlg::TTagOptionsDlg(QWidget *parent)
 
 TTagOptionsDlg::~TTagOptionsDlg()
 {
-    (void)WriteTagCloudSettings(Settings());
+    (void)WriteTagCloudSettings(Settings());   // a lost preference is no failure
     if (TagOptionsDlg == this)
         TagOptionsDlg = nullptr;
 }
@@ -250,7 +250,7 @@ void TTagOptionsDlg::isGradientClick()
     gradient.EndColor = oEndColor->color();
     gradient.MiddleColor = IsMiddle->isChecked() ? oMiddleColor->color() : TnrGradient::NoMiddleColor;
     target->SetGradient(gradient);
-    (void)target->Generate(false);
+    (void)target->Generate(false);   // a cloud that places no word shows empty
     target->update();
 }
 
@@ -260,7 +260,7 @@ void TTagOptionsDlg::isColorEachClick()
     if (!target || !BarChartDlg->isVisible())
         return;
     target->SetUsePalette(true);
-    (void)target->Generate(false);
+    (void)target->Generate(false);   // a cloud that places no word shows empty
     target->update();
 }
 
@@ -273,7 +273,7 @@ void TTagOptionsDlg::ColorPaletteChange()
     BarChartDlg->SetPaletteIndex(ColorPalette->currentIndex() + 1);
     target->SetPalette(TnrColorPalette(ColorPalette->currentIndex()));
     target->SetUsePalette(true);
-    (void)target->Generate(false);
+    (void)target->Generate(false);   // a cloud that places no word shows empty
     target->update();
 }
 
@@ -311,7 +311,7 @@ void TTagOptionsDlg::shapeClick()
     target->SetPlaceWordAtCenter(isFromCenter->isChecked());
     target->SetShadow(isShadow->isChecked());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    (void)target->Generate(true);
+    (void)target->Generate(true);   // a cloud that places no word shows empty
     QGuiApplication::restoreOverrideCursor();
     target->update();
 }

@@ -316,24 +316,20 @@ void TSearchDlg::done(int result)
 
 void TSearchDlg::initialize(QObject *)
 {
-    try {
-        applyRights();
-        if (ReloadLists) {
-            reloadLists();
-            ReloadLists = false;
-        } else {
-            const QStringList documents = DocumentVariableNames();
-            FillCheckList(MemoList, SyncDocVarList(AllItems(MemoList), documents), CheckedItems(MemoList));
-            if (CodebookChanged)
-                reloadCodeLists();
-        }
-        if (SearchUnit->currentIndex() < 0)
-            SearchUnit->setCurrentIndex(int(RetrievalUnit::Paragraphs));
-        InitAll(false);
-        RefreshButtons();
-    } catch (const std::exception &) {
-        ShowInfo(tr("Error in SearchDlg.FormActivate"));
+    applyRights();
+    if (ReloadLists) {
+        reloadLists();
+        ReloadLists = false;
+    } else {
+        const QStringList documents = DocumentVariableNames();
+        FillCheckList(MemoList, SyncDocVarList(AllItems(MemoList), documents), CheckedItems(MemoList));
+        if (CodebookChanged)
+            reloadCodeLists();
     }
+    if (SearchUnit->currentIndex() < 0)
+        SearchUnit->setCurrentIndex(int(RetrievalUnit::Paragraphs));
+    InitAll(false);
+    RefreshButtons();
 }
 
 void TSearchDlg::InitAll(bool clear)
@@ -534,51 +530,47 @@ void TSearchDlg::RunBtnClick()
 {
     if (m_running || !RunBtn->isEnabled() || !DM || !DM->Table1.isOpen())
         return;
-    try {
-        TextRetrievalRequest r = request();
-        QStringList checkedVariables = VarGroup->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
-        m_columnOrder.syncVariables(checkedVariables, AllItems(VarList));
-        r.columns = m_columnOrder.shownColumns(UnitColumnTitles(r.unit) + checkedVariables);
-        m_shownLocator.clear();
-        m_deletedHit.reset();
-        m_hits->setUnit(r.unit);
-        m_hits->reset(r.columns, {});
+    TextRetrievalRequest r = request();
+    QStringList checkedVariables = VarGroup->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
+    m_columnOrder.syncVariables(checkedVariables, AllItems(VarList));
+    r.columns = m_columnOrder.shownColumns(UnitColumnTitles(r.unit) + checkedVariables);
+    m_shownLocator.clear();
+    m_deletedHit.reset();
+    m_hits->setUnit(r.unit);
+    m_hits->reset(r.columns, {});
 
-        MainWindowServices *services = MainServices();
-        TextRetrievalResult result;
-        {
-            DbfTable &table = DM->Table1;
-            setRunning(true);
-            const auto stopped = qScopeGuard([this] { setRunning(false); });
-            // However the scan ends, the main window is back at its case and shows it.
-            const CaseWalkScope walk;
-            TableRetrievalCases cases(table, [services] { return services ? services->GetDesc() : QString(); });
-            result = RunTextRetrieval(r, cases, [this](int done, int total) { return StatusBar->report(done, total); });
-        }
-        if (!result.prepared)
-            ShowInfo(result.error);
-        else if (!r.retrieveAll)
-            addToHistory(r.expression);
-
-        m_hits->reset(r.columns, result.hits);
-        setCaption();
-        HitGrid->fitColumns(m_hits->columnOf(HitColumnTitle(HitColumn::Text)));
-        HitGrid->fitRowHeights();
-        const bool found = m_hits->hitCount() > 0;
-        Notebook1->setTabEnabled(1, found);
-        if (found) {
-            Notebook1->setCurrentIndex(1);
-            HitGrid->setFocus();
-            HitGrid->selectRow(0);
-        }
-        if (result.stopped)
-            ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
-                         .arg(result.casesRead)
-                         .arg(result.hits.size()));
-        UpdateButtons();
-    } catch (const std::exception &e) {
-        ShowInfo(tr("The search failed: %1").arg(QString::fromLocal8Bit(e.what())));
+    MainWindowServices *services = MainServices();
+    TextRetrievalResult result;
+    {
+        DbfTable &table = DM->Table1;
+        setRunning(true);
+        const auto stopped = qScopeGuard([this] { setRunning(false); });
+        // However the scan ends, the main window is back at its case and shows it.
+        const CaseWalkScope walk;
+        TableRetrievalCases cases(table, [services] { return services ? services->GetDesc() : QString(); });
+        result = RunTextRetrieval(r, cases, [this](int done, int total) { return StatusBar->report(done, total); });
     }
+    if (!result.prepared)
+        ShowInfo(result.error);
+    else if (!r.retrieveAll)
+        addToHistory(r.expression);
+
+    m_hits->reset(r.columns, result.hits);
+    setCaption();
+    HitGrid->fitColumns(m_hits->columnOf(HitColumnTitle(HitColumn::Text)));
+    HitGrid->fitRowHeights();
+    const bool found = m_hits->hitCount() > 0;
+    Notebook1->setTabEnabled(1, found);
+    if (found) {
+        Notebook1->setCurrentIndex(1);
+        HitGrid->setFocus();
+        HitGrid->selectRow(0);
+    }
+    if (result.stopped)
+        ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
+                     .arg(result.casesRead)
+                     .arg(result.hits.size()));
+    UpdateButtons();
 }
 
 void TSearchDlg::setCaption()
@@ -599,7 +591,7 @@ void TSearchDlg::HitGridSelectCell(int row)
     if (locator == m_shownLocator)
         return;
     m_shownLocator = locator;
-    (void)showHit(row, false);
+    (void)showHit(row, false);   // a hit not found is marked and told there
     if (!CodingAllHits)
         UpdateButtons();
 }
@@ -692,7 +684,7 @@ void TSearchDlg::CodeBtnClick()
         ShowInfo(NotFoundText() + u"\r\n"_s + tr("The hit was not coded."));
     m_shownLocator = HitLocatorText(m_hits->hit(row).locator);
     if (coded > 0)
-        (void)showHit(row, true);
+        (void)showHit(row, true);   // a hit not found is marked and told there
     UpdateButtons();
 }
 
@@ -720,7 +712,7 @@ void TSearchDlg::CodeAllBtnClick()
             m_shownLocator.clear();
             QString ignored;
             if (services && remembered > 0)
-                (void)services->ShowCaseDocument(remembered, QString(), &ignored);
+                (void)services->ShowCaseDocument(remembered, QString(), &ignored);   // a failure leaves the case shown
         });
         // Each document once: its hits follow each other in the list.
         while (done < total) {
@@ -875,7 +867,7 @@ void TSearchDlg::SaveBtn2Click()
     if (m_running || m_hits->hitCount() == 0)
         return;
     QString fileName;
-    (void)SaveTableToDisk(tr("Text retrieval listing"), hitTable(), true, fileName);
+    (void)SaveTableToDisk(tr("Text retrieval listing"), hitTable(), true, fileName);   // cancelled, or a failure told there
 }
 
 void TSearchDlg::PrintBtn2Click()

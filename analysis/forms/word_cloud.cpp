@@ -66,12 +66,7 @@ bool TnrWordCloud::Generate(bool resetCoverage)
     if (m_layout.IsGenerating())
         return false;
     m_layout.SetSize(width(), height());
-    bool placed = false;
-    try {
-        placed = m_layout.Generate(resetCoverage);
-    } catch (const std::exception &error) {
-        qCWarning(lcWordCloud) << "Word cloud layout failed:" << error.what();
-    }
+    const bool placed = m_layout.Generate(resetCoverage);
     syncSize();   // the control may have been resized while the words were laid out
     update();
     return placed;

@@ -125,10 +125,15 @@ bool EditWaitingText(QWidget *parent, const QString &file, const QString &variab
     if (existing.open(QIODevice::ReadOnly)) {
         const QByteArray data = existing.readAll();
         existing.close();
-        if (richText)
-            (void)editor.RtfMemo->LoadData(data);
-        else
-            (void)editor.RtfMemo->LoadText(QString::fromLocal8Bit(data));
+        const RtfReadResult read = richText ? editor.RtfMemo->LoadData(data)
+                                            : editor.RtfMemo->LoadText(QString::fromLocal8Bit(data));
+        if (!read.ok || !read.complete) {
+            // Editing what could not be read whole would write the loss over the file on OK.
+            ShowError(TNewRecordDlg::tr("The text waiting for %1 could not be read whole; it stays as it is.")
+                          .arg(variable)
+                      + u"\r\n"_s + read.message);
+            return false;
+        }
     }
     if (editor.exec() != QDialog::Accepted)
         return false;
@@ -241,7 +246,7 @@ void TNewRecordDlg::NewGrid2DblClickCell(int row)
             && !file.isEmpty())
             SetWaitingPicture(m_pictures, name, file);
     } else {
-        (void)EditWaitingText(this, WaitingFile(m_waitingFolder, name), name, typeOf(name) == VarDataType::Blob);
+        (void)EditWaitingText(this, WaitingFile(m_waitingFolder, name), name, typeOf(name) == VarDataType::Blob);   // cancelled, or a failure told there
     }
     UpdateData();
 }

@@ -281,11 +281,7 @@ void TSpreadsheetEditor::showEvent(QShowEvent *event)
     if (FirstActivation) {
         FirstActivation = false;
         QTimer::singleShot(0, this, [this] {
-            try {
-                Loaddata();
-            } catch (const std::exception &e) {
-                ShowError(e.what());
-            }
+            Loaddata();
         });
     }
 }
@@ -591,16 +587,12 @@ bool TSpreadsheetEditor::eventFilter(QObject *watched, QEvent *event)
         if (copy || cut || paste) {
             event->accept();
             if (event->type() == QEvent::KeyPress) {
-                try {
-                    if (copy)
-                        Copy1Click();
-                    else if (cut)
-                        Cut1Click();
-                    else
-                        Paste1Click();
-                } catch (const std::exception &e) {
-                    ShowError(e.what());
-                }
+                if (copy)
+                    Copy1Click();
+                else if (cut)
+                    Cut1Click();
+                else
+                    Paste1Click();
             }
             return true;
         }

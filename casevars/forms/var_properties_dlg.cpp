@@ -238,92 +238,88 @@ void TVarPropertiesDlg::LoadLabels(const QString &name)
         m_missingChanged = false;
         m_propertiesChanged = false;
     });
-    try {
-        m_name = name;
-        m_index = VarIndex(name);
-        m_sourceIndex = m_index;
-        DbfTable *table = caseTable();
-        if (m_index < 0 || !table)
-            return;
-        const VariableInfo &info = VariableList.at(m_index);
-        {
-            const QSignalBlocker blockShort(ShortDescS);
-            const QSignalBlocker blockLong(LongDescS);
-            isReadOnly->setChecked(info.ReadOnly != 0);
-            ShortDescS->setText(info.ShortDescription);
-            LongDescS->setPlainText(info.LongDescription);
-        }
-
-        for (QWidget *widget : {static_cast<QWidget *>(DisplayLabel), static_cast<QWidget *>(NbDec),
-                                static_cast<QWidget *>(DecimalsLabel), static_cast<QWidget *>(ResizeBtn),
-                                static_cast<QWidget *>(ChangeToRTF)})
-            widget->hide();
-        setPageVisible(MissingPage, false);
-        const int field = table->fieldIndex(name);
-        if (field < 0)
-            return;
-        const TableField &f = table->field(field);
-        const VarDataType type = VarDataTypeOf(f);
-        m_typeText = VariableTypeText(f, HasValueLabels(m_index),
-                                      type == VarDataType::Blob && IsDocumentField(*table, name));
-        ShowType->setText(QString(m_typeText).replace(u"&&"_s, u"&"_s));
-        switch (type) {
-        case VarDataType::String:
-            ResizeBtn->show();
-            setPageVisible(MissingPage, true);
-            break;
-        case VarDataType::SmallInt:
-        case VarDataType::Integer:
-            setPageVisible(MissingPage, true);
-            break;
-        case VarDataType::Float: {
-            const QSignalBlocker block(NbDec);
-            NbDec->setValue(info.Decimals);
-            DisplayLabel->show();
-            NbDec->show();
-            DecimalsLabel->show();
-            setPageVisible(MissingPage, true);
-            break;
-        }
-        case VarDataType::Memo:
-            ChangeToRTF->show();
-            break;
-        default:
-            break;
-        }
-
-        LinkTo->clear();
-        LinkTo->addItem(tr("<none>"));
-        for (int i = 0; i < VariableList.size(); ++i) {
-            if (i != m_index && !VariableList.at(i).ValueLabels.isEmpty())
-                LinkTo->addItem(VariableList.at(i).Name);
-        }
-        LinkTo->setCurrentIndex(0);
-        const bool labelled = HasValueLabels(m_index);
-        setPageVisible(ValuesPage, labelled);
-        if (!labelled)
-            Pages->setCurrentWidget(PropertiesPage);
-
-        const QString caseId = QString::fromUtf16(CaseIdFieldName);
-        PriorBtn->setEnabled(m_index > 0 && VariableList.at(m_index - 1).Name != caseId);
-        Nextbtn->setEnabled(m_index < VariableList.size() - 1);
-
-        if (info.LabelLink >= 0 && info.LabelLink < VariableList.size() && info.LabelLink != m_index) {
-            m_sourceIndex = info.LabelLink;
-            const int item = LinkTo->findText(VariableList.at(m_sourceIndex).Name, Qt::MatchExactly);
-            if (item >= 0)
-                LinkTo->setCurrentIndex(item);
-        }
-        LabelList->clear();
-        LabelList->addItems(OfferedLabels(m_index));
-        setWindowTitle(tr("Variable Properties Editor - ") + name);
-
-        // A variable that uses another's labels shows and stores its own missing values.
-        fillMissingValues({info.Missing1, info.Missing2, info.Missing3});
-        UpdateButtons();
-    } catch (const std::exception &) {
-        // A variable that cannot be shown leaves the editor as it is.
+    m_name = name;
+    m_index = VarIndex(name);
+    m_sourceIndex = m_index;
+    DbfTable *table = caseTable();
+    if (m_index < 0 || !table)
+        return;
+    const VariableInfo &info = VariableList.at(m_index);
+    {
+        const QSignalBlocker blockShort(ShortDescS);
+        const QSignalBlocker blockLong(LongDescS);
+        isReadOnly->setChecked(info.ReadOnly != 0);
+        ShortDescS->setText(info.ShortDescription);
+        LongDescS->setPlainText(info.LongDescription);
     }
+
+    for (QWidget *widget : {static_cast<QWidget *>(DisplayLabel), static_cast<QWidget *>(NbDec),
+                            static_cast<QWidget *>(DecimalsLabel), static_cast<QWidget *>(ResizeBtn),
+                            static_cast<QWidget *>(ChangeToRTF)})
+        widget->hide();
+    setPageVisible(MissingPage, false);
+    const int field = table->fieldIndex(name);
+    if (field < 0)
+        return;
+    const TableField &f = table->field(field);
+    const VarDataType type = VarDataTypeOf(f);
+    m_typeText = VariableTypeText(f, HasValueLabels(m_index),
+                                  type == VarDataType::Blob && IsDocumentField(*table, name));
+    ShowType->setText(QString(m_typeText).replace(u"&&"_s, u"&"_s));
+    switch (type) {
+    case VarDataType::String:
+        ResizeBtn->show();
+        setPageVisible(MissingPage, true);
+        break;
+    case VarDataType::SmallInt:
+    case VarDataType::Integer:
+        setPageVisible(MissingPage, true);
+        break;
+    case VarDataType::Float: {
+        const QSignalBlocker block(NbDec);
+        NbDec->setValue(info.Decimals);
+        DisplayLabel->show();
+        NbDec->show();
+        DecimalsLabel->show();
+        setPageVisible(MissingPage, true);
+        break;
+    }
+    case VarDataType::Memo:
+        ChangeToRTF->show();
+        break;
+    default:
+        break;
+    }
+
+    LinkTo->clear();
+    LinkTo->addItem(tr("<none>"));
+    for (int i = 0; i < VariableList.size(); ++i) {
+        if (i != m_index && !VariableList.at(i).ValueLabels.isEmpty())
+            LinkTo->addItem(VariableList.at(i).Name);
+    }
+    LinkTo->setCurrentIndex(0);
+    const bool labelled = HasValueLabels(m_index);
+    setPageVisible(ValuesPage, labelled);
+    if (!labelled)
+        Pages->setCurrentWidget(PropertiesPage);
+
+    const QString caseId = QString::fromUtf16(CaseIdFieldName);
+    PriorBtn->setEnabled(m_index > 0 && VariableList.at(m_index - 1).Name != caseId);
+    Nextbtn->setEnabled(m_index < VariableList.size() - 1);
+
+    if (info.LabelLink >= 0 && info.LabelLink < VariableList.size() && info.LabelLink != m_index) {
+        m_sourceIndex = info.LabelLink;
+        const int item = LinkTo->findText(VariableList.at(m_sourceIndex).Name, Qt::MatchExactly);
+        if (item >= 0)
+            LinkTo->setCurrentIndex(item);
+    }
+    LabelList->clear();
+    LabelList->addItems(OfferedLabels(m_index));
+    setWindowTitle(tr("Variable Properties Editor - ") + name);
+
+    // A variable that uses another's labels shows and stores its own missing values.
+    fillMissingValues({info.Missing1, info.Missing2, info.Missing3});
+    UpdateButtons();
 }
 
 void TVarPropertiesDlg::SaveModifications()
@@ -458,7 +454,7 @@ void TVarPropertiesDlg::EditBtnClick()
     value = Trim(value);
     if (value.isEmpty() || value == old)
         return;
-    (void)RenameLabelInLines(VariableList[m_sourceIndex].ValueLabels, old, value);
+    (void)RenameLabelInLines(VariableList[m_sourceIndex].ValueLabels, old, value);   // listed from these lines
     item->setText(value);
     m_labelsChanged = true;
 }
@@ -581,7 +577,7 @@ void TVarPropertiesDlg::ResizeBtnClick()
     }
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
-    (void)ResizeStringVariable(m_window, m_name, size);
+    (void)ResizeStringVariable(m_window, m_name, size);   // the restructure tells its own failure
     LoadLabels(m_name);
 }
 
@@ -593,7 +589,7 @@ void TVarPropertiesDlg::ChangeToRTFClick()
                      "document variable?")))
         return;
     SaveModifications();
-    (void)ChangeMemoToDocument(m_window, m_name);
+    (void)ChangeMemoToDocument(m_window, m_name);   // the restructure tells its own failure
     LoadLabels(m_name);
 }
 
@@ -636,11 +632,7 @@ void TVarPropertiesDlg::showEvent(QShowEvent *event)
 
 void TVarPropertiesDlg::done(int result)
 {
-    try {
-        SaveModifications();
-    } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
-    }
+    SaveModifications();
     SaveFormState(this);
     QDialog::done(result);
 }

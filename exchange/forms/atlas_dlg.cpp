@@ -108,7 +108,7 @@ QString TAtlasDlg::AtlasTextbankPath(const QString &exportFolder)
     QString chosen;
     if (!PromptFolder(tr("ATLAS.ti textbank folder"), exportFolder, chosen) || chosen.isEmpty())
         return exportFolder;
-    (void)WriteAppSetting(u"OPTIONS"_s, u"Atlas textbank"_s, chosen);
+    (void)WriteAppSetting(u"OPTIONS"_s, u"Atlas textbank"_s, chosen);   // a lost preference is no failure
     return chosen;
 }
 

@@ -467,18 +467,18 @@ void TImportDocDlg::CreateBtnClick()
     const DocumentImportResult built = BuildDocumentProject(files, chosen, ImportWorkFolder(), hooks(chosen.conversion));
     DocumentsLocation = built.documentsLocation;
     if (built.stopped) {
-        (void)ClearImportWorkFolder();
+        (void)ClearImportWorkFolder();   // what is left is cleared before the next import
         return;
     }
     if (!built.ok) {
-        (void)ClearImportWorkFolder();
+        (void)ClearImportWorkFolder();   // what is left is cleared before the next import
         ShowError(built.error + (built.failed.isEmpty() ? QString() : u"\r\n\r\n"_s + FailedFilesMessage(built)));
         return;
     }
     QGuiApplication::restoreOverrideCursor();
     const NewProjectResult made = CreateNewProject({ImportWorkFolder(), target, QString(), {}}, OpenProject);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    (void)ClearImportWorkFolder();
+    (void)ClearImportWorkFolder();   // what is left is cleared before the next import
     if (!made.ok) {
         if (!made.error.isEmpty())
             ShowError(made.error);
@@ -572,7 +572,7 @@ void TImportDocDlg::AppendBtnClick()
         services->LoadRecordList(DM->Table1.recordNumber());
     if (result.cases == 0)
         return;
-    (void)DM->ClearWordIndex();
+    (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
     setResult(QDialog::Accepted);
     if (isVisible())
         accept();
@@ -605,10 +605,10 @@ bool TImportDocDlg::ConvertDocFile(QTextEdit *editor, const QString &fileName, b
     };
     // Built off screen, without a layout, then shown: a long text is laid out only as it comes into view.
     if (auto *rich = qobject_cast<TnrDBWPRichText *>(editor)) {
-        (void)rich->BuildDocument(convert);
+        (void)rich->BuildDocument(convert);   // result holds the outcome, handled below
     } else {
         editor->setUpdatesEnabled(false);
-        (void)convert(editor->document());
+        (void)convert(editor->document());   // result holds the outcome, handled below
         editor->setUpdatesEnabled(true);
     }
     ShowProgress(QString(), false, 0);

@@ -259,8 +259,8 @@ bool TImportNVivoDlg::ImportNVivoProject(const QString &projectFile, const QStri
     const QString question = tr("%1 nodes could not be assigned!").arg(conversion.notFound) + u"\r\n"_s
                              + tr("A list of those nodes have been saved in the following file:") + u"\r\n\r\n"_s
                              + QDir::toNativeSeparators(errors) + u"\r\n\r\n"_s + tr("Do you want to open this file?");
-    if (AskYesNo(question) && OpenUrl)
-        (void)OpenUrl(QUrl::fromLocalFile(errors));
+    if (AskYesNo(question) && OpenUrl && !OpenUrl(QUrl::fromLocalFile(errors)))
+        ShowInfo(tr("%1 could not be opened.").arg(QDir::toNativeSeparators(errors)));
     return true;
 }
 

@@ -116,13 +116,17 @@ void TInstructionDlg::WPRichTextLabel1HyperLinkEvent(const QUrl &link)
     const QString folder = QFileInfo(project).absolutePath();
     if (target.contains(u"folders"_s)) {
         // Folders that are there already are kept as they are.
+        QStringList failed;
         for (const QString &name : {u"Documents"_s, u"Nodes"_s}) {
-            if (NVivoExportFolder(project, name).isEmpty())
-                (void)QDir(folder).mkdir(name);
+            if (NVivoExportFolder(project, name).isEmpty() && !QDir(folder).mkdir(name))
+                failed << QDir::toNativeSeparators(QDir(folder).filePath(name));
         }
-        ShowInfo(tr("Folders have been created under ") + QDir::toNativeSeparators(folder));
+        if (failed.isEmpty())
+            ShowInfo(tr("Folders have been created under ") + QDir::toNativeSeparators(folder));
+        else
+            ShowError(tr("The folder %1 could not be created.").arg(failed.join(u", "_s)));
     } else if (target.contains(u"project"_s)) {
-        if (OpenUrl)
-            (void)OpenUrl(QUrl::fromLocalFile(project));
+        if (OpenUrl && !OpenUrl(QUrl::fromLocalFile(project)))
+            ShowInfo(tr("%1 could not be opened.").arg(QDir::toNativeSeparators(project)));
     }
 }

@@ -577,7 +577,7 @@ DocumentImportResult AppendDocumentCases(const QStringList &files, const AppendT
             return false;
         }
         for (int field = 0; field < table.fieldCount(); ++field)
-            (void)table.clearField(field);
+            (void)table.clearField(field);   // a new record's fields are blank already
         QString reference;
         bool stored = idField < 0 || table.setValue(idField, NewRandomId());
         if (stored && imported.picture) {

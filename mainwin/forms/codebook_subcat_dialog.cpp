@@ -53,8 +53,8 @@ TSubCatDlg::TSubCatDlg(const CodebookModel &model, int maxLevels, QWidget *paren
         stack.append(entry);
     }
     Tree->expandAll();
-    connect(Tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { (void)chooseItem(item); });
-    connect(Tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { (void)chooseItem(item); });
+    connect(Tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { (void)chooseItem(item); });   // not choosable: nothing
+    connect(Tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { (void)chooseItem(item); });   // not choosable: nothing
 }
 
 bool TSubCatDlg::chooseItem(QTreeWidgetItem *item)

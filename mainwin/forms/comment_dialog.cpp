@@ -162,13 +162,9 @@ void TCommentDlg::showEvent(QShowEvent *event)
 
 void TCommentDlg::activate()
 {
-    try {
-        if (MemoLabels)
-            SetMemoHints(MemoLabels());
-        SetMemoType(m_memoType);
-    } catch (...) {
-        // The look of the dialog is no reason to lose the comment being edited.
-    }
+    if (MemoLabels)
+        SetMemoHints(MemoLabels());
+    SetMemoType(m_memoType);
 }
 
 void TCommentDlg::labelsClick()

@@ -272,7 +272,7 @@ void TKeepNote::FormHide()
     if (!m_loaded)
         return;
     m_loaded = false;
-    (void)WriteNoteGeometry(geometry(), m_shownWith);
+    (void)WriteNoteGeometry(geometry(), m_shownWith);   // a lost preference is no failure
     if (!NoteNeedsStoring(Memo1->document()->isModified(), m_takeOver))
         return;
     QString error;
@@ -440,7 +440,7 @@ void TKeepNote::Save1Click()
         SaveAs1Click();
         return;
     }
-    (void)writeToFile(m_fileName);
+    (void)writeToFile(m_fileName);   // a failure is told there
 }
 
 void TKeepNote::SaveAs1Click()
@@ -451,7 +451,7 @@ void TKeepNote::SaveAs1Click()
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += u".rtf"_s;
-    (void)writeToFile(file);
+    (void)writeToFile(file);   // a failure is told there
 }
 
 void TKeepNote::PrintTo(QPrinter &printer) const
@@ -565,7 +565,7 @@ void TKeepNote::replaceFound(const TFindReplaceDlg *dialog)
         cursor.setPosition(after);
         Memo1->setTextCursor(cursor);
     }
-    (void)findNext(dialog);
+    (void)findNext(dialog);   // "not found" is told there
 }
 
 void TKeepNote::Font1Click()

@@ -177,15 +177,9 @@ CodeSearchStep TReplaceCodeDlg::findNext()
     }
     const bool all = m_state.ReplacingAll();
     m_host.BeginCodeSearch(all);
-    CodeSearchStep step = CodeSearchStep::EndOfCases;
-    try {
-        step = m_state.FindNext(
-            code, [this](int record, const QString &variable) { return m_host.SearchMarkNames(record, variable); },
-            [this](int done, int total) { return m_host.CodeSearchProgress(done, total); });
-    } catch (...) {
-        m_host.EndCodeSearch(all);
-        throw;
-    }
+    CodeSearchStep step = m_state.FindNext(
+        code, [this](int record, const QString &variable) { return m_host.SearchMarkNames(record, variable); },
+        [this](int done, int total) { return m_host.CodeSearchProgress(done, total); });
     m_host.EndCodeSearch(all);
     if (step == CodeSearchStep::Found)
         m_host.ShowSearchCase(m_state.FoundRecord(), m_state.FoundVariable(), m_state.FoundName(),
@@ -215,7 +209,7 @@ void TReplaceCodeDlg::FindNextClick()
 {
     if (!m_state.CanFind(SearchCode->text()))
         return;
-    (void)findNext();
+    (void)findNext();   // the step shows in the case and the buttons
     RefreshButtons();
 }
 
@@ -234,7 +228,7 @@ void TReplaceCodeDlg::ReplaceClick()
     if (!m_state.CanReplace(SearchCode->text(), ReplaceCode->text()))
         return;
     if (replaceFound() && !m_state.AtEndOfCases())
-        (void)findNext();
+        (void)findNext();   // the step shows in the case and the buttons
     RefreshButtons();
 }
 
@@ -243,16 +237,11 @@ void TReplaceCodeDlg::ReplaceAllClick()
     if (!m_state.CanReplace(SearchCode->text(), ReplaceCode->text()))
         return;
     m_state.SetReplacingAll(true);
-    try {
-        while (!m_state.FoundName().isEmpty()) {
-            if (!replaceFound() || m_state.AtEndOfCases())
-                break;
-            if (findNext() == CodeSearchStep::Stopped)
-                break;
-        }
-    } catch (...) {
-        m_state.SetReplacingAll(false);
-        throw;
+    while (!m_state.FoundName().isEmpty()) {
+        if (!replaceFound() || m_state.AtEndOfCases())
+            break;
+        if (findNext() == CodeSearchStep::Stopped)
+            break;
     }
     m_state.SetReplacingAll(false);
     if (m_state.ReplaceCount() > 0)

@@ -24,10 +24,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 
 void TApplication::MyAppExceptions(const QString &message)
 {
-    try {
-        if (IsIgnoredException(message))
-            return;
-        ShowError(message);
-    } catch (...) {
-    }
+    if (IsIgnoredException(message))
+        return;
+    ShowError(message);
 }

@@ -556,71 +556,67 @@ void TMain::createComponents()
 
 void TMain::FormCreate()
 {
-    try {
-        setAcceptDrops(true);
-        setWindowTitle(u"Tessera Lite "_s);
-        // The window takes the desktop's font.
-        // Maximised at the first start, afterwards as it was left; the normal size sits in the middle of
-        // the screen.
-        resize(1024, 700);
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        if (ReadAppSetting(u"OPTIONS"_s, u"Window State"_s) != u"Normal"_s)
-            setWindowState(Qt::WindowMaximized);
-        createMenus();
-        createComponents();
-        createDocumentPosting();
-        createProjectCommands();
-        createCodebookCommands();
-        createPeripheryCommands();
-        createLaunchCommands();
-        createVariableCommands();
-        createPictureCommands();
-        createCodingCommands();
-        createCaseEditCommands();
-        createCodeTreeCommands();
-        createTransformCommands();
-        createCommentCommands();
-        createRecodeCommands();
-        createCodebookPrintCommands();
-        createMaintenanceCommands();
-        createFormatCommands();
-        createEditingCommands();
-        createViewCommands();
-        createSearchCommands();
-        createCodeChangeCommands();
+    setAcceptDrops(true);
+    setWindowTitle(u"Tessera Lite "_s);
+    // The window takes the desktop's font.
+    // Maximised at the first start, afterwards as it was left; the normal size sits in the middle of
+    // the screen.
+    resize(1024, 700);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (ReadAppSetting(u"OPTIONS"_s, u"Window State"_s) != u"Normal"_s)
+        setWindowState(Qt::WindowMaximized);
+    createMenus();
+    createComponents();
+    createDocumentPosting();
+    createProjectCommands();
+    createCodebookCommands();
+    createPeripheryCommands();
+    createLaunchCommands();
+    createVariableCommands();
+    createPictureCommands();
+    createCodingCommands();
+    createCaseEditCommands();
+    createCodeTreeCommands();
+    createTransformCommands();
+    createCommentCommands();
+    createRecodeCommands();
+    createCodebookPrintCommands();
+    createMaintenanceCommands();
+    createFormatCommands();
+    createEditingCommands();
+    createViewCommands();
+    createSearchCommands();
+    createCodeChangeCommands();
 
-        InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
-        if (InstallationId.isEmpty()) {
-            InstallationId = u"L-"_s + NewRandomId();
-            WriteAppSetting(u"OPTIONS"_s, u"Install"_s, InstallationId);
-        }
-        SeedProgramRandom();
-
-        for (const char *suffix : {".FR", ".ESN", ".PLK"})
-            ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
-
-        // First run: the projects folder is made and the sample projects put into it.
-        const QString projects = ProjectsFolder;
-        bool firstRun = FirstRunIni;
-        if (!QFileInfo(projects).isDir()) {
-            QDir().mkpath(projects);
-            firstRun = true;
-        }
-        if (firstRun || !QFileInfo::exists(ProgramSettingsFile)) {
-            UnzipToFolder(ProgramFolder + u"Resources/TesseraLite Data.zip"_s, projects);
-            UnzipToFolder(ProgramFolder + u"Resources/Tessera Data.ZIP"_s, projects);
-        }
-        if (QFileInfo(projects).isDir()) {
-            ModelsFolder = projects + u"Models/"_s;
-            if (!QFileInfo(ModelsFolder).isDir())
-                ModelsFolder = ProgramFolder + u"models/"_s;
-        }
-
-        setWindowTitle(windowTitle() + VersionText(false) + u' ');
-    } catch (const std::exception &) {
-        ShowInfo(tr("Error in Main.FormCreate"));
+    InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
+    if (InstallationId.isEmpty()) {
+        InstallationId = u"L-"_s + NewRandomId();
+        WriteAppSetting(u"OPTIONS"_s, u"Install"_s, InstallationId);
     }
+    SeedProgramRandom();
+
+    for (const char *suffix : {".FR", ".ESN", ".PLK"})
+        ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
+
+    // First run: the projects folder is made and the sample projects put into it.
+    const QString projects = ProjectsFolder;
+    bool firstRun = FirstRunIni;
+    if (!QFileInfo(projects).isDir()) {
+        QDir().mkpath(projects);
+        firstRun = true;
+    }
+    if (firstRun || !QFileInfo::exists(ProgramSettingsFile)) {
+        UnzipToFolder(ProgramFolder + u"Resources/TesseraLite Data.zip"_s, projects);
+        UnzipToFolder(ProgramFolder + u"Resources/Tessera Data.ZIP"_s, projects);
+    }
+    if (QFileInfo(projects).isDir()) {
+        ModelsFolder = projects + u"Models/"_s;
+        if (!QFileInfo(ModelsFolder).isDir())
+            ModelsFolder = ProgramFolder + u"models/"_s;
+    }
+
+    setWindowTitle(windowTitle() + VersionText(false) + u' ');
 }
 
 void TMain::showEvent(QShowEvent *event)
@@ -651,33 +647,29 @@ void TMain::FormActivate()
 void TMain::runFirstActivation()
 {
     ActivateStep = 1;
-    try {
-        ReadWindowSizes();
-        ActivateStep = 101;
-        ReadProjectProgramSettings();
-        ReadProgramSetup();
-        ResetView(this);
-        ActivateStep = 7;
-        // Working files a previous run left behind.
-        ActivateStep = 8;
-        if (!RecoverUnsavedProject() || !DeleteTempProject(true)) {
-            ShowInfo(tr("Unable to delete temporary files from a prior session.\r\n"
-                        "Tessera will use a different temporary path."));
-            UnlockWorkingFolder();
-            WorkingFolder += u"Tessera_temp2/"_s;
-            QDir().mkpath(WorkingFolder);
-            QFile::setPermissions(WorkingFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
-            QDir().mkpath(ScratchFolder);
-            LockWorkingFolder();
-        }
-        ActivateStep = 9;
-        OpenCommandLineProject();
-        ShowStartupDialog();
-        ActivateStep = 10;
-    } catch (const std::exception &) {
-        ShowInfo(tr("Error in Main.FormActivate #") + QString::number(ActivateStep));
+    ReadWindowSizes();
+    ActivateStep = 101;
+    ReadProjectProgramSettings();
+    ReadProgramSetup();
+    ResetView(this);
+    ActivateStep = 7;
+    // Working files a previous run left behind.
+    ActivateStep = 8;
+    if (!RecoverUnsavedProject() || !DeleteTempProject(true)) {
+        ShowInfo(tr("Unable to delete temporary files from a prior session.\r\n"
+                    "Tessera will use a different temporary path."));
+        UnlockWorkingFolder();
+        WorkingFolder += u"Tessera_temp2/"_s;
+        QDir().mkpath(WorkingFolder);
+        QFile::setPermissions(WorkingFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
+        QDir().mkpath(ScratchFolder);
+        LockWorkingFolder();
     }
+    ActivateStep = 9;
+    OpenCommandLineProject();
+    ShowStartupDialog();
+    ActivateStep = 10;
 }
 
 bool TMain::FormCloseQuery()
@@ -715,28 +707,20 @@ void TMain::FormClose()
     m_closed = true;
     if (SecondInstance)
         return;
-    try {
-        WriteWindowSizes();
-        WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, isMaximized() ? u"Maximized"_s : u"Normal"_s);
-        WriteProjectProgramSettings();
-        if (!WorkingFilesKept())
-            DeleteTempProject(false);
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"FormClose"_s, &e);
-    }
+    WriteWindowSizes();
+    WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, isMaximized() ? u"Maximized"_s : u"Normal"_s);
+    WriteProjectProgramSettings();
+    if (!WorkingFilesKept())
+        DeleteTempProject(false);
 }
 
 void TMain::FormDestroy()
 {
     if (SecondInstance)
         return;
-    try {
-        for (const char *suffix : {".FR", ".ESN", ".PLK"})
-            ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
-        ForceDeleteFile(WorkingFolder + u"temp.avi"_s);
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"FormDestroy"_s, &e);
-    }
+    for (const char *suffix : {".FR", ".ESN", ".PLK"})
+        ForceDeleteFile(UserDataFolder + ExeBaseName + QLatin1String(suffix));
+    ForceDeleteFile(WorkingFolder + u"temp.avi"_s);
 }
 
 void TMain::RunCommand(const QAction *action, const std::function<void()> &work)

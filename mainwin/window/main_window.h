@@ -69,6 +69,7 @@ class TCaseDescForm;
 class TMMEditDlg;
 class TFrmResizeImage;
 struct StoredPicture;
+struct CodingVariable;
 enum class PictureTransform;
 class TnrDBWPRichText;
 class EditorZoom;
@@ -598,16 +599,11 @@ public:
     // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
     // after saying why, when the walk could not run or stopped; what was changed until then stays.
     bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
-    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them.
+    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them;
+    // -1 when the user stopped the count.
     int CountCodings(const QString &oldCodes);
-    struct CodingField
-    {
-        int index = -1;
-        QString name;
-        bool picture = false;
-    };
     // The case table's fields that may hold codings: documents and pictures of the document list.
-    QList<CodingField> codingFields() const;
+    QList<CodingVariable> codingVariables() const;
     void AddCodeClick();
     void EditCodeClick();
     void DeleteCodeClick();

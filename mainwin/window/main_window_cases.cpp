@@ -6,6 +6,7 @@
 #include "analysis/code_filter.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "casevars/restructure_road.h"
+#include "mainwin/case_list_build.h"
 #include "mainwin/forms/case_list_grid.h"
 #include "mainwin/case_list_model.h"
 #include "mainwin/case_list_values.h"
@@ -125,7 +126,7 @@ void TMain::wireCaseViews()
                 if (DbfTable *table = caseTable()) {
                     const int record = m_caseGridModel->recordAt(current.row());
                     if (record > 0 && record != table->recordNumber())
-                        (void)table->gotoRecord(record);
+                        (void)table->gotoRecord(record); // a case that cannot be gone to leaves the shown case
                 }
             });
     connect(FirstCaseBtn, &QToolButton::clicked, this, &TMain::FirstCaseBtnClick);
@@ -218,7 +219,7 @@ void TMain::CaseDescriptorClick()
         }
         SaveModifications();
         CaseDescForm->ReadCaseDescriptor(Descriptor, VariableList);
-        (void)CaseDescForm->exec();
+        (void)CaseDescForm->exec(); // the form applies the descriptor through its handler
     } catch (const std::exception &e) {
         ShowError(tr("Error in CaseDescForm.ReadCaseDescriptor") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
     }
@@ -286,82 +287,33 @@ void TMain::LoadRecordList(int recordNumber)
     if (!table)
         return;
     try {
-        const QStringList fields = table->fieldNames();
-        const Grouping grouping = FixGrouping(Descriptor.Group, fields);
-        Descriptor.Group = JoinGrouping(grouping.main, grouping.secondary);
-        const int mainField = grouping.main.isEmpty() ? -1 : table->fieldIndex(grouping.main);
-        const int secondaryField = grouping.secondary.isEmpty() ? -1 : table->fieldIndex(grouping.secondary);
-        const auto typeOf = [table](int field) {
-            return field < 0 ? VarDataType::Unknown : VarDataTypeOf(table->field(field));
-        };
-        const QString keyExpression = CaseIndexExpression(typeOf(mainField), grouping.main,
-                                                            typeOf(secondaryField), grouping.secondary);
-
         DM->Table1DisableControls();
         controlsDisabled = true;
-        if (CaseListStale) {
-            table->closeAllOrders();
-            if (!table->createOrder(u"MAIN"_s, keyExpression.isEmpty() ? u"RECNO()"_s : keyExpression)
-                || !table->setActiveOrder(u"MAIN"_s))
-                ShowInfo(tr("Cannot create index: ") + keyExpression);
-        }
-
-        // The data module's case filter goes in force on the table: the list and every walk over the
-        // cases that follows the table's navigation show only the cases it passes.
-        CaseTotalCount = table->recordCount();
-        const CodingCountScope scope{CoderName, HasRight(RightViewOtherUsersCodings)};
-        const CaseFilterApplied applied = ApplyCaseFilter(
-            *table, DM->CaseFilter, keyExpression, [&scope](const QByteArray &stored) {
-                return StoredCodingCount(stored, scope) > 0;
+        ProgressBar1->setRange(0, std::max(1, table->recordCount()));
+        QElapsedTimer clock;
+        clock.start();
+        const CaseListBuild build = BuildCaseList(
+            *table, Descriptor, DM->CaseFilter, CodingCountScope{CoderName, HasRight(RightViewOtherUsersCodings)},
+            CaseListStale, [this, &clock](int done, int) {
+                if (clock.elapsed() > 500) {
+                    ProgressBar1->setValue(done);
+                    ProgressBar1->repaint();
+                    clock.restart();
+                }
+                return true;
             });
-        filtered = applied.filtered;
-        if (!applied.error.isEmpty()) {
+        Descriptor.Group = build.group;
+        CaseTotalCount = build.total;
+        filtered = build.filtered;
+        if (build.orderFailed)
+            ShowInfo(tr("Cannot create index: ") + build.keyExpression);
+        if (!build.filterError.isEmpty()) {
             ShowInfo(tr("Current filter condition is not valid!"));
             DM->CaseFilter = CaseFilterState();
         }
-
-        const int levels = mainField < 0 ? 0 : (secondaryField < 0 ? 1 : 2);
-        const QStringList used = UsedVariables(Descriptor.Description, fields);
-        std::vector<int> usedFields;
-        for (const QString &name : used)
-            usedFields.push_back(table->fieldIndex(name));
-        const QString templateInUse = u' ' + Descriptor.Description;
-        ProgressBar1->setRange(0, std::max(1, CaseTotalCount));
-
-        std::vector<CaseRow> rows;
-        rows.reserve(size_t(CaseTotalCount));
-        QStringList values;
-        QElapsedTimer clock;
-        clock.start();
-        if (table->first()) {
-            while (!table->eof()) {
-                CaseRow row;
-                row.recordNumber = table->recordNumber();
-                values.clear();
-                for (const int field : usedFields)
-                    values.append(DescriptionValueText(*table, field));
-                row.description = SubstituteDescription(templateInUse, row.recordNumber, used, values);
-                if (levels > 0) {
-                    row.mainKey = GroupSortKey(*table, mainField);
-                    row.mainText = GroupValueText(*table, mainField);
-                }
-                if (levels > 1) {
-                    row.secondaryKey = GroupSortKey(*table, secondaryField);
-                    row.secondaryText = GroupValueText(*table, secondaryField);
-                }
-                rows.push_back(std::move(row));
-                ++CaseShownCount;
-                if (clock.elapsed() > 500) {
-                    ProgressBar1->setValue(CaseShownCount);
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    clock.restart();
-                }
-                if (!table->next())
-                    break;
-            }
-        }
-        SortCaseRows(rows, levels);
-        const std::vector<CaseListItem> items = GroupCaseRows(rows, levels);
+        const std::vector<CaseRow> &rows = build.rows;
+        const std::vector<CaseListItem> &items = build.items;
+        CaseShownCount = int(rows.size());
 
         QStringList descriptions;
         descriptions.reserve(qsizetype(rows.size()));
@@ -542,7 +494,9 @@ void TMain::ReopenDataFile()
     wireCaseViews();
     if (!DM)
         return;
-    (void)DM->Table1.close();
+    // Closing posts the case being edited; an edit that could not be written is said, not dropped silently.
+    if (!DM->Table1.close())
+        ShowError(DM->Table1.lastError());
     if (!DM->Table1.open(DataFile)) {
         ShowError(DM->Table1.lastError());
         return;
@@ -567,7 +521,8 @@ void TMain::FastReopenDataFile()
 {
     if (!DM)
         return;
-    (void)DM->Table1.close();
+    if (!DM->Table1.close())
+        ShowError(DM->Table1.lastError());
     if (!DM->Table1.open(DataFile))
         ShowError(DM->Table1.lastError());
     CaseListStale = true;
@@ -685,7 +640,7 @@ void TMain::DeleteCaseKey()
             LoadRecordList(0);
             return;
         }
-        (void)DM->ClearWordIndex();
+        (void)DM->ClearWordIndex(); // nothing reads the stored word index: a row left harms no result
         CaseListStale = true;
         LoadRecordList(table->recordCount() < record ? 0 : record);
         ProjectModified = true;

@@ -7,6 +7,7 @@
 #include "casevars/forms/variable_definition_dlg.h"
 #include "casevars/variable_definition.h"
 #include "exchange/forms/new_project_dlg.h"
+#include "mainwin/case_list_build.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
 #include "store/forms/form_state.h"
@@ -87,7 +88,7 @@ void TMain::Add1Click()
             LoadRecordList(result.recordNumber);
         }
     }
-    (void)DM->ClearWordIndex();
+    (void)DM->ClearWordIndex(); // nothing reads the stored word index: a row left harms no result
     ReadRecord(false);
 }
 
@@ -116,13 +117,13 @@ void TMain::Deletemultiple1Click()
         for (int i = 0; i < RecordList->topLevelItemCount(); ++i)
             walk(RecordList->topLevelItem(i), -1);
     } else {
-        // A walk over the cases, each with its description.
+        // The cases the table shows, each with its description.
         const QScopedValueRollback<bool> scanning(ScanningCases, true);
         DM->Table1DisableControls();
-        for (bool more = table->first(); more && !table->eof(); more = table->next())
-            items << DeleteListItem{-1, true, table->recordNumber(), GetDesc()};
-        (void)table->gotoRecord(remembered);
+        const std::vector<CaseRow> rows = ReadCaseRows(*table, CaseSelection::Shown, Descriptor.Description, -1, -1);
         DM->Table1EnableControls();
+        for (const CaseRow &row : rows)
+            items << DeleteListItem{-1, true, row.recordNumber, row.description};
     }
     TDelMultipleDlg dialog(items, remembered, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -163,7 +164,7 @@ void TMain::Newproject1Click()
     dialog.CloseProject = [this] { return CloseThefile() == CloseOutcome::Closed; };
     dialog.ResetView = [this] { ResetView(); };
     dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
-    (void)dialog.exec();
+    (void)dialog.exec(); // the dialog's steps open what it made
     BlankProjectMode = false;
     // The new project was opened unmodified: noting that in its settings is no change of the user's.
     if (!DataFile.isEmpty())

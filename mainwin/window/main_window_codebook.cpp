@@ -129,11 +129,18 @@ void TMain::LoadCodebookViews()
         ClearCodebookViews();
         return;
     }
-    // A settings file that cannot be read gives an empty codebook, as a missing one does.
-    (void)LoadCodebook(DataFile, *Codebook, false);
+    // A settings file that cannot be read gives an empty codebook, as a missing one does, and says why.
+    QString error;
+    QList<SkippedCodebookLine> skipped;
+    const bool read = LoadCodebook(DataFile, *Codebook, false, &error, &skipped);
     FillCodeViews();
     GetColorList();
     GetInvisibleList();
+    // Told over the codebook as it now shows.
+    if (!read)
+        ShowError(tr("The codebook could not be read from the project settings: %1").arg(error));
+    else if (!skipped.isEmpty())
+        ShowInfo(SkippedCodebookLinesMessage(skipped));
 }
 
 void TMain::GetColorList()
@@ -181,44 +188,36 @@ void TMain::SortCodebookCLick()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
-    try {
-        const bool categoriesToo =
-            AskYesNo(tr("Do you want to sort both codes and categories?\r\n(click \"No\" to sort on codes only)"));
-        Codebook->Sort(categoriesToo);
-        FillCodebookTree(CodeList, *Codebook);
-        (void)SaveCode();
-    } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
-    }
+    const bool categoriesToo =
+        AskYesNo(tr("Do you want to sort both codes and categories?\r\n(click \"No\" to sort on codes only)"));
+    Codebook->Sort(categoriesToo);
+    FillCodebookTree(CodeList, *Codebook);
+    (void)SaveCode();   // a failure is recorded and told at the next save
 }
 
 void TMain::SaveCodebookLibrary()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
-    try {
-        const QString projectFolder = ProjectFile.isEmpty() ? QString() : QFileInfo(ProjectFile).absolutePath();
-        const QString folder = !projectFolder.isEmpty() && QFileInfo(projectFolder).isDir() ? projectFolder
-                                                                                           : ProjectsFolder;
-        const QString filter = tr("Tessera codebook (*.tcb)") + u";;"_s + tr("REFI-QDA codebook (*.qdc)");
-        QString file;
-        int filterIndex = 1;
-        if (!PromptSaveFile(tr("Export..."), folder, filter, file, filterIndex) || file.isEmpty())
-            return;
-        const QString target = CodebookLibraryFileName(file, filterIndex);
-        if (filterIndex == 2) {
-            if (!ExportCodebookToQdc(Codebook->CodebookLines(true), target))
-                ShowInfo(tr("The codebook was not exported: nothing was written to %1.")
-                             .arg(QDir::toNativeSeparators(target)));
-            return;
-        }
-        QString error;
-        if (!SaveCodebookLibraryFile(*Codebook, target, &error))
-            ShowInfo(tr("The codebook could not be written to %1:").arg(QDir::toNativeSeparators(target)) + u"\r\n"_s
-                     + error);
-    } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+    const QString projectFolder = ProjectFile.isEmpty() ? QString() : QFileInfo(ProjectFile).absolutePath();
+    const QString folder = !projectFolder.isEmpty() && QFileInfo(projectFolder).isDir() ? projectFolder
+                                                                                       : ProjectsFolder;
+    const QString filter = tr("Tessera codebook (*.tcb)") + u";;"_s + tr("REFI-QDA codebook (*.qdc)");
+    QString file;
+    int filterIndex = 1;
+    if (!PromptSaveFile(tr("Export..."), folder, filter, file, filterIndex) || file.isEmpty())
+        return;
+    const QString target = CodebookLibraryFileName(file, filterIndex);
+    if (filterIndex == 2) {
+        if (!ExportCodebookToQdc(Codebook->CodebookLines(true), target))
+            ShowInfo(tr("The codebook was not exported: nothing was written to %1.")
+                         .arg(QDir::toNativeSeparators(target)));
+        return;
     }
+    QString error;
+    if (!SaveCodebookLibraryFile(*Codebook, target, &error))
+        ShowInfo(tr("The codebook could not be written to %1:").arg(QDir::toNativeSeparators(target)) + u"\r\n"_s
+                 + error);
 }
 
 void TMain::AddBookmark(const QString &name, bool)

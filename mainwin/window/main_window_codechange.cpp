@@ -3,6 +3,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "analysis/case_walk.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
@@ -10,6 +11,7 @@
 #include "mainwin/window/position_memory.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
+#include "store/coding/case_coding_walks.h"
 #include "store/coding/code_change.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/codebook_edit.h"
@@ -24,12 +26,9 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QProgressBar>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QTime>
 #include <QTreeWidget>
 
@@ -105,67 +104,30 @@ void TMain::createCodeChangeCommands()
 
 // ---- The walk over every case ------------------------------------------------------------------------------
 
-QList<TMain::CodingField> TMain::codingFields() const
+QList<CodingVariable> TMain::codingVariables() const
 {
-    QList<CodingField> fields;
-    const DbfTable &table = DM->Table1;
-    for (int i = 0; i < TextList->count(); ++i) {
-        const QString name = TextList->itemText(i);
-        const int index = table.fieldIndex(name);
-        // Memo fields hold no codings.
-        if (index < 0 || VarDataTypeOf(table.field(index)) != VarDataType::Blob)
-            continue;
-        fields.append({index, name, IsImageField(table, name)});
-    }
-    return fields;
+    QStringList names;
+    for (int i = 0; i < TextList->count(); ++i)
+        names.append(TextList->itemText(i));
+    return CodingVariablesOf(DM->Table1, names);
 }
 
 int TMain::CountCodings(const QString &oldCodes)
 {
     if (!DM || !DM->Table1.isOpen())
         return 0;
-    const CodeChange change(oldCodes, QString());
     // The shown document counts as it stands in the editor.
     SaveModifications();
-    DbfTable &table = DM->Table1;
-    const QList<CodingField> fields = codingFields();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
-    const int record = table.recordNumber();
-    const bool filtered = table.isFiltered();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
-    const QScopedValueRollback<bool> scanning(ScanningCases, true);
-    DM->Table1DisableControls();
-    const auto restore = qScopeGuard([&] {
-        if (filtered)
-            (void)table.setFiltered(true);
-        if (record > 0)
-            (void)table.gotoRecord(record);
-        DM->Table1EnableControls();
-        QGuiApplication::restoreOverrideCursor();
-    });
-    if (filtered)
-        (void)table.setFiltered(false);
-    int count = 0;
-    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-        for (const CodingField &field : fields) {
-            if (field.picture) {
-                const QString reference = table.asString(field.index);
-                if (!pictures || reference.isEmpty() || !pictures->Locate(reference))
-                    continue;
-                QStringList lines = pictures->InfoLines();
-                count += ChangeCodesInAreaLines(change, lines);
-                continue;
-            }
-            QStringList names;
-            GetBookmarkNames(table.blob(field.index), names);
-            count += int(std::count_if(names.cbegin(), names.cend(),
-                                       [&change](const QString &name) { return change.matchesMark(name); }));
-        }
+    CodingCount count;
+    {
+        const QuietCaseViews quiet;
+        count = CountChangedCodings(DM->Table1, pictures ? &*pictures : nullptr, codingVariables(),
+                                    CodeChange(oldCodes, QString()), WalkProgress(tr("Counting codings"), 500));
     }
-    return count;
+    return count.stopped ? -1 : count.codings;
 }
 
 bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
@@ -183,133 +145,40 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
                   + DocumentPostError);
         return false;
     }
-
-    DbfTable &table = DM->Table1;
-    const QList<CodingField> fields = codingFields();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
-
-    const int record = table.recordNumber();
-    const bool filtered = table.isFiltered();
-    const QString order = table.activeOrder();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CaseListBuilding = true;
-    BulkScanActive = true;
-    const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
-    const QScopedValueRollback<bool> scanning(ScanningCases, true);
-    DM->Table1DisableControls();
-    DisableMemo();
-    QString failure;
-    QStringList unreadable;
+    CodeChangeWalk walk;
     {
-        // Every way out puts the table, the editor, the flags and the window back.
-        const auto restore = qScopeGuard([&] {
-            if (table.state() != DbfTable::State::Browse)
-                table.cancel();
-            if (filtered)
-                (void)table.setFiltered(true);
-            (void)table.setActiveOrder(order);
-            if (record > 0)
-                (void)table.gotoRecord(record);
-            DM->Table1EnableControls();
-            EnableMemo();
-            if (ProgressBar1)
-                ProgressBar1->hide();
-            BulkScanActive = false;
-            CaseListBuilding = false;
-            QGuiApplication::restoreOverrideCursor();
-        });
-        if (filtered)
-            (void)table.setFiltered(false);
-        (void)table.setActiveOrder(QString());
-        if (ProgressBar1) {
-            ProgressBar1->setRange(0, std::max(1, table.recordCount()));
-            ProgressBar1->setValue(0);
-            ProgressBar1->show();
-        }
-        QElapsedTimer shown;
-        shown.start();
-        int done = 0;
-        const auto store = [&](int field, const QByteArray &bytes) {
-            if (!table.edit() || !table.setBlob(field, bytes) || !table.post()) {
-                failure = tr("Case %1: %2").arg(table.recordNumber()).arg(table.lastError());
-                table.cancel();
-                return false;
-            }
-            return true;
-        };
-        for (bool more = table.first(); more && !table.eof() && failure.isEmpty(); more = table.next()) {
-            ++done;
-            if (ProgressBar1 && shown.elapsed() > 500) {
-                ProgressBar1->setValue(done);
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                shown.restart();
-            }
-            for (const CodingField &field : std::as_const(fields)) {
-                if (field.picture) {
-                    const QString reference = table.asString(field.index);
-                    if (!pictures || reference.isEmpty() || !pictures->Locate(reference))
-                        continue;
-                    QStringList lines = pictures->InfoLines();
-                    const int changed = ChangeCodesInAreaLines(change, lines);
-                    if (changed == 0)
-                        continue;
-                    QString error;
-                    // One post per picture, whatever number of its lines changed.
-                    if (!pictures->SetInfoLines(lines, &error)) {
-                        failure = tr("Case %1: %2").arg(table.recordNumber()).arg(error);
-                        break;
-                    }
-                    ModificationCounter += changed;
-                    ProjectModified = true;
-                    continue;
-                }
-                const QByteArray stored = table.blob(field.index);
-                DocumentRoute route = ChooseDocumentRoute(change, stored);
-                if (route == DocumentRoute::Bytes) {
-                    QByteArray bytes = stored;
-                    const int renamed = RewriteStoredMarks(change, bytes);
-                    // A mark the rewrite missed (written by another program in another form) sends the
-                    // document the long way, so that no coding stays under the old name.
-                    if (HoldsCodingOf(change, bytes)) {
-                        route = DocumentRoute::Document;
-                    } else {
-                        // Each coding has a start and an end object.
-                        if (renamed > 0 && store(field.index, bytes))
-                            ModificationCounter += std::max(1, renamed / 2);
-                        route = DocumentRoute::Untouched;
-                    }
-                }
-                switch (route) {
-                case DocumentRoute::Untouched:
-                case DocumentRoute::Bytes:
-                    break;
-                case DocumentRoute::Document: {
-                    const DocumentChangeResult result = ChangeCodesInDocument(change, stored);
-                    if (!result.readable)
-                        unreadable.append(tr("Case %1, %2").arg(table.recordNumber()).arg(field.name));
-                    else if (result.changedCodings > 0 && store(field.index, result.stored))
-                        ModificationCounter += result.changedCodings;
-                    break;
-                }
-                }
-                if (!failure.isEmpty())
-                    break;
-            }
-        }
+        // Every way out puts the table's views, the editor, the flags and the cursor back.
+        const QuietCaseViews quiet;
+        DisableMemo();
+        const auto enableMemo = qScopeGuard([this] { EnableMemo(); });
+        walk = ChangeCodesOverCases(DM->Table1, pictures ? &*pictures : nullptr, codingVariables(), change,
+                                    WalkProgress(tr("Changing codings"), 500));
     }
-    if (!failure.isEmpty()) {
+    ModificationCounter += walk.changedCodings;
+    if (walk.changedCodings > 0)
+        ProjectModified = true;
+    if (!walk.ok) {
         ShowError(tr("The codings could not be changed in every document; the walk stopped at:") + u"\r\n"_s
-                  + failure);
-    } else if (!unreadable.isEmpty()) {
-        ShowError(tr("These documents could not be read whole; their codings were left unchanged:") + u"\r\n"_s
-                  + unreadable.join(u"\r\n"_s));
+                  + tr("Case %1: %2").arg(walk.failedRecord).arg(walk.error));
+    } else {
+        if (!walk.unreadable.isEmpty()) {
+            QStringList places;
+            for (const CasePlace &place : std::as_const(walk.unreadable))
+                places.append(tr("Case %1, %2").arg(place.record).arg(place.variable));
+            ShowError(tr("These documents could not be read whole; their codings were left unchanged:") + u"\r\n"_s
+                      + places.join(u"\r\n"_s));
+        }
+        // What was changed before Stop stays changed: the user hears how much.
+        if (walk.stopped)
+            ShowInfo(tr("The walk was stopped after %n coding(s) had been changed.", nullptr, walk.changedCodings));
     }
     // The stored documents are shown again, with their new marks.
     RefreshBookmarks = true;
     LoadMemo();
-    return failure.isEmpty();
+    return walk.ok && !walk.stopped;
 }
 
 // ---- The commands --------------------------------------------------------------------------------------
@@ -343,7 +212,7 @@ void TMain::AddCodeClick()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
-    (void)RunCodeDefinition(false, false);
+    (void)RunCodeDefinition(false, false); // the dialog adds and shows the code; -1 is only a cancel
     CodebookChanged = true;
 }
 
@@ -383,7 +252,7 @@ void TMain::renameCodings(int index, const QString &oldName)
                         "\"Retrieve Misplaced Codes...\" brings %2 into the codebook.")
                          .arg(oldName, newName));
     }
-    (void)SaveCode();
+    (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     SelectCodeListItem(index);
 }
@@ -411,8 +280,10 @@ void TMain::DeleteCodeClick()
     }
     if (codings) {
         // The question says how many codings go with the item.
-        if (!AskYesNo(tr("Are you sure you want to delete ") + question
-                      + tr(" (%n coding(s))?", nullptr, CountCodings(codes))))
+        const int count = CountCodings(codes);
+        if (count < 0)
+            return;   // the count was stopped: nothing is deleted
+        if (!AskYesNo(tr("Are you sure you want to delete ") + question + tr(" (%n coding(s))?", nullptr, count)))
             return;
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
@@ -426,7 +297,7 @@ void TMain::DeleteCodeClick()
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     Codebook->removeItem(index);
-    (void)SaveCode();
+    (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     if (Codebook->count() > 0)
         SelectCodeListItem(std::min(index, Codebook->count() - 1));
@@ -466,7 +337,7 @@ void TMain::MergeCodeClick()
                                                           + Codebook->item(index).columns[KeywordsColumn]);
         Codebook->setItem(target, merged);
         Codebook->removeItem(index);
-        (void)SaveCode();
+        (void)SaveCode(); // a failed write is recorded and reported by the next save
         FillCodebookTree(CodeList, *Codebook);
         SelectCodeListItem(target > index ? target - 1 : target);
     }
@@ -543,7 +414,7 @@ void TMain::mergeCategory(int category)
     merged.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
     merged.columns[KeywordsColumn] = RemoveBlankLines(keywords);
     Codebook->setItem(category, merged);
-    (void)SaveCode();
+    (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     SelectCodeListItem(category);
     RestorePosition();

@@ -63,50 +63,46 @@ protected:
         if (!w || !w->CodeList)
             return QObject::eventFilter(watched, event);
         // Every fault of a drag or key handler leaves the tree as far as it got.
-        try {
-            if (watched == w->CodeList && event->type() == QEvent::KeyPress)
-                return w->CodeListKeyDown(static_cast<QKeyEvent *>(event));
-            if (watched != w->CodeList->viewport())
-                return QObject::eventFilter(watched, event);
-            switch (event->type()) {
-            case QEvent::MouseButtonPress: {
-                const auto *mouse = static_cast<QMouseEvent *>(event);
-                if (mouse->button() == Qt::LeftButton)
-                    m_pressPoint = mouse->position().toPoint();
+        if (watched == w->CodeList && event->type() == QEvent::KeyPress)
+            return w->CodeListKeyDown(static_cast<QKeyEvent *>(event));
+        if (watched != w->CodeList->viewport())
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                m_pressPoint = mouse->position().toPoint();
+            break;
+        }
+        case QEvent::MouseMove: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (!(mouse->buttons() & Qt::LeftButton) || m_pressPoint.x() < 0)
                 break;
-            }
-            case QEvent::MouseMove: {
-                const auto *mouse = static_cast<QMouseEvent *>(event);
-                if (!(mouse->buttons() & Qt::LeftButton) || m_pressPoint.x() < 0)
-                    break;
-                if ((mouse->position().toPoint() - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
-                    return true;
-                m_pressPoint = QPoint(-1, -1);
-                w->CodeListStartDrag();
+            if ((mouse->position().toPoint() - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
                 return true;
-            }
-            case QEvent::MouseButtonRelease:
-                m_pressPoint = QPoint(-1, -1);
-                break;
-            case QEvent::DragEnter:
-            case QEvent::DragMove: {
-                auto *drag = static_cast<QDragMoveEvent *>(event);
-                if (w->CodeListDragOver(drag))
-                    drag->accept();
-                else
-                    drag->ignore();
-                return true;
-            }
-            case QEvent::Drop: {
-                auto *drop = static_cast<QDropEvent *>(event);
-                w->CodeListDragDrop(drop);
-                return true;
-            }
-            default:
-                break;
-            }
-        } catch (const std::exception &) {
+            m_pressPoint = QPoint(-1, -1);
+            w->CodeListStartDrag();
             return true;
+        }
+        case QEvent::MouseButtonRelease:
+            m_pressPoint = QPoint(-1, -1);
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (w->CodeListDragOver(drag))
+                drag->accept();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            w->CodeListDragDrop(drop);
+            return true;
+        }
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -241,7 +237,7 @@ void TMain::CodeListDragDrop(QDropEvent *event)
         if (MoveCodebookItem(*Codebook, CodeDragIndex, target) < 0)
             return;
         FillCodebookTree(CodeList, *Codebook);
-        (void)SaveCode();
+        (void)SaveCode();   // a failure is recorded and told at the next save
         return;
     }
     const int index = treeIndexOf(CodeList->currentItem());
@@ -335,7 +331,7 @@ void TMain::Searchbar1Click()
     const bool shown = Searchbar1->isChecked();
     SearchCodePanel->setVisible(shown);
     CurrentProgramSettings().searchBar = shown;
-    (void)WriteAppSetting(u"OPTIONS"_s, u"Search bar"_s, shown ? u"1"_s : u"0"_s);
+    (void)WriteAppSetting(u"OPTIONS"_s, u"Search bar"_s, shown ? u"1"_s : u"0"_s);   // a lost preference is no failure
     m_session.codeSearch = shown;
 }
 
@@ -372,68 +368,62 @@ CodeMenuDecision TMain::codeMenuDecision() const
 
 void TMain::CodeMenuClick()
 {
-    try {
-        SaveModifications();
-        const CodeMenuDecision d = codeMenuDecision();
-        const auto apply = [this](QAction *action, const CodeMenuEntry &entry) {
-            if (!action)
-                return;
-            action->setVisible(entry.shown && IsCommandBound(action));
-            action->setEnabled(entry.enabled);
-        };
-        apply(AddCode1, d.add);
-        apply(EditCode1, d.edit);
-        apply(DeleteCode1, d.remove);
-        apply(MergeCode1, d.merge);
-        apply(SortCodebook1, d.sortMenu);
-        apply(Replace1, d.searchReplace);
-        apply(ExportCodebook1, d.exportCodes);
-        apply(ExpandallCodes, d.expandCollapse);
-        apply(CollapseallCodes, d.expandCollapse);
-        apply(Printcodebook1, d.print);
-    } catch (const std::exception &) {
-    }
+    SaveModifications();
+    const CodeMenuDecision d = codeMenuDecision();
+    const auto apply = [this](QAction *action, const CodeMenuEntry &entry) {
+        if (!action)
+            return;
+        action->setVisible(entry.shown && IsCommandBound(action));
+        action->setEnabled(entry.enabled);
+    };
+    apply(AddCode1, d.add);
+    apply(EditCode1, d.edit);
+    apply(DeleteCode1, d.remove);
+    apply(MergeCode1, d.merge);
+    apply(SortCodebook1, d.sortMenu);
+    apply(Replace1, d.searchReplace);
+    apply(ExportCodebook1, d.exportCodes);
+    apply(ExpandallCodes, d.expandCollapse);
+    apply(CollapseallCodes, d.expandCollapse);
+    apply(Printcodebook1, d.print);
 }
 
 void TMain::CodePopupPopup()
 {
-    try {
-        SaveModifications();
-        HideCodeHint();
-        const CodeMenuDecision d = codeMenuDecision();
-        const auto apply = [this](QAction *action, const CodeMenuEntry &entry) {
-            if (!action)
-                return;
-            action->setVisible(entry.shown && IsCommandBound(action));
-            action->setEnabled(entry.enabled);
-        };
-        apply(AddCode2, d.add);
-        apply(EditCode2, d.edit);
-        apply(DeleteCode2, d.remove);
-        apply(MergeCode2, d.merge);
-        apply(SortCodebook2, d.sortPopup);
-        apply(Replace2, d.searchReplace);
-        apply(ExpandallCodes2, d.expandCollapse);
-        apply(CollapseallCodes2, d.expandCollapse);
-        apply(DragCode1, d.dragDrop);
-        apply(Print3, d.print);
-        apply(Retrieve1, d.retrieve);
-        // A separator shows only with an item of its group after it.
-        const QList<QAction *> actions = CodePopup->actions();
-        QAction *pending = nullptr;
-        bool anyBefore = false;
-        for (QAction *action : actions) {
-            if (action->isSeparator()) {
-                action->setVisible(false);
-                pending = action;
-            } else if (action->isVisible()) {
-                if (pending && anyBefore)
-                    pending->setVisible(true);
-                pending = nullptr;
-                anyBefore = true;
-            }
+    SaveModifications();
+    HideCodeHint();
+    const CodeMenuDecision d = codeMenuDecision();
+    const auto apply = [this](QAction *action, const CodeMenuEntry &entry) {
+        if (!action)
+            return;
+        action->setVisible(entry.shown && IsCommandBound(action));
+        action->setEnabled(entry.enabled);
+    };
+    apply(AddCode2, d.add);
+    apply(EditCode2, d.edit);
+    apply(DeleteCode2, d.remove);
+    apply(MergeCode2, d.merge);
+    apply(SortCodebook2, d.sortPopup);
+    apply(Replace2, d.searchReplace);
+    apply(ExpandallCodes2, d.expandCollapse);
+    apply(CollapseallCodes2, d.expandCollapse);
+    apply(DragCode1, d.dragDrop);
+    apply(Print3, d.print);
+    apply(Retrieve1, d.retrieve);
+    // A separator shows only with an item of its group after it.
+    const QList<QAction *> actions = CodePopup->actions();
+    QAction *pending = nullptr;
+    bool anyBefore = false;
+    for (QAction *action : actions) {
+        if (action->isSeparator()) {
+            action->setVisible(false);
+            pending = action;
+        } else if (action->isVisible()) {
+            if (pending && anyBefore)
+                pending->setVisible(true);
+            pending = nullptr;
+            anyBefore = true;
         }
-    } catch (const std::exception &) {
     }
 }
 
@@ -461,14 +451,14 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
     TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &m_session.lastHue, CurrentProgramSettings().cycleColor,
                         this);
     // Each added code is written back at once: closing the dialog never loses one.
-    connect(&dialog, &TEditCodeDlg::codeAdded, this, [this] { (void)SaveCode(); });
+    connect(&dialog, &TEditCodeDlg::codeAdded, this, [this] { (void)SaveCode(); });   // a failure is recorded and told at the next save
     dialog.Initialize();
     const int result = dialog.exec();
     const int index = dialog.resultIndex();
     // A renamed code is written only once its codings carry the new name (EditCodeClick).
     const bool renamed = modify && index >= 0 && index < Codebook->count() && Codebook->item(index).text != nameBefore;
     if (index >= 0 && !renamed) {
-        (void)SaveCode();
+        (void)SaveCode();   // a failure is recorded and told at the next save
         FillCodebookTree(CodeList, *Codebook);
         SelectCodeListItem(index);
     }
@@ -480,7 +470,7 @@ void TMain::EditCategory(int index)
     if (!Codebook || index < 0 || index >= Codebook->count() || Codebook->item(index).isCode())
         return;
     TCategoryEditDlg dialog(*Codebook, index, [this] {
-        (void)SaveCode();
+        (void)SaveCode();   // a failure is recorded and told at the next save
         FillCodebookTree(CodeList, *Codebook);
     }, this);
     dialog.exec();

@@ -365,38 +365,24 @@ void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bo
 
 void TMain::CodeBtnClick()
 {
-    int line = 0;
-    try {
-        QString code = CodeList2->text();
-        line = 2;
-        code = CodeOfBoxText(code);
-        line = 3;
-        if (code.isEmpty() || !selectionHasText(TheMemo->textCursor()) || !mayCodeDocument())
-            return;
-        // However the change ends, the editor gets its read-only state back.
-        const WritableScope writable(TheMemo);
-        const QString id = NewRandomId();
-        line = 4;
-        const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
-        line = 6;
-        AddBookmark(name);
-        line = 7;
-        RefreshBookmarks = true;
-        line = 8;
-        QTextCursor cursor = TheMemo->textCursor();
-        cursor.setPosition(cursor.selectionStart());
-        TheMemo->setTextCursor(cursor);
-        line = 9;
-        if (CtrlHeld)
-            TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
-        // Selecting tells that no mark changed: the new one must still be drawn.
-        RefreshBookmarks = true;
-        line = 10;
-        TheMemo->document()->setModified(true);
-        line = 11;
-    } catch (const std::exception &) {
-        ShowInfo(tr("Error on line #") + QString::number(line));
-    }
+    QString code = CodeList2->text();
+    code = CodeOfBoxText(code);
+    if (code.isEmpty() || !selectionHasText(TheMemo->textCursor()) || !mayCodeDocument())
+        return;
+    // However the change ends, the editor gets its read-only state back.
+    const WritableScope writable(TheMemo);
+    const QString id = NewRandomId();
+    const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
+    AddBookmark(name);
+    RefreshBookmarks = true;
+    QTextCursor cursor = TheMemo->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    TheMemo->setTextCursor(cursor);
+    if (CtrlHeld)
+        TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
+    // Selecting tells that no mark changed: the new one must still be drawn.
+    RefreshBookmarks = true;
+    TheMemo->document()->setModified(true);
 }
 
 void TMain::AddCodeInmemo(const QString &code, bool select)
@@ -408,23 +394,19 @@ void TMain::AddCodeInmemo(const QString &code, bool select)
 
 void TMain::CodeListDblClick()
 {
-    try {
-        const int index = modelIndexOf(CodeList->currentItem());
-        if (!Codebook || index < 0 || index >= Codebook->count() || !isCodeState(Codebook->item(index).state))
-            return;
-        // On a picture the code goes to the image view's frame.
-        if (!ImagePanel->isHidden()) {
-            AddCodeImage(Codebook->item(index).text);
-            return;
-        }
-        if (!mayCodeDocument())
-            return;
-        if (!selectionHasText(TheMemo->textCursor()))
-            return;
-        codeSelection(Codebook->item(index).text, CtrlHeld, false, false);
-    } catch (const std::exception &) {
-        // Nothing was coded.
+    const int index = modelIndexOf(CodeList->currentItem());
+    if (!Codebook || index < 0 || index >= Codebook->count() || !isCodeState(Codebook->item(index).state))
+        return;
+    // On a picture the code goes to the image view's frame.
+    if (!ImagePanel->isHidden()) {
+        AddCodeImage(Codebook->item(index).text);
+        return;
     }
+    if (!mayCodeDocument())
+        return;
+    if (!selectionHasText(TheMemo->textCursor()))
+        return;
+    codeSelection(Codebook->item(index).text, CtrlHeld, false, false);
 }
 
 bool TMain::TheMemoDragOver(const QDropEvent *event) const
@@ -560,21 +542,17 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     // A document loaded before this rebuild needs no other.
     if (rebuildAsked)
         m_memoLoaded = false;
-    try {
-        // The image view draws the marks of a picture itself.
-        if (!ImagePanel->isHidden()) {
-            RefreshImageMarks();
-            return;
-        }
-        LayoutMarks(rebuildAsked);
-        RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
-        SelectedMarkIndex = SelectedMarkName.isEmpty() ? -1 : LocationListIndexof(SelectedMarkName);
-        FillMargin();
-        if (rebuildAsked && DocPortraitDlg)
-            DocPortraitDlg->DrawPortrait(this);
-    } catch (const std::exception &) {
-        // The margin shows what it had.
+    // The image view draws the marks of a picture itself.
+    if (!ImagePanel->isHidden()) {
+        RefreshImageMarks();
+        return;
     }
+    LayoutMarks(rebuildAsked);
+    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
+    SelectedMarkIndex = SelectedMarkName.isEmpty() ? -1 : LocationListIndexof(SelectedMarkName);
+    FillMargin();
+    if (rebuildAsked && DocPortraitDlg)
+        DocPortraitDlg->DrawPortrait(this);
 }
 
 void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
@@ -604,33 +582,29 @@ void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QL
 
 void TMain::LayoutMarks(bool rebuild)
 {
-    try {
-        bool rebuilt = rebuild;
-        const MarkGeometry geometry = MarginGeometry(TheMemo, Image1);
-        const int scroll = TheMemo->ScrollPosition();
-        const int offset = TheMemo->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
-        if (!rebuild && !m_placesStale && offset == m_placedOffset) {
-            // Only scrolled: every mark moves by the same step.
-            ShiftMarks(MarkLayoutList, m_placedScroll - scroll, geometry.textHeight);
-        } else if (!rebuild) {
-            for (TnrBookmarkData &mark : MarkLayoutList) {
-                if (!RecomputeMarkPlaces(mark, mark.EndObject, geometry)) {
-                    // A mark lost an object to an edit: the marks are read again.
-                    rebuilt = true;
-                    break;
-                }
+    bool rebuilt = rebuild;
+    const MarkGeometry geometry = MarginGeometry(TheMemo, Image1);
+    const int scroll = TheMemo->ScrollPosition();
+    const int offset = TheMemo->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
+    if (!rebuild && !m_placesStale && offset == m_placedOffset) {
+        // Only scrolled: every mark moves by the same step.
+        ShiftMarks(MarkLayoutList, m_placedScroll - scroll, geometry.textHeight);
+    } else if (!rebuild) {
+        for (TnrBookmarkData &mark : MarkLayoutList) {
+            if (!RecomputeMarkPlaces(mark, mark.EndObject, geometry)) {
+                // A mark lost an object to an edit: the marks are read again.
+                rebuilt = true;
+                break;
             }
         }
-        if (rebuilt)
-            BuildMarkList(TheMemo, VisibleMarkNames, MarkLayoutList, ColorByCoder);
-        m_placesStale = false;
-        m_placedScroll = scroll;
-        m_placedOffset = offset;
-        SortMarksByTop(MarkLayoutList);
-        ::LayoutMarks(MarkLayoutList, Image1->height(), Image1->LineHeight());
-    } catch (const std::exception &) {
-        // The records keep their places.
     }
+    if (rebuilt)
+        BuildMarkList(TheMemo, VisibleMarkNames, MarkLayoutList, ColorByCoder);
+    m_placesStale = false;
+    m_placedScroll = scroll;
+    m_placedOffset = offset;
+    SortMarksByTop(MarkLayoutList);
+    ::LayoutMarks(MarkLayoutList, Image1->height(), Image1->LineHeight());
 }
 
 void TMain::FillMargin()
@@ -781,32 +755,28 @@ void TMain::TheMemoAfterDelayedUpdate()
     }
     if (BulkScanActive)
         return;
-    try {
-        if (loaded) {
-            m_memoScroll = 0;
-            RefreshBookmarks = true;
+    if (loaded) {
+        m_memoScroll = 0;
+        RefreshBookmarks = true;
+    }
+    bool refreshed = false;
+    if (selection) {
+        if (!TheMemo->MouseInside()) {
+            RefreshMarks(this, RefreshBookmarks);
+            refreshed = true;
+        } else if (RefreshBookmarks || SelectedMarkIndex >= 0) {
+            ClearHoverState();
+            RefreshMarks(this, RefreshBookmarks);
+            refreshed = true;
         }
-        bool refreshed = false;
-        if (selection) {
-            if (!TheMemo->MouseInside()) {
-                RefreshMarks(this, RefreshBookmarks);
-                refreshed = true;
-            } else if (RefreshBookmarks || SelectedMarkIndex >= 0) {
-                ClearHoverState();
-                RefreshMarks(this, RefreshBookmarks);
-                refreshed = true;
-            }
-            UpdateCodingButtons();
-        }
-        if (ruler || loaded) {
-            ShowCaretPosition();
-            if (!refreshed
-                && (LayoutChanged || RefreshBookmarks || m_marksMoved || TheMemo->ScrollPosition() != m_memoScroll))
-                RefreshMarks(this, RefreshBookmarks);
-            UpdateCodingButtons();
-        }
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"TheMemoAfterDelayedUpdate"_s, &e);
+        UpdateCodingButtons();
+    }
+    if (ruler || loaded) {
+        ShowCaretPosition();
+        if (!refreshed
+            && (LayoutChanged || RefreshBookmarks || m_marksMoved || TheMemo->ScrollPosition() != m_memoScroll))
+            RefreshMarks(this, RefreshBookmarks);
+        UpdateCodingButtons();
     }
 }
 
@@ -830,32 +800,28 @@ void TMain::Bycoder1Click()
 
 void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
 {
-    try {
-        HideCodeHint();
-        // Most documents hold no link: they are not searched at every move of the mouse.
-        if (m_hasHyperlinks < 0)
-            m_hasHyperlinks = ListMarks(TheMemo->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
-        const std::optional<TextMark> link =
-            m_hasHyperlinks ? TheMemo->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
-        QString context;
-        if (link && DM) {
-            QString key = link->name;
-            key.remove(u"<LK>"_s).remove(u"</LK>"_s);
-            context = DM->GetLink(key);
-        }
-        if (context.isEmpty()) {
-            if (m_hintOwner == HintOwner::Editor) {
-                HTMLHint1->hideHint();
-                m_hintOwner = HintOwner::None;
-            }
-            return;
-        }
-        const QString hint = LinkHintText(LinkDescription(context), LinkNote(context));
-        HTMLHint1->showHint(hint, TheMemo->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
-        m_hintOwner = HintOwner::Editor;
-    } catch (const std::exception &) {
-        // No hint.
+    HideCodeHint();
+    // Most documents hold no link: they are not searched at every move of the mouse.
+    if (m_hasHyperlinks < 0)
+        m_hasHyperlinks = ListMarks(TheMemo->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
+    const std::optional<TextMark> link =
+        m_hasHyperlinks ? TheMemo->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
+    QString context;
+    if (link && DM) {
+        QString key = link->name;
+        key.remove(u"<LK>"_s).remove(u"</LK>"_s);
+        context = DM->GetLink(key);
     }
+    if (context.isEmpty()) {
+        if (m_hintOwner == HintOwner::Editor) {
+            HTMLHint1->hideHint();
+            m_hintOwner = HintOwner::None;
+        }
+        return;
+    }
+    const QString hint = LinkHintText(LinkDescription(context), LinkNote(context));
+    HTMLHint1->showHint(hint, TheMemo->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
+    m_hintOwner = HintOwner::Editor;
 }
 
 void TMain::CodeListMouseMove(const QPoint &viewportPoint)

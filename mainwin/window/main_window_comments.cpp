@@ -65,12 +65,7 @@ void TMain::createCommentCommands()
     // The editor's context menu is MemoPopup2, its items decided as it opens (MemoMenuPopup).
     TheMemo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TheMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        try {
-            MemoMenuPopup();
-        } catch (const std::exception &e) {
-            ReportUnexpected(u"MemoMenuPopup"_s, &e);
-            return;
-        }
+        MemoMenuPopup();
         MemoPopup2->popup(TheMemo->viewport()->mapToGlobal(point));
     });
 }

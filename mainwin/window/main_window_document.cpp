@@ -61,11 +61,7 @@ void TMain::createDocumentPosting()
     m_documentPostTimer->setSingleShot(true);
     m_documentPostTimer->setInterval(kIdlePostMilliseconds);
     connect(m_documentPostTimer, &QTimer::timeout, this, [this] {
-        try {
-            postDocumentWhenIdle();
-        } catch (const std::exception &e) {
-            ReportUnexpected(u"DocumentPostTimer"_s, &e);
-        }
+        postDocumentWhenIdle();
     });
     connect(TheMemo, &QTextEdit::textChanged, m_documentPostTimer, qOverload<>(&QTimer::start));
 }

@@ -130,11 +130,7 @@ void TMain::dropEvent(QDropEvent *event)
     const QPoint point = mapToGlobal(event->position().toPoint());
     // The drop is handled once the drag has ended: boxes shown inside it would hold the other program.
     QMetaObject::invokeMethod(this, [this, files, point] {
-        try {
-            WMDropFiles(files, point);
-        } catch (const std::exception &e) {
-            ReportUnexpected(u"WMDropFiles"_s, &e);
-        }
+        WMDropFiles(files, point);
     }, Qt::QueuedConnection);
 }
 
@@ -222,7 +218,7 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         ImportDocDlg->FileList2->addItems(drop.accepted);
         ImportDocDlg->AppendBtnClick();
         if (ImportDocDlg->result() == QDialog::Accepted && DM)
-            (void)DM->ClearWordIndex();
+            (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         ReadRecord(true);
         // A drop runs outside the command boundary: the new cases make the project savable here.
         UpdateSaveEnabled();
@@ -290,7 +286,7 @@ void TMain::Appenddocuments1Click()
     ImportCreateMode = false;
     ImportDocDlg->FileList2->clear();
     if (ImportDocDlg->exec() == QDialog::Accepted && DM)
-        (void)DM->ClearWordIndex();
+        (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
     ReadRecord(true);
     ShowProgress(QString(), false, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -16,6 +17,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
+#include "store/project/document_walk.h"
 #include "store/project/project_state.h"
 #include "store/project/hyperlink_store.h"
 #include "store/project/rights.h"
@@ -63,62 +65,58 @@ protected:
         TMain *w = qobject_cast<TMain *>(m_window);
         if (!w || !w->TheMemo)
             return QObject::eventFilter(watched, event);
-        try {
-            if (watched == w->TheMemo) {
-                switch (event->type()) {
-                case QEvent::KeyPress:
-                    return w->TheMemoKeyDown(static_cast<QKeyEvent *>(event));
-                case QEvent::KeyRelease:
-                    w->TheMemoKeyUp(static_cast<QKeyEvent *>(event));
-                    break;
-                case QEvent::ShortcutOverride: {
-                    // Ctrl+P belongs to the editor while it has the focus.
-                    auto *key = static_cast<QKeyEvent *>(event);
-                    if (key->key() == Qt::Key_P && key->modifiers() == Qt::ControlModifier) {
-                        event->accept();
-                        return true;
-                    }
-                    break;
-                }
-                case QEvent::InputMethod:
-                    w->TheMemoInputMethod(static_cast<QInputMethodEvent *>(event));
-                    break;
-                default:
-                    break;
-                }
-            } else if (watched == w->TheMemo->viewport()) {
-                switch (event->type()) {
-                case QEvent::Drop:
-                    return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
-                case QEvent::MouseButtonPress: {
-                    // A press on the selection may start a drag of the selected text.
-                    auto *mouse = static_cast<QMouseEvent *>(event);
-                    m_dragFrom.reset();
-                    if (mouse->button() == Qt::LeftButton && w->SelectionUnderPoint(mouse->position().toPoint()))
-                        m_dragFrom = mouse->position().toPoint();
-                    break;
-                }
-                case QEvent::MouseMove: {
-                    auto *mouse = static_cast<QMouseEvent *>(event);
-                    if (!m_dragFrom || !mouse->buttons().testFlag(Qt::LeftButton)) {
-                        m_dragFrom.reset();
-                        break;
-                    }
-                    if ((mouse->position().toPoint() - *m_dragFrom).manhattanLength() < QApplication::startDragDistance())
-                        return true;
-                    m_dragFrom.reset();
-                    w->TheMemoDragSelection();
+        if (watched == w->TheMemo) {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+                return w->TheMemoKeyDown(static_cast<QKeyEvent *>(event));
+            case QEvent::KeyRelease:
+                w->TheMemoKeyUp(static_cast<QKeyEvent *>(event));
+                break;
+            case QEvent::ShortcutOverride: {
+                // Ctrl+P belongs to the editor while it has the focus.
+                auto *key = static_cast<QKeyEvent *>(event);
+                if (key->key() == Qt::Key_P && key->modifiers() == Qt::ControlModifier) {
+                    event->accept();
                     return true;
                 }
-                case QEvent::MouseButtonRelease:
+                break;
+            }
+            case QEvent::InputMethod:
+                w->TheMemoInputMethod(static_cast<QInputMethodEvent *>(event));
+                break;
+            default:
+                break;
+            }
+        } else if (watched == w->TheMemo->viewport()) {
+            switch (event->type()) {
+            case QEvent::Drop:
+                return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
+            case QEvent::MouseButtonPress: {
+                // A press on the selection may start a drag of the selected text.
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                m_dragFrom.reset();
+                if (mouse->button() == Qt::LeftButton && w->SelectionUnderPoint(mouse->position().toPoint()))
+                    m_dragFrom = mouse->position().toPoint();
+                break;
+            }
+            case QEvent::MouseMove: {
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                if (!m_dragFrom || !mouse->buttons().testFlag(Qt::LeftButton)) {
                     m_dragFrom.reset();
                     break;
-                default:
-                    break;
                 }
+                if ((mouse->position().toPoint() - *m_dragFrom).manhattanLength() < QApplication::startDragDistance())
+                    return true;
+                m_dragFrom.reset();
+                w->TheMemoDragSelection();
+                return true;
             }
-        } catch (const std::exception &) {
-            // The key keeps its standard effect.
+            case QEvent::MouseButtonRelease:
+                m_dragFrom.reset();
+                break;
+            default:
+                break;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -408,7 +406,7 @@ void TMain::renewPastedCodings(int from, int to)
             continue;
         const QString context = DM ? DM->GetLink(CodingIdOfMark(mark.name)) : QString();
         if (!context.isEmpty() && !caseId.isEmpty())
-            (void)DM->AppendLink(caseId, CodingIdOfMark(renewed), context);
+            (void)DM->AppendLink(caseId, CodingIdOfMark(renewed), context); // the pasted coding stands without its link
     }
     step.endEditBlock();
 }
@@ -416,7 +414,7 @@ void TMain::renewPastedCodings(int from, int to)
 void TMain::RecoverPastedLinks()
 {
     if (DM)
-        (void)DM->RecoverMissingLinks(ListMarkNames(TheMemo->document(), MarkKind::Bookmark));
+        (void)DM->RecoverMissingLinks(ListMarkNames(TheMemo->document(), MarkKind::Bookmark)); // the count is not shown
     RefreshBookmarks = true;
 }
 
@@ -667,55 +665,39 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
         ShowError(tr("The document could not be written into its case:") + u"\n"_s + DocumentPostError);
         return;
     }
-    DbfTable &table = DM->Table1;
-    const int field = table.fieldIndex(CurrentDocVar);
+    const int field = DM->Table1.fieldIndex(CurrentDocVar);
     if (field < 0)
         return;
-    const bool memo = m_documentIsMemo;
-    const int current = table.recordNumber();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     TheMemo->SuspendUpdates();
-    const bool bulk = std::exchange(BulkScanActive, true);
-    const bool fast = std::exchange(FastBrowsingMode, true);
-    table.disableControls();
-    QStringList failures;
-    const auto restore = qScopeGuard([&] {
-        if (current > 0)
-            (void)table.gotoRecord(current);
-        table.enableControls();
-        FastBrowsingMode = fast;
-        BulkScanActive = bulk;
-        // The shown case's document is read again with its changes.
+    const auto restore = qScopeGuard([this] {
+        // The shown case's document is read again with its changes, once the views follow the table again.
         m_documentRecord = 0;
         LoadBoundDocument();
         TheMemo->ResumeUpdates();
-        QGuiApplication::restoreOverrideCursor();
         RefreshBookmarks = true;
         RefreshMarks(this, true);
     });
-    int record = 0;
-    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-        if (++record % 25 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        RichTextDocument document;
-        const RtfReadResult read = memo ? LoadDocumentText(&document, table.value(field).toString(), DocumentFormat::Ansi)
-                                        : LoadDocument(&document, table.blob(field), DocumentFormat::Auto);
-        // A document that could not be read whole is never written over.
-        if (!read.ok || !read.complete || !edit(&document))
-            continue;
-        const bool stored = table.edit()
-                            && (memo ? table.setValue(field, SaveDocumentText(&document, DocumentFormat::Ansi))
-                                     : table.setBlob(field, SaveDocument(&document, DocumentFormat::Rtf)))
-                            && table.post();
-        if (!stored) {
-            failures.append(table.lastError());
-            (void)table.cancel();
-        } else {
-            ProjectModified = true;
-        }
+    DocumentEditWalk walk;
+    {
+        const QuietCaseViews quiet;
+        walk = EditEveryDocument(DM->Table1, field, edit, WalkProgress(tr("Editing documents"), 500));
     }
-    if (!failures.isEmpty())
-        ShowError(tr("%1 documents could not be written:").arg(failures.size()) + u"\n"_s + failures.constFirst());
+    if (walk.edited > 0)
+        ProjectModified = true;
+    QStringList problems;
+    if (!walk.failures.isEmpty())
+        problems.append(tr("%1 documents could not be written:").arg(walk.failures.size()) + u"\n"_s
+                        + walk.failures.constFirst());
+    if (walk.unreadable > 0)
+        problems.append(tr("%n document(s) could not be read whole and were left as they were.", nullptr,
+                           walk.unreadable));
+    if (!problems.isEmpty())
+        ShowError(problems.join(u"\n\n"_s));
+    // What was changed before Stop stays changed: the user hears how far the walk came.
+    if (walk.walk.stopped)
+        ShowInfo(tr("Stopped after %1 of %2 cases; %n document(s) had been changed.", nullptr, walk.edited)
+                     .arg(walk.walk.done)
+                     .arg(walk.walk.total));
 }
 
 void TMain::RemoveAllGraphics()

@@ -457,13 +457,13 @@ bool TMain::replaceCasePicture(const StoredPicture &picture)
                         && DM->Table1.setBlob(field, reference.toUtf8()) && DM->Table1.post();
     if (!posted) {
         DM->Table1.cancel();
-        (void)store->DeleteMMFile(reference);
+        (void)store->DeleteMMFile(reference);   // an unused picture is swept by the maintenance
         ShowError(tr("The picture could not be stored in this case."));
         MMEditDlg->Synchronize(old);
         return false;
     }
     if (!old.trimmed().isEmpty() && ImageKeyText(old) != ImageKeyText(reference))
-        (void)store->DeleteMMFile(old);
+        (void)store->DeleteMMFile(old);   // an unused picture is swept by the maintenance
     ProjectModified = true;
     MMEditDlg->SelectionFrame = {};
     MMEditDlg->LoadMMFile(reference, true);
@@ -512,7 +512,7 @@ void TMain::ReplaceCasePictureWithFile(const QString &file)
         ShowInfo(tr("%1 cannot be imported!").arg(QFileInfo(file).fileName()));
         return;
     }
-    (void)replaceCasePicture(picture);
+    (void)replaceCasePicture(picture);   // a failure is told there
 }
 
 void TMain::PasteBtnClick()
@@ -529,7 +529,7 @@ void TMain::PasteBtnClick()
         ShowInfo(tr("The clipboard holds no picture that can be pasted."));
         return;
     }
-    (void)replaceCasePicture(EncodePictureImage(image));
+    (void)replaceCasePicture(EncodePictureImage(image));   // a failure is told there
 }
 
 // ---- Copy, save, print -----------------------------------------------------------------------------------

@@ -254,45 +254,37 @@ void TMain::popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed)
 
 void TMain::ResetView(QObject *)
 {
-    try {
-        CaseListStale = true;
-        LeftPanel->SetThickness(3);
-        const ViewState state = CurrentViewState();
-        const ViewDecision decision = DecideView(state);
+    CaseListStale = true;
+    LeftPanel->SetThickness(3);
+    const ViewState state = CurrentViewState();
+    const ViewDecision decision = DecideView(state);
 
-        syncLeftColumnHeight();
-        LeftColumn column = currentLeftColumn();
-        SectionFlags flags = Sections();
-        const ArrangeResult arranged =
-            ArrangeLeftColumn(column, flags, decision.variableSection, decision.codeSection, state.projectOpen);
-        applyLeftColumn(column);
-        // A code section shown again shows the codebook as the settings file holds it.
-        if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
-            LoadCodebookViews();
-        storeSections(flags);
-        applyDecision(decision);
+    syncLeftColumnHeight();
+    LeftColumn column = currentLeftColumn();
+    SectionFlags flags = Sections();
+    const ArrangeResult arranged =
+        ArrangeLeftColumn(column, flags, decision.variableSection, decision.codeSection, state.projectOpen);
+    applyLeftColumn(column);
+    // A code section shown again shows the codebook as the settings file holds it.
+    if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
+        LoadCodebookViews();
+    storeSections(flags);
+    applyDecision(decision);
 
-        if (state.projectOpen) {
-            LeftPanel->show();
-            RightPanel->show();
-        } else {
-            RightPanel->hide();
-            LeftPanel->hide();
-        }
-    } catch (const std::exception &e) {
-        // The pictures below are still brought in line.
-        ReportUnexpected(u"ResetView"_s, &e);
+    if (state.projectOpen) {
+        LeftPanel->show();
+        RightPanel->show();
+    } else {
+        RightPanel->hide();
+        LeftPanel->hide();
     }
-    try {
-        const LeftColumn column = currentLeftColumn();
-        const SectionFlags flags = Sections();
-        MaxCode->setIcon(OnlyOpenSection(column, flags, Section::Codes) ? MinImage->icon() : MaxImage->icon());
-        MaxVar->setIcon(OnlyOpenSection(column, flags, Section::Variables) ? MinImage->icon() : MaxImage->icon());
-        MaxRec->setIcon(OnlyOpenSection(column, flags, Section::Cases) ? MinImage->icon() : MaxImage->icon());
-        LeftPanelPaneResize();
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"ResetView"_s, &e);
-    }
+    // The pictures are brought in line with the column as it now is.
+    column = currentLeftColumn();
+    flags = Sections();
+    MaxCode->setIcon(OnlyOpenSection(column, flags, Section::Codes) ? MinImage->icon() : MaxImage->icon());
+    MaxVar->setIcon(OnlyOpenSection(column, flags, Section::Variables) ? MinImage->icon() : MaxImage->icon());
+    MaxRec->setIcon(OnlyOpenSection(column, flags, Section::Cases) ? MinImage->icon() : MaxImage->icon());
+    LeftPanelPaneResize();
 }
 
 void TMain::ResetGraphics()
@@ -307,17 +299,13 @@ void TMain::ResetGraphics()
 
 void TMain::LeftPanelPaneResize()
 {
-    try {
-        // Only a column that is shown says which sections are open.
-        if (!LeftPanel->isHidden()) {
-            SectionFlags flags = Sections();
-            ReadSectionFlags(currentLeftColumn(), flags);
-            storeSections(flags);
-        }
-        ResetGraphics();
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"LeftPanelPaneResize"_s, &e);
+    // Only a column that is shown says which sections are open.
+    if (!LeftPanel->isHidden()) {
+        SectionFlags flags = Sections();
+        ReadSectionFlags(currentLeftColumn(), flags);
+        storeSections(flags);
     }
+    ResetGraphics();
 }
 
 void TMain::stretchVariableGrid()
@@ -330,17 +318,13 @@ void TMain::stretchVariableGrid()
 
 void TMain::LeftPanelResize()
 {
-    try {
-        stretchVariableGrid();
-        if (LeftPanel->isHidden())
-            return;
-        // The splitter scaled every pane to its new height; closed sections keep only their caption.
-        LeftColumn column = currentLeftColumn();
-        KeepClosedSectionsShut(column, Sections());
-        applyLeftColumn(column);
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"LeftPanelResize"_s, &e);
-    }
+    stretchVariableGrid();
+    if (LeftPanel->isHidden())
+        return;
+    // The splitter scaled every pane to its new height; closed sections keep only their caption.
+    LeftColumn column = currentLeftColumn();
+    KeepClosedSectionsShut(column, Sections());
+    applyLeftColumn(column);
 }
 
 void TMain::RecImageClick()

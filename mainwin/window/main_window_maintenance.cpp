@@ -11,6 +11,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
+#include "store/coding/case_coding_walks.h"
 #include "store/coding/code_search_state.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_maintenance.h"
@@ -95,19 +96,7 @@ public:
         const int field = table.fieldIndex(variable);
         if (field < 0 || !table.gotoRecord(record))
             return {};
-        QStringList names;
-        if (IsImageField(table, variable)) {
-            ImageRows *pictures = m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr;
-            const QString reference = table.asString(field);
-            if (!pictures || reference.isEmpty())
-                return {};
-            names = SplitInfoText(pictures->ReadAreas(reference));
-            if (!names.isEmpty())
-                names.removeFirst();
-            GBookmarkGetList(names);
-        } else if (VarDataTypeOf(table.field(field)) == VarDataType::Blob) {
-            GetBookmarkNames(table.blob(field), names);
-        }
+        QStringList names = CodingNamesOf(table, field, m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr);
         CheckCodeListAccess(names);
         return names;
     }
@@ -141,7 +130,7 @@ public:
         const bool there = table.recordNumber() == record;
         m_window.MoveToRecord(record);
         if (there || table.recordNumber() != record) {
-            (void)table.gotoRecord(record);
+            (void)table.gotoRecord(record);   // back to the case the user was on, when it is still there
             m_window.ReadRecord(false);
         }
         if (!variable.isEmpty() && variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0) {
@@ -275,7 +264,7 @@ void TMain::endCodingWalk()
     if (record > 0 && DM && DM->Table1.isOpen()) {
         MoveToRecord(record);
         if (DM->Table1.recordNumber() != record)
-            (void)DM->Table1.gotoRecord(record);
+            (void)DM->Table1.gotoRecord(record);   // back to the case the user was on, when it is still there
     }
     ReadRecord(false);
 }

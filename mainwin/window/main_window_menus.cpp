@@ -196,25 +196,19 @@ void TMain::createLaunchCommands()
     BindCommand(Selectall1, &TMain::Selectall1Click);
     BindCommand(Clearall1, &TMain::Clearall1Click);
 
-    // Menu-opening handlers run outside any command: each is its own boundary.
-    const auto onOpen = [this](QMenu *menu, void (TMain::*handler)(), const QString &name) {
-        connect(menu, &QMenu::aboutToShow, this, [this, handler, name] {
-            try {
-                std::invoke(handler, this);
-            } catch (const std::exception &e) {
-                ReportUnexpected(name, &e);
-            }
-        });
+    // Menu-opening handlers run outside any command; a failure there reaches the application's last net.
+    const auto onOpen = [this](QMenu *menu, void (TMain::*handler)()) {
+        connect(menu, &QMenu::aboutToShow, this, [this, handler] { std::invoke(handler, this); });
     };
-    onOpen(File1, &TMain::File1Click, u"File1Click"_s);
-    onOpen(RecordMenu, &TMain::RecordMenuClick, u"RecordMenuClick"_s);
-    onOpen(RecordPopupMenu, &TMain::RecordPopupMenuPopup, u"RecordPopupMenuPopup"_s);
-    onOpen(ImageMenu, &TMain::ImageMenuClick, u"ImageMenuClick"_s);
-    onOpen(RetrievalMenu, &TMain::RetrievalMenuClick, u"RetrievalMenuClick"_s);
-    onOpen(AnalyzeMenu, &TMain::AnalyzeMenuClick, u"AnalyzeMenuClick"_s);
-    onOpen(Help1, &TMain::Help1Click, u"Help1Click"_s);
-    onOpen(Maintenance1, &TMain::Merge1Click, u"Merge1Click"_s);
-    onOpen(Codebarpopup, &TMain::CodebarpopupPopup, u"CodebarpopupPopup"_s);
+    onOpen(File1, &TMain::File1Click);
+    onOpen(RecordMenu, &TMain::RecordMenuClick);
+    onOpen(RecordPopupMenu, &TMain::RecordPopupMenuPopup);
+    onOpen(ImageMenu, &TMain::ImageMenuClick);
+    onOpen(RetrievalMenu, &TMain::RetrievalMenuClick);
+    onOpen(AnalyzeMenu, &TMain::AnalyzeMenuClick);
+    onOpen(Help1, &TMain::Help1Click);
+    onOpen(Maintenance1, &TMain::Merge1Click);
+    onOpen(Codebarpopup, &TMain::CodebarpopupPopup);
     connect(DocumentFile1, &QMenu::aboutToShow, this, [this] { ImportDocument1->setEnabled(DocumentEditable()); });
     connect(EditMenu, &QMenu::aboutToShow, this, [this] { ChartDoc1->setEnabled(ShownDocument() != nullptr); });
 
@@ -474,8 +468,9 @@ void TMain::OpenWebPage(WebPage page)
         ShowInfo(tr("Internet connection forbidden!"));
         return;
     }
-    if (OpenUrl)
-        (void)OpenUrl(QUrl(WebPageAddress(page, WebLinkSuffix())));
+    const QUrl address(WebPageAddress(page, WebLinkSuffix()));
+    if (OpenUrl && !OpenUrl(address))
+        ShowInfo(tr("%1 could not be opened.").arg(address.toString()));
 }
 
 void TMain::About1Click()

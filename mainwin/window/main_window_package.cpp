@@ -57,31 +57,27 @@ void TMain::Packfile1Click()
 {
     if (!DM || DataFile.isEmpty() || SaveInProgress)
         return;
-    try {
-        // The editor's pending edit reaches its case before the table is packed.
-        SaveModifications();
-        QString error;
-        const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
-        // Packing renumbers the cases: the list is built again from its first case.
-        CaseListStale = true;
-        LoadRecordList(0);
-        ResetView(this);
-        if (!packed)
-            ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
-    } catch (const std::exception &e) {
-        ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
-    }
+    // The editor's pending edit reaches its case before the table is packed.
+    SaveModifications();
+    QString error;
+    const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
+    // Packing renumbers the cases: the list is built again from its first case.
+    CaseListStale = true;
+    LoadRecordList(0);
+    ResetView(this);
+    if (!packed)
+        ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
 }
 
 void TMain::StoreFileInMiscData(int type, const QString &file)
 {
     // The side database may be closed: the copy is then simply not made.
-    (void)::StoreFileInMiscData(type, file);
+    (void)::StoreFileInMiscData(type, file);   // a safety copy only; the member files are packed
 }
 
 void TMain::RestoreFromMiscData(const QString &file, int type)
 {
-    (void)::RestoreFromMiscData(file, type);
+    (void)::RestoreFromMiscData(file, type);   // only a missing member is restored; one still missing starts empty
 }
 
 bool TMain::SaveTSPFile(const QString &path, bool reopen)
@@ -116,7 +112,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     StoreFileInMiscData(MiscTypeValueLabelsCopy, FindMemberFile(folder, u"TesseraProj.vlb"_s));
     StoreFileInMiscData(MiscTypeStructureCopy, FindMemberFile(folder, u"TesseraProj.str"_s));
     if (DM) {
-        (void)DM->Table1.close();
+        (void)DM->Table1.close();   // posted above, or its failure told
         DM->CloseSUP();
     }
     QApplication::processEvents();

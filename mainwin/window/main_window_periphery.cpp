@@ -301,9 +301,9 @@ void TMain::RestoreCmdClick()
         return;
     }
     if (projectExists)
-        (void)OpenTheFile(projectPath);
+        (void)OpenTheFile(projectPath);   // a failure is told there
     else if (!openReplaced.isEmpty() && QFileInfo(openReplaced).isFile())
-        (void)OpenTheFile(openReplaced);
+        (void)OpenTheFile(openReplaced);   // a failure is told there
 }
 
 // ---- Program settings ----
@@ -311,7 +311,7 @@ void TMain::RestoreCmdClick()
 void TMain::Programsettings1Click()
 {
     if (SettingDlg)
-        (void)SettingDlg->Execute();
+        SettingDlg->Execute();
 }
 
 void TMain::ApplyColorScheme(int index)
@@ -330,7 +330,7 @@ void TMain::ApplyColorScheme(int index)
 void TMain::ReadProgramSetup()
 {
     IniFile ini(ProgramSettingsFile);
-    (void)ini.load();
+    (void)ini.load();   // an unreadable file gives the defaults
     const ProgramSettings settings = ReadProgramSettings(ini, ProjectsFolder);
     CurrentProgramSettings() = settings;
     Precision = settings.precision;
@@ -339,7 +339,7 @@ void TMain::ReadProgramSetup()
         return;
     SettingDlg->LoadSettings(settings);
     if (!settings.theme.isEmpty())
-        (void)SettingDlg->ApplyTheme(settings.theme);
+        (void)SettingDlg->ApplyTheme(settings.theme);   // an unknown theme leaves the standard look
 }
 
 void TMain::ShowStartupDialog()
@@ -367,5 +367,5 @@ void TMain::MessengerTerminate(bool &allow)
 {
     // The window decides: closing asks to save a modified project, and the user may cancel.
     allow = false;
-    QTimer::singleShot(0, this, [this] { (void)close(); });
+    QTimer::singleShot(0, this, [this] { close(); });
 }

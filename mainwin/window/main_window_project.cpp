@@ -7,6 +7,7 @@
 #include "output/output_commands.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/case_table_walk.h"
 #include "store/project/data_module.h"
 #include "store/file_kind.h"
 #include "store/folders.h"
@@ -95,13 +96,13 @@ void TMain::createProjectCommands()
     BindCommand(Open1, &TMain::Open1Click);
     BindCommand(Close1, &TMain::Close1Click);
     BindCommand(Reopenproject1->menuAction(), [] {});
-    BindCommand(Save1, [this] { (void)Save1Click(this); });
-    BindCommand(Saveas1, [this] { (void)Saveas1Click(); });
+    BindCommand(Save1, [this] { (void)Save1Click(this); });   // a failure is told there
+    BindCommand(Saveas1, [this] { (void)Saveas1Click(); });   // a failure is told there
     Reopenproject1->setEnabled(false);
 
     BindCommand(Properties1, [] { ShowProjectProperties(); });
     BindCommand(UsersSettings1, [] { ShowUsersSettings(); });
-    BindCommand(SwitchCoder, [] { (void)SwitchCoderClick(); });
+    BindCommand(SwitchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
     BindCommand(Packfile1, &TMain::Packfile1Click);
     BindCommand(Grouping1, &TMain::CaseDescriptorClick);
     BindCommand(CaseDescriptor1, &TMain::CaseDescriptorClick);
@@ -295,7 +296,7 @@ void TMain::clearProjectViews()
     ClearVarInfoList();
     if (DM) {
         DM->Table1.closeAllOrders();
-        (void)DM->Table1.close();
+        (void)DM->Table1.close();   // the caller saved or dropped the project; this lets go of the files
     }
     Descriptor = CaseDescriptor();
     DataFile.clear();
@@ -328,27 +329,23 @@ void TMain::clearProjectViews()
 TMain::CloseOutcome TMain::CloseThefile()
 {
     CloseOutcome outcome = CloseOutcome::Closed;
-    try {
-        if (!DataFile.isEmpty()) {
-            // The notes are stored before the save question, so that a changed note is saved with the rest.
-            if (KeepNote && KeepNote->isVisible())
-                KeepNote->hide();
-            const bool modified = ProjectModified || ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
-            if (modified && SimpleQuery)
-                SimpleQuery->SaveFilter(this);
-            CloseReportManagerWindow();
-            if (modified)
-                SaveProjectSettings();
-            outcome = AskSaveChanges();
-            if (outcome != CloseOutcome::Closed)
-                return outcome;
-            clearProjectViews();
-            DeleteBackupTempFiles();
-            if (!DeleteTempProject(false))
-                qWarning("The working files of the closed project could not all be deleted.");
-        }
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"CloseThefile"_s, &e);
+    if (!DataFile.isEmpty()) {
+        // The notes are stored before the save question, so that a changed note is saved with the rest.
+        if (KeepNote && KeepNote->isVisible())
+            KeepNote->hide();
+        const bool modified = ProjectModified || ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
+        if (modified && SimpleQuery)
+            SimpleQuery->SaveFilter(this);
+        CloseReportManagerWindow();
+        if (modified)
+            SaveProjectSettings();
+        outcome = AskSaveChanges();
+        if (outcome != CloseOutcome::Closed)
+            return outcome;
+        clearProjectViews();
+        DeleteBackupTempFiles();
+        if (!DeleteTempProject(false))
+            qWarning("The working files of the closed project could not all be deleted.");
     }
     if (TheMemo && outcome == CloseOutcome::Closed)
         TheMemo->clear();
@@ -363,7 +360,7 @@ void TMain::abandonProject()
     clearProjectViews();
     if (TheMemo)
         TheMemo->clear();
-    (void)DeleteTempProject(true);
+    (void)DeleteTempProject(true);   // what stays is offered for recovery at the next start
     ProjectModified = false;
 }
 
@@ -396,12 +393,7 @@ bool TMain::OpenTheFile(const QString &path)
             ProgressBar1->hide();
         ShowProgress(QString(), false, 0);
     });
-    bool opened = false;
-    try {
-        opened = openProjectSteps(path);
-    } catch (const std::exception &e) {
-        ShowInfo(tr("Error #") + QString::number(OpenStep) + u" - "_s + QString::fromLocal8Bit(e.what()));
-    }
+    const bool opened = openProjectSteps(path);
     if (!opened)
         abandonProject();
     UpdateSaveEnabled();
@@ -513,6 +505,9 @@ bool TMain::openProjectSteps(const QString &path)
         ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
     if (opened.converted)
         ProjectConverted(opened.conversionProblems);
+    if (!opened.structureProblems.isEmpty())
+        ShowInfo(tr("The variable structure of this project is damaged in places:") + u"\r\n"_s
+                 + opened.structureProblems.mid(0, 5).join(u"\r\n"_s));
     if (m_packageReadOnly && StatusPanel2)
         StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
                                   .arg(QFileInfo(SavePath).fileName()));
@@ -521,30 +516,26 @@ bool TMain::openProjectSteps(const QString &path)
 
 void TMain::Open1Click()
 {
-    try {
-        QString chosen;
-        const QString folder = ProjectFile.isEmpty() ? ProjectsFolder : QFileInfo(ProjectFile).absolutePath();
-        // The save question comes only once a project was chosen: a cancelled dialog changes nothing.
-        if (!PromptOpenFile(tr("Open"), folder, tr("Tessera projects (*.tsp *.nvz)"), chosen) || chosen.isEmpty())
-            return;
-        // A file of another kind is refused before anything is closed, saying what it is.
-        if (!IsPackagePath(chosen)) {
-            ShowInfo(tr("%1 is %2, not a Tessera project (.tsp or .nvz): it cannot be opened here.")
-                         .arg(QFileInfo(chosen).fileName(), DescribeFileKind(chosen)));
-            return;
-        }
-        if (CloseThefile() != CloseOutcome::Closed)
-            return;
-        (void)OpenTheFile(chosen);
-        rebuildRecentMenu();
-    } catch (const std::exception &e) {
-        ShowInfo(tr("Error #") + QString::number(OpenStep) + u" - "_s + QString::fromLocal8Bit(e.what()));
+    QString chosen;
+    const QString folder = ProjectFile.isEmpty() ? ProjectsFolder : QFileInfo(ProjectFile).absolutePath();
+    // The save question comes only once a project was chosen: a cancelled dialog changes nothing.
+    if (!PromptOpenFile(tr("Open"), folder, tr("Tessera projects (*.tsp *.nvz)"), chosen) || chosen.isEmpty())
+        return;
+    // A file of another kind is refused before anything is closed, saying what it is.
+    if (!IsPackagePath(chosen)) {
+        ShowInfo(tr("%1 is %2, not a Tessera project (.tsp or .nvz): it cannot be opened here.")
+                     .arg(QFileInfo(chosen).fileName(), DescribeFileKind(chosen)));
+        return;
     }
+    if (CloseThefile() != CloseOutcome::Closed)
+        return;
+    (void)OpenTheFile(chosen);   // a failure is told there
+    rebuildRecentMenu();
 }
 
 void TMain::Close1Click()
 {
-    (void)CloseThefile();
+    (void)CloseThefile();   // a refusal or failure is told there
 }
 
 void TMain::MRUClick(const QString &path)
@@ -553,7 +544,7 @@ void TMain::MRUClick(const QString &path)
     m_recentFiles.add(path);
     rebuildRecentMenu();
     if (QFileInfo(path).isFile())
-        (void)OpenTheFile(path);
+        (void)OpenTheFile(path);   // a failure is told there
     else
         ShowInfo(tr("File not found!"));
     IniFile settings(ProgramSettingsFile);
@@ -594,17 +585,10 @@ void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QStr
         if (!DM || !DM->Table1.isOpen())
             return;
         DbfTable &table = DM->Table1;
-        const int field = table.fieldIndex(u"R3C_N0"_s);
-        int found = 0;
-        const int count = table.physicalRecordCount();
-        const int current = table.recordNumber();
         table.disableControls();
-        for (int record = 1; field >= 0 && record <= count && found == 0; ++record) {
-            if (table.gotoRecord(record) && table.recordNumber() == record && table.asString(field) == jump.caseId)
-                found = record;
-        }
-        if (current > 0)
-            (void)table.gotoRecord(found > 0 ? found : current);
+        const int found = FindCaseRecord(table, jump.caseId);
+        if (found > 0 && !table.gotoRecord(found))
+            ShowInfo(table.lastError());
         table.enableControls();
         if (found == 0) {
             ShowInfo(tr("Case not found!"));
@@ -649,7 +633,7 @@ void TMain::OpenCommandLineProject()
         if (IsCombinedTextFile(target.file))
             ImportCombinedTextFile(target.file);
         else
-            (void)OpenTheFile(target.file);
+            (void)OpenTheFile(target.file);   // a failure is told there
     }
     JumpToTarget(QString(), target.caseArg, target.varArg);
 }
@@ -669,7 +653,7 @@ bool TMain::QueryCloseProject()
                 "Tessera offers to recover them at the next start.")
                  .arg(QDir::toNativeSeparators(WorkingFolder)));
     if (DM) {
-        (void)DM->Table1.close();
+        (void)DM->Table1.close();   // the working files are kept; this lets go of them
         DM->CloseSUP();
     }
     return true;

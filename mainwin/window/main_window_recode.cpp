@@ -3,14 +3,14 @@
 // with the codings it would cut in half.
 #include "mainwin/window/main_window.h"
 
+#include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/code_selection_dialog.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
-#include "store/coding/image_store.h"
-#include "store/project/case_table_schema.h"
+#include "store/coding/case_coding_walks.h"
 #include "store/project/rights.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "store/coding/codebook_model.h"
@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTextCursor>
@@ -278,7 +277,7 @@ void TMain::DeleteSelectionWithMarks(bool cut)
         if (document->findMark(MarkKind::Bookmark, name))
             ++ModificationCounter;
     }
-    (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames);
+    (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames); // the codings taken were counted above
     cursor = TheMemo->textCursor();
     cursor.clearSelection();
     TheMemo->setTextCursor(cursor);
@@ -292,56 +291,16 @@ bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &fr
         return false;
     // Pending edits of the shown document go into its case before the cases are read.
     PostDocument();
-    DbfTable &table = DM->Table1;
-    const int current = table.recordNumber();
     const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CaseListBuilding = true;
-    BulkScanActive = true;
-    table.disableControls();
-    if (ProgressBar1) {
-        ProgressBar1->setRange(0, std::max(1, table.filteredRecordCount()));
-        ProgressBar1->setValue(0);
-        ProgressBar1->show();
+    CaseTableWalk walk;
+    {
+        const QuietCaseViews quiet;
+        // The filter stays in force: only the cases it shows are counted.
+        walk = ReadCodingNamesOverCases(
+            DM->Table1, MMEditDlg ? MMEditDlg->Store() : nullptr, documents,
+            [&](int place, const QStringList &names) { CountRecordCodings(freq, place, names, scope); },
+            WalkProgress(tr("Counting codings"), 500));
     }
-    // The cursor, the flags, the table's controls, its record and the progress bar come back on every way out.
-    const auto restore = qScopeGuard([&] {
-        if (current > 0)
-            (void)table.gotoRecord(current);
-        table.enableControls();
-        BulkScanActive = false;
-        CaseListBuilding = false;
-        if (ProgressBar1)
-            ProgressBar1->hide();
-        QGuiApplication::restoreOverrideCursor();
-    });
-    ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
-    int record = 0;
-    // The filter stays in force: only the cases it shows are counted.
-    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
-        ++record;
-        if (record % 25 == 0) {
-            if (ProgressBar1)
-                ProgressBar1->setValue(record);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        for (const QString &document : documents) {
-            const int field = table.fieldIndex(document);
-            if (field < 0)
-                continue;
-            QStringList names;
-            if (IsImageField(table, document)) {
-                if (!pictures)
-                    continue;
-                names = SplitInfoText(pictures->ReadAreas(table.asString(field)));
-                if (!names.isEmpty())
-                    names.removeFirst();
-                GBookmarkGetList(names);
-            } else {
-                GetBookmarkNames(table.blob(field), names);
-            }
-            CountRecordCodings(freq, record, names, scope);
-        }
-    }
-    return true;
+    // A stopped count is no count: the caller drops it.
+    return !walk.stopped;
 }

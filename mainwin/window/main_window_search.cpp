@@ -105,7 +105,7 @@ public:
     {
         m_window.TheMemo->DetachToolBar(false);
         if (DM->Table1.isOpen() && DM->Table1.recordNumber() != m_record)
-            (void)DM->Table1.gotoRecord(m_record);
+            (void)DM->Table1.gotoRecord(m_record);   // back to the case the user was on, when it is still there
         FastBrowsingMode = m_fast;
         DM->Table1EnableControls();
         if (m_suspended)

@@ -24,7 +24,7 @@ void TMain::Spreadsheet1Click()
         TSpreadsheetEditor form(*this, *DM, this);
         form.FirstActivation = true;
         CenterOnMainMonitor(&form);
-        (void)form.exec();
+        form.exec();
     }
     // The cases may show other values: the case list is built again and the current case shown.
     CaseListStale = true;
@@ -35,7 +35,7 @@ void TMain::Spreadsheet1Click()
 void TMain::SaveSpreadsheetTable(const QString &title, const QTableView *grid)
 {
     QString fileName;
-    (void)SaveTableToDisk(title, grid, true, fileName);
+    (void)SaveTableToDisk(title, grid, true, fileName);   // cancelled, or a failure told there
 }
 
 void TMain::PrintSpreadsheetTable(const QString &title, const QTableView *grid)

@@ -60,7 +60,7 @@ void TMain::Recode1Click()
     const int topRow = DataGrid->verticalScrollBar()->value();
     TRecodeDlg dialog(*this, this);
     CenterOnMainMonitor(&dialog);
-    (void)dialog.Execute(name);
+    dialog.Execute(name);
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
@@ -74,7 +74,7 @@ void TMain::StringToNumericClick()
     const int topRow = DataGrid->verticalScrollBar()->value();
     TStringToNumericDlg dialog(*this, name, this);
     CenterOnMainMonitor(&dialog);
-    (void)dialog.exec();
+    dialog.exec();
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
@@ -90,7 +90,7 @@ void TMain::TranformVarClick(const QAction *item)
     TTransformVarDlg dialog(*this, this);
     CenterOnMainMonitor(&dialog);
     const TransformKind kind = TransformKind(item->property("Tag").toInt());
-    (void)dialog.Execute(name, kind, item->text());
+    dialog.Execute(name, kind, item->text());
     if (DM->Table1.isOpen()) {
         if (record > 0)
             MoveToRecord(record);
@@ -98,7 +98,7 @@ void TMain::TranformVarClick(const QAction *item)
     }
     if (kind == TransformKind::StringToDocument && dialog.Outcome() == TransformOutcome::Done) {
         // A new document variable: the stored word index no longer covers every document.
-        (void)DM->ClearWordIndex();
+        (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         TextListChange();
     }
     DataGrid->verticalScrollBar()->setValue(topRow);
@@ -112,7 +112,7 @@ void TMain::StringDate1Click(int tag)
     const int topRow = DataGrid->verticalScrollBar()->value();
     TStringToDateDlg dialog(*this, name, tag % 100 == 1, tag >= 100, this);
     CenterOnMainMonitor(&dialog);
-    (void)dialog.exec();
+    dialog.exec();
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
@@ -126,7 +126,7 @@ void TMain::DocumentToStringClick()
     const int topRow = DataGrid->verticalScrollBar()->value();
     TDocToStringDlg dialog(*this, name, this);
     CenterOnMainMonitor(&dialog);
-    (void)dialog.exec();
+    dialog.exec();
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);

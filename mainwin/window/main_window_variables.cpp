@@ -101,11 +101,7 @@ public:
     {
         if (index.column() != 1)
             return nullptr;
-        try {
-            return m_window->DataGridGetEditorType(parent, index.row());
-        } catch (const std::exception &) {
-            return nullptr;   // a row whose name is no field gets no editor
-        }
+        return m_window->DataGridGetEditorType(parent, index.row());
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -171,47 +167,43 @@ protected:
         // The window is going: its grid's last events find no window to act on.
         if (Main != m_window)
             return QObject::eventFilter(watched, event);
-        try {
-            QTableWidget *grid = m_window->DataGrid;
-            switch (event->type()) {
-            case QEvent::KeyPress:
-                if (watched == grid)
-                    return m_window->DataGridKeyDown(static_cast<QKeyEvent *>(event));
-                break;
-            case QEvent::FocusOut:
-                if (watched == grid) {
-                    // Leaving the grid, not opening one of its editors.
-                    QTimer::singleShot(0, m_window, [window = m_window] {
-                        QWidget *focus = QApplication::focusWidget();
-                        if (!focus || !window->DataGrid->isAncestorOf(focus))
-                            window->DataGridExit();
-                    });
-                }
-                break;
-            case QEvent::MouseButtonPress:
-                if (watched == grid->viewport())
-                    m_window->DataGridMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
-                break;
-            case QEvent::MouseMove:
-                if (watched == grid->viewport())
-                    m_window->DataGridMouseMove();
-                break;
-            case QEvent::ToolTip:
-                if (watched == grid->viewport()) {
-                    const auto *help = static_cast<QHelpEvent *>(event);
-                    const QString hint = m_window->DataGridGridHint(grid->rowAt(help->pos().y()));
-                    if (hint.isEmpty())
-                        QToolTip::hideText();
-                    else
-                        QToolTip::showText(help->globalPos(), hint, grid->viewport());
-                    return true;
-                }
-                break;
-            default:
-                break;
+        QTableWidget *grid = m_window->DataGrid;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == grid)
+                return m_window->DataGridKeyDown(static_cast<QKeyEvent *>(event));
+            break;
+        case QEvent::FocusOut:
+            if (watched == grid) {
+                // Leaving the grid, not opening one of its editors.
+                QTimer::singleShot(0, m_window, [window = m_window] {
+                    QWidget *focus = QApplication::focusWidget();
+                    if (!focus || !window->DataGrid->isAncestorOf(focus))
+                        window->DataGridExit();
+                });
             }
-        } catch (const std::exception &e) {
-            m_window->ReportUnexpected(u"DataGrid"_s, &e);
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == grid->viewport())
+                m_window->DataGridMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        case QEvent::MouseMove:
+            if (watched == grid->viewport())
+                m_window->DataGridMouseMove();
+            break;
+        case QEvent::ToolTip:
+            if (watched == grid->viewport()) {
+                const auto *help = static_cast<QHelpEvent *>(event);
+                const QString hint = m_window->DataGridGridHint(grid->rowAt(help->pos().y()));
+                if (hint.isEmpty())
+                    QToolTip::hideText();
+                else
+                    QToolTip::showText(help->globalPos(), hint, grid->viewport());
+                return true;
+            }
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -301,25 +293,21 @@ void TMain::DataGridSelectCell(int row)
 {
     if (RestructureInProgress || row < 0)
         return;
-    try {
-        const DbfTable *table = openTable();
-        QTableWidgetItem *nameItem = DataGrid->item(row, 0);
-        QTableWidgetItem *valueItem = DataGrid->item(row, 1);
-        if (!table || !nameItem || !valueItem)
-            return;
-        const QString name = Trim(nameItem->text());
-        const int field = table->fieldIndex(name);
-        if (field < 0)
-            return;
-        const VariableInfo *info = FindVarInfo(name);
-        const bool editable = GridEditingAllowed(VarDataTypeOf(table->field(field)), info && info->ReadOnly,
-                                                 HasRight(RightModifyVariables));
-        const QSignalBlocker block(DataGrid);
-        valueItem->setFlags(editable ? valueItem->flags() | Qt::ItemIsEditable
-                                     : valueItem->flags() & ~Qt::ItemIsEditable);
-    } catch (const std::exception &) {
-        // A row whose name is no field stays as it is.
-    }
+    const DbfTable *table = openTable();
+    QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+    if (!table || !nameItem || !valueItem)
+        return;
+    const QString name = Trim(nameItem->text());
+    const int field = table->fieldIndex(name);
+    if (field < 0)
+        return;
+    const VariableInfo *info = FindVarInfo(name);
+    const bool editable = GridEditingAllowed(VarDataTypeOf(table->field(field)), info && info->ReadOnly,
+                                             HasRight(RightModifyVariables));
+    const QSignalBlocker block(DataGrid);
+    valueItem->setFlags(editable ? valueItem->flags() | Qt::ItemIsEditable
+                                 : valueItem->flags() & ~Qt::ItemIsEditable);
 }
 
 QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
@@ -395,15 +383,11 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
     const GridValue converted = GridTextToValue(table->field(field), index, value);
     if (!converted.ok)
         return refuse();
-    try {
-        if (!table->edit())
-            return refuse();
-        const bool stored = converted.null ? table->clearField(field) : table->setValue(field, converted.value);
-        if (!stored || !table->post())
-            return refuse();
-    } catch (const std::exception &) {
+    if (!table->edit())
         return refuse();
-    }
+    const bool stored = converted.null ? table->clearField(field) : table->setValue(field, converted.value);
+    if (!stored || !table->post())
+        return refuse();
     ProjectModified = true;
     UpdateSaveEnabled();
     if (DescriptorUsesVariable(name, Descriptor.Group, Descriptor.Description)) {
@@ -488,12 +472,8 @@ void TMain::DataGridExit()
 {
     if (RestructureInProgress)
         return;
-    try {
-        // Only the values: the document view keeps its caret and its edits.
-        refreshGridValues();
-    } catch (const std::exception &) {
-        // The grid keeps what it shows.
-    }
+    // Only the values: the document view keeps its caret and its edits.
+    refreshGridValues();
 }
 
 void TMain::refreshGridValues()
@@ -521,30 +501,26 @@ QString TMain::DataGridGridHint(int row) const
 
 void TMain::DataGridDblClickCell(int row, int)
 {
-    try {
-        const DbfTable *table = openTable();
-        const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
-        if (!table || !nameItem)
-            return;
-        const QString name = Trim(nameItem->text());
-        const int field = table->fieldIndex(name);
-        if (field < 0)
-            return;
-        const VarDataType type = VarDataTypeOf(table->field(field));
-        if (type != VarDataType::Blob && type != VarDataType::Memo)
-            return;
-        const int document = TextList->findText(name, Qt::MatchFixedString);
-        if (document < 0)
-            return;
-        {
-            const QSignalBlocker block(TextList);
-            TextList->setCurrentIndex(document);
-        }
-        TextListChange(TextList);
-        // The code marks are drawn again with the document's load.
-    } catch (const std::exception &) {
-        // A row that cannot be shown leaves the document view as it is.
+    const DbfTable *table = openTable();
+    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    if (!table || !nameItem)
+        return;
+    const QString name = Trim(nameItem->text());
+    const int field = table->fieldIndex(name);
+    if (field < 0)
+        return;
+    const VarDataType type = VarDataTypeOf(table->field(field));
+    if (type != VarDataType::Blob && type != VarDataType::Memo)
+        return;
+    const int document = TextList->findText(name, Qt::MatchFixedString);
+    if (document < 0)
+        return;
+    {
+        const QSignalBlocker block(TextList);
+        TextList->setCurrentIndex(document);
     }
+    TextListChange(TextList);
+    // The code marks are drawn again with the document's load.
 }
 
 void TMain::DataGridClickCell(int row, int column)
@@ -623,20 +599,12 @@ void TMain::applyVariableMenu(bool popup)
 
 void TMain::VariableMenuClick()
 {
-    try {
-        applyVariableMenu(false);
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"VariableMenuClick"_s, &e);
-    }
+    applyVariableMenu(false);
 }
 
 void TMain::VarPopupPopup()
 {
-    try {
-        applyVariableMenu(true);
-    } catch (const std::exception &e) {
-        ReportUnexpected(u"VarPopupPopup"_s, &e);
-    }
+    applyVariableMenu(true);
 }
 
 void TMain::DeleteVariableClick()
@@ -689,7 +657,7 @@ void TMain::DeleteVarList(const QStringList &names)
         return;
     CaseFilterReload = true;
     if (result.documentDeleted && DM) {
-        (void)DM->ClearWordIndex();
+        (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         TextListChange();
     }
     UpdateSaveEnabled();
@@ -709,7 +677,7 @@ void TMain::Reorder1Click()
     const QStringList order = dialog.Order();
     if (order == names)
         return;
-    (void)ReorderVariables(*this, order);
+    (void)ReorderVariables(*this, order);   // a failure is told there
     UpdateSaveEnabled();
 }
 
@@ -728,7 +696,7 @@ void TMain::Editlabels1Click()
     dialog.LoadLabels(name);
     dialog.CaseListReload = false;
     CenterOnMainMonitor(&dialog);
-    (void)dialog.exec();
+    dialog.exec();
     if (dialog.CaseListReload) {
         // The case list shows the new labels; the case stays current.
         const DbfTable *table = openTable();

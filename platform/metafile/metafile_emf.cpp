@@ -75,7 +75,7 @@ bool WriteEmfRecords(QSize size, const QList<MetafileOp> &ops, const QString &pa
     U_SIZEL millimeters;
     U_RECTL bounds;
     U_RECTL frame;
-    (void)device_size(216, 279, Dpmm, &device, &millimeters);
+    (void)device_size(216, 279, Dpmm, &device, &millimeters);   // fixed letter-size figures cannot fail
     bounds = rectl_set(point32_set(0, 0), point32_set(size.width() - 1, size.height() - 1));
     // The frame in hundredths of a millimetre.
     frame = rectl_set(point32_set(0, 0), point32_set(int32_t(std::lround(size.width() * 2540.0 / 96)),

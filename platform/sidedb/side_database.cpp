@@ -383,7 +383,7 @@ void SideTransaction::rollback()
     if (m_connection != m_database.m_connection)
         return; // the database was closed, which rolled back already
     QString ignored;
-    (void)m_database.execute(u"ROLLBACK TO tessera; RELEASE tessera"_s, &ignored);
+    (void)m_database.execute(u"ROLLBACK TO tessera; RELEASE tessera"_s, &ignored);   // closing the connection rolls back what this cannot
     --m_database.m_savepoints;
     m_database.tablesRolledBack();
 }
@@ -514,7 +514,7 @@ void SideTable::databaseRolledBack()
 {
     cancel();
     QString ignored;
-    (void)refresh(&ignored);
+    (void)refresh(&ignored);   // rows that cannot be reread stay as shown; the rollback's caller reports the failure
 }
 
 void SideTable::forgetRow()

@@ -491,7 +491,7 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 for (qsizetype i = 1; i < index.size(); ++i)
                     columns.append(SideSql::quoted(index.at(i)));
                 QString ignored;
-                (void)target.execute(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(SideSql::quoted(index.first()),
+                (void)target.execute(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(SideSql::quoted(index.first()),   // speed only: the rows are all there
                                                                          SideSql::quoted(table), columns.join(u", "_s)),
                                      &ignored);
             }

@@ -232,7 +232,7 @@ bool CopyTable(const TableSource &source, const DbfLayout &target, const std::ve
                         return fail(message);
                     SetMemoBlock(tf, nr, block);
                 } else if (!EncodeInlineField(target, tf, nr, converted, targetCodec, nullptr)) {
-                    (void)EncodeInlineField(target, tf, nr, QVariant(), targetCodec, nullptr);
+                    (void)EncodeInlineField(target, tf, nr, QVariant(), targetCodec, nullptr);   // a blank always encodes
                 }
             }
             chunk.append(fresh);

@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // Renaming, merging and deleting codes across the project: which coding marks and area coding lines a
-// change of codes touches and how each document and picture is rewritten. The main window walks the
-// cases (TMain::FastChangeCodes); everything decided per document, mark name and area line is here.
+// change of codes touches and how each document and picture is rewritten. The walk over the cases is
+// ChangeCodesOverCases (store/coding/case_coding_walks.h); everything decided per document, mark name and
+// area line is here.
 //
 // A coding mark's name begins with its code and ":" (store/coding/coding_marks.h); only that leading code
 // is ever replaced: a comment holding "Old:" stays as written.

@@ -431,8 +431,9 @@ QString parsedLineKey(const QString &line)
 
 } // namespace
 
-void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
+QList<SkippedCodebookLine> CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
 {
+    QList<SkippedCodebookLine> skipped;
     if (!merge) {
         m_nodes.clear();
         m_roots.clear();
@@ -472,86 +473,88 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
     };
 
     int current = -1;
+    int lineNumber = 0;
     for (const QString &original : lines) {
-        try {
-            QString line = original;
-            if (Trim(line).isEmpty())
-                continue;
-            const auto found = byUpperName.constFind(parsedLineKey(line));
-            const int foundId = found == byUpperName.constEnd() ? -1 : *found;
-            if (!line.startsWith(u'\\')) {
-                if (foundId >= 0) {
-                    if (!m_nodes.at(size_t(foundId)).item.isCode()) {
-                        current = foundId;
-                        continue;
-                    }
-                    line = uniqueName(line, exists);
-                }
-                const int lineLevel = CountLeadingChars(u'\t', line);
-                const int parentId = lineLevel == 0 ? -1 : parentFor(current, lineLevel);
-                const LineFields fields(line);
-                CodebookItem category;
-                category.text = nameFromLine(fields.field(lineLevel + 1));
-                if (category.text.isEmpty())
-                    continue;
-                QString stateText = fields.field(lineLevel + 2);
-                if (Trim(stateText).isEmpty())
-                    stateText = u"0"_s;
-                bool numeric = false;
-                const int state = numberField(stateText, 0, &numeric);
-                category.checked = numeric && (state == 6 || state == 7);
-                category.columns[DescriptionColumn] = fields.decoded(lineLevel + 3);
-                category.colour = WinColor(numberField(fields.field(lineLevel + 4), int(DefaultCodeColour)));
-                const int id = addNode(parentId, category);
-                added(id);
-                // The state follows from the check mark and the place in the tree.
-                Node &node = m_nodes[size_t(id)];
-                node.item.state = 0;
-                if (node.item.checked) {
-                    bool virtualAncestor = false;
-                    for (int up = node.parent; up >= 0 && !virtualAncestor; up = m_nodes.at(size_t(up)).parent)
-                        virtualAncestor = m_nodes.at(size_t(up)).item.state == 6;
-                    node.item.state = state == 7 ? 7 : (virtualAncestor ? 0 : 6);
-                }
-                current = id;
-                continue;
-            }
-            // A code line.
+        ++lineNumber;
+        QString line = original;
+        if (Trim(line).isEmpty())
+            continue;
+        const auto found = byUpperName.constFind(parsedLineKey(line));
+        const int foundId = found == byUpperName.constEnd() ? -1 : *found;
+        if (!line.startsWith(u'\\')) {
             if (foundId >= 0) {
-                if (m_nodes.at(size_t(foundId)).item.isCode())
-                    continue;   // a code of that name exists
+                if (!m_nodes.at(size_t(foundId)).item.isCode()) {
+                    current = foundId;
+                    continue;
+                }
                 line = uniqueName(line, exists);
             }
-            const int lineLevel = CountLeadingChars(u'\\', line);
-            const int parentId = parentFor(current, lineLevel);
-            const QString rest = line.mid(lineLevel);
-            const LineFields fields(rest);
-            CodebookItem code;
-            code.text = nameFromLine(fields.field(1));
-            if (code.text.isEmpty())
+            const int lineLevel = CountLeadingChars(u'\t', line);
+            const int parentId = lineLevel == 0 ? -1 : parentFor(current, lineLevel);
+            const LineFields fields(line);
+            CodebookItem category;
+            category.text = nameFromLine(fields.field(lineLevel + 1));
+            if (category.text.isEmpty()) {
+                skipped.append({lineNumber, original});
                 continue;
-            if (merge && existingCategories.contains(code.text.toUpper()))
-                continue;
-            code.columns[DescriptionColumn] = fields.decoded(2);
-            code.columns[CreationStampColumn] = fields.decoded(3);
-            code.columns[KeywordsColumn] = fields.decoded(4);
-            code.columns[ShortcutColumn] = fields.decoded(7);
-            code.columns[FifthColumn] = fields.field(8);
-            code.colour = WinColor(numberField(fields.field(5), int(DefaultCodeColour)));
-            const QString stateText = Trim(fields.field(6));
-            int state = 2;
-            if (stateText == u"T"_s)
-                state = 4;
-            else if (stateText == u"F"_s)
-                state = 2;
-            else
-                state = numberField(stateText, 2);
-            code.checked = state > 2;
-            code.state = code.checked ? (state == 4 ? 4 : 3) : 2;
-            added(addNode(parentId, code));
-        } catch (const std::exception &) {
-            // The line is skipped.
+            }
+            QString stateText = fields.field(lineLevel + 2);
+            if (Trim(stateText).isEmpty())
+                stateText = u"0"_s;
+            bool numeric = false;
+            const int state = numberField(stateText, 0, &numeric);
+            category.checked = numeric && (state == 6 || state == 7);
+            category.columns[DescriptionColumn] = fields.decoded(lineLevel + 3);
+            category.colour = WinColor(numberField(fields.field(lineLevel + 4), int(DefaultCodeColour)));
+            const int id = addNode(parentId, category);
+            added(id);
+            // The state follows from the check mark and the place in the tree.
+            Node &node = m_nodes[size_t(id)];
+            node.item.state = 0;
+            if (node.item.checked) {
+                bool virtualAncestor = false;
+                for (int up = node.parent; up >= 0 && !virtualAncestor; up = m_nodes.at(size_t(up)).parent)
+                    virtualAncestor = m_nodes.at(size_t(up)).item.state == 6;
+                node.item.state = state == 7 ? 7 : (virtualAncestor ? 0 : 6);
+            }
+            current = id;
+            continue;
         }
+        // A code line.
+        if (foundId >= 0) {
+            if (m_nodes.at(size_t(foundId)).item.isCode())
+                continue;   // a code of that name exists
+            line = uniqueName(line, exists);
+        }
+        const int lineLevel = CountLeadingChars(u'\\', line);
+        const int parentId = parentFor(current, lineLevel);
+        const QString rest = line.mid(lineLevel);
+        const LineFields fields(rest);
+        CodebookItem code;
+        code.text = nameFromLine(fields.field(1));
+        if (code.text.isEmpty()) {
+            skipped.append({lineNumber, original});
+            continue;
+        }
+        if (merge && existingCategories.contains(code.text.toUpper()))
+            continue;
+        code.columns[DescriptionColumn] = fields.decoded(2);
+        code.columns[CreationStampColumn] = fields.decoded(3);
+        code.columns[KeywordsColumn] = fields.decoded(4);
+        code.columns[ShortcutColumn] = fields.decoded(7);
+        code.columns[FifthColumn] = fields.field(8);
+        code.colour = WinColor(numberField(fields.field(5), int(DefaultCodeColour)));
+        const QString stateText = Trim(fields.field(6));
+        int state = 2;
+        if (stateText == u"T"_s)
+            state = 4;
+        else if (stateText == u"F"_s)
+            state = 2;
+        else
+            state = numberField(stateText, 2);
+        code.checked = state > 2;
+        code.state = code.checked ? (state == 4 ? 4 : 3) : 2;
+        added(addNode(parentId, code));
     }
 
     // Categories without a code below them go, deepest first.
@@ -563,6 +566,7 @@ void CodebookModel::ParseCodebook(const QStringList &lines, bool merge)
     }
     invalidate();
     Q_EMIT modelReset();
+    return skipped;
 }
 
 // ---- Look-ups ---------------------------------------------------------------------------------------

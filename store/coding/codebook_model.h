@@ -28,6 +28,12 @@ class IniFile;
 // Texts are one-line encoded (line breaks and TABs as markers); the fifth column is read as stored.
 // Library lines (".tcb" files) end a category line after its state.
 
+// A codebook line that was left out when the codebook was read: its 1-based number and its text.
+struct SkippedCodebookLine {
+    int number = 0;
+    QString text;
+};
+
 enum CodebookColumn : int {
     DescriptionColumn = 0,
     CreationStampColumn = 1,
@@ -126,9 +132,10 @@ public:
     QString GetEncodedColumn(int index, int column) const;
     QString ItemLine(int index, bool library = false) const;
     QStringList CodebookLines(bool library = false) const;
-    // Builds (or, with merge, extends) the tree from codebook lines: see the file's notes. A line that
-    // cannot be read is skipped; categories left without codes are dropped. Emits modelReset().
-    void ParseCodebook(const QStringList &lines, bool merge);
+    // Builds (or, with merge, extends) the tree from codebook lines: see the file's notes. A line without
+    // a name is skipped and returned with its 1-based number in lines; blank lines are passed over
+    // silently; categories left without codes are dropped. Emits modelReset().
+    QList<SkippedCodebookLine> ParseCodebook(const QStringList &lines, bool merge);
 
     // Look-ups.
     // The first item whose name equals the line's name without regard to case (the line's level prefix

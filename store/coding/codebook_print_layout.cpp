@@ -46,7 +46,7 @@ CodebookPrintOptions ReadCodebookPrintOptions(const IniFile &settings, const QSt
     return options;
 }
 
-void WriteCodebookPrintOptions(IniFile &settings, const CodebookPrintOptions &options, const QString &shownTitle,
+bool WriteCodebookPrintOptions(IniFile &settings, const CodebookPrintOptions &options, const QString &shownTitle,
                                const QString &titleDefault, const QString &dateKey)
 {
     bool written = true;
@@ -66,7 +66,7 @@ void WriteCodebookPrintOptions(IniFile &settings, const CodebookPrintOptions &op
     written = settings.writeBool(kSection, u"Page Break"_s, options.pageBreak) && written;
     written = settings.writeBool(kSection, u"Separate categories"_s, options.splitCategories) && written;
     written = settings.writeBool(kSection, u"Description"_s, options.description) && written;
-    (void)(settings.writeBool(kSection, u"Keywords"_s, options.keywords) && written);
+    return settings.writeBool(kSection, u"Keywords"_s, options.keywords) && written;
 }
 
 QString CodebookKeywordsLine(const QString &keywords)

@@ -45,8 +45,8 @@ CodebookPrintOptions ReadCodebookPrintOptions(const IniFile &settings, const QSt
                                               const QString &dateKey);
 // Writes [Printing]. The title text is written only when the user changed it (shownTitle is the text the
 // dialog started with); a title changed back to titleDefault is taken out, so that every project gets its
-// own default again.
-void WriteCodebookPrintOptions(IniFile &settings, const CodebookPrintOptions &options, const QString &shownTitle,
+// own default again. False when a key could not be set (the settings are in memory until saved).
+bool WriteCodebookPrintOptions(IniFile &settings, const CodebookPrintOptions &options, const QString &shownTitle,
                                const QString &titleDefault, const QString &dateKey);
 
 // One item of the outline.

@@ -51,7 +51,8 @@ QString CodebookSettingsFile(const QString &fileName)
     return CompanionFile(fileName, u".nvj"_s);
 }
 
-bool LoadCodebook(const QString &fileName, CodebookModel &model, bool merge, QString *error)
+bool LoadCodebook(const QString &fileName, CodebookModel &model, bool merge, QString *error,
+                  QList<SkippedCodebookLine> *skipped)
 {
     const QString settings = CodebookSettingsFile(fileName);
     QStringList lines;
@@ -60,7 +61,9 @@ bool LoadCodebook(const QString &fileName, CodebookModel &model, bool merge, QSt
         ok = ReadSectionLines(settings, u"[CODES]"_s, lines, error);
     if (!ok && merge)
         return false;
-    model.ParseCodebook(lines, merge);
+    const QList<SkippedCodebookLine> left = model.ParseCodebook(lines, merge);
+    if (skipped)
+        *skipped = left;
     return ok;
 }
 
@@ -72,6 +75,27 @@ bool SaveCodebook(const CodebookModel &model, const QString &settingsFile, QStri
         return false;
     }
     return WriteSectionLines(settingsFile, u"[CODES]"_s, model.CodebookLines(false), error);
+}
+
+QString SkippedCodebookLinesMessage(const QList<SkippedCodebookLine> &skipped)
+{
+    constexpr qsizetype shown = 5;
+    constexpr qsizetype widest = 80;
+    QString text = QCoreApplication::translate("Codebook", "%n line(s) of the codebook name no code or category "
+                                                           "and were left out:", nullptr, int(skipped.size()));
+    for (qsizetype i = 0; i < qMin(shown, skipped.size()); ++i) {
+        QString line = skipped.at(i).text;
+        for (QChar &c : line) {
+            if (c < u' ')
+                c = u' ';   // TABs and line breaks would scatter the message
+        }
+        if (line.size() > widest)
+            line = line.left(widest) + u"..."_s;
+        text += u"\r\n"_s + QCoreApplication::translate("Codebook", "line %1: %2").arg(skipped.at(i).number).arg(line);
+    }
+    if (skipped.size() > shown)
+        text += u"\r\n"_s + QCoreApplication::translate("Codebook", "and %n more", nullptr, int(skipped.size() - shown));
+    return text;
 }
 
 QString CodebookLibraryFileName(const QString &fileName, int filterIndex)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class CodebookModel;
+struct SkippedCodebookLine;
 
 // The codebook in the project settings file (the raw section "[CODES]") and in codebook library files.
 
@@ -22,7 +24,12 @@ QString CodebookSettingsFile(const QString &fileName);
 
 // Reads the codebook of the settings file beside fileName into the model (extending it with merge).
 // A missing file or section leaves the model empty (without merge). False when the file cannot be read.
-bool LoadCodebook(const QString &fileName, CodebookModel &model, bool merge, QString *error = nullptr);
+// The lines left out because they name nothing go into skipped.
+bool LoadCodebook(const QString &fileName, CodebookModel &model, bool merge, QString *error = nullptr,
+                  QList<SkippedCodebookLine> *skipped = nullptr);
+// The message that tells the user which codebook lines were left out: their count, the first few with
+// their numbers (each cut to a readable width) and how many more.
+QString SkippedCodebookLinesMessage(const QList<SkippedCodebookLine> &skipped);
 // Writes the whole codebook into the settings file's "[CODES]" section, or nothing.
 [[nodiscard]] bool SaveCodebook(const CodebookModel &model, const QString &settingsFile, QString *error = nullptr);
 

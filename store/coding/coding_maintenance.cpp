@@ -9,6 +9,7 @@
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/case_table_walk.h"
 #include "store/project/variables.h"
 
 #include <QSet>
@@ -38,57 +39,12 @@ QList<BinaryField> binaryFields(const DbfTable &cases)
     return fields;
 }
 
-// Lifts the case table's filter and order for a walk over every case and puts both back, with the
-// record that was current, on every way out.
-class EveryCaseScope
-{
-public:
-    explicit EveryCaseScope(DbfTable &cases)
-        : m_cases(cases), m_filtered(cases.isFiltered()), m_order(cases.activeOrder()), m_record(cases.recordNumber())
-    {
-        if (m_filtered)
-            (void)m_cases.setFiltered(false);
-        if (!m_order.isEmpty())
-            (void)m_cases.setActiveOrder(QString());
-    }
-    ~EveryCaseScope()
-    {
-        if (m_cases.state() != DbfTable::State::Browse)
-            m_cases.cancel();
-        if (!m_order.isEmpty())
-            (void)m_cases.setActiveOrder(m_order);
-        if (m_filtered)
-            (void)m_cases.setFiltered(true);
-        if (m_record > 0)
-            (void)m_cases.gotoRecord(m_record);
-    }
-    EveryCaseScope(const EveryCaseScope &) = delete;
-    EveryCaseScope &operator=(const EveryCaseScope &) = delete;
-
-private:
-    DbfTable &m_cases;
-    bool m_filtered;
-    QString m_order;
-    int m_record;
-};
-
 // Visits every case; visit returns false to stop with an error. The walk ends after the case on which
 // the progress asked to stop.
 template <typename Visit>
 void walkCases(DbfTable &cases, const CodingWalkProgress &progress, CodingWalkResult &result, Visit visit)
 {
-    const EveryCaseScope scope(cases);
-    const int total = cases.recordCount();
-    int done = 0;
-    for (bool more = cases.first(); more && !cases.eof(); more = cases.next()) {
-        if (!visit())
-            return;
-        ++done;
-        if (progress && !progress(done, total)) {
-            result.stopped = true;
-            return;
-        }
-    }
+    result.stopped = WalkCaseTable(cases, CaseSelection::Every, progress, visit).stopped;
 }
 
 bool storeDocument(DbfTable &cases, int field, const QByteArray &rtf, CodingWalkResult &result)
@@ -448,7 +404,7 @@ MisplacedCodesScan FindMisplacedCodes(DbfTable &cases, ImageRows *pictures, cons
                 noteCode(name);
             if (!mayHoldEmptyCoding(rtf))
                 continue;
-            (void)ReadRtf(rtf, &document);
+            (void)ReadRtf(rtf, &document);   // a damaged document gives the marks read so far
             for (const TextMark &mark : document.marks(MarkKind::Bookmark)) {
                 if (mark.textLength() <= 0)
                     ++scan.emptyCodings;

@@ -68,36 +68,32 @@ QString DateTextOf(const QString &day)
 CodeInfo GetCodeInfo(const QString &name)
 {
     CodeInfo info;
-    try {
-        QString s = name;
-        const qsizetype colon = s.indexOf(u':');
-        if (colon >= 0) {
-            info.code = s.left(colon);
-            s = s.mid(colon + 1);
-        }
-        const qsizetype amp = s.indexOf(u'&');
-        if (amp >= 0) {
-            info.dateText = DateTextOf(s.left(amp));
-            s = s.mid(amp + 1);
-        }
-        const qsizetype percent = s.indexOf(u'%');
-        if (percent >= 0) {
-            info.coder = s.left(percent);
-            s = s.mid(percent + 1);
-        }
-        const qsizetype bar = s.indexOf(Marker::BrokenBar);
-        if (bar >= 0) {
-            info.codingId = s.left(bar);
-            info.comment = DecodeBreaksAndTabs(s.mid(bar + 1));
-        } else {
-            info.codingId = s;
-        }
-        const qsizetype dash = info.codingId.indexOf(u'-');
-        if (dash >= 0)
-            info.codingId.truncate(dash);
-    } catch (const std::exception &) {
-        // The parts found so far stay.
+    QString s = name;
+    const qsizetype colon = s.indexOf(u':');
+    if (colon >= 0) {
+        info.code = s.left(colon);
+        s = s.mid(colon + 1);
     }
+    const qsizetype amp = s.indexOf(u'&');
+    if (amp >= 0) {
+        info.dateText = DateTextOf(s.left(amp));
+        s = s.mid(amp + 1);
+    }
+    const qsizetype percent = s.indexOf(u'%');
+    if (percent >= 0) {
+        info.coder = s.left(percent);
+        s = s.mid(percent + 1);
+    }
+    const qsizetype bar = s.indexOf(Marker::BrokenBar);
+    if (bar >= 0) {
+        info.codingId = s.left(bar);
+        info.comment = DecodeBreaksAndTabs(s.mid(bar + 1));
+    } else {
+        info.codingId = s;
+    }
+    const qsizetype dash = info.codingId.indexOf(u'-');
+    if (dash >= 0)
+        info.codingId.truncate(dash);
     return info;
 }
 
@@ -357,7 +353,7 @@ void GetBookmarkNames(const QByteArray &rtf, QStringList &list)
         if (!readName(rtf, pos, name, rules)) {
             // The full reader knows every escape and code page.
             RichTextDocument document;
-            (void)ReadRtf(rtf, &document);
+            (void)ReadRtf(rtf, &document);   // a damaged document gives the marks read so far
             list = ListMarkNames(&document, MarkKind::Bookmark);
             return;
         }

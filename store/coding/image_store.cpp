@@ -497,7 +497,7 @@ int ImageRows::PackMMTable(DbfTable &cases, QString *error)
             }
         }
         if (remembered > 0)
-            (void)cases.gotoRecord(remembered);
+            (void)cases.gotoRecord(remembered);   // back to the case the user was on, when it is still there
     }
 
     int deleted = 0;

@@ -110,7 +110,7 @@ QList<TnrBookmarkData> BuildMarkRecords(const QTextDocument *document, const QLi
         data.EndObject.setPosition(mark.endPos);
         data.StartPos = mark.startPos + 1;
         data.EndPos = mark.endPos;
-        (void)PlaceMarkVertically(data, geometry);
+        (void)PlaceMarkVertically(data, geometry);   // a mark outside the laid-out text keeps the top of the margin
         data.LinkText = MarkLinkText(mark.name, sources.caseLinks);
         data.Colour = MarkColour(mark.name, data.CodeName, sources.colours, sources.byCoder);
         records.append(std::move(data));
@@ -131,7 +131,7 @@ bool RecomputeMarkPlaces(TnrBookmarkData &data, const QTextCursor &endObject, co
         return false;
     data.StartPos = start + 1;
     data.EndPos = end;
-    (void)PlaceMarkVertically(data, geometry);
+    (void)PlaceMarkVertically(data, geometry);   // a mark outside the laid-out text keeps the top of the margin
     return true;
 }
 

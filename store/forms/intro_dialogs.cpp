@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -326,7 +327,8 @@ void TIntro::OkBtnClick()
 void TIntro::OpenFolder(const QString &folder)
 {
     const QUrl url = QUrl::fromLocalFile(folder);
-    (void)(FolderOpener ? FolderOpener(url) : QDesktopServices::openUrl(url));
+    if (!(FolderOpener ? FolderOpener(url) : QDesktopServices::openUrl(url)))
+        ShowInfo(tr("The folder %1 could not be opened.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void TIntro::showEvent(QShowEvent *event)

@@ -126,7 +126,7 @@ bool CreateCasesTable(DbfTable &table, const QString &file, bool keepSettings, Q
         return false;
     }
     if (table.isOpen())
-        (void)table.close();
+        (void)table.close();   // the old table's files are deleted next, pending edits with them
     DeleteProjectFiles(file, keepSettings);
     QString message;
     if (!CreateTable(file, s_fieldDefs, &message)) {
@@ -309,10 +309,10 @@ ClearVariablesResult ClearVariables(DbfTable &table, const QStringList &list)
     // Every case, whatever the case filter shows.
     const bool wasFiltered = table.isFiltered();
     if (wasFiltered)
-        (void)table.setFiltered(false);
+        (void)table.setFiltered(false);   // every case, whatever the filter shows
     const auto refilter = qScopeGuard([&table, wasFiltered] {
         if (wasFiltered)
-            (void)table.setFiltered(true);
+            (void)table.setFiltered(true);   // the user's filter back; a failure shows every case
     });
 
     if (!fields.isEmpty() && table.first()) {
@@ -357,7 +357,7 @@ ClearVariablesResult ClearVariableList(const QString &names)
     return ClearVariables(DM->Table1, items);
 }
 
-bool AddRecordIdField(QString *error)
+bool AddRecordIdField(QString *error, QStringList *problems)
 {
     if (!DM) {
         setError(error, tr("The case table is not open."));
@@ -368,7 +368,7 @@ bool AddRecordIdField(QString *error)
     SnapshotSharedLabels();
     if (table.isOpen() && !table.close()) {
         setError(error, table.lastError());
-        (void)table.open(file);
+        (void)table.open(file);   // back to the table as it was if it can be; the close's error is the one to tell
         return false;
     }
     QString message;
@@ -381,10 +381,21 @@ bool AddRecordIdField(QString *error)
         setError(error, message);
         return false;
     }
-    // The variables follow the new field order before the links are turned back into indexes.
-    QStringList problems;
-    (void)LoadVarStructure(table, &problems);
-    (void)LoadValueLabels();
+    // The variables follow the new field order before the links are turned back into indexes. A structure
+    // file or label file that cannot be read stops here: turning the links back would write the structure
+    // file from the defaults.
+    QStringList structureProblems;
+    if (!LoadVarStructure(table, &structureProblems)) {
+        setError(error, tr("The variable structure of %1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(file), structureProblems.join(u"\r\n"_s)));
+        return false;
+    }
+    if (problems)
+        problems->append(structureProblems);
+    if (!LoadValueLabels(&message)) {
+        setError(error, message);
+        return false;
+    }
     if (!RestoreSharedLabels(&message)) {
         setError(error, message);
         return false;
@@ -395,10 +406,10 @@ bool AddRecordIdField(QString *error)
     const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
     const bool wasFiltered = table.isFiltered();
     if (wasFiltered)
-        (void)table.setFiltered(false);
+        (void)table.setFiltered(false);   // every case, whatever the filter shows
     const auto refilter = qScopeGuard([&table, wasFiltered] {
         if (wasFiltered)
-            (void)table.setFiltered(true);
+            (void)table.setFiltered(true);   // the user's filter back; a failure shows every case
     });
     const int field = table.fieldIndex(caseIdName());
     if (table.first()) {

@@ -63,8 +63,10 @@ ClearVariablesResult ClearVariables(DbfTable &table, const QStringList &list);
 ClearVariablesResult ClearVariableList(const QString &names);
 
 // Adds the case id field R3C_N0 (width 12, first) to the data module's case table and gives every case an
-// id; the label links survive the new field order.
-[[nodiscard]] bool AddRecordIdField(QString *error = nullptr);
+// id; the label links survive the new field order. False when the structure file or the value-label file
+// cannot be read afterwards (nothing is then rewritten from defaults); values of the structure file that do
+// not read go into problems.
+[[nodiscard]] bool AddRecordIdField(QString *error = nullptr, QStringList *problems = nullptr);
 // Restructures the closed case table dataFile to rename a field; the value-label file follows only when
 // the restructure succeeded.
 [[nodiscard]] bool RenameVariable(const QString &dataFile, const QString &oldName, const QString &newName,

@@ -131,7 +131,7 @@ void TDM::DataModuleCreate()
     const QString localeFormat = StartupShortDateFormat.isEmpty() ? u"MM/dd/yyyy"_s : StartupShortDateFormat;
     ProgramDateSeparator = DateSeparatorOf(localeFormat);
     const QString engineFormat = BuildAdsDateFormat(localeFormat).left(15);
-    (void)SetTableDateFormat(engineFormat);
+    (void)SetTableDateFormat(engineFormat);   // a format the engine refuses leaves its default, month/day/year
 
     QString format = localeFormat;
     if (!format.contains(u"yyyy"_s))
@@ -165,7 +165,7 @@ void TDM::Table1BeforePost(DbfTable &dataSet)
     if (field < 0)
         return;
     if (Trim(dataSet.asString(field)).isEmpty())
-        (void)dataSet.setAsString(field, NewRandomId());
+        (void)dataSet.setAsString(field, NewRandomId());   // a 10-character id always fits the 12-wide id field
 }
 
 void TDM::Table1AfterPost(DbfTable &)
@@ -230,7 +230,7 @@ void TDM::Table1AfterDelete(DbfTable &)
     // Only now is the case gone: its pictures go with it. A failed delete keeps both.
     const QStringList keys = std::exchange(m_pendingPictureKeys, {});
     for (const QString &key : keys)
-        (void)DeletePicture(key);
+        (void)DeletePicture(key);   // it stays unused in the side database, where the maintenance finds it
 }
 
 void TDM::StartFastBrowsing()
@@ -276,7 +276,7 @@ void TDM::ClearRecord()
     if (Table1.state() == DbfTable::State::Browse && !Table1.edit())
         return;
     for (int i = 0; i < Table1.fieldCount(); ++i)
-        (void)Table1.clearField(i);
+        (void)Table1.clearField(i);   // a record in edit takes a blank in every field
 }
 
 void TDM::Table1ADSCloseAllIndexes()
@@ -307,14 +307,14 @@ bool TDM::OpenTable2(const QString &file, QString *error)
         }
         m_handedOverRecord = Table1.recordNumber();
         m_handedOverFile = Table1.fileName();
-        (void)Table1.close();
+        (void)Table1.close();   // posted above: nothing is left to write
     }
     if (Table2.open(file))
         return true;
     if (error)
         *error = Table2.lastError();
     QString reopenError;
-    (void)CloseTable2(&reopenError);
+    (void)CloseTable2(&reopenError);   // the open's error is the one to tell
     return false;
 }
 
@@ -332,6 +332,6 @@ bool TDM::CloseTable2(QString *error)
         return false;
     }
     if (m_handedOverRecord > 0)
-        (void)Table1.gotoRecord(m_handedOverRecord);
+        (void)Table1.gotoRecord(m_handedOverRecord);   // back to the case that was current, when it is still there
     return ok;
 }

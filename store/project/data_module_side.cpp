@@ -240,7 +240,7 @@ bool TDM::DeletePicture(const QString &key)
     const bool deleted = pictures.deleteRow();
     pictures.close();
     if (deleted && MMTable.isOpen())
-        (void)MMTable.refresh();
+        (void)MMTable.refresh();   // a list that cannot reread is reread at its next use
     return deleted;
 }
 
@@ -273,7 +273,7 @@ bool TDM::PackDatafile(bool repairFirst, QString *error)
     StartFastBrowsing();
     QStringList problems;
 
-    (void)ClearWordIndex();
+    (void)ClearWordIndex();   // housekeeping: no search reads the word index
     if (Table1.isOpen() && !Table1.pack())
         problems << Table1.lastError();
     Q_EMIT PackPicturesRequested();

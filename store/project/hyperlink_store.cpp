@@ -52,7 +52,7 @@ QString LinkListLine(const QString &bookmarkId, const QString &context)
 
 void TDM::markSideDatabaseModified()
 {
-    (void)WriteProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s, u"T"_s);
+    (void)WriteProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s, u"T"_s);   // ProjectModified makes the next save store it
     ProjectModified = true;
 }
 

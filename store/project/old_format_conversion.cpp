@@ -155,12 +155,12 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
     DbfTable localOld;
     DbfTable &old = DM ? DM->OldFormatTable : localOld;
     if (old.isOpen())
-        (void)old.close();
+        (void)old.close();   // a table left open from before, read only
     if (!old.open(oldTable, DbfTable::OpenMode::ReadOnly)) {
         result.error = old.lastError();
         return result;
     }
-    const auto closeOld = qScopeGuard([&old] { (void)old.close(); });
+    const auto closeOld = qScopeGuard([&old] { (void)old.close(); });   // read only: nothing to post
 
     // The new table's fields, in the old table's order.
     ResetFieldDefs();
@@ -223,7 +223,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
             if (to < 0 || copyValue(old, from, target, to, pictures.contains(from), sameText))
                 continue;
             result.problems << tr("Error importing %1 for case #%2.").arg(old.field(from).name).arg(counter);
-            (void)target.clearField(to);
+            (void)target.clearField(to);   // listed above; the new record's field stays blank
         }
         if (!target.post()) {
             result.error = target.lastError();
@@ -239,7 +239,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         result.error = target.lastError();
         return result;
     }
-    (void)old.close();
+    (void)old.close();   // read only: nothing to post
     result.records = counter;
     showStep(3, 100);
 
@@ -276,7 +276,7 @@ CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, Side
     table.disableControls();
     const auto enable = qScopeGuard([&table, current] {
         if (current > 0)
-            (void)table.gotoRecord(current);
+            (void)table.gotoRecord(current);   // back to the case the user was on, when it is still there
         table.enableControls();
     });
 

@@ -144,7 +144,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
             return fail(access.message);
         result.readOnly = access.access == PackageAccess::ReadOnly;
         SavePath = path;
-        (void)DM->Table1.close();
+        (void)DM->Table1.close();   // the caller closed the previous project; this only lets go of its files
         OpenStep = 904;
         const PackageOpenResult unpacked = UnpackPackage(path, WorkingFolder, progress);
         if (!unpacked.ok)
@@ -159,7 +159,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
             memo.password = PackagePassword;
             memo.overwrite = true;
             memo.names = {u"TesseraProj.DBT"_s};
-            (void)ExtractArchive(path, WorkingFolder, memo);
+            (void)ExtractArchive(path, WorkingFolder, memo);   // no .DBT: no memo texts, which the conversion lists
             const ConversionResult converted = ConvertOldProject(WorkingFolder, u"TesseraProj"_s);
             if (!converted.ok)
                 return fail(tr("%1 holds a project of an older format that could not be converted: %2")
@@ -183,9 +183,9 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         return fail(error);
     // Missing members come back beside the case table, from the side database or their ".bak" copies.
     const QString folder = QFileInfo(DataFile).absolutePath() + u'/';
-    (void)RestoreFromMiscData(CompanionFile(DataFile, u".nvj"_s), MiscTypeSettingsCopy);
-    (void)RestoreFromMiscData(CompanionFile(DataFile, u".vlb"_s), MiscTypeValueLabelsCopy);
-    (void)RestoreFromMiscData(CompanionFile(DataFile, u".str"_s), MiscTypeStructureCopy);
+    (void)RestoreFromMiscData(CompanionFile(DataFile, u".nvj"_s), MiscTypeSettingsCopy);   // one still missing starts empty
+    (void)RestoreFromMiscData(CompanionFile(DataFile, u".vlb"_s), MiscTypeValueLabelsCopy);   // one still missing starts empty
+    (void)RestoreFromMiscData(CompanionFile(DataFile, u".str"_s), MiscTypeStructureCopy);   // one still missing starts empty
     const QString index = FindMemberFile(folder, ReplaceExtension(QFileInfo(workingPath).fileName(), u".idx"_s));
     if (!index.isEmpty())
         ForceDeleteFile(index);
@@ -224,9 +224,16 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         return fail(error);
     OpenStep = 913;
     if (!DM->Table1.hasField(u"R3C_N0"_s)) {
-        if (!AddRecordIdField(&error) || !LoadVarStructure(DM->Table1) || !LoadValueLabels(&error))
+        // The id field's restructure reads the structure again: its problems are the ones that stand.
+        problems.clear();
+        if (!AddRecordIdField(&error, &problems))
+            return fail(error);
+        if (!LoadVarStructure(DM->Table1))
+            return fail(tr("The variable structure of %1 cannot be read.").arg(native(path)));
+        if (!LoadValueLabels(&error))
             return fail(error);
     }
+    result.structureProblems = problems;
     OpenStep = 914;
     result.ok = true;
     return result;
@@ -240,7 +247,7 @@ PackageSaveResult SaveProjectPackage(const ProjectSaveRequest &request)
     if (!result.error.isEmpty())
         return result;
     for (const QString &member : {u"TesseraProj.nvj"_s, u"TesseraProj.vlb"_s, u"TesseraProj.str"_s})
-        (void)BackupToBak(FindMemberFile(request.folder, member));
+        (void)BackupToBak(FindMemberFile(request.folder, member));   // the package keeps its own .tsp.bak
     PackageSaveOptions options;
     options.folder = request.folder;
     options.storeAll = request.storeAll;

@@ -46,6 +46,7 @@ struct ProjectOpenResult
     bool converted = false;          // the package held an older format, converted in the working folder:
                                      // the project counts as modified until it is saved
     QStringList conversionProblems;  // fields and values the conversion could not take along
+    QStringList structureProblems;   // values of the structure file that did not read (their defaults kept)
 };
 
 // Opens the member files of the project at path: unpacks a package into the working folder, converts a

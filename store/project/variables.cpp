@@ -147,16 +147,16 @@ QStringList structureColumns(const VariableInfo &v)
     return columns;
 }
 
-void markDocumentKind(const QString &name, const QString &structureFile, int kind)
+bool markDocumentKind(const QString &name, const QString &structureFile, int kind, QString *error)
 {
     if (structureFile.isEmpty()) {
         if (VariableInfo *info = FindVarInfo(name))
             info->Decimals = std::uint8_t(kind);
-        return;
+        return true;
     }
     QStringList lines;
-    if (QFileInfo::exists(structureFile) && !LoadUtf8Strings(lines, structureFile))
-        return;
+    if (QFileInfo::exists(structureFile) && !LoadUtf8Strings(lines, structureFile, error))
+        return false;
     if (lines.isEmpty())
         lines << QString::fromUtf16(DefaultStructureHeader);
     bool found = false;
@@ -173,7 +173,7 @@ void markDocumentKind(const QString &name, const QString &structureFile, int kin
     }
     if (!found)
         lines << name + u"\t\t\t\t"_s + QString::number(kind);
-    (void)SaveUtf8Strings(lines, structureFile, QString());
+    return SaveUtf8Strings(lines, structureFile, QString(), error);
 }
 
 // The value's general text with either decimal separator, so that labels written under one locale
@@ -549,14 +549,14 @@ bool SaveValueLabels(QString *error)
     return true;
 }
 
-void MarkImageVar(const QString &name, const QString &structureFile)
+bool MarkImageVar(const QString &name, const QString &structureFile, QString *error)
 {
-    markDocumentKind(name, structureFile, DocumentKindImage);
+    return markDocumentKind(name, structureFile, DocumentKindImage, error);
 }
 
-void MarkDocumentVar(const QString &name, const QString &structureFile)
+bool MarkDocumentVar(const QString &name, const QString &structureFile, QString *error)
 {
-    markDocumentKind(name, structureFile, DocumentKindDocument);
+    return markDocumentKind(name, structureFile, DocumentKindDocument, error);
 }
 
 void SnapshotSharedLabels()

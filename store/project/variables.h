@@ -127,9 +127,9 @@ QString StructureHeader();
 QString ValueLabelFileText();
 // Marks a variable as holding pictures (document kind 10) or documents (1): in the given structure
 // file (loaded when it exists, its line added when missing, saved), or with an empty file name in
-// VariableList. Failures are ignored.
-void MarkImageVar(const QString &name, const QString &structureFile);
-void MarkDocumentVar(const QString &name, const QString &structureFile);
+// VariableList (which cannot fail). False, with error set, when the file cannot be read or written.
+bool MarkImageVar(const QString &name, const QString &structureFile, QString *error = nullptr);
+bool MarkDocumentVar(const QString &name, const QString &structureFile, QString *error = nullptr);
 // Remember every label link by name before the field order changes, and turn the names back into
 // indexes afterwards (the structure file is then rewritten).
 void SnapshotSharedLabels();

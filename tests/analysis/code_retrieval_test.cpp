@@ -485,6 +485,23 @@ TEST_F(CodeRetrievalScanTest, FillsEachHitFromItsCodingAndReadsOnlyDocumentsHold
     EXPECT_EQ(result.hits.at(1).percentWords, share(u"50.0%"_s));
 }
 
+TEST_F(CodeRetrievalScanTest, ADocumentThatCannotBeReadWholeIsCounted)
+{
+    build({{u"Anna"_s, u"one two three four"_s, {{0, 7, u"Family:1&Tulip%^1"_s}}},
+           {u"Ben"_s, u"one two three four"_s, {{0, 7, u"Family:1&Tulip%^2"_s}}}});
+    const int field = m_table.fieldIndex(u"DOC"_s);
+    ASSERT_TRUE(m_table.gotoRecord(2));
+    const QByteArray whole = m_table.blob(field);
+    ASSERT_TRUE(m_table.edit());
+    ASSERT_TRUE(m_table.setBlob(field, whole.left(whole.lastIndexOf('}'))));   // the closing brace cut off
+    ASSERT_TRUE(m_table.post());
+
+    const CodeRetrievalResult result = run({u"Family"_s});
+    EXPECT_EQ(result.documentsRead, 2);
+    EXPECT_EQ(result.documentsIncomplete, 1);
+    EXPECT_EQ(codesOf(result), (QStringList{u"Anna/Family"_s, u"Ben/Family"_s})) << "what was read still counts";
+}
+
 TEST_F(CodeRetrievalScanTest, AConditionIsTestedAgainstTheOtherCodingsOfTheSameDocumentOnly)
 {
     // Anna: Family overlapped by Work. Ben: Family, and Work in another case only.

@@ -33,6 +33,27 @@ protected:
     QList<QUrl> m_opened;
 };
 
+TEST_F(NVivoWizard, AFolderThatCannotBeMadeIsToldInsteadOfSuccess)
+{
+    TInstructionDlg instructions;
+    instructions.ProjectFile = [this] { return m_project; };
+    instructions.OpenUrl = [](const QUrl &) { return false; };
+    auto *text = instructions.findChild<QTextBrowser *>(u"WPRichText1"_s);
+    ASSERT_NE(text, nullptr);
+    // A file stands where the Documents folder would go.
+    QFile blocker(path(u"Study/Documents"_s));
+    ASSERT_TRUE(QDir().mkpath(path(u"Study"_s)) && blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Q_EMIT text->anchorClicked(QUrl(u"create-folders"_s));
+    EXPECT_EQ(answerer().texts(), QStringList{u"The folder %1 could not be created."_s.arg(
+                                      QDir::toNativeSeparators(path(u"Study/Documents"_s)))});
+    EXPECT_TRUE(QFileInfo(path(u"Study/Nodes"_s)).isDir()) << "the other folder is still made";
+
+    Q_EMIT text->anchorClicked(QUrl(u"open-project"_s));
+    EXPECT_EQ(answerer().texts().last(), u"%1 could not be opened."_s.arg(QDir::toNativeSeparators(m_project)));
+}
+
 TEST_F(NVivoWizard, InstructionLinksMakeTheFoldersOpenTheProjectAndPrint)
 {
     TInstructionDlg instructions;

@@ -67,13 +67,17 @@ protected:
         return document.toPlainText();
     }
 
-    void saveCloseAndReopen(ScriptedAnswerer &answerer, const QString &package)
+    // Saves what changed (a project just made holds nothing unsaved: Save stays disabled), closes and
+    // opens the package again.
+    void saveCloseAndReopen(ScriptedAnswerer &answerer, const QString &package, bool changed = true)
     {
         m_window->activateWindow();
         QApplication::setActiveWindow(m_window.get());
-        EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
-        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
-        settle();
+        EXPECT_EQ(action(u"Save1"_s)->isEnabled(), changed);
+        if (changed) {
+            QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+            settle();
+        }
         EXPECT_FALSE(action(u"Save1"_s)->isEnabled()) << answerer.texts().join(u'|').toStdString();
         action(u"Close1"_s)->trigger();
         ASSERT_TRUE(QTest::qWaitFor([] { return DataFile.isEmpty(); }, 5000)) << answerer.texts().join(u'|').toStdString();
@@ -150,7 +154,7 @@ TEST_F(DocumentImportScenario, ATranscriptChosenThroughTheImportMenuBecomesAProj
     ASSERT_EQ(DM->Table1.recordCount(), 1);
     EXPECT_EQ(FindVarInfo(u"FILE"_s)->ValueLabels, QStringList{u"1 = 'Focus Group'"_s});
 
-    saveCloseAndReopen(answerer, target);
+    saveCloseAndReopen(answerer, target, false);
     ASSERT_EQ(DM->Table1.recordCount(), 1);
     const QString text = documentText(1, u"DOCUMENT"_s);
     EXPECT_TRUE(text.contains(u"[Hours & pay]"_s)) << text.toStdString();
@@ -214,7 +218,7 @@ TEST_F(DocumentImportScenario, AFolderOfFilesBecomesAProjectThroughTheDocumentIm
     EXPECT_EQ(DM->Table1.fieldNames(),
               (QStringList{u"R3C_N0"_s, u"FILE"_s, u"LOCATION"_s, u"DOCUMENT"_s, u"IMAGE"_s}));
 
-    saveCloseAndReopen(answerer, target);
+    saveCloseAndReopen(answerer, target, false);
     ASSERT_EQ(DM->Table1.recordCount(), 3);
     QStringList texts;
     for (int record = 1; record <= 3; ++record)

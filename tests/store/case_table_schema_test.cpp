@@ -4,6 +4,9 @@
 
 #include "support/scripted_answerer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
@@ -247,6 +250,40 @@ TEST_F(CaseTableSchema, AddingTheCaseIdKeepsLabelLinksAndGivesEveryCaseAnId)
     loadVariables();
     EXPECT_EQ(FindVarInfo(u"SCORE"_s)->LabelLink, VarIndex(u"AGE"_s));
     EXPECT_EQ(ValueLabelText(VarIndex(u"SCORE"_s), 1), u"one"_s);
+}
+
+TEST_F(CaseTableSchema, AddingTheCaseIdTellsAStructureFileThatDoesNotRead)
+{
+    makeCaseTable(u"AGE,I,4,0,NULL;SCORE,I,4,0,NULL"_s);
+    appendCase({{u"AGE"_s, 1}});
+    loadVariables();
+    ASSERT_TRUE(SaveVarStructure());
+    const QString structure = StructureFile();
+
+    // A value that does not read is handed over; the id is added all the same.
+    ASSERT_TRUE(writeBytes(structure, "11111111111111111111\r\nAGE\tx\t0\t4\r\n"));
+    QString error;
+    QStringList problems;
+    ASSERT_TRUE(AddRecordIdField(&error, &problems)) << error.toStdString();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().contains(u"\"x\""_s)) << problems.first().toStdString();
+}
+
+TEST_F(CaseTableSchema, AddingTheCaseIdStopsWhenTheStructureFileCannotBeReadAndWritesNothingOverIt)
+{
+    makeCaseTable(u"AGE,I,4,0,NULL"_s);
+    appendCase({{u"AGE"_s, 1}});
+    loadVariables();
+    const QString structure = StructureFile();
+    ASSERT_FALSE(structure.isEmpty());
+    // A folder where the structure file is: it is there but cannot be read.
+    QFile::remove(structure);
+    ASSERT_TRUE(QDir().mkpath(structure));
+
+    QString error;
+    EXPECT_FALSE(AddRecordIdField(&error));
+    EXPECT_TRUE(error.contains(u"variable structure"_s)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(structure).isDir()) << "nothing was written in its place";
 }
 
 TEST_F(CaseTableSchema, RenamingMovesTheLabelsOnlyWhenTheTableWasRestructured)

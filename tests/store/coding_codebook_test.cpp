@@ -287,6 +287,51 @@ TEST_F(CodebookStorageTest, CodesSectionMovesToTheEndAndOtherSectionsStay)
     EXPECT_TRUE(lines.isEmpty());
 }
 
+TEST(CodebookModel, LinesWithoutANameAreSkippedAndReturnedWithTheirNumbers)
+{
+    CodebookModel model;
+    const QStringList lines{Category(0, u"Work"_s), Code(1, u"Stress"_s), u"\\\tno name\t\t\t255"_s, u""_s,
+                            u"\t\t"_s, Category(1, u"\r"_s), Code(1, u"Hours"_s), Code(1, QString(Marker::QuoteGuard))};
+    const QList<SkippedCodebookLine> skipped = model.ParseCodebook(lines, false);
+    EXPECT_EQ(Outline(model), (QStringList{u"Work 0"_s, u"  Stress 2"_s, u"  Hours 2"_s}));
+    ASSERT_EQ(skipped.size(), 3) << "blank lines are passed over silently";
+    EXPECT_EQ(skipped.at(0).number, 3);
+    EXPECT_EQ(skipped.at(0).text, lines.at(2));
+    EXPECT_EQ(skipped.at(1).number, 6);
+    EXPECT_EQ(skipped.at(2).number, 8) << "a name that is only its guard names nothing";
+
+    // Merging reports too, and a whole codebook reports nothing.
+    EXPECT_EQ(model.ParseCodebook({Code(1, QString())}, true).size(), 1);
+    EXPECT_TRUE(model.ParseCodebook(model.CodebookLines(), false).isEmpty());
+}
+
+TEST(CodebookModel, TheSkippedLinesMessageNamesTheFirstFewWithTheirNumbers)
+{
+    QList<SkippedCodebookLine> skipped;
+    for (int i = 1; i <= 7; ++i)
+        skipped.append({i * 10, u"\\\tline\t"_s + QString::number(i)});
+    skipped[0].text = u"\\"_s + QString(100, u'x');
+    const QStringList message = SkippedCodebookLinesMessage(skipped).split(u"\r\n"_s);
+    ASSERT_EQ(message.size(), 7);
+    EXPECT_EQ(message.at(0), u"7 line(s) of the codebook name no code or category and were left out:"_s);
+    EXPECT_EQ(message.at(1), u"line 10: \\"_s + QString(79, u'x') + u"..."_s) << "a long line is cut";
+    EXPECT_EQ(message.at(2), u"line 20: \\ line 2"_s) << "TABs show as blanks";
+    EXPECT_EQ(message.at(5), u"line 50: \\ line 5"_s);
+    EXPECT_EQ(message.at(6), u"and 2 more"_s);
+}
+
+TEST_F(CodebookStorageTest, LoadingHandsOverTheSkippedLines)
+{
+    const QString settings = path(u"TesseraProj.nvj"_s);
+    ASSERT_TRUE(write(settings, "[CODES]\r\nOld\t0\t\t255\r\n\\\t\t\t\t255\t2\t\t\r\n\\old\t\t\t\t255\t2\t\t\r\n"));
+    CodebookModel model;
+    QList<SkippedCodebookLine> skipped;
+    ASSERT_TRUE(LoadCodebook(path(u"TesseraProj.DBF"_s), model, false, nullptr, &skipped));
+    EXPECT_EQ(Outline(model), (QStringList{u"Old 0"_s, u"  old 2"_s}));
+    ASSERT_EQ(skipped.size(), 1);
+    EXPECT_EQ(skipped.at(0).number, 2);
+}
+
 TEST_F(CodebookStorageTest, AFileThatCannotBeWrittenKeepsItsCodebook)
 {
     CodebookModel model;

@@ -13,6 +13,7 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -216,4 +217,10 @@ TEST(Intro, ClosesByItselfShowsTheVersionAndTheCoder)
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(ProgramFolder), QUrl::fromLocalFile(UserDataFolder),
                                    QUrl::fromLocalFile(SharedDataFolder)}));
     EXPECT_EQ(actions.at(0)->text(), u"Program path..."_s);
+
+    // A folder the desktop cannot show is told, not passed over.
+    splash.FolderOpener = [](const QUrl &) { return false; };
+    actions.at(1)->trigger();
+    EXPECT_EQ(answerer.texts().last(),
+              u"The folder %1 could not be opened."_s.arg(QDir::toNativeSeparators(UserDataFolder)));
 }

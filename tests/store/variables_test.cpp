@@ -4,6 +4,8 @@
 
 #include "platform/sidedb/side_schema.h"
 
+#include <QDir>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -420,6 +422,18 @@ TEST_F(Variables, MarkingPictureAndDocumentVariables)
     MarkImageVar(u"DOC"_s, QString());
     EXPECT_EQ(info(u"DOC").Decimals, DocumentKindImage);
     MarkImageVar(u"NOBODY"_s, QString());   // ignored
+}
+
+TEST_F(Variables, MarkingTellsAStructureFileThatCannotBeWrittenOrRead)
+{
+    QString error;
+    EXPECT_FALSE(MarkImageVar(u"PIC"_s, path(u"gone/built.str"_s), &error));   // its folder is missing
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    ASSERT_TRUE(QDir().mkpath(path(u"folder.str"_s)));
+    EXPECT_FALSE(MarkDocumentVar(u"DOC"_s, path(u"folder.str"_s), &error));   // a folder where the file was
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(MarkImageVar(u"PIC"_s, path(u"built.str"_s), &error)) << error.toStdString();
 }
 
 TEST_F(Variables, SharedLabelsFollowTheirVariablesToNewPlaces)
