@@ -179,13 +179,13 @@ public:
     bool QueryCloseProject();
     QStringList RecentFileEntries() const { return m_recentFiles.entries(); }
     bool WorkingFilesKept() const { return m_keepWorkingFiles; }
+
+private:
     QDateTime ProjectSessionStart;
     bool DisplayStartup = true;
     QAction *Open1 = nullptr;
     QAction *Close1 = nullptr;
     QMenu *Reopenproject1 = nullptr;
-
-private:
     void createProjectCommands();
     void rebuildRecentMenu();
     void abandonProject();
@@ -204,10 +204,6 @@ private:
     // ---- end of project package and project open and close ----
 
 public:
-
-    // The step the first activation reached, reported when it fails.
-    int ActivateStep = 0;
-    bool FirstActivation = true;
     // The one-time work of the first activation (settings read, views reset, working files recovered) ran.
     bool FirstActivationDone() const { return !FirstActivation; }
 
@@ -327,7 +323,6 @@ public:
     void ApplyCaseDescriptor(const CaseDescriptor &descriptor);
     // Shows the case descriptor dialog; its Apply rebuilds the list (ApplyCaseDescriptor).
     void CaseDescriptorClick();
-    TCaseDescForm *CaseDescForm = nullptr;
     void Expandall1Click();
     void Collapseall1Click();
     void FirstCaseBtnClick();
@@ -351,17 +346,11 @@ public:
     // Test hook: a window over a project its caller built by hand (a benchmark) skips the first activation,
     // whose recovery of working files would act on the user's own working folder.
     void testHookSkipFirstActivation() { FirstActivation = false; }
-    CaseDescriptor Descriptor;
-    bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
-    bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     const CaseDescriptor &CurrentDescriptor() const { return Descriptor; }
     bool IsCaseListBuilding() const { return CaseListBuilding; }
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
-    bool CtrlHeld = false;
-    int CaseTotalCount = 0;
-    int CaseShownCount = 0;
 
     // Document view (main_window_document.cpp)
     void FillDocumentList(const QString &name = QString());
@@ -376,16 +365,26 @@ public:
     void PostDocument();
     // Shows the bound field of the current case in the editor.
     void LoadBoundDocument();
+    // The editor is disabled while a document loads.
+    bool IsMemoDisabled() const { return MemoDisabled; }
+
+private:
+    // The step the first activation reached, reported when it fails.
+    int ActivateStep = 0;
+    bool FirstActivation = true;
+    TCaseDescForm *CaseDescForm = nullptr;
+    CaseDescriptor Descriptor;
+    bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
+    bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
+    bool CtrlHeld = false;
+    int CaseTotalCount = 0;
+    int CaseShownCount = 0;
     QString CurrentDocVar;
     int MemoLoadCount = 0;
     int MemoTextLength = 0;
-    // The editor is disabled while a document loads.
-    bool IsMemoDisabled() const { return MemoDisabled; }
     bool MemoDisabled = false;
     // The last document write that failed, '' when none.
     QString DocumentPostError;
-
-private:
     // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
     // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
     // recovery of a crashed session gets them back.
@@ -430,15 +429,15 @@ public:
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
     // text and begin or end inside it; codings that only touch it stay whole.
     void DeleteSelectionWithMarks(bool cut);
-    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
     // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
     // asks; false when the case table is not open.
     bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
-    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
     // The new-code button of the code selection tree.
     bool MayAddCodeFromTree() const override;
     int AddCodeFromTree(int selected) override;
 private:
+    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
+    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
     void createRecodeCommands();
     // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
     QString chooseRecodeTarget(const QString &code);
@@ -453,9 +452,9 @@ public:
     void Findlostcodings1Click();
     // "Search && Replace...": the "Search code" dialog.
     void Replace1Click();
+private:
     QAction *Replace1 = nullptr;   // Codes menu
     QAction *Replace2 = nullptr;   // CodePopup
-private:
     void createMaintenanceCommands();
     // A walk over every case begins (the shown document committed; false when it could not be) and ends
     // (the case current before shown again, with its documents as stored).
@@ -476,13 +475,13 @@ public:
     // The shown document may be formatted: editable (right 3, variable not read-only), a rich-text
     // document, read whole.
     bool FormatAllowed() const;
+private:
     QMenu *Format1 = nullptr;
     QAction *FontEdit = nullptr;
     QAction *Paragraph1 = nullptr;
     QAction *Border1 = nullptr;
     QAction *Tabsetting1 = nullptr;
     QAction *Bullets1 = nullptr;
-private:
     void createFormatCommands();
     // Applies change to the editor's selection as one undo step; the project is modified when the
     // document changed.
@@ -529,6 +528,7 @@ public:
     bool SelectionUnderPoint(const QPoint &viewportPoint) const;
     // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
     void TheMemoDragSelection();
+private:
     QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
     QAction *Redo1 = nullptr;
     QAction *Cut1 = nullptr;
@@ -536,7 +536,6 @@ public:
     QAction *Paste1 = nullptr;
     QAction *FixParagraph1 = nullptr;
     QAction *CodeAs1 = nullptr;               // "Code as" of MemoPopup2: runs CodeBtnClick
-private:
     void createEditingCommands();
     // Applies an edit-menu decision to the shared items.
     void applyEditItems(bool popup);
@@ -574,6 +573,7 @@ public:
     void Zoomout1Click();
     // The tool bars follow "View Tool Bar" and the kind of document shown.
     void ApplyToolBarVisibility();
+private:
     QAction *ViewToolBar1 = nullptr;
     QAction *ViewRuler1 = nullptr;
     QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
@@ -588,7 +588,6 @@ public:
     QAction *Zoomin1 = nullptr;
     QAction *Zoomout1 = nullptr;
     EditorZoom *MemoZoom = nullptr;
-private:
     void createViewCommands();
     // ---- end of view toggles and zoom ----
 
@@ -608,6 +607,7 @@ public:
     void EditCodeClick();
     void DeleteCodeClick();
     void MergeCodeClick();
+private:
     QAction *AddCode1 = nullptr;      // Codes menu
     QAction *EditCode1 = nullptr;
     QAction *DeleteCode1 = nullptr;
@@ -616,7 +616,6 @@ public:
     QAction *EditCode2 = nullptr;
     QAction *DeleteCode2 = nullptr;
     QAction *MergeCode2 = nullptr;
-private:
     void createCodeChangeCommands();
     void mergeCategory(int category);
     // The code at index was renamed from oldName in the code definition: its codings follow, and the
@@ -626,9 +625,6 @@ private:
     // ---- end of adding, editing, deleting and merging codes ----
 
 public:
-    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
-    // The codebook of the open project; CodeList and CodeList2 show it.
-    CodebookModel *Codebook = nullptr;
     // Loads the open project's codebook into the model and the views and rebuilds the derived lists.
     void LoadCodebookViews();
     // Empties the model, the tree and the code box (no project open).
@@ -655,14 +651,17 @@ public:
     void ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName);
     void SetRefreshBookmarks();
     void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
-    bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
     bool MarksRebuildPending() const { return RefreshBookmarks; }
+private:
+    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
+    // The codebook of the open project; CodeList and CodeList2 show it.
+    CodebookModel *Codebook = nullptr;
+    bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
     bool ColorByCoder = false;       // marks take their coder's colour
     QMenu *CodePopup = nullptr;
     QAction *SortCodebook1 = nullptr;     // Codes menu
     QAction *SortCodebook2 = nullptr;     // CodePopup
     QAction *ExportCodebook1 = nullptr;   // Codes menu
-private:
     void createCodebookCommands();
     bool m_codeBoxStale = false;
     // ---- end of codebook and coding marks ----
@@ -690,16 +689,16 @@ public:
     void ShowStartupDialog();
     // A TERMINATE message of another program: closes through the close and save question.
     void MessengerTerminate(bool &allow);
+    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
+    TnrAppMessenger *Messenger() const { return AppMessenger; }
+
+private:
     QAction *RestoreCmd = nullptr;
     QAction *Programsettings1 = nullptr;
     // The program entry lets the first activation greet the user with the start-up dialog.
     bool OffersStartupDialog = false;
-    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
     // The window's messenger (Id 5555, listening); the program entry starts it.
     TnrAppMessenger *AppMessenger = nullptr;
-    TnrAppMessenger *Messenger() const { return AppMessenger; }
-
-private:
     void createPeripheryCommands();
     // ---- end of main_window_periphery.cpp ----
 
@@ -768,6 +767,13 @@ public:
     void ExportDocumentsClick();
     // The shown document may be changed: the coder may modify documents and the variable is not read-only.
     bool DocumentEditable() const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
     QAction *Expandall1 = nullptr;
     QAction *Collapseall1 = nullptr;
     QAction *ExpandSeparator1 = nullptr;
@@ -800,13 +806,6 @@ public:
     QMenu *SelectListPopup = nullptr;
     QAction *Selectall1 = nullptr;
     QAction *Clearall1 = nullptr;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
     void createLaunchCommands();
     void createDropTargets();
     QPointer<QListWidget> m_selectListTarget;
@@ -823,6 +822,7 @@ public:
     void Add2Click();
     // File > New Project: closes the project and shows the new-project dialog.
     void Newproject1Click();
+private:
     QAction *Newproject1 = nullptr;
     // ---- end of adding and deleting cases ----
 
@@ -864,6 +864,23 @@ public:
     QString CaseGrouping() const override { return Descriptor.Group; }
     void StoreCaseDescriptor(const QString &description, const QString &group) override;
     void DetachDocumentEditor() override;
+
+    // ---- Variable transformations (main_window_transform.cpp) ----
+    // Binds the conversions of both Transform submenus that have their dialog.
+    void createTransformCommands();
+    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
+    void TranformVarClick(const QAction *item);
+    // "String -> Numeric" for the grid's current variable.
+    void StringToNumericClick();
+    // "Recode..." for the grid's current variable.
+    void Recode1Click();
+    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
+    void StringDate1Click(int tag);
+    // "Document -> String" and "Filename -> Document" for the grid's current variable.
+    void DocumentToStringClick();
+    void FilenameDocument1Click();
+
+private:
     QMenu *Transform1 = nullptr;          // Variables > Transform
     QMenu *VarPopup = nullptr;
     QMenu *Transform2 = nullptr;          // VarPopup > Transform
@@ -882,23 +899,6 @@ public:
     QAction *Recode2 = nullptr;
     QList<QAction *> TransformItems1;     // the conversions, by TransformItem
     QList<QAction *> TransformItems2;
-
-    // ---- Variable transformations (main_window_transform.cpp) ----
-    // Binds the conversions of both Transform submenus that have their dialog.
-    void createTransformCommands();
-    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
-    void TranformVarClick(const QAction *item);
-    // "String -> Numeric" for the grid's current variable.
-    void StringToNumericClick();
-    // "Recode..." for the grid's current variable.
-    void Recode1Click();
-    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
-    void StringDate1Click(int tag);
-    // "Document -> String" and "Filename -> Document" for the grid's current variable.
-    void DocumentToStringClick();
-    void FilenameDocument1Click();
-
-private:
     void applyVariableMenu(bool popup);
     // Shows the current case's values in the grid's value column, nothing else.
     void refreshGridValues();
@@ -906,9 +906,6 @@ private:
     // ---- end of variables grid and variable commands ----
 
 public:
-    // ---- Pictures: the image view (main_window_pictures.cpp) ----
-    TMMEditDlg *MMEditDlg = nullptr;
-    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     // The current case's value of the current document variable when that variable holds pictures.
     QString CurrentImageReference() const;
     // Attaches the image view to ImagePanel and shows the current case's picture.
@@ -922,6 +919,9 @@ public:
     void PackMMTable();
     void Highlight1Click();
 private:
+    // ---- Pictures: the image view (main_window_pictures.cpp) ----
+    TMMEditDlg *MMEditDlg = nullptr;
+    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     void createPictureCommands();
     // ---- end of pictures ----
 
@@ -969,6 +969,7 @@ public:
     void RotateRightClick();
     void Rotate180Click();
     void BtnResizeClick();
+private:
     QAction *ImageCodeBtn1 = nullptr;
     QAction *ImageCodePlusBtn1 = nullptr;     // the picture coding bar's "New code and apply"
     QAction *ImageRemoveCodeBtn1 = nullptr;   // its "Remove codes"
@@ -988,7 +989,6 @@ public:
     QAction *Scalle1 = nullptr;               // Image > "Scale..."
     QAction *Edit2 = nullptr;                 // Image > "Edit"
     TFrmResizeImage *ResizeImageDlg = nullptr;
-private:
     void createImageCommands();
     // Writes the picture row's info lines, counting counted changes; false after showing why.
     bool writeImageInfo(const QStringList &lines, int counted);
@@ -1059,6 +1059,7 @@ public:
     // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
     // user step sets the name alone, so the tests of the coding commands set it here.
     void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
+private:
     QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
     QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
     QString SelectedMarkName;                // the hovered (selected) mark; '' for none
@@ -1079,7 +1080,6 @@ public:
     QAction *Bycode1 = nullptr;
     QAction *Bycoder1 = nullptr;
     QAction *Leavemenu1 = nullptr;
-private:
     void createCodingCommands();
     void scheduleMemoUpdate();
     // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
@@ -1126,12 +1126,6 @@ public:
     bool CanEditDocument() const;
     // Closes both dialogs (the project closes).
     void CloseSearchDialogs();
-    QAction *Searchtext1 = nullptr;
-    QAction *Replacetext1 = nullptr;
-    QPointer<TFindReplaceDlg> dlgFind;
-    QPointer<TFindReplaceDlg> dlgReplace;
-    bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
-    int ReplacementCount = 0;         // since the Replace dialog was last opened
     bool SearchesAllDocuments() const { return SearchAllDocuments; }
     int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
     // Whether Alt is held; tests replace it.
@@ -1140,6 +1134,12 @@ public:
     // keyboard state query.
     void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
 private:
+    QAction *Searchtext1 = nullptr;
+    QAction *Replacetext1 = nullptr;
+    QPointer<TFindReplaceDlg> dlgFind;
+    QPointer<TFindReplaceDlg> dlgReplace;
+    bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
+    int ReplacementCount = 0;         // since the Replace dialog was last opened
     void createSearchCommands();
     void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
     void replaceAllInDocuments(TFindReplaceDlg *dialog);
@@ -1163,6 +1163,7 @@ public:
     const CodeHighlightSettings &CodeHighlighting() const { return CodeHighlight; }
     // The mode coded text is shown in (0 "Normal" to 5 "Code colors").
     int CodedTextViewMode() const { return CodeViewMode; }
+private:
     int CodeViewMode = 0;
     CodeHighlightSettings CodeHighlight;   // kept for the program run
     TMemoTypeDlg *MemoTypeDlg = nullptr;   // "Memo labels", made at start-up
@@ -1174,7 +1175,6 @@ public:
     std::array<QAction *, CodeViewModeCount> CodeViewP{};
     QAction *Settings1 = nullptr;          // "Settings..." of CodedText1
     QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
-private:
     void createCommentCommands();
     // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
     std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
@@ -1228,6 +1228,7 @@ public:
     // For the retrieval windows' code lists: every code in tree order with the names checked before
     // checked again; the lists are then up to date (CodebookChanged is cleared).
     QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
+private:
     QAction *ExpandallCodes = nullptr;
     QAction *CollapseallCodes = nullptr;
     QAction *ExpandallCodes2 = nullptr;
@@ -1236,7 +1237,6 @@ public:
     QAction *Listshortcuts1 = nullptr;
     QAction *CodePlus1 = nullptr;
     TFindCodeDlg *FindCode = nullptr;
-private:
     void createCodeTreeCommands();
     CodeMenuDecision codeMenuDecision() const;
     bool m_codeSearchFilter = false;
@@ -1250,19 +1250,14 @@ public:
     void Printersetup1Click();
     // The name of the open project's package, without folder and extension.
     QString ProjectPackageName() const;
+private:
     QAction *Printcodebook1 = nullptr;
     QAction *Print3 = nullptr;
     QAction *Printersetup1 = nullptr;
-private:
     void createCodebookPrintCommands();
     // ---- end of printing the codebook ----
 
 public:
-    // Window-wide flags
-    bool CaseListStale = false;   // the case list must be rebuilt at its next load
-    bool CanCode = false;         // a project is open and the coder may code
-    bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
-    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // A project is open and the coder may code; and may also change the codebook.
     bool MayCode() const { return CanCode; }
     bool MayEditCodebook() const { return CanEditCodebook; }
@@ -1276,6 +1271,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Window-wide flags
+    bool CaseListStale = false;   // the case list must be rebuilt at its next load
+    bool CanCode = false;         // a project is open and the coder may code
+    bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
+    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
     void createMenus();
     void createComponents();
@@ -1316,7 +1316,6 @@ private:
     bool m_variablesPopupAllowed = false;
     bool m_codingBarPopupAllowed = false;
 
-public:
     // Components named as the program's commands refer to them.
     // Menus
     QMenu *File1 = nullptr;
@@ -1377,7 +1376,6 @@ public:
     QAction *Hidepanel1 = nullptr;
     // The case-id upgrade behind a click on WPToolBar2
     QAction *UpgradeProject1 = nullptr;
-
     // Left column
     QFrame *Bevel1 = nullptr;
     QSplitter *Splitter1 = nullptr;
