@@ -752,8 +752,6 @@ public:
     void Clearall1Click();
     // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
-    // The web page commands open pages through this; tests replace it.
-    std::function<bool(const QUrl &)> OpenUrl;
     // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
     void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
     // Dropped files and import launchers (main_window_drops.cpp)
@@ -774,6 +772,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The web page commands open pages through this; tests replace it.
+    std::function<bool(const QUrl &)> OpenUrl;
     QAction *Expandall1 = nullptr;
     QAction *Collapseall1 = nullptr;
     QAction *ExpandSeparator1 = nullptr;
@@ -1128,12 +1128,12 @@ public:
     void CloseSearchDialogs();
     bool SearchesAllDocuments() const { return SearchAllDocuments; }
     int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
-    // Whether Alt is held; tests replace it.
-    std::function<bool()> AltKeyHeld;
     // Test hook: whether Alt is held as a search dialog opens; an offscreen run cannot hold a key for the
     // keyboard state query.
     void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
 private:
+    // Whether Alt is held; tests replace it.
+    std::function<bool()> AltKeyHeld;
     QAction *Searchtext1 = nullptr;
     QAction *Replacetext1 = nullptr;
     QPointer<TFindReplaceDlg> dlgFind;
