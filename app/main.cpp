@@ -97,9 +97,9 @@ int main(int argc, char *argv[])
         TDM dataModule;
         TMain mainWindow;
         mainWindow.setCommandLine(arguments);
-        mainWindow.OffersStartupDialog = true;
-        if (!mainWindow.AppMessenger->Initialize())
-            qWarning("The messenger does not listen: %s", qPrintable(mainWindow.AppMessenger->InitializeError()));
+        mainWindow.setOffersStartupDialog(true);
+        if (!mainWindow.Messenger()->Initialize())
+            qWarning("The messenger does not listen: %s", qPrintable(mainWindow.Messenger()->InitializeError()));
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
         {
             TIntro splash;

@@ -4,6 +4,7 @@
 // fields, filled by the benchmark, shown at its first case with every right granted.
 
 #include "mainwin/window/main_window.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
 #include "store/project/data_module.h"
@@ -43,16 +44,22 @@ struct BenchProjectWindow
         fill(dm->Table1);
         (void)LoadVarStructure(dm->Table1);
         window = std::make_unique<TMain>();
-        window->FirstActivation = false;
+        window->testHookSkipFirstActivation();
         window->resize(1200, 900);
         window->show();
         window->ReadWindowSizes();
-        window->CaseListStale = true;
-        window->LoadRecordList(0);
+        window->ReloadCaseList(0);
         window->ReadRecord(true);
         window->FillDocumentList();
         window->ResetView(window.get());
         QCoreApplication::processEvents();
+    }
+
+    // The window's document editor.
+    TnrDBWPRichText *memo() const
+    {
+        using namespace Qt::StringLiterals;
+        return window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
     }
 };
 

@@ -67,7 +67,7 @@ struct Project
         if (!LoadVarStructure(table))
             qFatal("cannot read the variables");
         window = std::make_unique<TMain>();
-        window->Descriptor.Description = u"{NAME} #{CASENUM}"_s;
+        window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, QString(), false);
     }
 };
 
@@ -84,12 +84,9 @@ Project &project()
 void BM_BuildGroupedCaseList(benchmark::State &state)
 {
     Project &p = project();
-    p.window->Descriptor.Group = u"SCORE\tNAME"_s;
-    p.window->Descriptor.CaseTree = true;
-    for (auto _ : state) {
-        p.window->CaseListStale = true;
-        p.window->LoadRecordList(0);
-    }
+    p.window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, u"SCORE\tNAME"_s, true);
+    for (auto _ : state)
+        p.window->ReloadCaseList(0);
     state.counters["cases"] = double(p.window->CaseListOrder().size());
 }
 BENCHMARK(BM_BuildGroupedCaseList)->Unit(benchmark::kMillisecond);
@@ -97,26 +94,21 @@ BENCHMARK(BM_BuildGroupedCaseList)->Unit(benchmark::kMillisecond);
 void BM_BuildFlatCaseList(benchmark::State &state)
 {
     Project &p = project();
-    p.window->Descriptor.Group.clear();
-    p.window->Descriptor.CaseTree = false;
-    for (auto _ : state) {
-        p.window->CaseListStale = true;
-        p.window->LoadRecordList(0);
-    }
+    p.window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, QString(), false);
+    for (auto _ : state)
+        p.window->ReloadCaseList(0);
 }
 BENCHMARK(BM_BuildFlatCaseList)->Unit(benchmark::kMillisecond);
 
 void BM_MoveToNextCase(benchmark::State &state)
 {
     Project &p = project();
-    p.window->Descriptor.Group = u"SCORE\t"_s;
-    p.window->Descriptor.CaseTree = true;
-    p.window->CaseListStale = true;
-    p.window->LoadRecordList(0);
+    p.window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, u"SCORE\t"_s, true);
     p.window->ReadRecord(true);
     p.window->FillDocumentList();
+    const auto *next = p.window->findChild<QToolButton *>(u"NextCaseBtn"_s);
     for (auto _ : state) {
-        if (p.window->NextCaseBtn->isEnabled())
+        if (next->isEnabled())
             p.window->NextCaseBtnClick();
         else
             p.window->FirstCaseBtnClick();

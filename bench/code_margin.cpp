@@ -97,8 +97,8 @@ struct Project : BenchProjectWindow
                              [](DbfTable &table) { AddOneDocumentCase(table, makeDocument()); })
     {
         window->RefreshMarks(window.get(), true);
-        if (window->MarkLayoutList.size() != codingCount)
-            qWarning("the margin holds %lld codings", qlonglong(window->MarkLayoutList.size()));
+        if (window->ShownCodings().size() != codingCount)
+            qWarning("the margin holds %lld codings", qlonglong(window->ShownCodings().size()));
     }
 };
 
@@ -114,7 +114,7 @@ Project &project()
 void BM_ApplyCode(benchmark::State &state)
 {
     Project &p = project();
-    TnrDBWPRichText *memo = p.window->TheMemo;
+    TnrDBWPRichText *memo = p.memo();
     const int middle = memo->document()->characterCount() / 3;
     for (auto _ : state) {
         QTextCursor cursor = memo->textCursor();
@@ -127,7 +127,7 @@ void BM_ApplyCode(benchmark::State &state)
         p.window->RefreshMarks(p.window.get(), true);
         state.ResumeTiming();
     }
-    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+    state.counters["marks"] = double(p.window->ShownCodings().size());
 }
 BENCHMARK(BM_ApplyCode)->Unit(benchmark::kMillisecond);
 
@@ -136,14 +136,14 @@ void BM_MarginRebuild(benchmark::State &state)
     Project &p = project();
     for (auto _ : state)
         p.window->RefreshMarks(p.window.get(), true);
-    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+    state.counters["marks"] = double(p.window->ShownCodings().size());
 }
 BENCHMARK(BM_MarginRebuild)->Unit(benchmark::kMillisecond);
 
 void BM_MarginScrollStep(benchmark::State &state)
 {
     Project &p = project();
-    QScrollBar *bar = p.window->TheMemo->verticalScrollBar();
+    QScrollBar *bar = p.memo()->verticalScrollBar();
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,7 +151,7 @@ void BM_MarginScrollStep(benchmark::State &state)
         state.ResumeTiming();
         p.window->RefreshMarks(p.window.get(), false);
     }
-    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+    state.counters["marks"] = double(p.window->ShownCodings().size());
 }
 BENCHMARK(BM_MarginScrollStep)->Unit(benchmark::kMillisecond);
 
@@ -159,14 +159,14 @@ void BM_ListMarksOnly(benchmark::State &state)
 {
     Project &p = project();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ListMarks(p.window->TheMemo->document(), MarkKind::Bookmark));
+        benchmark::DoNotOptimize(ListMarks(p.memo()->document(), MarkKind::Bookmark));
 }
 BENCHMARK(BM_ListMarksOnly)->Unit(benchmark::kMillisecond);
 
 void BM_InsertOnly(benchmark::State &state)
 {
     Project &p = project();
-    TnrDBWPRichText *memo = p.window->TheMemo;
+    TnrDBWPRichText *memo = p.memo();
     const int middle = memo->document()->characterCount() / 3;
     for (auto _ : state) {
         QTextCursor cursor = memo->textCursor();

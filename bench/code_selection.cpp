@@ -69,8 +69,8 @@ void BM_ReadEveryDocument(benchmark::State &state)
     qint64 bytes = 0;
     // As the count walks the cases: the window does not follow the table meanwhile.
     const int current = table.recordNumber();
-    p.window->CaseListBuilding = true;
-    p.window->BulkScanActive = true;
+    p.window->SetCaseListBuilding(true);
+    p.window->SetBulkScanActive(true);
     table.disableControls();
     for (auto _ : state) {
         bytes = 0;
@@ -79,8 +79,8 @@ void BM_ReadEveryDocument(benchmark::State &state)
     }
     (void)table.gotoRecord(current);
     table.enableControls();
-    p.window->CaseListBuilding = false;
-    p.window->BulkScanActive = false;
+    p.window->SetCaseListBuilding(false);
+    p.window->SetBulkScanActive(false);
     state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -88,7 +88,7 @@ BENCHMARK(BM_ReadEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(5)->U
 void BM_ComputeFreq(benchmark::State &state)
 {
     Project &p = project();
-    TCodeSelectionDlg *dialog = p.window->CodeSelectionDlg;
+    TCodeSelectionDlg *dialog = p.window->findChild<TCodeSelectionDlg *>(u"CodeSelectionDlg"_s);
     dialog->FreqDocs = {u"DOC"_s};
     for (auto _ : state) {
         if (!dialog->ComputeFreq())

@@ -10,6 +10,7 @@
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
 #include "store/coding/codebook_model.h"
+#include "store/coding/codebook_storage.h"
 #include "store/coding/coding_marks.h"
 #include "store/project/data_module.h"
 #include "store/program_state.h"
@@ -116,9 +117,9 @@ struct Project
                 model.addItem(parent, code);
             }
         }
-        window->Codebook->ParseCodebook(model.CodebookLines(), false);
-        if (!window->SaveCode())
+        if (!SaveCodebook(model, SettingsFile))
             qFatal("cannot write the codebook");
+        window->LoadCodebookViews();
     }
 };
 
@@ -180,15 +181,15 @@ void BM_LoadCodebook(benchmark::State &state)
         p.window->ClearCodebookViews();
         p.window->LoadCodebookViews();
     }
-    state.counters["items"] = double(p.window->Codebook->count());
-    state.counters["tree"] = double(p.window->CodeList->topLevelItemCount());
+    state.counters["items"] = double(p.window->ProjectCodebook()->count());
+    state.counters["tree"] = double(p.window->findChild<QTreeWidget *>(u"CodeList"_s)->topLevelItemCount());
 }
 BENCHMARK(BM_LoadCodebook)->Unit(benchmark::kMillisecond);
 
 void BM_ParseCodebookOnly(benchmark::State &state)
 {
     Project &p = project();
-    const QStringList lines = p.window->Codebook->CodebookLines();
+    const QStringList lines = p.window->ProjectCodebook()->CodebookLines();
     CodebookModel model;
     for (auto _ : state)
         model.ParseCodebook(lines, false);
@@ -199,9 +200,10 @@ void BM_FillCodeTreeOnly(benchmark::State &state)
 {
     Project &p = project();
     p.window->LoadCodebookViews();
+    auto *tree = p.window->findChild<QTreeWidget *>(u"CodeList"_s);
     for (auto _ : state) {
-        p.window->CodeList->clear();
-        FillCodebookTree(p.window->CodeList, *p.window->Codebook);
+        tree->clear();
+        FillCodebookTree(tree, *p.window->ProjectCodebook());
     }
 }
 BENCHMARK(BM_FillCodeTreeOnly)->Unit(benchmark::kMillisecond);

@@ -57,17 +57,17 @@ struct Project : BenchProjectWindow
         : BenchProjectWindow(u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;"_s,
                              [](DbfTable &table) { AddOneDocumentCase(table, makeDocument()); })
     {
-        window->TheMemo->document()->clearUndoRedoStacks();
+        memo()->document()->clearUndoRedoStacks();
         window->RefreshMarks(window.get(), true);
-        if (window->TheMemo->Bookmarks().size() != codingCount)
-            qWarning("the document holds %lld codings", qlonglong(window->TheMemo->Bookmarks().size()));
+        if (memo()->Bookmarks().size() != codingCount)
+            qWarning("the document holds %lld codings", qlonglong(memo()->Bookmarks().size()));
     }
 
     // Undoes every change of the document and redraws the margin: the document is as loaded.
     void restore()
     {
-        QTextDocument *document = window->TheMemo->document();
-        const WritableScope writable(window->TheMemo);
+        QTextDocument *document = memo()->document();
+        const WritableScope writable(memo());
         while (document->isUndoAvailable())
             document->undo();
         document->setModified(false);
@@ -104,7 +104,7 @@ BENCHMARK(BM_RemoveCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealT
 void BM_ResizeCoding(benchmark::State &state)
 {
     Project &p = project();
-    RichTextDocument *document = p.window->TheMemo->richDocument();
+    RichTextDocument *document = p.memo()->richDocument();
     const QList<TextMark> marks = document->marks(MarkKind::Bookmark);
     const QString name = marks.at(marks.size() / 2).name;
     bool out = true;
@@ -129,7 +129,7 @@ BENCHMARK(BM_ResizeCoding)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRe
 void BM_CutAcrossTwenty(benchmark::State &state)
 {
     Project &p = project();
-    TnrDBWPRichText *memo = p.window->TheMemo;
+    TnrDBWPRichText *memo = p.memo();
     RichTextDocument *document = memo->richDocument();
     // From inside one coding to inside the twentieth after it, in document order of their starts.
     QList<TextMark> marks = document->marks(MarkKind::Bookmark);
@@ -163,7 +163,7 @@ void BM_MarginRebuild(benchmark::State &state)
     Project &p = project();
     for (auto _ : state)
         p.window->RefreshMarks(p.window.get(), true);
-    state.counters["marks"] = double(p.window->MarkLayoutList.size());
+    state.counters["marks"] = double(p.window->ShownCodings().size());
 }
 BENCHMARK(BM_MarginRebuild)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

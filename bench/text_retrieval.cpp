@@ -234,7 +234,7 @@ void BM_SelectHitInLargeDocument(benchmark::State &state)
     }
     state.counters["select_ms"] = runs > 0 ? selecting / runs : 0;
     state.counters["painted_ms"] = runs > 0 ? total / runs : 0;
-    state.counters["chars"] = services->CurrentDocLength();
+    state.counters["chars"] = services->ShownDocument() ? services->ShownDocument()->characterCount() : 0;
 
     // The same two places with the caret only (no hit, no selection): what the main window's repaint after
     // a jump costs by itself.

@@ -55,8 +55,6 @@ public:
     // Documents
     // Moves to the current record and loads its current document into the editor.
     virtual void ShowCurrentDocument() = 0;
-    // The length in characters of the document shown (0 when none).
-    virtual int CurrentDocLength() const = 0;
     // The name of the document variable shown.
     virtual QString CurrentDocumentVariable() const = 0;
 
@@ -146,8 +144,6 @@ public:
     // Projects
     // Opens a project package, or a case table with its settings file, as the current project.
     virtual bool OpenTheFile(const QString &path) = 0;
-    // Packs a newly built project's member files of folder into package and deletes them once packed.
-    virtual bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp) = 0;
 
     // Web pages
     // Opens the maker's page of demonstrations in the browser; "Internet connection forbidden!" when the

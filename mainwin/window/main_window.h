@@ -89,10 +89,32 @@ class QTextCursor;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
+// The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
+class CaseWalkState;
+class CodeTreeEvents;
+class CodingEvents;
+class CtrlWatcher;
+class EditingEvents;
+class VariableGridWatcher;
+class WindowCodeSearchHost;
+class WindowHooks;
+
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
+    friend class CaseWalkState;
+    friend class CodeTreeEvents;
+    friend class CodingEvents;
+    friend class CtrlWatcher;
+    friend class EditingEvents;
+    friend class VariableGridWatcher;
+    friend class WindowCodeSearchHost;
+    friend class WindowHooks;
+    // The editor's position kept across a command that reopens the project (position_memory.h).
+    friend void SavePosition();
+    friend void RestorePosition();
+
 public:
     explicit TMain(QWidget *parent = nullptr);
     ~TMain() override;
@@ -117,8 +139,6 @@ public:
     // File > Save: reopens when given a sender; a project that came from no package goes to Save As.
     bool Save1Click(QObject *sender = nullptr);
     bool Saveas1Click();
-    // Packs a newly built project's member files of folder into package and deletes them once packed.
-    bool SaveNewTSPFile(const QString &folder, const QString &package, bool asTsp = true);
     void RestoreFromMiscData(const QString &file, int type);
     void StoreFileInMiscData(int type, const QString &file);
     // True while Ctrl is held (Pack datafile repairs first).
@@ -129,7 +149,7 @@ public:
 
     // Open and close (main_window_project.cpp)
     enum class CloseOutcome { Closed, Cancelled, SaveFailed };
-    bool OpenTheFile(const QString &path);
+    bool OpenTheFile(const QString &path) override;
     // The title "Tessera Lite - <package>", marked while the project holds unsaved changes.
     void ShowProjectTitle(const QString &package);
     void showUnsavedChanges();
@@ -159,13 +179,13 @@ public:
     bool QueryCloseProject();
     QStringList RecentFileEntries() const { return m_recentFiles.entries(); }
     bool WorkingFilesKept() const { return m_keepWorkingFiles; }
+
+private:
     QDateTime ProjectSessionStart;
     bool DisplayStartup = true;
     QAction *Open1 = nullptr;
     QAction *Close1 = nullptr;
     QMenu *Reopenproject1 = nullptr;
-
-private:
     void createProjectCommands();
     void rebuildRecentMenu();
     void abandonProject();
@@ -184,14 +204,11 @@ private:
     // ---- end of project package and project open and close ----
 
 public:
-
-    // The step the first activation reached, reported when it fails.
-    int ActivateStep = 0;
-    bool FirstActivation = true;
+    // The one-time work of the first activation (settings read, views reset, working files recovered) ran.
+    bool FirstActivationDone() const { return !FirstActivation; }
 
     // Services of the main window that no other topic holds (main_window_services.cpp)
     int CaseListCount() const override;
-    int CurrentDocLength() const override;
     QString CurrentDocumentVariable() const override;
     void SetBulkScanActive(bool active) override;
     void SetCaseListBuilding(bool building) override;
@@ -287,18 +304,18 @@ public:
     // ---- Case list, case display and document view ----
     // Case list and case display (main_window_cases.cpp)
     // Rebuilds the case list; afterwards the case with that record number is current (the first when 0).
-    void LoadRecordList(int recordNumber);
+    void LoadRecordList(int recordNumber) override;
     // Shows the current case in every pane; refreshGrid re-creates the variables grid's rows, force shows
     // it even while BulkScanActive. The integer is not used.
-    void ReadRecord(bool refreshGrid, int unused = 0, bool force = false);
+    void ReadRecord(bool refreshGrid, int unused = 0, bool force = false) override;
     // The description of the current case.
-    QString GetDesc() const;
+    QString GetDesc() const override;
     // Re-opens the case table, re-reads variables and descriptor and shows the first case.
-    void ReopenDataFile();
+    void ReopenDataFile() override;
     // Re-opens the case table and marks the case list stale; nothing is rebuilt.
-    void FastReopenDataFile();
+    void FastReopenDataFile() override;
     // Makes case record number recordNumber current (through the case list when it is a tree).
-    void MoveToRecord(int recordNumber);
+    void MoveToRecord(int recordNumber) override;
     void RecordListItemFocused(QTreeWidgetItem *item);
     // Reads the descriptor from the project settings ([OPTIONS] "Description", "Group", "Case Tree").
     void ReadCaseDescriptor();
@@ -306,7 +323,6 @@ public:
     void ApplyCaseDescriptor(const CaseDescriptor &descriptor);
     // Shows the case descriptor dialog; its Apply rebuilds the list (ApplyCaseDescriptor).
     void CaseDescriptorClick();
-    TCaseDescForm *CaseDescForm = nullptr;
     void Expandall1Click();
     void Collapseall1Click();
     void FirstCaseBtnClick();
@@ -320,12 +336,21 @@ public:
     void DeleteCaseKey();
     // The record numbers of the case list in display order.
     QList<int> CaseListOrder() const { return m_caseOrder; }
-    CaseDescriptor Descriptor;
-    bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
-    bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
-    bool CtrlHeld = false;
-    int CaseTotalCount = 0;
-    int CaseShownCount = 0;
+    // Builds the case list again now, whatever it held; afterwards the case with that record number is
+    // current (the first when 0).
+    void ReloadCaseList(int recordNumber)
+    {
+        CaseListStale = true;
+        LoadRecordList(recordNumber);
+    }
+    // Test hook: a window over a project its caller built by hand (a benchmark) skips the first activation,
+    // whose recovery of working files would act on the user's own working folder.
+    void testHookSkipFirstActivation() { FirstActivation = false; }
+    const CaseDescriptor &CurrentDescriptor() const { return Descriptor; }
+    bool IsCaseListBuilding() const { return CaseListBuilding; }
+    bool IsBulkScanActive() const { return BulkScanActive; }
+    // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
+    bool CtrlKeyHeld() const { return CtrlHeld; }
 
     // Document view (main_window_document.cpp)
     void FillDocumentList(const QString &name = QString());
@@ -334,20 +359,32 @@ public:
     void TextList2Change(int index);
     void DisableMemo();
     void EnableMemo();
-    void ShowCurrentDocument();
+    void ShowCurrentDocument() override;
     bool HasTextDocuments() const;
     // Writes pending edits of the document editor into the current case and posts it.
     void PostDocument();
     // Shows the bound field of the current case in the editor.
     void LoadBoundDocument();
+    // The editor is disabled while a document loads.
+    bool IsMemoDisabled() const { return MemoDisabled; }
+
+private:
+    // The step the first activation reached, reported when it fails.
+    int ActivateStep = 0;
+    bool FirstActivation = true;
+    TCaseDescForm *CaseDescForm = nullptr;
+    CaseDescriptor Descriptor;
+    bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
+    bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
+    bool CtrlHeld = false;
+    int CaseTotalCount = 0;
+    int CaseShownCount = 0;
     QString CurrentDocVar;
     int MemoLoadCount = 0;
     int MemoTextLength = 0;
     bool MemoDisabled = false;
     // The last document write that failed, '' when none.
     QString DocumentPostError;
-
-private:
     // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
     // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
     // recovery of a crashed session gets them back.
@@ -358,7 +395,6 @@ private:
     void wireCaseViews();
     void stepCase(int direction);
     void stepCaseSkipEmpty(int direction);
-    void selectTreeCase(int recordNumber);
     bool m_caseViewsWired = false;
     QList<int> m_caseOrder;
     QHash<int, int> m_casePosition;                 // record number -> index in m_caseOrder
@@ -393,15 +429,15 @@ public:
     // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
     // text and begin or end inside it; codings that only touch it stay whole.
     void DeleteSelectionWithMarks(bool cut);
-    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
     // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
     // asks; false when the case table is not open.
     bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
-    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
     // The new-code button of the code selection tree.
     bool MayAddCodeFromTree() const override;
     int AddCodeFromTree(int selected) override;
 private:
+    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
+    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
     void createRecodeCommands();
     // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
     QString chooseRecodeTarget(const QString &code);
@@ -416,9 +452,9 @@ public:
     void Findlostcodings1Click();
     // "Search && Replace...": the "Search code" dialog.
     void Replace1Click();
+private:
     QAction *Replace1 = nullptr;   // Codes menu
     QAction *Replace2 = nullptr;   // CodePopup
-private:
     void createMaintenanceCommands();
     // A walk over every case begins (the shown document committed; false when it could not be) and ends
     // (the case current before shown again, with its documents as stored).
@@ -439,13 +475,13 @@ public:
     // The shown document may be formatted: editable (right 3, variable not read-only), a rich-text
     // document, read whole.
     bool FormatAllowed() const;
+private:
     QMenu *Format1 = nullptr;
     QAction *FontEdit = nullptr;
     QAction *Paragraph1 = nullptr;
     QAction *Border1 = nullptr;
     QAction *Tabsetting1 = nullptr;
     QAction *Bullets1 = nullptr;
-private:
     void createFormatCommands();
     // Applies change to the editor's selection as one undo step; the project is modified when the
     // document changed.
@@ -479,8 +515,6 @@ public:
     // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case,
     // then the case table is packed.
     void RemoveAllGraphics();
-    // Deletes every picture of an editor's text, then lets it lay the text out again.
-    void RemoveGraphics(TnrDBWPRichText *editor);
     // The editor's keys (true: the key was taken), its key releases and its input-method text.
     bool TheMemoKeyDown(QKeyEvent *event);
     void TheMemoKeyUp(QKeyEvent *event);
@@ -494,6 +528,7 @@ public:
     bool SelectionUnderPoint(const QPoint &viewportPoint) const;
     // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
     void TheMemoDragSelection();
+private:
     QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
     QAction *Redo1 = nullptr;
     QAction *Cut1 = nullptr;
@@ -501,7 +536,6 @@ public:
     QAction *Paste1 = nullptr;
     QAction *FixParagraph1 = nullptr;
     QAction *CodeAs1 = nullptr;               // "Code as" of MemoPopup2: runs CodeBtnClick
-private:
     void createEditingCommands();
     // Applies an edit-menu decision to the shared items.
     void applyEditItems(bool popup);
@@ -539,6 +573,7 @@ public:
     void Zoomout1Click();
     // The tool bars follow "View Tool Bar" and the kind of document shown.
     void ApplyToolBarVisibility();
+private:
     QAction *ViewToolBar1 = nullptr;
     QAction *ViewRuler1 = nullptr;
     QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
@@ -553,7 +588,6 @@ public:
     QAction *Zoomin1 = nullptr;
     QAction *Zoomout1 = nullptr;
     EditorZoom *MemoZoom = nullptr;
-private:
     void createViewCommands();
     // ---- end of view toggles and zoom ----
 
@@ -573,6 +607,7 @@ public:
     void EditCodeClick();
     void DeleteCodeClick();
     void MergeCodeClick();
+private:
     QAction *AddCode1 = nullptr;      // Codes menu
     QAction *EditCode1 = nullptr;
     QAction *DeleteCode1 = nullptr;
@@ -581,7 +616,6 @@ public:
     QAction *EditCode2 = nullptr;
     QAction *DeleteCode2 = nullptr;
     QAction *MergeCode2 = nullptr;
-private:
     void createCodeChangeCommands();
     void mergeCategory(int category);
     // The code at index was renamed from oldName in the code definition: its codings follow, and the
@@ -591,9 +625,6 @@ private:
     // ---- end of adding, editing, deleting and merging codes ----
 
 public:
-    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
-    // The codebook of the open project; CodeList and CodeList2 show it.
-    CodebookModel *Codebook = nullptr;
     // Loads the open project's codebook into the model and the views and rebuilds the derived lists.
     void LoadCodebookViews();
     // Empties the model, the tree and the code box (no project open).
@@ -620,13 +651,17 @@ public:
     void ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName);
     void SetRefreshBookmarks();
     void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
+    bool MarksRebuildPending() const { return RefreshBookmarks; }
+private:
+    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
+    // The codebook of the open project; CodeList and CodeList2 show it.
+    CodebookModel *Codebook = nullptr;
     bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
     bool ColorByCoder = false;       // marks take their coder's colour
     QMenu *CodePopup = nullptr;
     QAction *SortCodebook1 = nullptr;     // Codes menu
     QAction *SortCodebook2 = nullptr;     // CodePopup
     QAction *ExportCodebook1 = nullptr;   // Codes menu
-private:
     void createCodebookCommands();
     bool m_codeBoxStale = false;
     // ---- end of codebook and coding marks ----
@@ -654,14 +689,16 @@ public:
     void ShowStartupDialog();
     // A TERMINATE message of another program: closes through the close and save question.
     void MessengerTerminate(bool &allow);
+    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
+    TnrAppMessenger *Messenger() const { return AppMessenger; }
+
+private:
     QAction *RestoreCmd = nullptr;
     QAction *Programsettings1 = nullptr;
     // The program entry lets the first activation greet the user with the start-up dialog.
     bool OffersStartupDialog = false;
     // The window's messenger (Id 5555, listening); the program entry starts it.
     TnrAppMessenger *AppMessenger = nullptr;
-
-private:
     void createPeripheryCommands();
     // ---- end of main_window_periphery.cpp ----
 
@@ -701,7 +738,6 @@ public:
     void CaptionTextClick();
     // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
     void OpenWebPage(WebPage page);
-    void RunLexameterClick();
     // "&About...": the splash as the About box, with the maker's web site.
     void About1Click();
     // Gives memory the program no longer uses back to the system (every activation).
@@ -716,8 +752,8 @@ public:
     void Clearall1Click();
     // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
-    // The web page commands open pages through this; tests replace it.
-    std::function<bool(const QUrl &)> OpenUrl;
+    // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
+    void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
     // Dropped files and import launchers (main_window_drops.cpp)
     void CreateImportDialogs();
     // Files dropped at a global point of the window.
@@ -729,6 +765,15 @@ public:
     void ExportDocumentsClick();
     // The shown document may be changed: the coder may modify documents and the variable is not read-only.
     bool DocumentEditable() const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // The web page commands open pages through this; tests replace it.
+    std::function<bool(const QUrl &)> OpenUrl;
     QAction *Expandall1 = nullptr;
     QAction *Collapseall1 = nullptr;
     QAction *ExpandSeparator1 = nullptr;
@@ -761,13 +806,6 @@ public:
     QMenu *SelectListPopup = nullptr;
     QAction *Selectall1 = nullptr;
     QAction *Clearall1 = nullptr;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
     void createLaunchCommands();
     void createDropTargets();
     QPointer<QListWidget> m_selectListTarget;
@@ -784,6 +822,7 @@ public:
     void Add2Click();
     // File > New Project: closes the project and shows the new-project dialog.
     void Newproject1Click();
+private:
     QAction *Newproject1 = nullptr;
     // ---- end of adding and deleting cases ----
 
@@ -825,6 +864,23 @@ public:
     QString CaseGrouping() const override { return Descriptor.Group; }
     void StoreCaseDescriptor(const QString &description, const QString &group) override;
     void DetachDocumentEditor() override;
+
+    // ---- Variable transformations (main_window_transform.cpp) ----
+    // Binds the conversions of both Transform submenus that have their dialog.
+    void createTransformCommands();
+    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
+    void TranformVarClick(const QAction *item);
+    // "String -> Numeric" for the grid's current variable.
+    void StringToNumericClick();
+    // "Recode..." for the grid's current variable.
+    void Recode1Click();
+    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
+    void StringDate1Click(int tag);
+    // "Document -> String" and "Filename -> Document" for the grid's current variable.
+    void DocumentToStringClick();
+    void FilenameDocument1Click();
+
+private:
     QMenu *Transform1 = nullptr;          // Variables > Transform
     QMenu *VarPopup = nullptr;
     QMenu *Transform2 = nullptr;          // VarPopup > Transform
@@ -843,23 +899,6 @@ public:
     QAction *Recode2 = nullptr;
     QList<QAction *> TransformItems1;     // the conversions, by TransformItem
     QList<QAction *> TransformItems2;
-
-    // ---- Variable transformations (main_window_transform.cpp) ----
-    // Binds the conversions of both Transform submenus that have their dialog.
-    void createTransformCommands();
-    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
-    void TranformVarClick(const QAction *item);
-    // "String -> Numeric" for the grid's current variable.
-    void StringToNumericClick();
-    // "Recode..." for the grid's current variable.
-    void Recode1Click();
-    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
-    void StringDate1Click(int tag);
-    // "Document -> String" and "Filename -> Document" for the grid's current variable.
-    void DocumentToStringClick();
-    void FilenameDocument1Click();
-
-private:
     void applyVariableMenu(bool popup);
     // Shows the current case's values in the grid's value column, nothing else.
     void refreshGridValues();
@@ -867,9 +906,6 @@ private:
     // ---- end of variables grid and variable commands ----
 
 public:
-    // ---- Pictures: the image view (main_window_pictures.cpp) ----
-    TMMEditDlg *MMEditDlg = nullptr;
-    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     // The current case's value of the current document variable when that variable holds pictures.
     QString CurrentImageReference() const;
     // Attaches the image view to ImagePanel and shows the current case's picture.
@@ -883,6 +919,9 @@ public:
     void PackMMTable();
     void Highlight1Click();
 private:
+    // ---- Pictures: the image view (main_window_pictures.cpp) ----
+    TMMEditDlg *MMEditDlg = nullptr;
+    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     void createPictureCommands();
     // ---- end of pictures ----
 
@@ -930,6 +969,7 @@ public:
     void RotateRightClick();
     void Rotate180Click();
     void BtnResizeClick();
+private:
     QAction *ImageCodeBtn1 = nullptr;
     QAction *ImageCodePlusBtn1 = nullptr;     // the picture coding bar's "New code and apply"
     QAction *ImageRemoveCodeBtn1 = nullptr;   // its "Remove codes"
@@ -949,7 +989,6 @@ public:
     QAction *Scalle1 = nullptr;               // Image > "Scale..."
     QAction *Edit2 = nullptr;                 // Image > "Edit"
     TFrmResizeImage *ResizeImageDlg = nullptr;
-private:
     void createImageCommands();
     // Writes the picture row's info lines, counting counted changes; false after showing why.
     bool writeImageInfo(const QStringList &lines, int counted);
@@ -1014,6 +1053,13 @@ public:
     QString CodedText(const QString &code) const;
     void Bycode1Click();
     void Bycoder1Click();
+    // The hovered (selected) coding of the margin and its row in the margin's records; '' and -1 for none.
+    QString HoveredMarkName() const { return SelectedMarkName; }
+    int HoveredMarkIndex() const { return SelectedMarkIndex; }
+    // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
+    // user step sets the name alone, so the tests of the coding commands set it here.
+    void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
+private:
     QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
     QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
     QString SelectedMarkName;                // the hovered (selected) mark; '' for none
@@ -1034,7 +1080,6 @@ public:
     QAction *Bycode1 = nullptr;
     QAction *Bycoder1 = nullptr;
     QAction *Leavemenu1 = nullptr;
-private:
     void createCodingCommands();
     void scheduleMemoUpdate();
     // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
@@ -1081,15 +1126,20 @@ public:
     bool CanEditDocument() const;
     // Closes both dialogs (the project closes).
     void CloseSearchDialogs();
+    bool SearchesAllDocuments() const { return SearchAllDocuments; }
+    int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
+    // Test hook: whether Alt is held as a search dialog opens; an offscreen run cannot hold a key for the
+    // keyboard state query.
+    void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
+private:
+    // Whether Alt is held; tests replace it.
+    std::function<bool()> AltKeyHeld;
     QAction *Searchtext1 = nullptr;
     QAction *Replacetext1 = nullptr;
     QPointer<TFindReplaceDlg> dlgFind;
     QPointer<TFindReplaceDlg> dlgReplace;
     bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
     int ReplacementCount = 0;         // since the Replace dialog was last opened
-    // Whether Alt is held; tests replace it.
-    std::function<bool()> AltKeyHeld;
-private:
     void createSearchCommands();
     void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
     void replaceAllInDocuments(TFindReplaceDlg *dialog);
@@ -1109,6 +1159,11 @@ public:
     void Settings2Click();
     // Works the colours of coded text out again (the codebook's colours or the coder changed).
     void RefreshCodeView();
+    // How coded text is highlighted, kept for the program run.
+    const CodeHighlightSettings &CodeHighlighting() const { return CodeHighlight; }
+    // The mode coded text is shown in (0 "Normal" to 5 "Code colors").
+    int CodedTextViewMode() const { return CodeViewMode; }
+private:
     int CodeViewMode = 0;
     CodeHighlightSettings CodeHighlight;   // kept for the program run
     TMemoTypeDlg *MemoTypeDlg = nullptr;   // "Memo labels", made at start-up
@@ -1120,7 +1175,6 @@ public:
     std::array<QAction *, CodeViewModeCount> CodeViewP{};
     QAction *Settings1 = nullptr;          // "Settings..." of CodedText1
     QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
-private:
     void createCommentCommands();
     // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
     std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
@@ -1174,8 +1228,7 @@ public:
     // For the retrieval windows' code lists: every code in tree order with the names checked before
     // checked again; the lists are then up to date (CodebookChanged is cleared).
     QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
-    // A code box filled from the codebook again, its text kept.
-    void ReLoadCodeList(TTreeCombo *combo);
+private:
     QAction *ExpandallCodes = nullptr;
     QAction *CollapseallCodes = nullptr;
     QAction *ExpandallCodes2 = nullptr;
@@ -1184,7 +1237,6 @@ public:
     QAction *Listshortcuts1 = nullptr;
     QAction *CodePlus1 = nullptr;
     TFindCodeDlg *FindCode = nullptr;
-private:
     void createCodeTreeCommands();
     CodeMenuDecision codeMenuDecision() const;
     bool m_codeSearchFilter = false;
@@ -1198,19 +1250,19 @@ public:
     void Printersetup1Click();
     // The name of the open project's package, without folder and extension.
     QString ProjectPackageName() const;
+private:
     QAction *Printcodebook1 = nullptr;
     QAction *Print3 = nullptr;
     QAction *Printersetup1 = nullptr;
-private:
     void createCodebookPrintCommands();
     // ---- end of printing the codebook ----
 
 public:
-    // Window-wide flags
-    bool CaseListStale = false;   // the case list must be rebuilt at its next load
-    bool CanCode = false;         // a project is open and the coder may code
-    bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
-    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
+    // A project is open and the coder may code; and may also change the codebook.
+    bool MayCode() const { return CanCode; }
+    bool MayEditCodebook() const { return CanEditCodebook; }
+    // The case list is rebuilt the next time it is shown.
+    bool CaseListIsStale() const { return CaseListStale; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -1219,6 +1271,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Window-wide flags
+    bool CaseListStale = false;   // the case list must be rebuilt at its next load
+    bool CanCode = false;         // a project is open and the coder may code
+    bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
+    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
     void createMenus();
     void createComponents();
@@ -1259,7 +1316,6 @@ private:
     bool m_variablesPopupAllowed = false;
     bool m_codingBarPopupAllowed = false;
 
-public:
     // Components named as the program's commands refer to them.
     // Menus
     QMenu *File1 = nullptr;
@@ -1320,7 +1376,6 @@ public:
     QAction *Hidepanel1 = nullptr;
     // The case-id upgrade behind a click on WPToolBar2
     QAction *UpgradeProject1 = nullptr;
-
     // Left column
     QFrame *Bevel1 = nullptr;
     QSplitter *Splitter1 = nullptr;

@@ -77,6 +77,9 @@ bool readBool(const QString &text, bool defaultValue)
     return t == u"true"_s || t == u"1"_s || t == u"yes"_s;
 }
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // Records whether Ctrl is held at every key press and release that reaches the application.
 class CtrlWatcher : public QObject
 {
@@ -100,8 +103,6 @@ protected:
 private:
     TMain *m_window;
 };
-
-} // namespace
 
 void TMain::wireCaseViews()
 {

@@ -37,6 +37,7 @@ using namespace Qt::StringLiterals;
 void TMain::createCodebookCommands()
 {
     Codebook = new CodebookModel(this);
+    Codebook->setObjectName(u"Codebook"_s);
     QFont hintFont = CodeList->font();
     hintFont.setBold(false);
     Codebook->setHintFont(hintFont);

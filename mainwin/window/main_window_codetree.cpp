@@ -47,6 +47,9 @@ int treeIndexOf(const QTreeWidgetItem *item)
     return item ? item->data(0, CodebookIndexRole).toInt() : -1;
 }
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // The events of the codebook tree that drag and drop and the keys answer.
 class CodeTreeEvents : public QObject
 {
@@ -108,8 +111,6 @@ private:
     QObject *m_window;
     QPoint m_pressPoint{-1, -1};
 };
-
-} // namespace
 
 int TMain::MaxLevels() const
 {
@@ -497,8 +498,3 @@ QList<CodeCheckEntry> TMain::ReLoadCodeCheckList(const QStringList &checkedBefor
     return entries;
 }
 
-void TMain::ReLoadCodeList(TTreeCombo *combo)
-{
-    if (Codebook && combo)
-        FillCodebookCombo(combo, *Codebook);
-}

@@ -48,8 +48,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
+// A part of the window's own code: a friend of TMain.
 // The events of the editor and the codebook tree the coding commands and the hints answer.
 class CodingEvents : public QObject
 {
@@ -130,6 +129,8 @@ private:
     QObject *m_window;
 };
 
+namespace {
+
 // The model index of a tree item; -1 for none.
 int modelIndexOf(const QTreeWidgetItem *item)
 {
@@ -188,6 +189,7 @@ void TMain::createCodingCommands()
 {
     Image1->setMarks(&MarkLayoutList);
     HTMLHint1 = new HintWindow(this);
+    HTMLHint1->setObjectName(u"HTMLHint1"_s);
     CodeHintTimer = new QTimer(this);
     CodeHintTimer->setObjectName(u"CodeHintTimer"_s);
     CodeHintTimer->setInterval(200);

@@ -53,6 +53,9 @@ QRect globalArea(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // Hands file drops on the window's parts that take drops of their own (the editor) to the window,
 // and keeps the case grid's first column in step with the " CASES:" caption.
 class WindowHooks : public QObject
@@ -98,8 +101,6 @@ public:
 private:
     TMain *m_window;
 };
-
-} // namespace
 
 void TMain::createDropTargets()
 {

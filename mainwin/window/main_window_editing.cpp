@@ -48,8 +48,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
+// A part of the window's own code: a friend of TMain.
 // The editor's keys, key releases, input-method text and drops, handed to the window's handlers. A handler's
 // error leaves the key its standard effect.
 class EditingEvents : public QObject
@@ -126,6 +125,8 @@ private:
     QObject *m_window;
     std::optional<QPoint> m_dragFrom;   // where a press on the selection was, while it may become a drag
 };
+
+namespace {
 
 bool isObjectAt(const QTextDocument *document, int pos)
 {
@@ -697,15 +698,6 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
         ShowInfo(tr("Stopped after %1 of %2 cases; %n document(s) had been changed.", nullptr, walk.edited)
                      .arg(walk.walk.done)
                      .arg(walk.walk.total));
-}
-
-void TMain::RemoveGraphics(TnrDBWPRichText *editor)
-{
-    if (!editor)
-        return;
-    const WritableScope writable(editor);
-    if (RemovePictures(editor->document()) > 0)
-        editor->document()->setModified(true);
 }
 
 void TMain::RemoveAllGraphics()

@@ -81,6 +81,9 @@ QStringList binaryVariables(const DbfTable &table)
     return names;
 }
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // The main window as "Search code" sees it.
 class WindowCodeSearchHost : public CodeSearchHost
 {
@@ -218,8 +221,6 @@ private:
     TMain &m_window;
     std::optional<WalkFeedback> m_feedback;
 };
-
-} // namespace
 
 void TMain::createMaintenanceCommands()
 {

@@ -84,6 +84,7 @@ void TMain::createLaunchCommands()
 
     // Cases menu: expand and collapse for the tree display, the filters.
     ExpandSeparator1 = RecordMenu->addSeparator();
+    ExpandSeparator1->setObjectName(u"ExpandSeparator1"_s);
     Expandall1 = addMenuAction(RecordMenu, u"Expandall1"_s, tr("&Expand All"));
     Collapseall1 = addMenuAction(RecordMenu, u"Collapseall1"_s, tr("&Collapse All"));
     Filter1 = new QAction(tr("&Filter..."), this);
@@ -104,6 +105,7 @@ void TMain::createLaunchCommands()
     RecordPopupMenu->insertAction(CaseDescriptor1, FilterCases2);
     BindCommand(FilterCases2, &TMain::FilterCmdClick);
     ExpandSeparator2 = RecordPopupMenu->addSeparator();
+    ExpandSeparator2->setObjectName(u"ExpandSeparator2"_s);
     Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
     Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
     BindCommand(Expandall2, &TMain::Expandall1Click);
@@ -479,20 +481,6 @@ void TMain::About1Click()
     // The box took the keyboard from the editor: its tool buttons come back.
     if (WPToolBar1)
         WPToolBar1->EnableToolButtons();
-}
-
-void TMain::RunLexameterClick()
-{
-    const double version = FileVersionValue(ProgramFolder + ContentAnalysisPrograms().constFirst());
-    if (!ContentAnalysisNeedsUpdate(version))
-        return;
-    if (AskYesNo(tr("Tessera 4.1 requires Lexameter version 7.0.3 or later.\r\n"
-                    "Do you want to download this updated version?"))
-        && OpenUrl) {
-        const QUrl address(WebPageAddress(WebPage::UpdateDownload, WebLinkSuffix()));
-        if (!OpenUrl(address))
-            ShowInfo(tr("%1 could not be opened.").arg(address.toString()));
-    }
 }
 
 void TMain::RefreshMemoryUsage()

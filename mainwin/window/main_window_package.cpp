@@ -235,31 +235,3 @@ bool TMain::Saveas1Click()
     return saved;
 }
 
-bool TMain::SaveNewTSPFile(const QString &folder, const QString &package, bool)
-{
-    if (SaveInProgress)
-        return false;
-    const QScopedValueRollback<bool> saving(SaveInProgress, true);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] {
-        QString error;
-        if (DM && !DataFile.isEmpty() && !DM->OpenSupDB(&error))
-            ShowError(tr("The side database could not be opened again after the save: %1").arg(error));
-        ShowProgress(QString(), false, 0);
-        QGuiApplication::restoreOverrideCursor();
-    });
-    OpenStep = 903;
-    if (DM)
-        DM->CloseSUP();
-    QApplication::processEvents();
-    const QString target = TspPathFor(package);
-    const PackageSaveResult result = PackNewProject(folder, target, [this](int percent) {
-        if (ProgressBar1)
-            ProgressBar1->setValue(percent);
-        return true;
-    });
-    if (!result.ok)
-        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error
-                 + tr("\r\nPlease try again!"));
-    return result.ok;
-}

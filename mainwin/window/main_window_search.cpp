@@ -79,6 +79,9 @@ protected:
     }
 };
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // The state a walk through the cases runs in, set up in order and undone in reverse order however the
 // walk ends: the hourglass, the editor's updates suspended, the case views detached from the table,
 // moving through the table showing nothing, and the editor's tool bar let go. The table goes back to
@@ -119,8 +122,6 @@ private:
     bool m_suspended;
     bool m_fast;
 };
-
-} // namespace
 
 void TMain::createSearchCommands()
 {

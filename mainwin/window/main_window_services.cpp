@@ -54,11 +54,6 @@ int TMain::CaseListCount() const
     return CaseShownCount;
 }
 
-int TMain::CurrentDocLength() const
-{
-    return MemoTextLength;
-}
-
 QString TMain::CurrentDocumentVariable() const
 {
     return CurrentDocVar;

@@ -149,6 +149,9 @@ private:
     TMain *m_window;
 };
 
+} // namespace
+
+// A part of the window's own code: a friend of TMain.
 // The grid's keys, pointer and hints.
 class VariableGridWatcher : public QObject
 {
@@ -208,8 +211,6 @@ protected:
 private:
     TMain *m_window;
 };
-
-} // namespace
 
 void TMain::createVariableCommands()
 {

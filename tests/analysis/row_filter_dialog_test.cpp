@@ -44,7 +44,6 @@ public:
     int CaseListCount() const override { return 0; }
     void ApplyCaseDescriptor(const QString &, const QString &, bool) override {}
     void ShowCurrentDocument() override {}
-    int CurrentDocLength() const override { return 0; }
     QString CurrentDocumentVariable() const override { return {}; }
     void SetBulkScanActive(bool) override {}
     void SetCaseListBuilding(bool) override {}
@@ -59,7 +58,6 @@ public:
         return true;
     }
     bool OpenTheFile(const QString &) override { return false; }
-    bool SaveNewTSPFile(const QString &, const QString &, bool) override { return false; }
     void OpenDemonstrationPage() override {}
 
     CodebookModel codebook;

@@ -43,12 +43,10 @@ public:
     int CaseListCount() const override { return m_table.recordCount(); }
     void ApplyCaseDescriptor(const QString &, const QString &, bool) override {}
     void ShowCurrentDocument() override {}
-    int CurrentDocLength() const override { return m_document.characterCount() - 1; }
     QString CurrentDocumentVariable() const override { return m_variable; }
     void SetBulkScanActive(bool active) override { bulkScans += active ? 1 : 0; }
     void SetCaseListBuilding(bool) override {}
     bool OpenTheFile(const QString &) override { return false; }
-    bool SaveNewTSPFile(const QString &, const QString &, bool) override { return false; }
     void OpenDemonstrationPage() override {}
 
     bool ShowCaseDocument(int recordNumber, const QString &variable, QString *error) override

@@ -4,6 +4,7 @@
 #include "store/project/project_lifecycle.h"
 #include "store/single_instance.h"
 
+#include "mainwin/window_parts.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
@@ -40,7 +41,7 @@ TEST_F(MainWindowTest, ShowsItsCaptionAndClosesCleanly)
     EXPECT_EQ(window->objectName(), u"Main"_s);
     EXPECT_EQ(window->windowTitle(), u"Tessera Lite "_s + VersionText(false) + u' ');
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->FirstActivation; }, 5000));
+    ASSERT_TRUE(WindowParts::settleUntil([&] { return window->FirstActivationDone(); }));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -51,7 +52,7 @@ TEST_F(MainWindowTest, ExitIsRefusedWhileASaveRuns)
     TMain window;
     window.show();
     SaveInProgress = true;
-    window.Quit1->trigger();
+    WindowParts::action(&window, u"Quit1"_s)->trigger();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.close());
     EXPECT_EQ(answerer.texts(), (QStringList{u"Wait until the file is saved!"_s, u"Wait until the file is saved!"_s}));
@@ -68,7 +69,7 @@ TEST_F(MainWindowTest, StaleWorkingFilesAreClearedAtFirstActivation)
     stale.close();
     TMain window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.FirstActivation; }, 5000));
+    ASSERT_TRUE(WindowParts::settleUntil([&] { return window.FirstActivationDone(); }));
     EXPECT_FALSE(QFile::exists(WorkingFolder + u"TesseraProj.STR"_s));
     window.close();
 }

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,15 +161,13 @@ TEST_F(FolderScanTest, MatchesExactExtensionsAndFollowsNoLinks)
     EXPECT_TRUE(ScanFolder(root, textOnly, true, &stopped).isEmpty());
 }
 
-TEST_F(FolderScanTest, ScansTenThousandFilesQuickly)
+// Its speed over ten thousand files is a figure of bench/document_conversion.cpp (BM_ScanFolders).
+TEST_F(FolderScanTest, ScansTwoThousandFilesInTwoHundredFolders)
 {
     for (int folder = 0; folder < 200; ++folder)
         for (int file = 0; file < 10; ++file)
             write(u"big/f%1/d%2.txt"_s.arg(folder).arg(file), QByteArray());
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(ScanFolder(path(u"big"_s), u"..txt."_s, true).size(), 2000);
-    EXPECT_LT(timer.elapsed(), 2000);
 }
 
 TEST_F(FolderScanTest, DialogCountsAsksAndKeepsTheFiles)

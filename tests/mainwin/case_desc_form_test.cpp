@@ -13,6 +13,8 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -155,7 +157,7 @@ TEST(CaseDescForm, VariableClickInsertsItsBracedNameAtTheCaret)
     form.show();
     // At the caret.
     form.DescString->setCursorPosition(5);
-    form.VarListClick(form.VarList->item(0));
+    Q_EMIT form.VarList->itemClicked(form.VarList->item(0));
     EXPECT_EQ(form.DescString->text(), u"Case {CASENUM} of XX"_s);
     EXPECT_EQ(form.DescString->selectedText(), u"{CASENUM}"_s);
     EXPECT_TRUE(form.VarList->selectedItems().isEmpty());
@@ -200,23 +202,19 @@ void whenModal(const QString &name, const std::function<void(QWidget *)> &act)
     WhenModal(name, act);
 }
 
-class CaseDescriptorCommandTest : public testing::Test
+// A table of three cases taken as the open project by a window that is not shown.
+class CaseDescriptorCommandTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        RightsString = QString(kRightsLength, u'1');
-        ASSERT_TRUE(m_dir.isValid());
+        WindowFixture::SetUp();
         DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
         SettingsFile = m_dir.filePath(u"TesseraProj.nvj"_s);
         QFile settings(SettingsFile);
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[OPTIONS]\r\n");
         settings.close();
-        ProjectModified = false;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         QString error;
         ASSERT_TRUE(CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;TEAM,C,10,0,NULL;"_s, &error))
             << error.toStdString();
@@ -229,53 +227,46 @@ protected:
             ASSERT_TRUE(m_dm->Table1.post());
         }
         ASSERT_TRUE(LoadVarStructure(m_dm->Table1));
-        m_window = std::make_unique<TMain>();
-        m_window->CaseListStale = true;
+        createWindow();
+        m_window->FastReopenDataFile();   // the list is built anew from the table
         m_window->LoadRecordList(0);
     }
 
     void TearDown() override
     {
         m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
     }
 
     QStringList treeLines() const
     {
         QStringList lines;
-        for (QTreeWidgetItemIterator it(m_window->RecordList); *it; ++it)
+        for (QTreeWidgetItemIterator it(part<QTreeWidget>(u"RecordList"_s)); *it; ++it)
             lines.append(((*it)->parent() ? u"  "_s : QString()) + (*it)->text(0));
         return lines;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
 {
     ScriptedAnswerer answerer;
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->Grouping1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->CaseDescriptor1));
+    EXPECT_TRUE(m_window->IsCommandBound(part<QAction>(u"Grouping1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(part<QAction>(u"CaseDescriptor1"_s)));
     whenModal(u"CaseDescForm"_s, [](QWidget *window) {
         auto *form = static_cast<TCaseDescForm *>(window);
         EXPECT_EQ(form->DescString->text(), u"Case #{CASENUM}"_s);
         form->GroupBy->setCurrentText(u"TEAM"_s);
         form->DescString->clear();
-        form->VarListClick(form->VarList->findItems(u"NAME"_s, Qt::MatchExactly).value(0));
+        Q_EMIT form->VarList->itemClicked(form->VarList->findItems(u"NAME"_s, Qt::MatchExactly).value(0));
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
-    m_window->Grouping1->trigger();
+    part<QAction>(u"Grouping1"_s)->trigger();
     EXPECT_EQ(treeLines(), (QStringList{u"blue"_s, u"   Bob"_s, u"red"_s, u"   Ann"_s, u"   Cy"_s}));
-    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
+    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
     // Building the list brings the grouping into line with the fields: "<none>" is stored as ''.
-    EXPECT_EQ(m_window->Descriptor.Group, u"TEAM\t"_s);
+    EXPECT_EQ(m_window->CurrentDescriptor().Group, u"TEAM\t"_s);
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
     EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Description"_s), u"{NAME}"_s);
@@ -290,16 +281,16 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         form->isGrid->click();
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
-    m_window->CaseDescriptor1->trigger();
-    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
-    EXPECT_TRUE(m_window->Descriptor.CaseTree);
+    part<QAction>(u"CaseDescriptor1"_s)->trigger();
+    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
+    EXPECT_TRUE(m_window->CurrentDescriptor().CaseTree);
 }
 
 TEST_F(CaseDescriptorCommandTest, NothingIsShownWithoutAnOpenProject)
 {
     DataFile.clear();
-    m_window->CaseDescriptorClick();
-    EXPECT_EQ(m_window->CaseDescForm, nullptr);
+    action(u"Grouping1"_s)->trigger();
+    EXPECT_EQ(m_window->findChild<TCaseDescForm *>(u"CaseDescForm"_s), nullptr);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,50 +39,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class CaseEditScenario : public testing::Test
+class CaseEditScenario : public WindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    TMain &startWindow()
-    {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        QApplication::processEvents();
-        return *m_window;
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
     static void define(TNewFileForm *form, const QString &name, int type, const QStringList &values = {})
     {
         form->varName->clear();
@@ -103,18 +63,15 @@ protected:
             widget->grab().save(QDir(folder).filePath(name));
     }
 
-    StateScope m_state;
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
 {
     ScriptedAnswerer answerer;
     TMain &window = startWindow();
-    ASSERT_NE(window.Newproject1, nullptr);
-    EXPECT_TRUE(window.IsCommandBound(window.Newproject1));
+    QAction *newProject = action(u"Newproject1"_s);
+    ASSERT_NE(newProject, nullptr);
+    EXPECT_TRUE(window.IsCommandBound(newProject));
     const QString package = m_dir.filePath(u"Study.tsp"_s);
 
     // Project > New Project > blank project: three variables, one of them with labels.
@@ -147,7 +104,7 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
         if (dialog->isVisible())
             static_cast<TNewDlg *>(dialog)->reject();
     });
-    window.Newproject1->trigger();
+    newProject->trigger();
     settle();
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(package));
@@ -168,18 +125,15 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
         snapshot(form, u"add_new_case.png"_s);
         form->OkButton->click();
     });
-    window.Add1->trigger();
-    settle();
+    trigger(u"Add1"_s);
     ASSERT_EQ(DM->Table1.recordCount(), 1);
     EXPECT_EQ(DM->Table1.asString(u"NAME"_s).trimmed(), u"Anna"_s);
     EXPECT_EQ(DM->Table1.value(u"LEVEL"_s).toInt(), 2);
     EXPECT_FALSE(QFile::exists(WaitingFile(WorkingFolder, u"STORY"_s)));
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 
-    window.Save1->trigger();
-    settle();
-    window.Close1->trigger();
-    settle();
+    trigger(u"Save1"_s);
+    trigger(u"Close1"_s);
     ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
 
     // The package opens with unzip and its table reads in dbfread.
@@ -207,8 +161,7 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
 
     // Reopened, the case is there with its document.
     answerer.answerFiles({QStringList{package}});
-    window.Open1->trigger();
-    settle();
+    trigger(u"Open1"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     ASSERT_EQ(DM->Table1.recordCount(), 1);
     ASSERT_TRUE(DM->Table1.first());

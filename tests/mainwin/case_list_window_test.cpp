@@ -16,6 +16,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,28 +48,24 @@ struct CaseValues
     QString documentRtf;
 };
 
-class CaseWindowTest : public testing::Test
+// The case table lies open in the data module, as a project's opening leaves it, under a window not shown.
+class CaseWindowTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        m_answerer = std::make_unique<ScriptedAnswerer>();
+        WindowFixture::SetUp();
         m_savedLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         StartupShortDateFormat = u"M/d/yyyy"_s;
         RightsString = QString(kRightsLength, u'1');
-        ASSERT_TRUE(m_dir.isValid());
         DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
         SettingsFile = m_dir.filePath(u"TesseraProj.nvj"_s);
         QFile settings(SettingsFile);
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[OPTIONS]\r\n");
         settings.close();
-        ProjectModified = false;
         FastBrowsingMode = ScanningCases = AppendingCases = false;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         QString error;
         ASSERT_TRUE(CreateTable(DataFile,
                                 u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;SCORE,DOUBLE,8,1,NULL;OK,L,1,0,NULL;"
@@ -80,13 +77,7 @@ protected:
 
     void TearDown() override
     {
-        m_window.reset();
-        m_dm.reset();
-        m_answerer.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
         RightsString = QString(kRightsLength, u'1');
         QLocale::setDefault(m_savedLocale);
     }
@@ -114,12 +105,9 @@ protected:
     // The window over the project, as the open sequence leaves it.
     TMain &open(const QString &description, const QString &group, bool tree = true)
     {
-        m_window = std::make_unique<TMain>();
-        m_window->Descriptor.Description = description;
-        m_window->Descriptor.Group = group;
-        m_window->Descriptor.CaseTree = tree;
-        m_window->CaseListStale = true;
-        m_window->LoadRecordList(0);
+        createWindow();
+        // As the case descriptor dialog applies it: the list is rebuilt from its first case.
+        m_window->ApplyCaseDescriptor(description, group, tree);
         m_window->ReadRecord(true);
         m_window->FillDocumentList();
         return *m_window;
@@ -129,7 +117,7 @@ protected:
     QStringList treeLines() const
     {
         QStringList lines;
-        for (QTreeWidgetItemIterator it(m_window->RecordList); *it; ++it) {
+        for (QTreeWidgetItemIterator it(part<QTreeWidget>(u"RecordList"_s)); *it; ++it) {
             int depth = 0;
             for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
                 ++depth;
@@ -140,20 +128,20 @@ protected:
 
     QString gridValue(const QString &name) const
     {
-        for (int row = 0; row < m_window->DataGrid->rowCount(); ++row) {
-            if (m_window->DataGrid->item(row, 0)->text() == name)
-                return m_window->DataGrid->item(row, 1)->text();
+        for (int row = 0; row < part<QTableWidget>(u"DataGrid"_s)->rowCount(); ++row) {
+            if (part<QTableWidget>(u"DataGrid"_s)->item(row, 0)->text() == name)
+                return part<QTableWidget>(u"DataGrid"_s)->item(row, 1)->text();
         }
         return u"<no row>"_s;
     }
 
     int current() const { return m_dm->Table1.recordNumber(); }
 
-    std::unique_ptr<ScriptedAnswerer> m_answerer;
-    QTemporaryDir m_dir;
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
+    // A click on one of the case navigation buttons (first, prior, next, last).
+    void click(const QString &button) { part<QToolButton>(button)->click(); }
+
     QLocale m_savedLocale;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 const QString kRtfBold = u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Plain and {\\b bold} text.}"_s;
@@ -167,10 +155,10 @@ TEST_F(CaseWindowTest, GroupsByANumberInValueOrderWithTheDescriptor)
     TMain &window = open(u"{NAME} #{CASENUM}"_s, u"SCORE\t<none>"_s);
     EXPECT_EQ(treeLines(), (QStringList{u"(missing)"_s, u"   Ed #5"_s, u"-5.00"_s, u"   Bob #2"_s, u"2.50"_s,
                                         u"   Ann #1"_s, u"   Di #4"_s, u"10.00"_s, u"   Cy #3"_s}));
-    EXPECT_EQ(window.CaptionCase->label()->text(), u" CASES:"_s);
+    EXPECT_EQ(part<SectionCaption>(u"CaptionCase"_s)->label()->text(), u" CASES:"_s);
     // The first case of the list is current and shown.
     EXPECT_EQ(current(), 5);
-    EXPECT_EQ(window.StatusPanel1->text(), u"5 / 5"_s);
+    EXPECT_EQ(part<QLabel>(u"StatusPanel1"_s)->text(), u"5 / 5"_s);
     EXPECT_EQ(window.GetDesc(), u" Ed #5"_s);
 }
 
@@ -182,11 +170,11 @@ TEST_F(CaseWindowTest, ReopeningTheTableReadsTheDescriptorOfTheProject)
     // The main grouping variable is gone: the secondary one takes its place.
     settings.write("[OPTIONS]\r\nDescription=<{NAME}>\r\nGroup=GONE\tNAME\r\nCase Tree=1\r\n");
     settings.close();
-    m_window = std::make_unique<TMain>();
+    createWindow();
     m_window->ReopenDataFile();
     EXPECT_EQ(treeLines(), (QStringList{u"Ann"_s, u"   <Ann>"_s, u"Bob"_s, u"   <Bob>"_s}));
-    EXPECT_EQ(m_window->CurrentDocVar, u"DOC"_s);
-    EXPECT_EQ(m_window->TheMemo->toPlainText(), u"Plain and bold text."_s);
+    EXPECT_EQ(m_window->CurrentDocumentVariable(), u"DOC"_s);
+    EXPECT_EQ(memo()->toPlainText(), u"Plain and bold text."_s);
     EXPECT_EQ(gridValue(u"NAME"_s), u"Ann"_s);
 }
 
@@ -194,7 +182,7 @@ TEST_F(CaseWindowTest, GroupsByBooleanAndStringOnTwoLevels)
 {
     addCases({{u"B"_s, {}, true, {}}, {u"A"_s, {}, false, {}}, {u"B"_s, {}, false, {}}, {u"A"_s, {}, true, {}}});
     open(u"Case #{CASENUM}"_s, u"OK\tNAME"_s);
-    EXPECT_TRUE(m_answerer->texts().isEmpty());   // the index takes the grouping without complaint
+    EXPECT_TRUE(m_answerer.texts().isEmpty());   // the index takes the grouping without complaint
     EXPECT_EQ(treeLines(), (QStringList{u"False"_s, u"  A"_s, u"     Case #2"_s, u"  B"_s, u"     Case #3"_s,
                                         u"True"_s, u"  A"_s, u"     Case #4"_s, u"  B"_s, u"     Case #1"_s}));
 }
@@ -202,34 +190,34 @@ TEST_F(CaseWindowTest, GroupsByBooleanAndStringOnTwoLevels)
 TEST_F(CaseWindowTest, AFilterThatMatchesNothingShowsAnEmptyListAndTheCounts)
 {
     addCases({{u"Ann"_s, 1, {}, {}}, {u"Bob"_s, 2, {}, {}}, {u"Cy"_s, 3, {}, {}}});
-    m_window = std::make_unique<TMain>();
+    createWindow();
     DM->CaseFilter.caseExpression = u"SCORE > 100"_s;
-    m_window->CaseListStale = true;
+    m_window->FastReopenDataFile();
     m_window->LoadRecordList(0);
-    EXPECT_EQ(m_window->RecordList->topLevelItemCount(), 0);
-    EXPECT_EQ(m_window->CaptionCase->label()->text(), u" CASES: (Filtered: 0/3)"_s);
+    EXPECT_EQ(part<QTreeWidget>(u"RecordList"_s)->topLevelItemCount(), 0);
+    EXPECT_EQ(part<SectionCaption>(u"CaptionCase"_s)->label()->text(), u" CASES: (Filtered: 0/3)"_s);
 
     ScriptedAnswerer answerer;
     DM->CaseFilter.caseExpression = u"SCORE >"_s;
     m_window->LoadRecordList(0);
     EXPECT_EQ(answerer.texts(), QStringList{u"Current filter condition is not valid!"_s});
     EXPECT_TRUE(DM->CaseFilter.expression().isEmpty());
-    EXPECT_EQ(m_window->RecordList->topLevelItemCount(), 3);
-    EXPECT_EQ(m_window->CaptionCase->label()->text(), u" CASES:"_s);
+    EXPECT_EQ(part<QTreeWidget>(u"RecordList"_s)->topLevelItemCount(), 3);
+    EXPECT_EQ(part<SectionCaption>(u"CaptionCase"_s)->label()->text(), u" CASES:"_s);
 }
 
 TEST_F(CaseWindowTest, TheGridShowsLabelsMissingValuesAndDocumentMarks)
 {
     addCases({{u"Ann"_s, 1, true, kRtfBold}, {u"Bob"_s, MissingFloat, {}, {}}});
     VariableList[m_dm->Table1.fieldIndex(u"SCORE"_s)].ValueLabels = {u"1 = 'Low'"_s};
-    TMain &window = open(u"Case #{CASENUM}"_s, QString());
-    EXPECT_EQ(window.DataGrid->rowCount(), 5);   // the case id is no row
+    open(u"Case #{CASENUM}"_s, QString());
+    EXPECT_EQ(part<QTableWidget>(u"DataGrid"_s)->rowCount(), 5);   // the case id is no row
     EXPECT_EQ(gridValue(u"NAME"_s), u"Ann"_s);
     EXPECT_EQ(gridValue(u"SCORE"_s), u"Low"_s);
     EXPECT_EQ(gridValue(u"OK"_s), u"True"_s);
     EXPECT_EQ(gridValue(u"DOC"_s), u"[DOCUMENT]"_s);
     EXPECT_EQ(gridValue(u"NOTE"_s), u"[memo]"_s);
-    window.NextCaseBtnClick();
+    click(u"NextCaseBtn"_s);
     EXPECT_EQ(current(), 2);
     EXPECT_EQ(gridValue(u"SCORE"_s), QString());
     EXPECT_EQ(gridValue(u"OK"_s), QString());
@@ -244,23 +232,23 @@ TEST_F(CaseWindowTest, NavigationFollowsTheListOrder)
         TMain &window = open(u"{NAME}"_s, u"NAME\t"_s, tree);
         EXPECT_EQ(window.CaseListOrder(), (QList<int>{2, 3, 1}));
         EXPECT_EQ(current(), 2);
-        EXPECT_FALSE(window.PriorCaseBtn->isEnabled());
-        window.NextCaseBtnClick();
+        EXPECT_FALSE(part<QToolButton>(u"PriorCaseBtn"_s)->isEnabled());
+        click(u"NextCaseBtn"_s);
         EXPECT_EQ(current(), 3);
-        window.NextCaseBtnClick();
+        click(u"NextCaseBtn"_s);
         EXPECT_EQ(current(), 1);
-        EXPECT_FALSE(window.NextCaseBtn->isEnabled());
-        window.NextCaseBtnClick();   // nothing after the last
+        EXPECT_FALSE(part<QToolButton>(u"NextCaseBtn"_s)->isEnabled());
+        click(u"NextCaseBtn"_s);   // nothing after the last
         EXPECT_EQ(current(), 1);
-        window.FirstCaseBtnClick();
+        click(u"FirstCaseBtn"_s);
         EXPECT_EQ(current(), 2);
-        window.LastcaseBtnClick();
+        click(u"LastcaseBtn"_s);
         EXPECT_EQ(current(), 1);
-        window.PriorCaseBtnClick();
+        click(u"PriorCaseBtn"_s);
         EXPECT_EQ(current(), 3);
         window.MoveToRecord(2);
         EXPECT_EQ(current(), 2);
-        EXPECT_EQ(window.StatusPanel1->text(), u"2 / 3"_s);
+        EXPECT_EQ(part<QLabel>(u"StatusPanel1"_s)->text(), u"2 / 3"_s);
     }
 }
 
@@ -280,29 +268,29 @@ TEST_F(CaseWindowTest, TheDocumentOfTheCaseIsShownWithItsFormatting)
 {
     addCases({{u"A"_s, {}, {}, kRtfBold}, {u"B"_s, {}, {}, {}}});
     TMain &window = open(u"{NAME}"_s, QString());
-    EXPECT_EQ(window.CurrentDocVar, u"DOC"_s);
-    EXPECT_EQ(window.TextList3->count(), 2);   // DOC and NOTE
-    EXPECT_EQ(window.TheMemo->toPlainText(), u"Plain and bold text."_s);
-    QTextCursor cursor(window.TheMemo->document());
+    EXPECT_EQ(window.CurrentDocumentVariable(), u"DOC"_s);
+    EXPECT_EQ(part<QTabBar>(u"TextList3"_s)->count(), 2);   // DOC and NOTE
+    EXPECT_EQ(memo()->toPlainText(), u"Plain and bold text."_s);
+    QTextCursor cursor(memo()->document());
     cursor.setPosition(12);   // inside "bold"
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
-    window.NextCaseBtnClick();
-    EXPECT_TRUE(window.TheMemo->toPlainText().isEmpty());
+    click(u"NextCaseBtn"_s);
+    EXPECT_TRUE(memo()->toPlainText().isEmpty());
 }
 
 TEST_F(CaseWindowTest, AnEditIsKeptAcrossAMoveAndAClose)
 {
     addCases({{u"A"_s, {}, {}, kRtfBold}, {u"B"_s, {}, {}, {}}});
-    TMain &window = open(u"{NAME}"_s, QString());
-    window.TheMemo->moveCursor(QTextCursor::End);
-    window.TheMemo->insertPlainText(u" Added."_s);
-    window.NextCaseBtnClick();
+    open(u"{NAME}"_s, QString());
+    memo()->moveCursor(QTextCursor::End);
+    memo()->insertPlainText(u" Added."_s);
+    click(u"NextCaseBtn"_s);
     EXPECT_EQ(current(), 2);
-    EXPECT_TRUE(window.TheMemo->toPlainText().isEmpty());   // the other case's document is not touched
-    window.TheMemo->insertPlainText(u"New text of B"_s);
-    window.PriorCaseBtnClick();
-    EXPECT_EQ(window.TheMemo->toPlainText(), u"Plain and bold text. Added."_s);
-    window.TheMemo->insertPlainText(u"Start. "_s);
+    EXPECT_TRUE(memo()->toPlainText().isEmpty());   // the other case's document is not touched
+    memo()->insertPlainText(u"New text of B"_s);
+    click(u"PriorCaseBtn"_s);
+    EXPECT_EQ(memo()->toPlainText(), u"Plain and bold text. Added."_s);
+    memo()->insertPlainText(u"Start. "_s);
 
     // Closing the table writes the pending edit; reading the files again shows both documents.
     ASSERT_TRUE(m_dm->Table1.close());
@@ -320,14 +308,14 @@ TEST_F(CaseWindowTest, SwitchingTabsKeepsTheEditAndShowsTheMemo)
 {
     addCases({{u"A"_s, {}, {}, kRtfBold}});
     TMain &window = open(u"{NAME}"_s, QString());
-    window.TheMemo->moveCursor(QTextCursor::End);
-    window.TheMemo->insertPlainText(u" More."_s);
+    memo()->moveCursor(QTextCursor::End);
+    memo()->insertPlainText(u" More."_s);
     window.TextList2Change(1);
-    EXPECT_EQ(window.CurrentDocVar, u"NOTE"_s);
-    EXPECT_EQ(window.TheMemo->saveFormat(), DocumentFormat::Ansi);
-    window.TheMemo->insertPlainText(u"memo text"_s);
+    EXPECT_EQ(window.CurrentDocumentVariable(), u"NOTE"_s);
+    EXPECT_EQ(memo()->saveFormat(), DocumentFormat::Ansi);
+    memo()->insertPlainText(u"memo text"_s);
     window.TextList2Change(0);
-    EXPECT_EQ(window.TheMemo->toPlainText(), u"Plain and bold text. More."_s);
+    EXPECT_EQ(memo()->toPlainText(), u"Plain and bold text. More."_s);
     EXPECT_EQ(m_dm->Table1.asString(u"NOTE"_s), u"memo text"_s);
 }
 
@@ -362,13 +350,13 @@ TEST_F(CaseWindowTest, APositionKeptBeforeAWalkIsFoundAgain)
     addCases({{u"A"_s, {}, {}, kRtfBold}, {u"B"_s, {}, {}, {}}, {u"C"_s, {}, {}, kRtfBold}});
     TMain &window = open(u"{NAME}"_s, QString());
     window.MoveToRecord(3);
-    QTextCursor caret = window.TheMemo->textCursor();
+    QTextCursor caret = memo()->textCursor();
     caret.setPosition(7);
-    window.TheMemo->setTextCursor(caret);
+    memo()->setTextCursor(caret);
     SavePosition();
     window.MoveToRecord(1);   // a command walks through the cases
-    window.TheMemo->moveCursor(QTextCursor::End);
+    memo()->moveCursor(QTextCursor::End);
     RestorePosition();
     EXPECT_EQ(current(), 3);
-    EXPECT_EQ(window.TheMemo->textCursor().position(), 7);
+    EXPECT_EQ(memo()->textCursor().position(), 7);
 }

@@ -9,6 +9,8 @@
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 
+#include "window_parts.h"
+
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -22,6 +24,10 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    auto *codeMenu = part<QMenu>(u"CodeMenu"_s);
+    auto *editCode1 = part<QAction>(u"EditCode1"_s);
+    auto *save1 = part<QAction>(u"Save1"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     const QMap<QString, int> before = codingsPerCode();
     const int workload = before.value(u"Workload"_s);
@@ -29,20 +35,20 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
     ASSERT_EQ(before.value(u"Pace of work"_s), 0);
 
     QTreeWidgetItem *item = nullptr;
-    for (QTreeWidgetItemIterator it(window.CodeList); *it && !item; ++it) {
+    for (QTreeWidgetItemIterator it(codeTree); *it && !item; ++it) {
         if ((*it)->text(0) == u"Workload"_s)
             item = *it;
     }
     ASSERT_NE(item, nullptr);
-    window.CodeList->setCurrentItem(item);
-    Q_EMIT window.CodeMenu->aboutToShow();
-    ASSERT_TRUE(window.EditCode1->isVisible());
-    ASSERT_TRUE(window.EditCode1->isEnabled());
+    codeTree->setCurrentItem(item);
+    Q_EMIT codeMenu->aboutToShow();
+    ASSERT_TRUE(editCode1->isVisible());
+    ASSERT_TRUE(editCode1->isEnabled());
     if (!qEnvironmentVariableIsEmpty("TESSERA_SCREENSHOT_DIR")) {
-        window.CodeMenu->popup(window.mapToGlobal(QPoint(200, 30)));
+        codeMenu->popup(window.mapToGlobal(QPoint(200, 30)));
         settle();
-        keep(window.CodeMenu, u"codes-menu.png"_s);
-        window.CodeMenu->hide();
+        keep(codeMenu, u"codes-menu.png"_s);
+        codeMenu->hide();
     }
 
     WhenModal(u"EditCodeDlg"_s, [this](QWidget *widget) {
@@ -53,27 +59,27 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
         keep(dialog, u"code-definition.png"_s);
         dialog->OKBtn->click();
     });
-    window.EditCode1->trigger();
+    editCode1->trigger();
     settle();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_EQ(window.CodeList->currentItem()->text(0), u"Pace of work"_s);
-    EXPECT_EQ(window.CodeList2->text(), u"Pace of work"_s);
+    EXPECT_EQ(codeTree->currentItem()->text(0), u"Pace of work"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Pace of work"_s);
     QMap<QString, int> after = codingsPerCode();
     EXPECT_EQ(after.value(u"Pace of work"_s), workload);
     EXPECT_EQ(after.value(u"Workload"_s), 0);
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(save1->isEnabled());
     keep(&window, u"renamed.png"_s);
 
     // Project > Save (after a modal dialog the offscreen window is not the active one that takes Ctrl+S).
-    window.Save1->trigger();
+    save1->trigger();
     settle();
-    EXPECT_FALSE(window.Save1->isEnabled());
-    window.Close1->trigger();
+    EXPECT_FALSE(save1->isEnabled());
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
 
     answerer.answerFiles({QStringList{m_sample}});
-    window.Open1->trigger();
+    part<QAction>(u"Open1"_s)->trigger();
     settle();
     ASSERT_FALSE(DataFile.isEmpty());
     after = codingsPerCode();
@@ -85,8 +91,8 @@ TEST_F(CodeChangeScenario, ACodeRenamedThroughTheCodesMenuKeepsItsCodingsAfterRe
     others.remove(u"Workload"_s);
     EXPECT_EQ(after, others);
     QStringList names;
-    for (int i = 0; i < window.Codebook->count(); ++i)
-        names.append(window.Codebook->item(i).text);
+    for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+        names.append(part<CodebookModel>(u"Codebook"_s)->item(i).text);
     EXPECT_TRUE(names.contains(u"Pace of work"_s));
     EXPECT_FALSE(names.contains(u"Workload"_s));
 }

@@ -32,6 +32,8 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,19 +124,14 @@ QString unrtfText(const QByteArray &rtf, const QString &folder)
     return rule < 0 ? text : text.mid(rule + 18);
 }
 
-class CodeChangeWindow : public testing::Test
+class CodeChangeWindow : public WindowFixture
 {
 protected:
+    // Three cases with documents and pictures coded with codes whose names overlap, open in a window.
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
+        WindowFixture::SetUp();
         DeleteCodedText = false;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         m_package = m_dir.filePath(u"Study.tsp"_s);
         buildPackage();
         if (HasFatalFailure())
@@ -144,21 +141,8 @@ protected:
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
         DeleteCodedText = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     void buildPackage()
@@ -232,22 +216,19 @@ protected:
         ASSERT_TRUE(packed.ok) << packed.error.toStdString();
     }
 
+    // The package opened through Project > Open, in a window made when there is none.
     void open()
     {
-        m_window = std::make_unique<TMain>();
-        TMain &window = *m_window;
-        window.FirstActivation = false;
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1000, 700);
-        window.show();
-        window.ReadWindowSizes();
-        ASSERT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        settle();
+        if (!hasWindow()) {
+            createWindow(QSize(1000, 700));
+            showWindow();
+        }
+        // An answerer of its own: a test reopens while the answerer of its closing is still in force.
+        ScriptedAnswerer opening;
+        ASSERT_TRUE(openProject(opening, m_package)) << opening.texts().join(u'|').toStdString();
         ASSERT_EQ(DM->Table1.recordCount(), 3);
         m_before = stored();
     }
-
-    void settle() { QCoreApplication::processEvents(); }
 
     // Every stored document and picture of the project: "case/variable" -> its bytes or info text.
     QMap<QString, QByteArray> stored() const
@@ -313,8 +294,8 @@ protected:
 
     int modelIndex(const QString &name) const
     {
-        for (int i = 0; i < m_window->Codebook->count(); ++i) {
-            if (m_window->Codebook->item(i).text == name)
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i) {
+            if (part<CodebookModel>(u"Codebook"_s)->item(i).text == name)
                 return i;
         }
         return -1;
@@ -325,14 +306,14 @@ protected:
         const int index = modelIndex(name);
         ASSERT_GE(index, 0) << name.toStdString();
         m_window->SelectCodeListItem(index);
-        ASSERT_EQ(m_window->CodeList->currentItem()->text(0), name);
+        ASSERT_EQ(part<QTreeWidget>(u"CodeList"_s)->currentItem()->text(0), name);
     }
 
     QStringList codebookNames() const
     {
         QStringList names;
-        for (int i = 0; i < m_window->Codebook->count(); ++i)
-            names.append(m_window->Codebook->item(i).text);
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+            names.append(part<CodebookModel>(u"Codebook"_s)->item(i).text);
         return names;
     }
 
@@ -345,11 +326,7 @@ protected:
         return text.mid(text.indexOf(u"[CODES]"_s));
     }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
     QMap<QString, QByteArray> m_before;
 };
 
@@ -461,25 +438,25 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
     EXPECT_EQ(table.filter(), u"NAME = 'Ben'"_s);
     EXPECT_EQ(table.activeOrder(), order);
     EXPECT_EQ(table.recordNumber(), 2);
-    EXPECT_FALSE(m_window->BulkScanActive);
-    EXPECT_FALSE(m_window->CaseListBuilding);
-    EXPECT_FALSE(m_window->MemoDisabled);
+    EXPECT_FALSE(m_window->IsBulkScanActive());
+    EXPECT_FALSE(m_window->IsCaseListBuilding());
+    EXPECT_FALSE(m_window->IsMemoDisabled());
     EXPECT_FALSE(table.controlsDisabled());
     EXPECT_TRUE(ProjectModified);
     // The editor shows the stored document with its new mark.
     QStringList shown;
-    for (const TextMark &m : m_window->TheMemo->Bookmarks())
+    for (const TextMark &m : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks())
         shown.append(m.name);
     EXPECT_TRUE(shown.contains(mark(u"Tension"_s, u"S2"_s)));
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+    EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 }
 
 TEST_F(CodeChangeWindow, TheShownPictureShowsItsStoredAreasAfterTheWalk)
 {
     m_window->MoveToRecord(1);
-    m_window->TextList2Change(m_window->TextList->findText(u"PIC"_s));
+    m_window->TextList2Change(part<QComboBox>(u"TextList"_s)->findText(u"PIC"_s));
     settle();
-    TMMEditDlg *view = m_window->MMEditDlg;
+    TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Memo1.size(), 5);
     ASSERT_TRUE(m_window->FastChangeCodes(u"Stress"_s, u"Tension"_s));
@@ -521,15 +498,18 @@ TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
         selectItem(u"Stress"_s);
         ScriptedAnswerer answerer;
         answerer.answerMessages(c.answers);
-        m_window->CtrlHeld = c.ctrl;
-        m_window->DeleteCode1->trigger();
+        if (c.ctrl)
+            QTest::keyPress(m_window.get(), Qt::Key_Control);
+        else
+            QTest::keyRelease(m_window.get(), Qt::Key_Control);
+        part<QAction>(u"DeleteCode1"_s)->trigger();
         EXPECT_EQ(answerer.texts(), c.questions);
         EXPECT_EQ(answerer.unanswered(), 0);
         EXPECT_EQ(modelIndex(u"Stress"_s) < 0, c.deleted);
         EXPECT_EQ(storedCodebook().contains(u"\\Stress\t"_s), !c.deleted);
         EXPECT_EQ(codeSummary().contains(u"2/DOC Brace} Café"_s), c.deleted);
         EXPECT_EQ(plainText(u"1/DOC"_s).startsWith(u"Alpha"_s), !c.textGone);
-        EXPECT_FALSE(m_window->CtrlHeld);
+        EXPECT_FALSE(m_window->CtrlKeyHeld());
     }
 }
 
@@ -539,19 +519,19 @@ TEST_F(CodeChangeWindow, DeletingACategoryDeletesTheCodingsOfEverythingBeneathIt
     CodebookItem empty;
     empty.text = u"Empty"_s;
     empty.state = 0;
-    m_window->Codebook->addItem(-1, empty);
-    FillCodebookTree(m_window->CodeList, *m_window->Codebook);
+    part<CodebookModel>(u"Codebook"_s)->addItem(-1, empty);
+    FillCodebookTree(part<QTreeWidget>(u"CodeList"_s), *part<CodebookModel>(u"Codebook"_s));
     selectItem(u"Empty"_s);
     {
         ScriptedAnswerer answerer;
-        m_window->DeleteCode1->trigger();
+        part<QAction>(u"DeleteCode1"_s)->trigger();
         EXPECT_TRUE(answerer.texts().isEmpty());
         EXPECT_EQ(modelIndex(u"Empty"_s), -1);
     }
     selectItem(u"Inner"_s);
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes});
-    m_window->DeleteCode2->trigger();
+    part<QAction>(u"DeleteCode2"_s)->trigger();
     EXPECT_EQ(answerer.texts(),
               QStringList{u"Are you sure you want to delete the category INNER and its 2 item(s) (6 coding(s))?"_s});
     EXPECT_EQ(codebookNames(), (QStringList{u"Work"_s, u"Stress"_s, u"XStress"_s, u"Hours"_s}));
@@ -566,17 +546,17 @@ TEST_F(CodeChangeWindow, CtrlDeleteInTheTreeCommitsTheEditorFirst)
     settle();
     ASSERT_EQ(DM->Table1.recordNumber(), 2);
     // An edit the editor has not posted yet.
-    QTextCursor cursor = m_window->TheMemo->textCursor();
+    QTextCursor cursor = part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor();
     cursor.movePosition(QTextCursor::End);
-    m_window->TheMemo->setTextCursor(cursor);
-    m_window->TheMemo->insertPlainText(u" Typed last."_s);
-    ASSERT_TRUE(m_window->TheMemo->document()->isModified());
+    part<TnrDBWPRichText>(u"TheMemo"_s)->setTextCursor(cursor);
+    part<TnrDBWPRichText>(u"TheMemo"_s)->insertPlainText(u" Typed last."_s);
+    ASSERT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 
     selectItem(u"Stress"_s);
-    m_window->CodeList->setFocus();
+    part<QTreeWidget>(u"CodeList"_s)->setFocus();
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes, mrNo});   // delete; keep the text
-    QTest::keyClick(m_window->CodeList, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts().size(), 2);
     EXPECT_EQ(modelIndex(u"Stress"_s), -1);
@@ -585,9 +565,9 @@ TEST_F(CodeChangeWindow, CtrlDeleteInTheTreeCommitsTheEditorFirst)
     EXPECT_TRUE(text.contains(u"Stress again"_s));
     EXPECT_TRUE(codeSummary().contains(u"2/DOC Brace} Café"_s));
     // The editor shows what is stored, with nothing pending that could be posted over it.
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
-    EXPECT_TRUE(m_window->TheMemo->toPlainText().endsWith(u"Typed last."_s));
-    EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), 2);
+    EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
+    EXPECT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->toPlainText().endsWith(u"Typed last."_s));
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks().size(), 2);
 }
 
 TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
@@ -617,12 +597,12 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
             buildPackage();
             open();
         }
-        CodebookModel &codebook = *m_window->Codebook;
+        CodebookModel &codebook = *part<CodebookModel>(u"Codebook"_s);
         const int category = modelIndex(u"Inner"_s);
         CodebookItem renamed = codebook.item(category);
         renamed.text = c.categoryName;
         codebook.setItem(category, renamed);
-        FillCodebookTree(m_window->CodeList, codebook);
+        FillCodebookTree(part<QTreeWidget>(u"CodeList"_s), codebook);
         const QStringList namesBefore = codebookNames();
         const QStringList summaryBefore = codeSummary();
         m_window->SelectCodeListItem(category);
@@ -633,7 +613,7 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
             answers.append(mrOk);
         answerer.answerMessages(answers);
         answerer.answerInputs(c.inputs);
-        m_window->MergeCode1->trigger();
+        part<QAction>(u"MergeCode1"_s)->trigger();
         EXPECT_EQ(answerer.texts().value(0), u"Are you sure you want to merge 2 codes into the %1 code?"_s.arg(c.categoryName));
         EXPECT_EQ(answerer.texts().size(), 1 + c.infos);
         EXPECT_EQ(answerer.unanswered(), 0);
@@ -675,10 +655,11 @@ TEST_F(CodeChangeWindow, MergingACodeMovesItsCodingsAndKeywordsToTheTarget)
                   form->UpdateOkEnabled();
                   form->OkBtn->click();
               });
-    m_window->MergeCode1->trigger();
+    part<QAction>(u"MergeCode1"_s)->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to merge STRESS into HOURS"_s});
     EXPECT_EQ(modelIndex(u"Stress"_s), -1);
-    EXPECT_EQ(m_window->Codebook->item(modelIndex(u"Hours"_s)).columns[KeywordsColumn], u"day\r\npressure"_s);
+    const CodebookModel *codebook = part<CodebookModel>(u"Codebook"_s);
+    EXPECT_EQ(codebook->item(modelIndex(u"Hours"_s)).columns[KeywordsColumn], u"day\r\npressure"_s);
     EXPECT_EQ(codeSummary(), (QStringList{u"1/DOC Breaks Hours Hours XStress"_s, u"1/PIC Breaks Hours Hours XStress"_s,
                                           u"2/DOC Brace} Café Hours"_s, u"2/DOC2 Rest"_s, u"3/DOC Breaks Rest"_s,
                                           u"3/PIC Rest"_s}));
@@ -693,10 +674,10 @@ TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThe
         dialog->CodeName->setText(u"Tension"_s);
         dialog->OKBtn->click();
     });
-    m_window->EditCode1->trigger();
+    part<QAction>(u"EditCode1"_s)->trigger();
     EXPECT_GE(modelIndex(u"Tension"_s), 0);
     EXPECT_TRUE(codeSummary().contains(u"2/DOC Brace} Café Tension"_s));
-    EXPECT_EQ(m_window->CodeList2->text(), u"Tension"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Tension"_s);
 
     selectItem(u"Inner"_s);
     WhenShown(u"the category editor"_s, [] { return qobject_cast<QWidget *>(qApp->activeModalWidget()); },
@@ -711,7 +692,7 @@ TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThe
                   }
               });
     const QStringList before = codeSummary();
-    m_window->EditCode1->trigger();
+    part<QAction>(u"EditCode1"_s)->trigger();
     EXPECT_GE(modelIndex(u"Pauses"_s), 0);
     EXPECT_EQ(codeSummary(), before);
 }
@@ -719,26 +700,29 @@ TEST_F(CodeChangeWindow, EditingACodesNameRenamesItsCodingsAndACategoryNoneOfThe
 TEST_F(CodeChangeWindow, TheMenusShowTheCommandsByRights)
 {
     selectItem(u"Breaks"_s);
-    Q_EMIT m_window->CodeMenu->aboutToShow();
-    for (QAction *action : {m_window->AddCode1, m_window->EditCode1, m_window->DeleteCode1, m_window->MergeCode1}) {
+    Q_EMIT part<QMenu>(u"CodeMenu"_s)->aboutToShow();
+    for (QAction *action : {part<QAction>(u"AddCode1"_s), part<QAction>(u"EditCode1"_s),
+                            part<QAction>(u"DeleteCode1"_s), part<QAction>(u"MergeCode1"_s)}) {
         EXPECT_TRUE(action->isVisible()) << action->text().toStdString();
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
-    EXPECT_EQ(m_window->AddCode1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    EXPECT_EQ(m_window->CodeMenu->actions().at(0), m_window->AddCode1);
+    EXPECT_EQ(part<QAction>(u"AddCode1"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(part<QMenu>(u"CodeMenu"_s)->actions().at(0), part<QAction>(u"AddCode1"_s));
     // A top-level item cannot be merged.
     selectItem(u"Work"_s);
-    Q_EMIT m_window->CodePopup->aboutToShow();
-    EXPECT_TRUE(m_window->MergeCode2->isVisible());
-    EXPECT_FALSE(m_window->MergeCode2->isEnabled());
+    Q_EMIT part<QMenu>(u"CodePopup"_s)->aboutToShow();
+    EXPECT_TRUE(part<QAction>(u"MergeCode2"_s)->isVisible());
+    EXPECT_FALSE(part<QAction>(u"MergeCode2"_s)->isEnabled());
     // Without the right to change the codebook nothing shows, and Ctrl+Delete does nothing.
-    m_window->CanEditCodebook = false;
-    Q_EMIT m_window->CodeMenu->aboutToShow();
-    for (QAction *action : {m_window->AddCode1, m_window->EditCode1, m_window->DeleteCode1, m_window->MergeCode1})
+    RightsString[RightModifyCodebook] = u'0';
+    m_window->ResetView();
+    Q_EMIT part<QMenu>(u"CodeMenu"_s)->aboutToShow();
+    for (QAction *action : {part<QAction>(u"AddCode1"_s), part<QAction>(u"EditCode1"_s),
+                            part<QAction>(u"DeleteCode1"_s), part<QAction>(u"MergeCode1"_s)})
         EXPECT_FALSE(action->isVisible()) << action->text().toStdString();
     selectItem(u"Stress"_s);
     ScriptedAnswerer answerer;
-    QTest::keyClick(m_window->CodeList, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_GE(modelIndex(u"Stress"_s), 0);
 }

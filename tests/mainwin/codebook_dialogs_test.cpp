@@ -80,7 +80,7 @@ protected:
         dialog.CodeName->setText(name);
         dialog.CategoryName->setText(category);
         dialog.CodeShortCut->setText(shortcut);
-        dialog.OKBtnClick();
+        dialog.OKBtn->click();
     }
 
     CodebookModel model;
@@ -177,7 +177,7 @@ TEST_F(CodeDialogTest, NamesRefuseSeparatorsHoweverTheyArrive)
     const QStringList before = Outline(model);
     dialog.CodeName->setValidator(nullptr);
     dialog.CodeName->setText(u"Bad:name"_s);
-    dialog.OKBtnClick();
+    dialog.OKBtn->click();
     EXPECT_EQ(answerer.texts().size(), 1);
     EXPECT_EQ(Outline(model), before);
 }
@@ -283,7 +283,7 @@ TEST_F(CodeDialogTest, CategoryEditorChecksTheNameAndSavesASpreadColourAtOnce)
         TCategoryEditDlg dialog(model, work, [&] { ++saves; });
         answerer.clear();
         dialog.CategoryName->setText(c.name);
-        dialog.OKBtnClick();
+        dialog.findChild<QPushButton *>(u"OKBtn"_s)->click();
         EXPECT_EQ(answerer.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name.toStdString();
     }
     EXPECT_EQ(model.item(work).text, u"Job"_s);

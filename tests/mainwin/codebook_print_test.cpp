@@ -17,6 +17,7 @@
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,11 +269,13 @@ class CodebookPrintScenario : public SampleWindowFixture
 TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
 {
     ScriptedAnswerer answerer;
-    TMain &window = openSample(answerer);
-    ASSERT_GT(window.Codebook->count(), 1);
+    openSample(answerer);
+    auto *printersetup1 = part<QAction>(u"Printersetup1"_s);
+    auto *printcodebook1 = part<QAction>(u"Printcodebook1"_s);
+    ASSERT_GT(part<CodebookModel>(u"Codebook"_s)->count(), 1);
 
     // "Printer Setup..." in the Project menu sets up the shared printer.
-    EXPECT_TRUE(window.File1->actions().contains(window.Printersetup1));
+    EXPECT_TRUE(part<QMenu>(u"File1"_s)->actions().contains(printersetup1));
     bool setUp = false;
     WhenModal(u"PrinterSetupDialog"_s, [&](QWidget *widget) {
         auto *setup = qobject_cast<QPageSetupDialog *>(widget);
@@ -281,16 +284,16 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
         EXPECT_EQ(setup->printer(), &SharedPrinter());
         setup->reject();
     });
-    window.Printersetup1->trigger();
+    printersetup1->trigger();
     settle();
     EXPECT_TRUE(setUp);
 
     // The Codes menu shows the command once bound, enabled with more than one item.
-    Q_EMIT window.CodeMenu->aboutToShow();
-    EXPECT_TRUE(window.Printcodebook1->isVisible());
-    EXPECT_TRUE(window.Printcodebook1->isEnabled());
-    Q_EMIT window.CodePopup->aboutToShow();
-    EXPECT_TRUE(window.Print3->isVisible());
+    Q_EMIT part<QMenu>(u"CodeMenu"_s)->aboutToShow();
+    EXPECT_TRUE(printcodebook1->isVisible());
+    EXPECT_TRUE(printcodebook1->isEnabled());
+    Q_EMIT part<QMenu>(u"CodePopup"_s)->aboutToShow();
+    EXPECT_TRUE(part<QAction>(u"Print3"_s)->isVisible());
 
     const QString pdf = m_dir.filePath(u"sample codebook.pdf"_s);
     answerer.answerFiles({QStringList{pdf}});
@@ -307,7 +310,7 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
         keep(dialog, u"print_codebook_dialog.png"_s);
         dialog->PrintBtn->click();
     });
-    window.Printcodebook1->trigger();
+    printcodebook1->trigger();
     settle();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -317,8 +320,8 @@ TEST_F(CodebookPrintScenario, PrintCodebookFromTheCodesMenuIntoAPdfFile)
         QFile::copy(pdf, QDir(pictures).filePath(u"printed_codebook.pdf"_s));
     const QString text = PdfText(pdf);
     QStringList names{u"Codebook of Interviews on Work"_s};
-    for (int i = 0; i < window.Codebook->count(); ++i)
-        names.append(window.Codebook->item(i).text);
+    for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+        names.append(part<CodebookModel>(u"Codebook"_s)->item(i).text);
     EXPECT_TRUE(InOrder(text, names)) << text.toStdString();
     EXPECT_TRUE(InOrder(text, {names.constLast(), u"Interviews on Work"_s})) << "the footer names the package";
 }

@@ -25,6 +25,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,9 +65,10 @@ QStringList TreeOutline(const QTreeWidget *tree)
 // The code box's tree, filled as it is when the box drops down.
 QTreeWidget *BoxTree(TMain &window)
 {
-    window.CodeList2->showPopup();
-    window.CodeList2->hidePopup();
-    return window.CodeList2->Tree();
+    auto *box = WindowParts::part<TTreeCombo>(&window, u"CodeList2"_s);
+    box->showPopup();
+    box->hidePopup();
+    return box->Tree();
 }
 
 const QByteArray Codebook = "Zeta\t0\tThe last category\t16711680\r\n"
@@ -77,43 +79,28 @@ const QByteArray Codebook = "Zeta\t0\tThe last category\t16711680\r\n"
                             "Alpha\t0\t\t255\r\n"
                             "\\Family\tRoom for family\tstamp\t\t8421376\t2\t\t\r\n";
 
-class CodebookWindowTest : public testing::Test
+class CodebookWindowTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
+        WindowFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         StartupShortDateFormat = u"M/d/yyyy"_s;
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
         ModificationCounter = 0;
-        ClearVarInfoList();
         ClearSettingsWriteFailure();
-        m_dm = std::make_unique<TDM>();
         m_package = m_dir.filePath(u"Study.tsp"_s);
         buildPackage();
-        m_window = std::make_unique<TMain>();
+        startWindow();
     }
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
+        WindowFixture::TearDown();
         ClearSettingsWriteFailure();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
     }
+
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
     void buildPackage()
     {
@@ -139,72 +126,69 @@ protected:
         ASSERT_TRUE(packed.ok) << packed.error.toStdString();
     }
 
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
 {
     ScriptedAnswerer answerer;
     TMain &window = *m_window;
-    ASSERT_TRUE(window.OpenTheFile(m_package)) << answerer.texts().join(u'|').toStdString();
+    ASSERT_TRUE(openProject(answerer, m_package)) << answerer.texts().join(u'|').toStdString();
 
     // The code section and the code box show the codebook; descriptions are hints.
     const QStringList opened{u"Zeta*"_s, u"  Stress*"_s, u"  Hours*"_s, u"  Inner*"_s, u"    Breaks"_s,
                              u"Alpha*"_s, u"  Family*"_s};
-    EXPECT_EQ(TreeOutline(window.CodeList), opened);
+    EXPECT_EQ(TreeOutline(part<QTreeWidget>(u"CodeList"_s)), opened);
     EXPECT_EQ(TreeOutline(BoxTree(window)), opened);
-    const QTreeWidgetItem *stress = window.CodeList->topLevelItem(0)->child(0);
+    const QTreeWidgetItem *stress = part<QTreeWidget>(u"CodeList"_s)->topLevelItem(0)->child(0);
     EXPECT_EQ(stress->toolTip(0), u"Tension and worry"_s);
     EXPECT_FALSE(stress->icon(0).isNull());
     EXPECT_EQ(CodeColorList.colorOf(u"Hours"_s), WinColor(65280));
     EXPECT_EQ(HiddenCodeList, QStringList{u"Breaks"_s});
-    EXPECT_EQ(window.Codebook->ShortCutToCodeName(u'H'), u"Hours"_s);
+    EXPECT_EQ(window.ProjectCodebook()->ShortCutToCodeName(u'H'), u"Hours"_s);
 
     // Choosing in the box gives the code's path.
-    window.CodeList2->chooseItem(window.CodeList2->itemOfPath(u"Zeta\\Inner\\Breaks"_s));
-    EXPECT_EQ(window.CodeList2->text(), u"Zeta\\Inner\\Breaks"_s);
+    part<TTreeCombo>(u"CodeList2"_s)->chooseItem(part<TTreeCombo>(u"CodeList2"_s)->itemOfPath(u"Zeta\\Inner\\Breaks"_s));
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Zeta\\Inner\\Breaks"_s);
 
     // The tree's pop-up offers the sort; codes only: categories keep their order after the codes.
-    ASSERT_TRUE(window.CodePopup->actions().contains(window.SortCodebook2));
+    ASSERT_TRUE(part<QMenu>(u"CodePopup"_s)->actions().contains(action(u"SortCodebook2"_s)));
     answerer.answerMessages({mrNo});
-    window.SortCodebook1->trigger();
+    action(u"SortCodebook1"_s)->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to sort both codes and categories?\r\n"
                                             u"(click \"No\" to sort on codes only)"_s});
     const QStringList codesSorted{u"Zeta*"_s, u"  Hours*"_s, u"  Stress*"_s, u"  Inner*"_s, u"    Breaks"_s,
                                   u"Alpha*"_s, u"  Family*"_s};
-    EXPECT_EQ(TreeOutline(window.CodeList), codesSorted);
+    EXPECT_EQ(TreeOutline(part<QTreeWidget>(u"CodeList"_s)), codesSorted);
     EXPECT_EQ(TreeOutline(BoxTree(window)), codesSorted);
-    EXPECT_EQ(window.CodeList2->text(), u"Zeta\\Inner\\Breaks"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Zeta\\Inner\\Breaks"_s);
     EXPECT_TRUE(ProjectModified);
     EXPECT_TRUE(CodebookChanged);
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
-    EXPECT_EQ(settings.sectionLines(u"CODES"_s), window.Codebook->CodebookLines());
+    EXPECT_EQ(settings.sectionLines(u"CODES"_s), window.ProjectCodebook()->CodebookLines());
     EXPECT_EQ(settings.readString(u"FILTER"_s, u"X"_s), u"1"_s);
 
     answerer.clear();
     answerer.answerMessages({mrYes});
-    window.SortCodebook2->trigger();
+    action(u"SortCodebook2"_s)->trigger();
     const QStringList allSorted{u"Alpha*"_s, u"  Family*"_s, u"Zeta*"_s, u"  Hours*"_s, u"  Inner*"_s,
                                 u"    Breaks"_s, u"  Stress*"_s};
-    EXPECT_EQ(TreeOutline(window.CodeList), allSorted);
+    EXPECT_EQ(TreeOutline(part<QTreeWidget>(u"CodeList"_s)), allSorted);
 
     // Export as a codebook library, then as an exchange file.
     answerer.clear();
     const QString library = m_dir.filePath(u"library"_s);
     answerer.answerFiles({QStringList{library + u".tcb"_s}});
-    window.ExportCodebook1->trigger();
+    action(u"ExportCodebook1"_s)->trigger();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     ASSERT_EQ(answerer.files().size(), 1);
     EXPECT_EQ(answerer.files().at(0).filter, u"Tessera codebook (*.tcb);;REFI-QDA codebook (*.qdc)"_s);
     QStringList lines;
     ASSERT_TRUE(LoadScrambledList(lines, library + u".tcb"_s));
-    EXPECT_EQ(lines, window.Codebook->CodebookLines(true));
+    EXPECT_EQ(lines, window.ProjectCodebook()->CodebookLines(true));
     answerer.answerFiles({QStringList{library + u".qdc"_s}});
-    window.ExportCodebook1->trigger();
+    action(u"ExportCodebook1"_s)->trigger();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(library + u".qdc"_s));
 
@@ -226,20 +210,20 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Do you want to save changes to Study.tsp?"_s, failure}));
     EXPECT_TRUE(SettingsWriteFailure().isEmpty());
-    EXPECT_EQ(window.CodeList->topLevelItemCount(), 0);
-    EXPECT_EQ(window.CodeList2->Tree()->topLevelItemCount(), 0);
-    EXPECT_TRUE(window.CodeList2->text().isEmpty());
+    EXPECT_EQ(part<QTreeWidget>(u"CodeList"_s)->topLevelItemCount(), 0);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->Tree()->topLevelItemCount(), 0);
+    EXPECT_TRUE(part<TTreeCombo>(u"CodeList2"_s)->text().isEmpty());
     EXPECT_EQ(CodeColorList.count(), 0);
-    ASSERT_TRUE(window.OpenTheFile(m_package)) << answerer.texts().join(u'|').toStdString();
-    EXPECT_EQ(TreeOutline(window.CodeList), allSorted);
+    ASSERT_TRUE(openProject(answerer, m_package)) << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(TreeOutline(part<QTreeWidget>(u"CodeList"_s)), allSorted);
 }
 
 TEST_F(CodebookWindowTest, CodingAndRenamingWriteEveryMarkWithItsSpan)
 {
     ScriptedAnswerer answerer;
     TMain &window = *m_window;
-    ASSERT_TRUE(window.OpenTheFile(m_package)) << answerer.texts().join(u'|').toStdString();
-    TnrDBWPRichText *memo = window.TheMemo;
+    ASSERT_TRUE(openProject(answerer, m_package)) << answerer.texts().join(u'|').toStdString();
+    TnrDBWPRichText *memo = this->memo();
     const QString text = u"Alpha beta gamma delta epsilon"_s;
     memo->document()->setPlainText(text);
     const auto select = [memo](int from, int to) {
@@ -253,10 +237,10 @@ TEST_F(CodebookWindowTest, CodingAndRenamingWriteEveryMarkWithItsSpan)
     const QString inner = u"Hours{x}:45000&Ann%^BBBBBBBBB-000"_s + bar;
     const QString touching = u"Family:45000&Ann%^CCCCCCCCC-200"_s + bar + u"a"_s + QChar(Marker::LineBreak)
                              + u"b"_s + QChar(Marker::CommentEnd);
-    window.SearchCode->setText(u"find"_s);
+    part<QLineEdit>(u"SearchCode"_s)->setText(u"find"_s);
     select(0, 16);   // "Alpha beta gamma"
     window.AddBookmark(outer);
-    EXPECT_TRUE(window.SearchCode->text().isEmpty());
+    EXPECT_TRUE(part<QLineEdit>(u"SearchCode"_s)->text().isEmpty());
     QList<TextMark> marks = memo->Bookmarks();
     ASSERT_EQ(marks.size(), 1);
     select(marks.at(0).textStart() + 6, marks.at(0).textStart() + 10);   // "beta", nested
@@ -323,13 +307,13 @@ TEST_F(CodebookWindowTest, CodeSectionShownAgainShowsTheStoredCodebook)
 {
     ScriptedAnswerer answerer;
     TMain &window = *m_window;
-    ASSERT_TRUE(window.OpenTheFile(m_package)) << answerer.texts().join(u'|').toStdString();
-    ASSERT_EQ(window.CodeList->topLevelItemCount(), 2);
+    ASSERT_TRUE(openProject(answerer, m_package)) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(part<QTreeWidget>(u"CodeList"_s)->topLevelItemCount(), 2);
 
     // A coder without coding features has no code section.
     RightsString[RightCodingFeatures] = u'0';
     window.ResetView(&window);
-    EXPECT_NE(window.Pane3->SplitterWnd(), window.LeftPanel);
+    EXPECT_NE(part<TPane>(u"Pane3"_s)->SplitterWnd(), part<TSplitterWnd>(u"LeftPanel"_s));
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
     ASSERT_TRUE(settings.setSectionLines(u"CODES"_s, {u"Only\t0\t\t255"_s, u"\\one\t\t\t\t255\t2\t\t"_s}));
@@ -337,26 +321,26 @@ TEST_F(CodebookWindowTest, CodeSectionShownAgainShowsTheStoredCodebook)
 
     RightsString[RightCodingFeatures] = u'1';
     window.ResetView(&window);
-    EXPECT_EQ(TreeOutline(window.CodeList), (QStringList{u"Only*"_s, u"  one*"_s}));
+    EXPECT_EQ(TreeOutline(part<QTreeWidget>(u"CodeList"_s)), (QStringList{u"Only*"_s, u"  one*"_s}));
     EXPECT_EQ(CodeColorList.count(), 1);
 }
 
 TEST_F(CodebookWindowTest, BookmarkChangesAskForTheMarksToBeRebuilt)
 {
     TMain &window = *m_window;
-    window.RefreshBookmarks = false;
+    window.TheMemoOnBookmarkChange_NR(false);
     Q_EMIT DM->RefreshBookmarksRequested();
-    EXPECT_TRUE(window.RefreshBookmarks);
-    Q_EMIT window.TheMemo->OnBookmarkChange_NR(false);
-    EXPECT_FALSE(window.RefreshBookmarks);
-    window.TheMemo->document()->setPlainText(u"abc"_s);
-    QTextCursor cursor(window.TheMemo->document());
+    EXPECT_TRUE(window.MarksRebuildPending());
+    Q_EMIT memo()->OnBookmarkChange_NR(false);
+    EXPECT_FALSE(window.MarksRebuildPending());
+    memo()->document()->setPlainText(u"abc"_s);
+    QTextCursor cursor(memo()->document());
     cursor.setPosition(1);
     cursor.setPosition(2, QTextCursor::KeepAnchor);
-    window.TheMemo->setTextCursor(cursor);
-    window.TheMemo->InsertBookmark(u"A:1"_s);
-    window.TheMemo->DeleteBookmark(u"A:1"_s, false, false);
-    EXPECT_TRUE(window.RefreshBookmarks);
+    memo()->setTextCursor(cursor);
+    memo()->InsertBookmark(u"A:1"_s);
+    memo()->DeleteBookmark(u"A:1"_s, false, false);
+    EXPECT_TRUE(window.MarksRebuildPending());
     // With no project open nothing is written.
     EXPECT_FALSE(window.SaveCode());
 }

@@ -30,6 +30,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,53 +90,56 @@ TEST_F(CodeTreeWindowTest, TextDroppedOnTheTreeIsCodedOnlyOnACode)
 {
     buildPackage(Text, {});
     TMain &window = open();
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const int gamma = positionOf(u"gamma"_s);
     const auto dropText = [&](const QString &on) {
         select(gamma, gamma + 5);
         QMimeData data;
         data.setText(u"gamma"_s);
-        const QPoint point = window.CodeList->visualItemRect(treeItem(on)).center();
+        const QPoint point = codeTree->visualItemRect(treeItem(on)).center();
         QDropEvent event(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         window.CodeListDragDrop(&event);
         settle();
         return event.dropAction();
     };
-    window.CodeList->expandAll();
-    window.TheMemo->setReadOnly(true);
+    codeTree->expandAll();
+    memo->setReadOnly(true);
     // On a category: nothing (the text would be coded with a name no code has).
     dropText(u"Inner"_s);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
     // Without the rights: nothing.
     RightsString[RightAssignRemoveCodings] = u'0';
     dropText(u"Family"_s);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
     RightsString[RightAssignRemoveCodings] = u'1';
     // On a code: coded as a double click codes, read-only kept, margin redrawn; a copy, never a move.
     EXPECT_EQ(dropText(u"Family"_s), Qt::CopyAction);
-    ASSERT_EQ(window.TheMemo->Bookmarks().size(), 1);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().at(0).name.startsWith(u"Family:"_s));
-    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    ASSERT_EQ(memo->Bookmarks().size(), 1);
+    EXPECT_TRUE(memo->Bookmarks().at(0).name.startsWith(u"Family:"_s));
+    EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(layoutNames().size(), 1);
     EXPECT_EQ(LastCodeIndex, modelIndex(u"Family"_s));
-    EXPECT_TRUE(window.TheMemo->toPlainText().contains(u"gamma"_s));
+    EXPECT_TRUE(memo->toPlainText().contains(u"gamma"_s));
 }
 
 TEST_F(CodeTreeWindowTest, AMoveInTheTreeIsWrittenBack)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    window.CodeList->expandAll();
-    window.CodeList->setCurrentItem(treeItem(u"Family"_s));
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    codeTree->expandAll();
+    codeTree->setCurrentItem(treeItem(u"Family"_s));
     CodeDragActive = true;
     CodeDragIndex = modelIndex(u"Family"_s);
     CodeDragDepth = 0;
     QMimeData data;
     data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
-    const QPoint point = window.CodeList->visualItemRect(treeItem(u"Hours"_s)).center();
+    const QPoint point = codeTree->visualItemRect(treeItem(u"Hours"_s)).center();
     QDropEvent event(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     window.CodeListDragDrop(&event);
     // Just before the code it was dropped on, in the stored codebook too.
-    EXPECT_EQ(window.Codebook->path(modelIndex(u"Family"_s)), u"Zeta\\Family"_s);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->path(modelIndex(u"Family"_s)), u"Zeta\\Family"_s);
     EXPECT_EQ(modelIndex(u"Family"_s) + 1, modelIndex(u"Hours"_s));
     const QStringList stored = StoredCodebook();
     qsizetype family = -1, hours = -1;
@@ -153,7 +157,8 @@ TEST_F(CodeTreeWindowTest, AddAndCloseWritesEachNewCode)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    window.CodeList->setCurrentItem(treeItem(u"Family"_s));
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    codeTree->setCurrentItem(treeItem(u"Family"_s));
     WhenModal(u"EditCodeDlg"_s, [](QWidget *widget) {
         auto *dialog = static_cast<TEditCodeDlg *>(widget);
         EXPECT_TRUE(dialog->AddBtn->isVisible());
@@ -167,19 +172,21 @@ TEST_F(CodeTreeWindowTest, AddAndCloseWritesEachNewCode)
     window.RunCodeDefinition(false, false);
     EXPECT_TRUE(StoredHas(u"\\Money\t"_s));
     EXPECT_TRUE(StoredHas(u"\\Leisure\t"_s));
-    EXPECT_EQ(window.Codebook->path(modelIndex(u"Leisure"_s)), u"Alpha\\Leisure"_s);
-    EXPECT_EQ(window.CodeList->currentItem()->text(0), u"Leisure"_s);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->path(modelIndex(u"Leisure"_s)), u"Alpha\\Leisure"_s);
+    EXPECT_EQ(codeTree->currentItem()->text(0), u"Leisure"_s);
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }
 
 TEST_F(CodeTreeWindowTest, TheNewCodeButtonCodesTheSelectionWithTheNewCode)
 {
     buildPackage(Text, {});
-    TMain &window = open();
+    open();
+    auto *codePlusBtn = part<QToolButton>(u"CodePlusBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const int delta = positionOf(u"Delta"_s);
     select(delta, delta + 5);
     settle();
-    ASSERT_TRUE(window.CodePlusBtn->isEnabled());
+    ASSERT_TRUE(codePlusBtn->isEnabled());
     WhenModal(u"EditCodeDlg"_s, [](QWidget *widget) {
         auto *dialog = static_cast<TEditCodeDlg *>(widget);
         EXPECT_TRUE(dialog->OKBtn->isVisible());   // one code, then closed
@@ -187,37 +194,39 @@ TEST_F(CodeTreeWindowTest, TheNewCodeButtonCodesTheSelectionWithTheNewCode)
         dialog->CategoryName->setText(u"New place\\Sub"_s);
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     });
-    QTest::mouseClick(window.CodePlusBtn, Qt::LeftButton);
+    QTest::mouseClick(codePlusBtn, Qt::LeftButton);
     settle();
     EXPECT_TRUE(StoredHas(u"\\\\Change\t"_s)) << StoredCodebook().join(u'|').toStdString();
-    ASSERT_EQ(window.TheMemo->Bookmarks().size(), 1);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().at(0).name.startsWith(u"Change:"_s));
+    ASSERT_EQ(memo->Bookmarks().size(), 1);
+    EXPECT_TRUE(memo->Bookmarks().at(0).name.startsWith(u"Change:"_s));
     EXPECT_EQ(layoutNames(), QStringList{u"Change"_s});   // the margin shows it
-    EXPECT_EQ(window.CodeList2->text(), u"Change"_s);
+    EXPECT_EQ(part<TTreeCombo>(u"CodeList2"_s)->text(), u"Change"_s);
 }
 
 TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    window.CodeMenuClick();
-    EXPECT_TRUE(window.ExpandallCodes->isVisible());
-    EXPECT_TRUE(window.ExpandallCodes->isEnabled());
-    window.Listshortcuts1->trigger();
+    auto *expandallCodes = part<QAction>(u"ExpandallCodes"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    Q_EMIT WindowParts::menu(&window, u"CodeMenu"_s)->aboutToShow();
+    EXPECT_TRUE(expandallCodes->isVisible());
+    EXPECT_TRUE(expandallCodes->isEnabled());
+    part<QAction>(u"Listshortcuts1"_s)->trigger();
     EXPECT_EQ(m_answerer.texts().value(0), u"Ctrl+Shift+H\tHours"_s);
 
-    window.CodeList->setCurrentItem(treeItem(u"Zeta"_s));
-    QTest::keyClick(window.CodeList, Qt::Key_F, Qt::ControlModifier);
+    codeTree->setCurrentItem(treeItem(u"Zeta"_s));
+    QTest::keyClick(codeTree, Qt::Key_F, Qt::ControlModifier);
     // The click leaves the program's modifier state with Ctrl down: the user lets go, or later tests
     // would see Ctrl held.
-    QTest::keyRelease(window.CodeList, Qt::Key_Control);
-    ASSERT_TRUE(window.FindCode);
-    window.FindCode->FindText->setText(u"a"_s);   // Zeta, Alpha, Family
+    QTest::keyRelease(codeTree, Qt::Key_Control);
+    ASSERT_TRUE(part<TFindCodeDlg>(u"FindCode"_s));
+    part<TFindCodeDlg>(u"FindCode"_s)->FindText->setText(u"a"_s);   // Zeta, Alpha, Family
     m_answerer.clear();
     QStringList found;
     for (int i = 0; i < 4; ++i) {
         window.FindCodeFind();
-        found.append(window.CodeList->currentItem()->text(0));
+        found.append(codeTree->currentItem()->text(0));
     }
     // Around to the top.
     EXPECT_EQ(found, (QStringList{u"Breaks"_s, u"Alpha"_s, u"Family"_s, u"Zeta"_s}))
@@ -231,10 +240,11 @@ TEST_F(CodeTreeWindowTest, PictureOfTheCodeDefinition)
         GTEST_SKIP() << "TESSERA_SCREENSHOT_DIR is not set";
     buildPackage(Text, {});
     TMain &window = open();
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
     window.resize(1000, 650);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.CodeList->expandAll();
-    window.CodeList->setCurrentItem(treeItem(u"Hours"_s));
+    codeTree->expandAll();
+    codeTree->setCurrentItem(treeItem(u"Hours"_s));
     WhenModal(u"EditCodeDlg"_s, [&](QWidget *widget) {
         auto *dialog = static_cast<TEditCodeDlg *>(widget);
         dialog->move(window.mapToGlobal(QPoint(380, 120)));
@@ -263,18 +273,19 @@ TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    window.CodeList->expandAll();
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    codeTree->expandAll();
     const auto over = [&](const QString &dragged, const QString &on, bool fromTree) {
         QMimeData data;
         if (fromTree) {
             CodeDragActive = true;
             CodeDragIndex = modelIndex(dragged);
-            CodeDragDepth = CodeDragDepthOf(*window.Codebook, CodeDragIndex);
+            CodeDragDepth = CodeDragDepthOf(*part<CodebookModel>(u"Codebook"_s), CodeDragIndex);
             data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
         } else {
             data.setText(u"text"_s);
         }
-        const QPoint point = window.CodeList->visualItemRect(treeItem(on)).center();
+        const QPoint point = codeTree->visualItemRect(treeItem(on)).center();
         QDragMoveEvent event(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         const bool accepted = window.CodeListDragOver(&event);
         CodeDragActive = false;
@@ -299,18 +310,20 @@ TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
 TEST_F(CodeTreeWindowTest, TheSearchBarFindsOrFilters)
 {
     buildPackage(Text, {});
-    TMain &window = open();
-    window.Searchbar1->setChecked(true);
-    window.Searchbar1->trigger();   // off
-    EXPECT_FALSE(window.SearchCodePanel->isVisible());
-    window.Searchbar1->trigger();   // on again
-    EXPECT_TRUE(window.SearchCodePanel->isVisible());
-    window.SearchCode->setText(u"Fam"_s);
-    EXPECT_EQ(window.CodeList->currentItem()->text(0), u"Family"_s);
-    window.SearchCodeMenu->actions().at(1)->trigger();   // "Filter"
+    open();
+    auto *searchbar1 = part<QAction>(u"Searchbar1"_s);
+    auto *searchCode = part<QLineEdit>(u"SearchCode"_s);
+    searchbar1->setChecked(true);
+    searchbar1->trigger();   // off
+    EXPECT_FALSE(part<QFrame>(u"SearchCodePanel"_s)->isVisible());
+    searchbar1->trigger();   // on again
+    EXPECT_TRUE(part<QFrame>(u"SearchCodePanel"_s)->isVisible());
+    searchCode->setText(u"Fam"_s);
+    EXPECT_EQ(part<QTreeWidget>(u"CodeList"_s)->currentItem()->text(0), u"Family"_s);
+    part<QMenu>(u"SearchCodeMenu"_s)->actions().at(1)->trigger();   // "Filter"
     EXPECT_TRUE(treeItem(u"Stress"_s)->isHidden());
     EXPECT_FALSE(treeItem(u"Family"_s)->isHidden());
     EXPECT_FALSE(treeItem(u"Alpha"_s)->isHidden());
-    window.SearchCode->clear();
+    searchCode->clear();
     EXPECT_FALSE(treeItem(u"Stress"_s)->isHidden());
 }

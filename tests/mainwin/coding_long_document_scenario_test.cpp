@@ -5,6 +5,8 @@
 
 #include "platform/richtext/editor/editor_layout.h"
 
+#include "window_parts.h"
+
 #include <QAbstractTextDocumentLayout>
 
 namespace {
@@ -22,9 +24,10 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
         text += u"Paragraph %1 tells of family, work and school at some length.\n"_s.arg(i, 3, 10, QChar(u'0'));
     buildPackage(text, {{mark(u"Stress"_s, u"AAAAAAAAA"_s), 10, 40}});
     TMain &window = open();
-    TnrDBWPRichText *editor = window.TheMemo;
+    auto *codeBtn = part<QToolButton>(u"CodeBtn"_s);
+    TnrDBWPRichText *editor = part<TnrDBWPRichText>(u"TheMemo"_s);
     // The view colours the codings as the main window colours them.
-    window.CodeViewP[5]->trigger();
+    action(u"CodeViewP5"_s)->trigger();
     QTextDocument *document = editor->document();
     QAbstractTextDocumentLayout *layout = document->documentLayout();
     (void)layout->blockBoundingRect(document->lastBlock());
@@ -32,19 +35,19 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
 
     // Ten passages in the middle coded one after another with the code button, the view following.
     const int quickBefore = EditorLayoutQuickEdits(layout);
-    window.CodeList2->setText(u"Hours"_s);
+    part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
     QStringList coded;
     for (int i = 150; i < 160; ++i) {
         const QString passage = u"Paragraph %1 tells"_s.arg(i);
         select(positionOf(passage), positionOf(passage) + passage.size());
         settle();
-        ASSERT_TRUE(window.CodeBtn->isEnabled());
-        QTest::mouseClick(window.CodeBtn, Qt::LeftButton);
+        ASSERT_TRUE(codeBtn->isEnabled());
+        QTest::mouseClick(codeBtn, Qt::LeftButton);
         settle();
         coded << passage;
     }
     EXPECT_GE(EditorLayoutQuickEdits(layout) - quickBefore, 10);
-    EXPECT_EQ(window.MarkLayoutList.size(), 11);
+    EXPECT_EQ((*part<CodeMargin>(u"Image1"_s)->marks()).size(), 11);
 
     // What the view shows before the layout catches up is what it shows after.
     editor->viewport()->repaint();
@@ -54,15 +57,15 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
     EXPECT_EQ(editor->viewport()->grab().toImage(), shown);
 
     // Saved and opened again, the codings are there over the same text.
-    window.Save1->trigger();
+    part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
     open();
     QStringList reopened;
-    for (const TextMark &mark : m_window->TheMemo->Bookmarks()) {
+    for (const TextMark &mark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks()) {
         if (mark.name.startsWith(u"Hours:"_s))
-            reopened << MarkText(m_window->TheMemo->document(), mark);
+            reopened << MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), mark);
     }
     EXPECT_EQ(reopened, coded);
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();

@@ -27,6 +27,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -75,45 +76,26 @@ inline void pinFonts(TMain &window)
     }();
     (void)loaded;
     QFont font(u"DejaVu Sans"_s, 9);
-    window.Image1->setLabelFont(font);
-    window.HTMLHint1->setFont(font);
-    window.TheMemo->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
+    WindowParts::part<CodeMargin>(&window, u"Image1"_s)->setLabelFont(font);
+    WindowParts::part<QWidget>(&window, u"HTMLHint1"_s)->setFont(font);
+    WindowParts::part<QTextEdit>(&window, u"TheMemo"_s)->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
 }
 
-class CodingWindowFixture : public testing::Test
+class CodingWindowFixture : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
+        WindowFixture::SetUp();
         CodeDragActive = false;
         CodeDragIndex = -1;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         m_package = m_dir.filePath(u"Study.tsp"_s);
     }
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
         CodeDragActive = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     // A project of one case whose document holds the text and the marks: each mark (name, from, to)
@@ -123,24 +105,18 @@ protected:
         BuildOneCasePackage(m_dir.filePath(u"build/"_s), m_package, text, marks, Codebook, true);
     }
 
+    // The package opened through Project > Open in a window of a fixed size with pinned fonts.
     TMain &open()
     {
-        m_window = std::make_unique<TMain>();
-        TMain &window = *m_window;
-        window.FirstActivation = false;
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1000, 700);
+        TMain &window = createWindow(QSize(1000, 700));
         pinFonts(window);
-        window.show();
-        // The pane sizes the first activation reads.
-        window.ReadWindowSizes();
-        EXPECT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        settle();
+        showWindow();
+        EXPECT_TRUE(openProject(m_package)) << m_answerer.texts().join(u'|').toStdString();
         return window;
     }
 
-    // Lets the editor's coalesced update run.
-    void settle() { QCoreApplication::processEvents(); }
+    // The editor of the document shown.
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
     QString mark(const QString &code, const QString &id, const QString &tail = u"-000"_s) const
     {
@@ -150,36 +126,36 @@ protected:
     QStringList layoutNames() const
     {
         QStringList names;
-        for (const TnrBookmarkData &record : m_window->MarkLayoutList)
+        for (const TnrBookmarkData &record : m_window->ShownCodings())
             names.append(record.CodeName);
         return names;
     }
 
     void select(int from, int to)
     {
-        QTextCursor cursor = m_window->TheMemo->textCursor();
+        QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
-        m_window->TheMemo->setTextCursor(cursor);
+        memo()->setTextCursor(cursor);
     }
 
     // The position of the first occurrence of the text in the editor's document.
     int positionOf(const QString &text) const
     {
-        const QTextCursor found = m_window->TheMemo->document()->find(text);
+        const QTextCursor found = memo()->document()->find(text);
         return found.isNull() ? -1 : found.selectionStart();
     }
 
     QPoint pointOf(int position) const
     {
-        QTextCursor cursor(m_window->TheMemo->document());
+        QTextCursor cursor(memo()->document());
         cursor.setPosition(position);
-        return m_window->TheMemo->cursorRect(cursor).center();
+        return memo()->cursorRect(cursor).center();
     }
 
     QTreeWidgetItem *treeItem(const QString &name) const
     {
-        for (QTreeWidgetItemIterator it(m_window->CodeList); *it; ++it) {
+        for (QTreeWidgetItemIterator it(part<QTreeWidget>(u"CodeList"_s)); *it; ++it) {
             if ((*it)->text(0) == name)
                 return *it;
         }
@@ -188,8 +164,9 @@ protected:
 
     int modelIndex(const QString &name) const
     {
-        for (int i = 0; i < m_window->Codebook->count(); ++i) {
-            if (m_window->Codebook->item(i).text == name)
+        const CodebookModel *codebook = m_window->ProjectCodebook();
+        for (int i = 0; codebook && i < codebook->count(); ++i) {
+            if (codebook->item(i).text == name)
                 return i;
         }
         return -1;
@@ -209,7 +186,7 @@ protected:
     QList<TextMark> newMarks(const QList<TextMark> &before) const
     {
         QList<TextMark> added;
-        for (const TextMark &mark : m_window->TheMemo->Bookmarks()) {
+        for (const TextMark &mark : memo()->Bookmarks()) {
             bool known = false;
             for (const TextMark &old : before)
                 known = known || old.name == mark.name;
@@ -219,13 +196,9 @@ protected:
         return added;
     }
 
-    QString markedText(const TextMark &mark) const { return MarkText(m_window->TheMemo->document(), mark); }
+    QString markedText(const TextMark &mark) const { return MarkText(memo()->document(), mark); }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 } // namespace CodingFixture

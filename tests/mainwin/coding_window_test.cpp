@@ -24,6 +24,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,10 +64,15 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    ASSERT_EQ(window.CurrentDocVar, u"DOC"_s);
-    ASSERT_TRUE(window.CodeBtn->isVisible());
-    EXPECT_FALSE(window.CodeBtn->isEnabled());
-    window.TheMemo->setFocus();
+    auto *codeBtn = part<QToolButton>(u"CodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *codeBox = part<TTreeCombo>(u"CodeList2"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    ASSERT_EQ(part<QComboBox>(u"TextList"_s)->currentText(), u"DOC"_s);
+    ASSERT_TRUE(codeBtn->isVisible());
+    EXPECT_FALSE(codeBtn->isEnabled());
+    memo->setFocus();
     QApplication::setActiveWindow(&window);
 
     struct Path
@@ -81,30 +87,30 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
          [&] {
              select(positionOf(u"Alpha"_s), positionOf(u"Alpha"_s) + 5);
              // A code chosen with its category path codes the code alone.
-             window.CodeList2->setText(u"Zeta\\Stress"_s);
+             codeBox->setText(u"Zeta\\Stress"_s);
              settle();
-             ASSERT_TRUE(window.CodeBtn->isEnabled());
-             QTest::mouseClick(window.CodeBtn, Qt::LeftButton);
+             ASSERT_TRUE(codeBtn->isEnabled());
+             QTest::mouseClick(codeBtn, Qt::LeftButton);
          }},
         {"double_click", u"Family"_s, u"gamma"_s,
          [&] {
              select(positionOf(u"gamma"_s), positionOf(u"gamma"_s) + 5);
-             window.CodeList->setCurrentItem(treeItem(u"Family"_s));
-             Q_EMIT window.CodeList->itemDoubleClicked(treeItem(u"Family"_s), 0);
+             codeTree->setCurrentItem(treeItem(u"Family"_s));
+             Q_EMIT codeTree->itemDoubleClicked(treeItem(u"Family"_s), 0);
          }},
         {"drop", u"Stress"_s, u"epsilon"_s, [&] { dropCode(u"Stress"_s, positionOf(u"epsilon"_s) + 2); }},
         {"shortcut", u"Hours"_s, u"theta"_s,
          [&] {
              select(positionOf(u"theta"_s) + 1, positionOf(u"theta"_s) + 1);
-             QTest::keyClick(window.TheMemo, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyClick(memo, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
          }},
     };
     for (const bool readOnly : {true, false}) {
         for (const Path &path : paths) {
             SCOPED_TRACE(std::string(path.name) + (readOnly ? " read-only" : " writable"));
-            window.TheMemo->setReadOnly(readOnly);
-            window.TheMemo->document()->setModified(false);
-            const QList<TextMark> before = window.TheMemo->Bookmarks();
+            memo->setReadOnly(readOnly);
+            memo->document()->setModified(false);
+            const QList<TextMark> before = memo->Bookmarks();
             path.run();
             settle();
             const QList<TextMark> added = newMarks(before);
@@ -114,65 +120,66 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
             EXPECT_TRUE(added.at(0).name.endsWith(u"-000"_s + Bar));
             // The second round codes inside the first round's codings.
             EXPECT_EQ(markedText(added.at(0)).remove(Marker::BookmarkStart).remove(Marker::BookmarkEnd), path.coded);
-            EXPECT_EQ(window.TheMemo->isReadOnly(), readOnly);
-            EXPECT_TRUE(window.TheMemo->document()->isModified());
+            EXPECT_EQ(memo->isReadOnly(), readOnly);
+            EXPECT_TRUE(memo->document()->isModified());
             // The margin shows it.
             EXPECT_GE(window.LocationListIndexof(added.at(0).name), 0);
         }
     }
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
-    EXPECT_EQ(window.MarkLayoutList.size(), 8);
-    EXPECT_TRUE(window.RemoveCodeBtn->isEnabled());
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_EQ(layout.size(), 8);
+    EXPECT_TRUE(part<QToolButton>(u"RemoveCodeBtn"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Save1"_s)->isEnabled());
 
     // Coding inside a coding nests a second mark; both stay. With Ctrl held the new text stays selected.
     const int alpha = positionOf(u"Alpha"_s);
     select(alpha + 1, alpha + 3);
-    window.CodeList2->setText(u"Hours"_s);
-    window.CtrlHeld = true;
-    window.ApplyCode1->trigger();
-    window.CtrlHeld = false;
-    EXPECT_EQ(window.TheMemo->SelectedPlainText(), u"lp"_s);
+    codeBox->setText(u"Hours"_s);
+    QTest::keyPress(&window, Qt::Key_Control);
+    part<QAction>(u"ApplyCode1"_s)->trigger();
+    QTest::keyRelease(&window, Qt::Key_Control);
+    EXPECT_EQ(memo->SelectedPlainText(), u"lp"_s);
     settle();
-    EXPECT_EQ(window.MarkLayoutList.size(), 9);
+    EXPECT_EQ(layout.size(), 9);
 }
 
 TEST_F(CodingWindowTest, DroppedCodesTakeTheWordTheSentenceOrTheSelection)
 {
     buildPackage(Text, {});
     TMain &window = open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const auto lastAdded = [&](const QList<TextMark> &before) {
         const QList<TextMark> added = newMarks(before);
         return added.size() == 1 ? markedText(added.at(0)) : u"<%1 marks>"_s.arg(added.size());
     };
 
-    QList<TextMark> before = window.TheMemo->Bookmarks();
+    QList<TextMark> before = memo->Bookmarks();
     dropCode(u"Hours"_s, positionOf(u"theta"_s) + 2, Qt::AltModifier);
     EXPECT_EQ(lastAdded(before), u"Eta theta iota."_s);
     // The dropped mark becomes the hovered one.
-    EXPECT_TRUE(window.SelectedMarkName.startsWith(u"Hours:"_s));
+    EXPECT_TRUE(window.HoveredMarkName().startsWith(u"Hours:"_s));
 
     // A single selected character gives way to the word under the drop.
     select(0, 1);
-    before = window.TheMemo->Bookmarks();
+    before = memo->Bookmarks();
     dropCode(u"Stress"_s, positionOf(u"zeta"_s) + 1);
     EXPECT_EQ(lastAdded(before), u"zeta"_s);
 
     // A longer selection is coded wherever the code lands.
     select(positionOf(u"Alpha"_s), positionOf(u"Alpha"_s) + 10);
-    before = window.TheMemo->Bookmarks();
+    before = memo->Bookmarks();
     dropCode(u"Stress"_s, positionOf(u"iota"_s));
     EXPECT_EQ(lastAdded(before), u"Alpha beta"_s);
     EXPECT_TRUE(m_answerer.texts().isEmpty());
 
     // Beside the text there is nothing to code.
     select(0, 0);
-    before = window.TheMemo->Bookmarks();
+    before = memo->Bookmarks();
     CodeDragActive = true;
     CodeDragIndex = modelIndex(u"Stress"_s);
     QMimeData data;
     data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
-    const QDropEvent beside(QPointF(window.TheMemo->viewport()->width() - 3, window.TheMemo->viewport()->height() - 3),
+    const QDropEvent beside(QPointF(memo->viewport()->width() - 3, memo->viewport()->height() - 3),
                             Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     window.TheMemoDragDrop(&beside);
     EXPECT_EQ(m_answerer.texts(), QStringList{u"No text under the mouse cursor!"_s});
@@ -188,15 +195,15 @@ TEST_F(CodingWindowTest, DroppedCodesTakeTheWordTheSentenceOrTheSelection)
     EXPECT_FALSE(window.TheMemoDragOver(&onCategory));
     window.TheMemoDragDrop(&onCategory);
     dropCode(u"Stress"_s, 2);
-    const int afterCategory = window.TheMemo->Bookmarks().size();
+    const int afterCategory = memo->Bookmarks().size();
     CodeDragActive = false;
     window.TheMemoDragDrop(&onCategory);
-    EXPECT_EQ(window.TheMemo->Bookmarks().size(), afterCategory);
+    EXPECT_EQ(memo->Bookmarks().size(), afterCategory);
     EXPECT_EQ(newMarks(before).size(), 1);   // only the code dropped while dragging
 
     // A coder who may not assign codings codes nothing by dropping.
     RightsString[RightAssignRemoveCodings] = u'0';
-    before = window.TheMemo->Bookmarks();
+    before = memo->Bookmarks();
     dropCode(u"Stress"_s, positionOf(u"beta"_s) + 1);
     EXPECT_TRUE(newMarks(before).isEmpty());
 }
@@ -205,52 +212,54 @@ TEST_F(CodingWindowTest, ShortcutsCodeOnlyWithTheRightsAndARichTextDocument)
 {
     buildPackage(Text, {});
     TMain &window = open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *textList = part<QComboBox>(u"TextList"_s);
     QApplication::setActiveWindow(&window);
-    window.TheMemo->setFocus();
+    memo->setFocus();
     const auto press = [&](Qt::Key key) {
-        QTest::keyClick(window.TheMemo, key, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(memo, key, Qt::ControlModifier | Qt::ShiftModifier);
     };
     select(positionOf(u"beta"_s) + 2, positionOf(u"beta"_s) + 2);
     press(Qt::Key_K);   // no code uses K
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
 
     // A key no code uses goes on to the editor: Ctrl+Shift+Z stays Redo.
-    window.TheMemo->textCursor().insertText(u"X"_s);
-    window.TheMemo->undo();
-    ASSERT_EQ(window.TheMemo->toPlainText(), Text);
+    memo->textCursor().insertText(u"X"_s);
+    memo->undo();
+    ASSERT_EQ(memo->toPlainText(), Text);
     press(Qt::Key_Z);
-    EXPECT_TRUE(window.TheMemo->toPlainText().contains(u"beXta"_s)) << window.TheMemo->toPlainText().toStdString();
-    window.TheMemo->undo();
+    EXPECT_TRUE(memo->toPlainText().contains(u"beXta"_s)) << memo->toPlainText().toStdString();
+    memo->undo();
 
     RightsString[RightAssignRemoveCodings] = u'0';
     press(Qt::Key_H);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
     RightsString[RightAssignRemoveCodings] = u'1';
     RightsString[RightCodingFeatures] = u'0';
     press(Qt::Key_H);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
     RightsString[RightCodingFeatures] = u'1';
 
     press(Qt::Key_H);
-    ASSERT_EQ(window.TheMemo->Bookmarks().size(), 1);
-    EXPECT_EQ(markedText(window.TheMemo->Bookmarks().at(0)), u"beta"_s);
+    ASSERT_EQ(memo->Bookmarks().size(), 1);
+    EXPECT_EQ(markedText(memo->Bookmarks().at(0)), u"beta"_s);
     // The new mark is drawn at once, not selected.
     EXPECT_EQ(layoutNames(), QStringList{u"Hours"_s});
-    EXPECT_FALSE(window.TheMemo->textCursor().hasSelection());
+    EXPECT_FALSE(memo->textCursor().hasSelection());
 
     // A plain-text memo keeps no marks.
-    window.TextList->setCurrentIndex(window.TextList->findText(u"NOTE"_s));
-    window.TextListChange(window.TextList);
+    textList->setCurrentIndex(textList->findText(u"NOTE"_s));
+    window.TextListChange(textList);
     settle();
-    ASSERT_EQ(window.TheMemo->saveFormat(), DocumentFormat::Ansi);
-    window.TheMemo->setFocus();
+    ASSERT_EQ(memo->saveFormat(), DocumentFormat::Ansi);
+    memo->setFocus();
     select(2, 2);
     press(Qt::Key_H);
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
-    window.CodeList2->setText(u"Hours"_s);
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
+    part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
     select(0, 7);
-    window.ApplyCode1->trigger();
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    part<QAction>(u"ApplyCode1"_s)->trigger();
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
 }
 
 TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
@@ -263,9 +272,13 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
                         {u"Hours:45000&Tulip%^DDDDDDDDD-400"_s + Bar + comment, 42, 47}});
     ASSERT_EQ(CoderName, u"Tulip"_s);
     TMain &window = open();
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    auto *margin = part<CodeMargin>(u"Image1"_s);
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
+    auto *popupCoding = part<QMenu>(u"PopupCoding"_s);
     // The hidden code has neither bracket nor label.
     EXPECT_EQ(layoutNames(), (QStringList{u"Stress"_s, u"Family"_s, u"Hours"_s}));
-    EXPECT_TRUE(window.RemoveCodeBtn->isEnabled());
+    EXPECT_TRUE(part<QToolButton>(u"RemoveCodeBtn"_s)->isEnabled());
     EXPECT_EQ(window.CodedText(u"Stress"_s), u"beta gamma\r\n"_s);
 
     // Another coder's coding is absent for a coder who may not see it.
@@ -274,63 +287,63 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     EXPECT_EQ(layoutNames(), (QStringList{u"Stress"_s, u"Hours"_s}));
 
     // The commented coding: a box of its memo type, a hint that shows the comment as it was written.
-    const TnrBookmarkData hours = window.MarkLayoutList.at(window.LocationListIndexof(
+    const TnrBookmarkData hours = layout.at(window.LocationListIndexof(
         u"Hours:45000&Tulip%^DDDDDDDDD-400"_s + Bar + comment));
     EXPECT_TRUE(hours.HasComment);
     EXPECT_EQ(hours.MemoType, 4);
     EXPECT_EQ(hours.Colour, WinColor(65280));
     window.Image1MouseMove(QPoint(hours.X + 12, hours.LabelY + 3));
-    ASSERT_TRUE(window.HTMLHint1->isShowing());
-    EXPECT_TRUE(window.HTMLHint1->hintText().contains(u"<B>Comment: </B>&lt;b&gt;x&lt;/b&gt;"_s))
-        << window.HTMLHint1->hintText().toStdString();
+    ASSERT_TRUE(hint->isShowing());
+    EXPECT_TRUE(hint->hintText().contains(u"<B>Comment: </B>&lt;b&gt;x&lt;/b&gt;"_s))
+        << hint->hintText().toStdString();
     QTextDocument shown;
-    shown.setHtml(window.HTMLHint1->text());
+    shown.setHtml(hint->text());
     EXPECT_TRUE(shown.toPlainText().contains(u"Comment: <b>x</b>"_s)) << shown.toPlainText().toStdString();
     EXPECT_TRUE(shown.toPlainText().contains(u"Category: Zeta"_s));
-    EXPECT_EQ(window.Image1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(margin->cursor().shape(), Qt::PointingHandCursor);
     window.Image1MouseMove(QPoint(hours.X + 4, (hours.StartY + hours.EndY) / 2));
-    EXPECT_EQ(window.Image1->cursor().shape(), Qt::CrossCursor);
-    window.Image1MouseMove(QPoint(window.Image1->width() - 1, window.Image1->height() - 1));
-    EXPECT_FALSE(window.HTMLHint1->isShowing());
+    EXPECT_EQ(margin->cursor().shape(), Qt::CrossCursor);
+    window.Image1MouseMove(QPoint(margin->width() - 1, margin->height() - 1));
+    EXPECT_FALSE(hint->isShowing());
 
     // A click selects the coding's text; a right click opens the coding menu for a coder with both rights.
-    const TnrBookmarkData stress = window.MarkLayoutList.at(0);
+    const TnrBookmarkData stress = layout.at(0);
     const QPoint bracket(stress.X + 4, stress.StartY + 4);
     window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, bracket);
-    EXPECT_EQ(window.TheMemo->SelectedPlainText(), u"beta gamma"_s);
-    EXPECT_TRUE(window.SelectedMarkName.startsWith(u"Stress:"_s));
-    EXPECT_FALSE(window.PopupCoding->isVisible());
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->SelectedPlainText(), u"beta gamma"_s);
+    EXPECT_TRUE(window.HoveredMarkName().startsWith(u"Stress:"_s));
+    EXPECT_FALSE(popupCoding->isVisible());
     window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
-    EXPECT_TRUE(window.PopupCoding->isVisible());
+    EXPECT_TRUE(popupCoding->isVisible());
     // The coding commands are offered with their dialogs.
-    EXPECT_TRUE(window.Deletebookmark1->isVisible());
-    EXPECT_TRUE(window.Comment1->isVisible());
-    EXPECT_TRUE(window.Leavemenu1->isVisible());
-    window.PopupCoding->hide();
+    EXPECT_TRUE(part<QAction>(u"Deletebookmark1"_s)->isVisible());
+    EXPECT_TRUE(part<QAction>(u"Comment1"_s)->isVisible());
+    EXPECT_TRUE(part<QAction>(u"Leavemenu1"_s)->isVisible());
+    popupCoding->hide();
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {
         RightsString[right] = u'0';
         window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
-        EXPECT_FALSE(window.PopupCoding->isVisible()) << right;
+        EXPECT_FALSE(popupCoding->isVisible()) << right;
         RightsString[right] = u'1';
     }
     // A click beside every mark forgets the hovered one.
-    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(window.Image1->width() - 1, 1));
-    EXPECT_TRUE(window.SelectedMarkName.isEmpty());
+    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(margin->width() - 1, 1));
+    EXPECT_TRUE(window.HoveredMarkName().isEmpty());
 
     // Colour by coder: the colour list of coders (none stored) gives red.
-    window.Bycoder1->trigger();
-    EXPECT_TRUE(window.ColorByCoder);
-    EXPECT_EQ(window.MarkLayoutList.at(0).Colour, WinColor(255));
-    window.Bycode1->trigger();
-    EXPECT_EQ(window.MarkLayoutList.at(0).Colour, WinColor(255));
-    EXPECT_FALSE(window.ColorByCoder);
+    part<QAction>(u"Bycoder1"_s)->trigger();
+    EXPECT_TRUE(part<QAction>(u"Bycoder1"_s)->isChecked());
+    EXPECT_EQ(layout.at(0).Colour, WinColor(255));
+    part<QAction>(u"Bycode1"_s)->trigger();
+    EXPECT_EQ(layout.at(0).Colour, WinColor(255));
+    EXPECT_FALSE(part<QAction>(u"Bycoder1"_s)->isChecked());
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 
     // Closing the project empties the margin.
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
     settle();
-    EXPECT_TRUE(window.MarkLayoutList.isEmpty());
+    EXPECT_TRUE(layout.isEmpty());
 }
 
 TEST_F(CodingWindowTest, WithoutMarksRemoveCodeIsDisabledAndScrollingMovesTheBrackets)
@@ -342,95 +355,104 @@ TEST_F(CodingWindowTest, WithoutMarksRemoveCodeIsDisabledAndScrollingMovesTheBra
     const int far = text.indexOf(u"Line 60 "_s);
     buildPackage(text, {{u"Stress:45000&Tulip%^AAAAAAAAA-000"_s + Bar, far, far + 7}});
     TMain &window = open();
-    ASSERT_EQ(window.MarkLayoutList.size(), 1);
-    EXPECT_TRUE(window.RemoveCodeBtn->isEnabled());
-    const int top = window.MarkLayoutList.at(0).StartY;
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    auto *removeCodeBtn = part<QToolButton>(u"RemoveCodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    ASSERT_EQ(layout.size(), 1);
+    EXPECT_TRUE(removeCodeBtn->isEnabled());
+    const int top = layout.at(0).StartY;
     // The margin's y is the editor's line y.
-    const int lineTop = window.TheMemo->LineTop(window.MarkLayoutList.at(0).StartPos);
-    EXPECT_EQ(top, lineTop + window.TheMemo->viewport()->mapTo(&window, QPoint()).y()
-                       - window.Image1->mapTo(&window, QPoint()).y());
-    window.TheMemo->verticalScrollBar()->setValue(120);
-    ASSERT_GT(window.TheMemo->verticalScrollBar()->value(), 0);
+    const int lineTop = memo->LineTop(layout.at(0).StartPos);
+    EXPECT_EQ(top, lineTop + memo->viewport()->mapTo(&window, QPoint()).y()
+                       - part<CodeMargin>(u"Image1"_s)->mapTo(&window, QPoint()).y());
+    memo->verticalScrollBar()->setValue(120);
+    ASSERT_GT(memo->verticalScrollBar()->value(), 0);
     settle();
-    ASSERT_EQ(window.MarkLayoutList.size(), 1);
-    EXPECT_EQ(window.MarkLayoutList.at(0).StartY, top - window.TheMemo->verticalScrollBar()->value());
+    ASSERT_EQ(layout.size(), 1);
+    EXPECT_EQ(layout.at(0).StartY, top - memo->verticalScrollBar()->value());
 
     // Text typed above the mark moves it down without rebuilding.
-    QTextCursor cursor(window.TheMemo->document());
+    QTextCursor cursor(memo->document());
     cursor.insertText(u"New first line\n"_s);
     settle();
-    ASSERT_EQ(window.MarkLayoutList.size(), 1);
-    EXPECT_EQ(window.MarkLayoutList.at(0).StartPos, far + 1 + 15);
+    ASSERT_EQ(layout.size(), 1);
+    EXPECT_EQ(layout.at(0).StartPos, far + 1 + 15);
 
     // Cutting the coded text takes the mark away: the margin empties and "Remove code" is disabled.
-    select(window.MarkLayoutList.at(0).StartPos - 2, window.MarkLayoutList.at(0).EndPos + 2);
-    window.TheMemo->textCursor().removeSelectedText();
+    select(layout.at(0).StartPos - 2, layout.at(0).EndPos + 2);
+    memo->textCursor().removeSelectedText();
     settle();
-    EXPECT_TRUE(window.MarkLayoutList.isEmpty());
-    EXPECT_FALSE(window.RemoveCodeBtn->isEnabled());
+    EXPECT_TRUE(layout.isEmpty());
+    EXPECT_FALSE(removeCodeBtn->isEnabled());
 }
 
 TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesOnly)
 {
     buildPackage(Text, {});
     TMain &window = open();
-    window.CodeList2->showPopup();
-    window.CodeList2->hidePopup();
-    QTreeWidget *box = window.CodeList2->Tree();
+    auto *codeBox = part<TTreeCombo>(u"CodeList2"_s);
+    auto *codeTree = part<QTreeWidget>(u"CodeList"_s);
+    auto *codeBtn = part<QToolButton>(u"CodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *dragCode1 = part<QAction>(u"DragCode1"_s);
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
+    codeBox->showPopup();
+    codeBox->hidePopup();
+    QTreeWidget *box = codeBox->Tree();
     const auto pick = [&](const QString &path) {
-        QTreeWidgetItem *item = window.CodeList2->itemOfPath(path);
+        QTreeWidgetItem *item = codeBox->itemOfPath(path);
         ASSERT_NE(item, nullptr) << path.toStdString();
         QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->visualItemRect(item).center());
     };
-    window.CodeList2->showPopup();
+    codeBox->showPopup();
     pick(u"Zeta"_s);
-    EXPECT_EQ(window.CodeList2->text(), u"Stress"_s);
-    window.CodeList2->showPopup();
+    EXPECT_EQ(codeBox->text(), u"Stress"_s);
+    codeBox->showPopup();
     pick(u"Zeta\\Inner"_s);
-    EXPECT_EQ(window.CodeList2->text(), u"Breaks"_s);
-    window.CodeList2->showPopup();
+    EXPECT_EQ(codeBox->text(), u"Breaks"_s);
+    codeBox->showPopup();
     pick(u"Zeta\\Hours"_s);
-    EXPECT_EQ(window.CodeList2->text(), u"Hours"_s);
-    EXPECT_EQ(ComboCodeAt(0, window.CodeList2, *window.Codebook), u"Stress"_s);
-    EXPECT_EQ(ComboCodeAt(6, window.CodeList2, *window.Codebook), u"Family"_s);
-    EXPECT_EQ(ComboCodeAt(7, window.CodeList2, *window.Codebook), QString());
+    EXPECT_EQ(codeBox->text(), u"Hours"_s);
+    EXPECT_EQ(ComboCodeAt(0, codeBox, *part<CodebookModel>(u"Codebook"_s)), u"Stress"_s);
+    EXPECT_EQ(ComboCodeAt(6, codeBox, *part<CodebookModel>(u"Codebook"_s)), u"Family"_s);
+    EXPECT_EQ(ComboCodeAt(7, codeBox, *part<CodebookModel>(u"Codebook"_s)), QString());
 
     // Blanks alone are nothing to code: "Apply code" stays disabled and codes nothing when run.
     select(5, 6);
     settle();
-    EXPECT_FALSE(window.CodeBtn->isEnabled());
-    window.ApplyCode1->trigger();
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    EXPECT_FALSE(codeBtn->isEnabled());
+    part<QAction>(u"ApplyCode1"_s)->trigger();
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
     select(4, 6);
     settle();
-    EXPECT_TRUE(window.CodeBtn->isEnabled());
+    EXPECT_TRUE(codeBtn->isEnabled());
 
     // A category in the tree codes nothing.
     select(0, 5);
-    window.CodeList->setCurrentItem(treeItem(u"Zeta"_s));
-    window.CodeListDblClick1->trigger();
-    EXPECT_TRUE(window.TheMemo->Bookmarks().isEmpty());
+    codeTree->setCurrentItem(treeItem(u"Zeta"_s));
+    part<QAction>(u"CodeListDblClick1"_s)->trigger();
+    EXPECT_TRUE(memo->Bookmarks().isEmpty());
 
     // "Drag && Drop" forbids and allows dragging codes from the tree.
-    ASSERT_TRUE(window.CodePopup->actions().contains(window.DragCode1));
-    window.DragCode1->trigger();
-    EXPECT_FALSE(window.CodeList->dragEnabled());
-    window.DragCode1->trigger();
-    EXPECT_TRUE(window.CodeList->dragEnabled());
+    ASSERT_TRUE(part<QMenu>(u"CodePopup"_s)->actions().contains(dragCode1));
+    dragCode1->trigger();
+    EXPECT_FALSE(codeTree->dragEnabled());
+    dragCode1->trigger();
+    EXPECT_TRUE(codeTree->dragEnabled());
 
     // The tree's hint comes at the third tick of its timer, escaped.
-    const QRect stress = window.CodeList->visualItemRect(treeItem(u"Stress"_s));
+    const QRect stress = codeTree->visualItemRect(treeItem(u"Stress"_s));
     window.CodeListMouseMove(stress.center());
     EXPECT_EQ(LastCodeIndex, modelIndex(u"Stress"_s));
-    EXPECT_TRUE(window.CodeHintTimer->isActive());
+    EXPECT_TRUE(part<QTimer>(u"CodeHintTimer"_s)->isActive());
     window.CodeHintTimerTimer();
     window.CodeHintTimerTimer();
-    EXPECT_FALSE(window.HTMLHint1->isShowing());
+    EXPECT_FALSE(hint->isShowing());
     window.CodeHintTimerTimer();
-    ASSERT_TRUE(window.HTMLHint1->isShowing());
-    EXPECT_EQ(window.HTMLHint1->hintText(), u"Tension and &lt;i&gt;worry&lt;/i&gt;"_s);
+    ASSERT_TRUE(hint->isShowing());
+    EXPECT_EQ(hint->hintText(), u"Tension and &lt;i&gt;worry&lt;/i&gt;"_s);
     window.HideCodeHint();
-    EXPECT_FALSE(window.HTMLHint1->isShowing());
+    EXPECT_FALSE(hint->isShowing());
     EXPECT_EQ(LastCodeIndex, -1);
 }
 
@@ -443,6 +465,8 @@ TEST_F(CodingWindowTest, LinksUnderlineTheirCodingsAndHyperlinksTellTheirTarget)
     buildPackage(Text, {{u"Stress:45000&Tulip%^AAAAAAAAA-000"_s + Bar, 6, 16},
                         {u"<LK>^HHHHHHHHH</LK>"_s, 24, 31}});
     TMain &window = open();
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
     const QChar rs = Marker::RecordSeparator;
     ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-000"_s, u"4"_s + rs + u"^BBBBBBBBB"_s + rs));
     ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^HHHHHHHHH"_s,
@@ -450,16 +474,16 @@ TEST_F(CodingWindowTest, LinksUnderlineTheirCodingsAndHyperlinksTellTheirTarget)
     // The case's links are read when the case is shown.
     window.ReadRecord(false);
     settle();
-    ASSERT_EQ(window.MarkLayoutList.size(), 1);
-    EXPECT_TRUE(window.MarkLayoutList.at(0).LinkText.startsWith(u"4"_s));
+    ASSERT_EQ(layout.size(), 1);
+    EXPECT_TRUE(layout.at(0).LinkText.startsWith(u"4"_s));
 
     window.TheMemoMouseMove(pointOf(positionOf(u"epsilon"_s) + 2));
-    ASSERT_TRUE(window.HTMLHint1->isShowing());
-    EXPECT_EQ(window.HTMLHint1->hintText(),
+    ASSERT_TRUE(hint->isShowing());
+    EXPECT_EQ(hint->hintText(),
               u"Press <B>CTRL + click</B> to jump to web page: <FONT color=\"clBlue\">http://example.org/?a=&lt;b&gt;"
               u"</FONT>\r\n\r\nRead &lt;i&gt;this&lt;/i&gt;"_s);
     window.TheMemoMouseMove(pointOf(positionOf(u"Alpha"_s) + 1));
-    EXPECT_FALSE(window.HTMLHint1->isShowing());
+    EXPECT_FALSE(hint->isShowing());
 }
 
 // A picture of the margin beside a document with nested and commented codings, a hint shown; made only
@@ -481,13 +505,14 @@ TEST_F(CodingWindowTest, PictureOfTheMargin)
                          at(u"Paragraph 5:"_s)},
                         {u"Stress:45000&Tulip%^DDDDDDDDD-000"_s + Bar, at(u"Paragraph 9:"_s), at(u"Paragraph 10:"_s)}});
     TMain &window = open();
+    auto *hint = part<HintWindow>(u"HTMLHint1"_s);
     window.resize(1100, 650);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Splitter2->setSizes({window.Splitter2->width() - 180, 180});
+    part<QSplitter>(u"Splitter2"_s)->setSizes({part<QSplitter>(u"Splitter2"_s)->width() - 180, 180});
     QCoreApplication::processEvents();
     window.RefreshMarks(&window, true);
     QCoreApplication::processEvents();
-    const TnrBookmarkData family = window.MarkLayoutList.at(window.LocationListIndexof(
+    const TnrBookmarkData family = (*part<CodeMargin>(u"Image1"_s)->marks()).at(window.LocationListIndexof(
         u"Family:45000&Tulip%^CCCCCCCCC-400"_s + Bar + comment));
     window.Image1MouseMove(QPoint(family.X + 14, family.LabelY + 4));
     QCoreApplication::processEvents();
@@ -496,7 +521,7 @@ TEST_F(CodingWindowTest, PictureOfTheMargin)
     picture.fill(Qt::darkGray);
     QPainter painter(&picture);
     painter.drawPixmap(0, 0, window.grab());
-    painter.drawPixmap(window.HTMLHint1->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), window.HTMLHint1->grab());
+    painter.drawPixmap(hint->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), hint->grab());
     painter.end();
     EXPECT_TRUE(picture.save(QDir(folder).filePath(u"code_margin.png"_s)));
 }

@@ -25,6 +25,8 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,38 +63,13 @@ const QByteArray Codebook = "Zeta\t0\t\t16711680\r\n"
 const QString Bar(Marker::BrokenBar);
 const QString End(Marker::CommentEnd);
 
-class CommentWindowTest : public testing::Test
+class CommentWindowTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
+        WindowFixture::SetUp();
         m_package = m_dir.filePath(u"Study.tsp"_s);
-        RightsString = QString(kRightsLength, u'1');
-    }
-
-    void TearDown() override
-    {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     // A project of one case whose document holds the text and the marks (name, from, to).
@@ -101,23 +78,17 @@ protected:
         BuildOneCasePackage(m_dir.filePath(u"build/"_s), m_package, text, marks, Codebook);
     }
 
+    // The package opened through Project > Open, in a window of a fixed size made the first time.
     TMain &open()
     {
-        if (!m_window) {
-            m_window = std::make_unique<TMain>();
-            m_window->FirstActivation = false;
-            m_window->setWindowState(Qt::WindowNoState);
-            m_window->resize(1000, 700);
-            m_window->TheMemo->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
-            m_window->show();
-            m_window->ReadWindowSizes();
+        if (!hasWindow()) {
+            createWindow(QSize(1000, 700));
+            part<TnrDBWPRichText>(u"TheMemo"_s)->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
+            showWindow();
         }
-        EXPECT_TRUE(m_window->OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        settle();
-        return *m_window;
+        EXPECT_TRUE(openProject(m_package)) << m_answerer.texts().join(u'|').toStdString();
+        return window();
     }
-
-    void settle() { QCoreApplication::processEvents(); }
 
     QString mark(const QString &code, const QString &id, const QString &tail) const
     {
@@ -126,7 +97,7 @@ protected:
 
     const TnrBookmarkData *record(const QString &code) const
     {
-        for (const TnrBookmarkData &data : m_window->MarkLayoutList) {
+        for (const TnrBookmarkData &data : (*part<CodeMargin>(u"Image1"_s)->marks())) {
             if (data.CodeName == code)
                 return &data;
         }
@@ -136,7 +107,7 @@ protected:
     QStringList bookmarkNames() const
     {
         QStringList names;
-        for (const TextMark &textMark : m_window->TheMemo->Bookmarks())
+        for (const TextMark &textMark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks())
             names.append(textMark.name);
         return names;
     }
@@ -153,7 +124,8 @@ protected:
     QStringList colouredRuns() const
     {
         QStringList runs;
-        for (QTextBlock block = m_window->TheMemo->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
                 if (block.text().mid(range.start, range.length).remove(QChar::ObjectReplacementCharacter).isEmpty())
                     continue;   // a run of mark objects only
@@ -164,11 +136,7 @@ protected:
         return runs;
     }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
@@ -177,6 +145,8 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     const QString stress = mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar;
     buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta.\nEta theta iota."_s, {{stress, 6, 16}, {hours, 24, 31}});
     TMain &window = open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *comment1 = part<QAction>(u"Comment1"_s);
     ASSERT_NE(record(u"Hours"_s), nullptr);
     ASSERT_TRUE(record(u"Hours"_s)->HasComment);
 
@@ -201,7 +171,7 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     const QString renamed = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-300"_s) + Bar + u"second"_s + QChar(Marker::LineBreak)
                             + u"line"_s + QChar(Marker::Tab) + u"with tab"_s + End;
     EXPECT_TRUE(bookmarkNames().contains(renamed)) << bookmarkNames().join(u" | ").toStdString();
-    EXPECT_TRUE(window.TheMemo->document()->isModified());
+    EXPECT_TRUE(memo->document()->isModified());
     settle();
     // The margin draws the renamed mark with the new type's box.
     ASSERT_NE(record(u"Hours"_s), nullptr);
@@ -210,13 +180,13 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     EXPECT_TRUE(record(u"Hours"_s)->HasComment);
 
     // Closing without a change leaves the document unmodified.
-    window.TheMemo->document()->setModified(false);
-    WhenModal(u"CommentDlg"_s, [&window](QWidget *widget) {
-        EXPECT_FALSE(window.TheMemo->document()->isModified()) << "before";
+    memo->document()->setModified(false);
+    WhenModal(u"CommentDlg"_s, [memo](QWidget *widget) {
+        EXPECT_FALSE(memo->document()->isModified()) << "before";
         widget->close();
     });
     clickMargin(u"Hours"_s);
-    EXPECT_FALSE(window.TheMemo->document()->isModified());
+    EXPECT_FALSE(memo->document()->isModified());
     EXPECT_TRUE(bookmarkNames().contains(renamed));
 
     // Blanks delete the comment: the name ends with the broken bar, and the box goes.
@@ -234,13 +204,13 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     // "Comment..." of the margin's menu works on the coding clicked last.
     window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
                            QPoint(record(u"Stress"_s)->X + 4, record(u"Stress"_s)->StartY + 4));
-    window.PopupCoding->hide();
-    EXPECT_TRUE(window.IsCommandBound(window.Comment1));
+    part<QMenu>(u"PopupCoding"_s)->hide();
+    EXPECT_TRUE(window.IsCommandBound(comment1));
     WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
         static_cast<TCommentDlg *>(widget)->Memo1->setPlainText(u"on stress"_s);
         widget->close();
     });
-    window.Comment1->trigger();
+    comment1->trigger();
     EXPECT_TRUE(bookmarkNames().contains(mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar + u"on stress"_s + End))
         << bookmarkNames().join(u" | ").toStdString();
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
@@ -250,10 +220,11 @@ TEST_F(CommentWindowTest, WithoutTheRightsTheCommentIsShownAndNothingChanges)
 {
     const QString hours = mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-200"_s) + Bar + u"keep me"_s + End;
     buildPackage(u"Alpha beta gamma.\nDelta epsilon zeta."_s, {{hours, 6, 16}});
-    TMain &window = open();
+    open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {
         RightsString[right] = u'0';
-        window.TheMemo->document()->setModified(false);
+        memo->document()->setModified(false);
         WhenModal(u"CommentDlg"_s, [](QWidget *widget) {
             auto *dialog = static_cast<TCommentDlg *>(widget);
             EXPECT_EQ(dialog->Memo1->toPlainText(), u"keep me"_s);
@@ -265,7 +236,7 @@ TEST_F(CommentWindowTest, WithoutTheRightsTheCommentIsShownAndNothingChanges)
         });
         clickMargin(u"Hours"_s);
         EXPECT_EQ(bookmarkNames(), QStringList{hours}) << right;
-        EXPECT_FALSE(window.TheMemo->document()->isModified()) << right;
+        EXPECT_FALSE(memo->document()->isModified()) << right;
         RightsString[right] = u'1';
     }
 }
@@ -273,9 +244,9 @@ TEST_F(CommentWindowTest, WithoutTheRightsTheCommentIsShownAndNothingChanges)
 TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
 {
     buildPackage(u"Alpha beta gamma."_s, {{mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-000"_s) + Bar + u"c"_s + End, 6, 10}});
-    TMain &window = open();
+    open();
     ASSERT_FALSE(SettingsFile.isEmpty());
-    EXPECT_EQ(window.MemoTypeDlg->GetMemoLabel(u'5'), u"Miscelaneous"_s);
+    EXPECT_EQ(part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->GetMemoLabel(u'5'), u"Miscelaneous"_s);
     const auto labelIn = [](const QString &file) {
         IniFile ini(file);
         (void)ini.load();
@@ -287,10 +258,10 @@ TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
         widget->findChild<QLineEdit *>(u"M2"_s)->setText(u"Dropped"_s);
         static_cast<QDialog *>(widget)->reject();
     });
-    window.MemoTypeDlg->exec();
+    part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->exec();
     EXPECT_EQ(labelIn(ProgramSettingsFile), u"(none)"_s);
     EXPECT_EQ(labelIn(SettingsFile), u"(none)"_s);
-    EXPECT_EQ(window.MemoTypeDlg->GetMemoLabel(u'1'), u"To keep"_s);
+    EXPECT_EQ(part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->GetMemoLabel(u'1'), u"To keep"_s);
 
     // From the comment dialog's button: OK writes both files, and the swatch hints follow at once.
     bool labelsShown = false;
@@ -311,7 +282,7 @@ TEST_F(CommentWindowTest, MemoLabelsOkWritesBothSettingsFilesAndCancelNone)
     EXPECT_TRUE(labelsShown);
     EXPECT_EQ(labelIn(ProgramSettingsFile), u"Quotes"_s);
     EXPECT_EQ(labelIn(SettingsFile), u"Quotes"_s);
-    EXPECT_EQ(window.MemoTypeDlg->GetMemoLabel(u'1'), u"Quotes"_s);
+    EXPECT_EQ(part<TMemoTypeDlg>(u"MemoTypeDlg"_s)->GetMemoLabel(u'1'), u"Quotes"_s);
 }
 
 TEST_F(CommentWindowTest, CommentBoxRefusesBracesAndStampsTheTime)
@@ -342,9 +313,10 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
                  {{mark(u"Stress"_s, u"AAAAAAAAA"_s, u"-000"_s) + Bar, 6, 18},
                   {mark(u"Hours"_s, u"DDDDDDDDD"_s, u"-000"_s) + Bar, 11, 16}});
     TMain &window = open();
-    const QByteArray normal = WriteRtf(window.TheMemo->document());
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    const QByteArray normal = WriteRtf(memo->document());
     EXPECT_TRUE(colouredRuns().isEmpty());
-    EXPECT_TRUE(window.CodeView[0]->isChecked());
+    EXPECT_TRUE(action(u"CodeView0"_s)->isChecked());
 
     const QStringList expected[] = {
         {},
@@ -356,19 +328,20 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         {u"beta  #ffffff/#ff0000"_s, u"gamma #ff0000/#00ff00"_s},
     };
     for (int mode = 0; mode < CodeViewModeCount; ++mode) {
-        (mode % 2 ? window.CodeViewP : window.CodeView)[size_t(mode)]->trigger();
-        EXPECT_EQ(window.CodeViewMode, mode);
-        EXPECT_TRUE(window.CodeView[size_t(mode)]->isChecked()) << mode;
-        EXPECT_TRUE(window.CodeViewP[size_t(mode)]->isChecked()) << mode;
+        // Odd modes from the editor's pop-up menu, even ones from the Document menu.
+        action((mode % 2 ? u"CodeViewP%1"_s : u"CodeView%1"_s).arg(mode))->trigger();
+        EXPECT_EQ(window.CodedTextViewMode(), mode);
+        EXPECT_TRUE(action(u"CodeView%1"_s.arg(mode))->isChecked()) << mode;
+        EXPECT_TRUE(action(u"CodeViewP%1"_s.arg(mode))->isChecked()) << mode;
         EXPECT_EQ(colouredRuns(), expected[mode]) << mode;
-        EXPECT_EQ(WriteRtf(window.TheMemo->document()), normal) << mode;
+        EXPECT_EQ(WriteRtf(memo->document()), normal) << mode;
     }
 
     // A coding made in "Code colors" is coloured as it comes.
-    QTextCursor cursor = window.TheMemo->textCursor();
-    cursor.setPosition(window.TheMemo->document()->toPlainText().indexOf(u"Delta"_s));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(memo->document()->toPlainText().indexOf(u"Delta"_s));
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-    window.TheMemo->setTextCursor(cursor);
+    memo->setTextCursor(cursor);
     window.AddCodeInmemo(u"Family"_s, false);
     settle();
     EXPECT_TRUE(colouredRuns().contains(u"Delta #ffffff/#008080"_s)) << colouredRuns().join(u" | ").toStdString();
@@ -380,33 +353,32 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         EXPECT_TRUE(dialog->isFont->isChecked());
         dialog->isBackground->click();
         dialog->isBold->click();
-        dialog->BitBtn1Click();
-        dialog->accept();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);   // OK
     });
-    window.Settings2->trigger();
-    EXPECT_TRUE(window.CodeHighlight.colourBackground);
-    EXPECT_TRUE(window.CodeHighlight.bold);
+    part<QAction>(u"Settings2"_s)->trigger();
+    EXPECT_TRUE(window.CodeHighlighting().colourBackground);
+    EXPECT_TRUE(window.CodeHighlighting().bold);
     EXPECT_TRUE(colouredRuns().contains(u"Delta #008080/#ffffff"_s)) << colouredRuns().join(u" | ").toStdString();
     WhenModal(u"HighlightSettingsDlg"_s, [&window](QWidget *widget) {
         auto *dialog = static_cast<THighlightSettingsDlg *>(widget);
         EXPECT_TRUE(dialog->isBackground->isChecked());
         EXPECT_TRUE(dialog->isBold->isChecked());
         dialog->isFont->click();   // shown at once, given back by Cancel
-        EXPECT_FALSE(window.CodeHighlight.colourBackground);
+        EXPECT_FALSE(window.CodeHighlighting().colourBackground);
         dialog->reject();
     });
-    window.Settings1->trigger();
-    EXPECT_TRUE(window.CodeHighlight.colourBackground);
+    part<QAction>(u"Settings1"_s)->trigger();
+    EXPECT_TRUE(window.CodeHighlighting().colourBackground);
 
     // The mode is saved with the project and applied when it opens again.
-    window.Save1->trigger();
+    part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
     window.SetCodeViewMode(0);
     open();
-    EXPECT_EQ(window.CodeViewMode, 5);
-    EXPECT_TRUE(window.CodeViewP[5]->isChecked());
+    EXPECT_EQ(window.CodedTextViewMode(), 5);
+    EXPECT_TRUE(action(u"CodeViewP5"_s)->isChecked());
     EXPECT_FALSE(colouredRuns().isEmpty());
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
@@ -434,15 +406,16 @@ TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
                         {mark(u"Family"_s, u"CCCCCCCCC"_s, u"-000"_s) + Bar, at(u"Paragraph 8:"_s),
                          at(u"Paragraph 9:"_s) - 1}});
     TMain &window = open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     window.resize(1100, 650);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.CodeView[5]->trigger();
+    action(u"CodeView5"_s)->trigger();
     // Green over red where two codes overlap: select the middle of the Hours coding and code it Stress.
-    QTextCursor cursor = window.TheMemo->textCursor();
-    const int middle = int(window.TheMemo->document()->toPlainText().indexOf(u"Paragraph 5:"_s));
+    QTextCursor cursor = memo->textCursor();
+    const int middle = int(memo->document()->toPlainText().indexOf(u"Paragraph 5:"_s));
     cursor.setPosition(middle);
     cursor.setPosition(middle + 30, QTextCursor::KeepAnchor);
-    window.TheMemo->setTextCursor(cursor);
+    memo->setTextCursor(cursor);
     window.AddCodeInmemo(u"Stress"_s, false);
     QCoreApplication::processEvents();
     window.RefreshMarks(&window, true);

@@ -15,13 +15,6 @@ using namespace SampleWindow;
 
 namespace {
 
-QAction *action(TMain &window, const QString &name)
-{
-    auto *found = window.findChild<QAction *>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
 // Every file and folder below root with its bytes.
 QMap<QString, QByteArray> folderState(const QString &root)
 {
@@ -60,14 +53,9 @@ TEST_F(DamagedFilesScenario, ASideDatabaseWithRowIdsOutOfOrderIsRepairedOnOpenin
 
     // Opened through the Project menu: the check finds the damage, the repair is accepted and ends.
     ScriptedAnswerer answerer;
-    m_window = std::make_unique<TMain>();
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-    answerer.answerFiles({QStringList{damaged}});
+    startWindow(QSize(1024, 700));
     answerer.answerMessages({mrYes});
-    action(*m_window, u"Open1"_s)->trigger();
-    settle();
+    openProject(answerer, damaged);
     ASSERT_GE(answerer.texts().size(), 2) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().at(0).contains(u"is damaged"_s)) << answerer.texts().at(0).toStdString();
     EXPECT_TRUE(answerer.texts().at(1).startsWith(u"Repaired!"_s)) << answerer.texts().at(1).toStdString();
@@ -86,10 +74,8 @@ TEST_F(DamagedFilesScenario, ASideDatabaseWithRowIdsOutOfOrderIsRepairedOnOpenin
     QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
     settle();
     answerer.clear();
-    answerer.answerFiles({QStringList{damaged}});
     answerer.answerMessages({mrNo});
-    action(*m_window, u"Open1"_s)->trigger();
-    settle();
+    openProject(answerer, damaged);
     for (const QString &text : answerer.texts())
         EXPECT_FALSE(text.contains(u"is damaged"_s)) << text.toStdString();
     ASSERT_FALSE(DataFile.isEmpty());
@@ -99,7 +85,7 @@ TEST_F(DamagedFilesScenario, ASideDatabaseWithRowIdsOutOfOrderIsRepairedOnOpenin
 TEST_F(DamagedFilesScenario, ABackupThatCannotBeRestoredWholeLeavesTheFolderAsItWas)
 {
     ScriptedAnswerer answerer;
-    TMain &window = openSample(answerer);
+    openSample(answerer);
     const QString folder = m_dir.filePath(u"restore here"_s);
     QDir().mkpath(folder);
     QFile settings(folder + u"/TesseraProj.nvj"_s);
@@ -110,8 +96,7 @@ TEST_F(DamagedFilesScenario, ABackupThatCannotBeRestoredWholeLeavesTheFolderAsIt
 
     answerer.answerFiles({QStringList{TestDataFolder() + u"/backup/file_and_folder_named_alike.ZIP"_s}, QStringList{folder}});
     answerer.answerMessages({mrYes});
-    action(window, u"RestoreCmd"_s)->trigger();
-    settle();
+    trigger(u"RestoreCmd"_s);
     ASSERT_FALSE(answerer.texts().isEmpty());
     EXPECT_TRUE(answerer.texts().constLast().contains(
         u"the archive also holds a file Notes, where this entry needs a folder of that name."_s))

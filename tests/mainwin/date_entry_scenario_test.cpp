@@ -34,9 +34,12 @@ protected:
         m_programFormat = ProgramShortDateFormat;
         m_separator = ProgramDateSeparator;
         m_tableFormat = TableDateFormat();
-        // The data module takes the program's pattern from the locale's format when it is made.
-        StartupShortDateFormat = u"dd/MM/yyyy"_s;
         SampleWindowFixture::SetUp();
+        // The data module takes the program's pattern from the locale's format when it is made: made again
+        // after the test home (which reads the locale) with the pattern day first.
+        m_dm.reset();
+        StartupShortDateFormat = u"dd/MM/yyyy"_s;
+        m_dm = std::make_unique<TDM>();
         ASSERT_EQ(TableDateFormat(), u"DD/MM/YYYY"_s);
     }
 

@@ -6,6 +6,8 @@
 #include "mainwin/forms/code_margin.h"
 #include "platform/richtext/rich_text_document.h"
 
+#include "window_parts.h"
+
 #include <QClipboard>
 
 using namespace SampleWindow;
@@ -19,7 +21,7 @@ protected:
     // Every mark object of the document belongs to a mark: none was left half.
     void expectEveryCodingWhole() const
     {
-        const QTextDocument *document = m_window->TheMemo->document();
+        const QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
         int objects = 0;
         for (int pos = 0; pos < document->characterCount(); ++pos)
             objects += MarkObjectAt(document, pos) ? 1 : 0;
@@ -32,8 +34,9 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
+    const QList<TnrBookmarkData> &layout = *part<CodeMargin>(u"Image1"_s)->marks();
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    TnrDBWPRichText *memo = window.TheMemo;
+    TnrDBWPRichText *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     // The first case whose document is coded.
     for (int step = 0; step < 20 && memo->Bookmarks().isEmpty(); ++step) {
         QTest::keyClick(memo, Qt::Key_PageDown, Qt::ControlModifier);
@@ -68,13 +71,13 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     // The test's key clicks leave the program's modifier state as they pressed it: the user lets go.
     QTest::keyRelease(&window, Qt::Key_Control);
     settle();
-    EXPECT_FALSE(window.Save1->isEnabled());
-    window.Close1->trigger();
+    EXPECT_FALSE(part<QAction>(u"Save1"_s)->isEnabled());
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
 
     answerer.answerFiles({QStringList{m_sample}});
-    window.Open1->trigger();
+    part<QAction>(u"Open1"_s)->trigger();
     settle();
     window.MoveToRecord(record);
     settle();
@@ -86,14 +89,15 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     expectEveryCodingWhole();
 
     // At 150 % with line numbers the margin's brackets still stand on their lines.
-    window.Viewlinenumbers1->trigger();
-    window.ZoomItems.at(4)->trigger();
+    part<QAction>(u"Viewlinenumbers1"_s)->trigger();
+    action(u"Zoom150"_s)->trigger();
     settle();
     ASSERT_EQ(window.Zoom(), 150);
     window.RefreshMarks(&window, true);
-    const int offset = memo->viewport()->mapTo(&window, QPoint()).y() - window.Image1->mapTo(&window, QPoint()).y();
-    ASSERT_FALSE(window.MarkLayoutList.isEmpty());
-    for (const TnrBookmarkData &record : std::as_const(window.MarkLayoutList))
+    const int offset =
+        memo->viewport()->mapTo(&window, QPoint()).y() - part<CodeMargin>(u"Image1"_s)->mapTo(&window, QPoint()).y();
+    ASSERT_FALSE(layout.isEmpty());
+    for (const TnrBookmarkData &record : std::as_const(layout))
         EXPECT_EQ(record.StartY, memo->LineTop(record.StartPos - 1) + offset) << record.CodeName.toStdString();
     keep(&window, u"coded-document-zoom-150.png"_s);
 }

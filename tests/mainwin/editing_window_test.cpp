@@ -9,6 +9,8 @@
 #include "platform/richtext/editor/editor_zoom.h"
 #include "platform/richtext/editor/line_number_gutter.h"
 
+#include "window_parts.h"
+
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QToolButton>
@@ -40,7 +42,7 @@ protected:
         return open();
     }
 
-    TnrDBWPRichText *memo() const { return m_window->TheMemo; }
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
     // The coded text of the mark of that name; nothing when the document holds no object of the name.
     std::optional<QString> codedText(const QString &name) const
@@ -99,7 +101,7 @@ TEST_F(EditingWindowTest, CutOfTwentyFiveCharactersCountsTheCutItsCodingAndTwoIn
     EXPECT_EQ(objectsNamed(m_stress), 0);
     EXPECT_EQ(codedText(m_hours), u"epsilon"_s);
     EXPECT_TRUE(memo()->document()->isModified());
-    EXPECT_TRUE(m_window->Save1->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Save1"_s)->isEnabled());
 }
 
 // How a removal over a coding ends: the coding's text afterwards, or nothing when it went whole. The document
@@ -279,13 +281,13 @@ TEST_F(EditingWindowTest, PasteWhileTheVariablesGridHasTheFocusLeavesTheDocument
     openCoded();
     QGuiApplication::clipboard()->setText(u"pasted"_s);
     m_window->activateWindow();
-    m_window->DataGrid->setFocus();
+    part<QTableWidget>(u"DataGrid"_s)->setFocus();
     settle();
-    ASSERT_TRUE(m_window->DataGrid->hasFocus());
+    ASSERT_TRUE(part<QTableWidget>(u"DataGrid"_s)->hasFocus());
     const QString before = plainText();
-    m_window->EditMenuClick();
-    EXPECT_FALSE(m_window->Paste1->isEnabled());
-    m_window->PasteCmdClick();
+    Q_EMIT WindowParts::menu(m_window.get(), u"EditMenu"_s)->aboutToShow();
+    EXPECT_FALSE(part<QAction>(u"Paste1"_s)->isEnabled());
+    action(u"Paste1"_s)->trigger();
     EXPECT_EQ(plainText(), before);
     EXPECT_EQ(IndexUpdateCount, 0);
 }
@@ -295,7 +297,7 @@ TEST_F(EditingWindowTest, TheToolBarsCutAndPasteKeepCodingsWholeAndCount)
     openCoded();
     // Cut across Stress's end: the coding goes whole.
     select(12, 25);
-    QToolButton *cut = m_window->WPToolBar1->toolButtons().at(14);
+    QToolButton *cut = part<DocumentToolBar>(u"WPToolBar1"_s)->toolButtons().at(14);
     ASSERT_TRUE(cut->isVisible());
     cut->click();
     settle();
@@ -304,7 +306,7 @@ TEST_F(EditingWindowTest, TheToolBarsCutAndPasteKeepCodingsWholeAndCount)
     // Pasted over a selection inside Hours: the coding keeps its objects.
     const int hours = memo()->richDocument()->findMark(MarkKind::Bookmark, m_hours)->textStart();
     select(hours + 1, hours + 3);
-    m_window->WPToolBar1->toolButtons().at(16)->click();
+    part<DocumentToolBar>(u"WPToolBar1"_s)->toolButtons().at(16)->click();
     settle();
     EXPECT_EQ(objectsNamed(m_hours), 2);
     EXPECT_EQ(codedText(m_hours), u"egamma. Deltailon"_s);
@@ -317,27 +319,27 @@ TEST_F(EditingWindowTest, MenusFollowTheSelectionTheRightsAndTheCodeBox)
     QGuiApplication::clipboard()->setText(u"text"_s);
     select(7, 11);
     m_window->MemoMenuPopup();
-    EXPECT_TRUE(m_window->Cut1->isEnabled());
-    EXPECT_TRUE(m_window->Paste1->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Cut1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Paste1"_s)->isEnabled());
     // "Code as" names the code box's code and codes the selection with it.
-    m_window->CodeList2->setText(u"Hours"_s);
+    part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
     m_window->MemoMenuPopup();
-    EXPECT_EQ(m_window->CodeAs1->text(), u"Code as \"Hours\""_s);
-    ASSERT_TRUE(m_window->CodeAs1->isVisible());
-    ASSERT_TRUE(m_window->CodeAs1->isEnabled());
+    EXPECT_EQ(part<QAction>(u"CodeAs1"_s)->text(), u"Code as \"Hours\""_s);
+    ASSERT_TRUE(part<QAction>(u"CodeAs1"_s)->isVisible());
+    ASSERT_TRUE(part<QAction>(u"CodeAs1"_s)->isEnabled());
     const QList<TextMark> before = memo()->Bookmarks();
-    m_window->CodeAs1->trigger();
+    part<QAction>(u"CodeAs1"_s)->trigger();
     const QList<TextMark> added = newMarks(before);
     ASSERT_EQ(added.size(), 1);
     EXPECT_TRUE(added.first().name.startsWith(u"Hours:"_s));
     // Without right 3 nothing may change the text; Copy stays.
     setRight(RightModifyDocuments, false);
     select(7, 11);
-    m_window->EditMenuClick();
-    EXPECT_FALSE(m_window->Cut1->isEnabled());
-    EXPECT_FALSE(m_window->Paste1->isEnabled());
-    EXPECT_FALSE(m_window->FixParagraph1->isEnabled());
-    EXPECT_TRUE(m_window->Copy1->isEnabled());
+    Q_EMIT WindowParts::menu(m_window.get(), u"EditMenu"_s)->aboutToShow();
+    EXPECT_FALSE(part<QAction>(u"Cut1"_s)->isEnabled());
+    EXPECT_FALSE(part<QAction>(u"Paste1"_s)->isEnabled());
+    EXPECT_FALSE(part<QAction>(u"FixParagraph1"_s)->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Copy1"_s)->isEnabled());
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(codedText(m_stress), u"beta gamma"_s);
 }
@@ -373,12 +375,12 @@ TEST_F(EditingWindowTest, FixParagraphWithCtrlFixesEveryCaseButNeverAReadOnlyVar
     buildPackage(u"one\ntwo"_s, {{m_stress, 0, 3}});
     open();
     FindVarInfo(u"DOC"_s)->ReadOnly = true;
-    m_window->CtrlHeld = true;
-    m_window->FixParagraph1->trigger();
+    QTest::keyPress(m_window.get(), Qt::Key_Control);
+    part<QAction>(u"FixParagraph1"_s)->trigger();
     EXPECT_EQ(DocumentToPlainText(memo()->document()), u"one\r\ntwo"_s);
     FindVarInfo(u"DOC"_s)->ReadOnly = false;
-    m_window->CtrlHeld = true;
-    m_window->FixParagraph1->trigger();
+    QTest::keyPress(m_window.get(), Qt::Key_Control);
+    part<QAction>(u"FixParagraph1"_s)->trigger();
     EXPECT_EQ(plainText(), u"one two"_s);
     EXPECT_EQ(codedText(m_stress), u"one"_s);
     // Written into the case, not only shown.
@@ -428,9 +430,9 @@ TEST_F(EditingWindowTest, RemovingAllGraphicsAsksFirstAndNeedsTheRightToModify)
 TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
 {
     openCoded();
-    m_window->Viewlinenumbers1->trigger();
+    part<QAction>(u"Viewlinenumbers1"_s)->trigger();
     settle();
-    auto *gutter = qobject_cast<LineNumberGutter *>(m_window->WPGutter1);
+    auto *gutter = qobject_cast<LineNumberGutter *>(part<QWidget>(u"WPGutter1"_s));
     ASSERT_TRUE(gutter && gutter->isVisible());
     const QByteArray stored = memo()->SaveData();
     const int height = memo()->LineHeight(7);
@@ -438,7 +440,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     // Anything but a whole number in range leaves the zoom.
     m_answerer.answerInputs({u"0"_s, u"abc"_s, u""_s});
     for (int i = 0; i < 3; ++i)
-        m_window->ZOther1->trigger();
+        part<QAction>(u"ZOther1"_s)->trigger();
     EXPECT_EQ(m_answerer.texts(), QStringList(3, u"Invalid number"_s));
     EXPECT_EQ(m_window->Zoom(), 100);
     ASSERT_EQ(m_answerer.inputs().size(), 3);
@@ -446,7 +448,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     EXPECT_EQ(m_answerer.inputs().first().label, u"Zoom: "_s);
 
     m_answerer.answerInputs({u"150"_s});
-    m_window->ZOther1->trigger();
+    part<QAction>(u"ZOther1"_s)->trigger();
     settle();
     EXPECT_EQ(m_window->Zoom(), 150);
     EXPECT_NEAR(memo()->LineHeight(7), height * 1.5, 2);
@@ -455,9 +457,9 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     // The margin's brackets stand on their lines.
     m_window->RefreshMarks(m_window.get(), true);
     const int offset = memo()->viewport()->mapTo(m_window.get(), QPoint()).y()
-                       - m_window->Image1->mapTo(m_window.get(), QPoint()).y();
-    ASSERT_EQ(m_window->MarkLayoutList.size(), 2);
-    for (const TnrBookmarkData &record : m_window->MarkLayoutList) {
+                       - part<CodeMargin>(u"Image1"_s)->mapTo(m_window.get(), QPoint()).y();
+    ASSERT_EQ((*part<CodeMargin>(u"Image1"_s)->marks()).size(), 2);
+    for (const TnrBookmarkData &record : (*part<CodeMargin>(u"Image1"_s)->marks())) {
         EXPECT_EQ(record.StartY, memo()->LineTop(record.StartPos - 1) + offset) << record.CodeName.toStdString();
         EXPECT_EQ(record.EndY, memo()->LineTop(record.EndPos) + memo()->LineHeight(record.EndPos) + offset);
     }
@@ -471,32 +473,32 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     EXPECT_EQ(memo()->cursorForPosition(point).position(), positionOf(u"epsilon"_s) + 2);
 
     // The zoom items: 50 % checks its item.
-    m_window->ZoomItems.first()->trigger();
+    action(u"Zoom50"_s)->trigger();
     EXPECT_EQ(m_window->Zoom(), 50);
-    EXPECT_TRUE(m_window->ZoomItems.first()->isChecked());
-    EXPECT_FALSE(m_window->ZoomItems.at(2)->isChecked());
+    EXPECT_TRUE(action(u"Zoom50"_s)->isChecked());
+    EXPECT_FALSE(action(u"Zoom100"_s)->isChecked());
 }
 
 TEST_F(EditingWindowTest, ViewItemsShowAndHideTheirBars)
 {
     openCoded();
-    ASSERT_TRUE(m_window->WPToolBar1->isVisible());
-    m_window->ViewToolBar1->trigger();
-    EXPECT_FALSE(m_window->WPToolBar1->isVisible());
-    EXPECT_FALSE(m_window->WPToolBar2->isVisible());
-    m_window->ViewToolBar1->trigger();
-    EXPECT_TRUE(m_window->WPToolBar1->isVisible());
-    ASSERT_TRUE(m_window->WPRuler1->isVisible());
-    m_window->ViewRuler1->trigger();
-    EXPECT_FALSE(m_window->WPRuler1->isVisible());
-    EXPECT_FALSE(m_window->WPGutter1->isVisible());
-    m_window->Viewlinenumbers1->trigger();
-    EXPECT_TRUE(m_window->WPGutter1->isVisible());
+    ASSERT_TRUE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    part<QAction>(u"ViewToolBar1"_s)->trigger();
+    EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar2"_s)->isVisible());
+    part<QAction>(u"ViewToolBar1"_s)->trigger();
+    EXPECT_TRUE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    ASSERT_TRUE(part<DocumentRuler>(u"WPRuler1"_s)->isVisible());
+    part<QAction>(u"ViewRuler1"_s)->trigger();
+    EXPECT_FALSE(part<DocumentRuler>(u"WPRuler1"_s)->isVisible());
+    EXPECT_FALSE(part<QWidget>(u"WPGutter1"_s)->isVisible());
+    part<QAction>(u"Viewlinenumbers1"_s)->trigger();
+    EXPECT_TRUE(part<QWidget>(u"WPGutter1"_s)->isVisible());
     // The memo variable shows the plain-text tool bar.
-    m_window->TextList->setCurrentIndex(m_window->TextList->findText(u"NOTE"_s));
-    m_window->TextListChange(m_window->TextList);
-    EXPECT_FALSE(m_window->WPToolBar1->isVisible());
-    EXPECT_TRUE(m_window->WPToolBar2->isVisible());
+    part<QComboBox>(u"TextList"_s)->setCurrentIndex(part<QComboBox>(u"TextList"_s)->findText(u"NOTE"_s));
+    m_window->TextListChange(part<QComboBox>(u"TextList"_s));
+    EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
+    EXPECT_TRUE(part<DocumentToolBar>(u"WPToolBar2"_s)->isVisible());
 }
 
 } // namespace

@@ -28,7 +28,7 @@ QTextBlock BlockAt(const QTextDocument *document, int index)
 
 struct FormatCommand {
     const char *name;
-    QAction *TMain::*action;
+    QString action;                                        // the command's object name
     QString dialog;
     std::function<void(QWidget *)> choose;                 // sets the dialog's controls
     std::function<void(const QTextDocument *)> check;      // the format the document got
@@ -43,24 +43,24 @@ protected:
         buildPackage(u"First paragraph alpha.\nSecond beta gamma.\nThird delta epsilon."_s,
                      {{mark(u"Stress"_s, u"1"_s), 6, 50}, {mark(u"Hours"_s, u"2"_s), 30, 40}});
         TMain &window = open();
-        window.TheMemo->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
+        memo()->document()->setDefaultFont(QFont(u"DejaVu Sans"_s, 10));
         return window;
     }
 };
 
 TEST_P(FormatCommandsTest, ChangesFormatsOnlyAsOneUndoStep)
 {
-    TMain &window = openCoded();
-    QTextDocument *document = window.TheMemo->document();
+    openCoded();
+    QTextDocument *document = memo()->document();
     ASSERT_EQ(document->blockCount(), 3);
-    const QList<TextMark> marks = window.TheMemo->Bookmarks();
+    const QList<TextMark> marks = memo()->Bookmarks();
     ASSERT_EQ(marks.size(), 2);
     const QString text = document->toPlainText();
     const QByteArray before = WriteRtf(document);
     select(3, document->characterCount() - 4);   // from the first paragraph into the third, over both codings
-    Q_EMIT window.Format1->aboutToShow();
-    QAction *action = window.*GetParam().action;
-    ASSERT_TRUE(action->isEnabled());
+    Q_EMIT part<QMenu>(u"Format1"_s)->aboutToShow();
+    QAction *command = action(GetParam().action);
+    ASSERT_TRUE(command->isEnabled());
 
     bool answered = false;
     WhenModal(GetParam().dialog, [&answered](QWidget *dialog) {
@@ -70,24 +70,24 @@ TEST_P(FormatCommandsTest, ChangesFormatsOnlyAsOneUndoStep)
         answered = true;
         static_cast<QDialog *>(dialog)->accept();
     });
-    action->trigger();
+    command->trigger();
     settle();
     ASSERT_TRUE(answered);
 
     GetParam().check(document);
-    EXPECT_EQ(window.TheMemo->Bookmarks(), marks) << "no coding moved, grew, shrank or went";
+    EXPECT_EQ(memo()->Bookmarks(), marks) << "no coding moved, grew, shrank or went";
     EXPECT_EQ(document->toPlainText(), text);
     EXPECT_TRUE(ProjectModified);
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 
     document->undo();
     EXPECT_EQ(WriteRtf(document), before) << "one undo takes the whole change back";
-    EXPECT_EQ(window.TheMemo->Bookmarks(), marks);
+    EXPECT_EQ(memo()->Bookmarks(), marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Format, FormatCommandsTest, testing::Values(
-    FormatCommand{"Font", &TMain::FontEdit, u"FontFormatDialog"_s,
+    FormatCommand{"Font", u"FontEdit"_s, u"FontFormatDialog"_s,
         [](QWidget *dialog) {
             dialog->findChild<QCheckBox *>(u"Bold"_s)->setChecked(true);
             dialog->findChild<QDoubleSpinBox *>(u"FontSize"_s)->setValue(16);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatCommandsTest, testing::Values(
             EXPECT_EQ(formatAt(10).fontPointSize(), 16);
             EXPECT_NE(formatAt(2).fontWeight(), QFont::Bold) << "the text before the selection stays";
         }},
-    FormatCommand{"Paragraph", &TMain::Paragraph1, u"ParagraphFormatDialog"_s,
+    FormatCommand{"Paragraph", u"Paragraph1"_s, u"ParagraphFormatDialog"_s,
         [](QWidget *dialog) {
             dialog->findChild<QComboBox *>(u"Alignment"_s)->setCurrentIndex(1);
             dialog->findChild<QDoubleSpinBox *>(u"SpaceAfter"_s)->setValue(6);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatCommandsTest, testing::Values(
                 EXPECT_EQ(BlockAt(document, n).blockFormat().bottomMargin(), 8) << n;
             }
         }},
-    FormatCommand{"Border", &TMain::Border1, u"BorderFormatDialog"_s,
+    FormatCommand{"Border", u"Border1"_s, u"BorderFormatDialog"_s,
         [](QWidget *dialog) {
             dialog->findChild<QPushButton *>(u"BoxButton"_s)->click();
             dialog->findChild<QComboBox *>(u"LineStyle"_s)->setCurrentIndex(int(ParagraphBorder::Style::Double));
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatCommandsTest, testing::Values(
                 EXPECT_EQ(border.style, ParagraphBorder::Style::Double) << n;
             }
         }},
-    FormatCommand{"TabStops", &TMain::Tabsetting1, u"TabStopsDialog"_s,
+    FormatCommand{"TabStops", u"Tabsetting1"_s, u"TabStopsDialog"_s,
         [](QWidget *dialog) {
             dialog->findChild<QDoubleSpinBox *>(u"Position"_s)->setValue(2.54);
             dialog->findChild<QComboBox *>(u"StopAlignment"_s)->setCurrentIndex(2);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatCommandsTest, testing::Values(
                 EXPECT_EQ(stops.at(0).leader, TabLeader::Dots);
             }
         }},
-    FormatCommand{"Bullets", &TMain::Bullets1, u"BulletsDialog"_s,
+    FormatCommand{"Bullets", u"Bullets1"_s, u"BulletsDialog"_s,
         [](QWidget *dialog) { dialog->findChild<QListWidget *>(u"StyleList"_s)->setCurrentRow(4); },
         [](const QTextDocument *document) {
             const QTextList *list = BlockAt(document, 0).textList();
@@ -167,10 +167,11 @@ TEST_P(FormatRefusedTest, ShowsNoDialogAndChangesNothing)
     TMain &window = open();
     GetParam().make(window);
     settle();
-    const QByteArray before = WriteRtf(window.TheMemo->document());
-    Q_EMIT window.Format1->aboutToShow();
-    for (QAction *action : {window.FontEdit, window.Paragraph1, window.Border1, window.Tabsetting1, window.Bullets1}) {
-        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    const QByteArray before = WriteRtf(memo()->document());
+    Q_EMIT part<QMenu>(u"Format1"_s)->aboutToShow();
+    for (QAction *command : {action(u"FontEdit"_s), action(u"Paragraph1"_s), action(u"Border1"_s),
+                             action(u"Tabsetting1"_s), action(u"Bullets1"_s)}) {
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
         // A dialog shown by mistake is closed and noted, so that the test cannot hang on it.
         bool shown = false;
         QTimer guard;
@@ -183,11 +184,11 @@ TEST_P(FormatRefusedTest, ShowsNoDialogAndChangesNothing)
         });
         guard.start(2000);
         select(0, 12);
-        action->trigger();
+        command->trigger();
         guard.stop();
-        EXPECT_FALSE(shown) << action->objectName().toStdString();
+        EXPECT_FALSE(shown) << command->objectName().toStdString();
     }
-    EXPECT_EQ(WriteRtf(window.TheMemo->document()), before);
+    EXPECT_EQ(WriteRtf(memo()->document()), before);
     EXPECT_FALSE(ProjectModified);
 }
 
@@ -195,8 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatRefusedTest, testing::Values(
     Refusal{"NoRightToModifyDocuments", [](TMain &) { RightsString[RightModifyDocuments] = u'0'; }},
     Refusal{"ReadOnlyVariable", [](TMain &) { FindVarInfo(u"DOC"_s)->ReadOnly = true; }},
     Refusal{"PlainTextMemo", [](TMain &window) {
-        window.TextList->setCurrentIndex(window.TextList->findText(u"NOTE"_s));
-        window.TextListChange(window.TextList);
+        auto *documents = WindowParts::part<QComboBox>(&window, u"TextList"_s);
+        documents->setCurrentIndex(documents->findText(u"NOTE"_s));
+        window.TextListChange(documents);
     }}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -6,6 +6,8 @@
 #include "platform/richtext/paragraph_formats.h"
 #include "platform/richtext/rtf_writer.h"
 
+#include "window_parts.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -24,9 +26,9 @@ protected:
     // Chooses the items of Document > Format as the menu would show them, answering the dialog.
     void format(QAction *item, const QString &dialog, const std::function<void(QWidget *)> &choose)
     {
-        Q_EMIT m_window->EditMenu->aboutToShow();
-        Q_EMIT m_window->Format1->aboutToShow();
-        ASSERT_TRUE(m_window->Format1->menuAction()->isEnabled());
+        Q_EMIT part<QMenu>(u"EditMenu"_s)->aboutToShow();
+        Q_EMIT part<QMenu>(u"Format1"_s)->aboutToShow();
+        ASSERT_TRUE(part<QMenu>(u"Format1"_s)->menuAction()->isEnabled());
         ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
         bool answered = false;
         WhenModal(dialog, [&](QWidget *shown) {
@@ -44,7 +46,8 @@ protected:
     QList<int> textParagraphs() const
     {
         QList<int> numbers;
-        for (QTextBlock block = m_window->TheMemo->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             if (block.text().trimmed().size() > 20 && !block.textList())
                 numbers.append(block.blockNumber());
         }
@@ -53,11 +56,11 @@ protected:
 
     void selectParagraphs(int first, int last)
     {
-        QTextDocument *document = m_window->TheMemo->document();
+        QTextDocument *document = part<TnrDBWPRichText>(u"TheMemo"_s)->document();
         QTextCursor cursor(document);
         cursor.setPosition(document->findBlockByNumber(first).position() + 2);
         cursor.setPosition(document->findBlockByNumber(last).position() + 2, QTextCursor::KeepAnchor);
-        m_window->TheMemo->setTextCursor(cursor);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->setTextCursor(cursor);
     }
 };
 
@@ -65,27 +68,30 @@ TEST_F(FormatScenarioTest, ABorderAndBulletsAreSavedAndReadBack)
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *save1 = part<QAction>(u"Save1"_s);
+    auto *border1 = part<QAction>(u"Border1"_s);
     ASSERT_FALSE(DataFile.isEmpty());
-    QTextDocument *document = window.TheMemo->document();
+    QTextDocument *document = memo->document();
     const QList<int> paragraphs = textParagraphs();
     ASSERT_GE(paragraphs.size(), 3) << document->toPlainText().left(200).toStdString();
     const int record = DM->Table1.recordNumber();
-    const QList<TextMark> marks = window.TheMemo->Bookmarks();
+    const QList<TextMark> marks = memo->Bookmarks();
     const QString text = document->toPlainText();
-    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_FALSE(save1->isEnabled());
 
     selectParagraphs(paragraphs.at(0), paragraphs.at(0));
-    format(window.Border1, u"BorderFormatDialog"_s, [](QWidget *dialog) {
+    format(border1, u"BorderFormatDialog"_s, [](QWidget *dialog) {
         dialog->findChild<QPushButton *>(u"BoxButton"_s)->click();
         dialog->findChild<QComboBox *>(u"LineColour"_s)->setCurrentIndex(13);   // blue
         dialog->findChild<QDoubleSpinBox *>(u"LineWidth"_s)->setValue(1.5);
     });
     selectParagraphs(paragraphs.at(1), paragraphs.at(2));
-    format(window.Bullets1, u"BulletsDialog"_s, [](QWidget *dialog) {
+    format(part<QAction>(u"Bullets1"_s), u"BulletsDialog"_s, [](QWidget *dialog) {
         dialog->findChild<QListWidget *>(u"StyleList"_s)->setCurrentRow(1);   // bullets
     });
-    EXPECT_TRUE(window.Save1->isEnabled()) << "a format change makes the project savable";
-    EXPECT_EQ(window.TheMemo->Bookmarks(), marks);
+    EXPECT_TRUE(save1->isEnabled()) << "a format change makes the project savable";
+    EXPECT_EQ(memo->Bookmarks(), marks);
     EXPECT_EQ(document->toPlainText(), text);
     keep(&window, u"FormattedDocument.png"_s);
 
@@ -109,27 +115,27 @@ TEST_F(FormatScenarioTest, ABorderAndBulletsAreSavedAndReadBack)
         shown = true;
         static_cast<QDialog *>(dialog)->reject();
     });
-    window.Border1->trigger();
+    border1->trigger();
     settle();
     EXPECT_TRUE(shown);
     EXPECT_EQ(WriteRtf(document), formatted);
 
-    window.Save1->trigger();
+    save1->trigger();
     settle();
-    EXPECT_FALSE(window.Save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
-    window.Close1->trigger();
+    EXPECT_FALSE(save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty());
 
     answerer.answerFiles({QStringList{m_sample}});
-    window.Open1->trigger();
+    part<QAction>(u"Open1"_s)->trigger();
     settle();
     ASSERT_FALSE(DataFile.isEmpty());
     window.MoveToRecord(record);
     settle();
-    document = window.TheMemo->document();
+    document = memo->document();
     EXPECT_EQ(document->toPlainText(), text);
-    EXPECT_EQ(window.TheMemo->Bookmarks(), marks) << "every coding kept its place through the save";
+    EXPECT_EQ(memo->Bookmarks(), marks) << "every coding kept its place through the save";
     const ParagraphBorder border = BlockBorder(document->findBlockByNumber(paragraphs.at(0)).blockFormat());
     EXPECT_EQ(border.sides, int(BorderBox));
     EXPECT_EQ(border.widthTwips, 30);

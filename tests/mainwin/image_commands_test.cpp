@@ -36,6 +36,8 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,55 +67,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ImageCommands : public testing::Test
+class ImageCommands : public WindowFixture
 {
 protected:
+    // The sample "Community Garden Voices" at its garden plan, shown in the picture view.
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1400, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
-        settle();
-        ASSERT_FALSE(DataFile.isEmpty());
+        WindowFixture::SetUp();
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s,
+                                QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        startWindow(QSize(1400, 860));
+        ASSERT_TRUE(openProject(m_sample)) << answerer.texts().join(u'|').toStdString();
         m_window->MoveToRecord(3);
-        const int index = m_window->TextList->findText(u"GARDENPLAN"_s);
+        const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
         m_window->TextList2Change(index);
         settle();
-        view = m_window->MMEditDlg;
+        view = part<TMMEditDlg>(u"MMEditDlg"_s);
         ASSERT_EQ(view->Buffer().size(), QSize(640, 420));
         ASSERT_EQ(view->Marks.size(), 6);
         answerer.clear();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer closing;
-            closing.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
 
     // The info lines stored in the picture's row.
@@ -135,19 +108,16 @@ protected:
 
     int codeIndex(bool wantCode)
     {
-        for (int i = 0; i < m_window->Codebook->count(); ++i) {
-            if (m_window->Codebook->item(i).isCode() == wantCode)
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i) {
+            if (part<CodebookModel>(u"Codebook"_s)->item(i).isCode() == wantCode)
                 return i;
         }
         return -1;
     }
 
-    ScriptedAnswerer answerer;
+    ScriptedAnswerer &answerer = m_answerer;
     TMMEditDlg *view = nullptr;
-    QTemporaryDir m_dir;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
@@ -178,7 +148,7 @@ TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
     EXPECT_EQ(view->Marks.size(), 8);
     EXPECT_EQ(ModificationCounter, before + 2);
     EXPECT_TRUE(ProjectModified);
-    EXPECT_TRUE(m_window->Save1->isEnabled());
+    EXPECT_TRUE(part<QAction>(u"Save1"_s)->isEnabled());
 
     // A frame without width codes nothing, whoever asks.
     view->SelectionFrame = {10, 10, 10, 90};
@@ -190,16 +160,17 @@ TEST_F(ImageCommands, ADoubleClickInTheCodebookCodesTheFrame)
 {
     const int code = codeIndex(true);
     QTreeWidgetItem *item = nullptr;
-    for (QTreeWidgetItemIterator it(m_window->CodeList); *it && !item; ++it) {
+    for (QTreeWidgetItemIterator it(part<QTreeWidget>(u"CodeList"_s)); *it && !item; ++it) {
         if ((*it)->data(0, CodebookIndexRole).toInt() == code)
             item = *it;
     }
     ASSERT_NE(item, nullptr);
-    m_window->CodeList->setCurrentItem(item);
+    part<QTreeWidget>(u"CodeList"_s)->setCurrentItem(item);
     view->SelectionFrame = {30, 40, 90, 80};
-    m_window->CodeListDblClick1->trigger();
+    part<QAction>(u"CodeListDblClick1"_s)->trigger();
     const QStringList lines = storedLines();
-    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + m_window->Codebook->item(code).text + u':'));
+    const QString codeName = part<CodebookModel>(u"Codebook"_s)->item(code).text;
+    EXPECT_TRUE(lines.last().startsWith(u"[30,40,90,80] "_s + codeName + u':'));
     EXPECT_EQ(view->SelectionFrame, AreaRect());
 }
 
@@ -215,7 +186,7 @@ TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
     // As a click in the drop-down does: the path goes into the box, then the choice is reported.
     view->CodeList3->chooseItem(item);
     Q_EMIT view->CodeList3->itemChosen(item);
-    const QString first = FirstCodeFrom(*m_window->Codebook, category);
+    const QString first = FirstCodeFrom(*part<CodebookModel>(u"Codebook"_s), category);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(view->CodeList3->text(), first);
     EXPECT_FALSE(view->CodeList3->text().contains(u'\\'));
@@ -223,15 +194,15 @@ TEST_F(ImageCommands, TheCodeBoxHoldsACodeNeverACategoryOrAPath)
 
 TEST_F(ImageCommands, ColourByCoderMovesTheMainWindowsChoiceToo)
 {
-    ASSERT_TRUE(m_window->Bycoder2->isVisible());
-    m_window->Bycoder2->trigger();
-    EXPECT_TRUE(m_window->ColorByCoder);
+    ASSERT_TRUE(part<QAction>(u"Bycoder2"_s)->isVisible());
+    part<QAction>(u"Bycoder2"_s)->trigger();
+    EXPECT_TRUE(part<QAction>(u"Bycoder1"_s)->isChecked());
     EXPECT_TRUE(view->ColorByCoder);
-    EXPECT_TRUE(m_window->Bycoder1->isChecked());
-    m_window->Bycode3->trigger();
-    EXPECT_FALSE(m_window->ColorByCoder);
-    EXPECT_TRUE(m_window->Bycode1->isChecked());
-    EXPECT_TRUE(m_window->Bycode3->isChecked());
+    EXPECT_TRUE(part<QAction>(u"Bycoder1"_s)->isChecked());
+    part<QAction>(u"Bycode3"_s)->trigger();
+    EXPECT_FALSE(part<QAction>(u"Bycoder1"_s)->isChecked());
+    EXPECT_TRUE(part<QAction>(u"Bycode1"_s)->isChecked());
+    EXPECT_TRUE(part<QAction>(u"Bycode3"_s)->isChecked());
 }
 
 TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
@@ -261,7 +232,8 @@ TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
     EXPECT_TRUE(drop(code, at(150, 70)));
     const QStringList after = storedLines();
     ASSERT_EQ(after.size(), lines + 1);
-    EXPECT_TRUE(after.last().startsWith(u"[100,50,200,100] "_s + m_window->Codebook->item(code).text + u':'));
+    const QString codeName = part<CodebookModel>(u"Codebook"_s)->item(code).text;
+    EXPECT_TRUE(after.last().startsWith(u"[100,50,200,100] "_s + codeName + u':'));
 }
 
 TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
@@ -275,7 +247,7 @@ TEST_F(ImageCommands, RemoveCodingDeletesTheSelectedMark)
         EXPECT_TRUE(action->isVisible()) << item;
     }
     const int before = ModificationCounter;
-    m_window->ImageDeletebookmark->trigger();
+    part<QAction>(u"ImageDeletebookmark"_s)->trigger();
     EXPECT_EQ(AreaLineOfMark(storedLines(), name), -1);
     EXPECT_EQ(view->Marks.size(), 5);
     EXPECT_EQ(ModificationCounter, before + 1);
@@ -453,8 +425,8 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
     EXPECT_EQ(view->LoadedKind, kind);                               // stored back in its kind
     EXPECT_EQ(m_window->CurrentImageReference(), reference);        // the case's reference keeps its size
     if (const QByteArray shot = qgetenv("TESSERA_SCREENSHOT"); !shot.isEmpty()) {
-        view->ShowAreas->setChecked(true);
-        view->ShowAreasClick();
+        view->ShowAreas->setChecked(false);
+        view->ShowAreas->trigger();   // "Show coded areas" on
         view->GBookmarkSelect(view->Marks.at(0).name);
         const QPoint at = view->ImagePanel->mapToGlobal(QPoint(view->ImagePanel->width() - 220, 60));
         view->PopupCoding(at);
@@ -462,10 +434,10 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
         QImage picture = m_window->grab().toImage();
         {
             QPainter painter(&picture);
-            painter.drawPixmap(m_window->mapFromGlobal(at), m_window->ImagePopupCoding->grab());
+            painter.drawPixmap(m_window->mapFromGlobal(at), part<QMenu>(u"ImagePopupCoding"_s)->grab());
         }
         picture.save(QString::fromLocal8Bit(shot));
-        m_window->ImagePopupCoding->hide();
+        part<QMenu>(u"ImagePopupCoding"_s)->hide();
         view->ShowAreas->setChecked(false);
     }
     // A turn right then left gives the original areas back.
@@ -498,7 +470,7 @@ TEST_F(ImageCommands, PasteAnsweredNoChangesNothingAndYesReplacesThePicture)
 
     answerer.clear();
     answerer.answerMessages({mrYes});
-    m_window->Pastebitmap1->trigger();
+    part<QAction>(u"Pastebitmap1"_s)->trigger();
     const QString now = m_window->CurrentImageReference();
     EXPECT_NE(now, reference);
     EXPECT_TRUE(now.endsWith(u"\t50\t40"_s));
@@ -534,7 +506,7 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     answerer.clear();
     answerer.answerMessages({mrYes});
     answerer.answerFiles({QStringList{good}});
-    m_window->Load1->trigger();
+    part<QAction>(u"Load1"_s)->trigger();
     EXPECT_TRUE(m_window->CurrentImageReference().endsWith(u"\t30\t20"_s));
     EXPECT_EQ(view->Buffer().size(), QSize(30, 20));
     EXPECT_EQ(storedLines().size(), 1);
@@ -544,8 +516,8 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
 
 TEST_F(ImageCommands, CopySelectedAreaTakesTheCleanPixelsOfTheFrame)
 {
-    view->ShowAreas->setChecked(true);
-    view->ShowAreasClick();
+    view->ShowAreas->setChecked(false);
+    view->ShowAreas->trigger();   // "Show coded areas" on
     view->SelectionFrame = {120, 90, 20, 30};
     view->DrawFrame();
     view->PopupMenu2Popup(true);
@@ -583,10 +555,10 @@ TEST_F(ImageCommands, ResizeOfAMarkStoresTheNudgedFrame)
     const QString name = view->Marks.at(1).name;
     view->GBookmarkSelect(name);
     const AreaRect start = view->SelectionFrame;
-    m_window->ImageResize->trigger();
+    part<QAction>(u"ImageResize"_s)->trigger();
     ASSERT_TRUE(view->ResizeGDlg->isVisible());
-    view->ResizeGDlg->ArrowClick(1);
-    view->ResizeGDlg->ArrowClick(5);
+    QTest::mouseClick(view->ResizeGDlg->Arrows.at(0), Qt::LeftButton);
+    QTest::mouseClick(view->ResizeGDlg->Arrows.at(4), Qt::LeftButton);
     const AreaRect nudged = view->SelectionFrame;
     EXPECT_NE(nudged, start);
     view->ResizeGDlg->close();
@@ -622,26 +594,26 @@ namespace {
 TEST_F(ImageCommands, TheImageMenusZoomAndViewItemsReachTheImageView)
 {
     ASSERT_TRUE(view->isVisible());
-    m_window->ImageZoomItems.at(5)->trigger();   // 200 %
+    action(u"ImageZoom200"_s)->trigger();   // 200 %
     EXPECT_EQ(view->Zoom(), 200);
     EXPECT_FALSE(view->FitImage->isChecked());
-    m_window->Fittowindow1->trigger();
+    part<QAction>(u"Fittowindow1"_s)->trigger();
     EXPECT_TRUE(view->FitImage->isChecked());
-    m_window->ImageZoomItems.at(3)->trigger();   // 100 %
+    action(u"ImageZoom100"_s)->trigger();   // 100 %
     EXPECT_FALSE(view->FitImage->isChecked());
-    m_window->Zoomin1->trigger();
+    part<QAction>(u"Zoomin1"_s)->trigger();
     EXPECT_GT(view->Zoom(), 100);
-    m_window->Zoomout1->trigger();
-    m_window->Zoomout1->trigger();
+    part<QAction>(u"Zoomout1"_s)->trigger();
+    part<QAction>(u"Zoomout1"_s)->trigger();
     EXPECT_LT(view->Zoom(), 100);
 
     ASSERT_TRUE(view->MMToolBar->isVisible());
-    m_window->Viewtoolbar2->trigger();
+    part<QAction>(u"Viewtoolbar2"_s)->trigger();
     EXPECT_FALSE(view->MMToolBar->isVisible());
-    m_window->Viewtoolbar2->trigger();
+    part<QAction>(u"Viewtoolbar2"_s)->trigger();
     EXPECT_TRUE(view->MMToolBar->isVisible());
     ASSERT_TRUE(view->CodingBar->isVisible());
-    m_window->Viewcodingpanel1->trigger();
+    part<QAction>(u"Viewcodingpanel1"_s)->trigger();
     EXPECT_FALSE(view->CodingBar->isVisible());
 }
 
@@ -676,7 +648,7 @@ TEST_F(ImageCommands, CodeSelectionCountsAreaCodingsOfTheFilteredCases)
     const int allCodings = count(QString()).second;
     const int otherCodings = count(u"RECNO() <> 3"_s).second;
     EXPECT_EQ(allCodings - otherCodings, 6) << "the filtered-out case is not counted";
-    EXPECT_FALSE(m_window->CaseListBuilding);
+    EXPECT_FALSE(m_window->IsCaseListBuilding());
 }
 
 } // namespace

@@ -197,22 +197,22 @@ TEST_F(ImageViewTest, ZoomStepsAndFit)
 {
     ScriptedAnswerer answerer;
     view->LoadMMFile(reference, true);
-    view->ZoomInClick();
+    view->ZoomIn->trigger();
     EXPECT_EQ(view->Zoom(), 110);
     EXPECT_EQ(view->ThePicture->size(), QSize(440, 330));
     for (int i = 0; i < 12; ++i)
-        view->ZoomOutClick();
+        view->ZoomOut->trigger();
     EXPECT_EQ(view->Zoom(), 20);
-    view->FitImage->setChecked(true);
-    view->FitImageClick();
+    view->FitImage->setChecked(false);
+    view->FitImage->trigger();   // "Fit to window" on
     EXPECT_EQ(view->Zoom(), FitImageZoom(view->ImagePanel->viewport()->size(), {400, 300}));
     EXPECT_GT(view->Zoom(), 20);
-    view->ZoomInClick();
+    view->ZoomIn->trigger();
     EXPECT_FALSE(view->FitImage->isChecked());
     // Fitting without a picture gives 100, never 0.
     view->LoadMMFile(QString(), true);
-    view->FitImage->setChecked(true);
-    view->FitImageClick();
+    view->FitImage->setChecked(false);
+    view->FitImage->trigger();   // "Fit to window" on
     EXPECT_EQ(view->Zoom(), 100);
 }
 
@@ -280,8 +280,8 @@ TEST_F(ImageViewTest, HighlightingRendersOntoTheShownPictureOnly)
     view->GrHighLight->Grayscale->setChecked(true);
     view->GrHighLight->Strength->setValue(0);
     view->GrHighLight->Outside->setChecked(true);
-    view->ShowAreas->setChecked(true);
-    view->ShowAreasClick();
+    view->ShowAreas->setChecked(false);
+    view->ShowAreas->trigger();   // "Show coded areas" on
     const QImage &shown = view->ThePicture->Picture();
     const int grey = WeightedGrey(qRgb(0, 200, 0));
     EXPECT_EQ(shown.pixel(390, 10), qRgb(grey, grey, grey));   // outside every area
@@ -311,7 +311,7 @@ TEST_F(ImageViewTest, TheNudgeDialogMovesTheFrameAndRepeatsAfterTenTicks)
     nudge->ArrowMouseUp();
     EXPECT_FALSE(nudge->RepeatTimer->isActive());
     for (int i = 0; i < 30; ++i)
-        nudge->ArrowClick(2);
+        QTest::mouseClick(nudge->Arrows.at(1), Qt::LeftButton);
     EXPECT_EQ(view->SelectionFrame.left, 22);   // one pixel short of the right edge
 }
 

@@ -45,13 +45,6 @@ QByteArray hashOf(const QString &path)
 class ImportScenario : public SampleWindow::SampleWindowFixture
 {
 protected:
-    QAction *action(const QString &name) const
-    {
-        auto *found = m_window->findChild<QAction *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
     // Project > New, then the importer menu's item; the dialog is left when it is still shown.
     void importThroughTheMenu(const QString &item)
     {
@@ -281,9 +274,8 @@ TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
                     "1\tBonn\r\n"
                     "2\tK\xC3\xB6ln\r\n");
     // The program started with the file as its argument.
-    m_window = std::make_unique<TMain>();
+    createWindow();
     m_window->setCommandLine({combined});
-    m_window->resize(1200, 800);
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     ASSERT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 10000)) << answerer.texts().join(u'|').toStdString();

@@ -29,6 +29,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -64,48 +66,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class LaunchCommandsTest : public testing::Test
+class LaunchCommandsTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
+        WindowFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
         InternetForbidden = false;
         RightsString = QString(20, u'1');
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
-        m_window->OpenUrl = [this](const QUrl &url) {
+        // Not shown yet: the tests that need the first activation show it.
+        createWindow(QSize(1000, 700));
+        m_window->testHookOpenUrlsWith([this](const QUrl &url) {
             m_opened.append(url.toString());
             return true;
-        };
+        });
     }
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
         InternetForbidden = false;
         RightsString = QString(20, u'1');
     }
 
-    // A project of three cases with a document variable, packed and opened.
-    void openProject(const QString &packageName = u"Study.tsp"_s)
+    // A project of three cases with a document variable and the codebook's lines, packed and opened.
+    void openProject(const QString &packageName = u"Study.tsp"_s, const QStringList &codebook = {})
     {
         const QString folder = m_dir.filePath(u"build-"_s + packageName + u'/');
         QDir().mkpath(folder);
@@ -127,6 +113,9 @@ protected:
         }
         IniFile settings(folder + u"TesseraProj.NVJ"_s);
         ASSERT_TRUE(settings.writeString(u"OPTIONS"_s, u"Description"_s, u"Case #{CASENUM}"_s));
+        if (!codebook.isEmpty()) {
+            ASSERT_TRUE(settings.setSectionLines(u"CODES"_s, codebook));
+        }
         ASSERT_TRUE(settings.save());
         const QString package = m_dir.filePath(packageName);
         const PackageSaveResult packed = PackNewProject(folder, package);
@@ -136,20 +125,10 @@ protected:
         ASSERT_FALSE(ProjectModified);
     }
 
-    void showWindow()
-    {
-        m_window->setWindowState(Qt::WindowNoState);
-        m_window->resize(1000, 700);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        QApplication::processEvents();
-    }
-
     static QString noteText() { return KeepNote->Memo1->document()->toPlainText(); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
+
     QStringList m_opened;
 };
 
@@ -157,100 +136,95 @@ protected:
 
 TEST_F(LaunchCommandsTest, SaveFollowsTheProjectEachTimeTheProjectMenuOpens)
 {
-    Q_EMIT m_window->File1->aboutToShow();
-    EXPECT_FALSE(m_window->Save1->isEnabled());
+    Q_EMIT part<QMenu>(u"File1"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     openProject();
-    Q_EMIT m_window->File1->aboutToShow();
-    EXPECT_FALSE(m_window->Save1->isEnabled());
+    Q_EMIT part<QMenu>(u"File1"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     ProjectModified = true;
-    Q_EMIT m_window->File1->aboutToShow();
-    EXPECT_TRUE(m_window->Save1->isEnabled());
+    Q_EMIT part<QMenu>(u"File1"_s)->aboutToShow();
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
     // An edit still in the editor counts too: opening the menu posts it.
     ProjectModified = false;
-    m_window->TheMemo->setReadOnly(false);
-    m_window->TheMemo->insertPlainText(u"typed"_s);
-    Q_EMIT m_window->File1->aboutToShow();
-    EXPECT_TRUE(m_window->Save1->isEnabled());
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+    memo()->setReadOnly(false);
+    memo()->insertPlainText(u"typed"_s);
+    Q_EMIT part<QMenu>(u"File1"_s)->aboutToShow();
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
+    EXPECT_FALSE(memo()->document()->isModified());
 }
 
 TEST_F(LaunchCommandsTest, MenusEnableByCasesCodebookAndRights)
 {
     openProject();
     // These commands come with their windows; a hidden action reads disabled, so they are bound here.
-    for (QAction *action : {m_window->CodeRetrieval1, m_window->Listcomments1, m_window->Textretrieval1,
-                            m_window->RunLexameter, m_window->Filter1, m_window->FilterCases2,
-                            m_window->Clearallcodings1, m_window->RetrieveMisplaced1}) {
-        m_window->BindCommand(action, [] {});
-        action->setVisible(true);
+    for (QAction *command : {action(u"CodeRetrieval1"_s), action(u"Listcomments1"_s), action(u"Textretrieval1"_s),
+                             action(u"RunLexameter"_s), action(u"Filter1"_s), action(u"FilterCases2"_s),
+                             action(u"Clearallcodings1"_s), action(u"RetrieveMisplaced1"_s)}) {
+        m_window->BindCommand(command, [] {});
+        command->setVisible(true);
     }
     // The codebook is empty: coding retrieval and frequency wait for a code.
-    Q_EMIT m_window->RetrievalMenu->aboutToShow();
-    EXPECT_FALSE(m_window->CodeRetrieval1->isEnabled());
-    EXPECT_FALSE(m_window->Listcomments1->isEnabled());
-    EXPECT_TRUE(m_window->Textretrieval1->isEnabled());   // cases and a document variable
-    Q_EMIT m_window->AnalyzeMenu->aboutToShow();
-    EXPECT_FALSE(m_window->List1->isEnabled());
+    Q_EMIT part<QMenu>(u"RetrievalMenu"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"CodeRetrieval1"_s)->isEnabled());
+    EXPECT_FALSE(action(u"Listcomments1"_s)->isEnabled());
+    EXPECT_TRUE(action(u"Textretrieval1"_s)->isEnabled());   // cases and a document variable
+    Q_EMIT part<QMenu>(u"AnalyzeMenu"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"List1"_s)->isEnabled());
     // No content-analysis program in the program folder.
-    EXPECT_FALSE(m_window->RunLexameter->isEnabled());
+    EXPECT_FALSE(action(u"RunLexameter"_s)->isEnabled());
 
-    m_window->CodeList->addTopLevelItem(new QTreeWidgetItem(QStringList{u"code"_s}));
-    Q_EMIT m_window->RetrievalMenu->aboutToShow();
+    part<QTreeWidget>(u"CodeList"_s)->addTopLevelItem(new QTreeWidgetItem(QStringList{u"code"_s}));
+    Q_EMIT part<QMenu>(u"RetrievalMenu"_s)->aboutToShow();
 
-    EXPECT_TRUE(m_window->CodeRetrieval1->isEnabled());
-    EXPECT_TRUE(m_window->Listcomments1->isEnabled());
+    EXPECT_TRUE(action(u"CodeRetrieval1"_s)->isEnabled());
+    EXPECT_TRUE(action(u"Listcomments1"_s)->isEnabled());
     RightsString[8] = u'0';
-    Q_EMIT m_window->RetrievalMenu->aboutToShow();
-    Q_EMIT m_window->AnalyzeMenu->aboutToShow();
-    EXPECT_FALSE(m_window->CodeRetrieval1->isEnabled());
-    EXPECT_FALSE(m_window->List1->isEnabled());
+    Q_EMIT part<QMenu>(u"RetrievalMenu"_s)->aboutToShow();
+    Q_EMIT part<QMenu>(u"AnalyzeMenu"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"CodeRetrieval1"_s)->isEnabled());
+    EXPECT_FALSE(action(u"List1"_s)->isEnabled());
 
     RightsString[13] = u'0';
-    Q_EMIT m_window->RecordMenu->aboutToShow();
-    EXPECT_FALSE(m_window->Grouping1->isEnabled());
-    EXPECT_FALSE(m_window->Filter1->isEnabled());
-    Q_EMIT m_window->RecordPopupMenu->aboutToShow();
-    EXPECT_FALSE(m_window->CaseDescriptor1->isEnabled());
-    EXPECT_FALSE(m_window->FilterCases2->isEnabled());
+    Q_EMIT part<QMenu>(u"RecordMenu"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"Grouping1"_s)->isEnabled());
+    EXPECT_FALSE(action(u"Filter1"_s)->isEnabled());
+    Q_EMIT part<QMenu>(u"RecordPopupMenu"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"CaseDescriptor1"_s)->isEnabled());
+    EXPECT_FALSE(action(u"FilterCases2"_s)->isEnabled());
 
     // Maintenance by rights: without "View other users' codings" no clearing of all codings.
     RightsString = QString(20, u'1');
     RightsString[7] = u'0';
-    Q_EMIT m_window->Maintenance1->aboutToShow();
-    EXPECT_FALSE(m_window->Clearallcodings1->isEnabled());
-    EXPECT_TRUE(m_window->RetrieveMisplaced1->isEnabled());
+    Q_EMIT part<QMenu>(u"Maintenance1"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"Clearallcodings1"_s)->isEnabled());
+    EXPECT_TRUE(action(u"RetrieveMisplaced1"_s)->isEnabled());
 }
 
 TEST_F(LaunchCommandsTest, ExpandAndCollapseShowOnlyForTheTreeDisplay)
 {
     openProject();
-    m_window->Descriptor.CaseTree = false;
-    Q_EMIT m_window->RecordPopupMenu->aboutToShow();
-    EXPECT_FALSE(m_window->Expandall2->isVisible());
-    EXPECT_FALSE(m_window->Collapseall2->isVisible());
-    EXPECT_FALSE(m_window->ExpandSeparator2->isVisible());
-    Q_EMIT m_window->RecordMenu->aboutToShow();
-    EXPECT_FALSE(m_window->ExpandSeparator1->isVisible());
-
-    m_window->Descriptor.CaseTree = true;
-    Q_EMIT m_window->RecordPopupMenu->aboutToShow();
-    EXPECT_TRUE(m_window->Expandall2->isVisible());
-    EXPECT_TRUE(m_window->Collapseall2->isVisible());
-    EXPECT_TRUE(m_window->ExpandSeparator2->isVisible());
-    Q_EMIT m_window->RecordMenu->aboutToShow();
-    EXPECT_TRUE(m_window->Expandall1->isVisible());
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "tree" : "list");
+        // The case descriptor dialog's display choice.
+        m_window->ApplyCaseDescriptor(u"Case #{CASENUM}"_s, QString(), tree);
+        Q_EMIT part<QMenu>(u"RecordPopupMenu"_s)->aboutToShow();
+        for (const QString &name : {u"Expandall2"_s, u"Collapseall2"_s, u"ExpandSeparator2"_s})
+            EXPECT_EQ(action(name)->isVisible(), tree) << name.toStdString();
+        Q_EMIT part<QMenu>(u"RecordMenu"_s)->aboutToShow();
+        EXPECT_EQ(action(tree ? u"Expandall1"_s : u"ExpandSeparator1"_s)->isVisible(), tree);
+    }
 }
 
 TEST_F(LaunchCommandsTest, PasteBitmapWaitsForAPictureOnTheClipboard)
 {
     QGuiApplication::clipboard()->setText(u"just text"_s);
-    Q_EMIT m_window->ImageMenu->aboutToShow();
-    EXPECT_FALSE(m_window->Pastebitmap1->isEnabled());
+    Q_EMIT part<QMenu>(u"ImageMenu"_s)->aboutToShow();
+    EXPECT_FALSE(action(u"Pastebitmap1"_s)->isEnabled());
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(picture);
-    Q_EMIT m_window->ImageMenu->aboutToShow();
-    EXPECT_TRUE(m_window->Pastebitmap1->isEnabled());
+    Q_EMIT part<QMenu>(u"ImageMenu"_s)->aboutToShow();
+    EXPECT_TRUE(action(u"Pastebitmap1"_s)->isEnabled());
     QGuiApplication::clipboard()->clear();
 }
 
@@ -262,8 +236,8 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     suffix.close();
 
     ScriptedAnswerer answerer;
-    m_window->HomePage1->trigger();
-    m_window->MakerHomePage1->trigger();
+    action(u"HomePage1"_s)->trigger();
+    action(u"MakerHomePage1"_s)->trigger();
     EXPECT_EQ(m_opened, (QStringList{MakerWebSite + u"/products/qualitative-data-analysis-software/?ref=disk"_s,
                                      MakerWebSite + u"/?ref=disk"_s}));
     EXPECT_TRUE(answerer.texts().isEmpty());
@@ -274,19 +248,19 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     forbidden.close();
     m_window->FormActivate();
     ASSERT_TRUE(InternetForbidden);
-    m_window->Whatsnewinv301->trigger();
+    action(u"Whatsnewinv301"_s)->trigger();
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_EQ(answerer.texts(), QStringList{u"Internet connection forbidden!"_s});
 
     // Commands whose window comes later stay unbound and hidden.
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->About1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->Textretrieval1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->Codefilter1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->CodeRetrieval1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->AppendDocuments1));
-    EXPECT_TRUE(m_window->IsCommandBound(m_window->Listcomments1));
-    for (QAction *action : {m_window->WebUpdate2, m_window->Help2, m_window->RunLexameter})
-        EXPECT_FALSE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"About1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"Textretrieval1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"Codefilter1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"CodeRetrieval1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"AppendDocuments1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"Listcomments1"_s)));
+    for (QAction *command : {action(u"WebUpdate2"_s), action(u"Help2"_s), action(u"RunLexameter"_s)})
+        EXPECT_FALSE(m_window->IsCommandBound(command)) << command->objectName().toStdString();
 }
 
 TEST_F(LaunchCommandsTest, SelectAllActsOnTheListItWasOpenedOn)
@@ -301,18 +275,18 @@ TEST_F(LaunchCommandsTest, SelectAllActsOnTheListItWasOpenedOn)
         }
     }
     m_window->PopupSelectList(&first, QPoint(10, 10));
-    m_window->SelectListPopup->hide();
-    m_window->Selectall1->trigger();
+    part<QMenu>(u"SelectListPopup"_s)->hide();
+    action(u"Selectall1"_s)->trigger();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(first.item(i)->checkState(), Qt::Checked);
         EXPECT_EQ(second.item(i)->checkState(), Qt::Unchecked);
     }
     m_window->PopupSelectList(&second, QPoint(10, 10));
-    m_window->SelectListPopup->hide();
-    m_window->Selectall1->trigger();
+    part<QMenu>(u"SelectListPopup"_s)->hide();
+    action(u"Selectall1"_s)->trigger();
     m_window->PopupSelectList(&first, QPoint(10, 10));
-    m_window->SelectListPopup->hide();
-    m_window->Clearall1->trigger();
+    part<QMenu>(u"SelectListPopup"_s)->hide();
+    action(u"Clearall1"_s)->trigger();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(first.item(i)->checkState(), Qt::Unchecked);
         EXPECT_EQ(second.item(i)->checkState(), Qt::Checked);
@@ -323,12 +297,12 @@ TEST_F(LaunchCommandsTest, ClosingTheOnlyOpenCodesPaneBringsTheVariablesBack)
 {
     showWindow();
     openProject();
-    m_window->Record1->setChecked(false);
-    m_window->Variable2->setChecked(false);
-    m_window->Code2->setChecked(true);
-    m_window->Code2Click();
-    EXPECT_FALSE(m_window->Code2->isChecked());
-    EXPECT_TRUE(m_window->Variable2->isChecked());
+    action(u"Record1"_s)->setChecked(false);
+    action(u"Variable2"_s)->setChecked(false);
+    action(u"Code2"_s)->setChecked(true);
+    part<QToolButton>(u"CodeImage"_s)->click();
+    EXPECT_FALSE(action(u"Code2"_s)->isChecked());
+    EXPECT_TRUE(action(u"Variable2"_s)->isChecked());
 }
 
 // ---- Launchers ----
@@ -344,7 +318,7 @@ TEST_F(LaunchCommandsTest, LaunchersSetReloadFlagsAndFreeTheirWindows)
         dockedSeen = treeGrid.AttachKind() == 1 && window->isAncestorOf(&treeGrid);
         static_cast<QDialog *>(window)->reject();
     });
-    m_window->List1Click();
+    action(u"List1"_s)->trigger();
     EXPECT_TRUE(dockedSeen);
     EXPECT_EQ(treeGrid.AttachKind(), 0) << "the tree grid outlives the window it was docked into";
     EXPECT_EQ(treeGrid.parentWidget(), nullptr);
@@ -355,7 +329,7 @@ TEST_F(LaunchCommandsTest, LaunchersSetReloadFlagsAndFreeTheirWindows)
         reloadSeen = static_cast<TCodeFilteringDlg *>(window)->ReloadLists;
         static_cast<QDialog *>(window)->reject();
     });
-    m_window->Codefilter1Click();
+    action(u"Codefilter1"_s)->trigger();
     EXPECT_TRUE(reloadSeen);
     EXPECT_TRUE(m_window->findChildren<TCodeFilteringDlg *>().isEmpty());
 
@@ -364,7 +338,7 @@ TEST_F(LaunchCommandsTest, LaunchersSetReloadFlagsAndFreeTheirWindows)
         filterEmpty = static_cast<TCommentListDlg *>(window)->HitGridFilter.isEmpty();
         static_cast<QDialog *>(window)->reject();
     });
-    m_window->Listcomments1Click();
+    action(u"Listcomments1"_s)->trigger();
     EXPECT_TRUE(filterEmpty);
     EXPECT_TRUE(m_window->findChildren<TCommentListDlg *>().isEmpty());
 }
@@ -392,7 +366,7 @@ TEST_F(LaunchCommandsTest, RetrievalDialogsOpenOnTheirFirstPage)
         page = search.Notebook1->currentIndex();
         static_cast<QDialog *>(window)->reject();
     });
-    m_window->Textretrieval1Click();
+    action(u"Textretrieval1"_s)->trigger();
     EXPECT_EQ(page, 0);
     // The dialog's initialize re-read the lists the launcher asked for.
     EXPECT_FALSE(search.ReloadLists);
@@ -402,7 +376,7 @@ TEST_F(LaunchCommandsTest, RetrievalDialogsOpenOnTheirFirstPage)
         page = codes.Notebook->currentIndex();
         static_cast<QDialog *>(window)->reject();
     });
-    m_window->CodeRetrievalClick();
+    action(u"CodeRetrieval1"_s)->trigger();
     EXPECT_EQ(page, 0);
 }
 
@@ -412,15 +386,24 @@ TEST_F(LaunchCommandsTest, RetrieveSegmentsRunsTheCodesOfACategoryOrSaysThereAre
     codes.isIf->setChecked(true);
     CodeRetrieveDlg = &codes;
     const auto clearGlobal = qScopeGuard([] { CodeRetrieveDlg = nullptr; });
-    const QList<CodeTreeEntry> tree = {{0, 1, u"Feelings"_s}, {1, 1, u"Good"_s}, {2, 2, u"joy"_s},
-                                       {1, 2, u"anger"_s},    {0, 1, u"Empty"_s}};
+    // Feelings > Good > joy and Feelings > anger.
+    openProject(u"Study.tsp"_s, {u"Feelings\t0\t\t255"_s, u"\tGood\t0\t\t255"_s, u"\\\\joy\t\tstamp\t\t255\t2\t\t"_s,
+                                 u"\\anger\t\tstamp\t\t255\t2\t\t"_s});
+    // "Retrieve Segments..." of the codebook tree's pop-up, on the item chosen in the tree (none for '').
+    const auto retrieveOn = [this](const QString &code) {
+        auto *tree = part<QTreeWidget>(u"CodeList"_s);
+        const QList<QTreeWidgetItem *> found = tree->findItems(code, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), code.isEmpty() ? 0 : 1) << code.toStdString();
+        tree->setCurrentItem(found.value(0));
+        action(u"Retrieve1"_s)->trigger();
+    };
 
     ScriptedAnswerer answerer;
-    m_window->Retrieve1Click(tree, 4);
+    retrieveOn(QString());
     EXPECT_EQ(answerer.texts(), QStringList{u"No code to retrieve!"_s});
     EXPECT_FALSE(codes.isVisible());
 
-    m_window->Retrieve1Click(tree, 0);
+    retrieveOn(u"Feelings"_s);
     // Shown without modality, without a condition; the codes it searches: tests/mainwin/code_retrieval_scenario_test.cpp.
     EXPECT_TRUE(codes.isVisible());
     EXPECT_FALSE(codes.isModal());
@@ -436,7 +419,7 @@ TEST_F(LaunchCommandsTest, NotesOfAProjectWithoutRowStartEmptyAndCreateTheRow)
     ASSERT_NE(KeepNote, nullptr);
     ScriptedAnswerer answerer;
     QTest::keyClick(m_window.get(), Qt::Key_F3);
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     ASSERT_TRUE(KeepNote->isVisible());
     EXPECT_TRUE(noteText().isEmpty());
     EXPECT_EQ(KeepNote->windowTitle(), u"Notes on project STUDY"_s);
@@ -447,16 +430,16 @@ TEST_F(LaunchCommandsTest, NotesOfAProjectWithoutRowStartEmptyAndCreateTheRow)
 
     // Shown and hidden again without a change: the project stays as it was.
     ProjectModified = false;
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     KeepNote->hide();
     EXPECT_FALSE(ProjectModified);
 
     // A change is stored.
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     KeepNote->Memo1->insertPlainText(u"Interviews run late in March."_s);
     KeepNote->hide();
     EXPECT_TRUE(ProjectModified);
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(noteText(), u"Interviews run late in March."_s);
     KeepNote->hide();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -472,7 +455,7 @@ TEST_F(LaunchCommandsTest, ALegacyNoteFileIsTakenOverOnce)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\\rtf1\\ansi Call the {\\b archive} back.\\par}");
     }
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(noteText().trimmed(), u"Call the archive back."_s);
     KeepNote->hide();
     EXPECT_TRUE(ProjectModified);
@@ -482,7 +465,7 @@ TEST_F(LaunchCommandsTest, ALegacyNoteFileIsTakenOverOnce)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("something else");
     }
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(noteText().trimmed(), u"Call the archive back."_s);
     KeepNote->hide();
 }
@@ -491,7 +474,7 @@ TEST_F(LaunchCommandsTest, TheNotesWindowKeepsItsPlacePerProject)
 {
     showWindow();
     openProject();
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     // A project without the keys: the design size, centred on the main window.
     EXPECT_EQ(KeepNote->size(), QSize(761, 401));
     EXPECT_TRUE(ReadProjectSetting(u"OPTIONS"_s, u"Note Width"_s).isEmpty());
@@ -500,7 +483,7 @@ TEST_F(LaunchCommandsTest, TheNotesWindowKeepsItsPlacePerProject)
     KeepNote->hide();
     EXPECT_EQ(ReadProjectSetting(u"OPTIONS"_s, u"Note Width"_s), u"500"_s);
     EXPECT_EQ(ReadProjectSetting(u"OPTIONS"_s, u"Note Left"_s), u"120"_s);
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(KeepNote->geometry(), moved);
     KeepNote->hide();
 
@@ -509,7 +492,7 @@ TEST_F(LaunchCommandsTest, TheNotesWindowKeepsItsPlacePerProject)
     answerer.answerMessages({mrNo});
     ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
     openProject(u"Other.tsp"_s);
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(KeepNote->size(), QSize(761, 401));
     KeepNote->hide();
 }
@@ -517,7 +500,7 @@ TEST_F(LaunchCommandsTest, TheNotesWindowKeepsItsPlacePerProject)
 TEST_F(LaunchCommandsTest, ClosingTheProjectStoresTheNoteBeforeTheSaveQuestion)
 {
     openProject();
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     KeepNote->Memo1->insertPlainText(u"Only here."_s);
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrNo});
@@ -530,7 +513,7 @@ TEST_F(LaunchCommandsTest, ClosingTheProjectStoresTheNoteBeforeTheSaveQuestion)
 TEST_F(LaunchCommandsTest, TheDateStampReplacesTheSelection)
 {
     openProject();
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     KeepNote->Memo1->setPlainText(u"Met on tuesday"_s);
     QTextCursor cursor = KeepNote->Memo1->textCursor();
     cursor.setPosition(7);
@@ -548,7 +531,7 @@ TEST_F(LaunchCommandsTest, TheDateStampReplacesTheSelection)
 TEST_F(LaunchCommandsTest, EditMenuFollowsTheSelectionAndUndoStack)
 {
     openProject();
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     Q_EMIT KeepNote->Edit1->aboutToShow();
     EXPECT_FALSE(KeepNote->Undo1->isEnabled());
     EXPECT_FALSE(KeepNote->Redo1->isEnabled());
@@ -581,7 +564,7 @@ TEST_F(LaunchCommandsTest, EditMenuFollowsTheSelectionAndUndoStack)
     EXPECT_EQ(setup.marginBottom, 720);
     EXPECT_TRUE(KeepNote->Memo1->SaveData().contains("\\margl720\\margr720\\margt720\\margb720"));
     KeepNote->hide();
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(DocumentPageSetup(KeepNote->Memo1->document()).marginTop, 720);
     KeepNote->hide();
 }
@@ -591,7 +574,7 @@ TEST_F(LaunchCommandsTest, APrintedNoteReadsBackFromThePdf)
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     openProject();
-    m_window->Notepad1->trigger();
+    action(u"Notepad1"_s)->trigger();
     KeepNote->Memo1->setPlainText(u"Second round of interviews in Lyon"_s);
     const QString pdf = m_dir.filePath(u"note.pdf"_s);
     {
@@ -630,21 +613,21 @@ TEST_F(LaunchCommandsTest, ADocumentDroppedOnTheEditorReplacesItWithTheRightToMo
 {
     showWindow();
     openProject();
-    ASSERT_EQ(m_window->CurrentDocVar, u"DOC"_s);
+    ASSERT_EQ(m_window->CurrentDocumentVariable(), u"DOC"_s);
     const QString file = m_dir.filePath(u"letter.TXT"_s);
     {
         QFile text(file);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         text.write("Dear committee,\r\nthank you.\r\n");
     }
-    const QPoint editor = m_window->TheMemo->mapToGlobal(m_window->TheMemo->rect().center());
+    const QPoint editor = memo()->mapToGlobal(memo()->rect().center());
     ScriptedAnswerer answerer;
 
     // An empty document is replaced without a question and written into the case.
     m_window->WMDropFiles({file}, editor);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(m_window->TheMemo->toPlainText().startsWith(u"Dear committee,"_s));
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+    EXPECT_TRUE(memo()->toPlainText().startsWith(u"Dear committee,"_s));
+    EXPECT_FALSE(memo()->document()->isModified());
     EXPECT_TRUE(ProjectModified);
     EXPECT_FALSE(DM->Table1.blob(DM->Table1.fieldIndex(u"DOC"_s)).isEmpty());
 
@@ -663,32 +646,32 @@ TEST_F(LaunchCommandsTest, ADocumentDroppedOnTheEditorReplacesItWithTheRightToMo
     // Without the right to modify documents nothing happens, silently.
     answerer.clear();
     RightsString[3] = u'0';
-    m_window->TheMemo->clear();
+    memo()->clear();
     m_window->WMDropFiles({file}, editor);
     EXPECT_TRUE(answerer.texts().isEmpty());
-    EXPECT_TRUE(m_window->TheMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(memo()->toPlainText().isEmpty());
 }
 
 TEST_F(LaunchCommandsTest, AnUnreadableDroppedDocumentLeavesTheShownOne)
 {
     showWindow();
     openProject();
-    m_window->TheMemo->setPlainText(u"Original"_s);
+    memo()->setPlainText(u"Original"_s);
     m_window->PostDocument();
-    const QPoint editor = m_window->TheMemo->mapToGlobal(m_window->TheMemo->rect().center());
+    const QPoint editor = memo()->mapToGlobal(memo()->rect().center());
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes});
     m_window->WMDropFiles({m_dir.filePath(u"missing.rtf"_s)}, editor);
     EXPECT_EQ(answerer.texts().size(), 2);
     EXPECT_EQ(answerer.texts().value(1), u"missing.rtf cannot be imported!\nThe file does not exist."_s);
-    EXPECT_EQ(m_window->TheMemo->toPlainText(), u"Original"_s);
+    EXPECT_EQ(memo()->toPlainText(), u"Original"_s);
 }
 
 TEST_F(LaunchCommandsTest, FilesDroppedOnTheCaseListAreRefusedWholeWhenOneIsUnknown)
 {
     showWindow();
     openProject();
-    const QPoint cases = m_window->RecordList->mapToGlobal(m_window->RecordList->rect().center());
+    const QPoint cases = part<QTreeWidget>(u"RecordList"_s)->mapToGlobal(part<QTreeWidget>(u"RecordList"_s)->rect().center());
     ScriptedAnswerer answerer;
     m_window->WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s, u"/t/c.zip"_s}, cases);
     EXPECT_EQ(answerer.texts(), QStringList{u"Unknown file extension\r\n/t/c.zip"_s});
@@ -715,9 +698,9 @@ TEST_F(LaunchCommandsTest, ImportCancelledAtTheFileDialogChangesNothing)
     openProject();
     ScriptedAnswerer answerer;
     answerer.answerFiles({std::nullopt});
-    m_window->ImportDocument1->trigger();
+    action(u"ImportDocument1"_s)->trigger();
     EXPECT_FALSE(ProjectModified);
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+    EXPECT_FALSE(memo()->document()->isModified());
 
     const QString file = m_dir.filePath(u"memo.rtf"_s);
     {
@@ -726,8 +709,8 @@ TEST_F(LaunchCommandsTest, ImportCancelledAtTheFileDialogChangesNothing)
         rtf.write("{\\rtf1\\ansi Imported {\\i text}.\\par}");
     }
     answerer.answerFiles({QStringList{file}});
-    m_window->ImportDocument1->trigger();
-    EXPECT_EQ(m_window->TheMemo->toPlainText().trimmed(), u"Imported text."_s);
+    action(u"ImportDocument1"_s)->trigger();
+    EXPECT_EQ(memo()->toPlainText().trimmed(), u"Imported text."_s);
     EXPECT_TRUE(ProjectModified);
 }
 
@@ -748,7 +731,7 @@ TEST_F(LaunchCommandsTest, AFileDraggedOntoTheEditorReachesTheWindowNotTheText)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file)});
     data.setText(QUrl::fromLocalFile(file).toString());
-    QWidget *viewport = m_window->TheMemo->viewport();
+    QWidget *viewport = memo()->viewport();
     const QPointF point = viewport->rect().center();
     QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
@@ -756,26 +739,26 @@ TEST_F(LaunchCommandsTest, AFileDraggedOntoTheEditorReachesTheWindowNotTheText)
     QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     ScriptedAnswerer answerer;
     QApplication::sendEvent(viewport, &drop);
-    EXPECT_TRUE(m_window->TheMemo->toPlainText().startsWith(u"From the file manager"_s))
-        << m_window->TheMemo->toPlainText().toStdString();
-    EXPECT_FALSE(m_window->TheMemo->toPlainText().contains(u"file://"_s));
+    EXPECT_TRUE(memo()->toPlainText().startsWith(u"From the file manager"_s))
+        << memo()->toPlainText().toStdString();
+    EXPECT_FALSE(memo()->toPlainText().contains(u"file://"_s));
 }
 
 TEST_F(LaunchCommandsTest, TheShownDocumentExportsAsTextAndPrintingWithoutAPrinterSaysSo)
 {
     showWindow();
     openProject();
-    m_window->TheMemo->setPlainText(u"Exported words"_s);
+    memo()->setPlainText(u"Exported words"_s);
     const QString file = m_dir.filePath(u"out.txt"_s);
     ScriptedAnswerer answerer;
     answerer.answerFiles({QStringList{file}});
-    m_window->ExportDocument1->trigger();
+    action(u"ExportDocument1"_s)->trigger();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains(u"Exported words"_s));
 
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        m_window->PrintDocument1->trigger();
+        action(u"PrintDocument1"_s)->trigger();
         EXPECT_EQ(answerer.texts(), QStringList{u"No printer is installed."_s});
     }
 }

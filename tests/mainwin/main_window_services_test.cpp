@@ -12,6 +12,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,22 +25,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MainWindowServicesTest : public testing::Test
+class MainWindowServicesTest : public WindowFixture
 {
 protected:
+    // A project of three cases whose table the test builds, in a window that is not shown.
     void SetUp() override
     {
-        ResetTestHome();
-        RightsString = QString(kRightsLength, u'1');
-        ASSERT_TRUE(m_dir.isValid());
+        WindowFixture::SetUp();
         DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
         SettingsFile = m_dir.filePath(u"TesseraProj.nvj"_s);
         QFile settings(SettingsFile);
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[OPTIONS]\r\n");
         settings.close();
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
         QString error;
         ASSERT_TRUE(CreateTable(DataFile,
                                 u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;NOTE,M,10,0,NULL;"
@@ -53,24 +51,11 @@ protected:
             ASSERT_TRUE(m_dm->Table1.post());
         }
         ASSERT_TRUE(LoadVarStructure(m_dm->Table1));
-        m_window = std::make_unique<TMain>();
-        m_window->CaseListStale = true;
+        createWindow();
+        // The table re-read and the case list built, as when a project opens.
+        m_window->FastReopenDataFile();
         m_window->LoadRecordList(0);
     }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectModified = false;
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 } // namespace
@@ -85,17 +70,17 @@ TEST_F(MainWindowServicesTest, TheWindowInstallsItselfAndAnswersThroughTheInterf
     services->MoveToRecord(2);
     EXPECT_EQ(m_dm->Table1.recordNumber(), 2);
     services->ApplyCaseDescriptor(u"{NAME}"_s, QString(), false);
-    EXPECT_EQ(m_window->Descriptor.Description, u"{NAME}"_s);
-    EXPECT_FALSE(m_window->Descriptor.CaseTree);
+    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
+    EXPECT_FALSE(m_window->CurrentDescriptor().CaseTree);
     EXPECT_EQ(ReadProjectSetting(u"OPTIONS"_s, u"Description"_s), u"{NAME}"_s);
     services->MoveToRecord(3);
     EXPECT_EQ(services->GetDesc().trimmed(), u"Cy"_s);
 
     services->SetBulkScanActive(true);
-    EXPECT_TRUE(m_window->BulkScanActive);
+    EXPECT_TRUE(m_window->IsBulkScanActive());
     services->SetBulkScanActive(false);
     services->SetCaseListBuilding(true);
-    EXPECT_TRUE(m_window->CaseListBuilding);
+    EXPECT_TRUE(m_window->IsCaseListBuilding());
     services->SetCaseListBuilding(false);
 
     EXPECT_EQ(DocumentVariableNames(), (QStringList{u"DOC"_s, u"ANSWER"_s}));

@@ -25,6 +25,8 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,64 +50,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class MaintenanceWindowTest : public testing::Test
+class MaintenanceWindowTest : public WindowFixture
 {
 protected:
+    // The sample "Community Garden Voices" open in a window.
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        ModificationCounter = 0;
+        WindowFixture::SetUp();
         TReplaceCodeDlg::LastMemoListText.clear();
-        m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1400, 860);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s,
+                                QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
+        startWindow(QSize(1400, 860));
         open();
         ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     }
 
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer closing;
-            closing.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        RightsString = QString(kRightsLength, u'1');
-        UnlockWorkingFolder();
-    }
-
     void open()
     {
-        answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
-        settle();
+        openProject(m_sample);
         answerer.clear();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
 
     void showDocument(int record, const QString &variable)
     {
         m_window->MoveToRecord(record);
         settle();
-        const int index = m_window->TextList->findText(variable);
+        const int index = part<QComboBox>(u"TextList"_s)->findText(variable);
         ASSERT_GE(index, 0) << variable.toStdString();
-        if (m_window->CurrentDocVar != variable)
+        if (part<QComboBox>(u"TextList"_s)->currentText() != variable)
             m_window->TextList2Change(index);
         settle();
         ASSERT_EQ(DM->Table1.recordNumber(), record);
@@ -162,8 +134,8 @@ protected:
 
     int codebookIndex(const QString &name) const
     {
-        for (int i = 0; i < m_window->Codebook->count(); ++i) {
-            if (m_window->Codebook->item(i).text == name)
+        for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i) {
+            if (part<CodebookModel>(u"Codebook"_s)->item(i).text == name)
                 return i;
         }
         return -1;
@@ -179,7 +151,7 @@ protected:
             acted = true;
             dialog->CloseBtn->click();
         });
-        m_window->Replace1->trigger();
+        part<QAction>(u"Replace1"_s)->trigger();
         settle();
         EXPECT_TRUE(acted);
     }
@@ -195,13 +167,10 @@ protected:
         }
     }
 
-    QString selectedText() const { return m_window->TheMemo->textCursor().selectedText(); }
+    QString selectedText() const { return part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor().selectedText(); }
 
-    ScriptedAnswerer answerer;
-    QTemporaryDir m_dir;
+    ScriptedAnswerer &answerer = m_answerer;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 // ---- Clear all codings ----
@@ -222,24 +191,24 @@ class ClearAllCodings : public MaintenanceWindowTest, public testing::WithParamI
 TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
 {
     const ClearCase &c = GetParam();
-    ASSERT_TRUE(m_window->IsCommandBound(m_window->Clearallcodings1));
+    ASSERT_TRUE(m_window->IsCommandBound(part<QAction>(u"Clearallcodings1"_s)));
     const QStringList before = allCodes();
     ASSERT_EQ(before.count(u"Harvest"_s), 3);   // Marta, Hanna and the garden plan
     const QString hannaText = storedText(3, u"INTERVIEW"_s);
     // A bookmark of an imported document, not yet written into its case.
     showDocument(1, u"INTERVIEW"_s);
     {
-        QTextCursor cursor = m_window->TheMemo->textCursor();
+        QTextCursor cursor = part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor();
         cursor.setPosition(3);
         cursor.setPosition(9, QTextCursor::KeepAnchor);
-        m_window->TheMemo->richDocument()->insertMark(cursor, MarkKind::Bookmark, u"_Toc100"_s);
-        m_window->TheMemo->document()->setModified(true);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, u"_Toc100"_s);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->document()->setModified(true);
     }
 
     answerer.answerMessages({c.sure});
     if (c.sure == mrYes)
         answerer.answerInputs({c.typed});
-    m_window->Clearallcodings1->trigger();
+    part<QAction>(u"Clearallcodings1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Are you sure you want to remove all codings?"_s} + c.texts));
     EXPECT_EQ(answerer.unanswered(), 0);
@@ -251,8 +220,8 @@ TEST_P(ClearAllCodings, ClearsOnlyAfterYesIsTypedAndKeepsTextAndOtherBookmarks)
     if (c.cleared) {
         // The case stays current and shows its document as stored.
         EXPECT_EQ(DM->Table1.recordNumber(), 1);
-        EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), 1);
-        EXPECT_FALSE(m_window->TheMemo->document()->isModified());
+        EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks().size(), 1);
+        EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
         EXPECT_TRUE(allCodes().isEmpty()) << allCodes().join(u',').toStdString();
         EXPECT_EQ(storedLines(3).size(), 1);   // the picture keeps its size line
         EXPECT_EQ(storedNames(1, u"INTERVIEW"_s), QStringList{u"_Toc100"_s});
@@ -276,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MaintenanceWindowTest, MaintenanceAsksTheRightsAgainAsItActs)
 {
     RightsString[RightModifyCodebook] = u'0';
-    m_window->Clearallcodings1->trigger();
-    m_window->RetrieveMisplaced1->trigger();
+    part<QAction>(u"Clearallcodings1"_s)->trigger();
+    part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -289,37 +258,38 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     // "Harvest" leaves the codebook; its codings in two interviews and the plan stay.
     const int harvest = codebookIndex(u"Harvest"_s);
     ASSERT_GE(harvest, 0);
-    m_window->Codebook->removeItem(harvest);
+    part<CodebookModel>(u"Codebook"_s)->removeItem(harvest);
     ASSERT_TRUE(m_window->SaveCode());
     // An empty coding beside a coding of the same name with text, in the shown document, not yet stored.
     showDocument(2, u"INTERVIEW"_s);
-    const QList<TextMark> joseph = m_window->TheMemo->Bookmarks();
+    const QList<TextMark> joseph = part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks();
     ASSERT_FALSE(joseph.isEmpty());
     const QString sameName = joseph.first().name;
-    const QString sameText = MarkText(m_window->TheMemo->document(), joseph.first());
+    const QString sameText = MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), joseph.first());
     {
-        QTextCursor cursor = m_window->TheMemo->textCursor();
+        QTextCursor cursor = part<TnrDBWPRichText>(u"TheMemo"_s)->textCursor();
         cursor.setPosition(1);
-        m_window->TheMemo->richDocument()->insertMark(cursor, MarkKind::Bookmark, sameName);
-        m_window->TheMemo->document()->setModified(true);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->richDocument()->insertMark(cursor, MarkKind::Bookmark, sameName);
+        part<TnrDBWPRichText>(u"TheMemo"_s)->document()->setModified(true);
     }
-    const QString josephText = m_window->TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
+    const QString josephText =
+        part<TnrDBWPRichText>(u"TheMemo"_s)->document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
 
     answerer.answerMessages({mrYes});
-    m_window->RetrieveMisplaced1->trigger();
+    part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Found 1 empty codes. Do you want to delete them?"_s,
                                              u"1 codes have been retrieved"_s}));
     // The case stays current and shows its document as stored.
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
-    EXPECT_FALSE(m_window->TheMemo->document()->isModified());
-    EXPECT_EQ(m_window->TheMemo->Bookmarks().size(), joseph.size());
+    EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks().size(), joseph.size());
     const int recovered = codebookIndex(u"Recovered"_s);
     ASSERT_GE(recovered, 0);
-    EXPECT_EQ(m_window->Codebook->level(recovered), 0);
-    const QList<int> children = m_window->Codebook->children(recovered);
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->level(recovered), 0);
+    const QList<int> children = part<CodebookModel>(u"Codebook"_s)->children(recovered);
     ASSERT_EQ(children.size(), 1);
-    const CodebookItem &code = m_window->Codebook->item(children.first());
+    const CodebookItem &code = part<CodebookModel>(u"Codebook"_s)->item(children.first());
     EXPECT_EQ(code.text, u"Harvest"_s);
     EXPECT_EQ(code.colour, WinColor(0x0000FF));
     EXPECT_EQ(code.columns[DescriptionColumn], u"Recovered code"_s);
@@ -328,18 +298,19 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     EXPECT_EQ(storedNames(2, u"INTERVIEW"_s).count(sameName), 1);
     EXPECT_EQ(storedText(2, u"INTERVIEW"_s), josephText);
     showDocument(2, u"INTERVIEW"_s);
-    const std::optional<TextMark> kept = m_window->TheMemo->richDocument()->findMark(MarkKind::Bookmark, sameName);
+    const std::optional<TextMark> kept =
+        part<TnrDBWPRichText>(u"TheMemo"_s)->richDocument()->findMark(MarkKind::Bookmark, sameName);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(MarkText(m_window->TheMemo->document(), *kept), sameText);
+    EXPECT_EQ(MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), *kept), sameText);
 
     // Everything is known now.
     answerer.clear();
-    m_window->RetrieveMisplaced1->trigger();
+    part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"No lost code had been found!"_s});
     int recoveredCategories = 0;
-    for (int i = 0; i < m_window->Codebook->count(); ++i)
-        recoveredCategories += m_window->Codebook->item(i).text == u"Recovered"_s ? 1 : 0;
+    for (int i = 0; i < part<CodebookModel>(u"Codebook"_s)->count(); ++i)
+        recoveredCategories += part<CodebookModel>(u"Codebook"_s)->item(i).text == u"Recovered"_s ? 1 : 0;
     EXPECT_EQ(recoveredCategories, 1);
 }
 
@@ -461,8 +432,8 @@ TEST_F(MaintenanceWindowTest, APictureCodingIsFoundSelectedAndRecoded)
         choose(dialog, u"Harvest"_s, u"Company"_s, {u"GARDENPLAN"_s});
         dialog->FindBtn->click();
         EXPECT_EQ(DM->Table1.recordNumber(), 3);
-        EXPECT_EQ(m_window->CurrentDocVar, u"GARDENPLAN"_s);
-        selected = m_window->MMEditDlg->SelectedName;
+        EXPECT_EQ(part<QComboBox>(u"TextList"_s)->currentText(), u"GARDENPLAN"_s);
+        selected = part<TMMEditDlg>(u"MMEditDlg"_s)->SelectedName;
         dialog->ReplaceBtn->click();
     });
     EXPECT_TRUE(selected.startsWith(u"Harvest:"_s)) << selected.toStdString();
@@ -478,10 +449,13 @@ TEST_F(MaintenanceWindowTest, APictureCodingIsFoundSelectedAndRecoded)
 TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
 {
     TMain &window = *m_window;
-    Q_EMIT window.CodeMenu->aboutToShow();
-    EXPECT_TRUE(window.Replace1->isVisible());
-    EXPECT_TRUE(window.Replace1->isEnabled());
-    Q_EMIT window.CodeMenu->aboutToHide();
+    auto *codeMenu = part<QMenu>(u"CodeMenu"_s);
+    auto *replace1 = part<QAction>(u"Replace1"_s);
+    auto *save1 = part<QAction>(u"Save1"_s);
+    Q_EMIT codeMenu->aboutToShow();
+    EXPECT_TRUE(replace1->isVisible());
+    EXPECT_TRUE(replace1->isEnabled());
+    Q_EMIT codeMenu->aboutToHide();
     showDocument(1, u"FIELDNOTE"_s);
     searchCode([&](TReplaceCodeDlg *dialog) {
         choose(dialog, u"Atmosphere"_s, u"Company"_s, {u"FIELDNOTE"_s});
@@ -489,12 +463,12 @@ TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
         dialog->ReplaceAllBtn->click();
     });
     EXPECT_EQ(answerer.texts(), QStringList{u"4 replacements!"_s});
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(save1->isEnabled());
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
-    EXPECT_FALSE(window.Save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
-    window.Close1->trigger();
+    EXPECT_FALSE(save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     ASSERT_TRUE(DataFile.isEmpty());
     open();

@@ -23,6 +23,7 @@
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,33 +49,37 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class PeripheryTest : public testing::Test
+class PeripheryTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
+        WindowFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         StartupShortDateFormat = u"M/d/yyyy"_s;
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ClearVarInfoList();
         CurrentProgramSettings() = ProgramSettings();
-        m_dm = std::make_unique<TDM>();
         m_package = m_dir.filePath(u"Study.tsp"_s);
-        m_window = std::make_unique<TMain>();
+        // Not shown yet: a test that needs the first activation shows it.
+        createWindow();
     }
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
+        WindowFixture::TearDown();
         CurrentProgramSettings() = ProgramSettings();
+    }
+
+    // The window's messenger, as the program entry starts it.
+    TnrAppMessenger *messenger() const { return part<TnrAppMessenger>(u"nrAppMessenger1"_s); }
+
+    // A press of the left button on the document tool bar's second row where it has no button.
+    void pressEmptyToolBarArea()
+    {
+        auto *bar = part<DocumentToolBar>(u"WPToolBar2"_s);
+        const QPoint empty(bar->width() - 1, bar->height() / 2);
+        ASSERT_EQ(bar->childAt(empty), nullptr);
+        QTest::mousePress(bar, Qt::LeftButton, {}, empty);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, empty);
     }
 
     QString buildFolder() const { return m_dir.filePath(u"build/"_s); }
@@ -146,11 +151,7 @@ t.close()
         return ids;
     }
 
-    StateScope m_state;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 } // namespace
@@ -173,7 +174,7 @@ TEST_F(PeripheryTest, OlderPackageOpensConvertedAndIsWrittenOnlyBySave)
     for (const QString &id : caseIds())
         EXPECT_TRUE(id.startsWith(u'^')) << id.toStdString();
 
-    ASSERT_TRUE(m_window->Save1Click(m_window.get()));
+    ASSERT_TRUE(trigger(u"Save1"_s));
     EXPECT_FALSE(ProjectModified);
     EXPECT_EQ(readBytes(m_package + u".bak"_s), before);
     ZipReader reader;
@@ -200,12 +201,12 @@ TEST_F(PeripheryTest, CaseIdUpgradeFromTheToolBarAsksFirst)
     ASSERT_EQ(before.size(), 2);
 
     answerer.answerMessages({mrNo});
-    m_window->WPToolBar2MouseDown();
+    pressEmptyToolBarArea();
     EXPECT_EQ(caseIds(), before);
     EXPECT_FALSE(ProjectModified);
 
     answerer.answerMessages({mrYes});
-    m_window->WPToolBar2MouseDown();
+    pressEmptyToolBarArea();
     const QStringList after = caseIds();
     ASSERT_EQ(after.size(), 2);
     EXPECT_NE(after.at(0), before.at(0));
@@ -224,7 +225,7 @@ TEST_F(PeripheryTest, BackupProposesTheDatedNameAndRestartsTheCountersOnlyWhenWr
 
     // A folder that does not exist: the reason is shown, the counters stay, nothing is left set.
     answerer.answerFiles({QStringList{m_dir.filePath(u"none/b.zip"_s)}});
-    m_window->BackupCmd->trigger();
+    action(u"BackupCmd"_s)->trigger();
     ASSERT_EQ(answerer.files().size(), 1);
     const FilePrompt prompt = answerer.files().at(0);
     EXPECT_EQ(prompt.caption, u"Create..."_s);
@@ -242,7 +243,7 @@ TEST_F(PeripheryTest, BackupProposesTheDatedNameAndRestartsTheCountersOnlyWhenWr
     answerer.clear();
     CurrentProgramSettings().dateBackup = false;
     answerer.answerFiles({QStringList{m_dir.filePath(u"copy.7z"_s)}});
-    m_window->BackupCmd->trigger();
+    action(u"BackupCmd"_s)->trigger();
     EXPECT_EQ(answerer.files().at(0).fileName, u"Study.ZIP"_s);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     ZipReader reader;
@@ -263,7 +264,7 @@ TEST_F(PeripheryTest, BackupOfAProjectWithoutPackageAsksToSaveFirst)
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     SavePath.clear();
     answerer.answerMessages({mrNo});
-    m_window->BackupCmd->trigger();
+    action(u"BackupCmd"_s)->trigger();
     EXPECT_EQ(answerer.texts().size(), 1);
     EXPECT_TRUE(answerer.files().isEmpty());
 }
@@ -283,7 +284,7 @@ TEST_F(PeripheryTest, RestoringTheOpenPackageAsksClosesAndOpensIt)
     // No: nothing happens, the project stays open.
     answerer.answerFiles({QStringList{backup}, QStringList{m_dir.path()}});
     answerer.answerMessages({mrNo});
-    m_window->RestoreCmd->trigger();
+    action(u"RestoreCmd"_s)->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to overwrite the Study project?"_s});
     EXPECT_EQ(answerer.files().at(0).caption, u"Restore..."_s);
     EXPECT_EQ(answerer.files().at(1).caption, u"Extract ZIP file into which folder"_s);
@@ -299,7 +300,7 @@ TEST_F(PeripheryTest, RestoringTheOpenPackageAsksClosesAndOpensIt)
     other.close();
     answerer.answerFiles({QStringList{backup}, QStringList{m_dir.path()}});
     answerer.answerMessages({mrYes, mrCancel});
-    m_window->RestoreCmd->trigger();
+    action(u"RestoreCmd"_s)->trigger();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Do you want to overwrite the Study project?"_s,
                                              u"Do you want to save changes to Study.tsp?"_s}));
     EXPECT_EQ(readBytes(m_package), "other bytes");
@@ -315,7 +316,7 @@ TEST_F(PeripheryTest, RestoringTheOpenPackageAsksClosesAndOpensIt)
     changed.close();
     answerer.answerFiles({QStringList{backup}, QStringList{m_dir.path()}});
     answerer.answerMessages({mrYes});
-    m_window->RestoreCmd->trigger();
+    action(u"RestoreCmd"_s)->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to overwrite the Study project?"_s});
     EXPECT_EQ(readBytes(m_package), saved);
     EXPECT_FALSE(DataFile.isEmpty());
@@ -339,7 +340,7 @@ TEST_F(PeripheryTest, RestoringAnUnpackedProjectOpensItAndAHostileArchiveNothing
 
     answerer.answerFiles({QStringList{backup}, QStringList{unpacked}});
     answerer.answerMessages({mrYes});
-    m_window->RestoreCmd->trigger();
+    action(u"RestoreCmd"_s)->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to overwrite the TesseraProj project?"_s});
     ASSERT_FALSE(DataFile.isEmpty());
     EXPECT_EQ(QDir::cleanPath(QFileInfo(DataFile).absolutePath()), QDir::cleanPath(unpacked));
@@ -350,7 +351,7 @@ TEST_F(PeripheryTest, RestoringAnUnpackedProjectOpensItAndAHostileArchiveNothing
     answerer.clear();
     const QString fresh = m_dir.filePath(u"fresh/"_s);
     answerer.answerFiles({QStringList{backup}, QStringList{fresh}});
-    m_window->RestoreCmd->trigger();
+    action(u"RestoreCmd"_s)->trigger();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(fresh + u"TesseraProj.NVJ"_s));
     EXPECT_TRUE(DataFile.isEmpty());
@@ -363,7 +364,7 @@ TEST_F(PeripheryTest, RestoringAnUnpackedProjectOpensItAndAHostileArchiveNothing
     ASSERT_TRUE(peer.ran && peer.exitCode == 0);
     const QString target = m_dir.filePath(u"target/"_s);
     answerer.answerFiles({QStringList{hostile}, QStringList{target}});
-    m_window->RestoreCmd->trigger();
+    action(u"RestoreCmd"_s)->trigger();
     ASSERT_EQ(answerer.texts().size(), 1);
     EXPECT_TRUE(answerer.texts().at(0).contains(u"outside the folder"_s));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(u"out.txt"_s)));
@@ -372,10 +373,10 @@ TEST_F(PeripheryTest, RestoringAnUnpackedProjectOpensItAndAHostileArchiveNothing
 
 TEST_F(PeripheryTest, ProgramSetupIsInTheProjectMenuAndColoursTheWindow)
 {
-    ASSERT_NE(m_window->Programsettings1, nullptr);
-    EXPECT_TRUE(m_window->File1->actions().contains(m_window->Programsettings1));
-    EXPECT_EQ(m_window->Programsettings1->text(), u"Program Setup..."_s);
-    EXPECT_TRUE(m_window->Backup1->actions().contains(m_window->RestoreCmd));
+    ASSERT_NE(action(u"Programsettings1"_s), nullptr);
+    EXPECT_TRUE(part<QMenu>(u"File1"_s)->actions().contains(action(u"Programsettings1"_s)));
+    EXPECT_EQ(action(u"Programsettings1"_s)->text(), u"Program Setup..."_s);
+    EXPECT_TRUE(part<QMenu>(u"Backup1"_s)->actions().contains(action(u"RestoreCmd"_s)));
     ASSERT_NE(SettingDlg, nullptr);
 
     ScriptedAnswerer answerer;
@@ -384,19 +385,19 @@ TEST_F(PeripheryTest, ProgramSetupIsInTheProjectMenuAndColoursTheWindow)
         dialog->StyleList->setCurrentIndex(ColorSchemeIndex(u"Office 2010 Blue"_s));
         QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
     });
-    m_window->Programsettings1->trigger();
+    action(u"Programsettings1"_s)->trigger();
     EXPECT_EQ(CurrentProgramSettings().theme, u"Office 2010 Blue"_s);
     const SchemeColors colors = SchemeColorsOf(ColorSchemeIndex(u"Office 2010 Blue"_s));
-    EXPECT_EQ(m_window->CaptionVariable->palette().color(QPalette::Window), colors.border);
-    EXPECT_EQ(m_window->CaptionVariable->palette().color(QPalette::WindowText), colors.tabText);
-    EXPECT_EQ(m_window->CodingBar->palette().color(QPalette::Window), colors.page);
+    EXPECT_EQ(part<SectionCaption>(u"CaptionVariable"_s)->palette().color(QPalette::Window), colors.border);
+    EXPECT_EQ(part<SectionCaption>(u"CaptionVariable"_s)->palette().color(QPalette::WindowText), colors.tabText);
+    EXPECT_EQ(part<QFrame>(u"CodingBar"_s)->palette().color(QPalette::Window), colors.page);
 }
 
 TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
 {
     buildPackage();
     ScriptedAnswerer answerer;
-    m_window->OffersStartupDialog = true;
+    m_window->setOffersStartupDialog(true);
     bool greeted = false;
     answerer.answerFiles({std::nullopt, QStringList{m_package}});
     WhenModal(u"IntroScreen"_s, [&greeted](QWidget *window) {
@@ -410,7 +411,7 @@ TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
         QTest::mouseClick(dialog->OpenBtn, Qt::LeftButton);
     });
     m_window->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&greeted] { return greeted && !IntroScreen->isVisible(); }, 5000));
     EXPECT_EQ(ProjectFile, m_package);
     EXPECT_EQ(answerer.files().size(), 2);
@@ -428,15 +429,15 @@ TEST_F(PeripheryTest, TerminateFromAnotherProgramGoesThroughTheSaveQuestion)
 {
     buildPackage();
     ScriptedAnswerer answerer;
-    ASSERT_NE(m_window->AppMessenger, nullptr);
-    EXPECT_EQ(m_window->AppMessenger->Id, 5555);
-    EXPECT_TRUE(m_window->AppMessenger->Listen);
+    ASSERT_NE(messenger(), nullptr);
+    EXPECT_EQ(messenger()->Id, 5555);
+    EXPECT_TRUE(messenger()->Listen);
     const QString channel = m_dir.filePath(u"channel/"_s);
-    m_window->AppMessenger->Channel = channel;
-    m_window->AppMessenger->HeartbeatOn = false;
-    ASSERT_TRUE(m_window->AppMessenger->Initialize());
+    messenger()->Channel = channel;
+    messenger()->HeartbeatOn = false;
+    ASSERT_TRUE(messenger()->Initialize());
     m_window->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->FirstActivationDone(); }, 5000));
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     ProjectModified = true;
 
@@ -448,15 +449,15 @@ TEST_F(PeripheryTest, TerminateFromAnotherProgramGoesThroughTheSaveQuestion)
 
     // Cancel at the save question: the window stays.
     answerer.answerMessages({mrCancel});
-    ASSERT_TRUE(other.SendTerminate(m_window->AppMessenger->Handle()));
+    ASSERT_TRUE(other.SendTerminate(messenger()->Handle()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.texts().size() == 1; }, 5000));
-    QTest::qWait(20);
+    settle();
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(answerer.texts().at(0), u"Do you want to save changes to Study.tsp?"_s);
 
     // No: the project is closed unsaved and the window with it.
     answerer.answerMessages({mrNo});
-    ASSERT_TRUE(other.SendTerminate(m_window->AppMessenger->Handle()));
+    ASSERT_TRUE(other.SendTerminate(messenger()->Handle()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 5000));
     EXPECT_TRUE(DataFile.isEmpty());
 }

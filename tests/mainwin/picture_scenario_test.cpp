@@ -16,6 +16,8 @@
 
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,66 +34,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PictureScenario : public testing::Test
+class PictureScenario : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Community Garden Voices.tsp"_s);
-        ASSERT_TRUE(QFile::exists(m_sample));
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        WindowFixture::SetUp();
+        m_sample = unpackSample(u"Community Garden Voices.tsp"_s,
+                                QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"));
     }
 
     TMain &openSample(ScriptedAnswerer &answerer)
     {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1400, 860);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        answerer.answerFiles({QStringList{m_sample}});
-        m_window->Open1->trigger();
-        settle();
-        return *m_window;
+        startWindow(QSize(1400, 860));
+        openProject(answerer, m_sample);
+        return window();
     }
 
     void showPlan(TMain &window)
     {
         window.MoveToRecord(3);
-        const int index = window.TextList->findText(u"GARDENPLAN"_s);
+        const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
         window.TextList2Change(index);
         settle();
     }
 
-    QTemporaryDir m_dir;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
@@ -100,17 +69,17 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
     TMain &window = openSample(answerer);
     ASSERT_FALSE(DataFile.isEmpty());
     showPlan(window);
-    TMMEditDlg *view = window.MMEditDlg;
+    TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(window.ImagePanel->isVisible());
+    EXPECT_TRUE(part<QWidget>(u"ImagePanel"_s)->isVisible());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
     EXPECT_EQ(view->Marks.size(), 6);
-    EXPECT_TRUE(window.ImageMenu->menuAction()->isVisible());
+    EXPECT_TRUE(part<QMenu>(u"ImageMenu"_s)->menuAction()->isVisible());
 
     view->GrHighLight->SetOn(true);
-    view->ShowAreas->setChecked(true);
-    view->ShowAreasClick();
+    view->ShowAreas->setChecked(false);
+    view->ShowAreas->trigger();   // "Show coded areas" on
     QTest::mousePress(view->ThePicture, Qt::LeftButton, {}, QPoint(340, 20));
     QTest::mouseMove(view->ThePicture, QPoint(600, 190));
     QMouseEvent move(QEvent::MouseMove, QPointF(600, 190), QPointF(), Qt::NoButton, Qt::LeftButton, {});
@@ -130,7 +99,7 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
 
     // The project closes and the view empties.
     answerer.answerMessages({mrNo, mrNo});
-    window.Close1->trigger();
+    part<QAction>(u"Close1"_s)->trigger();
     settle();
     EXPECT_TRUE(view->Buffer().isNull());
     EXPECT_TRUE(view->Marks.isEmpty());
@@ -148,14 +117,14 @@ TEST_F(PictureScenario, PackingKeepsThePlanAndDropsAnUnusedPicture)
     ASSERT_TRUE(rows.AppendPicture(EncodePictureImage(picture), &orphan));
     ASSERT_EQ(DM->MMTable.recordCount(), 2);
     answerer.clear();
-    window.Packfile1->trigger();
+    part<QAction>(u"Packfile1"_s)->trigger();
     settle();
     EXPECT_EQ(DM->MMTable.recordCount(), 1);
     ImageRows after(DM->DB1, DM->MMTable);
     EXPECT_FALSE(after.Locate(orphan));
     showPlan(window);
-    EXPECT_EQ(window.MMEditDlg->Buffer().size(), QSize(640, 420));
-    EXPECT_EQ(window.MMEditDlg->Marks.size(), 6);
+    EXPECT_EQ(part<TMMEditDlg>(u"MMEditDlg"_s)->Buffer().size(), QSize(640, 420));
+    EXPECT_EQ(part<TMMEditDlg>(u"MMEditDlg"_s)->Marks.size(), 6);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,37 +55,20 @@ const QString Administrator = u"Tulip"_s;
 const QString Reader = u"Ann"_s;
 const QString ReaderRights = u"01111111111111111111"_s;
 
-class ProjectCommandsTest : public testing::Test
+class ProjectCommandsTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
+        WindowFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
         RightsString = QString(20, u'1');
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
-        m_window = std::make_unique<TMain>();
+        createWindow();
     }
 
     void TearDown() override
     {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
+        WindowFixture::TearDown();
         RightsString = QString(20, u'1');
     }
 
@@ -148,21 +132,18 @@ protected:
         EXPECT_FALSE(ProjectModified);
         EXPECT_FALSE(DM->Table1.isOpen());
         EXPECT_FALSE(m_window->CurrentViewState().projectOpen);
-        EXPECT_FALSE(m_window->SwitchCoder->isVisible());
+        EXPECT_FALSE(action(u"SwitchCoder"_s)->isVisible());
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
     std::optional<ViewState> m_stateDuringLogon;
 };
 
 TEST_F(ProjectCommandsTest, ProjectMenuItemsAreBound)
 {
-    for (QAction *action : {m_window->Properties1, m_window->UsersSettings1, m_window->SwitchCoder,
-                            m_window->Packfile1})
-        EXPECT_TRUE(m_window->IsCommandBound(action)) << action->objectName().toStdString();
-    EXPECT_EQ(m_window->SwitchCoder->text(), u"User Logoff..."_s);
+    for (QAction *command : {action(u"Properties1"_s), action(u"UsersSettings1"_s), action(u"SwitchCoder"_s),
+                             action(u"Packfile1"_s)})
+        EXPECT_TRUE(m_window->IsCommandBound(command)) << command->objectName().toStdString();
+    EXPECT_EQ(action(u"SwitchCoder"_s)->text(), u"User Logoff..."_s);
 }
 
 TEST_F(ProjectCommandsTest, LoggedOnUserBecomesTheCoderAndSeesUserLogoff)
@@ -182,19 +163,19 @@ TEST_F(ProjectCommandsTest, LoggedOnUserBecomesTheCoderAndSeesUserLogoff)
     const ViewState state = m_window->CurrentViewState();
     EXPECT_TRUE(state.projectOpen);
     EXPECT_FALSE(state.projectOpening);
-    EXPECT_TRUE(m_window->SwitchCoder->isVisible());
+    EXPECT_TRUE(action(u"SwitchCoder"_s)->isVisible());
     // Not the administrator: the properties are closed to this user; packing is not.
-    EXPECT_FALSE(m_window->Properties1->isEnabled());
-    EXPECT_FALSE(m_window->UsersSettings1->isEnabled());
-    EXPECT_TRUE(m_window->Packfile1->isEnabled());
+    EXPECT_FALSE(action(u"Properties1"_s)->isEnabled());
+    EXPECT_FALSE(action(u"UsersSettings1"_s)->isEnabled());
+    EXPECT_TRUE(action(u"Packfile1"_s)->isEnabled());
     EXPECT_TRUE(answerer.texts().isEmpty());
 
     // "User Logoff..." with nobody logging on again refuses every right and resets the view.
     answerLogon(std::nullopt);
-    m_window->SwitchCoder->trigger();
+    action(u"SwitchCoder"_s)->trigger();
     EXPECT_EQ(RightsString, QString(20, u'0'));
     EXPECT_FALSE(HasRight(RightAdministrator));
-    EXPECT_FALSE(m_window->Properties1->isEnabled());
+    EXPECT_FALSE(action(u"Properties1"_s)->isEnabled());
 }
 
 TEST_F(ProjectCommandsTest, CancelledLogOnClosesTheProject)
@@ -209,7 +190,7 @@ TEST_F(ProjectCommandsTest, CancelledLogOnClosesTheProject)
     answerLogon(std::pair{Administrator, u"tulip"_s});
     ASSERT_TRUE(m_window->OpenTheFile(package));
     EXPECT_EQ(CoderName, Administrator);
-    EXPECT_TRUE(m_window->Properties1->isEnabled());
+    EXPECT_TRUE(action(u"Properties1"_s)->isEnabled());
 }
 
 TEST_F(ProjectCommandsTest, ProjectWithoutLogOnHidesUserLogoffUntilUsersMustLogOn)
@@ -217,10 +198,10 @@ TEST_F(ProjectCommandsTest, ProjectWithoutLogOnHidesUserLogoffUntilUsersMustLogO
     const QString package = buildPackage(false, true);
     ScriptedAnswerer answerer;
     ASSERT_TRUE(m_window->OpenTheFile(package));
-    EXPECT_FALSE(m_window->SwitchCoder->isVisible());
-    EXPECT_TRUE(m_window->Properties1->isEnabled());
+    EXPECT_FALSE(action(u"SwitchCoder"_s)->isVisible());
+    EXPECT_TRUE(action(u"Properties1"_s)->isEnabled());
     // The stored right-to-left option reaches the document editor.
-    EXPECT_EQ(m_window->TheMemo->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->layoutDirection(), Qt::RightToLeft);
 
     // "Users Settings...": "Users must log" confirmed with Ok shows "User Logoff...".
     whenModal(u"ProjectProp"_s, [](QWidget *window) {
@@ -229,8 +210,8 @@ TEST_F(ProjectCommandsTest, ProjectWithoutLogOnHidesUserLogoffUntilUsersMustLogO
         dialog->UserLogon->setChecked(true);
         QTest::mouseClick(dialog->OkBtn, Qt::LeftButton);
     });
-    m_window->UsersSettings1->trigger();
-    EXPECT_TRUE(m_window->SwitchCoder->isVisible());
+    action(u"UsersSettings1"_s)->trigger();
+    EXPECT_TRUE(action(u"SwitchCoder"_s)->isVisible());
     EXPECT_TRUE(ProjectModified);
 
     // "Properties..." cancelled after switching the direction off puts the editor back.
@@ -240,8 +221,8 @@ TEST_F(ProjectCommandsTest, ProjectWithoutLogOnHidesUserLogoffUntilUsersMustLogO
         dialog->isRightToLeft->setChecked(false);
         QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
     });
-    m_window->Properties1->trigger();
-    EXPECT_EQ(m_window->TheMemo->layoutDirection(), Qt::RightToLeft);
+    action(u"Properties1"_s)->trigger();
+    EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->layoutDirection(), Qt::RightToLeft);
 
     answerer.answerMessages({mrNo});
     ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
@@ -257,7 +238,7 @@ TEST_F(ProjectCommandsTest, PackDatafileRemovesDeletedCasesAndRebuildsTheList)
     ASSERT_TRUE(DM->Table1.deleteRecord());
     ProjectModified = false;
 
-    m_window->Packfile1->trigger();
+    action(u"Packfile1"_s)->trigger();
     EXPECT_EQ(DM->Table1.physicalRecordCount(), 2);
     EXPECT_EQ(m_window->CaseListOrder(), (QList<int>{1, 2}));
     EXPECT_EQ(DM->Table1.recordNumber(), 1);

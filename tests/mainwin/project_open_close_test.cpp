@@ -18,6 +18,7 @@
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,22 +37,21 @@ namespace {
 const QString FirstId = u"^AAAAAAAA1"_s;
 const QString SecondId = u"^BBBBBBBB2"_s;
 
-class ProjectOpenCloseTest : public testing::Test
+class ProjectOpenCloseTest : public WindowFixture
 {
 protected:
+    // A package of two cases and a window that is not shown, with dates as in the United States.
     void SetUp() override
     {
-        ResetTestHome();
+        WindowFixture::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         StartupShortDateFormat = u"M/d/yyyy"_s;
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ClearVarInfoList();
+        // The data module takes its date pattern when it is made.
+        m_dm.reset();
         m_dm = std::make_unique<TDM>();
         m_package = m_dir.filePath(u"Study.tsp"_s);
         buildPackage(m_package);
-        m_window = std::make_unique<TMain>();
+        createWindow();
     }
 
     void TearDown() override
@@ -62,7 +62,8 @@ protected:
             (void)m_window->CloseThefile();
         }
         m_window.reset();
-        m_dm.reset();
+        WindowFixture::TearDown();
+        QLocale::setDefault(m_locale);
     }
 
     // A project of two cases, packed as a new project is.
@@ -116,11 +117,8 @@ protected:
         EXPECT_TRUE(VariableList.isEmpty());
     }
 
-    StateScope m_state;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
+    const QLocale m_locale;   // the default before the test
 };
 
 TEST_F(ProjectOpenCloseTest, ChangeSavedOnYesIsThereAfterReopeningAtTheSameCase)
@@ -171,7 +169,7 @@ TEST_F(ProjectOpenCloseTest, CancelledOpenDialogAsksNothingAndKeepsTheChange)
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     renameCurrentCase(u"Changed"_s);
     answerer.answerFiles({std::nullopt});
-    m_window->Open1Click();
+    trigger(u"Open1"_s);
     EXPECT_TRUE(ProjectModified);
     EXPECT_FALSE(DataFile.isEmpty());
     EXPECT_EQ(answerer.texts().size(), 0);

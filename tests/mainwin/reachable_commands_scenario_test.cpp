@@ -121,7 +121,7 @@ TEST_F(ReachableCommandsScenario, FilenameToDocumentIsOfferedForAValueNamingADoc
     line->setText(u"no such notes.txt"_s);
     QTest::keyClick(line, Qt::Key_Return);
     settle();
-    m_window->DataGrid->setCurrentCell(rowOf(u"NAME"_s), 0);
+    part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"NAME"_s), 0);
     Q_EMIT variables->aboutToShow();
     EXPECT_FALSE(toDocument->isVisible());
 
@@ -136,7 +136,7 @@ TEST_F(ReachableCommandsScenario, FilenameToDocumentIsOfferedForAValueNamingADoc
     QTest::keyClick(line, Qt::Key_Return);
     settle();
     ASSERT_EQ(stored(u"NAME"_s).toString().trimmed(), u"plot notes.txt"_s);
-    m_window->DataGrid->setCurrentCell(rowOf(u"NAME"_s), 0);
+    part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"NAME"_s), 0);
     Q_EMIT variables->aboutToShow();
     ASSERT_TRUE(toDocument->isVisible());
     WhenModal(u"NewDocVarDlg"_s, [](QWidget *dialog) {

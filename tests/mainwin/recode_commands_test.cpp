@@ -26,6 +26,8 @@
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,37 +65,13 @@ QString codingName(const QString &code, const QString &id)
 
 // A project of one case whose document holds the text and the codings (name, from, to over the text
 // before any mark); the main window shows it.
-class RecodeCommandsTest : public testing::Test
+class RecodeCommandsTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        QDir().mkpath(WorkingFolder);
-        ProjectModified = false;
-        ModificationCounter = 0;
-        ClearVarInfoList();
-        m_dm = std::make_unique<TDM>();
+        WindowFixture::SetUp();
         m_package = m_dir.filePath(u"Study.tsp"_s);
-    }
-
-    void TearDown() override
-    {
-        if (m_window && !DataFile.isEmpty()) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
-        }
-        m_window.reset();
-        m_dm.reset();
-        ClearVarInfoList();
-        DataFile.clear();
-        SettingsFile.clear();
-        ProjectFile.clear();
-        SavePath.clear();
-        ProjectModified = false;
-        RightsString = QString(kRightsLength, u'1');
     }
 
     void buildPackage(const QString &text, const QList<std::tuple<QString, int, int>> &marks)
@@ -103,24 +81,19 @@ protected:
                             "\\Work (old)\t\tstamp\t\t255\t2\t\t\r\n");
     }
 
+    // The package opened through Project > Open in a window of a fixed size.
     TMain &open()
     {
-        m_window = std::make_unique<TMain>();
-        TMain &window = *m_window;
-        window.FirstActivation = false;
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1000, 700);
-        window.show();
-        window.ReadWindowSizes();
-        EXPECT_TRUE(window.OpenTheFile(m_package)) << m_answerer.texts().join(u'|').toStdString();
-        QCoreApplication::processEvents();
+        TMain &window = createWindow(QSize(1000, 700));
+        showWindow();
+        EXPECT_TRUE(openProject(m_package)) << m_answerer.texts().join(u'|').toStdString();
         return window;
     }
 
     QStringList markNames() const
     {
         QStringList names;
-        for (const TextMark &mark : m_window->TheMemo->Bookmarks())
+        for (const TextMark &mark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks())
             names.append(mark.name);
         names.sort();
         return names;
@@ -128,8 +101,9 @@ protected:
 
     QString textOf(const QString &name) const
     {
-        const std::optional<TextMark> mark = m_window->TheMemo->richDocument()->findMark(MarkKind::Bookmark, name);
-        return mark ? MarkText(m_window->TheMemo->document(), *mark) : u"<none>"_s;
+        const TnrDBWPRichText *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+        const std::optional<TextMark> mark = memo->richDocument()->findMark(MarkKind::Bookmark, name);
+        return mark ? MarkText(part<TnrDBWPRichText>(u"TheMemo"_s)->document(), *mark) : u"<none>"_s;
     }
 
     // Right-clicks the bracket of the coding in the margin: the coding menu opens over its text.
@@ -137,17 +111,13 @@ protected:
     {
         const int index = m_window->LocationListIndexof(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        const TnrBookmarkData mark = m_window->MarkLayoutList.at(index);
+        const TnrBookmarkData mark = (*part<CodeMargin>(u"Image1"_s)->marks()).at(index);
         m_window->Image1MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(mark.X + 4, mark.StartY + 4));
-        ASSERT_TRUE(m_window->PopupCoding->isVisible());
-        m_window->PopupCoding->hide();
+        ASSERT_TRUE(part<QMenu>(u"PopupCoding"_s)->isVisible());
+        part<QMenu>(u"PopupCoding"_s)->hide();
     }
 
-    ScriptedAnswerer m_answerer;
-    QTemporaryDir m_dir;
     QString m_package;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 const QString Text = u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s;
@@ -159,7 +129,9 @@ TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
     const QString w1 = codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s);
     buildPackage(Text, {{s1, 6, 16}, {s2, 24, 31}, {w1, 18, 23}});
     TMain &window = open();
-    ASSERT_TRUE(window.RemoveCodeBtn->isEnabled());
+    auto *removeCodeBtn = part<QToolButton>(u"RemoveCodeBtn"_s);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    ASSERT_TRUE(removeCodeBtn->isEnabled());
 
     // Close changes nothing; the entries carry the counts.
     QStringList entries;
@@ -170,7 +142,7 @@ TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
         EXPECT_FALSE(dialog->DeleteBtn->isEnabled());
         dialog->CloseBtn->click();
     });
-    window.RemoveCodeBtn->click();
+    removeCodeBtn->click();
     EXPECT_EQ(entries, (QStringList{u"Stress (2)"_s, u"Work (old) (1)"_s}));
     EXPECT_EQ(markNames().size(), 3);
 
@@ -181,20 +153,20 @@ TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
         EXPECT_TRUE(dialog->DeleteBtn->isEnabled());
         dialog->DeleteBtn->click();
     });
-    window.RemoveCodeBtn->click();
+    removeCodeBtn->click();
     EXPECT_EQ(markNames(), (QStringList{s1, s2}));
-    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter), Text);
-    EXPECT_TRUE(window.TheMemo->document()->isModified());
+    EXPECT_EQ(memo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter), Text);
+    EXPECT_TRUE(memo->document()->isModified());
 
     // With Ctrl held every entry starts checked.
-    window.CtrlHeld = true;
+    QTest::keyPress(&window, Qt::Key_Control);
     WhenModal(u"DelCodeDlg"_s, [&](QWidget *w) {
         auto *dialog = static_cast<TDelCodeDlg *>(w);
         EXPECT_EQ(dialog->SegmentList->item(0)->checkState(), Qt::Checked);
         dialog->DeleteBtn->click();
     });
-    window.RemoveCodeBtn->click();
-    EXPECT_FALSE(window.CtrlHeld);
+    removeCodeBtn->click();
+    EXPECT_FALSE(window.CtrlKeyHeld());
     EXPECT_TRUE(markNames().isEmpty());
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }
@@ -213,13 +185,13 @@ TEST_F(RecodeCommandsTest, RemoveCodingTakesItsOwnLinkRowAndNothingElse)
 
     rightClickBracket(linked);
     // Another coding becomes the hovered name (a redraw); the clicked record still decides.
-    window.SelectedMarkName = other;
-    window.Deletebookmark1->trigger();
+    window.testHookSetHoveredMarkName(other);
+    part<QAction>(u"Deletebookmark1"_s)->trigger();
     EXPECT_EQ(markNames(), QStringList{other});
     EXPECT_TRUE(DM->GetLink(u"^AAAAAAAAA-000"_s).isEmpty());
     EXPECT_FALSE(DM->GetLink(u"^BBBBBBBBB-000"_s).isEmpty());
-    EXPECT_EQ(window.SelectedMarkIndex, -1);
-    EXPECT_TRUE(window.SelectedMarkName.isEmpty());
+    EXPECT_EQ(window.HoveredMarkIndex(), -1);
+    EXPECT_TRUE(window.HoveredMarkName().isEmpty());
 }
 
 TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
@@ -227,18 +199,20 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
     const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
     buildPackage(Text, {{stress, 6, 16}});
     TMain &window = open();
-    window.TheMemo->setReadOnly(true);
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+    auto *resize1 = part<QAction>(u"Resize1"_s);
+    memo->setReadOnly(true);
     const int counter = ModificationCounter;
 
     // Out and back again: nothing changes and read-only stays.
     rightClickBracket(stress);
-    WhenModal(u"ResizeDlg"_s, [&window](QWidget *w) {
+    WhenModal(u"ResizeDlg"_s, [&window, memo](QWidget *w) {
         auto *dialog = static_cast<TResizeDlg *>(w);
         EXPECT_TRUE(dialog->windowTitle().startsWith(u"RESIZE: Stress"_s));
         // The box stands just above its coding, clear of the text, and shows its whole title.
-        const QRect text = window.TheMemo->cursorRect();
-        const int textTop = window.TheMemo->viewport()->mapToGlobal(text.topLeft()).y();
-        const int textBottom = window.TheMemo->viewport()->mapToGlobal(text.bottomLeft()).y();
+        const QRect text = memo->cursorRect();
+        const int textTop = memo->viewport()->mapToGlobal(text.topLeft()).y();
+        const int textBottom = memo->viewport()->mapToGlobal(text.bottomLeft()).y();
         const QRect box = dialog->geometry();
         EXPECT_TRUE(box.bottom() < textTop || box.top() > textBottom) << box.top() << " " << textTop;
         EXPECT_LT(std::min(std::abs(box.bottom() - textTop), std::abs(box.top() - textBottom)), 100);
@@ -247,11 +221,11 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
         QTest::mouseClick(dialog->EndLeftBtn, Qt::LeftButton);
         dialog->reject();
     });
-    window.Resize1->trigger();
+    resize1->trigger();
     EXPECT_EQ(textOf(stress), u"beta gamma"_s);
     EXPECT_EQ(ModificationCounter, counter);
-    EXPECT_TRUE(window.TheMemo->isReadOnly());
-    EXPECT_FALSE(window.TheMemo->document()->isModified());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_FALSE(memo->document()->isModified());
 
     // The start out over its own start object, the end in by one; Ctrl makes ten steps; a held button
     // repeats after the tenth tick of the timer.
@@ -269,14 +243,14 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
         EXPECT_FALSE(dialog->Timer1->isActive());
         dialog->accept();
     });
-    window.Resize1->trigger();
+    resize1->trigger();
     // One left on the start takes " " (over the start object), one left on the end drops "a", ten right
     // on the end reach ". Delta e" (over the end object), two repeats of the held button and the click
     // of its release give back three.
     EXPECT_EQ(textOf(stress), u" beta gamma. Delt"_s);
     EXPECT_GT(ModificationCounter, counter);
-    EXPECT_TRUE(window.TheMemo->isReadOnly());
-    EXPECT_EQ(window.SelectedMarkName, stress);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(window.HoveredMarkName(), stress);
 }
 
 QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &text)
@@ -292,7 +266,7 @@ TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMer
 {
     buildPackage(Text, {});
     TMain &window = open();
-    TSelectTreeForm form(window.Codebook, &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.ReadTree(1, true);
     EXPECT_EQ(form.windowTitle(), u"Merge STRESS into..."_s);
     EXPECT_FALSE(form.OkBtn->isEnabled());
@@ -314,7 +288,7 @@ TEST_F(RecodeCommandsTest, SingleChoiceTreeOffersOtherCodesOnlyAndAsksBeforeAMer
     ASSERT_EQ(m_answerer.texts().size(), 2);
     EXPECT_EQ(m_answerer.texts().at(0), u"Are you sure you want to merge STRESS into WORK (OLD)"_s);
 
-    TSelectTreeForm recode(window.Codebook, &window);
+    TSelectTreeForm recode(part<CodebookModel>(u"Codebook"_s), &window);
     recode.ReadTree(2, false);
     EXPECT_EQ(recode.windowTitle(), u"Change from WORK (OLD) to..."_s);
     recode.SelectItemText(u"No such code"_s);
@@ -328,13 +302,14 @@ TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
     const QString stress = u"Stress:45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
     buildPackage(Text, {{stress, 6, 16}});
     TMain &window = open();
+    auto *recodeto1 = part<QAction>(u"Recodeto1"_s);
     const QChar rs = Marker::RecordSeparator;
     ASSERT_TRUE(DM->AppendLink(DM->CurrentCaseId(), u"^AAAAAAAAA-400"_s, u"4"_s + rs + u"^X"_s + rs));
     window.ReadRecord(false);
     QCoreApplication::processEvents();
 
     rightClickBracket(stress);
-    EXPECT_TRUE(window.Recodeto1->isVisible());
+    EXPECT_TRUE(recodeto1->isVisible());
     WhenModal(u"SelectTreeForm"_s, [](QWidget *w) {
         auto *form = static_cast<TSelectTreeForm *>(w);
         EXPECT_EQ(form->SelectedText(), u"Stress"_s);
@@ -344,13 +319,13 @@ TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
         // A double click on an allowed code acts as OK.
         Q_EMIT form->Tree->itemDoubleClicked(target, 0);
     });
-    window.Recodeto1->trigger();
+    recodeto1->trigger();
     const QString recoded = u"Work (old):45000&Tulip%^AAAAAAAAA-400"_s + Bar + comment;
     EXPECT_EQ(markNames(), QStringList{recoded});
     EXPECT_EQ(textOf(recoded), u"beta gamma"_s);
     EXPECT_FALSE(DM->GetLink(u"^AAAAAAAAA-400"_s).isEmpty());
-    EXPECT_EQ(window.SelectedMarkName, recoded);
-    EXPECT_TRUE(window.TheMemo->document()->isModified());
+    EXPECT_EQ(window.HoveredMarkName(), recoded);
+    EXPECT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 }
 
 TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
@@ -360,6 +335,7 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     const QString b = codingName(u"Stress"_s, u"^BBBBBBBBB"_s);
     buildPackage(Text, {{a, 6, 10}, {b, 11, 16}});
     TMain &window = open();
+    auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     const auto at = [&](int textPos) {
         // Text positions before the marks: A's objects at 6 and 11, B's at 13 and 19 afterwards.
         int pos = textPos;
@@ -375,30 +351,30 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     };
     // The blank between A and B, selected with A's end object and B's start object: the blank goes, both
     // codings stay whole.
-    QTextCursor cursor = window.TheMemo->textCursor();
+    QTextCursor cursor = memo->textCursor();
     cursor.setPosition(at(10) - 1);
     cursor.setPosition(at(11), QTextCursor::KeepAnchor);
-    window.TheMemo->setTextCursor(cursor);
+    memo->setTextCursor(cursor);
     window.DeleteSelectionWithMarks(false);
     EXPECT_EQ(markNames(), (QStringList{a, b}));
     EXPECT_EQ(textOf(a), u"beta"_s);
     EXPECT_EQ(textOf(b), u"gamma"_s);
 
     // A cut across B's end takes B along and puts the text on the clipboard.
-    const int bText = window.TheMemo->richDocument()->findMark(MarkKind::Bookmark, b)->textStart();
+    const int bText = memo->richDocument()->findMark(MarkKind::Bookmark, b)->textStart();
     cursor.setPosition(bText + 2);
     cursor.setPosition(bText + 8, QTextCursor::KeepAnchor);
-    window.TheMemo->setTextCursor(cursor);
+    memo->setTextCursor(cursor);
     window.DeleteSelectionWithMarks(true);
     EXPECT_EQ(markNames(), QStringList{a});
-    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
+    EXPECT_EQ(memo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
               u"Alpha betagaDelta epsilon zeta. Eta theta iota."_s);
-    EXPECT_TRUE(window.TheMemo->document()->isModified());
+    EXPECT_TRUE(memo->document()->isModified());
     // One undo brings the text and the coding back.
-    window.TheMemo->undo();
+    memo->undo();
     EXPECT_EQ(markNames(), (QStringList{a, b}));
     EXPECT_EQ(textOf(b), u"gamma"_s);
-    EXPECT_EQ(window.TheMemo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
+    EXPECT_EQ(memo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
               u"Alpha beta gamma. Delta epsilon zeta. Eta theta iota."_s.remove(10, 1));
 }
 
@@ -428,13 +404,13 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
         shoot(w, u"delete_segment_codes.png"_s);
         static_cast<TDelCodeDlg *>(w)->CloseBtn->click();
     });
-    window.RemoveCodeBtn->click();
+    part<QToolButton>(u"RemoveCodeBtn"_s)->click();
     rightClickBracket(stress);
     WhenModal(u"ResizeDlg"_s, [&](QWidget *w) {
         shoot(w, u"resize.png"_s);
         static_cast<QDialog *>(w)->reject();
     });
-    window.Resize1->trigger();
+    part<QAction>(u"Resize1"_s)->trigger();
 
     // "Code selection" in check mode with its frequency button.
     QListWidget codes;
@@ -447,7 +423,7 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
             entry->setCheckState(text == u"Work (old)"_s ? Qt::Unchecked : Qt::Checked);
         }
     }
-    TSelectTreeForm form(window.Codebook, &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.LoadItemsWithStat(&codes, &documents);
     form.show();
     form.move(window.mapToGlobal(QPoint(300, 150)));
@@ -473,7 +449,7 @@ TEST_F(RecodeCommandsTest, CheckModeEditsTheCallersCheckList)
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(window.Codebook, &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.LoadItems(&list);
     QTreeWidgetItem *alpha = itemNamed(form.Tree, u"Alpha"_s);
     ASSERT_NE(alpha, nullptr);
@@ -549,7 +525,7 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
                    {1, u"DOC2"_s, codingName(u"Hours"_s, u"^E"_s)},
                    {2, u"DOC2"_s, u"Hours:45000&Bob%^F-000"_s + Bar}});
     TMain &window = open();
-    TCodeSelectionDlg *dialog = window.CodeSelectionDlg;
+    TCodeSelectionDlg *dialog = part<TCodeSelectionDlg>(u"CodeSelectionDlg"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->MinFreq->value(), 100);
     EXPECT_EQ(dialog->FreqType->currentText(), u"Frequency"_s);
@@ -580,8 +556,8 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
     }
     RightsString[RightViewOtherUsersCodings] = u'1';
     EXPECT_EQ(DM->Table1.recordNumber(), shownRecord);
-    EXPECT_FALSE(window.CaseListBuilding);
-    EXPECT_FALSE(window.BulkScanActive);
+    EXPECT_FALSE(window.IsCaseListBuilding());
+    EXPECT_FALSE(window.IsBulkScanActive());
 
     // SelectCodes: Cancel changes no check; OK checks exactly the codes reaching the minimum.
     QListWidget documents;
@@ -611,7 +587,7 @@ TEST_F(CodeSelectionCountTest, CountsOverTheCasesAndChecksTheCodesReachingTheMin
     EXPECT_EQ(codes.item(2)->checkState(), Qt::Unchecked) << "a code without codings";
 
     // The selection tree's frequency button, shown for checked documents, checks the codes chosen.
-    TSelectTreeForm form(window.Codebook, &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.GetCodeList = [dialog](const QStringList &documents) { return dialog->GetCodeList(documents); };
     form.LoadItemsWithStat(&codes, &documents);
     EXPECT_TRUE(form.FreqBtn->isVisibleTo(&form));
@@ -653,7 +629,7 @@ TEST_F(RecodeCommandsTest, RecodeToACodeDefinedFromTheSelectionTree)
 {
     const QString stress = codingName(u"Stress"_s, u"^AAAAAAAAA"_s);
     buildPackage(Text, {{stress, 6, 16}});
-    TMain &window = open();
+    open();
     rightClickBracket(stress);
     bool defined = false;
     WhenModal(u"SelectTreeForm"_s, [&](QWidget *w) {
@@ -678,11 +654,11 @@ TEST_F(RecodeCommandsTest, RecodeToACodeDefinedFromTheSelectionTree)
         EXPECT_TRUE(form->OkBtn->isEnabled());
         QTest::mouseClick(form->OkBtn, Qt::LeftButton);
     });
-    window.Recodeto1->trigger();
+    part<QAction>(u"Recodeto1"_s)->trigger();
     ASSERT_TRUE(defined);
     EXPECT_EQ(markNames(), QStringList{u"Money:45000&Tulip%^AAAAAAAAA-000"_s + Bar});
     EXPECT_TRUE(StoredHas(u"\\Money\t"_s)) << "the settings file holds the new code";
-    EXPECT_TRUE(itemNamed(window.CodeList, u"Money"_s)) << "the codebook tree shows it";
+    EXPECT_TRUE(itemNamed(part<QTreeWidget>(u"CodeList"_s), u"Money"_s)) << "the codebook tree shows it";
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }
 
@@ -696,18 +672,18 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
         entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Checked);
     }
-    TSelectTreeForm form(window.Codebook, &window);
+    TSelectTreeForm form(part<CodebookModel>(u"Codebook"_s), &window);
     form.LoadItems(&list);
     itemNamed(form.Tree, u"Work (old)"_s)->setCheckState(0, Qt::Unchecked);   // the user's own change
     form.Tree->setCurrentItem(itemNamed(form.Tree, u"Stress"_s));
     form.SetFilterMode(true);
     form.SearchCode->setText(u"str"_s);
-    const int before = window.Codebook->count();
+    const int before = part<CodebookModel>(u"Codebook"_s)->count();
 
     // Cancel: nothing added, the tree as it was.
     WhenModal(u"EditCodeDlg"_s, [](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
-    form.NewCodeBtnClick();
-    EXPECT_EQ(window.Codebook->count(), before);
+    form.NewCodeBtn->click();
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before);
     EXPECT_EQ(form.SearchCode->text(), u"str"_s);
     EXPECT_TRUE(itemNamed(form.Tree, u"Work (old)"_s)->isHidden());
 
@@ -716,8 +692,8 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
         dialog->CodeName->setText(u"Hours"_s);
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     });
-    form.NewCodeBtnClick();
-    ASSERT_EQ(window.Codebook->count(), before + 1);
+    form.NewCodeBtn->click();
+    ASSERT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before + 1);
     EXPECT_TRUE(form.SearchCode->text().isEmpty()) << "the filter would hide the new code";
     QTreeWidgetItem *hours = itemNamed(form.Tree, u"Hours"_s);
     ASSERT_TRUE(hours);
@@ -732,11 +708,12 @@ TEST_F(RecodeCommandsTest, NewCodeInCheckModeKeepsTheChecksAndCancelAddsNothing)
     EXPECT_EQ(list.item(1)->checkState(), Qt::Unchecked);
 
     // A coder who may not change the codebook gets the button disabled.
-    window.CanEditCodebook = false;
-    TSelectTreeForm readOnly(window.Codebook, &window);
+    RightsString[RightModifyCodebook] = u'0';
+    window.ResetView();
+    TSelectTreeForm readOnly(part<CodebookModel>(u"Codebook"_s), &window);
     EXPECT_FALSE(readOnly.NewCodeBtn->isEnabled());
-    readOnly.NewCodeBtnClick();   // no dialog: an unexpected one would fail the test's answerer-free run
-    EXPECT_EQ(window.Codebook->count(), before + 1);
+    readOnly.NewCodeBtn->click();   // no dialog: an unexpected one would fail the test's answerer-free run
+    EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->count(), before + 1);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -72,45 +73,24 @@ inline QMap<QString, int> codingsPerCode()
     return counts;
 }
 
-class SampleWindowFixture : public testing::Test
+class SampleWindowFixture : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
+        WindowFixture::SetUp();
         ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
         ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/Tessera Data.ZIP"), m_dir.path()));
         m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
         ASSERT_TRUE(QFile::exists(m_sample));
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
     }
 
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
+    // Project > Open on the sample package (by default "Interviews on Work") in a window started for it; the
+    // boxes the opening showed are forgotten.
     TMain &openSample(ScriptedAnswerer &answerer, const QString &package = QString())
     {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        answerer.answerFiles({QStringList{package.isEmpty() ? m_sample : m_dir.filePath(package)}});
-        m_window->Open1->trigger();
-        settle();
+        startWindow();
+        openProject(answerer, package.isEmpty() ? m_sample : m_dir.filePath(package));
         answerer.clear();
         return *m_window;
     }
@@ -119,7 +99,7 @@ protected:
     void openGarden(ScriptedAnswerer &answerer)
     {
         openSample(answerer, u"Community Garden Voices.tsp"_s);
-        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        ASSERT_FALSE(DataFile.isEmpty());
         click(u"FirstCaseBtn"_s);
     }
 
@@ -141,18 +121,14 @@ protected:
         settle();
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
+    // The variables grid, a row per variable: its name and the current case's value.
+    QTableWidget *grid() const { return part<QTableWidget>(u"DataGrid"_s); }
 
     int rowOf(const QString &name) const
     {
-        for (int row = 0; row < m_window->DataGrid->rowCount(); ++row) {
-            if (m_window->DataGrid->item(row, 0)->text() == name)
+        QTableWidget *table = grid();
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == name)
                 return row;
         }
         return -1;
@@ -161,18 +137,18 @@ protected:
     QString cell(const QString &name) const
     {
         const int row = rowOf(name);
-        return row < 0 ? QString() : m_window->DataGrid->item(row, 1)->text();
+        return row < 0 ? QString() : grid()->item(row, 1)->text();
     }
 
     // Opens the in-place editor of the row's value.
     QWidget *edit(const QString &name)
     {
-        QTableWidget *grid = m_window->DataGrid;
+        QTableWidget *table = grid();
         const int row = rowOf(name);
         EXPECT_GE(row, 0) << name.toStdString();
-        grid->setFocus();
-        grid->setCurrentCell(row, 1);
-        grid->editItem(grid->item(row, 1));
+        table->setFocus();
+        table->setCurrentCell(row, 1);
+        table->editItem(table->item(row, 1));
         settle();
         return openEditor();
     }
@@ -180,7 +156,7 @@ protected:
     // The grid's open in-place editor, nullptr when none.
     QWidget *openEditor() const
     {
-        const QList<QWidget *> children = m_window->DataGrid->viewport()->findChildren<QWidget *>();
+        const QList<QWidget *> children = grid()->viewport()->findChildren<QWidget *>();
         for (QWidget *child : children) {
             if (child->isVisible() && (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)))
                 return child;
@@ -190,15 +166,6 @@ protected:
 
     QVariant stored(const QString &name) const { return DM->Table1.value(name); }
 
-    // A part of the window, found by its name as a user's action reaches it.
-    template <typename T>
-    T *part(const QString &name) const
-    {
-        T *found = m_window->findChild<T *>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
     void keep(QWidget *widget, const QString &file)
     {
         const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR");
@@ -206,11 +173,7 @@ protected:
             widget->grab().save(QDir(folder).filePath(file));
     }
 
-    StateScope m_state;
-    QTemporaryDir m_dir;
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
 };
 
 } // namespace SampleWindow

@@ -21,6 +21,7 @@
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,44 +57,14 @@ QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-class ScenarioTest : public testing::Test
+class ScenarioTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(UnzipToFolder(QStringLiteral(TESSERA_SAMPLE_ARCHIVES "/TesseraLite Data.zip"), m_dir.path()));
-        m_sample = m_dir.filePath(u"Interviews on Work.tsp"_s);
-        ASSERT_TRUE(QFile::exists(m_sample));
-        // The first run's samples are in place: the window does not unpack them again.
-        ASSERT_TRUE(WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, u"Normal"_s));
-        QDir().mkpath(ProjectsFolder);
-        ASSERT_TRUE(LockWorkingFolder());
-        m_dm = std::make_unique<TDM>();
-    }
-
-    void TearDown() override
-    {
-        if (m_window) {
-            ScriptedAnswerer answerer;
-            answerer.answerMessages({mrNo, mrNo});
-            m_window->close();
-            m_window.reset();
-        }
-        m_dm.reset();
-        UnlockWorkingFolder();
-    }
-
-    TMain &startWindow()
-    {
-        m_window = std::make_unique<TMain>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
-        QApplication::processEvents();
-        return *m_window;
+        WindowFixture::SetUp();
+        m_sample = unpackSample(u"Interviews on Work.tsp"_s);
+        ASSERT_FALSE(m_sample.isEmpty());
     }
 
     // Project > Open, choosing path in the file dialog. The sample shows its description when it opens:
@@ -101,7 +72,7 @@ protected:
     void openThroughMenu(ScriptedAnswerer &answerer, const QString &path)
     {
         answerer.answerFiles({QStringList{path}});
-        m_window->Open1->trigger();
+        action(u"Open1"_s)->trigger();
         settle();
         QStringList texts = answerer.texts();
         if (!DataFile.isEmpty() && !texts.isEmpty() && texts.constLast().contains(u"The codebook holds"_s)) {
@@ -111,18 +82,9 @@ protected:
         }
     }
 
-    void settle()
-    {
-        // Let every pending layout and resize event run, as the event loop would between two keys.
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(10);
-        }
-    }
-
     void typeIntoDocument(const QString &text)
     {
-        TnrDBWPRichText *editor = m_window->TheMemo;
+        TnrDBWPRichText *editor = memo();
         editor->setFocus();
         QTextCursor cursor = editor->textCursor();
         cursor.movePosition(QTextCursor::Start);
@@ -130,13 +92,11 @@ protected:
         QTest::keyClicks(editor, text);
     }
 
-    QString documentText() const { return m_window->TheMemo->document()->toPlainText(); }
+    TnrDBWPRichText *memo() const { return part<TnrDBWPRichText>(u"TheMemo"_s); }
 
-    StateScope m_state;
-    QTemporaryDir m_dir;
+    QString documentText() const { return memo()->document()->toPlainText(); }
+
     QString m_sample;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TMain> m_window;
     QStringList m_openMessages;   // boxes the last open showed besides the description
 };
 
@@ -150,34 +110,34 @@ TEST_F(ScenarioTest, AnEditIsSavedWithCtrlSAndReadsBackAfterReopening)
     openThroughMenu(answerer, m_sample);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(window.width(), width);
-    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     EXPECT_EQ(window.windowTitle().remove(u"[*]"_s), u"Tessera Lite - Interviews on Work.tsp"_s);
 
     typeIntoDocument(u"Edited here. "_s);
-    EXPECT_TRUE(window.Save1->isEnabled()) << "an edit in the editor makes the project savable";
-    EXPECT_TRUE(window.StatusPanel3->text().startsWith(u" Par 1, Col "_s)) << window.StatusPanel3->text().toStdString();
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled()) << "an edit in the editor makes the project savable";
+    EXPECT_TRUE(part<QLabel>(u"StatusPanel3"_s)->text().startsWith(u" Par 1, Col "_s)) << part<QLabel>(u"StatusPanel3"_s)->text().toStdString();
     settle();
     // The caret panel shows its whole text inside the window.
-    const QRect caretPanel = window.StatusPanel3->geometry();
-    EXPECT_LE(caretPanel.right(), window.StatusBar->contentsRect().right());
-    EXPECT_GE(caretPanel.width(), window.StatusPanel3->fontMetrics().horizontalAdvance(window.StatusPanel3->text()))
-        << caretPanel.x() << "+" << caretPanel.width() << " in " << window.StatusBar->width();
+    const QRect caretPanel = part<QLabel>(u"StatusPanel3"_s)->geometry();
+    EXPECT_LE(caretPanel.right(), part<QStatusBar>(u"StatusBar"_s)->contentsRect().right());
+    EXPECT_GE(caretPanel.width(), part<QLabel>(u"StatusPanel3"_s)->fontMetrics().horizontalAdvance(part<QLabel>(u"StatusPanel3"_s)->text()))
+        << caretPanel.x() << "+" << caretPanel.width() << " in " << part<QStatusBar>(u"StatusBar"_s)->width();
     const int editedRecord = DM->Table1.recordNumber();
 
     QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
     settle();
     EXPECT_NE(DM->Table1.recordNumber(), editedRecord);
-    EXPECT_TRUE(window.Save1->isEnabled()) << "the posted edit is still not in the package";
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled()) << "the posted edit is still not in the package";
 
     const QByteArray before = fileHash(m_sample);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_NE(fileHash(m_sample), before) << "Ctrl+S wrote the package";
-    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     EXPECT_EQ(window.width(), width);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 
-    window.Close1->trigger();
+    action(u"Close1"_s)->trigger();
     settle();
     EXPECT_TRUE(DataFile.isEmpty());
     EXPECT_TRUE(answerer.texts().isEmpty()) << "a saved project closes without a question";
@@ -207,7 +167,7 @@ TEST_F(ScenarioTest, AFailedOpenSaysSoOnceAndLeavesTheWindowAsItWas)
     ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
     settle();
     EXPECT_EQ(window.size(), size);
-    EXPECT_FALSE(window.ProgressBar1->isVisible());
+    EXPECT_FALSE(part<QProgressBar>(u"ProgressBar1"_s)->isVisible());
 
     answerer.clear();
     openThroughMenu(answerer, m_sample);
@@ -232,7 +192,7 @@ TEST_F(ScenarioTest, AFailedSaveAsChangesNothingAndSaysWhyOnce)
     }
     typeIntoDocument(u"Kept. "_s);
     answerer.answerFiles({QStringList{blocker + u"/Copy.tsp"_s}});
-    window.Saveas1->trigger();
+    action(u"Saveas1"_s)->trigger();
     settle();
     ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().constFirst().contains(u"is not a folder"_s)) << answerer.texts().constFirst().toStdString();
@@ -240,7 +200,7 @@ TEST_F(ScenarioTest, AFailedSaveAsChangesNothingAndSaysWhyOnce)
     EXPECT_EQ(ProjectFile, m_sample);
     EXPECT_EQ(SavePath, m_sample);
     EXPECT_EQ(window.RecentFileEntries(), recent);
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 
     // Save writes the package the title names.
     answerer.clear();
@@ -261,9 +221,9 @@ TEST_F(ScenarioTest, QuittingWithoutAProjectKeepsTheLeftColumnForTheNextStart)
         TMain &window = startWindow();
         openThroughMenu(answerer, m_sample);
         ASSERT_FALSE(DataFile.isEmpty());
-        window.Splitter1->setSizes({260, 900});
+        part<QSplitter>(u"Splitter1"_s)->setSizes({260, 900});
         settle();
-        window.Close1->trigger();
+        action(u"Close1"_s)->trigger();
         settle();
         window.close();
         m_window.reset();
@@ -278,9 +238,9 @@ TEST_F(ScenarioTest, QuittingWithoutAProjectKeepsTheLeftColumnForTheNextStart)
     }
     EXPECT_EQ(ReadAppSetting(u"OPTIONS"_s, u"Left panel"_s), u"260"_s);
     ScriptedAnswerer answerer;
-    TMain &window = startWindow();
+    startWindow();
     openThroughMenu(answerer, m_sample);
-    EXPECT_EQ(window.LeftPanel->width(), 260);
+    EXPECT_EQ(part<TSplitterWnd>(u"LeftPanel"_s)->width(), 260);
 }
 
 TEST_F(ScenarioTest, AReadOnlyPackageOpensReadOnlyAndSavesOnlyElsewhere)
@@ -293,20 +253,25 @@ TEST_F(ScenarioTest, AReadOnlyPackageOpensReadOnlyAndSavesOnlyElsewhere)
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(m_openMessages.isEmpty()) << m_openMessages.join(u'|').toStdString();
     EXPECT_TRUE(window.PackageReadOnly());
-    EXPECT_TRUE(window.StatusPanel2->text().contains(u"read-only"_s)) << window.StatusPanel2->text().toStdString();
+    EXPECT_TRUE(part<QLabel>(u"StatusPanel2"_s)->text().contains(u"read-only"_s)) << part<QLabel>(u"StatusPanel2"_s)->text().toStdString();
 
     typeIntoDocument(u"Changed. "_s);
-    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     // Saving goes to Save As; a cancelled dialog writes nothing.
     answerer.answerFiles({std::nullopt});
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    window.Save1Click(&window);
     settle();
+    EXPECT_EQ(fileHash(m_sample), before);
+    // Closing asks to save, and Yes goes to Save As too: cancelled, the project stays open, unwritten.
+    answerer.answerMessages({mrYes});
+    action(u"Close1"_s)->trigger();
+    settle();
+    EXPECT_FALSE(DataFile.isEmpty());
     EXPECT_EQ(fileHash(m_sample), before);
 
     const QString copy = m_dir.filePath(u"Copy.tsp"_s);
     answerer.answerFiles({QStringList{copy}});
-    window.Saveas1->trigger();
+    action(u"Saveas1"_s)->trigger();
     settle();
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(SavePath, copy);
@@ -349,21 +314,21 @@ TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator
     TMain &window = startWindow();
     openThroughMenu(answerer, m_sample);
     ASSERT_FALSE(DataFile.isEmpty());
-    CaseDescriptor flat = window.Descriptor;
+    CaseDescriptor flat = window.CurrentDescriptor();
     flat.Group.clear();
     flat.CaseTree = false;
     window.ApplyCaseDescriptor(flat);
     settle();
-    ASSERT_TRUE(window.DBGrid1->isVisible());
+    ASSERT_TRUE(part<QTableView>(u"DBGrid1"_s)->isVisible());
     const int before = DM->Table1.recordCount();
 
-    window.DBGrid1->setFocus();
+    part<QTableView>(u"DBGrid1"_s)->setFocus();
     answerer.answerMessages({mrYes});
-    QTest::keyClick(window.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(part<QTableView>(u"DBGrid1"_s), Qt::Key_Delete, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
     EXPECT_EQ(DM->Table1.recordCount(), before - 1);
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 }
 
 TEST_F(ScenarioTest, ACommandThatFailsIsReportedByItsNameAndTheProgramGoesOn)
@@ -390,7 +355,7 @@ TEST_F(ScenarioTest, ADocumentReadOnlyInPartIsShownReadOnlyAndNeverSavedOverUnas
     // A stray closing brace in the second paragraph: the reader reads on and says the read was not whole.
     const QByteArray damaged = "{\\rtf1\\ansi First paragraph.\\par Second} part\\par Third paragraph.\\par}";
     DbfTable &table = DM->Table1;
-    const int field = table.fieldIndex(window.CurrentDocVar);
+    const int field = table.fieldIndex(window.CurrentDocumentVariable());
     ASSERT_GE(field, 0);
     window.MoveToRecord(2);
     settle();
@@ -405,32 +370,32 @@ TEST_F(ScenarioTest, ADocumentReadOnlyInPartIsShownReadOnlyAndNeverSavedOverUnas
     settle();
     ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().constFirst().contains(u"could not be read whole"_s));
-    EXPECT_TRUE(window.TheMemo->isReadOnly());
+    EXPECT_TRUE(memo()->isReadOnly());
     EXPECT_TRUE(documentText().contains(u"Third paragraph."_s)) << documentText().toStdString();
-    QTest::keyClicks(window.TheMemo, u"typed"_s);
-    EXPECT_FALSE(window.TheMemo->document()->isModified());
+    QTest::keyClicks(memo(), u"typed"_s);
+    EXPECT_FALSE(memo()->document()->isModified());
 
     // The next whole document is editable again.
     window.MoveToRecord(1);
     settle();
-    EXPECT_FALSE(window.TheMemo->isReadOnly());
+    EXPECT_FALSE(memo()->isReadOnly());
 
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
-    window.Close1->trigger();
+    action(u"Close1"_s)->trigger();
     settle();
     answerer.clear();
     answerer.answerMessages({mrNo});
     openThroughMenu(answerer, m_sample);
     window.MoveToRecord(2);
     settle();
-    EXPECT_EQ(DM->Table1.blob(DM->Table1.fieldIndex(window.CurrentDocVar)), damaged);
+    EXPECT_EQ(DM->Table1.blob(DM->Table1.fieldIndex(window.CurrentDocumentVariable())), damaged);
 }
 
 TEST_F(ScenarioTest, AboutShowsTheBoxWithItsOkButton)
 {
     ScriptedAnswerer answerer;
-    TMain &window = startWindow();
+    startWindow();
     bool shown = false;
     WhenShown(
         u"About box"_s, []() -> QWidget * { return QApplication::activeModalWidget(); },
@@ -440,7 +405,7 @@ TEST_F(ScenarioTest, AboutShowsTheBoxWithItsOkButton)
             if (ok)
                 QTest::mouseClick(ok, Qt::LeftButton);
         });
-    window.About1->trigger();
+    action(u"About1"_s)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(answerer.texts().isEmpty());
 }

@@ -30,7 +30,7 @@ protected:
     {
         QList<Interview> found;
         DbfTable &table = DM->Table1;
-        const int field = table.fieldIndex(m_window->CurrentDocVar);
+        const int field = table.fieldIndex(m_window->CurrentDocumentVariable());
         EXPECT_GE(field, 0);
         const TextFindOptions options{true, true};
         for (const int record : m_window->CaseListOrder()) {
@@ -64,16 +64,16 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     ASSERT_GT(expected, 3) << "the sample talks about work";
     ASSERT_GT(coded, 3);
 
-    window.FirstCaseBtnClick();
-    settle();
-    window.AltKeyHeld = [] { return false; };
+    click(u"FirstCaseBtn"_s);
+    window.testHookAltKeyHeldBy([] { return false; });
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.TheMemo->setFocus();
+    part<TnrDBWPRichText>(u"TheMemo"_s)->setFocus();
     QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
     settle();
-    ASSERT_TRUE(window.dlgReplace);
-    TFindReplaceDlg &dialog = *window.dlgReplace;
+    auto *shown = window.findChild<TFindReplaceDlg *>(u"dlgReplace"_s);
+    ASSERT_TRUE(shown);
+    TFindReplaceDlg &dialog = *shown;
     ASSERT_TRUE(dialog.isVisible());
     QTest::keyClicks(dialog.FindEdit, u"work"_s);
     QTest::keyClicks(dialog.ReplaceEdit, u"job"_s);
@@ -82,7 +82,8 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     keep(&dialog, u"replace_dialog.png"_s);
     if (const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR"); !folder.isEmpty()) {
         // The dialog over the coded document, as the screen shows both.
-        window.dlgReplace->move(window.TheMemo->mapToGlobal(QPoint(window.TheMemo->width() / 3, 120)));
+        auto *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
+        dialog.move(memo->mapToGlobal(QPoint(memo->width() / 3, 120)));
         settle();
         const QRect frame = window.frameGeometry();
         window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
@@ -92,22 +93,22 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     QTest::mouseClick(dialog.ReplaceAllButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{QString::number(expected) + u" replacements"_s});
-    EXPECT_TRUE(window.Save1->isEnabled()) << "the changed documents are not yet in the package";
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled()) << "the changed documents are not yet in the package";
 
     answerer.clear();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
-    EXPECT_FALSE(window.Save1->isEnabled());
-    window.Close1->trigger();
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
+    action(u"Close1"_s)->trigger();
     settle();
     EXPECT_TRUE(DataFile.isEmpty());
     EXPECT_FALSE(dialog.isVisible()) << "the dialog closed with the project";
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 
     answerer.answerFiles({QStringList{m_sample}});
-    window.Open1->trigger();
+    action(u"Open1"_s)->trigger();
     settle();
     const QList<Interview> after = interviews(u"work"_s, u"job"_s);
     ASSERT_EQ(after.size(), before.size());

@@ -74,17 +74,17 @@ protected:
 
     void caretAt(int position)
     {
-        QTextCursor cursor = m_window->TheMemo->textCursor();
+        QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(position);
-        m_window->TheMemo->setTextCursor(cursor);
+        memo()->setTextCursor(cursor);
     }
 
     TFindReplaceDlg &openDialog(bool replace, bool altHeld = false)
     {
-        m_window->AltKeyHeld = [altHeld] { return altHeld; };
-        (replace ? m_window->Replacetext1 : m_window->Searchtext1)->trigger();
+        m_window->testHookAltKeyHeldBy([altHeld] { return altHeld; });
+        (replace ? action(u"Replacetext1"_s) : action(u"Searchtext1"_s))->trigger();
         settle();
-        TFindReplaceDlg *dialog = replace ? m_window->dlgReplace.data() : m_window->dlgFind.data();
+        TFindReplaceDlg *dialog = replace ? replaceDialog() : findDialog();
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog && dialog->isVisible());
         return *dialog;
@@ -104,16 +104,20 @@ protected:
         return Describe(&document);
     }
 
-    QString selection() const { return DbEditorText(m_window->TheMemo); }
+    // The Find and the Replace dialog, nullptr until first opened.
+    TFindReplaceDlg *findDialog() const { return m_window->findChild<TFindReplaceDlg *>(u"dlgFind"_s); }
+    TFindReplaceDlg *replaceDialog() const { return m_window->findChild<TFindReplaceDlg *>(u"dlgReplace"_s); }
+
+    QString selection() const { return DbEditorText(memo()); }
 
     // The walk through the cases left nothing of its state behind.
     void expectWalkUndone() const
     {
         EXPECT_FALSE(FastBrowsingMode);
-        EXPECT_FALSE(m_window->MemoDisabled);
-        EXPECT_FALSE(m_window->TheMemo->updatesSuspended());
+        EXPECT_FALSE(m_window->IsMemoDisabled());
+        EXPECT_FALSE(memo()->updatesSuspended());
         EXPECT_FALSE(DM->Table1.controlsDisabled());
-        EXPECT_FALSE(m_window->TheMemo->isToolBarDetached());
+        EXPECT_FALSE(memo()->isToolBarDetached());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 };
@@ -147,10 +151,10 @@ TEST_P(SearchFindTable, FindsInTheShownDocumentThenThroughTheCases)
     for (const QString &document : FourCases)
         cases.append({document, {}});
     buildCases(cases);
-    TMain &window = open();
+    open();
     goToCase(c.record);
     if (c.caret == -1)
-        caretAt(window.TheMemo->document()->characterCount() - 1);
+        caretAt(memo()->document()->characterCount() - 1);
     else if (c.caret >= 0)
         caretAt(c.caret);
     else
@@ -221,11 +225,11 @@ TEST_P(SearchReplaceAllTable, ReplacesFromTheCurrentCaseToTheLast)
     EXPECT_EQ(DM->Table1.recordNumber(), c.record) << "the case Replace All started in is shown again";
     for (int i = 0; i < c.expected.size(); ++i)
         EXPECT_EQ(storedDocument(i + 1), c.expected.at(i)) << "case " << i + 1;
-    EXPECT_EQ(ModificationCounter - edits, window.ReplacementCount);
+    EXPECT_EQ(ModificationCounter - edits, window.ReplacementsSinceReplaceOpened());
     expectWalkUndone();
     // The editor shows the current case as stored now, and a later save writes nothing older back.
-    EXPECT_EQ(Describe(window.TheMemo->document()), c.expected.at(c.record - 1));
-    EXPECT_FALSE(window.TheMemo->document()->isModified());
+    EXPECT_EQ(Describe(memo()->document()), c.expected.at(c.record - 1));
+    EXPECT_FALSE(memo()->document()->isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchWindow, SearchReplaceAllTable, testing::Values(
@@ -257,15 +261,15 @@ TEST_F(SearchWindowTest, ReplaceAllSkipsACaseThatCannotChangeAndCountsEarlierRep
     QTest::mouseClick(dialog.ReplaceButton, Qt::LeftButton);
     EXPECT_EQ(selection(), u"cat"_s);
     QTest::mouseClick(dialog.ReplaceButton, Qt::LeftButton);
-    EXPECT_EQ(Describe(window.TheMemo->document()), u"dog|cat"_s);
-    EXPECT_EQ(window.TheMemo->textCursor().selectionStart(), 4);
+    EXPECT_EQ(Describe(memo()->document()), u"dog|cat"_s);
+    EXPECT_EQ(memo()->textCursor().selectionStart(), 4);
     EXPECT_EQ(selection(), u"cat"_s);
-    EXPECT_EQ(window.ReplacementCount, 1);
+    EXPECT_EQ(window.ReplacementsSinceReplaceOpened(), 1);
 
     // A selection that is not the find text is not replaced: the next hit is found instead.
     select(0, 3);
     QTest::mouseClick(dialog.ReplaceButton, Qt::LeftButton);
-    EXPECT_EQ(Describe(window.TheMemo->document()), u"dog|cat"_s);
+    EXPECT_EQ(Describe(memo()->document()), u"dog|cat"_s);
     EXPECT_EQ(selection(), u"cat"_s);
 
     m_answerer.clear();
@@ -280,17 +284,17 @@ TEST_F(SearchWindowTest, ReplaceAllSkipsACaseThatCannotChangeAndCountsEarlierRep
 
     // Opening Replace again counts from nothing.
     openDialog(true);
-    EXPECT_EQ(window.ReplacementCount, 0);
+    EXPECT_EQ(window.ReplacementsSinceReplaceOpened(), 0);
 }
 
 TEST_F(SearchWindowTest, ReplaceIsRefusedWhereTheDocumentMayNotChange)
 {
     buildCases({{u"cat"_s, {}}});
-    TMain &window = open();
+    open();
     RightsString[RightModifyDocuments] = u'0';
-    window.Replacetext1->trigger();
+    action(u"Replacetext1"_s)->trigger();
     settle();
-    EXPECT_TRUE(!window.dlgReplace || !window.dlgReplace->isVisible());
+    EXPECT_TRUE(!replaceDialog() || !replaceDialog()->isVisible());
     // Find still works.
     TFindReplaceDlg &dialog = openDialog(false);
     dialog.FindEdit->setText(u"cat"_s);
@@ -306,29 +310,29 @@ TEST_F(SearchWindowTest, TheFindTextOfACodedSelectionLeavesTheMarksOutAndTheDial
     ASSERT_EQ(selection(), u"co\u0002ding\u0003"_s);
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     settle();
-    ASSERT_TRUE(window.dlgFind);
-    EXPECT_TRUE(window.dlgFind->isVisible());
-    EXPECT_EQ(window.dlgFind->FindText(), u"coding"_s);
+    ASSERT_TRUE(findDialog());
+    EXPECT_TRUE(findDialog()->isVisible());
+    EXPECT_EQ(findDialog()->FindText(), u"coding"_s);
     // Found again from the start: across the coding's start.
     caretAt(0);
-    QTest::mouseClick(window.dlgFind->FindNextButton, Qt::LeftButton);
+    QTest::mouseClick(findDialog()->FindNextButton, Qt::LeftButton);
     EXPECT_EQ(selection(), u"co\u0002ding"_s);
 
     // An empty find text finds nothing and says nothing.
-    window.dlgFind->FindEdit->clear();
-    EXPECT_FALSE(window.dlgFind->FindNextButton->isEnabled());
+    findDialog()->FindEdit->clear();
+    EXPECT_FALSE(findDialog()->FindNextButton->isEnabled());
     m_answerer.clear();
-    window.dlgFindFind();
+    Q_EMIT findDialog()->OnFind();   // as Enter in the dialog would ask
     EXPECT_TRUE(m_answerer.texts().isEmpty());
 
     openDialog(true);
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
-    EXPECT_FALSE(window.dlgFind->isVisible());
-    EXPECT_FALSE(window.dlgReplace->isVisible());
+    EXPECT_FALSE(findDialog()->isVisible());
+    EXPECT_FALSE(replaceDialog()->isVisible());
     // A search asked for after the close walks nothing.
-    window.dlgFind->FindEdit->setText(u"coding"_s);
-    window.dlgFindFind();
+    findDialog()->FindEdit->setText(u"coding"_s);
+    Q_EMIT findDialog()->OnFind();
     EXPECT_TRUE(DataFile.isEmpty());
 }
 
@@ -336,15 +340,15 @@ TEST_F(SearchWindowTest, TheToolBarsFindButtonOpensFind)
 {
     buildCases({{u"one"_s, {}}});
     TMain &window = open();
-    QToolButton *find = window.WPToolBar1->findChild<QToolButton *>(u"WPToolButton18"_s);
+    QToolButton *find = part<DocumentToolBar>(u"WPToolBar1"_s)->findChild<QToolButton *>(u"WPToolButton18"_s);
     ASSERT_NE(find, nullptr);
     EXPECT_FALSE(find->isHidden());
-    window.AltKeyHeld = [] { return false; };
+    window.testHookAltKeyHeldBy([] { return false; });
     QTest::mouseClick(find, Qt::LeftButton);
     settle();
-    ASSERT_TRUE(window.dlgFind);
-    EXPECT_TRUE(window.dlgFind->isVisible());
-    EXPECT_TRUE(window.SearchAllDocuments);
+    ASSERT_TRUE(findDialog());
+    EXPECT_TRUE(findDialog()->isVisible());
+    EXPECT_TRUE(window.SearchesAllDocuments());
 }
 
 } // namespace
@@ -357,18 +361,18 @@ TEST_F(SearchWindowTest, CtrlFInTheCodebookTreeOpensTheTreesOwnFindBox)
     TMain &window = open();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.CodeList->setCurrentItem(treeItem(u"Zeta"_s));
-    window.CodeList->setFocus();
-    QTest::keyClick(window.CodeList, Qt::Key_F, Qt::ControlModifier);
+    part<QTreeWidget>(u"CodeList"_s)->setCurrentItem(treeItem(u"Zeta"_s));
+    part<QTreeWidget>(u"CodeList"_s)->setFocus();
+    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_F, Qt::ControlModifier);
     settle();
-    EXPECT_TRUE(window.FindCode);
-    EXPECT_FALSE(window.dlgFind);
+    EXPECT_TRUE(window.findChild<QDialog *>(u"FindCode"_s));
+    EXPECT_FALSE(findDialog());
     // Elsewhere Ctrl+F is the document's Find.
-    window.TheMemo->setFocus();
-    window.AltKeyHeld = [] { return false; };
-    QTest::keyClick(window.TheMemo, Qt::Key_F, Qt::ControlModifier);
+    memo()->setFocus();
+    window.testHookAltKeyHeldBy([] { return false; });
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
     settle();
-    EXPECT_TRUE(window.dlgFind);
+    EXPECT_TRUE(findDialog());
 }
 
 } // namespace

@@ -44,11 +44,10 @@ TEST_F(SpreadsheetScenario, ALabelChosenIsAppliedToItsCase)
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
     ASSERT_FALSE(DataFile.isEmpty());
-    window.VariablesMenu->popup(QPoint(0, 0));
+    WindowParts::showMenu(&window, u"VariablesMenu"_s);
     settle();
-    window.VariablesMenu->hide();
-    ASSERT_TRUE(window.Spreadsheet1->isVisible());
-    ASSERT_TRUE(window.Spreadsheet1->isEnabled());
+    ASSERT_TRUE(action(u"Spreadsheet1"_s)->isVisible());
+    ASSERT_TRUE(action(u"Spreadsheet1"_s)->isEnabled());
     // One variable marked read-only shows its column as such.
     VariableInfo *readOnly = FindVarInfo(u"NAME"_s);
     ASSERT_NE(readOnly, nullptr);
@@ -83,17 +82,16 @@ TEST_F(SpreadsheetScenario, ALabelChosenIsAppliedToItsCase)
         QApplication::processEvents();
         if (const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR"); !folder.isEmpty())
             form->grab().save(QDir(folder).filePath(u"spreadsheet_editor.png"_s));
-        form->ApplyBtnClick();
-        form->BitBtn1Click();   // nothing left to lose: no question
+        form->ApplyBtn->trigger();
+        form->BitBtn2->trigger();   // Close: nothing left to lose, no question
     });
-    window.Spreadsheet1->trigger();
-    settle();
+    trigger(u"Spreadsheet1"_s);
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
     ASSERT_TRUE(DM->Table1.gotoRecord(record));
     EXPECT_EQ(FormatVarValue(VarIndex(column), DM->Table1.asString(column)), chosen);
     EXPECT_TRUE(ProjectModified);
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 }
 
 } // namespace

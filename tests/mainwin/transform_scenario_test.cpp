@@ -73,12 +73,12 @@ TEST_F(TransformScenario, NominalToStringAndLabelReordering)
     ASSERT_FALSE(name.isEmpty());
     const int index = VarIndex(name);
     const QStringList labelsBefore = OfferedLabels(index);
-    window.DataGrid->setCurrentCell(rowOf(name), 0);
+    grid()->setCurrentCell(rowOf(name), 0);
     const QString shownBefore = cell(name);
 
     // Variables > Transform > Nominal -> String, into a new variable.
-    window.VariableMenuClick();
-    QAction *toString = window.TransformItems1.at(int(TransformItem::NominalToString));
+    WindowParts::showMenu(&window, u"VariablesMenu"_s);
+    QAction *toString = action(u"NominalToString1"_s);
     EXPECT_TRUE(toString->isVisible());
     bool seen = false;
     WhenModal(u"TransformVarDlg"_s, [&](QWidget *widget) {
@@ -97,10 +97,10 @@ TEST_F(TransformScenario, NominalToStringAndLabelReordering)
     ASSERT_TRUE(seen);
     ASSERT_GE(DM->Table1.fieldIndex(u"LABEL"_s), 0);
     EXPECT_EQ(cell(u"LABEL"_s), shownBefore) << "the new string holds the label the case showed";
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 
     // Variables > Edit labels > Reorder: the last label first.
-    window.DataGrid->setCurrentCell(rowOf(name), 0);
+    grid()->setCurrentCell(rowOf(name), 0);
     seen = false;
     bool ordered = false;
     answerer.answerMessages({mrYes, mrYes});
@@ -124,8 +124,7 @@ TEST_F(TransformScenario, NominalToStringAndLabelReordering)
         editor->ReorderBtn->click();
         editor->accept();
     });
-    window.Editlabels1->trigger();
-    settle();
+    trigger(u"Editlabels1"_s);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(ordered);
     QStringList expected = labelsBefore;
@@ -147,11 +146,11 @@ TEST_F(TransformScenario, RecodeWithRulesIntoANewVariable)
             name = VariableList.at(i).Name;
     }
     ASSERT_FALSE(name.isEmpty());
-    window.DataGrid->setCurrentCell(rowOf(name), 0);
+    grid()->setCurrentCell(rowOf(name), 0);
     const QString shownBefore = cell(name);
     const QStringList labels = OfferedLabels(VarIndex(name));
-    window.VariableMenuClick();
-    ASSERT_TRUE(window.Recode1->isVisible());
+    WindowParts::showMenu(&window, u"VariablesMenu"_s);
+    ASSERT_TRUE(action(u"Recode1"_s)->isVisible());
     bool seen = false;
     WhenModal(u"RecodeDlg"_s, [&](QWidget *widget) {
         auto *dialog = qobject_cast<TRecodeDlg *>(widget);
@@ -167,8 +166,7 @@ TEST_F(TransformScenario, RecodeWithRulesIntoANewVariable)
         keep(dialog, u"recode_dialog.png"_s);
         dialog->OKBtn->click();
     });
-    window.Recode1->trigger();
-    settle();
+    trigger(u"Recode1"_s);
     ASSERT_TRUE(seen);
     ASSERT_GE(DM->Table1.fieldIndex(u"RECODED"_s), 0);
     EXPECT_EQ(OfferedLabels(VarIndex(u"RECODED"_s)), (QStringList{labels.last(), u"All"_s}));

@@ -53,6 +53,17 @@ using namespace SampleWindow;
 
 class VariablesGridScenario : public SampleWindowFixture
 {
+protected:
+    // A double click on the value of the variable's row in the grid, as the grid reports it.
+    void doubleClickRow(const QString &name)
+    {
+        auto *grid = part<QTableWidget>(u"DataGrid"_s);
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        grid->setCurrentCell(row, 1);
+        Q_EMIT grid->cellDoubleClicked(row, 1);
+        settle();
+    }
 };
 
 } // namespace
@@ -66,7 +77,7 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     ASSERT_GT(record, 0);
     ASSERT_GE(rowOf(u"AGE"_s), 0);
     EXPECT_LT(rowOf(u"R3C_N0"_s), 0);
-    EXPECT_FALSE(window.Save1->isEnabled());
+    EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
 
     // Letters in a number are refused with what the variable holds; the cell shows the stored value.
     const QString yearsBefore = cell(u"JOBYEARS"_s);
@@ -86,7 +97,7 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     settle();
     EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 13.25);
     EXPECT_EQ(cell(u"JOBYEARS"_s), u"13.3"_s);   // one decimal shown
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
     answerer.clear();
 
     // The grouping variable: its label list, an existing label asked for again, then a choice.
@@ -140,27 +151,27 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
 
     // Paste: a comma number into a float; letters into it are refused; a labelled integer takes none.
     const int age = stored(u"AGE"_s).toInt();
-    window.DataGrid->setFocus();
-    window.DataGrid->setCurrentCell(rowOf(u"JOBYEARS"_s), 1);
+    part<QTableWidget>(u"DataGrid"_s)->setFocus();
+    part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"JOBYEARS"_s), 1);
     QGuiApplication::clipboard()->setText(u"3,5"_s);
-    QTest::keyClick(window.DataGrid, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 3.5);
     QGuiApplication::clipboard()->setText(u"old"_s);
-    QTest::keyClick(window.DataGrid, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"Not a valid number"_s});
     EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 3.5);
-    window.DataGrid->setCurrentCell(rowOf(u"AGE"_s), 1);
+    part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"AGE"_s), 1);
     QGuiApplication::clipboard()->setText(u"50"_s);
-    QTest::keyClick(window.DataGrid, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_EQ(stored(u"AGE"_s).toInt(), age);
     EXPECT_EQ(answerer.texts().size(), 1);
     answerer.clear();
 
     // Variables > Delete...: REMOTE goes, the same case stays current.
-    EXPECT_TRUE(window.DeleteVariable->isVisible());
+    EXPECT_TRUE(action(u"DeleteVariable"_s)->isVisible());
     WhenModal(u"DelVarDlg"_s, [](QWidget *widget) {
         auto *dialog = qobject_cast<TDelVarDlg *>(widget);
         ASSERT_NE(dialog, nullptr);
@@ -171,7 +182,7 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
         dialog->accept();
     });
     answerer.answerMessages({mrYes});
-    window.DeleteVariable->trigger();
+    action(u"DeleteVariable"_s)->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to delete 1 variable(s)?"_s});
     EXPECT_FALSE(DM->Table1.hasField(u"REMOTE"_s));
@@ -184,9 +195,9 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
 TEST_F(VariablesGridScenario, TheVariableEditorOpensOnTheGridsRow)
 {
     ScriptedAnswerer answerer;
-    TMain &window = openSample(answerer);
+    openSample(answerer);
     ASSERT_FALSE(DataFile.isEmpty());
-    window.DataGrid->setCurrentCell(rowOf(u"GENDER"_s), 0);
+    part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"GENDER"_s), 0);
     bool seen = false;
     WhenModal(u"VarPropertiesDlg"_s, [&](QWidget *widget) {
         auto *dialog = qobject_cast<TVarPropertiesDlg *>(widget);
@@ -200,13 +211,13 @@ TEST_F(VariablesGridScenario, TheVariableEditorOpensOnTheGridsRow)
         dialog->isReadOnly->click();
         dialog->accept();
     });
-    window.Editlabels1->trigger();
+    action(u"Editlabels1"_s)->trigger();
     settle();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(FindVarInfo(u"GENDER"_s)->ReadOnly);
-    EXPECT_TRUE(window.Save1->isEnabled());
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
     // A read-only variable's value gets no editor.
-    QTableWidget *grid = window.DataGrid;
+    QTableWidget *grid = part<QTableWidget>(u"DataGrid"_s);
     grid->setCurrentCell(rowOf(u"GENDER"_s), 1);
     grid->editItem(grid->item(rowOf(u"GENDER"_s), 1));
     settle();
@@ -235,21 +246,19 @@ TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeIt
     answerer.clear();
 
     // A double click on a document row shows that document.
-    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
-    window.DataGridDblClickCell(rowOf(u"FIELDNOTE"_s), 1);
-    settle();
-    EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
-    window.DataGridDblClickCell(rowOf(u"INTERVIEW"_s), 1);
-    settle();
-    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
+    ASSERT_EQ(window.CurrentDocumentVariable(), u"INTERVIEW"_s);
+    doubleClickRow(u"FIELDNOTE"_s);
+    EXPECT_EQ(window.CurrentDocumentVariable(), u"FIELDNOTE"_s);
+    doubleClickRow(u"INTERVIEW"_s);
+    ASSERT_EQ(window.CurrentDocumentVariable(), u"INTERVIEW"_s);
 
     // Deleting the document shown: the view moves to the first one that stays, before the table changes.
     window.DeleteVarList({u"INTERVIEW"_s});
     settle();
     EXPECT_FALSE(DM->Table1.hasField(u"INTERVIEW"_s));
-    EXPECT_EQ(window.CurrentDocVar, u"FIELDNOTE"_s);
-    EXPECT_EQ(window.TextList->findText(u"INTERVIEW"_s), -1);
-    EXPECT_NE(window.TextList->findText(u"FIELDNOTE"_s), -1);
+    EXPECT_EQ(window.CurrentDocumentVariable(), u"FIELDNOTE"_s);
+    EXPECT_EQ(part<QComboBox>(u"TextList"_s)->findText(u"INTERVIEW"_s), -1);
+    EXPECT_NE(part<QComboBox>(u"TextList"_s)->findText(u"FIELDNOTE"_s), -1);
     EXPECT_EQ(DM->Table1.recordNumber(), record);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 
@@ -261,12 +270,12 @@ TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeIt
         dialog->ListOfCharts->moveItem(dialog->ListOfCharts->count() - 1, 0);
         dialog->accept();
     });
-    window.Reorder1->trigger();
+    action(u"Reorder1"_s)->trigger();
     settle();
     QStringList expected = before;
     expected.move(expected.size() - 1, 1);
     EXPECT_EQ(DM->Table1.fieldNames(), expected);
-    EXPECT_EQ(window.DataGrid->item(0, 0)->text(), expected.at(1));
+    EXPECT_EQ(part<QTableWidget>(u"DataGrid"_s)->item(0, 0)->text(), expected.at(1));
     EXPECT_EQ(DM->Table1.recordNumber(), record);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -275,9 +284,9 @@ TEST_F(VariablesGridScenario, TheDocumentFollowsItsReadOnlyMarkFromTheEditor)
 {
     ScriptedAnswerer answerer;
     TMain &window = openSample(answerer);
-    ASSERT_EQ(window.CurrentDocVar, u"INTERVIEW"_s);
-    ASSERT_FALSE(window.TheMemo->isReadOnly());
-    window.DataGrid->setCurrentCell(rowOf(u"INTERVIEW"_s), 0);
+    ASSERT_EQ(window.CurrentDocumentVariable(), u"INTERVIEW"_s);
+    ASSERT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->isReadOnly());
+    part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"INTERVIEW"_s), 0);
     for (const bool readOnly : {true, false}) {
         WhenModal(u"VarPropertiesDlg"_s, [](QWidget *widget) {
             auto *dialog = qobject_cast<TVarPropertiesDlg *>(widget);
@@ -286,11 +295,11 @@ TEST_F(VariablesGridScenario, TheDocumentFollowsItsReadOnlyMarkFromTheEditor)
             dialog->isReadOnly->click();
             dialog->accept();
         });
-        window.Editlabels1->trigger();
+        action(u"Editlabels1"_s)->trigger();
         settle();
         EXPECT_EQ(window.IsCurrentDocReadOnly(), readOnly);
-        EXPECT_EQ(window.TheMemo->isReadOnly(), readOnly);
-        EXPECT_EQ(window.MemoReadOnly->isChecked(), readOnly);
+        EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->isReadOnly(), readOnly);
+        EXPECT_EQ(action(u"MemoReadOnly"_s)->isChecked(), readOnly);
     }
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -42,6 +43,18 @@ inline bool trigger(const QObject *root, const QString &name)
     if (!named || !named->isEnabled())
         return false;
     named->trigger();
+    return true;
+}
+
+// Opens the named menu and closes it again, as a user glancing at it would: what the menu decides when it is
+// about to show (items shown, hidden, enabled) is then in place. False when the menu is missing.
+inline bool showMenu(const QObject *root, const QString &name)
+{
+    QMenu *named = menu(root, name);
+    if (!named)
+        return false;
+    named->popup(QPoint(0, 0));
+    named->hide();
     return true;
 }
 

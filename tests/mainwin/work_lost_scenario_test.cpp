@@ -157,10 +157,7 @@ TEST_F(WorkLostScenario, TextTypedBeforeACrashComesBackWithTheRecoveredProject)
     // The next start offers to recover them.
     answerer.clear();
     answerer.answerMessages({mrYes});
-    m_window = std::make_unique<TMain>();
-    m_window->resize(1200, 800);
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->FirstActivation; }, 5000));
+    startWindow();
     const QString recovered = m_dir.filePath(u"Interviews on Work (recovered).tsp"_s);
     ASSERT_TRUE(QFile::exists(recovered)) << answerer.texts().join(u'|').toStdString();
     answerer.answerFiles({QStringList{recovered}});

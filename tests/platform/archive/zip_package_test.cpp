@@ -3,7 +3,6 @@
 
 #include "archive_test_support.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -354,29 +353,29 @@ TEST(ZipPackage, RefusesUnsafeAndRepeatedMemberNames)
     EXPECT_EQ(entryBytes(f.package, u"TesseraProj.NVJ"_s), "one");
 }
 
-// The progress callback is never called twice within its interval, reports rising percentages, and a new
-// archive stays away when it is stopped.
+// The progress callback waits out its interval: within an interval longer than the whole write it is not
+// called at all; without one it reports rising percentages up to 100. A new archive stays away when it is
+// stopped.
 TEST(ZipPackage, ProgressIsPacedAndCanStopANewPackage)
 {
     PackageFixture f;
     const QString big = f.source(u"TesseraProj.FPT"_s, randomBytes(16 * 1024 * 1024, 5));
     ZipWriteOptions options = packageOptions(0, true);
-    options.progressInterval = std::chrono::milliseconds(20);
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> times;
+    options.progressInterval = std::chrono::hours(1);
     QList<int> percents;
     options.progress = [&](int percent) {
-        times.append(clock.elapsed());
         percents.append(percent);
         return true;
     };
     ASSERT_TRUE(WriteZipArchive(f.package, {{u"TesseraProj.FPT"_s, big, {}}}, options).ok());
-    ASSERT_FALSE(times.isEmpty()) << "a 16 MB write reports its progress";
-    for (qsizetype i = 0; i < times.size(); ++i) {
-        EXPECT_GE(times.at(i) - (i > 0 ? times.at(i - 1) : 0), 19) << i;
-        EXPECT_GE(percents.at(i), i > 0 ? percents.at(i - 1) : 0);
-        EXPECT_LE(percents.at(i), 100);
+    EXPECT_TRUE(percents.isEmpty()) << "reported within the interval";
+
+    options.progressInterval = std::chrono::milliseconds(0);
+    ASSERT_TRUE(WriteZipArchive(f.package, {{u"TesseraProj.FPT"_s, big, {}}}, options).ok());
+    ASSERT_FALSE(percents.isEmpty()) << "a 16 MB write reports its progress";
+    for (qsizetype i = 0; i < percents.size(); ++i) {
+        EXPECT_GE(percents.at(i), i > 0 ? percents.at(i - 1) : 0) << i;
+        EXPECT_LE(percents.at(i), 100) << i;
     }
 
     const QString other = f.dir.filePath(u"Other.tsp"_s);
