@@ -30,6 +30,7 @@ class DocumentRuler;
 class DocumentToolBar;
 class LeftColumn;
 class QAction;
+struct CodeMenuEntry;
 class QComboBox;
 class QKeyEvent;
 class QFrame;
@@ -1239,6 +1240,7 @@ private:
     TFindCodeDlg *FindCode = nullptr;
     void createCodeTreeCommands();
     CodeMenuDecision codeMenuDecision() const;
+    void applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const;
     bool m_codeSearchFilter = false;
     // ---- end of the codebook tree ----
 

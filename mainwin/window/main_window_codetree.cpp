@@ -366,16 +366,20 @@ CodeMenuDecision TMain::codeMenuDecision() const
     return DecideCodeMenus(input);
 }
 
+// Shows a code menu item as decided, when its command is bound; enables it as decided.
+void TMain::applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const
+{
+    if (!action)
+        return;
+    action->setVisible(entry.shown && IsCommandBound(action));
+    action->setEnabled(entry.enabled);
+}
+
 void TMain::CodeMenuClick()
 {
     SaveModifications();
     const CodeMenuDecision d = codeMenuDecision();
-    const auto apply = [this](QAction *action, const CodeMenuEntry &entry) {
-        if (!action)
-            return;
-        action->setVisible(entry.shown && IsCommandBound(action));
-        action->setEnabled(entry.enabled);
-    };
+    const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode1, d.add);
     apply(EditCode1, d.edit);
     apply(DeleteCode1, d.remove);
@@ -393,12 +397,7 @@ void TMain::CodePopupPopup()
     SaveModifications();
     HideCodeHint();
     const CodeMenuDecision d = codeMenuDecision();
-    const auto apply = [this](QAction *action, const CodeMenuEntry &entry) {
-        if (!action)
-            return;
-        action->setVisible(entry.shown && IsCommandBound(action));
-        action->setEnabled(entry.enabled);
-    };
+    const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode2, d.add);
     apply(EditCode2, d.edit);
     apply(DeleteCode2, d.remove);
