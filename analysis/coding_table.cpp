@@ -4,6 +4,7 @@
 #include "platform/table/dbf_table.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
+#include "store/project/data_module.h"
 #include "store/random_id.h"
 
 #include <QCoreApplication>
@@ -214,6 +215,27 @@ bool TableCodingTableDocuments::write(int recordNumber, const QString &variable,
         const QString reason = m_table.lastError();
         m_table.cancel();
         return fail(tr("The document %1 of case %2 cannot be written: %3").arg(variable).arg(recordNumber).arg(reason));
+    }
+    return true;
+}
+
+bool TableCodingTableDocuments::codingsRemoved(int recordNumber, const QStringList &names, QString *error)
+{
+    // Links live in the open project's side database, beside its own case table only.
+    if (!DM || &DM->Table1 != &m_table || !DM->SideDatabaseOpen())
+        return true;
+    if (m_table.recordNumber() != recordNumber && !m_table.gotoRecord(recordNumber)) {
+        if (error)
+            *error = m_table.lastError();
+        return false;
+    }
+    for (const QString &name : names) {
+        QString reason;
+        if (!DM->RemoveLink(ExtractCodingId(name), &reason)) {
+            if (error)
+                *error = tr("The link of a removed coding of case %1 could not be removed: %2").arg(recordNumber).arg(reason);
+            return false;
+        }
     }
     return true;
 }
@@ -721,6 +743,8 @@ CodingTableApplyResult ApplyCodingTable(QList<CodingTableRow> &rows, CodingTable
         }
         recordApplied(rows, tracked, changes, document);
         ++result.documentsWritten;
+        if (!changes.removals.isEmpty() && !documents.codingsRemoved(changes.recordNumber, changes.removals, &error))
+            result.error = error;
         result.marksAdded += int(changes.inserts.size());
         result.marksRemoved += int(changes.removals.size());
         result.marksRenamed += int(changes.renames.size());

@@ -107,6 +107,13 @@ public:
     // case then keeps what it held, and the changed document is not to be used again (the next
     // document() reads the case afresh).
     virtual bool write(int recordNumber, const QString &variable, QString *error) = 0;
+    // The codings of names were removed from the case's document just written: what refers to them goes
+    // too (a coding's link). False, with the reason in error.
+    virtual bool codingsRemoved(int recordNumber, const QStringList &names, QString *error)
+    {
+        Q_UNUSED(recordNumber) Q_UNUSED(names) Q_UNUSED(error)
+        return true;
+    }
 };
 
 // The documents of a case table: each read from its field into a scratch document, written back as RTF
@@ -118,6 +125,8 @@ public:
     ~TableCodingTableDocuments() override;
     RichTextDocument *document(int recordNumber, const QString &variable, QString *error) override;
     bool write(int recordNumber, const QString &variable, QString *error) override;
+    // The links of the removed codings go from the side database when this is the project's case table.
+    bool codingsRemoved(int recordNumber, const QStringList &names, QString *error) override;
     int documentsRead() const { return m_read; }
 
 private:

@@ -62,8 +62,15 @@ public:
         written.append({record, variable});
         return true;
     }
+    bool codingsRemoved(int record, const QStringList &names, QString *error) override
+    {
+        Q_UNUSED(error)
+        removedCodings.append({record, names});
+        return true;
+    }
 
     int reads = 0;
+    QList<std::pair<int, QStringList>> removedCodings;   // what refers to them is to go (links)
     bool failWrites = false;
     QList<std::pair<int, QString>> written;
 
@@ -395,6 +402,11 @@ TEST(CodingTable, ApplyWritesExactlyWhatTheCountSays)
     EXPECT_EQ(result.marksRemoved, 1);
     EXPECT_EQ(result.marksRenamed, 1);
     EXPECT_EQ(textOf(one), oneText);
+    // The removed coding's name is handed on once, with its case, so that its link goes with it.
+    ASSERT_EQ(documents.removedCodings.size(), 1);
+    EXPECT_EQ(documents.removedCodings.first().first, 1);
+    ASSERT_EQ(documents.removedCodings.first().second.size(), 1);
+    EXPECT_EQ(documents.removedCodings.first().second.first().section(u':', 0, 0), u"Drop"_s);
 
     // Every other mark stands as before; the new ones cover their hits exactly.
     QStringList expected = oneBefore;
