@@ -918,23 +918,16 @@ void TCodeRetrieveDlg::codeallbtnClick()
             documents[*found].append(hit);
         }
     }
-    MainWindowServices *services = MainServices();
-    const int remembered = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : 0;
     int coded = 0;
     int done = 0;
     bool stopped = false;
     QString error;
     {
-        CodingAllHits = true;
-        setRunning(true);
-        // However the coding ends, the main window returns to its case.
-        const auto restore = qScopeGuard([&] {
-            CodingAllHits = false;
-            setRunning(false);
-            m_shownLocator.clear();
-            QString ignored;
-            if (services && remembered > 0)
-                (void)services->ShowCaseDocument(remembered, QString(), &ignored);   // a failure leaves the case shown
+        const CodingAllHitsScope busy([this](bool on) {
+            CodingAllHits = on;
+            setRunning(on);
+            if (!on)
+                m_shownLocator.clear();
         });
         for (const QList<int> &hits : std::as_const(documents)) {
             if (!StatusBar->report(done, total)) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <cmath>
 
 void KeepControlState(QWidget *control)
@@ -255,4 +256,18 @@ ProjectPictures OpenProjectPictures()
         return picture;
     };
     return pictures;
+}
+
+CodingAllHitsScope::CodingAllHitsScope(std::function<void(bool busy)> setBusy)
+    : m_setBusy(std::move(setBusy)), m_record(DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : 0)
+{
+    m_setBusy(true);
+}
+
+CodingAllHitsScope::~CodingAllHitsScope()
+{
+    m_setBusy(false);
+    QString ignored;
+    if (MainWindowServices *services = MainServices(); services && m_record > 0)
+        (void)services->ShowCaseDocument(m_record, QString(), &ignored);   // a failure leaves the case shown
 }

@@ -109,3 +109,18 @@ private:
     bool m_stopRequested = false;
     qint64 m_lastPaint = 0;
 };
+
+// While a retrieval window codes every hit: setBusy(true) marks the window busy; when the scope ends, however
+// the coding ends, setBusy(false) and the main window shows again the case it showed before.
+class CodingAllHitsScope
+{
+public:
+    explicit CodingAllHitsScope(std::function<void(bool busy)> setBusy);
+    ~CodingAllHitsScope();
+    CodingAllHitsScope(const CodingAllHitsScope &) = delete;
+    CodingAllHitsScope &operator=(const CodingAllHitsScope &) = delete;
+
+private:
+    std::function<void(bool busy)> m_setBusy;
+    int m_record = 0;
+};

@@ -696,23 +696,16 @@ void TSearchDlg::CodeAllBtnClick()
         return;
     if (!AskYesNo(tr("Are you sure you want to code all %1 hits?").arg(total)))
         return;
-    MainWindowServices *services = MainServices();
-    const int remembered = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : 0;
     int coded = 0;
     int done = 0;
     bool stopped = false;
     QString error;
     {
-        CodingAllHits = true;
-        setRunning(true);
-        // However the coding ends, the main window returns to its case.
-        const auto restore = qScopeGuard([&] {
-            CodingAllHits = false;
-            setRunning(false);
-            m_shownLocator.clear();
-            QString ignored;
-            if (services && remembered > 0)
-                (void)services->ShowCaseDocument(remembered, QString(), &ignored);   // a failure leaves the case shown
+        const CodingAllHitsScope busy([this](bool on) {
+            CodingAllHits = on;
+            setRunning(on);
+            if (!on)
+                m_shownLocator.clear();
         });
         // Each document once: its hits follow each other in the list.
         while (done < total) {
