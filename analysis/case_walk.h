@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/table/dbf_table.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
-
-class DbfTable;
+#include <utility>
 
 // How a walk through the cases ended.
 struct CaseWalkResult
@@ -18,6 +20,19 @@ struct CaseWalkResult
 // every way out.
 CaseWalkResult WalkCases(DbfTable &table, const std::function<bool(int done, int total)> &progress,
                          const std::function<void()> &visit);
+
+// Each of the documents (anything with a variable name) whose variable the table has, with its field.
+template <typename Document>
+QList<std::pair<Document, int>> DocumentFields(const DbfTable &table, const QList<Document> &documents)
+{
+    QList<std::pair<Document, int>> fields;
+    for (const Document &document : documents) {
+        const int field = table.fieldIndex(document.name);
+        if (field >= 0)
+            fields.append({document, field});
+    }
+    return fields;
+}
 
 // A progress callback for a walk: shows the message with the share of cases done at its first call and
 // then at most every intervalMs, and lets the walk go on until Stop is pressed (CancelRequested, which it

@@ -335,11 +335,7 @@ public:
         , m_retrieved(upperSet(query.codes))
     {
         const DbfTable &table = *setup.table;
-        for (const RetrievalDocument &document : setup.documents) {
-            const int field = table.fieldIndex(document.name);
-            if (field >= 0)
-                m_fields.append({document, field});
-        }
+        m_fields = DocumentFields(table, setup.documents);
         for (const QString &name : setup.addedVariables)
             m_addedFields.append({name, table.fieldIndex(name)});
     }

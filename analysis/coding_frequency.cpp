@@ -279,12 +279,7 @@ CodingFrequencyResult RunCodingFrequency(FrequencyCounter &counter, const Coding
     if (!setup.table || !setup.table->isOpen())
         return result;
     DbfTable &table = *setup.table;
-    QList<std::pair<FrequencyDocument, int>> fields;
-    for (const FrequencyDocument &document : setup.documents) {
-        const int field = table.fieldIndex(document.name);
-        if (field >= 0)
-            fields.append({document, field});
-    }
+    const QList<std::pair<FrequencyDocument, int>> fields = DocumentFields(table, setup.documents);
     RichTextDocument scratch;
     const CaseWalkResult walked = WalkCases(table, setup.progress, [&] {
         const qsizetype damagedBefore = table.readErrors().size();

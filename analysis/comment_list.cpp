@@ -93,12 +93,7 @@ CommentScanResult ScanComments(const CommentScanSetup &setup)
     if (!setup.table || !setup.table->isOpen())
         return result;
     DbfTable &table = *setup.table;
-    QList<std::pair<RetrievalDocument, int>> fields;
-    for (const RetrievalDocument &document : setup.documents) {
-        const int field = table.fieldIndex(document.name);
-        if (field >= 0)
-            fields.append({document, field});
-    }
+    const QList<std::pair<RetrievalDocument, int>> fields = DocumentFields(table, setup.documents);
     RichTextDocument scratch;
     const CaseWalkResult walked = WalkCases(table, setup.progress, [&] {
         const qsizetype damagedBefore = table.readErrors().size();
