@@ -56,39 +56,22 @@ QString Mark(const QString &code, int id)
     return NewCodingMarkName(code, u"45000"_s, u"anna"_s, u"^A%1"_s.arg(id, 8, 10, QChar(u'0')));
 }
 
-class CodeRetrievalWindow : public testing::Test
+class CodeRetrievalWindow : public StandInWindowTest
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        RightsString = QString(kRightsLength, u'1');
-        CoderName = u"anna"_s;
-        DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
-        QString error;
-        ASSERT_TRUE(CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error));
-        m_dm = std::make_unique<TDM>();
-        ASSERT_TRUE(m_dm->Table1.open(DataFile));
-        m_window = std::make_unique<StandInMainWindow>(m_dm->Table1);
-        const auto item = [](const QString &text, int state) {
-            CodebookItem made;
-            made.text = text;
-            made.state = state;
-            return made;
-        };
-        const int topics = m_window->codebook.addItem(-1, item(u"Topics"_s, 0));
-        m_window->codebook.addItem(topics, item(u"Work"_s, 2));
-        m_window->codebook.addItem(topics, item(u"Pay"_s, 2));
-        const int feelings = m_window->codebook.addItem(-1, item(u"Feelings"_s, 0));
-        m_window->codebook.addItem(feelings, item(u"Stress"_s, 2));
+        StandInWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        addCodes(addCategory(u"Topics"_s), {u"Work"_s, u"Pay"_s});
+        addCodes(addCategory(u"Feelings"_s), {u"Stress"_s});
     }
 
     void TearDown() override
     {
         m_dialog.reset();
-        m_window.reset();
-        m_dm.reset();
+        StandInWindowTest::TearDown();
     }
 
     void addCase(const QString &name, const QString &text, const QList<MarkPlacement> &marks)
@@ -157,9 +140,6 @@ protected:
     }
 
     StateScope m_state;
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<StandInMainWindow> m_window;
     std::unique_ptr<TCodeRetrieveDlg> m_dialog;
 };
 

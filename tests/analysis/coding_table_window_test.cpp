@@ -46,30 +46,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class CodingTableWindow : public testing::Test
+class CodingTableWindow : public StandInWindowTest
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        RightsString = QString(kRightsLength, u'1');
-        CoderName = u"anna"_s;
-        DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
-        QString error;
-        ASSERT_TRUE(CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error));
-        m_dm = std::make_unique<TDM>();
-        ASSERT_TRUE(m_dm->Table1.open(DataFile));
-        m_window = std::make_unique<StandInMainWindow>(m_dm->Table1);
-        const auto item = [](const QString &text, int state) {
-            CodebookItem made;
-            made.text = text;
-            made.state = state;
-            return made;
-        };
-        const int category = m_window->codebook.addItem(-1, item(u"Topics"_s, 0));
-        for (const QString &code : {u"Work"_s, u"Pay (net)"_s, u"Stress"_s})
-            m_window->codebook.addItem(category, item(code, 2));
+        StandInWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        addCodes(addCategory(u"Topics"_s), {u"Work"_s, u"Pay (net)"_s, u"Stress"_s});
     }
 
     void TearDown() override
@@ -80,8 +65,7 @@ protected:
             m_table->reject();
         }
         m_table.reset();
-        m_window.reset();
-        m_dm.reset();
+        StandInWindowTest::TearDown();
     }
 
     // A case whose paragraphs are the lines of text; each mark codes a whole paragraph (0-based) or, with
@@ -181,9 +165,6 @@ protected:
     }
 
     StateScope m_state;
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<StandInMainWindow> m_window;
     std::unique_ptr<TDragDropDlg> m_table;
 };
 

@@ -9,12 +9,20 @@
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
 #include "store/main_window_services.h"
+#include "support/test_environment.h"
+#include "store/project/rights.h"
+#include "store/project/project_state.h"
+#include "store/project/data_module.h"
+#include "store/program_state.h"
+#include "platform/table/table_files.h"
 
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -136,3 +144,49 @@ private:
     QString m_variable = u"DOC"_s;
 };
 
+// The set-up of the retrieval windows' tests: a test home, every right, the coder anna, an empty case
+// table (R3C_N0, NAME, DOC) opened by a data module, and the stand-in main window over it. A subclass
+// drops its own windows before calling TearDown.
+class StandInWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHome();
+        ASSERT_TRUE(m_dir.isValid());
+        RightsString = QString(kRightsLength, u'1');
+        CoderName = QStringLiteral("anna");
+        DataFile = m_dir.filePath(QStringLiteral("TesseraProj.DBF"));
+        QString error;
+        ASSERT_TRUE(CreateTable(DataFile, QStringLiteral("R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"), &error));
+        m_dm = std::make_unique<TDM>();
+        ASSERT_TRUE(m_dm->Table1.open(DataFile));
+        m_window = std::make_unique<StandInMainWindow>(m_dm->Table1);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        m_dm.reset();
+    }
+
+    // A category of the stand-in's codebook, and codes under it.
+    int addCategory(const QString &name) { return m_window->codebook.addItem(-1, codebookItem(name, 0)); }
+    void addCodes(int category, const QStringList &codes)
+    {
+        for (const QString &code : codes)
+            m_window->codebook.addItem(category, codebookItem(code, 2));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<StandInMainWindow> m_window;
+
+private:
+    static CodebookItem codebookItem(const QString &text, int state)
+    {
+        CodebookItem made;
+        made.text = text;
+        made.state = state;
+        return made;
+    }
+};

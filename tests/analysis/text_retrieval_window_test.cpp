@@ -47,37 +47,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TextRetrievalWindow : public testing::Test
+class TextRetrievalWindow : public StandInWindowTest
 {
 protected:
     void SetUp() override
     {
-        ResetTestHome();
-        ASSERT_TRUE(m_dir.isValid());
-        RightsString = QString(kRightsLength, u'1');
-        CoderName = u"anna"_s;
-        DataFile = m_dir.filePath(u"TesseraProj.DBF"_s);
-        QString error;
-        ASSERT_TRUE(CreateTable(DataFile, u"R3C_N0,C,10,0,NULL;NAME,C,20,0,NULL;DOC,BINARY,10,0;"_s, &error));
-        m_dm = std::make_unique<TDM>();
-        ASSERT_TRUE(m_dm->Table1.open(DataFile));
-        m_window = std::make_unique<StandInMainWindow>(m_dm->Table1);
-        const auto item = [](const QString &text, int state) {
-            CodebookItem made;
-            made.text = text;
-            made.state = state;
-            return made;
-        };
-        const int category = m_window->codebook.addItem(-1, item(u"Topics"_s, 0));
-        m_window->codebook.addItem(category, item(u"Work"_s, 2));
-        m_window->codebook.addItem(category, item(u"Pay"_s, 2));
+        StandInWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        addCodes(addCategory(u"Topics"_s), {u"Work"_s, u"Pay"_s});
     }
 
     void TearDown() override
     {
         m_dialog.reset();
-        m_window.reset();
-        m_dm.reset();
+        StandInWindowTest::TearDown();
     }
 
     void addCase(const QString &name, const QString &text)
@@ -135,9 +119,6 @@ protected:
     }
 
     StateScope m_state;
-    QTemporaryDir m_dir;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<StandInMainWindow> m_window;
     std::unique_ptr<TSearchDlg> m_dialog;
 };
 
