@@ -17,6 +17,10 @@ int main(int argc, char **argv)
     TestHome();   // before anything asks for a folder
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessera"));
+    // A steady caret: a blinking one would make two pictures of the same editor differ by when they were
+    // taken (a focused editor's caret shows or not every half period), and on a loaded machine that
+    // half period passes between any two steps.
+    QApplication::setCursorFlashTime(0);
     testing::InitGoogleTest(&argc, argv);
     ResetTestHome();
     FailingAnswerer failing;
