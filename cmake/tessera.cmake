@@ -57,9 +57,36 @@ function(tessera_test name)
     tessera_existing_libs(libs ${ARG_LIBS})
     target_link_libraries(${name} PRIVATE tessera_testsupport ${libs})
     target_compile_options(${name} PRIVATE ${TESSERA_WARNINGS})
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSERA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-                   LABELS "${name}"
-                   TIMEOUT 120)
+    tessera_register_test_groups(${name})
+endfunction()
+
+# Each test binary's cases reach ctest in groups (cmake/test_groups.cmake), found when ctest starts and
+# again whenever the binary is newer than its list.
+set(TESSERA_TEST_GROUP_SIZE 25 CACHE STRING "The most cases of one suite that run in one test process")
+set(TESSERA_TEST_TIMEOUT 900 CACHE STRING "Seconds one test process may take")
+function(tessera_register_test_groups name)
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_groups.cmake")
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+    set(environment "QT_QPA_PLATFORM=offscreen;TESSERA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    string(CONCAT content
+        "if(EXISTS \"$<TARGET_FILE:${name}>\")\n"
+        "  if(NOT EXISTS \"${list_file}\" OR NOT \"${list_file}\" IS_NEWER_THAN \"$<TARGET_FILE:${name}>\"\n"
+        "     OR NOT \"${list_file}\" IS_NEWER_THAN \"${PROJECT_SOURCE_DIR}/cmake/test_groups.cmake\")\n"
+        "    set(TESSERA_TEST_BINARY \"$<TARGET_FILE:${name}>\")\n"
+        "    set(TESSERA_TEST_NAME \"${name}\")\n"
+        "    set(TESSERA_TEST_WORKING_DIR \"${CMAKE_CURRENT_BINARY_DIR}\")\n"
+        "    set(TESSERA_TEST_LIST_FILE \"${list_file}\")\n"
+        "    set(TESSERA_TEST_ENVIRONMENT \"${environment}\")\n"
+        "    set(TESSERA_TEST_TIMEOUT ${TESSERA_TEST_TIMEOUT})\n"
+        "    set(TESSERA_GROUP_SIZE ${TESSERA_TEST_GROUP_SIZE})\n"
+        "    set(ENV{QT_QPA_PLATFORM} offscreen)\n"
+        "    include(\"${PROJECT_SOURCE_DIR}/cmake/test_groups.cmake\")\n"
+        "    tessera_write_group_script()\n"
+        "  endif()\n"
+        "  include(\"${list_file}\")\n"
+        "else()\n"
+        "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+        "endif()\n")
+    file(GENERATE OUTPUT "${include_file}" CONTENT "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

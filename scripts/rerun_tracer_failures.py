@@ -3,7 +3,7 @@
 crashed as the test process ended ("LeakSanitizer has encountered a fatal error"), which happens now and
 then on a loaded machine and says nothing about the program. Any other failure fails at once.
 
-Usage: rerun_tracer_failures.py <build folder> <ctest preset>
+Usage: rerun_tracer_failures.py <build folder> <ctest preset> [<parallel jobs>]
 """
 import re
 import subprocess
@@ -39,7 +39,8 @@ def main() -> int:
     print(f"LeakSanitizer's tracer failed at the end of {len(failed)} test(s); running them once more: "
           + ", ".join(failed))
     pattern = "^(" + "|".join(re.escape(name) for name in failed) + ")$"
-    return subprocess.call(["ctest", "--preset", preset, "-R", pattern])
+    jobs = sys.argv[3] if len(sys.argv) > 3 else "1"
+    return subprocess.call(["ctest", "--preset", preset, "-j", jobs, "-R", pattern])
 
 
 if __name__ == "__main__":

@@ -5,7 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Each phase says how long it took, so that a slow phase shows.
+phase_start=$(date +%s)
+phase_done() {
+    local now
+    now=$(date +%s)
+    echo "== $1: $((now - phase_start)) s"
+    phase_start=$now
+}
+
 scripts/install-deps.sh
+phase_done "installs"
 python3 scripts/check_layers.py
 python3 scripts/check_discarded.py
 cmake --preset test
@@ -27,13 +37,18 @@ if ! ls "$samples"/*.dta >/dev/null 2>&1; then
 fi
 
 cmake --build --preset test
+phase_done "test build"
 # A test whose only fault is LeakSanitizer's tracer crashing at its exit runs once more; any other failure
-# fails the run.
-ctest --preset test || python3 scripts/rerun_tracer_failures.py build/test test
+# fails the run. Each test process runs a group of cases (cmake/test_groups.cmake), one process a core.
+jobs=$(nproc)
+ctest --preset test -j "$jobs" || python3 scripts/rerun_tracer_failures.py build/test test "$jobs"
+phase_done "tests"
 
 # The fuzz targets: a project of their own, built with clang for libFuzzer; a crash or sanitizer report
 # fails the run.
 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --build build/fuzz
+phase_done "fuzz build"
 tests/fuzz/run_fuzzers.sh build/fuzz
+phase_done "fuzz runs"

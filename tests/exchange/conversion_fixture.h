@@ -56,7 +56,7 @@ protected:
         arguments[1] = script;
         QProcess python;
         python.start(u"python3"_s, arguments);
-        EXPECT_TRUE(python.waitForFinished(60000));
+        EXPECT_TRUE(python.waitForFinished(300000));
         EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().constData();
         return target;
     }

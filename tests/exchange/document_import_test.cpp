@@ -292,7 +292,7 @@ img.save(sys.argv[1], exif=exif)
 )"_s;
         QProcess python;
         python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
-        if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        if (!python.waitForFinished(300000) || python.exitCode() != 0)
             return QString();
         return file;
     }
@@ -323,7 +323,7 @@ TEST_F(DocumentImportFiles, PictureMetadataIsReadFromTheExifAToolOfOthersWrote)
     QProcess python;
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import sys\nfrom PIL import Image\nImage.new('RGB', (8, 8)).save(sys.argv[1])"_s,
                                          path(u"plain.jpg"_s)});
-    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0);
+    ASSERT_TRUE(python.waitForFinished(300000) && python.exitCode() == 0);
     EXPECT_TRUE(ReadPictureMetadata(path(u"plain.jpg"_s), &metadata));
     EXPECT_TRUE(metadata.isEmpty());
     EXPECT_FALSE(ReadPictureMetadata(write(u"fake.jpg"_s, "\xFF\xD8\xFF\xE1\x00\x10" "Exif\0\0II*\0garbage"), &metadata));
@@ -420,7 +420,7 @@ TEST_F(DocumentImportFiles, AFolderOfDocumentsAndAPictureBecomesOneCasePerGoodFi
                            "t = dbfread.DBF(sys.argv[1], load=True, encoding='utf-8', char_decode_errors='strict')\n"
                            "print(json.dumps([[r['FILE'], r['LOCATION'], r['TITLE']] for r in t.records]))"_s,
                   path(u"work/TesseraProj.DBF"_s)});
-    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_TRUE(python.waitForFinished(300000));
     if (python.exitCode() == 0) {
         const QJsonArray records = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
         ASSERT_EQ(records.size(), 6);

@@ -407,7 +407,7 @@ print(json.dumps(out))
     xml.truncate(xml.lastIndexOf("</modsCollection>") + int(strlen("</modsCollection>")));
     python.write(xml);
     python.closeWriteChannel();
-    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_TRUE(python.waitForFinished(300000));
     const QJsonArray references = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     ASSERT_EQ(references.size(), 40);
     ASSERT_EQ(imported.cases.size(), 40);

@@ -117,7 +117,7 @@ QString unrtfText(const QByteArray &rtf, const QString &folder)
     out.close();
     QProcess process;
     process.start(u"unrtf"_s, {u"--text"_s, file});
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(300000))
         return u"<unrtf did not finish>"_s;
     QString text = QString::fromUtf8(process.readAllStandardOutput());
     const qsizetype rule = text.indexOf(u"-----------------\n"_s);

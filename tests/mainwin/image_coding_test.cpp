@@ -204,7 +204,7 @@ TEST(PictureEncoding, EveryKindDecodesAndOpensElsewhere)
                                                              "for f in sys.argv[1:]:\n"
                                                              "    i = Image.open(f); i.load(); print(i.size)\n"_s}
                                             + files);
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+    if (!python.waitForFinished(300000) || python.exitCode() != 0) {
         const QByteArray err = python.readAllStandardError();
         if (err.contains("No module named") || python.error() == QProcess::FailedToStart)
             GTEST_SKIP() << "python3-pil is not installed";

@@ -585,7 +585,7 @@ TEST_F(LaunchCommandsTest, APrintedNoteReadsBackFromThePdf)
     }
     QProcess reader;
     reader.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_TRUE(reader.waitForFinished(300000));
     EXPECT_TRUE(QString::fromUtf8(reader.readAllStandardOutput()).contains(u"Second round of interviews in Lyon"_s));
     KeepNote->hide();
 }

@@ -145,7 +145,7 @@ TEST_F(ReportScenario, ReportOfTheHitsIsShownAskedBeforeLosingEditsAndSavedAsRtf
     ASSERT_TRUE(QFile::exists(rtfFile));
     QProcess unrtf;
     unrtf.start(u"unrtf"_s, {u"--text"_s, rtfFile});
-    ASSERT_TRUE(unrtf.waitForFinished(60000));
+    ASSERT_TRUE(unrtf.waitForFinished(300000));
     const QString rtfText = QString::fromUtf8(unrtf.readAllStandardOutput());
     EXPECT_GE(lastInOrder(rtfText, segments), 0) << rtfText.toStdString();
     EXPECT_TRUE(rtfText.contains(u"edited"_s));

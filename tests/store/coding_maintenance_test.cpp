@@ -231,7 +231,7 @@ TEST_F(CodingMaintenanceTest, ClearedDocumentsReadTheSameInAnOutsideReader)
         process.start(unrtf, {u"--text"_s, u"--nopict"_s});
         process.write(rtf);
         process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_TRUE(process.waitForFinished(300000));
         QString text = QString::fromLatin1(process.readAllStandardOutput());
         return text.mid(text.lastIndexOf(u"-----------------"_s)).simplified();
     };

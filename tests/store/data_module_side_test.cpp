@@ -23,7 +23,7 @@ QString sqliteShell(const QString &path, const QString &sql)
 {
     QProcess process;
     process.start(u"sqlite3"_s, {path, sql});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(300000) || process.exitCode() != 0)
         return u"sqlite3 failed: "_s + QString::fromUtf8(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

@@ -297,7 +297,7 @@ for name in sys.argv[1:]:
     dm().CloseSUP();
     QProcess sqlite;
     sqlite.start(u"sqlite3"_s, {path(u"TesseraProj.SUP"_s), u"SELECT count(*), sum(MMType) FROM MM;"_s});
-    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    ASSERT_TRUE(sqlite.waitForFinished(300000));
     EXPECT_EQ(QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed(), u"4|6"_s);
 }
 

@@ -102,7 +102,7 @@ TEST_F(PackageTest, SavedPackageReadsTheSameInUnzipAndPython)
 
     QProcess unzip;
     unzip.start(u"unzip"_s, {u"-P"_s, QString::fromLatin1(PackagePassword), u"-p"_s, package(), u"TesseraProj.FPT"_s});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
+    ASSERT_TRUE(unzip.waitForFinished(300000));
     EXPECT_EQ(unzip.exitCode(), 0);
     EXPECT_EQ(unzip.readAllStandardOutput(), QByteArray(20000, 'm'));
 
@@ -118,7 +118,7 @@ for name in sorted(z.namelist()):
 )"_s;
     QProcess python;
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, package(), QString::fromLatin1(PackagePassword), m_work});
-    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_TRUE(python.waitForFinished(300000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()),
               u"TesseraProj.DBF 11 True\nTesseraProj.FPT 20000 True\nTesseraProj.NVJ 26 True\n"
@@ -372,7 +372,7 @@ with zipfile.ZipFile(sys.argv[1], 'w') as z:
 )"_s;
     QProcess python;
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, hostile});
-    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_TRUE(python.waitForFinished(300000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
 
     const QString target = m_dir.filePath(u"open/"_s);

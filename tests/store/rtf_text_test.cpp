@@ -231,7 +231,7 @@ TEST(RtfToPlainTextPeer, AgreesWithUnrtfOnTheWords)
 
     QProcess unrtf;
     unrtf.start(u"unrtf"_s, {u"--text"_s, u"--nopict"_s, file});
-    ASSERT_TRUE(unrtf.waitForFinished(30000));
+    ASSERT_TRUE(unrtf.waitForFinished(300000));
     // unrtf prints the document information first and a rule of dashes before the text itself.
     QString peer;
     bool inText = false;

@@ -8,7 +8,9 @@
 #include <QStringList>
 
 // Runs a program we did not write (unzip, Python with a reader of its own) and collects what it printed,
-// so that tests can check our files with an outside reader.
+// so that tests can check our files with an outside reader. Outside programs get five minutes: the bound
+// is there for a hang only, since LibreOffice starting with a new profile on a loaded machine takes more
+// than a minute.
 struct Peer
 {
     bool ran = false;
@@ -26,7 +28,7 @@ inline Peer runPeer(const QString &program, const QStringList &arguments)
     environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(300000))
         return peer;
     peer.ran = true;
     peer.exitCode = process.exitCode();

@@ -240,7 +240,7 @@ TEST(ParagraphFormats, UnrtfReadsTheTextAndTheBullets)
     file.close();
     QProcess process;
     process.start(unrtf, {u"--html"_s, file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(20000));
+    ASSERT_TRUE(process.waitForFinished(300000));
     // The text without its markup: unrtf gives each run its own span.
     const QString html = QString::fromUtf8(process.readAllStandardOutput()).remove(QRegularExpression(u"<[^>]*>"_s));
     for (const QString &text : {u"Boxed text here"_s, u"First item"_s, u"Second item"_s, u"1st"_s, u"2nd"_s})
@@ -391,7 +391,7 @@ TEST(ParagraphFormats, LibreOfficeReadsTheListsAndTheBorder)
     process.setWorkingDirectory(dir.path());
     process.start(office, {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
                            u"--convert-to"_s, u"html"_s, u"--outdir"_s, dir.path(), file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_TRUE(process.waitForFinished(300000));
     QFile html(dir.filePath(u"lists.html"_s));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
     const QString page = QString::fromUtf8(html.readAll());

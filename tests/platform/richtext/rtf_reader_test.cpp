@@ -338,7 +338,7 @@ TEST(RtfReader, ReadsOnPastAClosingBraceTooManyAndSaysSo)
     unrtf.start(u"unrtf"_s, {u"--text"_s, file.fileName()});
     if (!unrtf.waitForStarted(10000))
         GTEST_SKIP() << "unrtf is not installed";
-    ASSERT_TRUE(unrtf.waitForFinished(30000));
+    ASSERT_TRUE(unrtf.waitForFinished(300000));
     const QString peer = QString::fromLatin1(unrtf.readAllStandardOutput()).section(u"-----------------\n"_s, -1);
     static const QRegularExpression blanks(u"\\s+"_s);
     EXPECT_EQ(document.toPlainText().remove(QChar::ObjectReplacementCharacter).remove(blanks),

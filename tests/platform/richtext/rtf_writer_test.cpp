@@ -393,7 +393,7 @@ TEST(RtfWriter, AnotherReaderGetsTheSameText)
     // Its HTML output names every character it read by an entity, whatever the output code page.
     QProcess process;
     process.start(unrtf, {u"--html"_s, path});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(300000));
     QTextDocument html;
     html.setHtml(QString::fromUtf8(process.readAllStandardOutput()));
     const QString text = html.toPlainText().simplified();

@@ -107,7 +107,7 @@ inline bool PythonHasModule(const char *module)
 {
     QProcess process;
     process.start(u"/usr/bin/python3"_s, {u"-c"_s, u"import "_s + QString::fromLatin1(module)});
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(300000))
         return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
@@ -117,7 +117,7 @@ inline QByteArray RunPython(const QString &script, const QStringList &arguments)
 {
     QProcess process;
     process.start(u"/usr/bin/python3"_s, QStringList{u"-c"_s, script} + arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(300000)) {
         process.kill();
         ADD_FAILURE() << "python did not finish";
         return {};
