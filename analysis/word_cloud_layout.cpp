@@ -432,6 +432,11 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
         return false;   // a progress handler asked for a layout in the middle of this one
     const QScopedValueRollback<bool> generating(m_generating, true);
     bool reset = resetCoverage;
+    // The coverage of the try that placed the most words: when even the smallest coverage cannot hold
+    // every word (many words at the smallest font size fill the shape by themselves), the cloud is laid
+    // out once more at it, placing every word that fits and leaving out those that do not.
+    float bestCoverage = -1;
+    int bestPlaced = -1;
     for (;;) {
         const Attempt attempt = generateOnce(reset);
         if (attempt == Attempt::Placed)
@@ -441,16 +446,22 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
         qCDebug(lcWordCloud).nospace() << "Coverage Too High: " << m_workingCoverage;
         if (!AutoResizeCoverage)
             return false;
+        if (m_placedCount > bestPlaced) {
+            bestPlaced = m_placedCount;
+            bestCoverage = m_workingCoverage;
+        }
         m_workingCoverage -= 0.05f;
-        if (m_workingCoverage <= 0)
-            return false;
         for (const auto &word : m_words)
             word->ResetLayout();
         reset = false;
+        if (m_workingCoverage <= 0) {
+            m_workingCoverage = bestCoverage;
+            return generateOnce(false, PlaceMode::WhatFits) == Attempt::Placed;
+        }
     }
 }
 
-TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage)
+TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode)
 {
     if (m_words.empty() || InnerWidth() == 0 || InnerHeight() == 0)
         return Attempt::Nothing;
@@ -479,9 +490,12 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage)
 
     FitWordsToCoverage();
     NormalizeFontSizes();
+    if (mode == PlaceMode::WhatFits)
+        ShrinkToHoldTheHeaviest();
     for (const auto &word : m_words) {
         word->Placed = false;
-        if (resetCoverage)
+        // (The last try starts every word afresh: a failed walk may have left it outside the shape.)
+        if (resetCoverage || mode == PlaceMode::WhatFits)
             word->SetStartPosition(PlaceWordAtCenter);
     }
 
@@ -490,6 +504,7 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage)
     const int n = int(m_words.size());
     CloudRect previous;
     int placed = 0;
+    int leftOut = 0;
     for (int k = 0; k < n; ++k) {
         if (OnProgress) {
             OnProgress(int(Round(double(k + 1) / n * 100.0)), cancel);
@@ -508,8 +523,16 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage)
                 continueSpiral = true;
             }
         }
-        if (!PlaceWord(word, continueSpiral, sense))
-            break;
+        if (!PlaceWord(word, continueSpiral, sense)) {
+            if (mode == PlaceMode::AllOrNone)
+                break;
+            // Left out; after many words that did not fit, the smaller rest is left out unwalked, so
+            // that thousands of words cost no more than a few hundred walks round the whole shape.
+            word->Placed = false;
+            if (++leftOut >= MaxWordsLeftOut)
+                break;
+            continue;
+        }
         addPlaced(word->StartingBounds);
         word->Placed = true;
         previous = word->StartingBounds;
@@ -603,6 +626,45 @@ void TnrWordCloudLayout::NormalizeFontSizes()
     }
 }
 
+bool TnrWordCloudLayout::BoxFitsShape(int width, int height) const
+{
+    if (CloudShape == csRectangle)
+        return width <= InnerWidth() && height <= InnerHeight();
+    // A box centred in the ellipse has its corners inside it.
+    const double u = double(width) / std::max(InnerWidth(), 1);
+    const double v = double(height) / std::max(InnerHeight(), 1);
+    return u * u + v * v <= 1.0;
+}
+
+void TnrWordCloudLayout::ShrinkToHoldTheHeaviest()
+{
+    // Many words (thousands at a size of at least 1) raise the sizes that normalising gives every word
+    // until the heaviest is larger than the shape, and no place holds it. All the sizes then shrink by
+    // what makes the heaviest fit with 10 pixels to spare both ways, as the sizing leaves it.
+    if (m_words.empty())
+        return;
+    TnrWord *heaviest = m_words.front().get();
+    // The box the walk places is Bounds: the text's box widened once to its outline.
+    const auto fits = [this, heaviest](int spare) {
+        return BoxFitsShape(heaviest->Bounds.Width() + spare, heaviest->Bounds.Height() + spare);
+    };
+    if (fits(0))
+        return;
+    const int before = heaviest->FontSize;
+    int size = before;
+    while (size > 1 && !fits(10)) {
+        heaviest->SetFontSize(--size);
+        heaviest->ComputeOutlineBounds();
+    }
+    const double factor = double(size) / double(std::max(before, 1));
+    for (const auto &word : m_words) {
+        if (word.get() == heaviest)
+            continue;
+        word->SetFontSize(std::max(1, int(Round(double(word->FontSize) * factor))));
+        word->ComputeOutlineBounds();
+    }
+}
+
 namespace {
 
 // The shape test with the inner rectangle and the ellipse worked out once per walk.
@@ -670,7 +732,15 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
         bool fits = false;
         const ShapeTest insideShape = shapeTestOf(*this);
         const std::int64_t limit = ShapeArea();
-        for (std::int64_t i = 0; i < limit; ++i) {
+        // Once the spiral's legs are longer than twice the way from its centre to the shape's far side,
+        // every place left on it lies outside the shape: the walk ends there, having tried every place
+        // inside it. A spiral taken up again has its centre up to a leg's length away from the box.
+        const CloudRect inner = InnerRect();
+        const int reachX = std::max(std::abs(box.Left - inner.Left), std::abs(inner.Right - box.Right)) / std::abs(stepX) + 1;
+        const int reachY = std::max(std::abs(box.Top - inner.Top), std::abs(inner.Bottom - box.Bottom)) / std::abs(stepY) + 1;
+        const std::int64_t reach = std::int64_t(std::max(reachX, reachY)) + (continueSpiral ? spiral.LegLength : 0);
+        const std::int64_t longestLeg = 2 * reach + 3;
+        for (std::int64_t i = 0; i < limit && spiral.LegLength <= longestLeg; ++i) {
             if (insideShape(box) && !overlapsPlaced(box)) {
                 fits = true;
                 break;

@@ -269,12 +269,16 @@ public:
     int HighestWeight() const { return m_highestWeight; }
     int LowestWeight() const { return m_lowestWeight; }
     int PlacedCount() const { return m_placedCount; }
+    // The words the last layout left out because they did not fit the shape.
+    int NotPlacedCount() const { return m_placedCount > 0 ? int(m_words.size()) - m_placedCount : 0; }
     TnrWord *ClickedWord() const { return m_clickedWord; }
     // The inner rectangle recorded by the last layout.
     CloudRect StartingBounds() const { return m_startingBounds; }
 
-    // Sizes and places every word; true when all were placed. Refused (false) while a layout runs, so a
-    // progress handler cannot start another one.
+    // Sizes and places every word; true when all were placed. With AutoResizeCoverage, a try that cannot
+    // place every word is made again at a smaller coverage; when none can, the words are laid out at the
+    // coverage that placed the most, heaviest first, and those that do not fit are left out
+    // (NotPlacedCount). Refused (false) while a layout runs, so a progress handler cannot start another one.
     bool Generate(bool resetCoverage);
     bool IsGenerating() const { return m_generating; }
     // Raised before each word is placed with the percentage done; setting the flag ends the layout.
@@ -291,6 +295,11 @@ public:
     void FitWordsToCoverage();
     int SearchFontSize(TnrWord *word, int size, int low, int high, std::int64_t wordTarget);
     void NormalizeFontSizes();
+    // Shrinks every word's size alike when the heaviest is too large for the shape (the last try of a
+    // layout that could not place every word at any coverage).
+    void ShrinkToHoldTheHeaviest();
+    // True when a box of this size, centred, lies inside the shape.
+    bool BoxFitsShape(int width, int height) const;
     void UpdateSpiralSteps();
     int StepX() const { return m_stepX; }
     int StepY() const { return m_stepY; }
@@ -323,7 +332,12 @@ public:
 
 private:
     enum class Attempt { Nothing, Placed, Failed, Cancelled };
-    Attempt generateOnce(bool resetCoverage);
+    // All or none: the first word that does not fit ends the try. What fits: such words are left out.
+    enum class PlaceMode { AllOrNone, WhatFits };
+    // The most words a layout of what fits leaves out after walking round the shape; the rest are left
+    // out unwalked.
+    static constexpr int MaxWordsLeftOut = 300;
+    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone);
     void startPlacedIndex();
     void cellRange(const CloudRect &box, int *c0, int *c1, int *r0, int *r1) const;
     void addPlaced(const CloudRect &box);

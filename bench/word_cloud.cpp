@@ -32,6 +32,7 @@ std::unique_ptr<TnrWordCloud> zipfCloud(int words)
 void report(benchmark::State &state, const TnrWordCloud &cloud)
 {
     state.counters["placed"] = cloud.Layout().PlacedCount();
+    state.counters["left_out"] = cloud.Layout().NotPlacedCount();
     state.counters["coverage"] = cloud.Layout().WorkingCoverage();
 }
 
@@ -46,7 +47,7 @@ void BM_GenerateDefaults(benchmark::State &state)
     }
     report(state, *cloud);
 }
-BENCHMARK(BM_GenerateDefaults)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateDefaults)->Arg(200)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Adding the words measures each text once; with Generate, what a host pays from an empty control.
 void BM_AddAndGenerateDefaults(benchmark::State &state)
@@ -79,6 +80,8 @@ BENCHMARK(BM_GenerateChartSettings)
     ->Args({200, 90})
     ->Args({1000, 90})
     ->Args({1000, 99})
+    ->Args({2000, 90})
+    ->Args({10000, 90})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -68,6 +68,7 @@ bool TnrWordCloud::Generate(bool resetCoverage)
     m_layout.SetSize(width(), height());
     const bool placed = m_layout.Generate(resetCoverage);
     syncSize();   // the control may have been resized while the words were laid out
+    setToolTip(NotPlacedNote());
     update();
     return placed;
 }
@@ -233,6 +234,19 @@ void TnrWordCloud::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     DrawTo(painter);
+    // On screen only (not in a copied or saved cloud): how many words the shape could not hold.
+    const QString note = NotPlacedNote();
+    if (!note.isEmpty()) {
+        painter.setClipping(false);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignBottom, note);
+    }
+}
+
+QString TnrWordCloud::NotPlacedNote() const
+{
+    const int left = m_layout.NotPlacedCount();
+    return left > 0 ? tr("%1 of %2 words did not fit").arg(left).arg(m_layout.Words().size()) : QString();
 }
 
 void TnrWordCloud::resizeEvent(QResizeEvent *event)

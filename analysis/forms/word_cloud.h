@@ -68,6 +68,8 @@ public:
     // The word last hit by a click, null when none.
     const TnrWord *ClickedWord() const { return m_layout.ClickedWord(); }
     const TnrWordCloudLayout &Layout() const { return m_layout; }
+    // "n of m words did not fit" after a layout that left words out, else empty; shown on the control.
+    QString NotPlacedNote() const;
     TnrWordCloudLayout &Layout() { return m_layout; }
 
     // Painting and copying.

@@ -554,6 +554,34 @@ TEST(WordCloudLayout, TooHighCoverageRetriesWithLess)
     EXPECT_FLOAT_EQ(retrying.cloud.WorkingCoverage(), lowered);
 }
 
+// More words than the shape can hold even at the smallest sizes: the coverage is lowered as far as it
+// goes, then the words are laid out heaviest first at the coverage that placed the most, and those that do
+// not fit are left out and counted; none of the tries places nothing.
+TEST(WordCloudLayout, MoreWordsThanTheShapeHoldsArePlacedAsFarAsTheyFit)
+{
+    for (const TnrCloudShape shape : {csRectangle, csEllipse}) {
+        SCOPED_TRACE(int(shape));
+        FakeCloud fake(300, 200);
+        fake.cloud.CloudShape = shape;
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(7));
+        fake.cloud.SetCoverage(90);
+        for (int i = 0; i < 2000; ++i)
+            fake.cloud.AddWord(u"word%1"_s.arg(i), std::max(100000 / (i + 1), 1));
+        EXPECT_FALSE(fake.cloud.Generate(true));
+        const int placed = fake.cloud.PlacedCount();
+        EXPECT_GT(placed, 20);
+        EXPECT_EQ(fake.cloud.NotPlacedCount(), 2000 - placed);
+        EXPECT_GT(fake.cloud.NotPlacedCount(), 0);
+        const auto &words = fake.cloud.Words();
+        EXPECT_TRUE(words.front()->Placed) << "the heaviest word is placed";
+        int counted = 0;
+        for (const auto &word : words)
+            counted += word->Placed ? 1 : 0;
+        EXPECT_EQ(counted, placed);
+        expectSoundLayout(fake.cloud);
+    }
+}
+
 TEST(WordCloudLayout, SizesStayBoundedInAHugeArea)
 {
     FakeCloud fake(100000, 100000);
