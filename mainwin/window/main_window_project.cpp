@@ -500,9 +500,10 @@ bool TMain::openProjectSteps(const QString &path)
     ProjectModified = DM->TakeSideDatabaseRepaired();
     RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
-    // The description is read over the whole project window, its menus and codings in place.
+    // The description is read over the whole project window, its menus and codings in place; it waits for
+    // nothing, so the window takes the user's next click while it shows.
     if (m_session.showDescription && !m_session.fileDescription.isEmpty())
-        ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
+        ShowNotice(DecodeBreaksAndTabs(m_session.fileDescription));
     if (opened.converted)
         ProjectConverted(opened.conversionProblems);
     if (!opened.structureProblems.isEmpty())
