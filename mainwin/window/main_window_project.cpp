@@ -530,8 +530,10 @@ void TMain::Open1Click()
     }
     if (CloseThefile() != CloseOutcome::Closed)
         return;
-    (void)OpenTheFile(chosen);   // a failure is told there
-    rebuildRecentMenu();
+    if (OpenTheFile(chosen))   // a failure is told there
+        putOnTopOfRecentFiles(chosen);
+    else
+        rebuildRecentMenu();
 }
 
 void TMain::Close1Click()
@@ -541,13 +543,18 @@ void TMain::Close1Click()
 
 void TMain::MRUClick(const QString &path)
 {
-    m_recentFiles.remove(path);
-    m_recentFiles.add(path);
-    rebuildRecentMenu();
+    putOnTopOfRecentFiles(path);
     if (QFileInfo(path).isFile())
         (void)OpenTheFile(path);   // a failure is told there
     else
         ShowInfo(tr("File not found!"));
+}
+
+void TMain::putOnTopOfRecentFiles(const QString &path)
+{
+    m_recentFiles.remove(RecentFileEntry(path));
+    m_recentFiles.add(path);
+    rebuildRecentMenu();
     IniFile settings(ProgramSettingsFile);
     QString error;
     if (!SecondInstance && settings.load(&error) && m_recentFiles.write(settings) && !settings.save(&error))
