@@ -3,7 +3,7 @@
 // notes window's Replace All each put their box over their own window (the prompt's parent), never over the
 // main window, which would bring the main window to the front and drop the asking window behind it.
 
-#include "sample_window_fixture.h"
+#include "retrieval_windows_fixture.h"
 
 #include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/row_filter_dialog.h"
@@ -25,31 +25,9 @@ using namespace Qt::StringLiterals;
 namespace {
 using namespace SampleWindow;
 
-class AskingWindowScenario : public SampleWindowFixture
+class AskingWindowScenario : public RetrievalWindowsFixture
 {
 protected:
-    void SetUp() override
-    {
-        SampleWindowFixture::SetUp();
-        m_search = std::make_unique<TSearchDlg>();
-        SearchDlg = m_search.get();
-        m_filter = std::make_unique<TDragFilterDlg>();
-        DragFilterDlg = m_filter.get();
-        m_table = std::make_unique<TDragDropDlg>();
-        DragDropDlg = m_table.get();
-    }
-
-    void TearDown() override
-    {
-        SampleWindowFixture::TearDown();
-        DragDropDlg = nullptr;
-        DragFilterDlg = nullptr;
-        SearchDlg = nullptr;
-        m_table.reset();
-        m_filter.reset();
-        m_search.reset();
-    }
-
     // The windows the questions recorded so far were asked over, by object name ('' for none).
     static QStringList askedOver(const ScriptedAnswerer &answerer)
     {
@@ -64,10 +42,6 @@ protected:
         }
         return names;
     }
-
-    std::unique_ptr<TSearchDlg> m_search;
-    std::unique_ptr<TDragFilterDlg> m_filter;
-    std::unique_ptr<TDragDropDlg> m_table;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 // names a code filter in force, the notes window's menus, the code definition dialog's hint, the "Extract
 // Document" box and the project's description shown without holding the window.
 
-#include "sample_window_fixture.h"
+#include "retrieval_windows_fixture.h"
 
 #include "analysis/forms/case_filter_dlg.h"
 #include "analysis/forms/coding_table_window.h"
@@ -29,35 +29,9 @@ using namespace Qt::StringLiterals;
 namespace {
 using namespace SampleWindow;
 
-class WindowItemsScenario : public SampleWindowFixture
+class WindowItemsScenario : public RetrievalWindowsFixture
 {
 protected:
-    void SetUp() override
-    {
-        SampleWindowFixture::SetUp();
-        m_query = std::make_unique<TSimpleQuery>();
-        SimpleQuery = m_query.get();
-        m_search = std::make_unique<TSearchDlg>();
-        SearchDlg = m_search.get();
-        m_filter = std::make_unique<TDragFilterDlg>();
-        DragFilterDlg = m_filter.get();
-        m_table = std::make_unique<TDragDropDlg>();
-        DragDropDlg = m_table.get();
-    }
-
-    void TearDown() override
-    {
-        SampleWindowFixture::TearDown();
-        DragDropDlg = nullptr;
-        DragFilterDlg = nullptr;
-        SearchDlg = nullptr;
-        SimpleQuery = nullptr;
-        m_table.reset();
-        m_filter.reset();
-        m_search.reset();
-        m_query.reset();
-    }
-
     // The project holds a change its package does not, as the title's marker and Save tell it.
     bool unsaved()
     {
@@ -90,11 +64,6 @@ protected:
         });
         ASSERT_TRUE(trigger(u"Filter1"_s));
     }
-
-    std::unique_ptr<TSimpleQuery> m_query;
-    std::unique_ptr<TSearchDlg> m_search;
-    std::unique_ptr<TDragFilterDlg> m_filter;
-    std::unique_ptr<TDragDropDlg> m_table;
 };
 
 } // namespace
