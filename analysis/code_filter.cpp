@@ -93,3 +93,17 @@ CodingCountResult StoreCodingCounts(const CodingCountSetup &setup)
     }
     return result;
 }
+
+QString CodeFilterInWords(const QString &codeCondition)
+{
+    if (!IsCodeFilterCondition(codeCondition))
+        return QString();
+    const QChar comparison = codeCondition.at(10);
+    const int n = codeCondition.mid(12, codeCondition.size() - 13).toInt();
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TCodeFilteringDlg", text); };
+    if (comparison == u'=')
+        return n == 0 ? tr("cases whose document is uncoded") : tr("cases whose document has %1 codings").arg(n);
+    if (comparison == u'>')
+        return n == 0 ? tr("cases whose document is coded") : tr("cases whose document has more than %1 codings").arg(n);
+    return tr("cases whose document has less than %1 codings").arg(n);
+}

@@ -44,6 +44,10 @@ struct CodingCountResult
     QString error;          // reading or storing failed; what was stored before the failure stays
 };
 
+// The code filter's condition ("(NO_CODES > 0)", ...) in words, as the case filter's summary names it:
+// "cases whose document is coded"; '' for no code filter.
+QString CodeFilterInWords(const QString &codeCondition);
+
 // Counts the codings of every case of the table (also those the filter in force hides) and stores each
 // count into NO_CODES, which the table must have. All cases are read first and written afterwards, so
 // that a stop while reading stores nothing. The current case stays current; the filter and order stay.

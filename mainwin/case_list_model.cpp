@@ -131,6 +131,13 @@ QString SubstituteDescription(const QString &templateInUse, int recordNumber, co
     return result;
 }
 
+QString CasePositionText(bool filtered, int listPosition, int shown, int record, int count)
+{
+    if (filtered)
+        return QString::number(listPosition + 1) + u" / "_s + QString::number(shown);
+    return QString::number(record) + u" / "_s + QString::number(count);
+}
+
 QString CaseSectionCaption(bool filtered, int shown, int total)
 {
     if (!filtered)

@@ -55,6 +55,10 @@ QStringList UsedVariables(const QString &templateText, const QStringList &fieldN
 QString SubstituteDescription(const QString &templateInUse, int recordNumber, const QStringList &usedNames,
                               const QStringList &values);
 
+// The first status panel's "position / count". While a filter leaves cases out, it counts what the section
+// caption counts: the case's place among the listed cases (listPosition from 0, -1 for a case the list does
+// not hold, shown as 0) and their number; otherwise the record number and the record count.
+QString CasePositionText(bool filtered, int listPosition, int shown, int record, int count);
 // The section caption: " CASES:" or " CASES: (Filtered: shown/total)".
 QString CaseSectionCaption(bool filtered, int shown, int total);
 

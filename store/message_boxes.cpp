@@ -12,6 +12,13 @@ void ShowInfo(const QString &text)
     ShowCustomMessage(text, QString(), false);
 }
 
+void ShowNotice(const QString &text)
+{
+    MessagePrompt prompt{MessagePrompt::Kind::Info, text, QString()};
+    prompt.modeless = true;
+    AskMessage(prompt);
+}
+
 bool AskYesNo(const QString &text)
 {
     return ShowCustomMessage(text, QString(), true) == mrYes;

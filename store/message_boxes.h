@@ -10,6 +10,9 @@
 int ShowCustomMessage(const QString &text, const QString &caption, bool yesNo);
 // Reports a notice, warning or error with one OK button.
 void ShowInfo(const QString &text);
+// Shows something to read while working on (a project's description): the box returns at once, stays until
+// closed and takes no input from the other windows.
+void ShowNotice(const QString &text);
 // Asks a Yes/No question; true for Yes.
 bool AskYesNo(const QString &text);
 // Asks a question whose No discards the user's work: Yes, No and Cancel; returns mrYes, mrNo or mrCancel

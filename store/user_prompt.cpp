@@ -1,6 +1,7 @@
 #include "store/user_prompt.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -29,10 +30,53 @@ void SetFallbackPromptAnswerer(PromptAnswerer *answerer)
     s_fallback = answerer;
 }
 
+namespace {
+// The window that asked the last prompt: the focus is on none of ours for a moment after a box or dialog
+// closed (the system gives it back later), and a question that follows at once belongs to the same window.
+QPointer<QWindow> s_lastAsking;
+} // namespace
+
+QWindow *AskingWindow()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    QWindow *window = QGuiApplication::focusWindow();
+    // A menu or a tool tip asks nothing: the window it was opened from does.
+    while (window && (window->type() == Qt::Popup || window->type() == Qt::ToolTip) && window->transientParent())
+        window = window->transientParent();
+    // While a modal window runs, only it and the windows it opened can ask (the system may not have moved the
+    // focus to a modal window just shown yet).
+    if (QWindow *modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) {
+        QWindow *owner = window;
+        while (owner && owner != modal)
+            owner = owner->transientParent();
+        if (!owner)
+            window = modal;
+    }
+    if (window && window->isVisible())
+        return window;
+    if (s_lastAsking && s_lastAsking->isVisible())
+        return s_lastAsking;
+    return nullptr;
+}
+
+namespace {
+// The prompt with its asking window filled in when the caller named none.
+template<typename Prompt>
+Prompt withParent(Prompt prompt)
+{
+    if (!prompt.parent)
+        prompt.parent = AskingWindow();
+    if (prompt.parent)
+        s_lastAsking = prompt.parent;
+    return prompt;
+}
+} // namespace
+
 int AskMessage(const MessagePrompt &prompt)
 {
     if (PromptAnswerer *current = answerer())
-        return current->answerMessage(prompt);
+        return current->answerMessage(withParent(prompt));
     qWarning("No one to answer a message: %s", qPrintable(prompt.text));
     if (prompt.kind != MessagePrompt::Kind::Question)
         return mrOk;
@@ -42,7 +86,7 @@ int AskMessage(const MessagePrompt &prompt)
 bool PromptInput(const QString &caption, const QString &label, QString &value)
 {
     if (PromptAnswerer *current = answerer())
-        return current->answerInput(InputPrompt{caption, label, value}, value);
+        return current->answerInput(withParent(InputPrompt{caption, label, value}), value);
     return false;
 }
 
@@ -50,7 +94,7 @@ namespace {
 bool askFile(const FilePrompt &prompt, QStringList &files)
 {
     if (PromptAnswerer *current = answerer())
-        return current->answerFile(prompt, files);
+        return current->answerFile(withParent(prompt), files);
     return false;
 }
 } // namespace
@@ -95,7 +139,7 @@ bool PromptSaveFileFiltered(const QString &caption, const QString &folder, const
 PrintDevice PromptPrint(const PrintPrompt &prompt)
 {
     if (PromptAnswerer *current = answerer())
-        return current->answerPrint(prompt);
+        return current->answerPrint(withParent(prompt));
     return nullptr;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -12,6 +14,10 @@
 // logic asks the user without knowing of windows. The program installs the answerer that shows the real
 // dialogs (store/forms/dialog_answerer.h) as the fallback; a test installs one that answers from a script
 // and records what was asked, so that no test ever waits on a window.
+//
+// Every prompt knows the window that asks (its parent): the one named by the caller, else the window the user
+// works in when it is asked (AskingWindow). The box or dialog is shown over that window and gives it the focus
+// back when it closes, so that a question asked by a modeless window never sends it behind the main window.
 
 // Modal results as the program's commands compare them.
 inline constexpr int mrNone = 0;
@@ -29,6 +35,11 @@ struct MessagePrompt
     // A question whose No discards the user's work offers Cancel too (mrCancel); Escape and the box's close
     // button answer Cancel.
     bool withCancel = false;
+    // An Info that does not wait: the box shows and the program goes on; it stays until the user closes it and
+    // blocks no other window (the answer is mrOk at once).
+    bool modeless = false;
+    // The window that asks; filled in from AskingWindow when the caller names none.
+    QPointer<QWindow> parent{};
 };
 
 struct InputPrompt
@@ -36,6 +47,7 @@ struct InputPrompt
     QString caption;
     QString label;
     QString value;   // the text the box starts with
+    QPointer<QWindow> parent{};   // the window that asks, as for a message
 };
 
 struct FilePrompt
@@ -48,6 +60,7 @@ struct FilePrompt
     QString fileName;
     // For a save dialog: in, the filter shown first; out, the filter the user chose. Not asked when null.
     QString *chosenFilter = nullptr;
+    QPointer<QWindow> parent{};   // the window that asks, as for a message
 };
 
 struct PrintPrompt
@@ -55,6 +68,7 @@ struct PrintPrompt
     QString caption;
     // The orientation the print needs; none keeps the printer's page set-up.
     std::optional<QPageLayout::Orientation> orientation;
+    QPointer<QWindow> parent{};   // the window that asks, as for a message
 };
 
 // Ends the use of the page device a print dialog gave: a device made for the one print is deleted; the
@@ -96,6 +110,11 @@ void SetPromptAnswerer(PromptAnswerer *answerer);
 PromptAnswerer *CurrentPromptAnswerer();
 // The answerer used while none is installed; the caller keeps ownership.
 void SetFallbackPromptAnswerer(PromptAnswerer *answerer);
+
+// The window the user works in: the focused top-level window, or the window a pop-up menu or tool tip
+// belongs to, or the modal window that runs when the focused one is one it blocks; while none of ours has the focus (a box just closed), the window that asked the last prompt
+// if it still shows; nullptr otherwise (the answerer then takes the active or the main window).
+QWindow *AskingWindow();
 
 // Asks a message box; with no answerer at all, a question with Cancel gets Cancel, another question No
 // and anything else OK.

@@ -1,5 +1,7 @@
 #include "analysis/forms/case_filter_dlg.h"
 
+#include "analysis/code_filter.h"
+
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/check_list_drop_down.h"
 #include "store/forms/control_sizing.h"
@@ -164,6 +166,7 @@ void TSimpleQuery::showEvent(QShowEvent *event)
         RestoreFormState(this);
     }
     FormActivate();
+    m_shownRows = rowsState();
     fitHeight();
 }
 
@@ -358,12 +361,19 @@ void TSimpleQuery::DisplayControls(bool fromCriteria)
 
     // The rows in words, with the grouping the evaluation gives them.
     const CaseFilterBuild build = BuildCaseFilter(rows);
+    // A code filter stays in force beside these conditions (Apply and Ignore both keep it): the summary says so.
+    const QString codeFilter = DM ? CodeFilterInWords(DM->CaseFilter.codeCondition) : QString();
+    QString summary;
     if (!build.error.isEmpty())
-        m_preview->setText(build.error);
+        summary = build.error;
     else if (build.rows == 0)
-        m_preview->setText(tr("No condition: every case is shown."));
+        summary = codeFilter.isEmpty() ? tr("No condition: every case is shown.")
+                                       : tr("No condition here: the code filter alone applies.");
     else
-        m_preview->setText(tr("Cases shown: %1").arg(build.description));
+        summary = tr("Cases shown: %1").arg(build.description);
+    if (!codeFilter.isEmpty())
+        summary += u'\n' + tr("Code filter in force as well: %1.").arg(codeFilter);
+    m_preview->setText(summary);
     fitHeight();
 }
 
@@ -425,6 +435,23 @@ void TSimpleQuery::IgnoreClick()
     done(Ignored);
 }
 
+QMap<QString, QString> TSimpleQuery::rowsState() const
+{
+    QMap<QString, QString> state;
+    const auto inUse = [](const QWidget *widget) { return widget && !widget->isHidden() && widget->isEnabled(); };
+    for (const RowControls &controls : m_rows) {
+        for (QComboBox *box : {controls.join, controls.variable, controls.op, controls.criteria}) {
+            if (inUse(box))
+                state.insert(box->objectName(), box->currentText());
+        }
+        if (inUse(controls.values))
+            state.insert(controls.values->objectName(), controls.values->checkListText());
+        if (inUse(controls.date))
+            state.insert(controls.date->objectName(), controls.date->date().toString(Qt::ISODate));
+    }
+    return state;
+}
+
 void TSimpleQuery::SaveFilter(QObject *)
 {
     if (DataFile.isEmpty() || SettingsFile.isEmpty() || m_preparedFor != DataFile || !DM)
@@ -432,21 +459,17 @@ void TSimpleQuery::SaveFilter(QObject *)
     IniFile settings(SettingsFile);
     if (!settings.load())
         return;
+    const QMap<QString, QString> rows = rowsState();
+    // Looking at the dialog is no change: rows as they were shown and the filter as stored leave the project as
+    // it is (and unmarked), even where the stored section lacks the defaults the controls show.
+    if (rows == m_shownRows && settings.readString(FilterSection, u"Expression"_s) == DM->CaseFilter.expression()
+        && settings.readString(FilterSection, u"Condition"_s) == DM->CaseFilter.conditions)
+        return;
     settings.eraseSection(FilterSection);
     bool ok = settings.writeString(FilterSection, u"Expression"_s, DM->CaseFilter.expression());
     ok = settings.writeString(FilterSection, u"Condition"_s, DM->CaseFilter.conditions) && ok;
-    const auto inUse = [](const QWidget *widget) { return widget && !widget->isHidden() && widget->isEnabled(); };
-    for (const RowControls &controls : m_rows) {
-        for (QComboBox *box : {controls.join, controls.variable, controls.op, controls.criteria}) {
-            if (inUse(box))
-                ok = settings.writeString(FilterSection, box->objectName(), box->currentText()) && ok;
-        }
-        if (inUse(controls.values))
-            ok = settings.writeString(FilterSection, controls.values->objectName(), controls.values->checkListText()) && ok;
-        if (inUse(controls.date))
-            ok = settings.writeString(FilterSection, controls.date->objectName(),
-                                      controls.date->date().toString(Qt::ISODate)) && ok;
-    }
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        ok = settings.writeString(FilterSection, it.key(), it.value()) && ok;
     if (!settings.isModified())
         return;
     QString error;
@@ -454,6 +477,7 @@ void TSimpleQuery::SaveFilter(QObject *)
         RecordSettingsWriteFailure(error.isEmpty() ? SettingsFile : error);
         return;
     }
+    m_shownRows = rows;
     ProjectModified = true;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/case_filter.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QList>
 #include <QString>
 
@@ -70,6 +71,8 @@ private:
     void OKBtnClick();
     void IgnoreClick();
     FilterRow rowAt(int row) const;
+    // The text of every row control in use, by its name: the rows as SaveFilter keeps them.
+    QMap<QString, QString> rowsState() const;
     // The field's type and labels, by the case table's field name.
     bool describeVariable(const QString &name, VarDataType *type, bool *labelled) const;
     QWidget *valueControl(int row, FilterVariableKind kind) const;
@@ -80,6 +83,7 @@ private:
     QPushButton *m_ignore = nullptr;
     QString m_preparedFor;              // the case table the lists were filled for
     bool m_formStateRestored = false;
+    QMap<QString, QString> m_shownRows;   // the rows as the dialog showed them on opening
 };
 
 // The window created once at start-up; null until then.

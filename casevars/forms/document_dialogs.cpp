@@ -7,6 +7,7 @@
 #include "store/project/data_module.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +20,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The room a title bar gives to the window's icon and its buttons, beside the title.
+constexpr int kTitleButtonsAllowance = 160;
 
 QHBoxLayout *okCancel(QPushButton *&ok, QPushButton *&cancel, QDialog *dialog)
 {
@@ -110,10 +114,17 @@ TNewDocVarDlg::TNewDocVarDlg(QWidget *parent)
     QHBoxLayout *buttons = okCancel(OKBtn, CancelBtn, this);
     connect(NewVarName, &QLineEdit::textChanged, this, &TNewDocVarDlg::CheckButtons);
     connect(OKBtn, &QPushButton::clicked, this, &TNewDocVarDlg::OKBtnClick);
+    auto *label = new QLabel(tr("Store the documents into the variable named:"), this);
+    label->setObjectName(u"NewVarNameLabel"_s);
+    label->setBuddy(NewVarName);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
     layout->addWidget(NewVarName);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The title bar shows "Extract Document" whole: the box (of a fixed size) is at least as wide as the title
+    // and the window's buttons beside it.
+    NewVarName->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(windowTitle()) + kTitleButtonsAllowance);
     CheckButtons();
 }
 

@@ -139,7 +139,12 @@ TEditCodeDlg::TEditCodeDlg(CodebookModel &model, int selected, int maxLevels, in
     CloseBtn->setObjectName(u"CloseBtn"_s);
     for (QPushButton *button : {OKBtn, AddBtn, CancelBtn, CloseBtn})
         button->setAutoDefault(false);
-    grid->addWidget(buttons, 5, 0, 1, 3);
+    MissingHint = new QLabel(this);
+    MissingHint->setObjectName(u"MissingHint"_s);
+    MissingHint->setWordWrap(true);
+    MissingHint->setForegroundRole(QPalette::PlaceholderText);
+    grid->addWidget(MissingHint, 5, 0, 1, 3);
+    grid->addWidget(buttons, 6, 0, 1, 3);
     resize(460, 320);
 
     connect(OKBtn, &QPushButton::clicked, this, &TEditCodeDlg::OKBtnClick);
@@ -230,9 +235,19 @@ void TEditCodeDlg::clearFields()
 
 void TEditCodeDlg::updateButtons()
 {
-    const bool filled = !CodeName->text().trimmed().isEmpty() && !CategoryName->text().trimmed().isEmpty();
-    OKBtn->setEnabled(filled);
-    AddBtn->setEnabled(filled);
+    const bool named = !CodeName->text().trimmed().isEmpty();
+    const bool placed = !CategoryName->text().trimmed().isEmpty();
+    OKBtn->setEnabled(named && placed);
+    AddBtn->setEnabled(named && placed);
+    // Every code belongs to a category: the dialog says so rather than leaving the buttons disabled unexplained.
+    QString missing;
+    if (!named)
+        missing = tr("Type the name of the code.");
+    else if (!placed)
+        missing = tr("Choose or type a category: every code belongs to one.");
+    MissingHint->setText(missing);
+    for (QPushButton *button : {OKBtn, AddBtn})
+        button->setToolTip(missing);
     const QString path = CategoryName->text();
     TreeButton->setEnabled(!path.trimmed().isEmpty() && !CategoryName2.contains(path) && !CategoryName2.isEmpty());
 }

@@ -66,6 +66,8 @@ public:
     QLineEdit *CodeShortCut = nullptr;
     QLineEdit *CodeKeywords = nullptr;
     QLabel *KeywordsLabel = nullptr;
+    // Says what the code still lacks while OK and Add are disabled; the buttons' tool tips say the same.
+    QLabel *MissingHint = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
     QPushButton *AddBtn = nullptr;

@@ -297,7 +297,11 @@ TMMEditDlg::TMMEditDlg(QWidget *parent)
     vertical->setStretchFactor(0, 1);
     vertical->setStretchFactor(1, 0);
     vertical->setSizes({600, 102});
-    connect(horizontal, &QSplitter::splitterMoved, this, &TMMEditDlg::RedrawImage);
+    m_pictureSplitter = horizontal;
+    connect(horizontal, &QSplitter::splitterMoved, this, [this] {
+        m_marginWidthSetByUser = true;
+        RedrawImage();
+    });
     layout->addWidget(vertical, 1);
 
     ImageBuffer = new TImageZoom(this);
@@ -675,6 +679,7 @@ void TMMEditDlg::drawMargins()
     const auto boxBrush = [](int memoType) { return QBrush(ColorFromWin(MemoTypeColour(memoType))); };
 
     LayoutRightMargin(Marks, h);
+    fitRightMargin();
     QImage right(MarginR->size().expandedTo({1, 1}), QImage::Format_RGB32);
     right.fill(Qt::white);
     {
@@ -693,7 +698,9 @@ void TMMEditDlg::drawMargins()
             font.setUnderline(!m.linkText.isEmpty());
             painter.setFont(font);
             painter.setPen(colour);
-            painter.drawText(QRect(m.columnX + 10, m.labelY, 1000, h), Qt::AlignLeft | Qt::AlignTop, m.code);
+            // A name wider than the margin ends in an ellipsis, never cut without a sign (the hint holds it whole).
+            const QString label = QFontMetrics(font).elidedText(m.code, Qt::ElideRight, std::max(0, right.width() - m.labelX - 2));
+            painter.drawText(QRect(m.labelX, m.labelY, 1000, h), Qt::AlignLeft | Qt::AlignTop, label);
             if (m.hasComment) {
                 painter.setPen(QPen(Qt::black, 1));
                 painter.setBrush(boxBrush(m.memoType));
@@ -736,6 +743,21 @@ void TMMEditDlg::drawMargins()
     }
     MarginB->Image = bottom;
     MarginB->update();
+}
+
+void TMMEditDlg::fitRightMargin()
+{
+    // Until the user sets its width, the margin grows to show its labels whole, up to a third of the view.
+    if (m_marginWidthSetByUser || !m_pictureSplitter)
+        return;
+    const QList<int> sizes = m_pictureSplitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    const int total = sizes.at(0) + sizes.at(1);
+    const int needed = RightMarginWidthFor(Marks, [this](const QString &code) { return labelWidth(code, true); });
+    const int width = std::min(needed, total / 3);
+    if (width > sizes.at(1))
+        m_pictureSplitter->setSizes({total - width, width});
 }
 
 void TMMEditDlg::applyHint(const QString &hint, QPoint globalPoint)

@@ -167,6 +167,8 @@ public:
     QStringList Memo1;                  // the current image row's info lines
     PictureKind LoadedKind = PictureKind::Bitmap;
     int TextHeight() const { return m_textHeight; }
+    // The width of a code's label in the margins' font (bold for the selected mark).
+    int labelWidth(const QString &code, bool bold) const;
     QImage Buffer() const;   // the off-screen copy
 
     // Components named as the commands refer to them.
@@ -213,7 +215,7 @@ protected:
 private:
     void resetShownPicture();
     void drawMargins();
-    int labelWidth(const QString &code, bool bold) const;
+    void fitRightMargin();
     QPoint toPicture(QPoint viewPoint) const;
     void marginMove(QMouseEvent *event, bool right);
     void marginDown(QMouseEvent *event, bool right);
@@ -226,4 +228,6 @@ private:
     int m_textHeight = 14;
     bool m_drawingMarks = false;
     bool m_ctrl = false;
+    QSplitter *m_pictureSplitter = nullptr;
+    bool m_marginWidthSetByUser = false;   // the user dragged the margin's edge: its width stays as set
 };

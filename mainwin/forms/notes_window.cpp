@@ -120,7 +120,7 @@ void TKeepNote::createMenus()
     Paste1 = item(Edit1, u"Paste1"_s, tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     SelectAll1 = item(Edit1, u"SelectAll1"_s, tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     Edit1->addSeparator();
-    InsertDateTime1 = item(Edit1, u"InsertDateTime1"_s, tr("Insert Date & Time"));
+    InsertDateTime1 = item(Edit1, u"InsertDateTime1"_s, tr("Insert Date && Time"));
     Find1 = item(Edit1, u"Find1"_s, tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     Replace1 = item(Edit1, u"Replace1"_s, tr("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R));
     Edit1->addSeparator();
@@ -155,6 +155,9 @@ void TKeepNote::createMenus()
     TabStop2 = item(MemoPopup2, u"TabStop2"_s, tr("Tab stops..."));
     Bullets2 = item(MemoPopup2, u"Bullets2"_s, tr("Bullets..."));
     PageSetup2 = item(MemoPopup2, u"PageSetup2"_s, tr("Page..."));
+    MemoPopup2->addSeparator();
+    Find2 = item(MemoPopup2, u"Find2"_s, tr("Find..."));
+    Replace2 = item(MemoPopup2, u"Replace2"_s, tr("Replace..."));
     MemoPopup2->addSeparator();
     Print2 = item(MemoPopup2, u"Print2"_s, tr("Print..."));
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -193,8 +196,10 @@ void TKeepNote::createMenus()
     for (QAction *page : {PageSetup1, PageSetup2})
         connect(page, &QAction::triggered, this, &TKeepNote::PageSetup1Click);
     m_search = new DocumentFindReplace(Memo1, u"Note"_s);
-    connect(Find1, &QAction::triggered, m_search, [this] { m_search->show(false); });
-    connect(Replace1, &QAction::triggered, m_search, [this] { m_search->show(true); });
+    for (QAction *find : {Find1, Find2})
+        connect(find, &QAction::triggered, m_search, [this] { m_search->show(false); });
+    for (QAction *replace : {Replace1, Replace2})
+        connect(replace, &QAction::triggered, m_search, [this] { m_search->show(true); });
     connect(Draft1, &QAction::triggered, this, &TKeepNote::Draft1Click);
     connect(Page3, &QAction::triggered, this, &TKeepNote::Page3Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TKeepNote::Edit1Click);

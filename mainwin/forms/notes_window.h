@@ -95,6 +95,8 @@ public:
     QAction *TabStop2 = nullptr;
     QAction *Bullets2 = nullptr;
     QAction *PageSetup2 = nullptr;
+    QAction *Find2 = nullptr;
+    QAction *Replace2 = nullptr;
     QAction *Print2 = nullptr;
 
 protected:

@@ -309,6 +309,10 @@ QWidget *TMain::createLeftColumn()
     QFont bold = CodeList->font();
     bold.setBold(true);
     CodeList->setFont(bold);
+    // A name wider than the pane is shown whole, the pane scrolling sideways, never cut at the pane's edge.
+    CodeList->header()->setStretchLastSection(false);
+    CodeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    CodeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     codeTree->addWidget(SearchCodePanel);
     codeTree->addWidget(CodeList, 1);
     codes->addWidget(CaptionCode);

@@ -189,6 +189,9 @@ private:
     QMenu *Reopenproject1 = nullptr;
     void createProjectCommands();
     void rebuildRecentMenu();
+    // Puts a project the user chose (Project > Open, a recent file) at the top of the recent files and keeps
+    // the list in the program settings at once.
+    void putOnTopOfRecentFiles(const QString &path);
     void abandonProject();
     bool openProjectSteps(const QString &path);
     void clearProjectViews();
@@ -380,6 +383,7 @@ private:
     bool CtrlHeld = false;
     int CaseTotalCount = 0;
     int CaseShownCount = 0;
+    bool m_caseListFiltered = false;   // the case list leaves out the cases a filter does not keep
     QString CurrentDocVar;
     int MemoLoadCount = 0;
     int MemoTextLength = 0;

@@ -257,6 +257,7 @@ void TMain::LoadRecordList(int recordNumber)
         if (controlsDisabled && DM)
             DM->Table1EnableControls();
         CaseListBuilding = false;
+        m_caseListFiltered = filtered;
         int target = m_casePosition.contains(recordNumber) ? recordNumber : 0;
         if (target == 0 && !m_caseOrder.isEmpty())
             target = m_caseOrder.first();
@@ -423,9 +424,9 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
             DM->RetrieveCaseLinks(CaseLinks, false);
         const int record = hasCase ? table->recordNumber() : 0;
         const int count = table ? table->recordCount() : 0;
-        StatusPanel1->setText(QString::number(record) + u" / "_s + QString::number(count));
         // The buttons follow the list: a case is next or prior in the order the user sees.
         const int position = m_casePosition.value(record, -1);
+        StatusPanel1->setText(CasePositionText(m_caseListFiltered, position, int(m_caseOrder.size()), record, count));
         NextCaseBtn->setEnabled(position >= 0 && position + 1 < m_caseOrder.size());
         PriorCaseBtn->setEnabled(position > 0);
         FirstCaseBtn->setEnabled(PriorCaseBtn->isEnabled());

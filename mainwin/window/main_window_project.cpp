@@ -500,9 +500,10 @@ bool TMain::openProjectSteps(const QString &path)
     ProjectModified = DM->TakeSideDatabaseRepaired();
     RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
-    // The description is read over the whole project window, its menus and codings in place.
+    // The description is read over the whole project window, its menus and codings in place; it waits for
+    // nothing, so the window takes the user's next click while it shows.
     if (m_session.showDescription && !m_session.fileDescription.isEmpty())
-        ShowInfo(DecodeBreaksAndTabs(m_session.fileDescription));
+        ShowNotice(DecodeBreaksAndTabs(m_session.fileDescription));
     if (opened.converted)
         ProjectConverted(opened.conversionProblems);
     if (!opened.structureProblems.isEmpty())
@@ -529,8 +530,10 @@ void TMain::Open1Click()
     }
     if (CloseThefile() != CloseOutcome::Closed)
         return;
-    (void)OpenTheFile(chosen);   // a failure is told there
-    rebuildRecentMenu();
+    if (OpenTheFile(chosen))   // a failure is told there
+        putOnTopOfRecentFiles(chosen);
+    else
+        rebuildRecentMenu();
 }
 
 void TMain::Close1Click()
@@ -540,13 +543,18 @@ void TMain::Close1Click()
 
 void TMain::MRUClick(const QString &path)
 {
-    m_recentFiles.remove(path);
-    m_recentFiles.add(path);
-    rebuildRecentMenu();
+    putOnTopOfRecentFiles(path);
     if (QFileInfo(path).isFile())
         (void)OpenTheFile(path);   // a failure is told there
     else
         ShowInfo(tr("File not found!"));
+}
+
+void TMain::putOnTopOfRecentFiles(const QString &path)
+{
+    m_recentFiles.remove(RecentFileEntry(path));
+    m_recentFiles.add(path);
+    rebuildRecentMenu();
     IniFile settings(ProgramSettingsFile);
     QString error;
     if (!SecondInstance && settings.load(&error) && m_recentFiles.write(settings) && !settings.save(&error))

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -97,21 +98,51 @@ void LayoutRightMargin(QList<MMLocationSet> &marks, int textHeight)
 {
     std::stable_sort(marks.begin(), marks.end(),
                      [](const MMLocationSet &a, const MMLocationSet &b) { return a.top < b.top; });
+    for (MMLocationSet &mark : marks) {
+        mark.columnX = 5;
+        mark.labelX = mark.columnX + 10;
+    }
+    if (marks.isEmpty())
+        return;
+    // The tops of the labels placed so far.
+    std::multiset<int> labelTops{marks.constFirst().labelY};
     for (qsizetype i = 1; i < marks.size(); ++i) {
         std::array<bool, kColumns> taken{};
         MMLocationSet &mark = marks[i];
         for (qsizetype j = 0; j < i; ++j) {
             const MMLocationSet &earlier = marks.at(j);
-            if (earlier.labelY <= mark.labelY && mark.labelY <= earlier.labelY + textHeight)
-                mark.labelY += textHeight;
             if (earlier.bottom >= mark.top)
                 taken[size_t(std::clamp(earlier.columnX / 10, 0, kColumns - 1))] = true;
         }
+        // The label goes down past every label placed before that it would touch, also one that starts less
+        // than a line below it, until it touches none.
+        for (auto covered = labelTops.upper_bound(mark.labelY - textHeight);
+             covered != labelTops.end() && *covered < mark.labelY + textHeight;
+             covered = labelTops.upper_bound(mark.labelY - textHeight))
+            mark.labelY = *covered + textHeight;
+        labelTops.insert(mark.labelY);
         int column = 0;
         while (column < kColumns - 1 && taken[size_t(column)])
             ++column;
         mark.columnX = 10 * column + 5;
+        mark.labelX = mark.columnX + 10;
     }
+    // A label stands right of every bracket that crosses its line, so that no bracket is drawn over it.
+    for (MMLocationSet &mark : marks) {
+        for (const MMLocationSet &other : std::as_const(marks)) {
+            if (other.columnX > mark.columnX && std::min(other.top, other.bottom) < mark.labelY + textHeight
+                && std::max(other.top, other.bottom) > mark.labelY)
+                mark.labelX = std::max(mark.labelX, other.columnX + 10);
+        }
+    }
+}
+
+int RightMarginWidthFor(const QList<MMLocationSet> &marks, const std::function<int(const QString &)> &textWidth)
+{
+    int width = 0;
+    for (const MMLocationSet &mark : marks)
+        width = std::max(width, mark.labelX + (textWidth ? textWidth(mark.code) : 0) + 4);
+    return width;
 }
 
 void LayoutBottomMargin(QList<MMLocationSet> &marks, int textHeight)
@@ -144,7 +175,7 @@ MarginHit HitRightMargin(const QList<MMLocationSet> &marks, QPoint point, int te
         // The comment box where it is drawn: (columnX + 1, labelY - 1) to (columnX + 7, labelY + 13).
         const bool onBox = m.hasComment && within(x, m.columnX + 1, m.columnX + 7) && within(y, m.labelY - 1, m.labelY + 13);
         const int width = textWidth ? textWidth(m.code) : 0;
-        const bool onLabel = within(x, m.columnX + 10, m.columnX + 10 + width) && within(y, m.labelY, m.labelY + textHeight);
+        const bool onLabel = within(x, m.labelX, m.labelX + width) && within(y, m.labelY, m.labelY + textHeight);
         const bool onBracket = within(x, m.columnX + 2, m.columnX + 6) && within(y, std::min(m.top, m.bottom), std::max(m.top, m.bottom));
         if (onBox || onLabel || onBracket)
             return {int(i), onBox};

@@ -36,6 +36,7 @@ struct MMLocationSet
     int labelY = 0;          // label row in the right margin
     int rowY = 5;            // bracket row in the bottom margin
     int columnX = 5;         // bracket column in the right margin
+    int labelX = 15;         // label start in the right margin: right of its bracket and of every bracket crossing it
     WinColor colour = 255;
     AreaRect pictureRect;    // as stored in the area line
 };
@@ -63,9 +64,13 @@ struct MarkListContext
 // The marks of the visible area lines of an info text, in line order, before layout.
 QList<MMLocationSet> BuildMarkList(const QStringList &infoLines, const MarkListContext &context);
 
-// Lays the marks out in the right margin (sorting them by top): labels pushed down so that they do not
-// collide, brackets in the first of 31 columns that no earlier overlapping mark holds.
+// Lays the marks out in the right margin (sorting them by top): brackets in the first of 31 columns that no
+// earlier overlapping mark holds; each label pushed down past every earlier label it would touch, also one
+// that starts less than a line below it, until it touches none; a label stands right of its own bracket
+// (labelX = columnX + 10) and of every bracket that crosses its line.
 void LayoutRightMargin(QList<MMLocationSet> &marks, int textHeight);
+// The width the right margin needs to show every label of laid-out marks whole.
+int RightMarginWidthFor(const QList<MMLocationSet> &marks, const std::function<int(const QString &)> &textWidth);
 // Lays the marks out in the bottom margin (sorting them by left): rows of pitch textHeight + 1.
 void LayoutBottomMargin(QList<MMLocationSet> &marks, int textHeight);
 

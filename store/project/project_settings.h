@@ -7,5 +7,6 @@
 
 // Returns the value of the key in the open project's settings file, '' when absent.
 QString ReadProjectSetting(const QString &section, const QString &key);
-// Writes the key into the open project's settings file and marks the project modified.
+// Writes the key into the open project's settings file and marks the project modified; a value the file holds
+// already (an absent key holds '') is left as it is and changes nothing.
 bool WriteProjectSetting(const QString &section, const QString &key, const QString &value);

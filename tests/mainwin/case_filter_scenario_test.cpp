@@ -5,7 +5,7 @@
 // interviews through the field NO_CODES, which stays in the project. Set TESSERA_SCREENSHOT_DIR to keep
 // pictures of the dialogs.
 
-#include "sample_window_fixture.h"
+#include "retrieval_windows_fixture.h"
 
 #include "analysis/code_filter.h"
 #include "analysis/forms/case_filter_dlg.h"
@@ -26,27 +26,9 @@ using namespace Qt::StringLiterals;
 namespace {
 using namespace SampleWindow;
 
-class CaseFilterScenario : public SampleWindowFixture
+class CaseFilterScenario : public RetrievalWindowsFixture
 {
 protected:
-    void SetUp() override
-    {
-        SampleWindowFixture::SetUp();
-        m_query = std::make_unique<TSimpleQuery>();
-        SimpleQuery = m_query.get();
-        m_search = std::make_unique<TSearchDlg>();
-        SearchDlg = m_search.get();
-    }
-
-    void TearDown() override
-    {
-        SampleWindowFixture::TearDown();
-        SearchDlg = nullptr;
-        m_search.reset();
-        SimpleQuery = nullptr;
-        m_query.reset();
-    }
-
     // The names the case list shows, sorted.
     QStringList listedCases() const
     {
@@ -121,9 +103,6 @@ protected:
         ASSERT_FALSE(DataFile.isEmpty());
         answerer.clear();   // the project's description shown at opening
     }
-
-    std::unique_ptr<TSimpleQuery> m_query;
-    std::unique_ptr<TSearchDlg> m_search;
 };
 
 // Ticks the value list's item of that text as a click in its opened list does.

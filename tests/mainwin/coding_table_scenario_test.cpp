@@ -5,7 +5,7 @@
 // changed, and every other coding of every document is where it was. Set TESSERA_SCREENSHOT_DIR to keep
 // a picture of the table.
 
-#include "sample_window_fixture.h"
+#include "retrieval_windows_fixture.h"
 #include "window_parts.h"
 
 #include "support/drop_events.h"
@@ -87,35 +87,7 @@ QMap<std::pair<int, QString>, DocumentMarks> StoredDocuments()
     return documents;
 }
 
-class CodingTableScenario : public SampleWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        SampleWindowFixture::SetUp();
-        m_search = std::make_unique<TSearchDlg>();
-        SearchDlg = m_search.get();
-        m_filter = std::make_unique<TDragFilterDlg>();
-        DragFilterDlg = m_filter.get();
-        m_table = std::make_unique<TDragDropDlg>();
-        DragDropDlg = m_table.get();
-    }
-
-    void TearDown() override
-    {
-        SampleWindowFixture::TearDown();
-        DragDropDlg = nullptr;
-        DragFilterDlg = nullptr;
-        SearchDlg = nullptr;
-        m_table.reset();
-        m_filter.reset();
-        m_search.reset();
-    }
-
-    std::unique_ptr<TSearchDlg> m_search;
-    std::unique_ptr<TDragFilterDlg> m_filter;
-    std::unique_ptr<TDragDropDlg> m_table;
-};
+using CodingTableScenario = RetrievalWindowsFixture;
 
 // The row of the table's view whose codes cell (its text without markup) passes test.
 template <typename Test>

@@ -105,6 +105,49 @@ TEST_F(PictureScenario, TheSamplePlanShowsWithItsMarksHighlightAndAFrame)
     EXPECT_TRUE(view->Marks.isEmpty());
 }
 
+// At the window's default size the plan's right margin shows every label whole ("Nature and quiet", "Rules and
+// decisions"), clear of the other labels and of every bracket.
+TEST_F(PictureScenario, ThePlansMarginLabelsShowWholeAndApartAtTheDefaultSize)
+{
+    ScriptedAnswerer answerer;
+    startWindow();
+    ASSERT_TRUE(openProject(answerer, m_sample));
+    showPlan(window());
+    TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
+    ASSERT_NE(view, nullptr);
+    settle();
+    const QList<MMLocationSet> marks = view->Marks;
+    ASSERT_EQ(marks.size(), 6);
+    QStringList codes;
+    for (const MMLocationSet &mark : marks)
+        codes.append(mark.code);
+    EXPECT_TRUE(codes.contains(u"Nature and quiet"_s) && codes.contains(u"Rules and decisions"_s)) << codes.join(u'|').toStdString();
+    const int marginWidth = view->MarginR->width();
+    const int lineHeight = view->TextHeight();
+    for (const MMLocationSet &mark : marks) {
+        const int labelRight = mark.labelX + view->labelWidth(mark.code, false);
+        EXPECT_LE(labelRight, marginWidth) << mark.code.toStdString();
+        for (const MMLocationSet &other : marks) {
+            if (&other == &mark)
+                continue;
+            const bool sameLine = std::abs(other.labelY - mark.labelY) < lineHeight;
+            const int otherRight = other.labelX + view->labelWidth(other.code, false);
+            EXPECT_FALSE(sameLine && other.labelX < labelRight && mark.labelX < otherRight)
+                << mark.code.toStdString() << " / " << other.code.toStdString();
+            const bool crossesLine = std::min(other.top, other.bottom) < mark.labelY + lineHeight
+                                     && std::max(other.top, other.bottom) > mark.labelY;
+            if (crossesLine) {
+                EXPECT_FALSE(other.columnX + 4 >= mark.labelX && other.columnX <= labelRight)
+                    << other.code.toStdString() << "'s bracket over " << mark.code.toStdString();
+            }
+        }
+    }
+    if (const QString folder = qEnvironmentVariable("TESSERA_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        window().grab().save(QDir(folder).filePath(u"picture_margin.png"_s));
+        view->grab().save(QDir(folder).filePath(u"picture_margin_view.png"_s));
+    }
+}
+
 TEST_F(PictureScenario, PackingKeepsThePlanAndDropsAnUnusedPicture)
 {
     ScriptedAnswerer answerer;

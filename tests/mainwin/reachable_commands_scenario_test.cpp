@@ -17,6 +17,7 @@
 #include "store/coding/image_store.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
 #include <QTextList>
@@ -140,6 +141,12 @@ TEST_F(ReachableCommandsScenario, FilenameToDocumentIsOfferedForAValueNamingADoc
     Q_EMIT variables->aboutToShow();
     ASSERT_TRUE(toDocument->isVisible());
     WhenModal(u"NewDocVarDlg"_s, [](QWidget *dialog) {
+        // The box's title "Extract Document" has room to show whole, and a label says what the name is for.
+        auto *label = dialog->findChild<QLabel *>(u"NewVarNameLabel"_s);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), dialog->findChild<QLineEdit *>(u"NewVarName"_s));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(dialog->width(), QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle()) + 100);
         QTest::keyClicks(dialog->findChild<QLineEdit *>(u"NewVarName"_s), u"PLOTNOTES"_s);
         dialog->findChild<QPushButton *>(u"OKBtn"_s)->click();
     });

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -208,4 +209,115 @@ TEST(MessageBoxes, TheRealBoxAnswersThroughItsButtons)
     EXPECT_TRUE(AskYesNo(u"Overwrite the file?"_s));
     pressWhenShown(&TCustomMessageDlg::OkBtn);
     EXPECT_EQ(ShowCustomMessage(u"Saved."_s, QString(), false), mrOk);
+}
+
+// A question asked by a window other than the main one (a retrieval window, the notes window) comes up over
+// that window, and that window has the focus again once the box is answered: it never drops behind the main
+// window. A window named by the caller wins over the one in front.
+TEST(MessageBoxes, TheBoxBelongsToTheAskingWindowWhichStaysInFront)
+{
+    QWidget main;
+    main.setObjectName(u"Main"_s);
+    main.resize(300, 200);
+    QWidget asking;
+    asking.setObjectName(u"Asking"_s);
+    asking.resize(200, 100);
+    main.show();
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    ASSERT_EQ(AskingWindow(), asking.windowHandle());
+
+    DialogAnswerer dialogs;
+    SetPromptAnswerer(&dialogs);
+    const auto restore = qScopeGuard([] { SetPromptAnswerer(nullptr); });
+    QWidget *boxParent = nullptr;
+    const auto pressYes = [&boxParent](QWidget *window) {
+        boxParent = window->parentWidget();
+        QTest::mouseClick(static_cast<TCustomMessageDlg *>(window)->YesBtn, Qt::LeftButton);
+    };
+    WhenModal(u"CustomMessageDlg"_s, pressYes);
+    EXPECT_TRUE(AskYesNo(u"Are you sure you want to code all 3 segments?"_s));
+    EXPECT_EQ(boxParent, &asking);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&asking));
+    EXPECT_EQ(QApplication::activeWindow(), &asking);
+
+    // The caller names the main window although the other one is in front.
+    MessagePrompt prompt{MessagePrompt::Kind::Question, u"Apply 1 new codes?"_s, QString()};
+    prompt.parent = main.windowHandle();
+    boxParent = nullptr;
+    WhenModal(u"CustomMessageDlg"_s, pressYes);
+    EXPECT_EQ(AskMessage(prompt), mrYes);
+    EXPECT_EQ(boxParent, &main);
+}
+
+// Messages, input boxes and file dialogs alike reach the answerer with the window in front as their parent,
+// so the scripted answerer of the tests sees what the real one shows the box over.
+TEST(MessageBoxes, EveryPromptKnowsItsAskingWindow)
+{
+    QWidget asking;
+    asking.resize(200, 100);
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrYes});
+    answerer.answerInputs({u"Name"_s});
+    answerer.answerFiles({QStringList{u"/tmp/a.txt"_s}});
+    EXPECT_TRUE(AskYesNo(u"Do you want to open the file?"_s));
+    QString value;
+    EXPECT_TRUE(PromptInput(u"Code"_s, u"Name:"_s, value));
+    QString file;
+    EXPECT_TRUE(PromptSaveFile(u"Save"_s, QString(), u"Text (*.txt)"_s, file));
+    ASSERT_EQ(answerer.messages().size(), 1);
+    EXPECT_EQ(answerer.messages().constFirst().parent, asking.windowHandle());
+    ASSERT_EQ(answerer.inputs().size(), 1);
+    EXPECT_EQ(answerer.inputs().constFirst().parent, asking.windowHandle());
+    ASSERT_EQ(answerer.files().size(), 1);
+    EXPECT_EQ(answerer.files().constFirst().parent, asking.windowHandle());
+}
+
+// A notice (the project's description at opening) shows at once and waits for nothing: the call returns, no
+// window is modal, and a click on the window behind does what it does.
+TEST(MessageBoxes, ANoticeShowsWithoutHoldingTheWindowBehind)
+{
+    QWidget main;
+    main.resize(300, 200);
+    auto *button = new QPushButton(u"Next case"_s, &main);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, &main, [&clicks] { ++clicks; });
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    DialogAnswerer dialogs;
+    SetPromptAnswerer(&dialogs);
+    const auto restore = qScopeGuard([] { SetPromptAnswerer(nullptr); });
+    ShowNotice(u"Interviews on work, 2024."_s);
+    TCustomMessageDlg *notice = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<TCustomMessageDlg *>(window); box && box->isVisible())
+            notice = box;
+    }
+    ASSERT_NE(notice, nullptr);
+    const QPointer<TCustomMessageDlg> watched(notice);
+    EXPECT_EQ(notice->Label1->text(), u"Interviews on work, 2024."_s);
+    EXPECT_EQ(notice->parentWidget(), &main);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(notice->OkBtn, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull()) << "the notice goes once read";
+}
+
+// The scripted answerer records a notice like any message, marked as one that does not wait.
+TEST(MessageBoxes, ANoticeIsRecordedAsAMessageThatDoesNotWait)
+{
+    ScriptedAnswerer answerer;
+    ShowNotice(u"About this project"_s);
+    ASSERT_EQ(answerer.messages().size(), 1);
+    EXPECT_TRUE(answerer.messages().constFirst().modeless);
+    EXPECT_EQ(answerer.texts(), QStringList{u"About this project"_s});
+    EXPECT_EQ(answerer.unanswered(), 0);
 }

@@ -129,6 +129,32 @@ TEST(ImageMarks, RightMarginColumnsAndBottomMarginRows)
     EXPECT_EQ(marks.at(2).rowY, 5);
 }
 
+// A label never lands on one placed before it, also one that starts less than a line below it, and stands
+// right of every bracket crossing its line; the margin's width for whole labels follows from that.
+TEST(ImageMarks, RightMarginLabelsStandApartAndRightOfCrossingBrackets)
+{
+    MarkListContext context;
+    context.boldWidth = fixedWidth;
+    const QStringList lines = {u"7\t400\t300"_s, area(0, 0, 50, 200, mark(u"A"_s, u"X"_s, u"^1"_s)),     // label at 100
+                               area(0, 10, 50, 170, mark(u"B"_s, u"X"_s, u"^2"_s)),    // at 90: just above A's
+                               area(0, 20, 50, 200, mark(u"C"_s, u"X"_s, u"^3"_s))};   // at 110: on A's
+    QList<MMLocationSet> marks = BuildMarkList(lines, context);
+    LayoutRightMargin(marks, 14);
+    ASSERT_EQ(marks.size(), 3);
+    EXPECT_EQ(marks.at(0).labelY, 100);
+    EXPECT_EQ(marks.at(1).labelY, 114);
+    EXPECT_EQ(marks.at(2).labelY, 128);
+    EXPECT_EQ(marks.at(0).columnX, 5);
+    EXPECT_EQ(marks.at(1).columnX, 15);
+    EXPECT_EQ(marks.at(2).columnX, 25);
+    for (const MMLocationSet &m : std::as_const(marks))
+        EXPECT_EQ(m.labelX, 35) << m.code.toStdString();   // right of C's bracket, which crosses every label
+    EXPECT_EQ(RightMarginWidthFor(marks, fixedWidth), 35 + fixedWidth(u"A"_s) + 4);
+    // What is hit is the label where it is drawn.
+    EXPECT_EQ(HitRightMargin(marks, {36, 101}, 14, fixedWidth).index, 0);
+    EXPECT_EQ(HitRightMargin(marks, {16, 101}, 14, fixedWidth).index, -1);
+}
+
 TEST(ImageMarks, MarginHitsFindLabelsBracketsAndTheCommentBoxWhereDrawn)
 {
     MMLocationSet plain;
@@ -144,6 +170,7 @@ TEST(ImageMarks, MarginHitsFindLabelsBracketsAndTheCommentBoxWhereDrawn)
     commented.code = u"Calm"_s;
     commented.hasComment = true;
     commented.columnX = 15;
+    commented.labelX = 25;
     commented.labelY = 300;
     commented.top = 250;
     commented.bottom = 350;
