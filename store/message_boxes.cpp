@@ -2,6 +2,10 @@
 
 #include "store/user_prompt.h"
 
+#include <QCoreApplication>
+
+#include <new>
+
 int ShowCustomMessage(const QString &text, const QString &caption, bool yesNo)
 {
     return AskMessage(MessagePrompt{yesNo ? MessagePrompt::Kind::Question : MessagePrompt::Kind::Info, text, caption});
@@ -37,4 +41,15 @@ void ShowError(const QString &text)
     if (text.isEmpty())
         return;
     AskMessage(MessagePrompt{MessagePrompt::Kind::Error, text, QString()});
+}
+
+QString ExceptionSentence(const QString &what, const std::exception *error)
+{
+    const bool memory = dynamic_cast<const std::bad_alloc *>(error) != nullptr;
+    return memory ? QCoreApplication::translate("MessageBoxes", "%1 could not be finished: there was not enough memory. "
+                                                                "Nothing was changed.")
+                        .arg(what)
+                  : QCoreApplication::translate("MessageBoxes", "%1 could not be finished: an unexpected error occurred. "
+                                                                "Nothing was changed.")
+                        .arg(what);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // The program's own message boxes. Every subsystem informs and asks through these.
 
 // Shows text in the program's message box (TCustomMessageDlg) with OK, or Yes and No when yesNo; returns
@@ -20,3 +22,9 @@ bool AskYesNo(const QString &text);
 int AskYesNoCancel(const QString &text);
 // Shows the standard error box; nothing for an empty text.
 void ShowError(const QString &text);
+
+// What a user reads when an exception stopped some work: "<what> could not be finished: there was not
+// enough memory. Nothing was changed." for std::bad_alloc (and for an unknown exception, null error:
+// "... an unexpected error occurred. ..."). Never the exception's own text, which names a type or a
+// library routine rather than anything the user did.
+QString ExceptionSentence(const QString &what, const std::exception *error);

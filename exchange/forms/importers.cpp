@@ -23,7 +23,11 @@
 #include "exchange/import/xml_data.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
+#include "store/user_prompt.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
 
@@ -41,10 +45,24 @@ ImportOutcome runTranscriber(const ImportJob &job)
     return ImportTranscriber(job.source, job.workFolder);
 }
 
+// A survey: its data file as the definition names it, else the one the user picks; the user learns which
+// file was read.
 ImportOutcome runTripleS(const ImportJob &job)
 {
-    const TripleSImportResult imported = ImportTripleS(job.source, job.workFolder);
-    return {imported.ok, imported.stopped, imported.error, {}};
+    TripleSImportResult imported = ImportTripleS(job.source, job.workFolder);
+    if (imported.dataFileMissing) {
+        QString chosen;
+        if (!PromptOpenFile(QCoreApplication::translate("TripleS", "Open the survey's data file"),
+                            QFileInfo(job.source).absolutePath(),
+                            QCoreApplication::translate("TripleS", "Survey data (*.asc *.dat *.txt);;All files (*)"), chosen))
+            return {false, false, imported.error, {}};
+        imported = ImportTripleS(job.source, job.workFolder, chosen);
+    }
+    QStringList notes;
+    if (imported.ok)
+        notes << QCoreApplication::translate("TripleS", "The survey's answers were read from %1.")
+                     .arg(QDir::toNativeSeparators(imported.dataFile));
+    return {imported.ok, imported.stopped, imported.error, notes};
 }
 
 ImportOutcome runRis(const ImportJob &job)

@@ -78,9 +78,17 @@ QChar GuessSeparator(QStringView text)
     return *most == 0 ? QChar(u',') : QChar(candidates[size_t(most - counts.cbegin())]);
 }
 
-DelimitedReader::DelimitedReader(QStringView text, QChar separator, bool quoting)
-    : m_text(text), m_separator(separator), m_quoting(quoting)
+DelimitedReader::DelimitedReader(QStringView text, QChar separator, bool quoting, const DelimitedLimits &limits)
+    : m_text(text), m_separator(separator), m_quoting(quoting), m_limits(limits)
 {
+}
+
+bool DelimitedReader::tooLarge(const QString &message, QStringList &cells)
+{
+    m_error = message;
+    m_position = m_text.size();
+    cells.clear();
+    return false;
 }
 
 void DelimitedReader::rewind()
@@ -108,7 +116,18 @@ bool DelimitedReader::next(QStringList &cells)
     }
 
     qsizetype p = m_position;
+    const auto cellTooLong = [this, &cells] {
+        return tooLarge(tr("Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.")
+                            .arg(m_recordLine)
+                            .arg(m_limits.cellCharacters),
+                        cells);
+    };
     while (true) {
+        if (cells.size() >= m_limits.rowCells)
+            return tooLarge(tr("Line %1 holds more than %2 cells, more than the program reads from one line.")
+                                .arg(m_recordLine)
+                                .arg(m_limits.rowCells),
+                            cells);
         qsizetype start = p;
         while (m_quoting && start < size && m_text[start] == u' ')
             ++start;
@@ -126,6 +145,8 @@ bool DelimitedReader::next(QStringList &cells)
                     return false;
                 }
                 const QStringView piece = m_text.mid(q, quote - q);
+                if (cell.size() + piece.size() > m_limits.cellCharacters)
+                    return cellTooLong();
                 m_line += lineBreaks(piece);
                 cell += piece;
                 if (quote + 1 < size && m_text[quote + 1] == u'"') {
@@ -139,6 +160,8 @@ bool DelimitedReader::next(QStringList &cells)
             qsizetype end = q;
             while (end < size && m_text[end] != m_separator && !isLineEnd(m_text[end]))
                 ++end;
+            if (cell.size() + (end - q) > m_limits.cellCharacters)
+                return cellTooLong();
             cell += m_text.mid(q, end - q);
             cells.append(cell);
             p = end;
@@ -146,6 +169,8 @@ bool DelimitedReader::next(QStringList &cells)
             qsizetype end = p;
             while (end < size && m_text[end] != m_separator && !isLineEnd(m_text[end]))
                 ++end;
+            if (end - p > m_limits.cellCharacters)
+                return cellTooLong();
             cells.append(m_text.mid(p, end - p).toString());
             p = end;
         }

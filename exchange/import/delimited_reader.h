@@ -16,6 +16,16 @@ QString DecodeImportText(const QByteArray &bytes);
 // quotes in its first line that holds anything (comma when none occurs or on a tie).
 QChar GuessSeparator(QStringView text);
 
+// The most a delimited text may hold, far beyond any honest survey and short of filling the memory: the
+// characters of one cell, the cells of one row, the characters of one cell of the header row (a variable's
+// name and description).
+struct DelimitedLimits
+{
+    qsizetype cellCharacters = 16 * 1024 * 1024;
+    qsizetype rowCells = 65536;
+    qsizetype headerCharacters = 4096;
+};
+
 // A CSV reader over a whole text. Cells are separated by the separator; a record ends at CR LF, LF or a
 // lone CR. With quoting, a cell that begins with a double quote (after blanks) runs to the matching
 // closing quote: separators and line breaks inside are part of it, a doubled quote stands for one, and
@@ -24,10 +34,11 @@ QChar GuessSeparator(QStringView text);
 class DelimitedReader
 {
 public:
-    DelimitedReader(QStringView text, QChar separator, bool quoting);
+    DelimitedReader(QStringView text, QChar separator, bool quoting, const DelimitedLimits &limits = {});
 
     // Reads the next record into cells (an empty line gives one empty cell). False at the end of the text,
-    // or when the text ends inside a quoted cell (error() then says where it began).
+    // when the text ends inside a quoted cell (error() then says where it began), or when a cell or the row
+    // is larger than the limits allow (error() says which line and what).
     bool next(QStringList &cells);
     // Starts again from the beginning.
     void rewind();
@@ -42,9 +53,12 @@ public:
     QString error() const { return m_error; }
 
 private:
+    bool tooLarge(const QString &message, QStringList &cells);
+
     QStringView m_text;
     QChar m_separator;
     bool m_quoting = true;
+    DelimitedLimits m_limits;
     qsizetype m_position = 0;
     int m_line = 1;
     int m_recordLine = 0;

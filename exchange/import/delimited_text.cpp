@@ -129,6 +129,7 @@ QStringList DelimitedImportResult::notes() const
         notes << QCoreApplication::translate(
             "DelimitedText", "%n row(s) had more cells than the header row; their extra cells were left out.", nullptr,
             longRows);
+    notes << readerNotes;
     return notes;
 }
 
@@ -162,13 +163,22 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
     const QChar separator = options.separator.isNull() ? GuessSeparator(text) : options.separator;
-    DelimitedReader reader(text, separator, options.quoting);
+    DelimitedReader reader(text, separator, options.quoting, options.limits);
 
     SetProgressTask(tr("Reading definition"));
     QStringList header;
     if (!readHeader(reader, options, header)) {
         result.error = reader.error().isEmpty() ? tr("The file holds no header row.") : reader.error();
         return result;
+    }
+    for (qsizetype c = 0; c < header.size(); ++c) {
+        if (header.at(c).size() > options.limits.headerCharacters) {
+            result.error = tr("Column %1 of the header row is named by more than %2 characters, more than a variable's "
+                              "name and description take.")
+                               .arg(c + 1)
+                               .arg(options.limits.headerCharacters);
+            return result;
+        }
     }
     const qsizetype columnCount = header.size();
 

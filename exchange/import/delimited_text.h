@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/import/delimited_reader.h"
 #include "store/project/project_creation.h"
 
 #include <QChar>
@@ -35,6 +36,7 @@ struct DelimitedOptions
     bool commentLines = false;     // a line that begins with "*" is no row
     bool dateTimes = false;        // "yyyy-MM-dd hh:mm:ss" is a date and time (ReadImportDateTime)
     int textLength = 150;          // text this many characters wide becomes long text (ImportTextLength)
+    DelimitedLimits limits;        // a cell, a row or a header cell beyond them refuses the file
     // Called with the variables decided, before the case table is made (the combined text file gives
     // them their descriptions and value labels here).
     std::function<void(QList<NewVariable> &variables)> adjustVariables;
@@ -54,6 +56,7 @@ struct DelimitedImportResult
     int cases = 0;
     int variables = 0;
     int longRows = 0;          // rows with more cells than the header whose extra cells held something
+    QStringList readerNotes;   // what the reader of an outside file found (an external entity not read)
     QStringList notes() const; // what the user should know of a table that was made
 };
 

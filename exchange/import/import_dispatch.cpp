@@ -197,7 +197,17 @@ bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOp
     const auto clear = qScopeGuard([] {
         (void)ClearImportWorkFolder();   // whatever happened, nothing of this import stays; the next one clears again
     });
-    const ImportOutcome outcome = runner(job);
+    ImportOutcome outcome;
+    try {
+        outcome = runner(job);
+    } catch (const std::exception &e) {
+        // A reader or a library ran out of memory or failed on the file; the work folder is emptied.
+        ShowError(ExceptionSentence(tr("The import of %1").arg(QDir::toNativeSeparators(job.source)), &e));
+        return false;
+    } catch (...) {
+        ShowError(ExceptionSentence(tr("The import of %1").arg(QDir::toNativeSeparators(job.source)), nullptr));
+        return false;
+    }
     if (outcome.stopped)
         return false;
     if (!outcome.ok) {

@@ -79,6 +79,24 @@ QString FindPathCaseAside(const QString &folder, const QString &relative)
     return current;
 }
 
+QStringList ExternalEntityNotes(const QXmlStreamReader &xml)
+{
+    QStringList notes;
+    for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations()) {
+        if (entity.systemId().isEmpty())
+            continue;
+        notes << QCoreApplication::translate("ImportSupport", "The document's external entity %1 (%2) was not read.")
+                     .arg(entity.name().toString(), entity.systemId().toString());
+    }
+    return notes;
+}
+
+qint64 ExpansionBudget(qint64 sourceSize)
+{
+    const qint64 size = std::clamp<qint64>(sourceSize, 0, ExpansionCeiling);
+    return std::min(ExpansionCeiling, ExpansionFloor + ExpansionFactor * size);
+}
+
 bool ReadOutsideFile(const QString &file, QByteArray &bytes, QString *error)
 {
     bytes.clear();

@@ -146,6 +146,20 @@ private:
     mutable QHash<QString, QString> m_names;   // upper-cased name -> name
 };
 
+// What a small outside file may expand to when it is read: the text of a sheet whose few strings many
+// cells use, of an XML file's entities, the members of a package that its sources name. ExpansionFloor
+// and ExpansionFactor times the file's size, at most ExpansionCeiling (which also bounds the memory of
+// what reads the result).
+inline constexpr qint64 ExpansionFloor = qint64(64) << 20;
+inline constexpr qint64 ExpansionFactor = 200;
+inline constexpr qint64 ExpansionCeiling = qint64(1) << 30;
+qint64 ExpansionBudget(qint64 sourceSize);
+
+// What a reader that stands on the DTD of an XML document says of its external entities: QXmlStreamReader
+// reads none of them and leaves their references out without a word. One sentence per entity declared
+// with a system identifier ("The document's external entity x (file:///etc/passwd) was not read.").
+QStringList ExternalEntityNotes(const QXmlStreamReader &xml);
+
 // The largest outside file an importer reads into memory.
 inline constexpr qint64 MaxOutsideFileSize = qint64(256) * 1024 * 1024;
 // Reads a whole outside file of at most MaxOutsideFileSize bytes; false with the reason (naming the file).

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -285,6 +286,7 @@ OdsSheetReader::~OdsSheetReader() = default;
 bool OdsSheetReader::open(const QString &file)
 {
     m_names.clear();
+    m_sourceSize = QFileInfo(file).size();
     m_error.clear();
     m_zip = std::make_unique<ZipReader>();
     if (!m_zip->open(file))

@@ -233,6 +233,12 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
     QHash<RefiSourceKind, int> notImported;
     int wholeSourceCodings = 0;
     QString error;
+    // Many sources may name one large member: once the package has unpacked all it may, the import ends.
+    const auto budgetSpent = [&] {
+        if (package.budgetSpent())
+            outcome.error = package.budgetMessage() + u' ' + tr("Nothing was imported.");
+        return package.budgetSpent();
+    };
     for (qsizetype n = 0; n < project.sources.size(); ++n) {
         const RefiSource &source = project.sources.at(n);
         ShowProgress(tr("Importing sources"), true, 100.0 * double(n) / double(project.sources.size()));
@@ -260,6 +266,8 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
         if (source.kind == RefiSourceKind::Picture) {
             QByteArray bytes;
             if (!package.readSource(source.path, &bytes, &error)) {
+                if (budgetSpent())
+                    return outcome;
                 report.add(tr("%1: the picture was not imported: %2").arg(title, error));
                 continue;
             }
@@ -306,6 +314,8 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
                 text.plain = DecodeTextBytes(bytes);
                 text.hasPlain = true;
             } else {
+                if (budgetSpent())
+                    return outcome;
                 report.add(tr("%1: the plain text was not read: %2").arg(title, error));
             }
         } else if (source.hasPlainTextContent) {
@@ -315,6 +325,8 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
         if (!source.path.isEmpty()) {
             QByteArray bytes;
             if (!package.readSource(source.path, &bytes, &error)) {
+                if (budgetSpent())
+                    return outcome;
                 report.add(tr("%1: the document was not read: %2").arg(title, error));
             } else {
                 const QString rich = scratchFile(bytes, source.path);

@@ -4,6 +4,9 @@
 #include "platform/archive/zip_reader.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +47,10 @@ RefiQdaPackage::~RefiQdaPackage() = default;
 bool RefiQdaPackage::open(const QString &file, QByteArray *projectDocument, QString *error)
 {
     projectDocument->clear();
-    m_budget = MaxRefiPackageBytes;
+    m_packageSize = QFileInfo(file).size();
+    m_fullBudget = std::min(MaxRefiPackageBytes, ExpansionBudget(m_packageSize));
+    m_budget = m_fullBudget;
+    m_spent = false;
     if (!m_zip->open(file)) {
         if (error)
             *error = m_zip->errorString();
@@ -114,13 +120,30 @@ bool RefiQdaPackage::readSource(const QString &path, QByteArray *data, QString *
             *error = tr("the package holds no file %1").arg(member);
         return false;
     }
+    if (m_spent) {
+        if (error)
+            *error = budgetMessage();
+        return false;
+    }
     const qint64 cap = std::min(MaxRefiMemberSize, m_budget);
     QString why;
-    if (!ReadZipMember(*m_zip, member, cap, data, &why)) {
+    ZipError kind = ZipError::None;
+    if (!ReadZipMember(*m_zip, member, cap, data, &why, &kind)) {
+        // A member larger than what is left of the budget spends it: reading on would only unpack the
+        // remainder again for every source that names it.
+        m_spent = kind == ZipError::TooLarge && cap < MaxRefiMemberSize;
         if (error)
-            *error = why;
+            *error = m_spent ? budgetMessage() : why;
         return false;
     }
     m_budget -= data->size();
     return true;
+}
+
+QString RefiQdaPackage::budgetMessage() const
+{
+    return tr("The sources of the package unpack to more than %1 MB, more than the program reads from a package of "
+              "%2 KB.")
+        .arg(m_fullBudget >> 20)
+        .arg((m_packageSize + 1023) / 1024);
 }

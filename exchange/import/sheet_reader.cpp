@@ -1,6 +1,7 @@
 #include "exchange/import/sheet_reader.h"
 
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/import_support.h"
 #include "exchange/import/ods_sheet.h"
 #include "exchange/import/xls_sheet.h"
 #include "exchange/import/xlsx_sheet.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,9 @@ QByteArray interchangeLine(const QStringList &cells)
 // interchange file escapes) made blanks.
 QString lineCell(const QString &text)
 {
+    // A text without them stays shared: a long text used by many cells is not copied for each.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c < u' ' && c != u'\r' && c != u'\n' && c != u'\t'; }))
+        return text;
     QString cell = text;
     for (QChar &c : cell) {
         if (c < u' ' && c != u'\r' && c != u'\n' && c != u'\t')
@@ -303,6 +308,9 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
     bool writeFailed = false;
     QStringList line;
     qint64 rows = 0;
+    const qint64 budget = reader.textBudget > 0 ? reader.textBudget : ExpansionBudget(reader.sourceSize());
+    qint64 text = 0;   // the text met so far, counted before a row is built
+    bool overBudget = false;
     const bool read = reader.readSheet(sheet, range.lastRow, [&](int row, const SheetRow &cells) {
         if (++rows % 256 == 0) {
             ShowProgress(tr("Importing the sheet"), true, 100.0 * reader.progress());
@@ -310,6 +318,15 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
                 result.stopped = true;
                 return false;
             }
+        }
+        const bool inRows = range.isNull() || (row >= range.firstRow && row <= range.lastRow);
+        for (const SheetCell &cell : cells) {
+            if (inRows && (range.isNull() || (cell.column >= range.firstColumn && cell.column <= range.lastColumn)))
+                text += cell.text.size() + 1;
+        }
+        if (text > budget) {
+            overBudget = true;
+            return false;
         }
         if (!shaper.shape(row, cells, &line))
             return shaper.wantsRowsAfter(row);
@@ -328,6 +345,13 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
     });
     if (result.stopped)
         return result;
+    if (overBudget) {
+        result.error = tr("The cells of the sheet come to more than %1 MB of text, more than the program takes from a "
+                          "workbook of %2 KB: a few texts are repeated in very many cells. Nothing was imported.")
+                           .arg(budget >> 20)
+                           .arg((reader.sourceSize() + 1023) / 1024);
+        return result;
+    }
     if (!read) {
         result.error = reader.error();
         return result;

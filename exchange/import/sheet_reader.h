@@ -92,6 +92,12 @@ public:
     // The most cells one reading hands over (repeated cells of an OpenDocument sheet are counted one
     // by one); a sheet holding more fails with a message.
     qint64 cellBudget = 50'000'000;
+    // The most text the import of one sheet writes, in bytes; 0: ExpansionBudget of the workbook's size
+    // (exchange/import/import_support.h).
+    // The cell budget does not bound it: a few long texts of a small workbook may be used by many cells.
+    qint64 textBudget = 0;
+    // The size in bytes of the workbook opened last.
+    qint64 sourceSize() const { return m_sourceSize; }
 
 protected:
     bool fail(const QString &message)
@@ -100,10 +106,12 @@ protected:
         return false;
     }
     QString m_error;
+    qint64 m_sourceSize = 0;   // set by open()
 };
 
 // The message of a sheet that holds more cells than the budget.
 QString SheetBudgetMessage(qint64 budget);
+
 
 enum class SheetFormat { Xlsx, Xls, Ods };
 // The format of a workbook by its first bytes (a ZIP package: .ods by its extension, else .xlsx; an OLE2
@@ -151,7 +159,8 @@ struct SheetConversion
     qint64 lines = 0;   // the lines written after the header
 };
 // Writes the table of the sheet as an interchange file (TabInterchangeWriter), its header row as wide as
-// the widest row; shows progress with Stop.
+// the widest row; shows progress with Stop. A sheet whose text comes to more than the reader's text budget
+// fails with a message; a failed conversion leaves neither the file nor its scratch files.
 SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &range, const QString &file);
 
 struct DelimitedImportResult;

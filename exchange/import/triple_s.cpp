@@ -288,18 +288,36 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
     return messages;
 }
 
-QString TripleSDataFile(const QString &definitionFile, const QString &href)
+QString TripleSDataFile(const QString &definitionFile, const QString &href, QString *refused)
 {
     const QFileInfo definition(definitionFile);
+    const QString folder = definition.absoluteDir().canonicalPath();
+    // The file itself when it may be read; otherwise '' and why not.
+    const auto readable = [&](const QFileInfo &file) -> QString {
+        const QString native = QDir::toNativeSeparators(QDir::cleanPath(file.absoluteFilePath()));
+        if (!file.isFile()) {
+            if (refused)
+                *refused = tr("The data file %1 is not a regular file and was not read.").arg(native);
+            return {};
+        }
+        const QString real = file.canonicalFilePath();
+        if (folder.isEmpty() || !real.startsWith(folder.endsWith(u'/') ? folder : folder + u'/')) {
+            if (refused)
+                *refused = tr("The data file %1 lies outside the folder of the survey's definition and was not read.")
+                               .arg(native);
+            return {};
+        }
+        return file.absoluteFilePath();
+    };
     if (!href.isEmpty()) {
         const QFileInfo named(QDir::isAbsolutePath(href) ? href : definition.absoluteDir().filePath(href));
-        if (named.isFile())
-            return named.absoluteFilePath();
+        if (named.exists())
+            return readable(named);
     }
     for (const QString &extension : {u"ASC"_s, u"DAT"_s}) {
         const QString found = siblingWithExtension(definition, extension);
         if (!found.isEmpty())
-            return found;
+            return readable(QFileInfo(found));
     }
     return {};
 }

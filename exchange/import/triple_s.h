@@ -71,8 +71,11 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables);
 
 // The data file of a definition: the <record> element's href when it names an existing file (a relative
 // one is taken from the definition's folder), else the definition's name with the extension ".ASC", then
-// ".DAT" (in any letter case); '' when there is none.
-QString TripleSDataFile(const QString &definitionFile, const QString &href);
+// ".DAT" (in any letter case); '' when there is none. A data file is read only from the definition's
+// folder or below it, and only when it is a regular file: an existing file the href names elsewhere (an
+// absolute path, a path through "..", a link leading out) or that is no regular file (a folder, a pipe,
+// a device) gives '' and the message naming it in refused.
+QString TripleSDataFile(const QString &definitionFile, const QString &href, QString *refused = nullptr);
 
 // One variable of the new case table and how its value is read from a data line.
 struct TripleSField
@@ -114,10 +117,14 @@ struct TripleSImportResult
     QString error;          // the check messages, or why nothing was made
     int cases = 0;
     int variables = 0;
-    QString dataFile;       // the data file read; '' when there was none
+    QString dataFile;       // the data file read
+    bool dataFileMissing = false;   // no data file was found: nothing was made, the error says which
 };
 
 // Builds the new project's case table, structure file and value-label file in workFolder from a
-// definition and its data file. A definition with faults builds nothing; its messages are the error.
-// Shows progress with a Stop button; a stopped or failed import leaves no member file.
-TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &workFolder);
+// definition and its data file: the one TripleSDataFile finds, or dataFile when the caller names one (the
+// file the user picked). A definition with faults builds nothing; its messages are the error. When no data
+// file is found, nothing is made and dataFileMissing is set, so that the caller may ask for one. Shows
+// progress with a Stop button; a stopped or failed import leaves no member file.
+TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &workFolder,
+                                  const QString &dataFile = QString());

@@ -119,7 +119,7 @@ void NameTripleSFields(QList<TripleSField> &fields)
     }
 }
 
-TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &workFolder)
+TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &workFolder, const QString &dataFile)
 {
     TripleSImportResult result;
     CancelRequested = false;
@@ -148,14 +148,36 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
         return result;
     }
     const QList<TripleSVariable> &variables = definition.variables;
-    result.dataFile = TripleSDataFile(definitionFile, definition.href);
+    if (dataFile.isEmpty()) {
+        QString refused;
+        result.dataFile = TripleSDataFile(definitionFile, definition.href, &refused);
+        if (!refused.isEmpty()) {
+            result.error = refused;
+            return result;
+        }
+        if (result.dataFile.isEmpty()) {
+            const QFileInfo definitionInfo(definitionFile);
+            const QString expected = definition.href.isEmpty()
+                                         ? definitionInfo.absoluteDir().filePath(definitionInfo.completeBaseName() + u".ASC"_s)
+                                         : definition.href;
+            result.dataFileMissing = true;
+            result.error = tr("The data file %1 was not found.").arg(QDir::toNativeSeparators(expected));
+            return result;
+        }
+    } else if (!QFileInfo(dataFile).isFile()) {
+        // A pipe or a device would never end.
+        result.error = tr("The data file %1 is not a regular file and was not read.").arg(QDir::toNativeSeparators(dataFile));
+        return result;
+    } else {
+        result.dataFile = QFileInfo(dataFile).absoluteFilePath();
+    }
 
     QFile data(result.dataFile);
-    if (!result.dataFile.isEmpty() && !data.open(QIODevice::ReadOnly)) {
+    if (!data.open(QIODevice::ReadOnly)) {
         result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(result.dataFile), data.errorString());
         return result;
     }
-    const qint64 dataSize = data.isOpen() ? data.size() : 0;
+    const qint64 dataSize = data.size();
     TextLineReader reader(&data);
     const bool measure = data.isOpen() && std::any_of(variables.cbegin(), variables.cend(),
                                                      [](const TripleSVariable &v) { return v.kind == u'C'; });

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <freexl.h>
 
@@ -140,6 +141,7 @@ bool XlsSheetReader::open(const QString &file)
 {
     m_file = file;
     m_names.clear();
+    m_sourceSize = QFileInfo(file).size();
     m_error.clear();
     const QByteArray path = QFile::encodeName(file);
     ReaderProcess process(silenceLimitMs);

@@ -272,6 +272,7 @@ bool XlsxSheetReader::open(const QString &file)
 {
     m_file = file;
     m_names.clear();
+    m_sourceSize = QFileInfo(file).size();
     m_members.clear();
     m_sharedStrings.clear();
     m_styles.clear();

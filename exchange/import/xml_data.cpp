@@ -1,6 +1,7 @@
 #include "exchange/import/xml_data.h"
 
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/import_support.h"
 #include "store/progress.h"
 
 #include <QCoreApplication>
@@ -177,6 +178,8 @@ XmlLevels ReadXmlLevels(QIODevice &device)
     qint64 order = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD)
+            result.notes = ExternalEntityNotes(xml);
         if (token == QXmlStreamReader::StartElement) {
             if (frames.size() >= MaxXmlDepth) {
                 result.error = depthError();
@@ -372,10 +375,16 @@ bool ReadXmlRows(QIODevice &device, const XmlLevels &levels, int level, const QL
                 ++frame.childNodes;
             frame.lastWasText = true;
             const bool inRow = frames.size() >= rowDepth && frames.at(rowDepth - 1).onPath;
-            if (inRow && depth == rowDepth)
-                ownText += xml.text();
-            else if (inRow && depth == rowDepth + 1)
-                frame.text += xml.text();
+            QString *text = inRow && depth == rowDepth ? &ownText : inRow && depth == rowDepth + 1 ? &frame.text : nullptr;
+            if (text && text->size() + xml.text().size() > DelimitedLimits().cellCharacters) {
+                // Internal entities may repeat a text far beyond the file's size.
+                *error = tr("Line %1: a text of more than %2 characters, more than the program reads from one cell.")
+                             .arg(xml.lineNumber())
+                             .arg(DelimitedLimits().cellCharacters);
+                return false;
+            }
+            if (text)
+                *text += xml.text();
         } else if (token == QXmlStreamReader::EndElement && !frames.isEmpty()) {
             const int depth = int(frames.size());
             const bool inRow = depth >= rowDepth && frames.at(rowDepth - 1).onPath;
@@ -472,9 +481,18 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
             return result;
         }
         const double size = std::max<double>(1, double(input.size()));
+        const qint64 budget = ExpansionBudget(input.size());
+        qint64 text = 0;
         qint64 rows = 0;
         bool failed = false;
+        bool overBudget = false;
         const bool read = ReadXmlRows(input, levels, level, columns, [&](const QStringList &row) {
+            for (const QString &cell : row)
+                text += cell.size() + 1;
+            if (text > budget) {
+                overBudget = true;
+                return false;
+            }
             if (!writer.writeRow(row)) {
                 failed = true;
                 return false;
@@ -490,6 +508,13 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
         }, &result.error);
         if (result.stopped)
             return result;
+        if (overBudget) {
+            result.error = tr("The rows of the level come to more than %1 MB of text, more than the program takes from "
+                              "an XML file of %2 KB. Nothing was imported.")
+                               .arg(budget >> 20)
+                               .arg((input.size() + 1023) / 1024);
+            return result;
+        }
         if (!writer.close(&error) || failed) {
             result.error = error;
             return result;
@@ -501,5 +526,7 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
             return result;
         }
     }
-    return ImportDelimitedFile(interchange, workFolder, TabInterchangeOptions());
+    DelimitedImportResult imported = ImportDelimitedFile(interchange, workFolder, TabInterchangeOptions());
+    imported.readerNotes = levels.notes;
+    return imported;
 }

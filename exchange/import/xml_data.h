@@ -37,6 +37,7 @@ struct XmlLevels
     bool ok = false;
     QString error;                // the parser's message when the file does not read
     QList<XmlLevel> levels;       // in the order of their first appearance
+    QStringList notes;            // the external entities of the file, which are not read (ExternalEntityNotes)
 };
 
 // The most levels and the deepest nesting a file may have; beyond them it is refused with a message.
@@ -88,6 +89,8 @@ XmlTablePreview PreviewXmlTable(const QString &file, const XmlLevels &levels, in
 
 // The whole import: the chosen columns of the level's rows written as the interchange file
 // "TesseraImport.tab" of the work folder (deleted afterwards) and read by the delimited import into the
-// new project's member files there. Shows progress with Stop.
+// new project's member files there. Shows progress with Stop. The rows may come to at most ExpansionBudget
+// of the file's size (an XML file's internal entities may repeat a text many times), else nothing is made
+// and the error says so; the levels' notes become the result's.
 DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels, int level,
                                     const QList<XmlColumn> &columns, const QString &workFolder);

@@ -15,16 +15,16 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        MyAppExceptions(QString::fromLocal8Bit(e.what()));
+        MyAppExceptions(QString::fromLocal8Bit(e.what()), &e);
     } catch (...) {
-        MyAppExceptions(tr("An unknown error occurred."));
+        MyAppExceptions(QString());
     }
     return false;
 }
 
-void TApplication::MyAppExceptions(const QString &message)
+void TApplication::MyAppExceptions(const QString &message, const std::exception *error)
 {
     if (IsIgnoredException(message))
         return;
-    ShowError(message);
+    ShowError(ExceptionSentence(tr("The last action"), error));
 }

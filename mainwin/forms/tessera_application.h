@@ -13,6 +13,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
     // Drops an exception whose message mentions the clipboard (another program holding it) and shows
-    // any other; an error while showing it is swallowed.
-    static void MyAppExceptions(const QString &message);
+    // any other as a sentence saying that the last action could not be finished (ExceptionSentence),
+    // never the exception's own text.
+    static void MyAppExceptions(const QString &message, const std::exception *error = nullptr);
 };

@@ -748,10 +748,7 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 
 void TMain::ReportUnexpected(const QString &where, const std::exception *error)
 {
-    QString text = tr("An unexpected error stopped \"%1\".").arg(where);
-    if (error)
-        text += u"\r\n"_s + QString::fromLocal8Bit(error->what());
-    ShowError(text);
+    ShowError(ExceptionSentence(u"\"%1\""_s.arg(where), error));
 }
 
 void TMain::SecondCopyStarted(const QStringList &)

@@ -213,7 +213,7 @@ void TMain::CaseDescriptorClick()
                 try {
                     ApplyCaseDescriptor(descriptor);
                 } catch (const std::exception &e) {
-                    ShowError(QString::fromLocal8Bit(e.what()));
+                    ShowError(ExceptionSentence(tr("Applying the case descriptor"), &e));
                 }
             });
         }
@@ -221,7 +221,8 @@ void TMain::CaseDescriptorClick()
         CaseDescForm->ReadCaseDescriptor(Descriptor, VariableList);
         (void)CaseDescForm->exec(); // the form applies the descriptor through its handler
     } catch (const std::exception &e) {
-        ShowError(tr("Error in CaseDescForm.ReadCaseDescriptor") + u"\r\n"_s + QString::fromLocal8Bit(e.what()));
+        ShowError(tr("Error in CaseDescForm.ReadCaseDescriptor") + u"\r\n"_s
+                  + ExceptionSentence(tr("Showing the case descriptor"), &e));
     }
 }
 

@@ -374,8 +374,10 @@ QString CodebookModel::ItemLine(int index, bool library) const
     const CodebookItem &it = item(index);
     const QString colour = QString::number(qint32(it.colour));
     // Reading takes one leading U+00A0 off a name (it guards a leading double quote): a name that starts
-    // with one gets one more, so that it reads back whole.
-    const QString name = it.text.startsWith(Marker::QuoteGuard) ? Marker::QuoteGuard + it.text : it.text;
+    // with one gets one more, so that it reads back whole. So does a name that starts with a backslash
+    // (a foreign or hand-edited codebook's): unguarded, it would read as a code line's level.
+    const bool guarded = it.text.startsWith(Marker::QuoteGuard) || it.text.startsWith(u'\\');
+    const QString name = guarded ? Marker::QuoteGuard + it.text : it.text;
     if (!it.isCode()) {
         QString line = RepeatChar(u'\t', level(index)) + name + u'\t' + QString::number(it.state);
         if (!library)

@@ -384,6 +384,47 @@ TEST_F(DelimitedImport, AFileThatCannotBeReadLeavesNothing)
     EXPECT_TRUE(notText.error.contains(u"not a text file"_s)) << notText.error.toStdString();
 }
 
+// Sizes no survey has are refused with a message that says what was too large: a line of commas, a cell
+// the size of a file, a header cell that would become a description of megabytes. The first two with
+// their real bounds, the cells with the bounds lowered so that the text stays small.
+TEST_F(DelimitedImport, CellsRowsAndHeadersBeyondTheirBoundsAreRefused)
+{
+    DelimitedOptions lowered;
+    lowered.limits.cellCharacters = 1000;
+    const struct {
+        const char *name;
+        QString text;
+        DelimitedOptions options;
+        QString message;
+    } cases[] = {
+        {"a line of commas", QString(70000, u','), {},
+         u"Line 1 holds more than 65536 cells, more than the program reads from one line."_s},
+        {"a row of too many cells", u"a,b\n"_s + QString(70000, u','), {},
+         u"Line 2 holds more than 65536 cells"_s},
+        {"a long header", QString(4097, u'h') + u",b\n1,2\n"_s, {},
+         u"Column 1 of the header row is named by more than 4096 characters, more than a variable's name and "
+         "description take."_s},
+        {"a long cell", u"a,b\n1,"_s + QString(1001, u'x') + u'\n', lowered,
+         u"Line 2 holds a cell of more than 1000 characters, more than the program reads from one cell."_s},
+        {"a long quoted cell", u"a,b\n\"1\",\""_s + QString(600, u'x') + u"\"\"\n"_s + QString(600, u'y') + u"\"\n"_s,
+         lowered, u"Line 2 holds a cell of more than 1000 characters"_s},
+        {"a long tail after a quote", u"a,b\n\"1\"x"_s + QString(1000, u'x') + u",2\n"_s, lowered,
+         u"Line 2 holds a cell of more than 1000 characters"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DelimitedImportResult result = import(c.text, c.options);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.startsWith(c.message)) << result.error.toStdString();
+        EXPECT_TRUE(workFolderEmpty());
+    }
+    // At their bounds they are read.
+    const DelimitedImportResult atBounds = import(u"a,b\n1,"_s + QString(1000, u'x') + u'\n', lowered);
+    ASSERT_TRUE(atBounds.ok) << atBounds.error.toStdString();
+    ASSERT_TRUE(ClearImportWorkFolder());
+    EXPECT_TRUE(import(QString(4096, u'h') + u",b\n1,2\n"_s).ok);
+}
+
 TEST_F(DelimitedImport, StopLeavesNothing)
 {
     // The progress box's Stop button, pressed while the cases are stored.

@@ -1,12 +1,19 @@
 #include "exchange/import/import_dispatch.h"
 
+#include "exchange_fixture.h"
+#include "store/project/project_creation.h"
 #include "support/qt_printers.h"
+#include "support/state_scope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -167,3 +174,48 @@ TEST(ImportMenu, TheXmlItemLeadsToTheOwnProjectsImport)
     RegisterImporter(Importer::XmlProject, project);
     RegisterImporter(Importer::Ris, risRunner);
 }
+
+namespace {
+
+class ImportBoundary : public ExchangeTest::Fixture
+{
+protected:
+    StateScope m_state;
+};
+
+// Memory that runs out inside an importer, or any other exception a library lets through, reaches the user as
+// a sentence of what could not be done, never as the exception's name; what the importer wrote is gone.
+TEST_F(ImportBoundary, AnExceptionInAnImporterIsToldAsASentenceAndLeavesNothing)
+{
+    const QString source = path(u"wave.csv"_s);
+    const struct {
+        const char *name;
+        std::function<void()> fail;
+        QString sentence;
+    } cases[] = {
+        {"memory", [] { throw std::bad_alloc(); },
+         u"The import of %1 could not be finished: there was not enough memory. Nothing was changed."_s},
+        {"a library's exception", [] { throw std::length_error("basic_string::_M_create"); },
+         u"The import of %1 could not be finished: an unexpected error occurred. Nothing was changed."_s},
+        {"anything else", [] { throw 42; },
+         u"The import of %1 could not be finished: an unexpected error occurred. Nothing was changed."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answerer().clear();
+        const ImportRunner runner = [&c](const ImportJob &job) {
+            QFile member(QDir(job.workFolder).filePath(u"TesseraImport.tab"_s));
+            EXPECT_TRUE(member.open(QIODevice::WriteOnly));
+            member.write("half written");
+            member.close();
+            c.fail();
+            return ImportOutcome();
+        };
+        EXPECT_FALSE(ImportNewProject(runner, {source, {}, path(u"wave.tsp"_s), false}, {}));
+        EXPECT_EQ(answerer().texts(), QStringList{c.sentence.arg(QDir::toNativeSeparators(source))});
+        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+        EXPECT_FALSE(QFile::exists(path(u"wave.tsp"_s)));
+    }
+}
+
+} // namespace

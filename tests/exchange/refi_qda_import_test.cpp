@@ -397,6 +397,32 @@ TEST_F(RefiQdaImport, HostilePackagesAreRefusedOrListed)
     EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
 }
 
+// A small package whose many sources all name one large member: reading stops once the package has unpacked
+// what its size allows, and the import makes nothing and says why.
+TEST_F(RefiQdaImport, ManySourcesNamingOneLargeMemberStopTheImport)
+{
+    QString sources;
+    for (int n = 0; n < 200; ++n)
+        sources += u"<PictureSource guid=\"%1\" name=\"P%2\" path=\"internal://big.png\"/>"_s.arg(guid(100 + n)).arg(n);
+    const QString package = path(u"bomb.qdpx"_s);
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(package, {{u"project.qde"_s, projectDocument(sources)},
+                                                 {u"Sources/big.png"_s, QByteArray(24 << 20, '\0')}}));
+    const qint64 size = QFileInfo(package).size();
+    ASSERT_LT(size, 100 * 1024);
+    // The package may unpack 64 MiB and 200 times its size: two reads of the member, not a third.
+    ASSERT_LT(ExpansionBudget(size), qint64(72) << 20);
+    const ImportOutcome outcome = import(package);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.startsWith(u"The sources of the package unpack to more than %1 MB, more than the program "
+                                         "reads from a package of %2 KB. Nothing was imported."_s
+                                             .arg(ExpansionBudget(size) >> 20)
+                                             .arg((size + 1023) / 1024)))
+        << outcome.error.toStdString();
+    EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
+    // Bounded by a ceiling whatever the package's size.
+    EXPECT_EQ(ExpansionBudget(qint64(50) << 30), ExpansionCeiling);
+}
+
 // Positions count code points; the plain text maps onto the document once, whatever ends its lines.
 TEST(RefiQdaPositions, CodePointsAndAlignmentLeadToTheSameText)
 {

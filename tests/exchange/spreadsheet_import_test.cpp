@@ -1,4 +1,5 @@
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/import_support.h"
 #include "exchange/import/ods_sheet.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/xls_sheet.h"
@@ -543,6 +544,50 @@ TEST_F(SheetImport, UnreadableWorkbooksSayWhyAndMakeNothing)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(u"Broken"_s)) << result.error.toStdString();
     EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// A small workbook whose one long shared string is used by many cells expands to far more text than its
+// size allows: refused with a message, no file of the import left (the budget lowered so that the test
+// stays small; the real one is 64 MiB and 200 times the workbook's size, at most 1 GiB).
+TEST_F(SheetImport, OneLongStringInManyCellsIsRefused)
+{
+    const QByteArray shared = "<si><t>" + QByteArray(64 * 1024, 'x') + "</t></si>";
+    for (const bool oneRow : {false, true}) {
+        SCOPED_TRACE(oneRow ? "one row" : "one column");
+        QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Name</t></is></c></row>";
+        for (int n = 2; n <= 300; ++n) {
+            const QByteArray at = oneRow ? SheetColumnLetters(n).toLatin1() + "2" : "A" + QByteArray::number(n);
+            if (oneRow && n == 2)
+                rows += "<row r=\"2\">";
+            if (!oneRow)
+                rows += "<row r=\"" + QByteArray::number(n) + "\">";
+            rows += "<c r=\"" + at + "\" t=\"s\"><v>0</v></c>";
+            if (!oneRow)
+                rows += "</row>";
+        }
+        if (oneRow)
+            rows += "</row>";
+        const QString file = path(u"bomb.xlsx"_s);
+        ASSERT_TRUE(writeZip(file, handWorkbook({{"S", "worksheets/sheet1.xml", rows}}, shared)));
+        const qint64 size = QFileInfo(file).size();
+        ASSERT_LT(size, 16 * 1024);
+        EXPECT_LT(ExpansionBudget(size), 300 * (64 * 1024) * 4);   // the real budget refuses it as well
+
+        XlsxSheetReader reader;
+        ASSERT_TRUE(reader.open(file)) << reader.error().toStdString();
+        reader.textBudget = 1 << 20;
+        const DelimitedImportResult result = ImportSheet(reader, 0, {}, ImportWorkFolder());
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, u"The cells of the sheet come to more than 1 MB of text, more than the program takes "
+                                "from a workbook of %1 KB: a few texts are repeated in very many cells. Nothing was "
+                                "imported."_s.arg((size + 1023) / 1024));
+        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // Within the budget the same sheet is imported.
+        reader.textBudget = 64 << 20;
+        ASSERT_TRUE(ImportSheet(reader, 0, {}, ImportWorkFolder()).ok);
+        ASSERT_TRUE(ClearImportWorkFolder());
+    }
 }
 
 TEST_F(SheetImport, StopMakesNothing)

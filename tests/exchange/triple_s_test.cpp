@@ -1,3 +1,4 @@
+#include "exchange/forms/importers.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/triple_s.h"
 
@@ -10,6 +11,8 @@
 #include "support/state_scope.h"
 
 #include <QJsonArray>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -236,6 +239,121 @@ TEST_F(TripleSImport, FindsItsDataFileBesideTheDefinition)
     EXPECT_EQ(QFileInfo(TripleSDataFile(path(u"study/survey.sss"_s), u"gone.asc"_s)).fileName(), u"survey.ASC"_s);
 }
 
+// A survey of one single variable whose data file the record names as href.
+QByteArray oneSingle(const QByteArray &href)
+{
+    return survey("<variable type=\"single\"><name>Q1</name><position start=\"1\"/><values>"
+                  "<value code=\"1\">a</value><value code=\"2\">b</value></values></variable>",
+                  href.isNull() ? QByteArray("<record ident=\"A\">") : "<record ident=\"A\" href=\"" + href + "\">");
+}
+
+// The data file is read only from the definition's folder or below it, and only when it is a regular file:
+// whatever else the definition names is refused by name, quickly, and nothing is made.
+TEST_F(TripleSImport, ReadsNoDataFileOutsideItsFolder)
+{
+    write(u"outside.asc"_s, "1\n");
+    write(u"study/data/answers.asc"_s, "1\n2\n");
+    QDir().mkpath(path(u"study/folder.asc"_s));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(u"study/pipe.asc"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path(u"outside.asc"_s), path(u"study/link.asc"_s)));
+    const QString outside = QFileInfo(path(u"outside.asc"_s)).absoluteFilePath();
+    const struct {
+        const char *name;
+        QByteArray href;
+        QString named;   // the file the message names
+    } refused[] = {
+        {"absolute", "/etc/passwd", u"/etc/passwd"_s},
+        {"up and out", "../../../../../../../../../../etc/passwd", u"/etc/passwd"_s},
+        {"process environment", "/proc/self/environ", u"/proc/self/environ"_s},
+        {"beside the folder", "../outside.asc", outside},
+        {"absolute beside", outside.toUtf8(), outside},
+        {"a link out", "link.asc", QFileInfo(path(u"study/link.asc"_s)).absoluteFilePath()},
+        {"a folder", "folder.asc", QFileInfo(path(u"study/folder.asc"_s)).absoluteFilePath()},
+        {"a pipe", "pipe.asc", QFileInfo(path(u"study/pipe.asc"_s)).absoluteFilePath()},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        write(u"study/survey.sss"_s, oneSingle(c.href));
+        const TripleSImportResult result = ImportTripleS(path(u"study/survey.sss"_s), ImportWorkFolder());
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.dataFileMissing);
+        EXPECT_TRUE(result.error.contains(c.named)) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(u"was not read"_s)) << result.error.toStdString();
+        EXPECT_TRUE(workFolderEmpty());
+    }
+
+    // A link beside the definition found by its name is no way out either.
+    write(u"study/survey.sss"_s, oneSingle("gone.asc"));
+    ASSERT_TRUE(QFile::link(path(u"outside.asc"_s), path(u"study/survey.asc"_s)));
+    TripleSImportResult result = ImportTripleS(path(u"study/survey.sss"_s), ImportWorkFolder());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(u"survey.asc"_s)) << result.error.toStdString();
+    EXPECT_TRUE(workFolderEmpty());
+
+    // Below the folder, by a relative or an absolute path, the data file is read.
+    for (const QString &href : {u"data/answers.asc"_s, u"./data/../data/answers.asc"_s,
+                                QFileInfo(path(u"study/data/answers.asc"_s)).absoluteFilePath()}) {
+        ASSERT_TRUE(ClearImportWorkFolder());
+        write(u"study/survey.sss"_s, oneSingle(href.toUtf8()));
+        result = ImportTripleS(path(u"study/survey.sss"_s), ImportWorkFolder());
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.cases, 2);
+        EXPECT_EQ(result.dataFile, QFileInfo(path(u"study/data/answers.asc"_s)).absoluteFilePath());
+    }
+}
+
+// A data file that cannot be found makes nothing: the runner of the new-project dialog offers to pick it,
+// and a Cancel says that it was not found. What was read is said when the project is made.
+TEST_F(TripleSImport, AMissingDataFileIsAskedForAndCancelMakesNothing)
+{
+    InstallImporters();
+    const ImportRunner runner = ImporterRunner(Importer::TripleS);
+    ASSERT_TRUE(runner);
+    write(u"survey.sss"_s, oneSingle("answers.asc"));
+    const TripleSImportResult missing = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.dataFileMissing);
+    EXPECT_EQ(missing.error, u"The data file answers.asc was not found."_s);
+    EXPECT_TRUE(workFolderEmpty());
+
+    answerer().answerFiles({std::nullopt});
+    EXPECT_FALSE(ImportNewProject(runner, {path(u"survey.sss"_s), {}, path(u"survey.tsp"_s), false}, {}));
+    ASSERT_EQ(answerer().files().size(), 1);
+    EXPECT_EQ(answerer().files().first().folder, QFileInfo(path(u"survey.sss"_s)).absolutePath());
+    ASSERT_EQ(answerer().texts().size(), 1);
+    EXPECT_TRUE(answerer().texts().first().contains(u"The data file answers.asc was not found."_s));
+    EXPECT_FALSE(QFile::exists(path(u"survey.tsp"_s)));
+    EXPECT_TRUE(workFolderEmpty());
+
+    // The file the user picks is read wherever it is; the notes name it.
+    write(u"elsewhere/wave1.txt"_s, "1\n2\n1\n");
+    const QString picked = QFileInfo(path(u"elsewhere/wave1.txt"_s)).absoluteFilePath();
+    answerer().clear();
+    answerer().answerFiles({QStringList{picked}});
+    const ImportOutcome outcome = runner({path(u"survey.sss"_s), ImportWorkFolder(), path(u"survey.tsp"_s), false});
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.notes, QStringList{u"The survey's answers were read from %1."_s.arg(picked)});
+    EXPECT_EQ(ReadImportedWorkBase().cases.size(), 3);
+}
+
+// A definition written on Windows names its data file by a path of that machine: the file beside the
+// definition with its name and ".asc" is read instead.
+TEST_F(TripleSImport, AWindowsPathFallsBackToTheFileBesideTheDefinition)
+{
+    const QString folder = QDir(qEnvironmentVariable("TESSERA_ACCESS_SAMPLES", QStringLiteral(TESSERA_ACCESS_SAMPLES)))
+                               .absoluteFilePath(u"../triple-s"_s);
+    QFile definition(folder + u"/sample-4.sss"_s);
+    if (!definition.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the Triple-S files of shared/data/triple-s are not there";
+    const TripleSDefinition read = ReadTripleSDefinition(definition.readAll());
+    ASSERT_TRUE(read.valid) << read.error.toStdString();
+    EXPECT_EQ(read.href, u"C:\\Users\\Julia.Schulz\\Documents\\test.asc"_s);
+    QString refused;
+    EXPECT_EQ(TripleSDataFile(definition.fileName(), read.href, &refused),
+              QFileInfo(folder + u"/sample-4.asc"_s).absoluteFilePath());
+    EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+}
+
 // A survey of every kind of variable. Columns of a data line:
 //   1 Q1 single (0 None, 1 Male, 2 Female)    2-4 Q2 single 1-9 (read from 4)   5-9 Q7 multiple 1-5
 //   10-15 Q5 spread 3 x 2                      16-20 AGE quantity 0.5-99.25     21 OK logical
@@ -430,6 +548,7 @@ TEST_F(TripleSImport, FaultsBuildNothingAndSayWhy)
     write(u"wide.sss"_s, survey("<variable type=\"multiple\"><name>W</name><position start=\"1\" finish=\"2000000000\"/>"
                                 "<spread subfields=\"2000000000\" width=\"1\"/><values><value code=\"1\">a</value>"
                                 "</values></variable>"));
+    write(u"wide.asc"_s, "");
     const TripleSImportResult wide = ImportTripleS(path(u"wide.sss"_s), ImportWorkFolder());
     EXPECT_FALSE(wide.ok);
     EXPECT_TRUE(wide.error.contains(u"Too many variables - maximum 2030"_s)) << wide.error.toStdString();

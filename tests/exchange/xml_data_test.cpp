@@ -245,4 +245,35 @@ TEST_F(XmlDataImport, TheChosenColumnsOfALevelBecomeTypedVariables)
     EXPECT_FALSE(QFile::exists(QDir(ImportWorkFolder()).filePath(u"TesseraImport.tab"_s)));
 }
 
+// An outside entity is not read, and the user is told so; a text that internal entities repeat beyond a cell's
+// bound is refused, and nothing is made.
+TEST_F(XmlDataImport, OutsideEntitiesAreNotedAndRepeatedTextsBounded)
+{
+    const QString secret = write(u"secret.txt"_s, "SECRET");
+    const QString outside = write(u"outside.xml"_s, "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY s SYSTEM \"file://"
+                                                       + secret.toUtf8() + "\">]><l><r><v>a&s;b</v></r><r><v>c</v></r></l>");
+    XmlLevels levels = ReadXmlLevelsFile(outside);
+    ASSERT_TRUE(levels.ok) << levels.error.toStdString();
+    int level = levelNamed(levels, u"r"_s);
+    DelimitedImportResult result = ImportXmlData(outside, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.notes(), QStringList{u"The document's external entity s (file://%1) was not read."_s.arg(secret)});
+    EXPECT_FALSE(ReadImportedWorkBase().at(0, u"V"_s).toString().contains(u"SECRET"_s));
+    ASSERT_TRUE(ClearImportWorkFolder());
+
+    // 4,000 characters named 4,200 times in one value: 16.8 million characters from 17 KB.
+    QByteArray repeated = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY t \"" + QByteArray(4000, 't') + "\">]><l><r><v>";
+    for (int i = 0; i < 4200; ++i)
+        repeated += "&t;";
+    repeated += "</v></r><r><v>c</v></r></l>";
+    const QString bomb = write(u"repeated.xml"_s, repeated);
+    levels = ReadXmlLevelsFile(bomb);
+    ASSERT_TRUE(levels.ok) << levels.error.toStdString();
+    level = levelNamed(levels, u"r"_s);
+    result = ImportXmlData(bomb, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, u"Line 1: a text of more than 16777216 characters, more than the program reads from one cell."_s);
+    EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+}
+
 } // namespace

@@ -65,6 +65,24 @@ prefixed document_imports epub_part_named_20_times '\001' "$root/tests/data/docu
 prefixed document_imports pptx_slide_named_200_times '\002' "$root/tests/data/documents/one_slide_named_200_times.pptx"
 prefixed project_texts codebook_no_break_space_name '--VLB--\n--NVJ--\n' "$root/tests/data/codebook/no_break_space_name.project_files"
 add_seeds picture_metadata "$here/corpus/picture_metadata"
+add_seeds delimited_import "$here/corpus/delimited_import"
+add_seeds combined_text_file "$here/corpus/combined_text_file"
+add_seeds nvivo_folder "$here/corpus/nvivo_folder"
+add_seeds import_builders "$here/corpus/import_builders"
+# The whole imports take their files as a bundle (see fuzz_support.h): the importer's number, a byte of
+# choice, then the first line naming the file and its content.
+bundled() { # <target> <name> <prefix> <file name> <file> [bytes of the file to leave out at its start]
+    { printf -- "$3"; printf '%s\n' "$4"; tail -c +"$(( ${6:-0} + 1 ))" "$5"; } >"$seeds/$1/$2"
+}
+bundled import_builders xlsx '\000\000' book.xlsx "$here/corpus/spreadsheet_readers/book_xlsx" 1
+bundled import_builders ods '\001\000' book.ods "$here/corpus/spreadsheet_readers/book_ods" 1
+bundled import_builders triple_s '\003\000' survey.sss "$here/corpus/triple_s_reader/every_kind.sss"
+bundled import_builders ris '\004\000' refs.ris "$here/corpus/ris_reader/two_references.ris"
+bundled import_builders transana '\005\000' export.xml "$here/corpus/transana_export/two_clips.xml"
+bundled import_builders xml_project '\006\000' project.xml "$here/corpus/xml_project/project.xml"
+bundled import_builders refi_qda '\007\000' study.qdpx "$here/corpus/refi_qda_package/study.qdpx"
+bundled import_builders hyperresearch '\010\000' study.hs2 "$here/corpus/hyperresearch_study/study.hs2"
+bundled import_builders atlas '\013\000' unit.xml "$here/corpus/atlas_export/unit.xml"
 
 asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -103,7 +121,15 @@ targets=(
     refi_qda_package:1000:1024
     xml_project:3000:512
     nvivo_reports:5000:512
+    delimited_import:3000:512
+    combined_text_file:2000:512
+    nvivo_folder:500:1024
+    import_builders:600:1024
 )
+# The targets that reach libzip (packages, workbooks, documents, backups). libzip is built without frame
+# pointers: only the slow unwinder sees the libzip functions that the leak suppressions name, and without
+# it a leak inside libzip is reported as ours.
+zip_targets=" package_unpacker refi_qda_package backup_restore spreadsheet_readers document_imports import_builders "
 failed=0
 for entry in "${targets[@]}"; do
     IFS=: read -r name count rss <<<"$entry"
@@ -111,10 +137,8 @@ for entry in "${targets[@]}"; do
     if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
         continue
     fi
-    # libzip is built without frame pointers: only the slow unwinder sees the libzip functions that the
-    # leak suppressions name (the package unpacker and the REFI-QDA package reader open members through it).
     export ASAN_OPTIONS="$asan_options"
-    if [ "$name" = package_unpacker ] || [ "$name" = refi_qda_package ]; then
+    if [[ "$zip_targets" == *" $name "* ]]; then
         export ASAN_OPTIONS="$asan_options:fast_unwind_on_malloc=0"
     fi
     work="$build/found/$name"

@@ -61,6 +61,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +153,19 @@ TEST_F(LaunchCommandsTest, SaveFollowsTheProjectEachTimeTheProjectMenuOpens)
     Q_EMIT part<QMenu>(u"File1"_s)->aboutToShow();
     EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
     EXPECT_FALSE(memo()->document()->isModified());
+}
+
+// An exception that reaches the boundary of a command (memory running out in a library) is told as a
+// sentence naming the command, never as the exception's name.
+TEST_F(LaunchCommandsTest, AnExceptionInACommandIsToldAsASentence)
+{
+    ScriptedAnswerer answerer;
+    const QString save = QString(action(u"Save1"_s)->text()).remove(u'&');
+    m_window->RunCommand(action(u"Save1"_s), [] { throw std::bad_alloc(); });
+    m_window->RunCommand(action(u"Save1"_s), [] { throw std::out_of_range("vector::_M_range_check"); });
+    EXPECT_EQ(answerer.texts(),
+              (QStringList{u"\"%1\" could not be finished: there was not enough memory. Nothing was changed."_s.arg(save),
+                           u"\"%1\" could not be finished: an unexpected error occurred. Nothing was changed."_s.arg(save)}));
 }
 
 TEST_F(LaunchCommandsTest, MenusEnableByCasesCodebookAndRights)
@@ -773,7 +788,12 @@ TEST(ApplicationExceptions, ClipboardErrorsAreDroppedAndOthersShown)
     TApplication::MyAppExceptions(u"Cannot open clipboard: Access denied"_s);
     EXPECT_TRUE(answerer.texts().isEmpty());
     TApplication::MyAppExceptions(u"List index out of bounds (3)"_s);
-    EXPECT_EQ(answerer.texts(), QStringList{u"List index out of bounds (3)"_s});
+    const std::bad_alloc memory;
+    TApplication::MyAppExceptions(QString::fromLocal8Bit(memory.what()), &memory);
+    // A sentence of what could not be done, never the exception's own text.
+    EXPECT_EQ(answerer.texts(),
+              (QStringList{u"The last action could not be finished: an unexpected error occurred. Nothing was changed."_s,
+                           u"The last action could not be finished: there was not enough memory. Nothing was changed."_s}));
 }
 
 } // namespace

@@ -137,6 +137,26 @@ TEST(CodebookModel, LinesReadBackToTheSameTree)
     EXPECT_EQ(again.CodebookLines(), lines);
 }
 
+// A backslash begins a code line and counts its level: a name that begins with one (only a foreign or a
+// hand-edited codebook has such names) is written with a guard and reads back as the item it was.
+TEST(CodebookModel, NamesThatBeginWithABackslashReadBackAsWritten)
+{
+    const QString guard(Marker::QuoteGuard);
+    CodebookModel model;
+    model.ParseCodebook({Category(0, guard + u"\\"_s), Code(1, u"a"_s), Category(0, guard + u"\\Work"_s),
+                         Category(1, u"\\Sub"_s), Code(2, guard + u"\\\\b"_s), Code(1, guard + u"\\c"_s)},
+                        false);
+    const QStringList expected{u"\\ 0"_s, u"  a 2"_s, u"\\Work 0"_s, u"  \\Sub 0"_s, u"    \\\\b 2"_s, u"  \\c 2"_s};
+    ASSERT_EQ(Outline(model), expected);
+    for (const bool library : {false, true}) {
+        const QStringList lines = model.CodebookLines(library);
+        CodebookModel again;
+        EXPECT_TRUE(again.ParseCodebook(lines, false).isEmpty()) << lines.join(u'|').toStdString();
+        EXPECT_EQ(Outline(again), expected) << library;
+        EXPECT_EQ(again.CodebookLines(library), lines);
+    }
+}
+
 TEST(CodebookModel, CodesAtTheTopStayAtTheTopThroughTheirLines)
 {
     // A code moved or imported to the top after a category must not read back inside that category.
