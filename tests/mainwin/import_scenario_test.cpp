@@ -252,7 +252,7 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
             ASSERT_TRUE(DM->Table1.gotoRecord(record));
             pages << DM->Table1.asString(u"PAGES"_s).trimmed();
         }
-        EXPECT_EQ(pages, (QStringList{u"100-115"_s, u"7-"_s, u"-9"_s}));
+        EXPECT_EQ(pages, (QStringList{u"100-115"_s, u"7"_s, u"-9"_s}));   // a start page alone stands alone
     };
     checkCases();
     ASSERT_TRUE(DM->Table1.gotoRecord(1));
