@@ -44,7 +44,7 @@ ImportOutcome runTranscriber(const ImportJob &job)
 ImportOutcome runTripleS(const ImportJob &job)
 {
     const TripleSImportResult imported = ImportTripleS(job.source, job.workFolder);
-    return {imported.ok, imported.stopped, imported.error, {}};
+    return {imported.ok, imported.stopped, imported.error, imported.notes};
 }
 
 ImportOutcome runRis(const ImportJob &job)
@@ -106,6 +106,8 @@ ImportOutcome runStata(const ImportJob &job)
 ImportOutcome runAccess(const ImportJob &job)
 {
     TImportAccessDlg dialog;
+    // Its "Import" asks for the target project once the table is chosen.
+    dialog.chooseTarget = job.chooseTarget;
     if (!dialog.Execute(job.source)) {
         if (!dialog.error().isEmpty())
             return {false, false, dialog.error(), {}};
