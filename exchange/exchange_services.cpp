@@ -23,7 +23,7 @@ bool ImportCombinedTextFile(const QString &file)
     });
 }
 
-bool ExportCodebookToQdc(const QStringList &codebookLines, const QString &fileName)
+bool ExportCodebookToQdc(const QStringList &codebookLines, const QString &fileName, QString *error)
 {
-    return WriteQdcCodebook(codebookLines, fileName);
+    return WriteQdcCodebook(codebookLines, fileName, error);
 }

@@ -10,5 +10,6 @@
 // ".tsp"; a package there is kept as its ".tsp.bak") and opens it. Failures are shown; false then.
 bool ImportCombinedTextFile(const QString &file);
 
-// Writes codebook lines as a codebook exchange file; false when nothing was written.
-bool ExportCodebookToQdc(const QStringList &codebookLines, const QString &fileName);
+// Writes codebook lines (the project's, with the categories' descriptions and colours) as a codebook
+// exchange file; false, with why, when nothing was written.
+bool ExportCodebookToQdc(const QStringList &codebookLines, const QString &fileName, QString *error = nullptr);

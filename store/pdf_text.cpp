@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -51,6 +52,14 @@ bool EndsParagraph(const PdfLine &line, const PdfLine &next, double right, bool 
         return !(lastOfPage && next.page != line.page) || wouldFit;
     }
     return wouldFit || next.yMin - line.yMax > height * 0.6;
+}
+
+// Whether a line begins an item of a list: a bullet before its text, or a number or letter marking it
+// ("3.", "2)", "b)", "(iv)"). pdftotext keeps such lines apart; so do we.
+bool StartsListItem(const PdfLine &line)
+{
+    static const QRegularExpression marker(uR"re(^(?:[\x{2022}\x{2023}\x{25E6}\x{25AA}\x{25AB}\x{25A0}\x{25A1}\x{25CF}\x{25CB}\x{25C6}\x{25C7}\x{27A2}\x{25BA}\x{2713}\x{2714}\x{00B7}\x{F0B7}*]|[-\x{2013}\x{2014}]$|\d{1,3}[.)]$|[a-z]\)$|\([0-9a-z]{1,4}\)$))re"_s);
+    return !line.words.isEmpty() && marker.match(line.words.first().text).hasMatch();
 }
 
 } // namespace
@@ -101,7 +110,8 @@ QString PdfParagraphs(const QByteArray &boxes, bool *ok)
             paragraph.append(u' ');
         paragraph.append(words.join(u' '));
         const bool lastOfPage = i + 1 == lines.size() || lines.at(i + 1).page != current.page;
-        if (i + 1 == lines.size() || EndsParagraph(current, lines.at(i + 1), rights.at(current.block), lastOfPage)) {
+        if (i + 1 == lines.size() || StartsListItem(lines.at(i + 1))
+            || EndsParagraph(current, lines.at(i + 1), rights.at(current.block), lastOfPage)) {
             text.append(paragraph);
             text.append(u"\r\n");
             paragraph.clear();

@@ -104,8 +104,16 @@ TImportAccessDlg::TImportAccessDlg(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, &TImportAccessDlg::Button1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TImportAccessDlg::SpeedButton1Click);
     connect(CreateBtn, &QPushButton::clicked, this, [this] {
-        if (CreateBtn->isEnabled())
-            accept();
+        if (!CreateBtn->isEnabled())
+            return;
+        if (chooseTarget) {
+            // The target project is asked for now that the table is chosen; no target, no import.
+            if (chooseTarget().isEmpty()) {
+                reject();
+                return;
+            }
+        }
+        accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,8 @@ public:
     QString chosenFile() const;
     QString chosenTable() const;
     QString error() const { return m_error; }
+    // Asks for the target project when "Import" is clicked ('' when cancelled, which ends the import).
+    std::function<QString()> chooseTarget = {};
 
     // Fills TableNames with the tables of the file in MSFilename.
     bool OpenMDB();

@@ -5,6 +5,7 @@
 #include "exchange/forms/select_var_dialog.h"
 #include "exchange/import_scan.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "store/app_messenger.h"
 #include "store/folders.h"
 #include "store/forms/control_sizing.h"
 #include "store/main_window_services.h"
@@ -19,12 +20,15 @@
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,6 +36,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -41,12 +47,12 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTextEdit>
-#include <QFileIconProvider>
-#include <QFileInfo>
-#include <QLocale>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -166,6 +172,26 @@ TImportDocDlg::TImportDocDlg(QWidget *parent)
     for (const char *entry : FileTypeEntries)
         FileTypes->addItem(tr(entry));
     typeRow->addWidget(FileTypes, 1);
+    // How the file list shows the files: "Icons", "Small Icons", "List" or "Details".
+    SelectView = new QToolButton(this);
+    SelectView->setObjectName(u"SelectView"_s);
+    SelectView->setText(tr("View"));
+    SelectView->setPopupMode(QToolButton::InstantPopup);
+    ViewPopup = new QMenu(SelectView);
+    ViewPopup->setObjectName(u"ViewPopup"_s);
+    auto *styles = new QActionGroup(ViewPopup);
+    const char *const styleNames[] = {QT_TR_NOOP("Icons"), QT_TR_NOOP("Small Icons"), QT_TR_NOOP("List"),
+                                      QT_TR_NOOP("Details")};
+    for (int style = 0; style < 4; ++style) {
+        QAction *item = ViewPopup->addAction(tr(styleNames[style]));
+        item->setObjectName(u"ViewStyle"_s + QString::number(style));
+        item->setCheckable(true);
+        item->setChecked(style == ViewStyleDetails);
+        styles->addAction(item);
+        connect(item, &QAction::triggered, this, [this, style] { SetViewStyle(style); });
+    }
+    SelectView->setMenu(ViewPopup);
+    typeRow->addWidget(SelectView);
     layout->addLayout(typeRow);
 
     // Folders on the left, the chosen folder's files of the chosen type on the right.
@@ -234,6 +260,18 @@ TImportDocDlg::TImportDocDlg(QWidget *parent)
         if (PathList->currentIndex().isValid())
             PathList->scrollTo(PathList->currentIndex());
     });
+    nrAppMessenger1 = new TnrAppMessenger(this);
+    nrAppMessenger1->setObjectName(u"nrAppMessenger1"_s);
+    nrAppMessenger1->Listen = true;
+    nrAppMessenger1->HeartbeatOn = false;
+    connect(nrAppMessenger1, &TnrAppMessenger::OnReceiveStringA, this, &TImportDocDlg::nrAppMessenger1ReceiveStringA);
+    connect(nrAppMessenger1, &TnrAppMessenger::OnErrorA, this, &TImportDocDlg::nrAppMessenger1ErrorA);
+    connect(nrAppMessenger1, &TnrAppMessenger::OnUpdateA, this, &TImportDocDlg::nrAppMessenger1UpdateA);
+    connect(nrAppMessenger1, &TnrAppMessenger::OnSubscribe, this, &TImportDocDlg::nrAppMessenger1Subscribe);
+    connect(nrAppMessenger1, &TnrAppMessenger::OnHeartbeatTimeout, this, &TImportDocDlg::nrAppMessenger1HeartbeatTimeout);
+    // A peer asking this messenger to end does not end the program: the dialog is not the program.
+    connect(nrAppMessenger1, &TnrAppMessenger::OnTerminate, this, [](bool &allow, TnrAppMessenger *) { allow = false; },
+            Qt::DirectConnection);
     connect(FileTypes, &QComboBox::currentIndexChanged, this, &TImportDocDlg::FileTypesChange);
     connect(PathList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { ShowFolder(m_folders->filePath(current)); });
@@ -254,8 +292,40 @@ TImportDocDlg::TImportDocDlg(QWidget *parent)
 
 TImportDocDlg::~TImportDocDlg() = default;
 
+void TImportDocDlg::nrAppMessenger1ReceiveStringA(const QString &message, quint64)
+{
+    MessengerReply = message;
+    MessengerReplyArrived = true;
+}
+
+void TImportDocDlg::nrAppMessenger1ErrorA(const QString &message, quint64)
+{
+    MessengerError = message;
+    MessengerReplyArrived = true;
+}
+
+void TImportDocDlg::nrAppMessenger1UpdateA(const QString &message, quint64)
+{
+    const int percent = MessengerUpdatePercent(message);
+    if (percent >= 0)
+        ShowProgress(StatusBar->text(), ImportBusy, percent);
+}
+
+void TImportDocDlg::nrAppMessenger1Subscribe(int message, quint64 sender)
+{
+    if (message == 198909)
+        MessengerPeer = sender;
+}
+
+void TImportDocDlg::nrAppMessenger1HeartbeatTimeout(int)
+{
+    MessengerReplyArrived = true;
+}
+
 void TImportDocDlg::showEvent(QShowEvent *event)
 {
+    if (!nrAppMessenger1->Initialized())
+        (void)nrAppMessenger1->Initialize();   // without its socket only the outside converter misses it
     ApplyPageColor(this);
     if (FileTypes->currentIndex() < 0)
         FileTypes->setCurrentIndex(0);
@@ -391,6 +461,20 @@ void TImportDocDlg::RemoveBtnClick()
     qDeleteAll(FileList2->selectedItems());
     resetFileList();
     RefreshButtons();
+}
+
+void TImportDocDlg::SetViewStyle(int style)
+{
+    m_viewStyle = std::clamp(style, 0, int(ViewStyleDetails));
+    const bool details = m_viewStyle == ViewStyleDetails;
+    // Icons show the files' icons large; the other styles at the size of a line of text.
+    const int side = m_viewStyle == 0 ? 32 : 16;
+    FileList->setIconSize(QSize(side, side));
+    FileList->setHeaderHidden(!details);
+    FileList->setColumnHidden(1, !details);
+    FileList->setColumnHidden(2, !details);
+    if (QAction *item = ViewPopup->findChild<QAction *>(u"ViewStyle"_s + QString::number(m_viewStyle)))
+        item->setChecked(true);
 }
 
 void TImportDocDlg::AddBtn2Click()

@@ -13,11 +13,14 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTextEdit;
+class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class TImportFoldersDlg;
+class TnrAppMessenger;
 class TImportOptionsDlg;
 
 // One document file to pick ("Import..." of the document menus).
@@ -73,8 +76,14 @@ public:
     void AddBtnClick();
     void RemoveBtnClick();
     void AddBtn2Click();
+    // How FileList shows the files: 0 icons, 1 small icons, 2 list (names alone), 3 details (the columns).
+    void SetViewStyle(int style);
+    int ViewStyle() const { return m_viewStyle; }
+    static constexpr int ViewStyleDetails = 3;
 
     QComboBox *FileTypes = nullptr;
+    QToolButton *SelectView = nullptr;   // its menu ViewPopup: "Icons", "Small Icons", "List", "Details"
+    QMenu *ViewPopup = nullptr;
     QTreeView *PathList = nullptr;
     QTreeWidget *FileList = nullptr;   // the shown folder's files of the chosen type
     QListWidget *FileList2 = nullptr;
@@ -96,6 +105,19 @@ public:
     // Waited between two tries of a file that failed (milliseconds).
     int RetryPauseMs = 1000;
 
+    // An outside converter may talk to the dialog through its messenger (listening, no heartbeat, started
+    // when the dialog is first shown): its replies, errors and progress, and its handle once it subscribed.
+    TnrAppMessenger *nrAppMessenger1 = nullptr;
+    QString MessengerReply;
+    QString MessengerError;
+    bool MessengerReplyArrived = false;
+    quint64 MessengerPeer = 0;
+    void nrAppMessenger1ReceiveStringA(const QString &message, quint64 sender);
+    void nrAppMessenger1ErrorA(const QString &message, quint64 sender);
+    void nrAppMessenger1UpdateA(const QString &message, quint64 sender);
+    void nrAppMessenger1Subscribe(int message, quint64 sender);
+    void nrAppMessenger1HeartbeatTimeout(int id);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void reject() override;
@@ -109,6 +131,7 @@ private:
 
     QFileSystemModel *m_folders = nullptr;
     QString m_shownFolder;
+    int m_viewStyle = ViewStyleDetails;
     QFileIconProvider m_icons;
     TImportOptionsDlg *m_ownOptions = nullptr;
     TImportFoldersDlg *m_ownFolders = nullptr;

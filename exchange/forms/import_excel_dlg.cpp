@@ -65,7 +65,8 @@ TNewImportExcelDlg::TNewImportExcelDlg(SheetReader &reader, QWidget *parent)
     edRange->setObjectName(u"edRange"_s);
     edRange->setValidator(new RangeValidator(edRange));
     edRange->setPlaceholderText(u"A1:C10"_s);
-    edRange->setMaximumWidth(140);
+    // Wide enough for a range such as "A1:C10" and longer ones, however the layout shares the panel.
+    edRange->setMinimumWidth(edRange->fontMetrics().horizontalAdvance(u"AB1000:XYZ10000"_s) + 12);
     edRange->setVisible(false);
     OkBtn = new QPushButton(tr("Import"), m_top);
     OkBtn->setObjectName(u"OkBtn"_s);

@@ -2,6 +2,7 @@
 
 #include "exchange/forms/import_dialogs.h"
 
+#include "platform/rtl/rtl.h"
 #include "store/forms/control_sizing.h"
 #include "store/forms/form_state.h"
 #include "store/message_boxes.h"
@@ -146,8 +147,7 @@ TImportFoldersDlg::TImportFoldersDlg(QWidget *parent)
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(new QLabel(tr("Folder:"), this));
     FolderName = new QLineEdit(this);
-    FolderName->setObjectName(u"FolderName"_s);
-    FolderName->setReadOnly(true);
+    FolderName->setObjectName(u"FolderName"_s);   // typed or chosen with "..."
     folderRow->addWidget(FolderName, 1);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
@@ -262,7 +262,7 @@ void TImportFoldersDlg::OkBtnClick()
 {
     if (m_scanning)
         return;
-    const QString folder = FolderName->text();
+    const QString folder = QDir::fromNativeSeparators(Trim(FolderName->text()));
     if (folder.isEmpty() || !QDir(folder).exists()) {
         ShowInfo(tr("No document found!"));
         return;

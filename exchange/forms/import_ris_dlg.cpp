@@ -3,6 +3,7 @@
 #include "store/settings_access.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -58,6 +59,11 @@ TImportRISDlg::TImportRISDlg(QWidget *parent)
 bool TImportRISDlg::Execute(const QString &file)
 {
     m_scan = ScanRisFile(file);
+    if (m_scan.ok && m_scan.found().isEmpty()) {
+        // Another tagged format (a Web of Science export) or no references at all: there is nothing to pick.
+        m_scan.ok = false;
+        m_scan.error = tr("The file %1 holds no RIS reference.").arg(QDir::toNativeSeparators(file));
+    }
     if (!m_scan.ok)
         return false;
     fillItems();

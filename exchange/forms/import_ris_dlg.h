@@ -19,7 +19,8 @@ public:
     explicit TImportRISDlg(QWidget *parent = nullptr);
 
     // Scans the file and shows the dialog modally; true when it closed with OK. False without showing
-    // it when the scan was stopped or the file could not be read (scan() says which).
+    // it when the scan was stopped, the file could not be read or it holds no RIS reference (scan() says
+    // which).
     bool Execute(const QString &file);
     const RisScan &scan() const { return m_scan; }
     // What the user chose.

@@ -58,7 +58,7 @@ ImportOutcome runTripleS(const ImportJob &job)
             return {false, false, imported.error, {}};
         imported = ImportTripleS(job.source, job.workFolder, chosen);
     }
-    QStringList notes;
+    QStringList notes = imported.notes;
     if (imported.ok)
         notes << QCoreApplication::translate("TripleS", "The survey's answers were read from %1.")
                      .arg(QDir::toNativeSeparators(imported.dataFile));
@@ -124,6 +124,8 @@ ImportOutcome runStata(const ImportJob &job)
 ImportOutcome runAccess(const ImportJob &job)
 {
     TImportAccessDlg dialog;
+    // Its "Import" asks for the target project once the table is chosen.
+    dialog.chooseTarget = job.chooseTarget;
     if (!dialog.Execute(job.source)) {
         if (!dialog.error().isEmpty())
             return {false, false, dialog.error(), {}};

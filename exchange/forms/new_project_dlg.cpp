@@ -220,20 +220,40 @@ bool TNewDlg::importFile(const ImportMenuItem &item)
         return false;
 
     const QString proposed = ProposedTargetPackage(source, importer);
-    QString chosenTarget = QFileInfo(proposed).fileName();
-    if (!PromptSaveFile(tr("New project"), QFileInfo(proposed).absolutePath(), tr("Tessera Lite (*.tsp)"),
-                        chosenTarget)
-        || chosenTarget.isEmpty())
-        return false;
-    const QString target = TspPathFor(chosenTarget);
-    // The file dialog asked about the name it returned; a name completed here is asked about now.
-    if (target != chosenTarget && QFileInfo::exists(target)
-        && !AskYesNo(QFileInfo(target).fileName() + tr(" already exists.\nDo you want to replace it?")))
-        return false;
+    const auto chooseTarget = [proposed]() -> QString {
+        QString chosenTarget = QFileInfo(proposed).fileName();
+        if (!PromptSaveFile(tr("New project"), QFileInfo(proposed).absolutePath(), tr("Tessera Lite (*.tsp)"),
+                            chosenTarget)
+            || chosenTarget.isEmpty())
+            return {};
+        const QString target = TspPathFor(chosenTarget);
+        // The file dialog asked about the name it returned; a name completed here is asked about now.
+        if (target != chosenTarget && QFileInfo::exists(target)
+            && !AskYesNo(QFileInfo(target).fileName() + tr(" already exists.\nDo you want to replace it?")))
+            return {};
+        return target;
+    };
 
     ImportJob job;
     job.source = source;
-    job.target = target;
     job.tabSeparated = TabMenuChosen;
-    return ImportNewProject(chosen, job, Steps.open);
+    if (importer == Importer::Access) {
+        // The Access dialog asks for the target once its table is chosen.
+        job.chooseTarget = chooseTarget;
+    } else {
+        job.target = chooseTarget();
+        if (job.target.isEmpty())
+            return false;
+    }
+    // Once the new project is open the dialog goes, before the import's notes are shown over the project.
+    ProjectOpener open;
+    if (Steps.open) {
+        open = [this, opener = Steps.open](const QString &package) {
+            if (!opener(package))
+                return false;
+            accept();
+            return true;
+        };
+    }
+    return ImportNewProject(chosen, job, open);
 }

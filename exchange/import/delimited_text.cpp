@@ -33,7 +33,8 @@ bool isRow(const QStringList &cells, const DelimitedReader &reader, const Delimi
 }
 
 // The value of a cell: blanks and control characters around it removed (Trim), the escapes undone into
-// buffer when there are any.
+// buffer when there are any. A line break in a value is a line feed, whatever the route: a quoted CSV
+// cell written with CR LF, the interchange file's "//p//" of a spreadsheet or XML cell.
 QStringView cellValue(const QString &cell, const DelimitedOptions &options, QString &buffer)
 {
     qsizetype start = 0;
@@ -43,11 +44,16 @@ QStringView cellValue(const QString &cell, const DelimitedOptions &options, QStr
     while (end > start && cell.at(end - 1) <= u' ')
         --end;
     const QStringView value = QStringView(cell).mid(start, end - start);
-    if (!options.cellEscape || !value.contains(u"//"_s))
+    const bool escaped = options.cellEscape && value.contains(u"//"_s);
+    if (!escaped && !value.contains(u'\r'))
         return value;
     buffer = value.toString();
-    buffer.replace(u"//p//"_s, u"\r\n"_s);
-    buffer.replace(u"//t//"_s, u"\t"_s);
+    if (escaped) {
+        buffer.replace(u"//p//"_s, u"\n"_s);
+        buffer.replace(u"//t//"_s, u"\t"_s);
+    }
+    buffer.replace(u"\r\n"_s, u"\n"_s);
+    buffer.replace(u'\r', u'\n');
     return buffer;
 }
 
@@ -62,11 +68,33 @@ bool readHeader(DelimitedReader &reader, const DelimitedOptions &options, QStrin
     return false;
 }
 
-void showProgress(const DelimitedReader &reader, int pass)
+// What the progress box says of an import: its step and, once the columns are known, their number.
+class DelimitedProgress
 {
-    const double share = reader.size() > 0 ? double(reader.position()) / double(reader.size()) : 1.0;
-    ShowProgress(tr("Importing the data file"), true, 50.0 * (pass - 1) + 50.0 * share);
-}
+public:
+    void step(const QString &text)
+    {
+        m_step = text;
+        SetProgressTask(text);
+    }
+    void setVariables(qsizetype count) { m_variables = count; }
+    void show(double percent) const
+    {
+        QString message = m_step + u"..."_s;
+        if (m_variables > 0)
+            message += u"\r\n"_s + tr("Number of variables:") + u' ' + QString::number(m_variables);
+        ShowProgress(message, true, percent);
+    }
+    void show(const DelimitedReader &reader, int pass) const
+    {
+        const double share = reader.size() > 0 ? double(reader.position()) / double(reader.size()) : 1.0;
+        show(50.0 * (pass - 1) + 50.0 * share);
+    }
+
+private:
+    QString m_step;
+    qsizetype m_variables = 0;
+};
 
 // The names of the columns kept: each header made a variable name, unique among them; "VAR" and the
 // column's position for a column without a header or a name that cannot be made unique.
@@ -125,6 +153,9 @@ QVariant storedValue(const QString &cell, QStringView value, NewVariableKind kin
 QStringList DelimitedImportResult::notes() const
 {
     QStringList notes;
+    if (ok && cases == 0)
+        notes << QCoreApplication::translate("DelimitedText",
+                                             "The file holds a header row and no row below it: the project has no case.");
     if (longRows > 0)
         notes << QCoreApplication::translate(
             "DelimitedText", "%n row(s) had more cells than the header row; their extra cells were left out.", nullptr,
@@ -165,7 +196,8 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     const QChar separator = options.separator.isNull() ? GuessSeparator(text) : options.separator;
     DelimitedReader reader(text, separator, options.quoting, options.limits);
 
-    SetProgressTask(tr("Reading definition"));
+    DelimitedProgress progress;
+    progress.step(tr("Reading definition"));
     QStringList header;
     if (!readHeader(reader, options, header)) {
         result.error = reader.error().isEmpty() ? tr("The file holds no header row.") : reader.error();
@@ -181,9 +213,10 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
         }
     }
     const qsizetype columnCount = header.size();
+    progress.setVariables(columnCount);
 
     // First pass: every value of every column decides its type.
-    SetProgressTask(tr("First pass"));
+    progress.step(tr("First pass"));
     QList<ColumnTyper> typers(columnCount, ColumnTyper(options.dateTimes));
     QStringList cells;
     QString buffer;
@@ -201,7 +234,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
             }
         }
         if (++rows % ProgressEveryRows == 0) {
-            showProgress(reader, 1);
+            progress.show(reader, 1);
             if (CancelRequested) {
                 result.stopped = true;
                 return result;
@@ -227,6 +260,8 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
         result.error = tr("The header row names no column.");
         return result;
     }
+    progress.setVariables(kept.size());
+    progress.step(tr("Fixing variable names"));
     WorkBaseBuilder builder(workFolder);
     const QStringList names = variableNames(headers, kept, builder.dataFile());
     QList<NewVariable> variables;
@@ -236,7 +271,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     if (options.adjustVariables)
         options.adjustVariables(variables);
 
-    SetProgressTask(tr("File creation"));
+    progress.step(tr("File creation"));
     QString error;
     if (!builder.create(variables, &error)) {
         result.error = tr("Unable to create data file") + u": "_s + error;
@@ -244,7 +279,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     }
 
     // Second pass: one case per row, each value read by the rule that typed its column.
-    SetProgressTask(tr("Second pass"));
+    progress.step(tr("Second pass"));
     reader.rewind();
     (void)readHeader(reader, options, header);   // the first pass found it
     QVariantList values(kept.size());
@@ -264,7 +299,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
             return result;
         }
         if (++rows % ProgressEveryRows == 0) {
-            showProgress(reader, 2);
+            progress.show(reader, 2);
             if (CancelRequested) {
                 builder.discard();
                 result.stopped = true;
@@ -272,6 +307,9 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
             }
         }
     }
+    progress.step(tr("Storing data file"));
+    if (rows >= ProgressEveryRows)
+        progress.show(100.0);   // the box is up: it says what the last step is
     if (!builder.finish(&error)) {
         builder.discard();
         result.error = error;
@@ -292,6 +330,7 @@ DelimitedImportResult ImportDelimitedFile(const QString &file, const QString &wo
         result.error = tr("The file %1 cannot be read: %2").arg(file, input.errorString());
         return result;
     }
+    SetProgressTask(tr("Loading the data file"));
     const QByteArray bytes = input.readAll();
     const QString text = DecodeImportText(bytes);
     if (text.contains(QChar(0))) {

@@ -14,6 +14,7 @@
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/random_id.h"
+#include "store/text/string_routines.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,9 +97,11 @@ void report(const DocumentImportHooks &hooks, ProgressThrottle &throttle, const 
 {
     if (!throttle.due())
         return;
-    ShowProgress(QFileInfo(file).fileName(), true, ImportPercent(position, total));
+    // The status line first: showing the progress runs the event loop, which paints the status line with
+    // the file the progress box names, not the one before it.
     if (hooks.status)
         hooks.status(ImportStatusText(position, total, QFileInfo(file).fileName()));
+    ShowProgress(QFileInfo(file).fileName(), true, ImportPercent(position, total));
 }
 
 void noteFailures(DocumentImportResult &result, const QStringList &files, const QList<int> &failed,
@@ -236,6 +239,21 @@ ImportClock ImportClock::System()
 double ImportPercent(int position, int total)
 {
     return total > 0 ? double(position) * 100.0 / double(total) : 0.0;
+}
+
+int MessengerUpdatePercent(const QString &message)
+{
+    const QString separator(QChar(31));
+    const auto number = [&](int n) {
+        bool ok = false;
+        const qint64 value = GetToken(message, n, separator, QString()).toLongLong(&ok);
+        return ok ? value : 0;
+    };
+    const qint64 done = number(2);
+    const qint64 total = number(3);
+    if (total <= 0)
+        return -1;
+    return int(Round(double(done) * 100.0 / double(total)));
 }
 
 QString ImportStatusText(int position, int total, const QString &fileName)

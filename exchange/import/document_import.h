@@ -66,6 +66,9 @@ struct ImportClock
 
 // The percentage of a run after position of total files (0 for an empty run).
 double ImportPercent(int position, int total);
+// The percentage an outside converter's progress message gives: its second and third fields, separated by
+// the character 31, read as done and total (0 when not numbers); -1 when the total is not above 0.
+int MessengerUpdatePercent(const QString &message);
 // The status line: two blanks, position + 1, " of ", total, " - Extracting \"", the file name, "\"".
 QString ImportStatusText(int position, int total, const QString &fileName);
 

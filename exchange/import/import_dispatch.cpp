@@ -87,7 +87,7 @@ const ImportMenuItem *FindImportMenuItem(int id)
 
 XmlImportKind XmlKindOfRoot(const QString &rootElement)
 {
-    if (rootElement == u"TransanaData"_s)
+    if (rootElement == u"Transana"_s || rootElement == u"TransanaData"_s)
         return XmlImportKind::Transana;
     if (rootElement == u"sss"_s)
         return XmlImportKind::TripleS;
@@ -116,6 +116,10 @@ Importer DispatchImport(const ImportSource &source)
     if (!source.isFile)
         return Importer::None;
     const QString extension = QFileInfo(source.path).suffix().toLower();
+    // An XML file chosen through "Atlas.ti 5 or 6..." is an ATLAS.ti export to the user, whatever its root:
+    // the ATLAS.ti import reads it or says why it cannot.
+    if (extension == u"xml"_s && source.menuId == ImporterIds::Atlas)
+        return Importer::Atlas;
     if (extension == u"xml"_s) {
         switch (XmlKindOfRoot(source.xmlRoot)) {
         case XmlImportKind::Transana: return Importer::Transana;
@@ -197,6 +201,14 @@ bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOp
     const auto clear = qScopeGuard([] {
         (void)ClearImportWorkFolder();   // whatever happened, nothing of this import stays; the next one clears again
     });
+    // A target the importer asks for itself (chooseTarget) is the one the project goes to.
+    QString asked;
+    if (job.chooseTarget) {
+        job.chooseTarget = [&asked, ask = job.chooseTarget] {
+            asked = ask();
+            return asked;
+        };
+    }
     ImportOutcome outcome;
     try {
         outcome = runner(job);
@@ -215,7 +227,8 @@ bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOp
                   + (outcome.error.isEmpty() ? QString() : u"\r\n"_s + outcome.error));
         return false;
     }
-    const NewProjectResult made = CreateNewProject({job.workFolder, job.target, job.source, {}}, open);
+    const QString target = asked.isEmpty() ? job.target : asked;
+    const NewProjectResult made = CreateNewProject({job.workFolder, target, job.source, {}}, open);
     if (!made.ok) {
         if (!made.error.isEmpty())
             ShowError(made.error);

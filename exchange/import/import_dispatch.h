@@ -78,7 +78,7 @@ const QList<const char *> &ImportSubmenus();
 // The item of that id; nullptr when there is none.
 const ImportMenuItem *FindImportMenuItem(int id);
 
-// The kinds of XML file, by root element: "TransanaData" a Transana export, "sss" a Triple-S survey,
+// The kinds of XML file, by root element: "Transana" (or "TransanaData") a Transana export, "sss" a Triple-S survey,
 // "storedHU" an ATLAS.ti project, "project" the program's own XML project; any other is XML data.
 enum class XmlImportKind { Data = 0, Transana = 1, TripleS = 2, Atlas = 3, Project = 4 };
 XmlImportKind XmlKindOfRoot(const QString &rootElement);
@@ -110,8 +110,11 @@ struct ImportJob
 {
     QString source;            // the chosen file, as chosen
     QString workFolder;        // where the new project's member files go (emptied beforehand)
-    QString target;            // the package the project will become
+    QString target;            // the package the project will become; '' when the importer asks for it
     bool tabSeparated = false; // the "Tab Separated Value..." item was chosen
+    // Asks the user for the target package, for an importer that asks once its own choices are made (the
+    // Access import, after its table); '' when the user cancelled.
+    std::function<QString()> chooseTarget = {};
 };
 
 struct ImportOutcome

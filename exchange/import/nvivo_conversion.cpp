@@ -358,7 +358,8 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
         values[0] = int(i + 1);
         if (!rtf.isEmpty())
             values[1] = QString::fromLatin1(rtf);
-        values[2] = exported.type;
+        // A picture alone or a document without a type has no type: no group "0" in the case list.
+        values[2] = exported.type > 0 ? QVariant(exported.type) : QVariant();
         QString reference;
         if (!exported.picture.isEmpty()) {
             if (pictures.add(exported.picture, areas, reference, &error)) {

@@ -59,8 +59,11 @@ LineNode nodeOfLine(const QString &line)
     bool ok = false;
     const qlonglong value = colour.trimmed().toLongLong(&ok);
     node.colour = ok && value >= 0 && value <= 0xFFFFFF ? WinColor(value) : WinColor(255);
-    if (node.code) {
-        node.description = DecodeBreaksAndTabs(fields.value(1));
+    // A code line's description is its second field; a category line's its third, after its state
+    // (the project's lines; the library's category lines hold name and state alone).
+    const QString description = fields.value(node.code ? 1 : 2);
+    if (!description.isEmpty()) {
+        node.description = DecodeBreaksAndTabs(description);
         // XML reads every line end as a line feed; the file writes CR LF at every one.
         node.description.replace(u"\r\n"_s, u"\n"_s);
         node.description.replace(u'\r', u'\n');
@@ -172,8 +175,7 @@ QByteArray CodebookLinesToQdc(const QStringList &lines, int *codeCount)
     writer.writeNamespace(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"xsi"_s);
     writer.writeAttribute(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"schemaLocation"_s,
                           u"urn:QDA-XML:codebook:1.0 Codebook.xsd"_s);
-    // The codebook schema gives the element no attribute for the program that wrote it: a comment says it.
-    writer.writeComment(u" origin: Tessera "_s + VersionText(false) + u' ');
+    writer.writeAttribute(u"origin"_s, u"Tessera "_s + VersionText(false));
     writer.writeStartElement(u"Codes"_s);
     int codes = 0;
     for (const LineNode &node : top)

@@ -48,8 +48,9 @@ WinColor QdcColorValue(const QString &text, bool *ok = nullptr);
 // The REFI-QDA codebook of codebook lines (the codebook export's lines in tree order: codes begin with
 // "\", each level one leading TAB or "\"). A line deeper than the line it follows can reach is kept under
 // the nearest shallower item before it; a deeper line before any item goes to the top. Names pass the
-// codebook's sanitiser; codes carry their description and colour, categories their colour ("#FF0000"
-// when the line has none). codeCount receives the number of Code elements written.
+// codebook's sanitiser; codes and categories carry their description and colour ("#FF0000" when the line
+// has none). The root's origin attribute names the program. codeCount receives the number of Code
+// elements written.
 QByteArray CodebookLinesToQdc(const QStringList &lines, int *codeCount = nullptr);
 // Writes the REFI-QDA codebook of the lines to fileName, replacing it whole. False, with nothing written,
 // when the lines give no code at all or the file cannot be written (error says why).

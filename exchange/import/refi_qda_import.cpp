@@ -1,5 +1,6 @@
 // The REFI-QDA project import: the package read member by member, each text source a document with its
-// codings, each picture a picture with its areas, the codebook and the users.
+// codings, each PDF a document holding its text, each picture a picture with its areas, the codebook and
+// the users. A package without sources (a codebook exported alone) gives the codebook and no case.
 
 #include "exchange/import/refi_qda_package.h"
 
@@ -196,13 +197,13 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
     const Users users = usersOf(project.users);
     const CodingNames names(project, codeNames, users);
 
-    // FILENAME numbers every source; the text sources and pictures are labelled with their names.
+    // FILENAME numbers every source; the text sources, PDFs and pictures are labelled with their names.
     bool anyText = false;
     bool anyPicture = false;
     QStringList labels;
     for (qsizetype n = 0; n < project.sources.size(); ++n) {
         const RefiSource &source = project.sources.at(n);
-        const bool text = source.kind == RefiSourceKind::Text;
+        const bool text = source.kind == RefiSourceKind::Text || source.kind == RefiSourceKind::Pdf;
         const bool picture = source.kind == RefiSourceKind::Picture;
         anyText = anyText || text;
         anyPicture = anyPicture || picture;
@@ -248,7 +249,8 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
         }
         const QString title = source.name.isEmpty() ? source.guid : source.name;
         wholeSourceCodings += source.wholeSourceCodings;
-        if (source.kind != RefiSourceKind::Text && source.kind != RefiSourceKind::Picture) {
+        if (source.kind != RefiSourceKind::Text && source.kind != RefiSourceKind::Picture
+            && source.kind != RefiSourceKind::Pdf) {
             ++notImported[source.kind];
             continue;
         }
@@ -298,6 +300,36 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
             if (anyText)
                 values.append(QVariant());
             values.append(reference.toUtf8());
+            if (!builder.appendCase(values, &error)) {
+                outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
+                return outcome;
+            }
+            continue;
+        }
+
+        if (source.kind == RefiSourceKind::Pdf) {
+            // The PDF's text, read as the document import reads a PDF; its selections are not read.
+            QByteArray bytes;
+            if (!package.readSource(source.path, &bytes, &error)) {
+                report.add(tr("%1: the PDF was not imported: %2").arg(title, error));
+                continue;
+            }
+            const QString pdf = scratch.filePath(u"source"_s + QString::number(n + 1) + u".pdf"_s);
+            QFile out(pdf);
+            const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+            out.close();
+            RichTextDocument document;
+            const DocumentConversionResult converted =
+                written ? ConvertDocument(&document, pdf, ConversionOptions())
+                        : DocumentConversionResult{false, tr("it cannot be written to a temporary file")};
+            QFile::remove(pdf);
+            if (!converted.ok) {
+                report.add(tr("%1: the PDF was not imported: %2").arg(title, converted.reason));
+                continue;
+            }
+            QVariantList values{int(n + 1), QString::fromLatin1(WriteRtf(&document))};
+            if (anyPicture)
+                values.append(QVariant());
             if (!builder.appendCase(values, &error)) {
                 outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
                 return outcome;
@@ -404,17 +436,16 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
     }
     pictures.close();
 
-    if (builder.caseCount() == 0) {
-        outcome.error = project.sources.isEmpty() ? tr("The project holds no source.")
-                                                  : tr("None of the project's sources could be imported.")
-                                                        + u"\r\n"_s + report.lines().mid(0, ImportReport::MaxListed).join(u"\r\n"_s);
+    // A project without sources is its codebook and users: it is imported with no case.
+    if (builder.caseCount() == 0 && !project.sources.isEmpty()) {
+        outcome.error = tr("None of the project's sources could be imported.") + u"\r\n"_s
+                        + report.lines().mid(0, ImportReport::MaxListed).join(u"\r\n"_s);
         return outcome;
     }
     const struct {
         RefiSourceKind kind;
         const char *what;
-    } kinds[] = {{RefiSourceKind::Pdf, QT_TRANSLATE_NOOP("RefiQda", "PDF sources: %1 not imported")},
-                 {RefiSourceKind::Audio, QT_TRANSLATE_NOOP("RefiQda", "Audio sources: %1 not imported")},
+    } kinds[] = {{RefiSourceKind::Audio, QT_TRANSLATE_NOOP("RefiQda", "Audio sources: %1 not imported")},
                  {RefiSourceKind::Video, QT_TRANSLATE_NOOP("RefiQda", "Video sources: %1 not imported")},
                  {RefiSourceKind::Other, QT_TRANSLATE_NOOP("RefiQda", "Sources of other kinds: %1 not imported")}};
     for (const auto &kind : kinds) {

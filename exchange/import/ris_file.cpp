@@ -81,9 +81,23 @@ void measure(RisKindMeasure &into, const QString &value)
         into.bytes = std::max(into.bytes, int(value.toUtf8().size()));
 }
 
+// Start and end page as one: "e0815-e0823"; the start page alone when there is no end page, nothing
+// when there is neither.
 QString mergedPages(const RisRecord &record)
 {
-    return record[RisKinds::StartPage] + u'-' + record[RisKinds::EndPage];
+    const QString &start = record[RisKinds::StartPage];
+    const QString &end = record[RisKinds::EndPage];
+    if (end.isEmpty())
+        return start;
+    return start + u'-' + end;
+}
+
+// The tags EndNote and Zotero write the full journal name under, in the order they are taken when the
+// record has no J2 or SO line; 0 for any other tag.
+int journalFallbackRank(QStringView tag)
+{
+    static const QStringList tags{u"JF"_s, u"JO"_s, u"JA"_s, u"T2"_s};
+    return int(tags.indexOf(tag.toString().toUpper())) + 1;
 }
 
 // The ticked kinds, each once, in kind order.
@@ -241,6 +255,14 @@ bool RisRecordReader::addLine(const QString &line)
     if (SplitRisTagLine(line, &tag, &value)) {
         m_open = true;
         m_current = RisTagKind(tag);
+        if (const int rank = journalFallbackRank(tag); rank > 0) {
+            m_seen[size_t(RisKinds::Journal)] = true;
+            if (!value.isEmpty() && (m_journalRank == 0 || rank < m_journalRank)) {
+                m_journal = value;
+                m_journalRank = rank;
+            }
+            return false;
+        }
         if (m_current == 0)
             return false;
         m_seen[size_t(m_current)] = true;
@@ -275,6 +297,10 @@ bool RisRecordReader::finish()
 
 void RisRecordReader::close()
 {
+    if (m_collecting[size_t(RisKinds::Journal)].isEmpty())
+        m_collecting[size_t(RisKinds::Journal)] = m_journal;
+    m_journal.clear();
+    m_journalRank = 0;
     m_record = std::exchange(m_collecting, RisRecord());
     m_open = false;
     m_current = 0;
@@ -351,8 +377,10 @@ QVariantList RisCaseValues(const RisRecord &record, const RisScan &scan, const R
         if (kind == RisKinds::PublicationYear) {
             values << yearValue(value, options.pubYearAsDate);
         } else if (merge && (kind == RisKinds::StartPage || kind == RisKinds::EndPage)) {
-            if (kind == RisKinds::StartPage)
-                values << mergedPages(record);
+            if (kind == RisKinds::StartPage) {
+                const QString pages = mergedPages(record);
+                values << (pages.isEmpty() ? QVariant() : QVariant(pages));
+            }
         } else if (kind != RisKinds::Abstract && scan.kinds[size_t(kind)].number) {
             int number = 0;
             values << (readWholeNumber(value, &number) ? QVariant(number) : QVariant());

@@ -19,7 +19,8 @@ class QIODevice;
 // value is what follows the hyphen, trimmed. A line that is no tag line continues the item of the tag
 // line before it (a long abstract or note over several lines) and is added with a blank. Several lines
 // of one kind are joined with "; "; empty values are left out. Of the publication year the first PY or
-// Y1 line counts, and a later PY line replaces it.
+// Y1 line counts, and a later PY line replaces it. A record without a J2 or SO line takes its journal
+// from its first JF, else JO, else JA, else T2 line, where reference managers write the full name.
 //
 // The file is read twice, line by line: a scan that finds the kinds of item, their longest values and
 // whether they are whole numbers, then the import. Lines are decoded on their own (UTF-8, else
@@ -30,6 +31,7 @@ inline constexpr int RisKindCount = 21;
 namespace RisKinds {
 inline constexpr int Authors = 1;
 inline constexpr int Title = 2;
+inline constexpr int Journal = 3;
 inline constexpr int StartPage = 6;
 inline constexpr int EndPage = 7;
 inline constexpr int PublicationYear = 8;
@@ -70,6 +72,8 @@ private:
     RisRecord m_record;
     std::array<bool, RisKindCount + 1> m_seen{};
     int m_current = 0;       // the kind the last tag line of the record added to
+    QString m_journal;       // the journal of a JF, JO, JA or T2 line, for a record without J2 or SO
+    int m_journalRank = 0;   // which of those tags gave it (1 JF ... 4 T2; 0 none)
     bool m_open = false;     // a tag line since the last record end
     bool m_yearFromPy = false;
 };

@@ -68,7 +68,8 @@ bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error)
         data = TransanaExport();
         return false;
     };
-    if (!xml.readNextStartElement() || xml.name() != u"TransanaData"_s)
+    // Transana's own export names its root "Transana"; "TransanaData" is read as well.
+    if (!xml.readNextStartElement() || (xml.name() != u"Transana"_s && xml.name() != u"TransanaData"_s))
         return fail(tr("This XML file is not a Transana file!"));
     while (xml.readNextStartElement()) {
         const QStringView section = xml.name();
@@ -101,7 +102,7 @@ bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error)
         } else if (section == u"TranscriptFile"_s) {
             readRecords(xml, u"Transcript", [&data](const Fields &f) {
                 data.transcripts.append({fieldValue(f, u"Num"_s), fieldValue(f, u"ID"_s), fieldValue(f, u"EpisodeNum"_s),
-                                         fieldValue(f, u"ClipNum"_s), f.value(u"RTFText"_s)});
+                                         fieldValue(f, u"ClipNum"_s), Trim(f.value(u"RTFText"_s))});
             });
         } else {
             xml.skipCurrentElement();

@@ -9,11 +9,12 @@
 
 class QIODevice;
 
-// The Transana import: an XML database export (root element "TransanaData") becomes a project with one
-// case per episode. Keyword groups and keywords become categories and codes, clip collections codes of
-// the category "Collections"; every clip of an episode is coded with its keywords and its collection
-// where its own transcript text is found in the episode's transcript (LocateClip); the clips that are not
-// found stand, with their codings, in the episode's UNMATCHED document.
+// The Transana import: an XML database export (root element "Transana" as Transana writes it, or
+// "TransanaData") becomes a project with one case per episode. Keyword groups and keywords become
+// categories and codes, clip collections codes of the category "Collections"; every clip of an episode is
+// coded with its keywords and its collection where its own transcript text is found in the episode's
+// transcript (LocateClip); the clips that are not found stand, with their codings, in the episode's
+// UNMATCHED document.
 
 // The records of an export, each field as the export holds it (entities and character references
 // resolved; TABs and line breaks removed from every field but the transcripts' RTF text, trimmed).
@@ -34,9 +35,9 @@ struct TransanaExport
     QList<Transcript> transcripts;
 };
 
-// Reads an export with QXmlStreamReader (no external entity is ever resolved). False with the reason:
-// "This XML file is not a Transana file!" when the root element is not "TransanaData", the reader's
-// message and line for a file that is not well-formed.
+// Reads an export with QXmlStreamReader (no external entity is ever resolved). False with the reason: "This
+// XML file is not a Transana file!" when the root element is neither "Transana" nor "TransanaData", the
+// reader's message and line for a file that is not well-formed.
 [[nodiscard]] bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error);
 [[nodiscard]] bool ReadTransanaExport(const QByteArray &xml, TransanaExport &data, QString *error);
 

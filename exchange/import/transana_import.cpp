@@ -32,6 +32,9 @@ QString tr(const char *text)
 // Numbers of the export compared as numbers where they are ("07" is 7), else as written.
 QString numberKey(const QString &text)
 {
+    // Transana's export leaves a number of 0 out (an episode's own transcript has no ClipNum).
+    if (text.trimmed().isEmpty())
+        return u"0"_s;
     bool ok = false;
     const qlonglong value = text.trimmed().toLongLong(&ok);
     return ok ? QString::number(value) : text.trimmed();

@@ -7,9 +7,11 @@
 #include "platform/table/table_field.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTime>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -38,14 +40,23 @@ int toInt(const QString &text)
 }
 
 // The text of the element the reader stands on, its child elements' text included and a <br/> read as a
-// line break; leaves the reader on the element's end.
-QString elementText(QXmlStreamReader &reader)
+// line break; leaves the reader on the element's end. With firstText, the element's own <text> children
+// are kept apart: the first one's text goes there and none goes into the result.
+QString elementText(QXmlStreamReader &reader, QString *firstText = nullptr)
 {
     QString text;
+    bool textSeen = false;
     int depth = 1;
     while (depth > 0 && !reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (firstText && depth == 1 && reader.name() == u"text"_s) {
+                const QString child = elementText(reader);
+                if (!textSeen)
+                    *firstText = child;
+                textSeen = true;
+                break;
+            }
             ++depth;
             if (reader.name() == u"br"_s)
                 text += u'\n';
@@ -62,6 +73,16 @@ QString elementText(QXmlStreamReader &reader)
         }
     }
     return text;
+}
+
+// The text of a label or a value: its own text, or, where it has none, that of its first <text> child
+// (Triple-S 2.0 gives a text per language and mode there; a label with both gives them twice, once
+// without a language); leaves the reader on the element's end.
+QString labelText(QXmlStreamReader &reader)
+{
+    QString firstText;
+    const QString own = elementText(reader, &firstText);
+    return Trim(own).isEmpty() ? firstText : own;
 }
 
 // A value label on one line: its line breaks become blanks.
@@ -97,7 +118,7 @@ TripleSVariable readVariable(QXmlStreamReader &reader)
             if (variable.name.isEmpty())
                 variable.name = text;
         } else if (name == u"label"_s) {
-            const QString text = Trim(elementText(reader));
+            const QString text = Trim(labelText(reader));
             if (variable.label.isEmpty())
                 variable.label = text;
         } else if (name == u"size"_s) {
@@ -119,7 +140,7 @@ TripleSVariable readVariable(QXmlStreamReader &reader)
             ++depth;
         } else if (name == u"value"_s) {
             const QString code = Trim(attributes.value(u"code"_s).toString());
-            variable.codes.append({code, oneLine(elementText(reader))});
+            variable.codes.append({code, oneLine(labelText(reader))});
         } else {
             ++depth;   // <values> and what else a variable holds
         }
@@ -135,10 +156,10 @@ TripleSVariable readVariable(QXmlStreamReader &reader)
     case u'M':
     case u'Q':
     case u'S':
+        // A quantity's range says which values are allowed, not how wide they are written: the sss
+        // package writes -2147483648 to 2147483647 for "any whole number" over nine columns.
         for (const TripleSVariable::Code &code : std::as_const(variable.codes))
             variable.size = std::max(variable.size, int(code.code.size()));
-        if (variable.kind == u'Q')
-            variable.size = std::max({variable.size, int(variable.rangeFrom.size()), int(variable.rangeTo.size())});
         if (variable.kind == u'M' && spread)
             variable.kind = u'X';
         break;
@@ -187,6 +208,53 @@ QString siblingWithExtension(const QFileInfo &base, const QString &extension)
     return {};
 }
 
+bool isWholeNumber(const QString &text)
+{
+    bool ok = false;
+    (void)text.toLongLong(&ok);   // only whether the text reads as a whole number
+    return ok;
+}
+
+// The digits of an answer, its other characters left out.
+QString digitsOf(QStringView text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+    }
+    return digits;
+}
+
+// A date answer: YYYYMMDD, whatever separators stand between the parts; invalid when it is no date.
+QDate dateOf(const QString &answer)
+{
+    const QString digits = digitsOf(answer);
+    if (digits.size() != 8 || digits.size() * 2 < answer.size())
+        return {};
+    return QDate(digits.left(4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
+}
+
+// A time answer as HH:MM:SS from HHMMSS or HHMM; the answer as written when it is no time.
+QString timeOf(const QString &answer)
+{
+    const QString digits = digitsOf(answer);
+    if ((digits.size() == 6 || digits.size() == 4) && digits.size() * 2 >= answer.size()) {
+        const QTime time(digits.left(2).toInt(), digits.mid(2, 2).toInt(), digits.size() == 6 ? digits.mid(4, 2).toInt() : 0);
+        if (time.isValid())
+            return time.toString(u"HH:mm:ss"_s);
+    }
+    return answer;
+}
+
+// The answer of a variable read whole from its position, blanks trimmed.
+QString answerOf(const TripleSVariable &variable, QStringView line)
+{
+    if (variable.start < 1 || variable.finish < variable.start)
+        return {};
+    return Trim(line.mid(variable.start - 1, variable.finish - variable.start + 1).toString());
+}
+
 QString rtfOfText(const QString &text)
 {
     RichTextDocument document;
@@ -197,6 +265,31 @@ QString rtfOfText(const QString &text)
 }
 
 } // namespace
+
+bool TripleSVariable::letterCoded() const
+{
+    return kind == u'S' && std::any_of(codes.cbegin(), codes.cend(), [](const Code &c) { return !isWholeNumber(c.code); });
+}
+
+bool TripleSMeasured(const TripleSVariable &variable)
+{
+    return variable.kind == u'C' || variable.kind == u'D' || variable.letterCoded();
+}
+
+void MeasureTripleSAnswer(const TripleSVariable &variable, QStringView line, TripleSTextMeasure &measure)
+{
+    const QString text = variable.kind == u'C' ? TripleSText(variable, line) : answerOf(variable, line);
+    if (text.isEmpty())
+        return;
+    measure.characters = std::max(measure.characters, int(text.size()));
+    if (text.size() * 3 > measure.bytes)   // a character takes at most three bytes of UTF-8
+        measure.bytes = std::max(measure.bytes, int(text.toUtf8().size()));
+    if (variable.kind == u'D' && !dateOf(text).isValid())
+        measure.asText = true;
+    if (variable.kind == u'S' && !std::any_of(variable.codes.cbegin(), variable.codes.cend(),
+                                              [&text](const TripleSVariable::Code &c) { return c.code == text; }))
+        measure.asText = true;
+}
 
 TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
 {
@@ -272,7 +365,8 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
             if (largest > fieldWidth)
                 messages << name + tr(" size is too small to hold all values.");
         }
-        if (kind == u'S' && variable.size > 0 && fieldWidth > variable.size)
+        // Letter codes are read from the whole position: "A13" written left-aligned in five columns.
+        if (kind == u'S' && variable.size > 0 && fieldWidth > variable.size && !variable.letterCoded())
             variable.start = variable.finish - variable.size + 1;
         if (kind == u'X') {
             if (variable.subfields <= 0) {
@@ -330,7 +424,7 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
     qint64 count = 0;
     for (const TripleSVariable &variable : variables) {
         switch (variable.kind.unicode()) {
-        case u'C': case u'L': case u'Q': case u'S': ++count; break;
+        case u'C': case u'L': case u'Q': case u'S': case u'D': case u'T': ++count; break;
         case u'M': count += variable.codes.size(); break;
         case u'X': count += std::max(0, variable.subfields); break;
         default: break;
@@ -351,9 +445,18 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
         field.kind = variable.kind;
         field.variable.name = variable.name;
         field.variable.description = variable.label;
+        const TripleSTextMeasure measure = i < measures.size() ? measures.at(i) : TripleSTextMeasure();
+        // The kinds read from their whole position, and those whose answers are kept as written.
+        const auto wholePosition = [&field, &variable] {
+            field.start = variable.start;
+            field.length = variable.finish - variable.start + 1;
+        };
+        const auto asWritten = [&field, &measure] {
+            field.variable.kind = NewVariableKind::Text;
+            field.variable.width = std::max({1, field.length, measure.bytes});
+        };
         switch (variable.kind.unicode()) {
         case u'C': {
-            const TripleSTextMeasure measure = i < measures.size() ? measures.at(i) : TripleSTextMeasure();
             field.start = variable.start;
             field.length = variable.size;
             if (variable.size > LongestTextVariable || measure.bytes > LongestTextBytes) {
@@ -391,16 +494,40 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
             field.variable.kind = NewVariableKind::Number;
             field.variable.decimals = decimals;
             field.variable.valueLabels = codeLabels(variable);
-            field.start = variable.start;
-            field.length = variable.finish - variable.start + 1;
+            wholePosition();
             fields << field;
             break;
         }
         case u'S':
-            field.variable.kind = NewVariableKind::Integer;
-            field.variable.valueLabels = codeLabels(variable);
-            field.start = variable.start;
-            field.length = variable.finish - variable.start + 1;
+            wholePosition();
+            if (!variable.letterCoded()) {
+                field.variable.kind = NewVariableKind::Integer;
+                field.variable.valueLabels = codeLabels(variable);
+            } else if (measure.asText) {
+                asWritten();   // an answer that is no code
+            } else {
+                field.variable.kind = NewVariableKind::Integer;
+                for (const TripleSVariable::Code &code : variable.codes) {
+                    if (field.codes.contains(code.code))
+                        continue;
+                    field.codes << code.code;
+                    field.variable.valueLabels << labelLine(QString::number(field.codes.size()), code.label);
+                }
+            }
+            fields << field;
+            break;
+        case u'D':
+            wholePosition();
+            if (measure.asText)
+                asWritten();   // an answer that is no date
+            else
+                field.variable.kind = NewVariableKind::Date;
+            fields << field;
+            break;
+        case u'T':
+            wholePosition();
+            field.variable.kind = NewVariableKind::Text;
+            field.variable.width = std::max(8, field.length);
             fields << field;
             break;
         case u'X': {
@@ -449,9 +576,27 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
                 values << (field.variable.kind == NewVariableKind::Document ? rtfOfText(text) : text);
             break;
         }
-        case u'L':
-            values << (!columns.isEmpty() && columns.at(0) == u'1');
+        case u'L': {
+            // A blank is no answer, not "no".
+            const QString answer = Trim(columns.toString());
+            values << (answer.isEmpty() ? QVariant() : QVariant(answer.at(0) == u'1'));
             break;
+        }
+        case u'D': {
+            const QString answer = Trim(columns.toString());
+            if (answer.isEmpty())
+                values << QVariant();
+            else if (field.variable.kind == NewVariableKind::Date)
+                values << QVariant(dateOf(answer));
+            else
+                values << answer;
+            break;
+        }
+        case u'T': {
+            const QString answer = Trim(columns.toString());
+            values << (answer.isEmpty() ? QVariant() : QVariant(timeOf(answer)));
+            break;
+        }
         case u'M':
             values << ((!columns.isEmpty() && columns.at(0) == u'1') ? 1 : 0);
             break;
@@ -462,6 +607,17 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
             break;
         }
         case u'S':
+            if (field.variable.kind == NewVariableKind::Text) {
+                const QString answer = Trim(columns.toString());
+                values << (answer.isEmpty() ? QVariant() : QVariant(answer));
+                break;
+            }
+            if (!field.codes.isEmpty()) {
+                const qsizetype code = field.codes.indexOf(Trim(columns.toString()));
+                values << (code < 0 ? QVariant() : QVariant(int(code + 1)));
+                break;
+            }
+            [[fallthrough]];
         case u'X': {
             bool ok = false;
             const int value = Trim(columns.toString()).toInt(&ok);

@@ -21,8 +21,14 @@
 //   X multiple with a spread: one whole-number variable per subfield k, named <name>_<k>, each "width"
 //                columns wide; the first subfield holds the value labels, the others share them
 //   Q quantity   one number variable, its decimals the most any of 2, the range and the codes have
-//   S single     one whole-number variable read from the rightmost "size" columns of its position
-// Variables of any other kind are read and checked but give no variable.
+//   S single     one whole-number variable read from the rightmost "size" columns of its position; when
+//                its codes are not all whole numbers (Y/N, A1-A13), the codes are numbered 1, 2, ... in
+//                their order with their labels following and the whole position is read, or, when the
+//                data holds an answer that is no code, a text variable holding the answers as written
+//   D date       one date variable read from YYYYMMDD; a text variable when an answer is no such date
+//   T time       one text variable holding HH:MM:SS (from HHMMSS or HHMM), other answers as written
+// A logical, single or quantity left blank holds no answer: its value stays empty.
+// Variables of any other kind are read and checked but give no variable; the import names them.
 //
 // Positions are 1-based character positions of a data line. Characters are decoded per line (UTF-8,
 // else Windows-1252); text widths of the case table are bytes of UTF-8, sized by the longest value.
@@ -37,7 +43,7 @@ struct TripleSVariable
     };
 
     QString name;
-    QChar kind = u' ';      // C, L, M, Q, S, X (M with a spread), another letter or ' ' for none
+    QChar kind = u' ';      // C, L, M, Q, S, X (M with a spread), D, T, another letter or ' ' for none
     QString label;
     int start = 0;          // 0: none or not a number
     int finish = 0;
@@ -49,6 +55,8 @@ struct TripleSVariable
     QList<Code> codes;
 
     int fieldWidth() const { return finish - start + 1; }
+    // A single variable whose codes are not all whole numbers.
+    bool letterCoded() const;
 };
 
 struct TripleSDefinition
@@ -86,14 +94,22 @@ struct TripleSField
     QChar kind = u' ';
     int start = 0;          // 1-based first column
     int length = 0;         // columns read
+    QStringList codes;      // a letter-coded single read as numbers: its codes, numbered from 1
 };
 
-// The longest value of every character variable, in characters and in UTF-8 bytes; from the data.
+// The longest value of every character variable, in characters and in UTF-8 bytes, and whether a
+// letter-coded single or a date holds an answer its field could not take; from the data.
 struct TripleSTextMeasure
 {
     int characters = 0;
     int bytes = 0;
+    bool asText = false;
 };
+
+// Whether a variable's answers are measured in the data before its field is made.
+bool TripleSMeasured(const TripleSVariable &variable);
+// Measures one data line's answer of a measured variable.
+void MeasureTripleSAnswer(const TripleSVariable &variable, QStringView line, TripleSTextMeasure &measure);
 
 // The fields of the new case table in survey order, given the measures of the character variables
 // (indexed like variables; missing entries count as empty). More than 2029 fields: empty, with error set.
@@ -117,8 +133,9 @@ struct TripleSImportResult
     QString error;          // the check messages, or why nothing was made
     int cases = 0;
     int variables = 0;
-    QString dataFile;       // the data file read
+    QString dataFile;       // the data file read; '' when there was none
     bool dataFileMissing = false;   // no data file was found: nothing was made, the error says which
+    QStringList notes;      // what the user should know of the project made: the variables left out
 };
 
 // Builds the new project's case table, structure file and value-label file in workFolder from a

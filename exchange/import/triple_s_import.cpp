@@ -179,24 +179,19 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     }
     const qint64 dataSize = data.size();
     TextLineReader reader(&data);
-    const bool measure = data.isOpen() && std::any_of(variables.cbegin(), variables.cend(),
-                                                     [](const TripleSVariable &v) { return v.kind == u'C'; });
+    const bool measure = data.isOpen() && std::any_of(variables.cbegin(), variables.cend(), TripleSMeasured);
     const int passes = measure ? 2 : 1;
 
-    // First pass: the longest value of every character variable sizes its field.
+    // First pass: the longest value of every character variable sizes its field; an answer that is no
+    // code of a letter-coded single, or no date, makes its variable text.
     QList<TripleSTextMeasure> measures(variables.size());
     if (measure) {
         const LineWalkEnd end = WalkLines(
             reader, dataSize,
             [&](const QString &line) {
                 for (qsizetype v = 0; v < variables.size(); ++v) {
-                    if (variables.at(v).kind != u'C')
-                        continue;
-                    const QString text = TripleSText(variables.at(v), line);
-                    TripleSTextMeasure &longest = measures[v];
-                    longest.characters = std::max(longest.characters, int(text.size()));
-                    if (text.size() * 3 > longest.bytes)   // a character takes at most three bytes of UTF-8
-                        longest.bytes = std::max(longest.bytes, int(text.toUtf8().size()));
+                    if (TripleSMeasured(variables.at(v)))
+                        MeasureTripleSAnswer(variables.at(v), line, measures[v]);
                 }
                 return true;
             },
@@ -256,6 +251,13 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
         return result;
     }
     result.ok = true;
+    QStringList leftOut;
+    for (const TripleSVariable &variable : variables) {
+        if (!QStringLiteral("CLMQSXDT").contains(variable.kind))
+            leftOut << variable.name;
+    }
+    if (!leftOut.isEmpty())
+        result.notes << tr("Variables of a kind the import does not know, left out: %1").arg(leftOut.join(u", "_s));
     result.cases = builder.caseCount();
     result.variables = int(newVariables.size());
     return result;

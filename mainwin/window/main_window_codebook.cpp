@@ -209,9 +209,12 @@ void TMain::SaveCodebookLibrary()
         return;
     const QString target = CodebookLibraryFileName(file, filterIndex);
     if (filterIndex == 2) {
-        if (!ExportCodebookToQdc(Codebook->CodebookLines(true), target))
+        // The project's lines: a category line there holds its description and colour too.
+        QString error;
+        if (!ExportCodebookToQdc(Codebook->CodebookLines(false), target, &error))
             ShowInfo(tr("The codebook was not exported: nothing was written to %1.")
-                         .arg(QDir::toNativeSeparators(target)));
+                         .arg(QDir::toNativeSeparators(target))
+                     + (error.isEmpty() ? QString() : u"\r\n"_s + error));
         return;
     }
     QString error;

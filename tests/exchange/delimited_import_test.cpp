@@ -321,6 +321,51 @@ TEST_F(DelimitedImport, ExtraCellsAreLeftOutAndCounted)
     EXPECT_TRUE(imported.at(3, u"B"_s).isNull());
 }
 
+// A header row and nothing below it (what pandas writes of an empty table) makes a project of the
+// columns, and the user is told that it has no case.
+TEST_F(DelimitedImport, AHeaderWithoutRowsSaysSo)
+{
+    for (const QString &text : {u"name,age\n"_s, u"name,age\r\n\r\n"_s}) {
+        ASSERT_TRUE(ClearImportWorkFolder());
+        const DelimitedImportResult result = import(text);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.cases, 0);
+        EXPECT_EQ(result.notes(), QStringList{u"The file holds a header row and no row below it: the project has no case."_s});
+        EXPECT_EQ(readBack().fields, (QStringList{u"R3C_N0"_s, u"NAME"_s, u"AGE"_s}));
+    }
+    EXPECT_TRUE(import(u"name,age\n1,2\n"_s).notes().isEmpty());
+}
+
+// The progress box names each step of the import and, once the columns are known, their number.
+TEST_F(DelimitedImport, TheProgressNamesTheStepsAndTheNumberOfVariables)
+{
+    struct Recording : ProgressDisplay
+    {
+        QStringList tasks;
+        QStringList messages;
+        void showProgress(const QString &message, bool, double) override
+        {
+            if (!message.isEmpty() && (messages.isEmpty() || messages.last() != message))
+                messages << message;
+        }
+        void setTask(const QString &text) override { tasks << text; }
+    };
+    Recording recording;
+    ProgressDisplay *previous = CurrentProgressDisplay();
+    SetProgressDisplay(&recording);
+    QString text = u"name,age\n"_s;
+    for (int row = 0; row < 600; ++row)
+        text += u"P"_s + QString::number(row) + u',' + QString::number(row % 90) + u'\n';
+    const DelimitedImportResult result = import(text);
+    SetProgressDisplay(previous);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(recording.tasks, (QStringList{u"Reading definition"_s, u"First pass"_s, u"Fixing variable names"_s,
+                                            u"File creation"_s, u"Second pass"_s, u"Storing data file"_s}));
+    EXPECT_EQ(recording.messages, (QStringList{u"First pass...\r\nNumber of variables: 2"_s,
+                                               u"Second pass...\r\nNumber of variables: 2"_s,
+                                               u"Storing data file...\r\nNumber of variables: 2"_s}));
+}
+
 TEST_F(DelimitedImport, LongTextKeepsItsLinesAndUnicode)
 {
     const QString story = QString(160, u'ł') + u"\r\n\r\nThe end."_s;
@@ -335,7 +380,7 @@ TEST_F(DelimitedImport, LongTextKeepsItsLinesAndUnicode)
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const Imported imported = readBack();
     EXPECT_EQ(imported.variable(u"STORY"_s)->Decimals, DocumentKindDocument);
-    EXPECT_EQ(imported.at(0, u"STORY"_s).toString(), story);
+    EXPECT_EQ(imported.at(0, u"STORY"_s).toString(), QString(story).replace(u"\r\n"_s, u"\n"_s));   // one rule: LF
     EXPECT_EQ(imported.at(0, u"WHO"_s).toString().trimmed(), u"Zoë"_s);
 }
 
@@ -350,7 +395,7 @@ TEST_F(DelimitedImport, TheInterchangeFileCarriesLineBreaksAndTabs)
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const Imported imported = readBack();
     EXPECT_EQ(imported.at(0, u"NAME"_s).toString().trimmed(), u"\"Ann\""_s);
-    EXPECT_EQ(imported.at(0, u"NOTE"_s).toString().trimmed(), u"first\r\nsecond\tthird"_s);
+    EXPECT_EQ(imported.at(0, u"NOTE"_s).toString().trimmed(), u"first\nsecond\tthird"_s);
 }
 
 TEST_F(DelimitedImport, AFileThatCannotBeReadLeavesNothing)
@@ -459,7 +504,7 @@ TEST_F(DelimitedImport, TheCombinedFileGivesDescriptionsAndLabels)
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const Imported imported = readBack();
     ASSERT_EQ(imported.cases.size(), 2);
-    EXPECT_EQ(imported.at(0, u"TOWN"_s).toString().trimmed(), u"Bonn\r\n\r\nam Rhein"_s);
+    EXPECT_EQ(imported.at(0, u"TOWN"_s).toString().trimmed(), u"Bonn\n\nam Rhein"_s);
     EXPECT_EQ(imported.variable(u"GENDER"_s)->ShortDescription, u"Gender of the respondent"_s);
     EXPECT_EQ(imported.variable(u"GENDER"_s)->ValueLabels,
               (QStringList{u"1 = 'female'"_s, u"2 = 'male'"_s, u"9 = 'time: unknown'"_s}));

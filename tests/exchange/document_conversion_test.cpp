@@ -9,13 +9,13 @@
 #include "platform/richtext/rich_text_document.h"
 #include "store/folders.h"
 #include "support/test_environment.h"
+#include "support/test_pdf.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTextBlock>
@@ -204,21 +204,7 @@ class PdfConversionTest : public Fixture
 protected:
     QString writePdf(const QString &name, const QStringList &pages, bool pictureOnly = false)
     {
-        QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
-        const QString file = path(name);
-        QPdfWriter writer(file);
-        QPainter painter(&writer);
-        painter.setFont(QFont(u"DejaVu Sans"_s, 14));
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            if (pictureOnly)
-                painter.fillRect(QRect(100, 100, 2000, 2000), Qt::darkRed);
-            else
-                painter.drawText(QPoint(200, 400), pages.at(i));
-        }
-        painter.end();
-        return file;
+        return WriteTestPdf(path(name), pages, pictureOnly);
     }
 };
 

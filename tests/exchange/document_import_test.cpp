@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 namespace {
@@ -476,6 +477,42 @@ TEST_F(DocumentImportFiles, SameNamesShareALabelAndNothingIsLeftWhenStoppedOrWhe
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(result.failed.size(), 2);
     EXPECT_TRUE(QDir(path(u"work"_s)).entryList(QDir::Files).isEmpty());
+}
+
+// The progress box and the dialog's status line name the same file whenever the box is shown: showing it
+// paints the window, the status line included.
+TEST_F(DocumentImportFiles, TheStatusLineNamesTheFileTheProgressBoxNames)
+{
+    struct Watching : ProgressDisplay
+    {
+        QString *status = nullptr;
+        QStringList seen;
+        void showProgress(const QString &message, bool, double) override
+        {
+            if (!message.isEmpty())
+                seen << message + u" | "_s + *status;
+        }
+        void setTask(const QString &) override {}
+    };
+    QString status;
+    Watching watching;
+    watching.status = &status;
+    ProgressDisplay *previous = CurrentProgressDisplay();
+    SetProgressDisplay(&watching);
+    const auto restore = qScopeGuard([previous] { SetProgressDisplay(previous); });
+
+    DocumentImportHooks hooks;
+    hooks.convert = DocumentImportConverter({});
+    CountingClock counting;
+    hooks.clock = counting.clock();
+    hooks.clock.nowMs = [&counting] { return counting.now += 1000; };   // every file past the half second
+    hooks.status = [&status](const QString &line) { status = line; };
+    QDir().mkpath(path(u"work"_s));
+    const DocumentImportResult result =
+        BuildDocumentProject({write(u"alpha.txt"_s, "A"), write(u"beta.txt"_s, "B")}, {}, path(u"work"_s), hooks);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(watching.seen, (QStringList{u"alpha.txt |   1 of 2 - Extracting \"alpha.txt\""_s,
+                                          u"beta.txt |   2 of 2 - Extracting \"beta.txt\""_s}));
 }
 
 TEST_F(DocumentImportFiles, ADamagedRtfIsNeverTakenCutShort)

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"ffd", {u"/d/x.ffd"_s, true, 0, {}}, Importer::Ethnograph},
         DispatchCase{"qdpx", {u"/d/x.qdpx"_s, true, 0, {}}, Importer::RefiQda},
         DispatchCase{"xml_transana", {u"/d/x.xml"_s, true, ImporterIds::Xml, u"TransanaData"_s}, Importer::Transana},
+        // Transana's own export writer names its root "Transana".
+        DispatchCase{"xml_transana_export", {u"/d/x.xml"_s, true, ImporterIds::Xml, u"Transana"_s}, Importer::Transana},
+        // Chosen through "Atlas.ti 5 or 6...", an XML file goes to the ATLAS.ti import, which says why it cannot read it.
+        DispatchCase{"xml_through_the_atlas_item", {u"/d/x.xml"_s, true, ImporterIds::Atlas, u"records"_s}, Importer::Atlas},
         DispatchCase{"xml_triple_s", {u"/d/x.XML"_s, true, ImporterIds::Xml, u"sss"_s}, Importer::TripleS},
         DispatchCase{"xml_atlas", {u"/d/x.xml"_s, true, 0, u"storedHU"_s}, Importer::Atlas},
         DispatchCase{"xml_own_project", {u"/d/x.xml"_s, true, 0, u"project"_s}, Importer::XmlProject},
@@ -100,9 +104,9 @@ TEST(ImportMenu, EveryItemsFilterLeadsToItsOwnImporter)
             const QString extension = match.next().captured(1);
             ++patterns;
             const Importer importer = DispatchImport({u"/d/File."_s + extension, true, item.id, u"records"_s});
-            // Transana's and ATLAS.ti's filters also offer XML files (an ATLAS.ti unit's export), which go
-            // by their root.
-            const bool byRoot = item.importer == Importer::Transana || item.importer == Importer::Atlas;
+            // Transana's filter also offers XML files, which go by their root; an XML file chosen through
+            // the ATLAS.ti item goes to the ATLAS.ti import whatever its root, which says why it cannot read it.
+            const bool byRoot = item.importer == Importer::Transana;
             const Importer expected = byRoot && extension == u"xml"_s ? Importer::XmlData : item.importer;
             EXPECT_EQ(int(importer), int(expected)) << extension.toStdString();
         }

@@ -1,15 +1,23 @@
 #include "conversion_fixture.h"
 
 #include "exchange/forms/import_dialogs.h"
+#include "exchange/forms/import_doc_dlg.h"
 #include "exchange/forms/select_var_dialog.h"
+#include "exchange/import/document_import.h"
 #include "exchange/import_scan.h"
+#include "store/app_messenger.h"
+#include "store/progress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -178,7 +186,9 @@ TEST_F(FolderScanTest, DialogCountsAsksAndKeepsTheFiles)
     write(u"docs/d.rtf"_s, "a");
     TImportFoldersDlg dialog;
     dialog.show();
-    dialog.FolderName->setText(path(u"docs"_s));
+    // The folder may be typed as well as chosen with "...".
+    QTest::keyClicks(dialog.FolderName, QDir::toNativeSeparators(path(u"docs"_s)));
+    EXPECT_EQ(dialog.FolderName->text(), QDir::toNativeSeparators(path(u"docs"_s)));
     EXPECT_EQ(dialog.CheckBox1->property("Tag").toInt(), 1);
 
     // Unchecking every type disables OK.
@@ -210,6 +220,60 @@ TEST_F(FolderScanTest, DialogCountsAsksAndKeepsTheFiles)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.FoundFiles.isEmpty());
     dialog.hide();
+}
+
+// The document import's file list shows its files in the four styles of its view button; the dialog's
+// messenger takes an outside converter's replies, errors and progress, and never ends the program.
+TEST(ImportDocDlgTest, ViewStylesAndTheMessengersHandlers)
+{
+    TImportDocDlg dialog;
+    ASSERT_TRUE(dialog.SelectView && dialog.ViewPopup);
+    QStringList styles;
+    for (QAction *item : dialog.ViewPopup->actions())
+        styles << item->text() + (item->isChecked() ? u"*"_s : QString());
+    EXPECT_EQ(styles, (QStringList{u"Icons"_s, u"Small Icons"_s, u"List"_s, u"Details*"_s}));
+    dialog.ViewPopup->actions().at(0)->trigger();
+    EXPECT_EQ(dialog.ViewStyle(), 0);
+    EXPECT_EQ(dialog.FileList->iconSize(), QSize(32, 32));
+    EXPECT_TRUE(dialog.FileList->isHeaderHidden());
+    EXPECT_TRUE(dialog.FileList->isColumnHidden(1));
+    dialog.ViewPopup->actions().at(2)->trigger();
+    EXPECT_EQ(dialog.FileList->iconSize(), QSize(16, 16));
+    EXPECT_TRUE(dialog.ViewPopup->actions().at(2)->isChecked());
+    EXPECT_FALSE(dialog.ViewPopup->actions().at(0)->isChecked());
+    dialog.ViewPopup->actions().at(3)->trigger();
+    EXPECT_FALSE(dialog.FileList->isHeaderHidden());
+    EXPECT_FALSE(dialog.FileList->isColumnHidden(2));
+
+    struct Recording : ProgressDisplay
+    {
+        QList<double> percents;
+        void showProgress(const QString &, bool, double percent) override { percents << percent; }
+        void setTask(const QString &) override {}
+    } recording;
+    ProgressDisplay *previous = CurrentProgressDisplay();
+    SetProgressDisplay(&recording);
+    const QString unit(QChar(31));
+    dialog.nrAppMessenger1UpdateA(u"page"_s + unit + u"3"_s + unit + u"8"_s, 7);
+    dialog.nrAppMessenger1UpdateA(u"page"_s + unit + u"3"_s + unit + u"none"_s, 7);   // no total: nothing shown
+    SetProgressDisplay(previous);
+    EXPECT_EQ(recording.percents, QList<double>{38});
+    EXPECT_EQ(MessengerUpdatePercent(u"x"_s + unit + u"1"_s + unit + u"3"_s), 33);
+
+    dialog.nrAppMessenger1Subscribe(5, 41);
+    EXPECT_EQ(dialog.MessengerPeer, 0u);
+    dialog.nrAppMessenger1Subscribe(198909, 42);
+    EXPECT_EQ(dialog.MessengerPeer, 42u);
+    dialog.nrAppMessenger1ReceiveStringA(u"converted"_s, 42);
+    EXPECT_EQ(dialog.MessengerReply, u"converted"_s);
+    EXPECT_TRUE(dialog.MessengerReplyArrived);
+    dialog.MessengerReplyArrived = false;
+    dialog.nrAppMessenger1ErrorA(u"failed"_s, 42);
+    EXPECT_EQ(dialog.MessengerError, u"failed"_s);
+    EXPECT_TRUE(dialog.MessengerReplyArrived);
+    bool allow = true;
+    Q_EMIT dialog.nrAppMessenger1->OnTerminate(allow, dialog.nrAppMessenger1);
+    EXPECT_FALSE(allow);
 }
 
 TEST(SelectVarDlgTest, PreselectsAndRefusesOneVariableForBoth)

@@ -485,13 +485,14 @@ TEST_F(NVivoConversionTest, DocumentsPicturesNodesAndReferencesBecomeTheProject)
     EXPECT_EQ(OutsideProject::valueLabelsOf(m_work.path(), u"DOCTYPE"_s),
               (QStringList{u"1 = 'Internals'"_s, u"2 = 'Externals'"_s}));
     QList<int> filenames;
-    QList<int> doctypes;
+    QVariantList doctypes;
     for (const OutsideProject::Case &c : cases) {
         filenames << c.values.value(u"FILENAME"_s).toInt();
-        doctypes << c.values.value(u"DOCTYPE"_s).toInt();
+        doctypes << c.values.value(u"DOCTYPE"_s);
     }
     EXPECT_EQ(filenames, (QList<int>{1, 2, 3, 4}));
-    EXPECT_EQ(doctypes, (QList<int>{1, 2, 1, 0}));
+    // The picture alone has no type: it is in no group of the case list, not in one named "0".
+    EXPECT_EQ(doctypes, (QVariantList{1, 2, 1, QVariant()}));
 
     // The headers are gone; the codings cover their passages.
     const OutsideProject::Document &anna = cases.at(0).documents.value(u"DOCUMENT"_s);

@@ -5,9 +5,11 @@
 
 #include "exchange/exchange_services.h"
 #include "store/coding/codebook_model.h"
+#include "support/outside_samples.h"
 #include "support/qt_printers.h"
 #include "support/refi_qda_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -95,7 +97,8 @@ TEST_F(RefiQdaCodebook, LinesToQdcAndBack)
         u"\tInner\t0"_s,
         u"\\\\Deep\t\t\t\t16711680\t2\t\t"_s,
         u"\\Sad\t\t\t\tnot a colour\t2\t\t"_s,
-        u"Other\t0"_s,
+        // A category line of the project's codebook: name, state, description, colour.
+        u"Other\t0\tthe rest\u2020of it\t16744448"_s,
         u"\\Pain: acute\tA \"quote\"\t\t\t1193046\t2\t\t"_s,
         QString(),
     };
@@ -109,13 +112,16 @@ TEST_F(RefiQdaCodebook, LinesToQdcAndBack)
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<CodeBook xmlns=\"urn:QDA-XML:codebook:1.0\""))
         << xml.left(200).toStdString();
     EXPECT_TRUE(xml.contains("\r\n\t\t<Code guid=\"{")) << xml.toStdString();   // one TAB a level, CR LF
-    EXPECT_TRUE(xml.contains("origin: Tessera "));
+    EXPECT_TRUE(xml.contains(" origin=\"Tessera ")) << xml.left(400).toStdString();   // where other programs put it
     EXPECT_TRUE(QRegularExpression(u"guid=\"\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}\""_s)
                     .match(QString::fromUtf8(xml))
                     .hasMatch());
     EXPECT_TRUE(xml.contains("name=\"Feelings\" isCodable=\"false\" color=\"#FF0000\""));
     EXPECT_TRUE(xml.contains("name=\"Joy\" isCodable=\"true\" color=\"#00FF00\""));
     EXPECT_TRUE(xml.contains("name=\"Sad\" isCodable=\"true\" color=\"#FF0000\""));
+    // A category keeps its colour and description.
+    EXPECT_TRUE(xml.contains("name=\"Other\" isCodable=\"false\" color=\"#0080FF\">\r\n\t\t\t<Description>the rest\r\nof it"))
+        << xml.toStdString();
 
     QStringList read;
     ASSERT_TRUE(ImportQdcCodebook(file, read));
@@ -125,6 +131,8 @@ TEST_F(RefiQdaCodebook, LinesToQdcAndBack)
                            u"    Sad:255"_s, u"  Other"_s, u"    Pain_ acute:1193046"_s}));
     EXPECT_EQ(model.item(2).columns[DescriptionColumn], u"glad\r\nvery & <so>"_s);
     EXPECT_EQ(model.item(7).columns[DescriptionColumn], u"A \"quote\""_s);
+    EXPECT_EQ(model.item(6).colour, WinColor(16744448));
+    EXPECT_EQ(model.item(6).columns[DescriptionColumn], u"the rest\r\nof it"_s);
     EXPECT_EQ(read.first(), u"Codebook\t0\t\t255"_s);
 }
 
@@ -161,10 +169,14 @@ TEST_F(RefiQdaCodebook, LinesThatSkipLevelsAreKeptAndNoCodeWritesNothing)
 
     for (const QStringList &nothing : {QStringList(), QStringList{QString(), QString()}}) {
         QString error;
-        EXPECT_FALSE(WriteQdcCodebook(nothing, path(u"empty.qdc"_s), &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(ExportCodebookToQdc(nothing, path(u"empty.qdc"_s), &error));
+        EXPECT_EQ(error, u"The codebook holds no code."_s);
         EXPECT_FALSE(QFile::exists(path(u"empty.qdc"_s)));
     }
+    // A place that cannot be written says why.
+    QString error;
+    EXPECT_FALSE(ExportCodebookToQdc({u"\\a\t\t\t\t255\t2\t\t"_s}, path(u"no such folder/book.qdc"_s), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 // A codebook of another program: its kinds by the schema's booleans, a codable code holding codes as a
@@ -200,6 +212,29 @@ TEST_F(RefiQdaCodebook, ReadsKindsNestingAndColoursOfAnotherProgram)
         EXPECT_TRUE(lines.contains(u"\tZero\t0\t\t255"_s));
         EXPECT_TRUE(lines.contains(u"\tMood\t0\thow one feels\t15715755"_s));
     }
+}
+
+// The codebook ATLAS.ti wrote reads with its colour and description, and its codebook with the origin
+// attribute validates. (Its code groups do not: ATLAS.ti gives a Set's MemberCode a guid attribute where the
+// format has targetGUID, so they are left out of the check; the import does not read sets.)
+TEST_F(RefiQdaCodebook, TheCodebookAtlasTiWrote)
+{
+    const QString folder = OutsideSamples(u"refi-qda"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the REFI-QDA files of shared/data/refi-qda are not there";
+    const QString file = QDir(folder).filePath(u"atlas-codebook.qdc"_s);
+    QStringList lines;
+    ASSERT_TRUE(ImportQdcCodebook(file, lines));
+    CodebookModel model;
+    EXPECT_EQ(outlineOf(lines, &model), (QStringList{u"Codebook"_s, u"  code1:"_s + QString::number(0x00AA46)}));
+    EXPECT_EQ(model.item(1).columns[DescriptionColumn], u"description"_s);
+    QFile atlas(file);
+    ASSERT_TRUE(atlas.open(QIODevice::ReadOnly));
+    QString xml = QString::fromUtf8(atlas.readAll());
+    ASSERT_TRUE(xml.contains(u"origin=\"ATLAS.ti"_s));
+    xml.remove(QRegularExpression(u"<Sets>.*</Sets>"_s, QRegularExpression::DotMatchesEverythingOption));
+    write(u"atlas-codes.qdc"_s, xml.toUtf8());
+    expectValidCodebook(path(u"atlas-codes.qdc"_s));
 }
 
 TEST_F(RefiQdaCodebook, FilesWithoutACodebookOrNestedTooDeepAreRefused)

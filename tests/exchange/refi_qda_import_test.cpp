@@ -14,8 +14,10 @@
 #include "store/ini_file.h"
 #include "store/project/coder_records.h"
 #include "support/hand_made_zip.h"
+#include "support/outside_samples.h"
 #include "support/qt_printers.h"
 #include "support/refi_qda_files.h"
+#include "support/test_pdf.h"
 #include "work_base_reading.h"
 
 #include <QImage>
@@ -221,7 +223,8 @@ TEST_F(RefiQdaImport, APackageBecomesAProjectWithEveryCodingOnItsText)
     const QString notes = outcome.notes.join(u'\n');
     for (const QString &note : {u"Interview A: a coding was not placed: its span 60 to 500 lies outside the text"_s,
                                 u"Interview A: a coding was not placed: its span 5 to 5 holds no text"_s,
-                                u"PDF sources: 1 not imported"_s, u"Audio sources: 1 not imported"_s,
+                                u"Paper: the PDF was not imported: the package holds no file Sources/paper.pdf"_s,
+                                u"Audio sources: 1 not imported"_s,
                                 u"Video sources: 1 not imported"_s})
         EXPECT_TRUE(notes.contains(note)) << notes.toStdString();
     EXPECT_EQ(outcome.notes.size(), 6) << notes.toStdString();
@@ -235,8 +238,8 @@ TEST_F(RefiQdaImport, APackageBecomesAProjectWithEveryCodingOnItsText)
         numbers << c.values.value(u"FILENAME"_s).toInt();
     EXPECT_EQ(numbers, (QList<int>{1, 2, 4, 6}));
     EXPECT_EQ(OutsideProject::valueLabelsOf(m_work.path(), u"FILENAME"_s),
-              (QStringList{u"1 = 'Interview A.txt'"_s, u"2 = 'Interview B.docx'"_s, u"4 = 'Photo.png'"_s,
-                           u"6 = 'Inline'"_s}));
+              (QStringList{u"1 = 'Interview A.txt'"_s, u"2 = 'Interview B.docx'"_s, u"3 = 'Paper.pdf'"_s,
+                           u"4 = 'Photo.png'"_s, u"6 = 'Inline'"_s}));
 
     const OutsideProject::Document &first = cases.at(0).documents.value(u"DOCUMENT"_s);
     EXPECT_EQ(first.text, QString(plain).replace(u"\n"_s, u"\r\n"_s));
@@ -337,7 +340,6 @@ TEST_F(RefiQdaImport, HostilePackagesAreRefusedOrListed)
          u"the package holds no file Sources/missing.txt"_s,
          true},
         {"no project document", {{u"Sources/a.txt"_s, "text"}}, u".qde file not found!"_s, false},
-        {"no source", {{u"project.qde"_s, projectDocument(QString())}}, u"The project holds no source."_s, false},
         {"no source read",
          {{u"project.qde"_s, projectDocument(textSource(91, u"internal://missing.txt"_s))}},
          u"None of the project's sources could be imported."_s,
@@ -424,6 +426,64 @@ TEST_F(RefiQdaImport, ManySourcesNamingOneLargeMemberStopTheImport)
 }
 
 // Positions count code points; the plain text maps onto the document once, whatever ends its lines.
+// A project without sources (a codebook exported alone) is its codebook and users, with no case; a PDF
+// source is a case holding the PDF's text, its lines as pdftotext keeps them.
+TEST_F(RefiQdaImport, ACodebookAloneAndAPdfSource)
+{
+    const QString alone = path(u"alone.qdpx"_s);
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(alone, {{u"project.qde"_s, projectDocument(QString())}}));
+    ImportOutcome outcome = import(alone);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    QStringList fields;
+    EXPECT_TRUE(OutsideProject::readCases(m_work.path(), &fields).isEmpty());
+    EXPECT_EQ(fields, (QStringList{u"R3C_N0"_s, u"FILENAME"_s}));
+    EXPECT_EQ(OutsideProject::codebookOutline(m_work.path()),
+              (QStringList{u"Codebook"_s, u"  Feelings"_s, u"    Joy"_s, u"    Pain_ acute"_s, u"  Mood"_s,
+                           u"    _Mood"_s, u"    Calm"_s, u"  Time"_s}));
+
+    for (const QString &name : QDir(m_work.path()).entryList(QDir::Files))
+        QFile::remove(QDir(m_work.path()).filePath(name));
+    const QString pdf = WriteTestPdf(path(u"paper.pdf"_s), {u"Findings\n\u2022 commute 40 min\n\u2022 two children"_s});
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QString withPdf = path(u"paper.qdpx"_s);
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(
+        withPdf, {{u"project.qde"_s,
+                   projectDocument(u"<PDFSource guid=\"%1\" name=\"Paper\" path=\"internal://paper.pdf\"/>"_s.arg(guid(90)))},
+                  {u"Sources/paper.pdf"_s, pdfFile.readAll()}}));
+    outcome = import(withPdf);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.notes.isEmpty()) << outcome.notes.join(u'\n').toStdString();
+    const QList<OutsideProject::Case> cases = OutsideProject::readCases(m_work.path(), &fields);
+    EXPECT_EQ(fields, (QStringList{u"R3C_N0"_s, u"FILENAME"_s, u"DOCUMENT"_s}));
+    ASSERT_EQ(cases.size(), 1);
+    EXPECT_EQ(cases.at(0).documents.value(u"DOCUMENT"_s).text.trimmed(),
+              u"Findings\r\n\u2022 commute 40 min\r\n\u2022 two children"_s);
+    EXPECT_EQ(OutsideProject::valueLabelsOf(m_work.path(), u"FILENAME"_s), QStringList{u"1 = 'Paper.pdf'"_s});
+}
+
+// The project ATLAS.ti wrote of a codebook alone: its two-level codebook, no case.
+TEST_F(RefiQdaImport, TheCodebookProjectAtlasTiWrote)
+{
+    const QString folder = OutsideSamples(u"refi-qda"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the REFI-QDA files of shared/data/refi-qda are not there";
+    const ImportOutcome outcome = import(QDir(folder).filePath(u"target-atlas-project.qdpx"_s));
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_TRUE(OutsideProject::readCases(m_work.path()).isEmpty());
+    // A codable code holding codes: a category with the code "_" + its name first; ":" is a separator of
+    // the program's coding marks.
+    EXPECT_EQ(OutsideProject::codebookOutline(m_work.path()),
+              (QStringList{u"Codebook"_s, u"  Commits"_s, u"    _Commits"_s, u"    2022-05-10T02_05_59Z 19e4dce"_s,
+                           u"    2022-02-11T10_39_25Z cdbfd92"_s}));
+    IniFile settings(CodebookSettingsFile(OutsideProject::dataFileIn(m_work.path())));
+    ASSERT_TRUE(settings.load());
+    QStringList coders;
+    for (const CoderRecord &coder : ReadProjectUsers(settings).coders)
+        coders << coder.name;
+    EXPECT_EQ(coders, (QStringList{u"Tulip"_s, u"Enric Llagostera"_s, u"ATLAS.ti"_s}));
+}
+
 TEST(RefiQdaPositions, CodePointsAndAlignmentLeadToTheSameText)
 {
     const QString text = u"a\U0001F600b\U0001F601\r\nc"_s;

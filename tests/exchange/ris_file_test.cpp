@@ -8,6 +8,7 @@
 #include "work_base_reading.h"
 
 #include "support/modal_windows.h"
+#include "support/outside_samples.h"
 #include "support/state_scope.h"
 
 #include <QBuffer>
@@ -161,6 +162,12 @@ TEST(RisRecords, ItemsJoinContinueAndClose)
         {"first year line", "Y1  - 1999\nPY  - 2001\nY1  - 2005\nER  -\n", 1, 8, u"2001"_s},
         {"Y1 does not replace", "PY  - 2001\nY1  - 2005\nER  -\n", 1, 8, u"2001"_s},
         {"value with a hyphen", "SP  - -3\nER  -\n", 1, 6, u"-3"_s},
+        // Without J2 or SO the journal is the full name reference managers write: JF, else JO, JA, T2.
+        {"journal from JF", "JA  - J. Tests\nJF  - Journal of Tests\nER  -\n", 1, 3, u"Journal of Tests"_s},
+        {"journal from JO", "T2  - Tests Series\nJO  - Journal of Tests\nER  -\n", 1, 3, u"Journal of Tests"_s},
+        {"journal from T2", "T2  - Tests Series\nER  -\n", 1, 3, u"Tests Series"_s},
+        {"J2 before them", "JF  - Journal of Tests\nJ2  - J Tests\nER  -\n", 1, 3, u"J Tests"_s},
+        {"one record's JF is not the next one's", "JF  - A\nER  -\nTI  - B\nER  -\n", 2, 3, u"A"_s},
     };
     for (const auto &c : cases) {
         const QList<RisRecord> records = recordsOf(c.text);
@@ -168,6 +175,7 @@ TEST(RisRecords, ItemsJoinContinueAndClose)
         EXPECT_EQ(records.first()[size_t(c.kind)], c.value) << c.name;
     }
     EXPECT_EQ(recordsOf("TI  - One\nER  -\nTI  - Two\n").last()[RisKinds::Title], u"Two"_s);
+    EXPECT_TRUE(recordsOf("JF  - A\nER  -\nTI  - B\nER  -\n").last()[RisKinds::Journal].isEmpty());
 }
 
 TEST(RisScanning, KindsFoundAndMeasured)
@@ -215,9 +223,23 @@ TEST(RisScanning, PublicationYearsAndPages)
         EXPECT_EQ(value(c.text, false), c.year) << c.text.toStdString();
         EXPECT_EQ(value(c.text, true), c.date) << c.text.toStdString();
     }
-    RisRecord none;
+    // Merged pages: a start page alone stands alone, and a reference without pages has none.
     const RisOptions merged{{RisKinds::StartPage, RisKinds::EndPage}, false, true};
-    EXPECT_EQ(RisCaseValues(none, scan, merged), QVariantList{u"-"_s});
+    const struct {
+        QString start, end;
+        QVariant pages;
+    } pageCases[] = {
+        {u"e0815"_s, u"e0823"_s, u"e0815-e0823"_s},
+        {u"e0815"_s, QString(), u"e0815"_s},
+        {QString(), u"9"_s, u"-9"_s},
+        {QString(), QString(), QVariant()},
+    };
+    for (const auto &c : pageCases) {
+        RisRecord record;
+        record[RisKinds::StartPage] = c.start;
+        record[RisKinds::EndPage] = c.end;
+        EXPECT_EQ(RisCaseValues(record, scan, merged), QVariantList{c.pages}) << c.start.toStdString();
+    }
     const QList<NewVariable> pages = RisVariables(scan, merged);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages.first().name, u"PAGES"_s);
@@ -303,7 +325,7 @@ TEST_F(RisImport, OneCasePerReference)
     EXPECT_FALSE(imported.at(1, u"VOLUME"_s).isValid());
     EXPECT_EQ(imported.variable(u"VOLUME"_s)->DataType, VarDataType::Integer);
     EXPECT_EQ(imported.at(0, u"PAGES"_s).toString().trimmed(), u"100-115"_s);
-    EXPECT_EQ(imported.at(1, u"PAGES"_s).toString().trimmed(), u"-"_s);
+    EXPECT_FALSE(imported.at(1, u"PAGES"_s).isValid());   // no pages: nothing, not "-"
     EXPECT_EQ(imported.at(0, u"PUBYEAR"_s), QVariant(QDate(2005, 6, 15)));
     EXPECT_EQ(imported.at(1, u"PUBYEAR"_s), QVariant(QDate(1999, 1, 1)));
     EXPECT_EQ(imported.at(2, u"PUBYEAR"_s), QVariant(QDate(2012, 1, 1)));
@@ -454,7 +476,7 @@ TEST_F(RisDialog, ListsTheItemsFoundAndEnablesWhatApplies)
             QStringList texts;
             for (int row = 0; row < dialog->FieldsAvailable->count(); ++row)
                 texts << dialog->FieldsAvailable->item(row)->text();
-            EXPECT_EQ(texts, (QStringList{u"Authors"_s, u"Title"_s, u"Volume"_s, u"Start page"_s, u"End page"_s,
+            EXPECT_EQ(texts, (QStringList{u"Authors"_s, u"Title"_s, u"Journal"_s, u"Volume"_s, u"Start page"_s, u"End page"_s,
                                           u"Publication Year"_s, u"Abstract"_s, u"Keywords"_s, u"Publisher"_s,
                                           u"Type"_s}));
             // The ticks kept from last time.
@@ -485,15 +507,63 @@ TEST_F(RisDialog, ListsTheItemsFoundAndEnablesWhatApplies)
     EXPECT_EQ(ReadAppSetting(u"OPTIONS"_s, u"RIS"_s), u";Title;Volume;Start page;End page;"_s);
 }
 
-TEST_F(RisDialog, AFileWithoutKnownTagsListsNothing)
+// A file that holds no RIS reference says so and shows no empty list: a letter, or another program's
+// tagged export (Web of Science writes two-letter tags without the hyphen).
+TEST_F(RisDialog, AFileWithoutRisReferencesSaysSo)
 {
-    const QString file = write(u"plain.ris"_s, "Just a letter\nwith no tags\n");
+    const QByteArray files[] = {
+        "Just a letter\nwith no tags\n",
+        "FN Clarivate Analytics Web of Science\nVR 1.0\nPT J\nAU Smith, J\nTI A study of things\nSO JOURNAL OF "
+        "TESTS\nPY 2005\nER\n\nEF\n",
+    };
     WriteAppSetting(u"OPTIONS"_s, u"RIS"_s, u";Title;"_s);
-    EXPECT_FALSE(run(file, [](TImportRISDlg *dialog) {
-        EXPECT_EQ(dialog->FieldsAvailable->count(), 0);
-        EXPECT_FALSE(dialog->OkBtn->isEnabled());
-        QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
-    }));
+    for (const QByteArray &text : files) {
+        const QString file = write(u"other.ris"_s, text);
+        TImportRISDlg dialog;
+        EXPECT_FALSE(dialog.Execute(file));
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.scan().error, u"The file %1 holds no RIS reference."_s.arg(QDir::toNativeSeparators(file)));
+    }
+}
+
+// The RIS files of rispy, a RIS reader and writer of another project.
+TEST_F(RisImport, FilesWrittenByAnotherProgram)
+{
+    const QString folder = OutsideSamples(u"ris"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the RIS files of shared/data/ris are not there";
+    const QString full = QDir(folder).filePath(u"example_full.ris"_s);
+    const RisScan scan = ScanRisFile(full);
+    ASSERT_TRUE(scan.ok) << scan.error.toStdString();
+    EXPECT_EQ(scan.records, 2);
+    // The journal is in JF and JA only; the start page has no end page.
+    const RisOptions options{{RisKinds::Authors, RisKinds::Journal, RisKinds::StartPage, RisKinds::EndPage,
+                              RisKinds::PublicationYear},
+                             false,
+                             true};
+    const RisImportResult result = ImportRisFile(full, ImportWorkFolder(), scan, options);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    EXPECT_EQ(imported.fields,
+              (QStringList{u"R3C_N0"_s, u"AUTHOR"_s, u"JOURNAL"_s, u"PAGES"_s, u"PUBYEAR"_s}));
+    ASSERT_EQ(imported.cases.size(), 2);
+    EXPECT_EQ(imported.at(0, u"AUTHOR"_s).toString().trimmed(), u"Marx, Karl; Lindgren, Astrid; Glattauer, Daniel"_s);
+    EXPECT_EQ(imported.at(0, u"JOURNAL"_s).toString().trimmed(), u"Lorem"_s);
+    EXPECT_EQ(imported.at(0, u"PAGES"_s).toString().trimmed(), u"e0815"_s);
+    EXPECT_EQ(imported.at(1, u"PAGES"_s).toString().trimmed(), u"e0815341"_s);
+    EXPECT_EQ(imported.at(1, u"PUBYEAR"_s), QVariant(2006));
+
+    // A byte-order mark before the first tag; a note on lines of its own.
+    RisScan bom = ScanRisFile(QDir(folder).filePath(u"example_bom.ris"_s));
+    ASSERT_TRUE(bom.ok);
+    EXPECT_EQ(bom.records, 1);
+    EXPECT_TRUE(bom.found().contains(15));   // TY, right after the mark
+    const QList<RisRecord> notes = recordsOf([&] {
+        QFile file(QDir(folder).filePath(u"example_multiline.ris"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }());
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes.at(0)[18], u"first line * second line * last line"_s);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "exchange/forms/import_excel_dlg.h"
 #include "exchange/import/delimited_text.h"
 #include "exchange/import/import_support.h"
 #include "exchange/import/ods_sheet.h"
@@ -13,9 +14,13 @@
 #include "store/project/variables.h"
 
 #include "support/hand_made_zip.h"
+#include "support/modal_windows.h"
 #include "support/state_scope.h"
 
 #include <QBuffer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -404,6 +409,34 @@ QList<QPair<QString, QByteArray>> handWorkbook(const QList<HandSheet> &sheets, c
     return parts;
 }
 
+// The spreadsheet dialog's Range box, shown when "Range" is chosen, is wide enough for a range such as
+// "A1:C10" typed whole.
+TEST(SpreadsheetDialog, TheRangeBoxHoldsARange)
+{
+    struct OneSheet : SheetReader
+    {
+        bool open(const QString &) override { return true; }
+        QStringList sheetNames() const override { return {u"Data"_s}; }
+        bool readSheet(int, int, const SheetRowSink &) override { return true; }
+        double progress() const override { return 1; }
+    } reader;
+    TNewImportExcelDlg dialog(reader);
+    int width = 0;
+    int needed = 0;
+    QString typed;
+    WhenModal(u"NewImportExcelDlg"_s, [&](QWidget *) {
+        QTest::mouseClick(dialog.rbRange, Qt::LeftButton);
+        QTest::keyClicks(dialog.edRange, u"A1:C10"_s);
+        typed = dialog.edRange->text();
+        width = dialog.edRange->width();
+        needed = dialog.edRange->fontMetrics().horizontalAdvance(u"A1:C10"_s);
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialog.Execute(u"book.xlsx"_s));
+    EXPECT_EQ(typed, u"A1:C10"_s);
+    EXPECT_GT(width, needed + 8) << "the box is " << width << " px wide";
+}
+
 class SheetImport : public ExchangeTest::Fixture
 {
 protected:
@@ -783,7 +816,7 @@ compare(rows, sys.argv[2])
         EXPECT_EQ(imported.variable(u"DAY"_s)->DataType, VarDataType::Date);
         EXPECT_EQ(imported.variable(u"NOTE"_s)->Decimals, DocumentKindDocument);   // 273 characters: long text
         EXPECT_EQ(imported.at(39, u"NOTE"_s).toString(), QString(273, u'x'));
-        EXPECT_EQ(imported.at(2, u"NAME"_s).toString(), u"two\r\nlines"_s);
+        EXPECT_EQ(imported.at(2, u"NAME"_s).toString(), u"two\nlines"_s);   // as a CSV of the same cells gives it
     }
 }
 

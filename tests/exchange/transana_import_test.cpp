@@ -14,13 +14,28 @@ using OutsideProject::Coding;
 
 namespace {
 
-// An element with child elements, each value escaped as XML.
+// The export is written as Transana's own XML export writes it: the root "Transana" after a DOCTYPE with
+// the element declarations, a TransanaXMLVersion element, the sections in the writer's order (series,
+// episodes, collections, clips, transcripts, keywords, clip keywords), each record's fields in the writer's
+// order, every value on a line of its own between indented tags, UTF-8, and the fields the writer leaves
+// out when they are empty or 0 left out.
+
+// A record: each field a start tag, the value on its own line and an end tag; fields without a value left out.
 QString record(const QString &name, const QList<std::pair<QString, QString>> &fields)
 {
-    QString xml = u"<"_s + name + u">"_s;
-    for (const auto &[field, value] : fields)
-        xml += u"<"_s + field + u">"_s + value + u"</"_s + field + u">"_s;
-    return xml + u"</"_s + name + u">\n"_s;
+    QString xml = u"    <"_s + name + u">\n"_s;
+    for (const auto &[field, value] : fields) {
+        if (value.isEmpty())
+            continue;
+        xml += u"      <"_s + field + u">\n        "_s + value + u"\n      </"_s + field + u">\n"_s;
+    }
+    return xml + u"    </"_s + name + u">\n"_s;
+}
+
+// A number as the writer gives it: left out when 0.
+QString nonZero(const QString &number)
+{
+    return number == u"0"_s ? QString() : number;
 }
 
 // A transcript's RTF text, one paragraph a line, escaped for XML.
@@ -34,6 +49,11 @@ struct ClipRow
     QString num, episode, start, collection, text;
 };
 
+QString section(const QString &name, const QString &records)
+{
+    return records.isEmpty() ? QString() : u"  <"_s + name + u">\n"_s + records + u"  </"_s + name + u">\n"_s;
+}
+
 QString exportText(const QString &episodes, const QString &keywords, const QString &clipKeywords,
                    const QList<ClipRow> &clips, const QString &transcripts, const QString &collections)
 {
@@ -44,23 +64,30 @@ QString exportText(const QString &episodes, const QString &keywords, const QStri
                                           {u"ID"_s, u"clip "_s + clip.num},
                                           {u"CollectNum"_s, clip.collection},
                                           {u"EpisodeNum"_s, clip.episode},
-                                          {u"TranscriptNum"_s, u"0"_s},
                                           {u"MediaFile"_s, u"m.mpg"_s},
                                           {u"ClipStart"_s, clip.start},
                                           {u"ClipStop"_s, u"99999"_s},
                                           {u"SortOrder"_s, u"1"_s}});
         clipTranscripts += record(u"Transcript"_s, {{u"Num"_s, u"10"_s + clip.num},
-                                                    {u"ID"_s, QString()},
                                                     {u"EpisodeNum"_s, clip.episode},
                                                     {u"ClipNum"_s, clip.num},
                                                     {u"RTFText"_s, rtf(clip.text.split(u'\n'))}});
     }
-    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TransanaData>\n"_s
-           + u"<SeriesFile><Series><Num>1</Num><ID>S</ID></Series></SeriesFile>\n"_s
-           + u"<EpisodeFile>\n"_s + episodes + u"</EpisodeFile>\n<CollectionFile>\n"_s + collections
-           + u"</CollectionFile>\n<ClipFile>\n"_s + clipRecords + u"</ClipFile>\n<TranscriptFile>\n"_s + transcripts
-           + clipTranscripts + u"</TranscriptFile>\n<KeywordFile>\n"_s + keywords
-           + u"</KeywordFile>\n<ClipKeywordFile>\n"_s + clipKeywords + u"</ClipKeywordFile>\n</TransanaData>\n"_s;
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE TransanaData [\n"
+           "  <!ELEMENT TransanaXMLVersion (#PCDATA)>\n"
+           "  <!ELEMENT SeriesFile (Series)*>\n"
+           "  <!ELEMENT Num (#PCDATA)>\n"
+           "  <!ELEMENT ID (#PCDATA)>\n"
+           "  <!ELEMENT Series (#PCDATA|Num|ID|Comment|Owner|DefaultKeywordGroup)*>\n"
+           "  <!ELEMENT Transana (#PCDATA|SeriesFile|EpisodeFile|CoreDataFile|TranscriptFile|CollectionFile|ClipFile|"
+           "KeywordFile|ClipKeywordFile|NoteFile|FilterFile)*>\n"
+           "]>\n\n"
+           "<Transana>\n  <TransanaXMLVersion>\n    1.2\n  </TransanaXMLVersion>\n"_s
+           + section(u"SeriesFile"_s, record(u"Series"_s, {{u"Num"_s, u"1"_s}, {u"ID"_s, u"S"_s}}))
+           + section(u"EpisodeFile"_s, episodes) + section(u"CollectionFile"_s, collections)
+           + section(u"ClipFile"_s, clipRecords) + section(u"TranscriptFile"_s, transcripts + clipTranscripts)
+           + section(u"KeywordFile"_s, keywords) + section(u"ClipKeywordFile"_s, clipKeywords) + u"</Transana>\n"_s;
 }
 
 QString keyword(const QString &group, const QString &word, const QString &definition = QString())
@@ -70,11 +97,11 @@ QString keyword(const QString &group, const QString &word, const QString &defini
 
 QString clipKeyword(const QString &clip, const QString &group, const QString &word)
 {
-    return record(u"ClipKeyword"_s, {{u"EpisodeNum"_s, u"0"_s},
-                                     {u"ClipNum"_s, clip},
+    return record(u"ClipKeyword"_s, {{u"EpisodeNum"_s, nonZero(u"0"_s)},
+                                     {u"ClipNum"_s, nonZero(clip)},
                                      {u"KeywordGroup"_s, group},
                                      {u"Keyword"_s, word},
-                                     {u"Example"_s, u"0"_s}});
+                                     {u"Example"_s, nonZero(u"0"_s)}});
 }
 
 QString episode(const QString &num, const QString &id, const QString &media)
@@ -82,12 +109,12 @@ QString episode(const QString &num, const QString &id, const QString &media)
     return record(u"Episode"_s, {{u"Num"_s, num}, {u"ID"_s, id}, {u"SeriesNum"_s, u"1"_s}, {u"MediaFile"_s, media}});
 }
 
+// An episode's own transcript: no ClipNum element, as the writer leaves a clip number of 0 out.
 QString episodeTranscript(const QString &episode, const QStringList &paragraphs)
 {
     return record(u"Transcript"_s, {{u"Num"_s, episode},
                                     {u"ID"_s, u"T"_s + episode},
                                     {u"EpisodeNum"_s, episode},
-                                    {u"ClipNum"_s, u"0"_s},
                                     {u"RTFText"_s, rtf(paragraphs)}});
 }
 

@@ -8,7 +8,9 @@
 #include "store/project/project_creation.h"
 #include "work_base_reading.h"
 
+#include "support/outside_samples.h"
 #include "support/state_scope.h"
+#include "support/test_environment.h"
 
 #include <QJsonArray>
 
@@ -97,7 +99,7 @@ TEST(TripleSDefinition, KindsSizesAndCodes)
     EXPECT_EQ(v[4].kind, u'Q');
     EXPECT_EQ(v[4].rangeFrom, u"0.5"_s);
     EXPECT_EQ(v[4].rangeTo, u"99.25"_s);
-    EXPECT_EQ(v[4].size, 5);      // the range's "99.25" is longer than any code
+    EXPECT_EQ(v[4].size, 3);      // the codes' width: the range says which values, not how wide they are
     EXPECT_EQ(v[5].kind, u'D');
     EXPECT_EQ(v[6].kind, u' ');
 }
@@ -693,6 +695,121 @@ print(json.dumps({"expected": expected, "ours": ours}))
                 EXPECT_EQ(got.at(row), want.at(row)) << where;
         }
     }
+}
+
+// A survey as LimeSurvey writes it (Triple-S 2.0, fixed-width data in a .dat file): singles coded with
+// letters, a date, a time, and logicals, singles and quantities left blank by those who did not answer.
+TEST_F(TripleSImport, LimeSurveyLettersDatesTimesAndBlanks)
+{
+    const QString definition = QDir(TestDataFolder()).filePath(u"triple_s/limesurvey.sss"_s);
+    const TripleSImportResult result = ImportTripleS(definition, ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.notes.isEmpty()) << result.notes.join(u'\n').toStdString();
+    EXPECT_EQ(result.cases, 4);
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    EXPECT_EQ(imported.fields, (QStringList{u"R3C_N0"_s, u"ID"_s, u"SUBMITDATE"_s, u"STARTTIME"_s, u"Q1"_s, u"Q2"_s,
+                                            u"Q3"_s, u"Q4"_s, u"Q5"_s, u"Q6"_s, u"Q7"_s}));
+    ASSERT_EQ(imported.cases.size(), 4);
+    const auto column = [&](const QString &field) {
+        QVariantList values;
+        for (int row = 0; row < 4; ++row)
+            values << imported.at(row, field);
+        return values;
+    };
+    // Letter codes are numbered in their order, their labels following; every answer arrives, "A13" written
+    // left-aligned in five columns included.
+    EXPECT_EQ(column(u"Q1"_s), (QVariantList{1, 2, 2, 1}));
+    EXPECT_EQ(imported.variable(u"Q1"_s)->ValueLabels, (QStringList{u"1 = 'Female'"_s, u"2 = 'Male'"_s}));
+    EXPECT_EQ(column(u"Q2"_s), (QVariantList{1, 2, 1, 1}));
+    EXPECT_EQ(column(u"Q3"_s), (QVariantList{13, 2, 1, 10}));
+    EXPECT_EQ(imported.variable(u"Q3"_s)->ValueLabels.value(12), u"13 = 'Other'"_s);
+    EXPECT_EQ(column(u"Q4"_s), (QVariantList{5, 1, QVariant(), 3}));
+    EXPECT_EQ(imported.variable(u"Q4"_s)->ValueLabels.first(), u"1 = 'Not at all'"_s);
+    EXPECT_EQ(imported.variable(u"Q4"_s)->DataType, VarDataType::Integer);
+    // Dates as dates, times as text; an unanswered logical or quantity stays empty, not "no" or 0.
+    EXPECT_EQ(column(u"SUBMITDATE"_s), (QVariantList{QDate(2024, 3, 5), QDate(2024, 3, 6), QVariant(), QDate(2024, 3, 7)}));
+    EXPECT_EQ(imported.variable(u"SUBMITDATE"_s)->DataType, VarDataType::Date);
+    EXPECT_EQ(imported.variable(u"SUBMITDATE"_s)->ShortDescription, u"Date submitted"_s);
+    QVariantList times;
+    for (const QVariant &value : column(u"STARTTIME"_s))
+        times << (value.isValid() ? QVariant(value.toString().trimmed()) : value);
+    EXPECT_EQ(times, (QVariantList{u"09:30:15"_s, u"14:15:00"_s, QVariant(), u"08:00:00"_s}));
+    EXPECT_EQ(column(u"Q5"_s), (QVariantList{true, false, QVariant(), QVariant()}));
+    const QVariantList children = column(u"Q6"_s);
+    EXPECT_DOUBLE_EQ(children.at(0).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(children.at(1).toDouble(), 0);
+    EXPECT_FALSE(children.at(2).isValid());
+    EXPECT_EQ(imported.at(3, u"Q7"_s).toString().trimmed(), u"Zoë: the bus is late"_s);
+}
+
+// An answer no code names, or no date, keeps its variable as text, so that nothing is lost; a variable
+// of a kind the import does not know is named in the notes.
+TEST_F(TripleSImport, AnswersTheFieldCannotTakeKeepTheirText)
+{
+    write(u"survey.sss"_s,
+          survey("<variable ident=\"1\" type=\"single\"><name>YN</name><position start=\"1\" finish=\"2\"/>"
+                 "<values><value code=\"Y\">Yes</value><value code=\"N\">No</value></values></variable>"
+                 "<variable ident=\"2\" type=\"date\"><name>WHEN</name><position start=\"3\" finish=\"10\"/></variable>"
+                 "<variable ident=\"3\" type=\"date\"><name>DAY</name><position start=\"11\" finish=\"20\"/></variable>"
+                 "<variable ident=\"4\" type=\"time\"><name>AT</name><position start=\"21\" finish=\"24\"/></variable>"
+                 "<variable ident=\"5\" type=\"block\"><name>GRID</name><position start=\"25\"/></variable>"
+                 "<variable ident=\"6\" type=\"logical\"><name>OK</name><position start=\"26\"/></variable>",
+                 "<record ident=\"A\" href=\"answers.dat\">"));
+    write(u"answers.dat"_s, "Y 200402292024-12-311230x1\nDK200402312025-01-01late  \n");
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.notes.join(u'\n'), u"Variables of a kind the import does not know, left out: GRID"_s);
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    EXPECT_EQ(imported.fields, (QStringList{u"R3C_N0"_s, u"YN"_s, u"WHEN"_s, u"DAY"_s, u"AT"_s, u"OK"_s}));
+    EXPECT_EQ(imported.variable(u"YN"_s)->DataType, VarDataType::String);
+    EXPECT_EQ(imported.at(0, u"YN"_s).toString().trimmed(), u"Y"_s);
+    EXPECT_EQ(imported.at(1, u"YN"_s).toString().trimmed(), u"DK"_s);
+    // 31 February is no date: the column keeps what was written.
+    EXPECT_EQ(imported.variable(u"WHEN"_s)->DataType, VarDataType::String);
+    EXPECT_EQ(imported.at(1, u"WHEN"_s).toString().trimmed(), u"20040231"_s);
+    EXPECT_EQ(imported.variable(u"DAY"_s)->DataType, VarDataType::Date);
+    EXPECT_EQ(imported.at(0, u"DAY"_s), QVariant(QDate(2024, 12, 31)));
+    EXPECT_EQ(imported.at(0, u"AT"_s).toString().trimmed(), u"12:30:00"_s);
+    EXPECT_EQ(imported.at(1, u"AT"_s).toString().trimmed(), u"late"_s);
+    EXPECT_EQ(imported.at(0, u"OK"_s), QVariant(true));
+    EXPECT_FALSE(imported.at(1, u"OK"_s).isValid());
+}
+
+// Surveys written by the R package sss: Triple-S 1.2 in ISO-8859-1, and 2.0 in UTF-16 whose labels come
+// per language in <text> elements.
+TEST_F(TripleSImport, SurveysWrittenByAnotherProgram)
+{
+    const QString folder = OutsideSamples(u"triple-s"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the Triple-S files of shared/data/triple-s are not there";
+
+    TripleSImportResult result = ImportTripleS(QDir(folder).filePath(u"sample-1.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ImportedWorkBase imported = ReadImportedWorkBase();
+    EXPECT_EQ(imported.fields,
+              (QStringList{u"R3C_N0"_s, u"Q1"_s, u"Q2_1"_s, u"Q2_2"_s, u"Q2_3"_s, u"Q2_4"_s, u"Q2_5"_s, u"Q2_9"_s,
+                           u"Q3"_s, u"Q4_1"_s, u"Q4_2"_s, u"Q5"_s, u"Q6"_s, u"Q7"_s, u"Q99"_s}));
+    ASSERT_EQ(imported.cases.size(), 3);
+    EXPECT_EQ(imported.at(2, u"Q3"_s).toString().trimmed(), u"\"Marco's\" Restaurant"_s);
+    EXPECT_EQ(imported.at(0, u"Q4_2"_s), QVariant(9));
+    EXPECT_FALSE(imported.at(1, u"Q4_2"_s).isValid());
+    EXPECT_DOUBLE_EQ(imported.at(1, u"Q5"_s).toDouble(), 999);
+    EXPECT_EQ(imported.at(2, u"Q6"_s), QVariant(false));
+    EXPECT_FALSE(imported.at(2, u"Q7"_s).isValid());   // not asked: filtered by Q6
+    EXPECT_DOUBLE_EQ(imported.at(0, u"Q99"_s).toDouble(), 1.4);
+    EXPECT_EQ(imported.variable(u"Q2_3"_s)->ShortDescription, u"Attractions visited - \"Friar Tuck\" Restaurant"_s);
+
+    ASSERT_TRUE(ClearImportWorkFolder());
+    result = ImportTripleS(QDir(folder).filePath(u"sample-4.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    imported = ReadImportedWorkBase();
+    EXPECT_EQ(imported.fields, (QStringList{u"R3C_N0"_s, u"FOYER"_s, u"WEEKDAY"_s, u"TYPTEL"_s}));
+    ASSERT_EQ(imported.cases.size(), 10);
+    EXPECT_DOUBLE_EQ(imported.at(9, u"FOYER"_s).toDouble(), 10);
+    EXPECT_EQ(imported.at(9, u"WEEKDAY"_s), QVariant(7));
+    EXPECT_EQ(imported.at(9, u"TYPTEL"_s), QVariant(2));
+    EXPECT_EQ(imported.variable(u"WEEKDAY"_s)->ShortDescription, u"Weekday"_s);
+    EXPECT_EQ(imported.variable(u"WEEKDAY"_s)->ValueLabels.first(), u"1 = 'Monday'"_s);
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST_F(XmlDataImport, TheChosenColumnsOfALevelBecomeTypedVariables)
     EXPECT_EQ(imported.variable(u"ID"_s)->DataType, VarDataType::Integer);
     EXPECT_EQ(imported.variable(u"BORN"_s)->DataType, VarDataType::Date);
     EXPECT_EQ(imported.variable(u"SCORE"_s)->DataType, VarDataType::Float);
-    EXPECT_EQ(imported.at(2, u"NAME"_s).toString().trimmed(), u"Person 3\r\nsecond line"_s);
+    EXPECT_EQ(imported.at(2, u"NAME"_s).toString().trimmed(), u"Person 3\nsecond line"_s);
     EXPECT_EQ(imported.at(29, u"CITY"_s).toString().trimmed(), u"Łódź"_s);
     EXPECT_EQ(imported.at(0, u"BORN"_s).toDate(), QDate(1951, 2, 11));
     EXPECT_FALSE(QFile::exists(QDir(ImportWorkFolder()).filePath(u"TesseraImport.tab"_s)));

@@ -14,8 +14,11 @@
 #include "store/project/project_creation.h"
 #include "store/text/utf8_files.h"
 
+#include "support/outside_samples.h"
 #include "support/peer_process.h"
 #include "support/refi_qda_files.h"
+#include "support/test_environment.h"
+#include "support/test_pdf.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -252,7 +255,7 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
             ASSERT_TRUE(DM->Table1.gotoRecord(record));
             pages << DM->Table1.asString(u"PAGES"_s).trimmed();
         }
-        EXPECT_EQ(pages, (QStringList{u"100-115"_s, u"7-"_s, u"-9"_s}));
+        EXPECT_EQ(pages, (QStringList{u"100-115"_s, u"7"_s, u"-9"_s}));   // a start page alone stands alone
     };
     checkCases();
     ASSERT_TRUE(DM->Table1.gotoRecord(1));
@@ -261,6 +264,121 @@ TEST_F(ImportScenario, ARisFileBecomesAProjectWithTheItemsTicked)
     saveCloseAndReopen(answerer, target);
     checkCases();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// A file that holds no RIS reference (another program's tagged export) says so; nothing is made and the
+// open project stays.
+TEST_F(ImportScenario, AFileWithoutRisReferencesSaysSo)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString before = DataFile;
+    const QString source = m_dir.filePath(u"Library/savedrecs.ris"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source, "FN Clarivate Analytics Web of Science\nVR 1.0\nPT J\nAU Smith, J\nTI A study\nER\n\nEF\n");
+    answerer.answerFiles({QStringList{source}, QStringList{m_dir.filePath(u"Library/savedrecs.tsp"_s)}});
+    importThroughTheMenu(u"ImportItem17"_s);
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().first().contains(u"holds no RIS reference"_s)) << answerer.texts().first().toStdString();
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(u"Library/savedrecs.tsp"_s)));
+}
+
+// A survey LimeSurvey exported as Triple-S 2.0: letter-coded answers, a date, a time and blank answers
+// arrive whole through Project > New > Import > Survey.
+TEST_F(ImportScenario, ALimeSurveyTripleSSurveyBecomesAProject)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = QDir(TestDataFolder()).filePath(u"triple_s/limesurvey.sss"_s);
+    const QString target = m_dir.filePath(u"Surveys/commuting.tsp"_s);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem7"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"commuting.tsp"_s));
+    ASSERT_EQ(DM->Table1.recordCount(), 4);
+    EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"ID"_s, u"SUBMITDATE"_s, u"STARTTIME"_s, u"Q1"_s,
+                                                    u"Q2"_s, u"Q3"_s, u"Q4"_s, u"Q5"_s, u"Q6"_s, u"Q7"_s}));
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"Q3"_s)).toInt(), 13);
+    EXPECT_EQ(ValueLabelText(VarIndex(u"Q3"_s), 13), u"Other"_s);
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"SUBMITDATE"_s)).toDate(), QDate(2024, 3, 5));
+    ASSERT_TRUE(DM->Table1.gotoRecord(3));
+    EXPECT_TRUE(DM->Table1.isNull(DM->Table1.fieldIndex(u"Q5"_s)));   // unanswered, not "no"
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+}
+
+// A codebook exported alone as a REFI-QDA project by ATLAS.ti becomes a project of that codebook and no
+// case; a package with a PDF source becomes a case showing the PDF's text.
+TEST_F(ImportScenario, RefiQdaPackagesOfACodebookAloneAndOfAPdf)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = OutsideSamples(u"refi-qda"_s);
+    if (!folder.isEmpty()) {
+        const QString target = m_dir.filePath(u"Exchange/atlas codebook.tsp"_s);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        answerer.answerFiles({QStringList{QDir(folder).filePath(u"target-atlas-project.qdpx"_s)}, QStringList{target}});
+        importThroughTheMenu(u"ImportItem28"_s);
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+        EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"atlas codebook.tsp"_s));
+        EXPECT_EQ(DM->Table1.recordCount(), 0);
+        auto *tree = m_window->findChild<QTreeWidget *>(u"CodeList"_s);
+        ASSERT_TRUE(tree && tree->topLevelItemCount() == 1);
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+        EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), u"Commits"_s);
+        EXPECT_EQ(tree->topLevelItem(0)->child(0)->childCount(), 3);
+    }
+
+    const QString pdf = WriteTestPdf(m_dir.filePath(u"paper.pdf"_s), {u"Findings\n\u2022 commute 40 min"_s});
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QString source = m_dir.filePath(u"Exchange/Paper.qdpx"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    const QByteArray project =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Project xmlns=\"urn:QDA-XML:project:1.0\" name=\"Paper\">"
+        "<Sources><PDFSource guid=\"00000000-0000-0000-0000-000000000001\" name=\"Paper\" path=\"internal://paper.pdf\"/>"
+        "</Sources></Project>";
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(source, {{u"project.qde"_s, project}, {u"Sources/paper.pdf"_s, pdfFile.readAll()}}));
+    const QString target = m_dir.filePath(u"Exchange/Paper.tsp"_s);
+    answerer.clear();
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem28"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(DM->Table1.recordCount(), 1);
+    auto *memo = m_window->findChild<TnrDBWPRichText *>(u"TheMemo"_s);
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(QTest::qWaitFor([memo] { return memo->toPlainText().contains(u"Findings"_s); }, 5000));
+    EXPECT_EQ(memo->toPlainText().trimmed(), u"Findings\n\u2022 commute 40 min"_s);
+}
+
+// The new-project dialog is gone once the project is open, before the import's notes are shown over it.
+TEST_F(ImportScenario, TheNewProjectDialogIsGoneWhenTheImportsNotesAreShown)
+{
+    struct Watching : ScriptedAnswerer
+    {
+        QStringList dialogsUp;
+        int answerMessage(const MessagePrompt &prompt) override
+        {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == u"NewDlg"_s && widget->isVisible())
+                    dialogsUp << prompt.text;
+            }
+            return ScriptedAnswerer::answerMessage(prompt);
+        }
+    } answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Empty/Heading only.csv"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source, "Name,Age\r\n");
+    answerer.answerFiles({QStringList{source}, QStringList{m_dir.filePath(u"Empty/Heading only.tsp"_s)}});
+    importThroughTheMenu(u"ImportItem3"_s);
+    ASSERT_FALSE(DataFile.isEmpty());
+    EXPECT_EQ(answerer.texts(), QStringList{u"The file holds a header row and no row below it: the project has no case."_s});
+    EXPECT_TRUE(answerer.dialogsUp.isEmpty()) << answerer.dialogsUp.join(u'|').toStdString();
 }
 
 TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
@@ -489,6 +607,7 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray xml = written.readAll();
     EXPECT_TRUE(xml.contains("name=\"Time\" isCodable=\"true\" color=\"#0000FF\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(" origin=\"Tessera ")) << xml.left(300).toStdString();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
 }

@@ -134,6 +134,12 @@ TEST(PdfParagraphs, JoinsPrintedLinesIntoParagraphs)
         // A hyphen at the end joins without a blank; blocks end paragraphs; entities are decoded.
         {"hyphen_blocks", {{{72, 100, 530, u"well-"_s}, {72, 114, 200, u"known"_s}}, {{72, 300, 530, u"A & B"_s}}},
          u"well-known\r\nA & B\r\n"_s},
+        // Items of a list stay apart as pdftotext keeps them, whether marked by a bullet, a dash or a number,
+        // even when the line before fills the block.
+        {"list_items", {{{72, 100, 530, u"\u2022 commute 40 min"_s}, {72, 114, 300, u"\u2022 two children"_s},
+                         {72, 128, 530, u"- part time"_s}, {72, 142, 530, u"2. second"_s}, {72, 156, 530, u"b) third"_s},
+                         {72, 170, 530, u"2.5 metres wide"_s}, {72, 184, 200, u"end"_s}}},
+         u"\u2022 commute 40 min\r\n\u2022 two children\r\n- part time\r\n2. second\r\nb) third 2.5 metres wide end\r\n"_s},
     };
     for (const Case &c : cases) {
         bool ok = false;

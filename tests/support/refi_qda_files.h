@@ -38,6 +38,11 @@ inline QString CodebookSchema(const QString &folder)
     schema.replace("urn:QDA-XML:project:1.0", "urn:QDA-XML:codebook:1.0");
     schema.replace("<!-- ===== Type Definitions ===== -->",
                    "<xsd:element name=\"CodeBook\" type=\"CodeBookType\"/>\n\t<!-- ===== Type Definitions ===== -->");
+    // The codebook format gives CodeBook an optional origin attribute (the program that wrote it), which
+    // the project format's CodeBookType lacks.
+    schema.replace("<xsd:element name=\"Codes\" type=\"CodesType\"/>\n\t\t</xsd:sequence>\n\t</xsd:complexType>",
+                   "<xsd:element name=\"Codes\" type=\"CodesType\"/>\n\t\t</xsd:sequence>\n"
+                   "\t\t<xsd:attribute name=\"origin\" type=\"xsd:string\"/>\n\t</xsd:complexType>");
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(schema) != schema.size())
         return {};
