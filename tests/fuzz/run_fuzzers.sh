@@ -88,7 +88,7 @@ asan_options="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizer/ubsan.supp"
 
-# target, its number of runs and its memory limit in MB: all of them together take about a minute; on a busy
+# target, its number of runs and its memory limit in MB: all of them together take a few minutes; on a busy
 # machine each stops after 6 s all the same (the summary says how many runs it made). A reader that a
 # small file makes take more memory than its limit fails the run.
 targets=(

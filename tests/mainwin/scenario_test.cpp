@@ -339,8 +339,9 @@ TEST_F(ScenarioTest, ACommandThatFailsIsReportedByItsNameAndTheProgramGoesOn)
     window.BindCommand(failing, [] { throw std::runtime_error("the disk went away"); });
     failing->trigger();
     ASSERT_EQ(answerer.texts().size(), 1);
-    EXPECT_TRUE(answerer.texts().constFirst().contains(u"\"Broken Command\""_s)) << answerer.texts().constFirst().toStdString();
-    EXPECT_TRUE(answerer.texts().constFirst().contains(u"the disk went away"_s));
+    // A sentence of what could not be done; the exception's own text names no step of the user's.
+    EXPECT_EQ(answerer.texts().constFirst(),
+              u"\"Broken Command\" could not be finished: an unexpected error occurred. Nothing was changed."_s);
     answerer.clear();
     openThroughMenu(answerer, m_sample);
     EXPECT_FALSE(DataFile.isEmpty());
