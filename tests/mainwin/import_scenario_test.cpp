@@ -1105,7 +1105,9 @@ TEST_F(ImportScenario, AnAccessTableBecomesAProject)
     ASSERT_TRUE(QFile::copy(QDir(samples).filePath(u"DateTestDatabase.mdb"_s), source));
     const QString target = m_dir.filePath(u"dates.tsp"_s);
     int previewRows = 0;
-    WhenModal(u"ImportAccessDlg"_s, [&previewRows](QWidget *dialog) {
+    qsizetype filesAskedBeforeTheTable = -1;
+    WhenModal(u"ImportAccessDlg"_s, [&previewRows, &filesAskedBeforeTheTable, &answerer](QWidget *dialog) {
+        filesAskedBeforeTheTable = answerer.files().size();
         auto *tables = dialog->findChild<QComboBox *>(u"TableNames"_s);
         auto *create = dialog->findChild<QPushButton *>(u"CreateBtn"_s);
         EXPECT_FALSE(create->isEnabled());
@@ -1123,6 +1125,9 @@ TEST_F(ImportScenario, AnAccessTableBecomesAProject)
     answerer.answerFiles({QStringList{source}, QStringList{target}});
     importThroughTheMenu(u"ImportItem1"_s);
     EXPECT_EQ(previewRows, 6);
+    // The database was asked for before the table, the target project once the table was chosen.
+    EXPECT_EQ(filesAskedBeforeTheTable, 1);
+    EXPECT_EQ(answerer.files().size(), 2);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     ASSERT_EQ(DM->Table1.recordCount(), 6);
