@@ -295,7 +295,9 @@ TEST_F(ImportScenario, ALimeSurveyTripleSSurveyBecomesAProject)
     answerer.answerFiles({QStringList{source}, QStringList{target}});
     importThroughTheMenu(u"ImportItem7"_s);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    // The one note says which data file the answers came from.
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().first().contains(u"survey_482913_sss.dat"_s)) << answerer.texts().first().toStdString();
     EXPECT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"commuting.tsp"_s));
     ASSERT_EQ(DM->Table1.recordCount(), 4);
     EXPECT_EQ(DM->Table1.fieldNames(), (QStringList{u"R3C_N0"_s, u"ID"_s, u"SUBMITDATE"_s, u"STARTTIME"_s, u"Q1"_s,
