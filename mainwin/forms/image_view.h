@@ -168,6 +168,9 @@ public:
     PictureKind LoadedKind = PictureKind::Bitmap;
     int TextHeight() const { return m_textHeight; }
     QImage Buffer() const;   // the off-screen copy
+    // The picture as the view shows it, for saving, printing and copying: with the coded areas rendered
+    // while "Show coded areas" is on, without the frame being drawn.
+    QImage ShownPicture();
 
     // Components named as the commands refer to them.
     QToolBar *MMToolBar = nullptr;
