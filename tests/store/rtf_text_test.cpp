@@ -160,6 +160,11 @@ TEST(RtfToPlainTextPeer, SeparatesWordsAsTheDocumentModelDoes)
                   DocumentToPlainText(&document).split(blanks, Qt::SkipEmptyParts))
             << rtf.toStdString();
     }
+    // Line for line as the model's paragraphs: each cell one, the paragraph after the table the next.
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(RtfBytesFromString(texts[0]), &document).ok);
+    EXPECT_EQ(DocumentToPlainText(&document).split(u"\r\n"_s, Qt::SkipEmptyParts),
+              RtfToPlainText(texts[0]).trimmed().split(u"\r\n"_s));
 }
 
 TEST(RtfToPlainTextDamage, NeverFailsAndNeverGrows)
