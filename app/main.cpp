@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QIcon>
 
 #include <memory>
 
@@ -76,6 +77,9 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     QApplication::setApplicationName(u"Tessera"_s);
     QApplication::setOrganizationName(u"Norvane Research"_s);
+    // The icon of every window, and the desktop entry the desktop matches the windows with.
+    QApplication::setWindowIcon(QIcon(u":/icons/tessera.svg"_s));
+    QGuiApplication::setDesktopFileName(u"tessera"_s);
 
     InstallDialogServices();
     RegisterDataFileWriters();

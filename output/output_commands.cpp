@@ -8,6 +8,7 @@
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/user_prompt.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 int ExportFormat = 4;
 QString LastPrintTitle;
-QString SaveChartDlgFolder;
 std::function<void(const QString &file)> OpenOutputFile;
 
 namespace {
@@ -138,8 +138,9 @@ bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, 
     const QStringList filters = tableFilters();
     QString filter = filters.value(std::clamp(ExportFormat, 1, TableFormatCount) - 1);
     QString typed;
-    if (!PromptSaveFileFiltered(title, QString(), filters.join(u";;"_s), filter, typed))
+    if (!PromptSaveFileFiltered(title, DialogStartFolder(FileDialogKind::Tables), filters.join(u";;"_s), filter, typed))
         return false;
+    RememberDialogFolder(FileDialogKind::Tables, typed);
     ExportFormat = filterIndex(filters, filter, ExportFormat);
     const TableSaveChoice choice = ResolveTableSave(typed, ExportFormat);
     if (!confirmRenamedTarget(typed, choice.fileName))
@@ -222,18 +223,24 @@ void SaveChartToDisk(OutputChart &chart)
     QStringList filters;
     for (const auto &[format, text] : formats)
         filters.append(text);
-    QString filter = filters.constFirst();
+    QString filter = LastDialogFilter(u"chart"_s);
+    if (!filters.contains(filter))
+        filter = filters.constFirst();
     QString file;
-    if (!PromptSaveFileFiltered(tr("Save Chart"), QString(), filters.join(u";;"_s), filter, file))
+    if (!PromptSaveFileFiltered(tr("Save Chart"), DialogStartFolder(FileDialogKind::Graphics), filters.join(u";;"_s),
+                                filter, file))
         return;
-    const int entry = filterIndex(filters, filter, 1);
-    const int index = int(formats.at(entry - 1).first);
-    const QString typed = file;
-    file = AddDefaultExt(file, ChartFormatExtension(index));
-    if (!confirmRenamedTarget(typed, file))
+    RememberDialogFolder(FileDialogKind::Graphics, file);
+    const ChartFormat filtered = formats.at(filterIndex(filters, filter, 1) - 1).first;
+    const ChartSaveChoice choice = ResolveChartSave(file, int(filtered), chart.hasChartFile());
+    for (const auto &[format, text] : formats) {
+        if (format == choice.format)
+            RememberDialogFilter(u"chart"_s, text);   // the next save starts on the format saved
+    }
+    if (!confirmRenamedTarget(file, choice.fileName))
         return;
     QString error;
-    if (!SaveChartFile(chart, index, file, &error))
+    if (!SaveChartFile(chart, int(filtered), file, &error))
         ShowError(error);
 }
 
@@ -244,13 +251,18 @@ void SavePicture(const QImage &picture)
         return;
     }
     const QStringList filters = pictureFilters();
-    QString filter = filters.constFirst();
+    QString filter = LastDialogFilter(u"picture"_s);
+    if (!filters.contains(filter))
+        filter = filters.constFirst();
     QString file;
-    if (!PromptSaveFileFiltered(tr("Save Picture"), SaveChartDlgFolder, filters.join(u";;"_s), filter, file))
+    if (!PromptSaveFileFiltered(tr("Save Picture"), DialogStartFolder(FileDialogKind::Graphics), filters.join(u";;"_s),
+                                filter, file))
         return;
-    SaveChartDlgFolder = QFileInfo(file).absolutePath();
+    RememberDialogFolder(FileDialogKind::Graphics, file);
     const int index = filterIndex(filters, filter, 1);
-    if (!confirmRenamedTarget(file, PictureFileName(file, index)))
+    const PictureSaveChoice choice = ResolvePictureSave(file, index);
+    RememberDialogFilter(u"picture"_s, filters.value(int(choice.format) - 1));   // the next save starts on it
+    if (!confirmRenamedTarget(file, choice.fileName))
         return;
     QString error;
     if (!SavePictureFile(picture, index, file, &error))

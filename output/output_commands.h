@@ -18,8 +18,6 @@ struct GridTable;
 extern int ExportFormat;
 // The title the last grid was printed with.
 extern QString LastPrintTitle;
-// The picture save dialog's folder: that of the last picture saved.
-extern QString SaveChartDlgFolder;
 // Opens a written file with the program the desktop associates with it when set (tests set it); unset,
 // the desktop opens it.
 extern std::function<void(const QString &file)> OpenOutputFile;
@@ -29,9 +27,14 @@ void PrintTheGrid(const QString &title, const GridTable &grid);
 // Asks for a file in one of the twelve table formats and writes the grid; fileName gets the file written
 // ('' when cancelled or not written). With askOpen the file may be opened afterwards.
 bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, QString &fileName);
-// Asks for a file and saves the chart as a chart file, BMP, WMF, EMF, PNG or JPEG.
+// The save dialogs start in the folder of their kind of file (store/project/dialog_folders.h): tables in
+// that of the last table saved, charts and pictures in that of the last graphic saved. The extension typed
+// chooses the format whatever the dialog's filter (ResolveTableSave, ResolveChartSave, ResolvePictureSave).
+
+// Asks for a file and saves the chart as a chart file, BMP, WMF, EMF, PNG, JPEG or SVG; the dialog starts
+// on the format saved last.
 void SaveChartToDisk(OutputChart &chart);
-// Asks for a file and saves the picture as PNG, BMP or JPEG.
+// Asks for a file and saves the picture as PNG, BMP or JPEG; the dialog starts on the format saved last.
 void SavePicture(const QImage &picture);
 // Asks for the printer and prints the picture on one page.
 void PrintGraphic(const QImage &picture);

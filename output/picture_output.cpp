@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QList>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -89,33 +92,56 @@ bool writeSvg(const OutputChart &chart, const QString &fileName, QString *error)
     }
     return true;
 }
+
+// The format an extension (with its dot, in any case) names among entries; fallback when none.
+template<typename Format>
+Format formatOfExtension(const QString &extension, const QList<std::pair<QString, Format>> &entries, Format fallback,
+                         bool *named = nullptr)
+{
+    const QString upper = extension.toUpper();
+    for (const auto &[known, format] : entries) {
+        if (upper == known) {
+            if (named)
+                *named = true;
+            return format;
+        }
+    }
+    if (named)
+        *named = false;
+    return fallback;
+}
 } // namespace
 
-QString PictureFileName(const QString &typedName, int filterIndex)
+PictureSaveChoice ResolvePictureSave(const QString &typedName, int filterIndex)
 {
-    QStringList extensions;   // the first is the one a name gets
-    switch (PictureFormat(filterIndex)) {
-    case PictureFormat::Bmp: extensions = {u".BMP"_s}; break;
-    case PictureFormat::Jpeg: extensions = {u".JPG"_s, u".JPEG"_s}; break;
-    case PictureFormat::Png:
-    default: extensions = {u".PNG"_s}; break;
-    }
-    return extensions.contains(FileExtension(typedName).toUpper()) ? typedName
-                                                                    : ChangeFileExt(typedName, extensions.constFirst());
+    static const QList<std::pair<QString, PictureFormat>> byExtension = {
+        {u".PNG"_s, PictureFormat::Png}, {u".BMP"_s, PictureFormat::Bmp},
+        {u".JPG"_s, PictureFormat::Jpeg}, {u".JPEG"_s, PictureFormat::Jpeg},
+    };
+    const PictureFormat filtered = filterIndex == int(PictureFormat::Bmp)    ? PictureFormat::Bmp
+                                   : filterIndex == int(PictureFormat::Jpeg) ? PictureFormat::Jpeg
+                                                                             : PictureFormat::Png;
+    bool named = false;
+    const PictureFormat format = formatOfExtension(FileExtension(typedName), byExtension, filtered, &named);
+    if (named)
+        return {format, typedName};
+    const QString extension = format == PictureFormat::Bmp ? u".BMP"_s : format == PictureFormat::Jpeg ? u".JPG"_s : u".PNG"_s;
+    return {format, ChangeFileExt(typedName, extension)};
 }
 
 bool SavePictureFile(const QImage &image, int filterIndex, QString &fileName, QString *error)
 {
-    fileName = PictureFileName(fileName, filterIndex);
-    switch (PictureFormat(filterIndex)) {
+    const PictureSaveChoice choice = ResolvePictureSave(fileName, filterIndex);
+    fileName = choice.fileName;
+    switch (choice.format) {
     case PictureFormat::Bmp:
         return writeImage(image, fileName, "bmp", error);
     case PictureFormat::Jpeg:
         return writeImage(image, fileName, "jpeg", error, 90, true);
     case PictureFormat::Png:
-    default:
-        return SaveGraphicAsPNG(fileName, image, 0x1FFFFFFF, error);
+        break;
     }
+    return SaveGraphicAsPNG(fileName, image, 0x1FFFFFFF, error);
 }
 
 QPageLayout::Orientation PictureOrientation(QSize picture)
@@ -189,9 +215,26 @@ QImage ChartImage(const OutputChart &chart)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+ChartSaveChoice ResolveChartSave(const QString &typedName, int filterIndex, bool chartFile)
+{
+    QList<std::pair<QString, ChartFormat>> byExtension = {
+        {u".BMP"_s, ChartFormat::Bmp}, {u".WMF"_s, ChartFormat::Wmf},  {u".EMF"_s, ChartFormat::Emf},
+        {u".PNG"_s, ChartFormat::Png}, {u".JPG"_s, ChartFormat::Jpeg}, {u".JPEG"_s, ChartFormat::Jpeg},
+        {u".SVG"_s, ChartFormat::Svg},
+    };
+    if (chartFile)
+        byExtension.append({u".LMX"_s, ChartFormat::Chart});
+    const int first = chartFile ? int(ChartFormat::Chart) : int(ChartFormat::Bmp);
+    const auto filtered = ChartFormat(std::clamp(filterIndex, first, int(ChartFormat::Svg)));
+    bool named = false;
+    const ChartFormat format = formatOfExtension(FileExtension(typedName), byExtension, filtered, &named);
+    return {format, named ? typedName : AddDefaultExt(typedName, ChartFormatExtension(int(format)))};
+}
+
 bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QString *error)
 {
-    fileName = AddDefaultExt(fileName, ChartFormatExtension(filterIndex));
+    const ChartSaveChoice choice = ResolveChartSave(fileName, filterIndex, chart.hasChartFile());
+    fileName = choice.fileName;
     struct BorderHidden
     {
         OutputChart &chart;
@@ -200,14 +243,14 @@ bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QStri
     } border{chart, chart.chartBorder()};
     chart.setChartBorder(false);
 
-    switch (ChartFormat(filterIndex)) {
+    switch (choice.format) {
     case ChartFormat::Chart:
         return chart.writeChartFile(fileName, error);
     case ChartFormat::Bmp:
         return writeImage(ChartImage(chart), fileName, "bmp", error);
     case ChartFormat::Wmf:
     case ChartFormat::Emf: {
-        const MetafileKind kind = ChartFormat(filterIndex) == ChartFormat::Wmf ? MetafileKind::Wmf : MetafileKind::Emf;
+        const MetafileKind kind = choice.format == ChartFormat::Wmf ? MetafileKind::Wmf : MetafileKind::Emf;
         return WriteMetafile(kind, chart.chartSize(), [&chart](QPainter &painter) { chart.paintChart(painter); },
                              fileName, error);
     }

@@ -14,12 +14,18 @@ class QPainter;
 
 // The picture save dialog's formats, numbered as its filter entries.
 enum class PictureFormat { Png = 1, Bmp = 2, Jpeg = 3 };
-// The name a picture typed as typedName is written under with filter entry filterIndex: as typed when its
-// extension (in any case) is the format's (".png"; ".bmp"; ".jpg" or ".jpeg"), else with ".PNG", ".BMP" or
-// ".JPG" in place of its own.
-QString PictureFileName(const QString &typedName, int filterIndex);
-// Writes image in the format of filter entry filterIndex under PictureFileName of fileName, which receives
-// that name (JPEG at quality 90, progressive).
+struct PictureSaveChoice
+{
+    PictureFormat format = PictureFormat::Png;
+    QString fileName;   // the name written
+};
+// The format and name of a picture typed as typedName with filter entry filterIndex chosen: an extension
+// typed (in any case) that names a picture format (".png"; ".bmp"; ".jpg" or ".jpeg") chooses that format
+// whatever the filter, and the name is written as typed; any other name is written in the filter's format
+// with ".PNG", ".BMP" or ".JPG" in place of its own extension.
+PictureSaveChoice ResolvePictureSave(const QString &typedName, int filterIndex);
+// Writes image in the format ResolvePictureSave chooses for fileName and filter entry filterIndex, under
+// the name it gives, which fileName receives (JPEG at quality 90, progressive).
 bool SavePictureFile(const QImage &image, int filterIndex, QString &fileName, QString *error = nullptr);
 
 // Where a picture goes on a printed page: landscape when it is wider than high; it keeps its proportions
@@ -58,10 +64,22 @@ enum class ChartFormat { Chart = 1, Bmp = 2, Wmf = 3, Emf = 4, Png = 5, Jpeg = 6
 QString AddDefaultExt(const QString &fileName, const QString &ext);
 // The extension a chart format appends (".LMX", ".BMP", ".WMF", ".EMF", ".PNG", ".JPG", ".SVG").
 QString ChartFormatExtension(int filterIndex);
+struct ChartSaveChoice
+{
+    ChartFormat format = ChartFormat::Bmp;
+    QString fileName;   // the name written
+};
+// The format and name of a chart typed as typedName with filter entry filterIndex chosen: an extension
+// typed (in any case) that names a chart format (".bmp", ".wmf", ".emf", ".png", ".jpg" or ".jpeg",
+// ".svg"; ".lmx" only with chartFile, when the chart has a chart file) chooses that format whatever the
+// filter; any other name is written in the filter's format, with its extension appended when the name
+// has none (AddDefaultExt).
+ChartSaveChoice ResolveChartSave(const QString &typedName, int filterIndex, bool chartFile = true);
 // The chart drawn into a 24-bit picture of its own size.
 QImage ChartImage(const OutputChart &chart);
-// Writes the chart in the format of filter entry filterIndex under fileName (with AddDefaultExt); the
-// chart's border is hidden while it is drawn and shown again as it was. False with error on failure.
+// Writes the chart in the format ResolveChartSave chooses for fileName and filter entry filterIndex, under
+// the name it gives, which fileName receives; the chart's border is hidden while it is drawn and shown
+// again as it was. False with error on failure.
 // Windows metafiles keep the chart's shapes and texts as records (platform/metafile); SVG as shapes and
 // texts of the drawing.
 bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QString *error = nullptr);

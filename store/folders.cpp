@@ -51,6 +51,14 @@ std::unique_ptr<QLockFile> s_workingLock;
 
 } // namespace
 
+QString ProgramResourcesFolder()
+{
+    const QString beside = ProgramFolder + u"Resources/"_s;
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return withSlash(QDir::cleanPath(ProgramFolder + u"../share/tessera/Resources"_s));
+}
+
 void InitMiscPaths()
 {
     ThesaurusList.clear();

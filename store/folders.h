@@ -22,6 +22,10 @@ extern QString StartupShortDateFormat;
 
 // Sets up the folders and paths above, in the start-up order. Runs once, before any window exists.
 void InitMiscPaths();
+// The folder of the files the program brings (the first-run sample archives): "Resources/" beside the
+// program in its build folder, else "share/tessera/Resources/" of the prefix it is installed under
+// ("<prefix>/bin/tessera"). Ends with '/'.
+QString ProgramResourcesFolder();
 
 // Empty stays empty; otherwise a trailing '/' is added when missing and doubled separators collapse.
 QString NormalizeFolder(const QString &path);

@@ -3,12 +3,9 @@
 #include "platform/table/dbf_table.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
-#include "store/folders.h"
-#include "store/project/project_session.h"
 #include "store/settings_access.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -80,14 +77,6 @@ void ReadPrecision()
     bool ok = false;
     const int value = ReadAppSetting(u"OPTIONS"_s, u"Precision"_s, u"1"_s).trimmed().toInt(&ok);
     Precision = ok ? std::clamp(value, kMinPrecision, kMaxPrecision) : 1;
-}
-
-QString DialogFolder;
-
-void SetDialogFolders()
-{
-    const QString folder = ProjectFile.isEmpty() ? QString() : QFileInfo(ProjectFile).absolutePath();
-    DialogFolder = folder.isEmpty() ? ProjectsFolder : NormalizeFolder(folder);
 }
 
 QRect KeepOnMonitors(const QRect &form, const QList<QRect> &monitors, bool preferLargest)

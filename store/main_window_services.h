@@ -163,10 +163,6 @@ extern const QString PackageExtension;   // ".tsp"
 // the program settings dialog (1 to 5; no number gives 1).
 void ReadPrecision();
 
-// The first folder of the export and import file dialogs.
-extern QString DialogFolder;
-// Makes DialogFolder the folder of the open project's file, or ProjectsFolder without a project.
-void SetDialogFolders();
 
 // The position of a form that keeps it on the monitors: unchanged while it lies wholly inside one;
 // otherwise moved into the monitor it overlaps most (without overlap the largest monitor when

@@ -17,6 +17,7 @@
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/project_creation.h"
 #include "store/project/project_session.h"
 #include "store/project/rights.h"
@@ -73,8 +74,7 @@ void TCodeRetrieveDlg::ExportBtnClick()
     }
 
     QString file;
-    const QString folder = s_exportFolder.isEmpty() ? QFileInfo(SavePath.isEmpty() ? ProjectFile : SavePath).absolutePath()
-                                                    : s_exportFolder;
+    const QString folder = s_exportFolder.isEmpty() ? ProjectDialogFolder() : s_exportFolder;
     if (!PromptSaveFile(tr("Export retrieved segments"), folder, tr("Project file (*%1)").arg(PackageExtension), file)
         || file.isEmpty())
         return;

@@ -11,7 +11,7 @@
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
-#include "store/project/project_state.h"
+#include "store/project/dialog_folders.h"
 #include "store/user_prompt.h"
 
 #include <QAction>
@@ -42,6 +42,12 @@ QString ReportFileFilter()
 QString OpenFileFilter()
 {
     return TReportDlg::tr("Documents (*.rtf *.docx *.doc *.odt *.htm *.html *.txt);;All files (*)");
+}
+
+// Where the report's file dialogs start: the folder of the report's file, else that of the last report file.
+QString reportFolder(const QString &fileName)
+{
+    return fileName.isEmpty() ? DialogStartFolder(FileDialogKind::Reports) : QFileInfo(fileName).absolutePath();
 }
 
 bool IsOfficeFormat(const QString &suffix)
@@ -178,9 +184,9 @@ void TReportDlg::Open1Click()
     if (!mayDiscardEdits())
         return;
     QString file;
-    const QString folder = m_fileName.isEmpty() ? QFileInfo(DataFile).absolutePath() : QFileInfo(m_fileName).absolutePath();
-    if (!PromptOpenFile(tr("Open"), folder, OpenFileFilter(), file) || file.isEmpty())
+    if (!PromptOpenFile(tr("Open"), reportFolder(m_fileName), OpenFileFilter(), file) || file.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Reports, file);
     (void)LoadFromFile(file);   // a failure is told there
 }
 
@@ -235,11 +241,11 @@ void TReportDlg::Save1Click()
 
 void TReportDlg::SaveAs1Click()
 {
-    QString file = m_fileName;
-    const QString folder = m_fileName.isEmpty() ? QFileInfo(DataFile).absolutePath() : QFileInfo(m_fileName).absolutePath();
+    QString file = m_fileName.isEmpty() ? QString() : QFileInfo(m_fileName).fileName();
     int filterIndex = 1;
-    if (!PromptSaveFile(tr("Save as"), folder, ReportFileFilter(), file, filterIndex) || file.isEmpty())
+    if (!PromptSaveFile(tr("Save as"), reportFolder(m_fileName), ReportFileFilter(), file, filterIndex) || file.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Reports, file);
     if (QFileInfo(file).suffix().isEmpty()) {
         static const QStringList suffixes{u".rtf"_s, u".docx"_s, u".odt"_s, u".htm"_s, u".txt"_s};
         file += suffixes.value(filterIndex - 1, u".rtf"_s);

@@ -6,6 +6,7 @@
 #include "store/message_boxes.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/variables.h"
 #include "store/user_prompt.h"
 
@@ -237,14 +238,16 @@ void TNewRecordDlg::NewGrid2DblClickCell(int row)
         if (!StoreNewCasePicture)
             return;
         QString file;
-        if (PromptOpenFile(tr("Open"), QString(),
+        if (PromptOpenFile(tr("Open"), DialogStartFolder(FileDialogKind::Pictures),
                            tr("All (*.gif *.jpg *.jpeg *.png *.bmp *.emf *.wmf);;GIF Image (*.gif);;"
                               "Portable Network Graphic (*.png);;JPEG Image File (*.jpg);;"
                               "JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Enhanced Metafiles (*.emf);;"
                               "Metafiles (*.wmf)"),
                            file)
-            && !file.isEmpty())
+            && !file.isEmpty()) {
+            RememberDialogFolder(FileDialogKind::Pictures, file);
             SetWaitingPicture(m_pictures, name, file);
+        }
     } else {
         (void)EditWaitingText(this, WaitingFile(m_waitingFolder, name), name, typeOf(name) == VarDataType::Blob);   // cancelled, or a failure told there
     }

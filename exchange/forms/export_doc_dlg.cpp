@@ -2,10 +2,9 @@
 
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
-#include "store/project/project_session.h"
+#include "store/project/dialog_folders.h"
 #include "store/user_prompt.h"
 
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,9 +55,7 @@ TExportDocDlg::TExportDocDlg(QWidget *parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    if (LastExportFolder.isEmpty() && !ProjectFile.isEmpty())
-        LastExportFolder = QFileInfo(ProjectFile).absolutePath();
-    m_folder = LastExportFolder;
+    m_folder = LastExportFolder.isEmpty() ? ProjectDialogFolder() : LastExportFolder;
     FileFormat->setCurrentIndex(std::clamp(LastExportFormat, 0, FileFormat->count() - 1));
     (LastExportNaming == 0 ? isDescOnly : LastExportNaming == 1 ? isCaseDesc : isRecNo)->setChecked(true);
     const QString current = MainServices() ? MainServices()->CurrentDocumentVariable() : QString();

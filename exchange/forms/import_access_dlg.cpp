@@ -1,6 +1,7 @@
 #include "exchange/forms/import_access_dlg.h"
 
 #include "store/message_boxes.h"
+#include "store/project/dialog_folders.h"
 #include "store/user_prompt.h"
 
 #include <QComboBox>
@@ -214,7 +215,8 @@ void TImportAccessDlg::Button1Click()
 void TImportAccessDlg::SpeedButton1Click()
 {
     QString chosen;
-    if (!PromptOpenFile(tr("MS Access"), QFileInfo(chosenFile()).absolutePath(),
+    const QString start = chosenFile().isEmpty() ? ProjectDialogFolder() : QFileInfo(chosenFile()).absolutePath();
+    if (!PromptOpenFile(tr("MS Access"), start,
                         tr("MS Access (*.mdb *.accdb)"), chosen) || chosen.isEmpty())
         return;
     MSFilename->setText(QDir::toNativeSeparators(chosen));

@@ -13,6 +13,7 @@
 #include "store/program_settings.h"
 #include "store/progress.h"
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/project_session.h"
 #include "store/project/project_settings.h"
 #include "store/project/project_state.h"
@@ -145,11 +146,13 @@ bool TOpenDocDialog::Execute()
     QString file;
     const QString filter = QCoreApplication::translate(
         "TImportDocDlg",
-        "Documents (*.rtf;*.txt;*.htm;*.html;*.pdf;*.doc;*.docx;*.odt;*.wpd;*.wri;*.ppt;*.pptx;*.epub;*.trs)"
-        "|*.rtf;*.txt;*.htm;*.html;*.pdf;*.doc;*.docx;*.odt;*.wpd;*.wri;*.ppt;*.pptx;*.epub;*.trs|All files (*.*)|*.*");
-    if (!PromptOpenFile(QCoreApplication::translate("TImportDocDlg", "Import"), DialogFolder, filter, file)
+        "Documents (*.rtf *.txt *.htm *.html *.pdf *.doc *.docx *.odt *.wpd *.wri *.ppt *.pptx *.epub *.trs);;"
+        "All files (*)");
+    if (!PromptOpenFile(QCoreApplication::translate("TImportDocDlg", "Import"), DialogStartFolder(FileDialogKind::Documents),
+                        filter, file)
         || file.isEmpty())
         return false;
+    RememberDialogFolder(FileDialogKind::Documents, file);
     FileName = file;
     return true;
 }

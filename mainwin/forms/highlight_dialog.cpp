@@ -186,7 +186,7 @@ HighlightSettings TGrHighLight::Settings() const
 
 void TGrHighLight::UpdateImage(QImage &image)
 {
-    if (m_rendering)
+    if (m_rendering || Areas.isEmpty())
         return;
     const QScopedValueRollback guard(m_rendering, true);
     const bool cursor = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;

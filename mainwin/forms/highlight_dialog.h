@@ -30,7 +30,8 @@ public:
     void ClearAreas() { Areas.clear(); }
     void AddArea(int x1, int y1, int x2, int y2, const QString &code, WinColor colour);
     // Renders the areas onto image with the dialog's settings; a render that starts while another runs
-    // returns at once.
+    // returns at once. Without areas the picture stays as it is: there is nothing to set off, and an effect
+    // "outside" them would grey the whole picture.
     void UpdateImage(QImage &image);
     // Applies the settings at once: enables the framing controls, then tells the view (OnApply) whether
     // "ON" is down, so that it sets "Show coded areas" and redraws.

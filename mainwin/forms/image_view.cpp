@@ -387,6 +387,14 @@ QImage TMMEditDlg::Buffer() const
     return ImageBuffer->Picture();
 }
 
+QImage TMMEditDlg::ShownPicture()
+{
+    QImage picture = ImageBuffer->Picture();
+    if (!picture.isNull() && ShowAreas->isChecked())
+        GrHighLight->UpdateImage(picture);
+    return picture;
+}
+
 void TMMEditDlg::resetShownPicture()
 {
     ThePicture->SetPicture(ImageBuffer->Picture());

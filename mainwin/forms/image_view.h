@@ -170,6 +170,9 @@ public:
     // The width of a code's label in the margins' font (bold for the selected mark).
     int labelWidth(const QString &code, bool bold) const;
     QImage Buffer() const;   // the off-screen copy
+    // The picture as the view shows it, for saving, printing and copying: with the coded areas rendered
+    // while "Show coded areas" is on, without the frame being drawn.
+    QImage ShownPicture();
 
     // Components named as the commands refer to them.
     QToolBar *MMToolBar = nullptr;

@@ -10,6 +10,7 @@
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/project/project_settings.h"
@@ -55,7 +56,7 @@ constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 QString noteFileFilter()
 {
     return QCoreApplication::translate("TKeepNote",
-                                       "Rich Text (*.rtf)|*.rtf|Text (*.txt)|*.txt|HTML (*.htm;*.html)|*.htm;*.html");
+                                       "Rich Text (*.rtf);;Text (*.txt);;HTML (*.htm *.html)");
 }
 
 } // namespace
@@ -397,8 +398,9 @@ void TKeepNote::Close1Click()
 void TKeepNote::Open1Click()
 {
     QString file;
-    if (!PromptOpenFile(tr("Open"), QFileInfo(DataFile).absolutePath(), noteFileFilter(), file) || file.isEmpty())
+    if (!PromptOpenFile(tr("Open"), DialogStartFolder(FileDialogKind::Notes), noteFileFilter(), file) || file.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Notes, file);
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         ShowInfo(tr("%1 cannot be read: %2").arg(QFileInfo(file).fileName(), input.errorString()));
@@ -448,10 +450,11 @@ void TKeepNote::Save1Click()
 
 void TKeepNote::SaveAs1Click()
 {
-    QString file = m_fileName;
-    const QString folder = m_fileName.isEmpty() ? QFileInfo(DataFile).absolutePath() : QFileInfo(m_fileName).absolutePath();
+    QString file = m_fileName.isEmpty() ? QString() : QFileInfo(m_fileName).fileName();
+    const QString folder = m_fileName.isEmpty() ? DialogStartFolder(FileDialogKind::Notes) : QFileInfo(m_fileName).absolutePath();
     if (!PromptSaveFile(tr("Save as"), folder, noteFileFilter(), file) || file.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Notes, file);
     if (QFileInfo(file).suffix().isEmpty())
         file += u".rtf"_s;
     (void)writeToFile(file);   // a failure is told there

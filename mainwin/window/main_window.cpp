@@ -611,8 +611,8 @@ void TMain::FormCreate()
         firstRun = true;
     }
     if (firstRun || !QFileInfo::exists(ProgramSettingsFile)) {
-        UnzipToFolder(ProgramFolder + u"Resources/TesseraLite Data.zip"_s, projects);
-        UnzipToFolder(ProgramFolder + u"Resources/Tessera Data.ZIP"_s, projects);
+        UnzipToFolder(ProgramResourcesFolder() + u"TesseraLite Data.zip"_s, projects);
+        UnzipToFolder(ProgramResourcesFolder() + u"Tessera Data.ZIP"_s, projects);
     }
     if (QFileInfo(projects).isDir()) {
         ModelsFolder = projects + u"Models/"_s;

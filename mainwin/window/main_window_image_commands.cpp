@@ -25,6 +25,7 @@
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/project/variables.h"
@@ -500,8 +501,9 @@ void TMain::LoadButtonClick()
     if (!MMEditDlg->Buffer().isNull() && !AskYesNo(tr("Do you want to replace the existing image?")))
         return;
     QString file;
-    if (!PromptOpenFile(tr("Open"), QString(), pictureFilter(), file) || file.isEmpty())
+    if (!PromptOpenFile(tr("Open"), DialogStartFolder(FileDialogKind::Pictures), pictureFilter(), file) || file.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Pictures, file);
     ReplaceCasePictureWithFile(file);
 }
 
@@ -544,7 +546,7 @@ void TMain::CopyChartClick()
 
 void TMain::Copyasbitmap1Click()
 {
-    const QImage shown = MMEditDlg->ThePicture->Picture();
+    const QImage shown = MMEditDlg->ShownPicture();
     if (!shown.isNull())
         QGuiApplication::clipboard()->setImage(shown);
 }
@@ -560,14 +562,14 @@ void TMain::Copyselectedarea1Click()
 
 void TMain::SaveImageClick()
 {
-    const QImage shown = MMEditDlg->ThePicture->Picture();
+    const QImage shown = MMEditDlg->ShownPicture();
     if (!shown.isNull())
         SavePicture(shown);
 }
 
 void TMain::PrintImageClick()
 {
-    const QImage shown = MMEditDlg->ThePicture->Picture();
+    const QImage shown = MMEditDlg->ShownPicture();
     if (!shown.isNull())
         PrintGraphic(shown);
 }

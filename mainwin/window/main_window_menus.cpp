@@ -22,6 +22,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/user_prompt.h"
@@ -508,10 +509,11 @@ void TMain::CaptionCaseResize()
 
 void TMain::ExportDocumentClick()
 {
-    const QString filter = tr("Rich Text (*.rtf)|*.rtf|HTML (*.htm;*.html)|*.htm;*.html|Text (*.txt)|*.txt");
+    const QString filter = tr("Rich Text (*.rtf);;HTML (*.htm *.html);;Text (*.txt)");
     QString file;
-    if (!PromptSaveFile(tr("Export"), DialogFolder, filter, file) || file.isEmpty())
+    if (!PromptSaveFile(tr("Export"), DialogStartFolder(FileDialogKind::Documents), filter, file) || file.isEmpty())
         return;
+    RememberDialogFolder(FileDialogKind::Documents, file);
     DocumentFormat format = DocumentFormat::Rtf;
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == u"txt"_s)

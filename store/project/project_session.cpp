@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -118,13 +120,34 @@ CommandLineTarget ParseCommandLine(const QStringList &arguments)
     if (arguments.isEmpty())
         return target;
     QString file = arguments.at(0);
-    const QString scheme = u"Tessera:"_s;
-    if (file.startsWith(scheme, Qt::CaseInsensitive))
-        file = file.mid(scheme.size());
-    if (!file.trimmed().isEmpty())
-        target.file = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     target.caseArg = arguments.value(1);
     target.varArg = arguments.value(2);
+    const QString scheme = u"Tessera:"_s;
+    if (file.startsWith(u"file:"_s, Qt::CaseInsensitive)) {
+        file = QUrl(file).toLocalFile();   // a file the desktop hands over as a URL
+    } else if (file.startsWith(scheme, Qt::CaseInsensitive)) {
+        file = file.mid(scheme.size());
+        // A link as the desktop hands it over ("tessera:///data/My%20Study.tsp?Case=...&Var=..."): its path
+        // percent-encoded, the case and the document variable, when not given as arguments, in its query.
+        // A link whose text as written names a file ("Tessera:/data/My Study.tsp") is taken as it stands.
+        const bool authority = file.startsWith(u"//"_s);
+        if (authority || !QFileInfo::exists(file)) {
+            const QUrl url(u"tessera:"_s + file);
+            const QString decoded = url.path(QUrl::FullyDecoded);
+            if (authority || QFileInfo::exists(decoded)) {
+                file = decoded;
+                const QUrlQuery query(url);
+                const auto fromQuery = [&query](QString &argument, const QString &key) {
+                    if (argument.isEmpty() && query.hasQueryItem(key))
+                        argument = key + u'=' + query.queryItemValue(key, QUrl::FullyDecoded);
+                };
+                fromQuery(target.caseArg, u"Case"_s);
+                fromQuery(target.varArg, u"Var"_s);
+            }
+        }
+    }
+    if (!file.trimmed().isEmpty())
+        target.file = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     return target;
 }
 

@@ -54,10 +54,15 @@ private:
     QStringList m_entries;
 };
 
-// The command line as the first activation takes it.
+// The command line as the first activation takes it. The first argument is a path, a "file:" URL (as
+// the desktop hands over a file) or a "Tessera:" link, in any letter case: "Tessera:" followed by a path
+// ("Tessera:/data/My Study.tsp"), or a link as the desktop hands it over ("tessera:///data/My%20Study.tsp",
+// "tessera:/data/My%20Study.tsp?Case=^ABCDEFGHI&Var=DOC"): read as a URL when it has "//" after the scheme
+// or its text as written names no file, its query giving the case and the document variable that the
+// second and third arguments do not.
 struct CommandLineTarget
 {
-    QString file;      // full path of the first argument ("Tessera:" in front removed); '' when none
+    QString file;      // full path of the first argument (the link or URL read); '' when none
     QString caseArg;   // the second argument
     QString varArg;    // the third argument
 };

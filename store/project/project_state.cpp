@@ -1,6 +1,7 @@
 #include "store/project/project_state.h"
 
 #include "store/project/data_module.h"
+#include "store/project/dialog_folders.h"
 #include "store/project/project_package.h"
 #include "store/project/project_session.h"
 #include "store/project/variables.h"
@@ -30,4 +31,5 @@ void ResetProjectState()
     AppendingCases = false;
     IndexUpdateCount = 0;
     ClearVarInfoList();
+    ForgetDialogFolders();
 }

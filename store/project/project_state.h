@@ -12,5 +12,6 @@ extern QString SettingsFile;     // full path of the open project's settings fil
 extern bool ProjectModified;     // the open project holds changes not yet saved into its package
 extern int ModificationCounter;  // coding and link changes made; saved as [OPTIONS] "Edit actions"
 
-// Puts every part of the project's state back as it is with no project open.
+// Puts every part of the project's state back as it is with no project open, and forgets the folders and
+// filters the file dialogs noted (dialog_folders.h).
 void ResetProjectState();

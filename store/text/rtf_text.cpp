@@ -100,7 +100,6 @@ public:
             if (m_modeDepth == 0
                 && ((name == "v" && word.hasParameter && word.parameter == 0) || name == "plain")) {
                 m_mode = Mode::Text;
-                m_lastWordCell = false;
                 if (name == "plain")
                     m_fonts.back() = -1;
             }
@@ -115,14 +114,18 @@ public:
             }
             return;
         }
-        const bool previousWordCell = m_lastWordCell;
-        m_lastWordCell = name == "cell";
-
-        if (name == "par" || name == "line") {
+        // Paragraph ends as the document reader makes them: a table cell is a paragraph of its own,
+        // and a row mark ends a paragraph only where no cell mark just did.
+        if (name == "par" || name == "line" || name == "cell" || name == "sect" || name == "page" || name == "nestrow") {
             append(u"\r\n");
             return;
         }
-        if (name == "tab") {
+        if (name == "row") {
+            if (!m_out.endsWith(u"\r\n"))
+                append(u"\r\n");
+            return;
+        }
+        if (name == "tab" || name == "nestcell") {
             append(u'\t');
             return;
         }
@@ -136,9 +139,6 @@ public:
         }
         if (name == "f") {
             m_fonts.back() = word.parameter;
-            if (word.parameterDigits == 1 && !word.negative && previousWordCell && !m_out.isEmpty()
-                && !endsWithSpace())
-                append(u' ');
             return;
         }
         if (name == "plain") {
@@ -182,7 +182,6 @@ public:
         flushPending();
         if (m_mode != Mode::Text)
             return;
-        m_lastWordCell = false;
         switch (symbol) {
         case u'\\':
         case u'{':
@@ -286,7 +285,6 @@ private:
         m_mode = Mode::Text;
         m_modeDepth = 0;
         m_quietClose = false;
-        m_lastWordCell = false;
         m_codepageFont = unknownFont;
     }
 
@@ -331,10 +329,8 @@ private:
         if (endsWithSpace())
             return;
         const char16_t next = m_tokenizer->peek();
-        if (next == u'\'' || next == u'\\' || next == u'{' || next == u'}') {
-            m_lastWordCell = false;   // the brace reads as an empty control word
+        if (next == u'\'' || next == u'\\' || next == u'{' || next == u'}')
             return;
-        }
         if (!m_out.isEmpty())
             append(u' ');
     }
@@ -389,7 +385,6 @@ private:
     Mode m_mode = Mode::Text;
     int m_modeDepth = 0;            // groups opened inside hidden text or the font table
     bool m_quietClose = false;
-    bool m_lastWordCell = false;
     std::vector<int> m_fonts{-1};   // the font of each open group, -1 the default font
 
     int m_codepage = 1252;

@@ -7,8 +7,10 @@
 // RTF tokenizer the document reader uses (platform/richtext/rtf_tokenizer.h), so that both read the
 // same characters.
 
-// Returns the plain text of an RTF text: paragraphs and line breaks as CR LF, "\tab" as TAB, "\'hh"
-// (and characters U+0080 to U+00FF, which stand for bytes) through the code page of the font in use
+// Returns the plain text of an RTF text: paragraphs and line breaks as CR LF, and so the paragraphs the
+// document reader makes of table cells, rows, sections and pages ("\cell", "\row" where no cell mark
+// just ended one, "\sect", "\page", "\nestrow"), so that words never run together across them; "\tab"
+// and "\nestcell" as TAB, "\'hh" (and characters U+0080 to U+00FF, which stand for bytes) through the code page of the font in use
 // ("\fcharset") or else the document's ("\ansicpg"), Windows-1252 when neither says; "\uN" as the
 // character N (its "\ucN" fallback skipped), braces as single spaces between words; pictures, headers, footers, footnotes, fields and the "skip" destinations left
 // out. A text of at most four characters, or one that does not start with "{\", comes back unchanged.

@@ -15,6 +15,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPieSeries>
 #include <QPushButton>
@@ -130,6 +131,66 @@ TEST_F(ChartScenario, TwoFrequencyRowsChartedAsAPieAndSavedAsPng)
         for (int x = 0; x < image.width(); x += 2)
             colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 4);
+}
+
+// The first bytes of a file.
+QByteArray fileHead(const QString &file, int size)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.read(size) : QByteArray();
+}
+
+TEST_F(ChartScenario, AChartTypedAsPngAfterABmpSaveIsAPngAndTheSavesStartInTheProjectsFolder)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    const QString projectFolder = QFileInfo(m_dir.filePath(u"Community Garden Voices.tsp"_s)).absolutePath();
+    QTemporaryDir out;
+    const QString bitmap = out.filePath(u"first.bmp"_s);
+    const QString bars = out.filePath(u"bars.png"_s);
+    bool charted = false;
+    WhenModal(u"CodeListDlg"_s, [&](QWidget *dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"SearchBtn"_s), Qt::LeftButton);
+        dialog->findChild<QTabWidget *>(u"OfficePager"_s)->setCurrentIndex(1);
+        auto *grid = dialog->findChild<QTableView *>(u"VCodeList"_s);
+        ASSERT_GE(grid->model()->rowCount(), 2);
+        // Coding Frequency's Save starts in the project's folder, never the program's working folder.
+        answerer.answerFiles({std::nullopt});
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SaveItem"_s), Qt::LeftButton);
+        ASSERT_EQ(answerer.files().size(), 1);
+        EXPECT_EQ(answerer.files().constLast().folder, projectFolder);
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          grid->visualRect(grid->model()->index(1, 1)).center());
+        WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+            charted = true;
+            auto *save = chart->findChild<QToolButton *>(u"SaveChart"_s);
+            answerer.answerFiles({QStringList{bitmap}});
+            answerer.answerFilters({u"Windows Bitmap (*.BMP)"_s});
+            QTest::mouseClick(save, Qt::LeftButton);
+            // The dialog starts on BMP again, in the folder of the last chart; the name typed says PNG.
+            answerer.answerFiles({QStringList{bars}});
+            QTest::mouseClick(save, Qt::LeftButton);
+            static_cast<QDialog *>(chart)->reject();
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"ChartFrequency"_s), Qt::LeftButton);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.findChild<QAction *>(u"List1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(charted);
+    EXPECT_TRUE(answerer.messages().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();
+    ASSERT_EQ(answerer.files().size(), 3);
+    EXPECT_EQ(answerer.files().at(1).folder, projectFolder);
+    EXPECT_EQ(answerer.files().at(2).folder, out.path());
+    EXPECT_EQ(answerer.shownFilters().constLast(), u"Windows Bitmap (*.BMP)"_s);
+    EXPECT_EQ(fileHead(bitmap, 2), QByteArray("BM"));
+    EXPECT_EQ(fileHead(bars, 8), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_FALSE(QFile::exists(bars + u".BMP"_s));
+    EXPECT_EQ(QImage(bars).size(), QImage(bitmap).size());
+    for (const FilePrompt &prompt : answerer.files())
+        EXPECT_FALSE(prompt.folder.startsWith(QDir::cleanPath(WorkingFolder))) << prompt.folder.toStdString();
 }
 
 TEST_F(ChartScenario, TheDocumentsCodesChartedStepToTheNextCase)

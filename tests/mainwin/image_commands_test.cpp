@@ -5,6 +5,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/code_selection_rules.h"
+#include "casevars/forms/case_dialogs.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
@@ -47,8 +48,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -512,6 +515,75 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     EXPECT_EQ(storedLines().size(), 1);
     ImageRows store(DM->DB1, DM->MMTable);
     EXPECT_FALSE(store.Locate(reference));
+}
+
+TEST_F(ImageCommands, PictureDialogsStartInTheFolderLastUsedElseTheProjectsAndSaveThePictureAsShown)
+{
+    const QString projectFolder = QFileInfo(m_sample).absolutePath();
+    QTemporaryDir out;
+    view->SelectionFrame = {};
+    view->ShowAreas->setChecked(false);
+    view->ShowAreas->trigger();   // "Show coded areas" on
+
+    // Saved with its areas as shown: grey outside them, never the clean picture alone.
+    const QString plan = out.filePath(u"plan.png"_s);
+    answerer.answerFiles({QStringList{plan}});
+    view->SaveImage->trigger();
+    ASSERT_EQ(answerer.files().size(), 1);
+    EXPECT_EQ(answerer.files().constLast().folder, projectFolder);
+    const QImage savedPlan(plan);
+    ASSERT_EQ(savedPlan.size(), QSize(640, 420));
+    EXPECT_EQ(savedPlan.convertToFormat(QImage::Format_RGB32), view->ThePicture->Picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(savedPlan.convertToFormat(QImage::Format_RGB32), view->Buffer().convertToFormat(QImage::Format_RGB32));
+
+    // A new case's picture is asked in the project's folder too.
+    const auto newCasePictureFolder = [this] {
+        QString folder;
+        WhenModal(u"NewRecordDlg"_s, [&](QWidget *dialog) {
+            auto *form = static_cast<TNewRecordDlg *>(dialog);
+            for (int row = 0; row < form->NewGrid->rowCount(); ++row) {
+                if (form->NewGrid->item(row, 0)->text().contains(u"GARDENPLAN"_s)) {
+                    answerer.answerFiles({std::nullopt});
+                    form->NewGrid2DblClickCell(row);
+                    folder = answerer.files().constLast().folder;
+                }
+            }
+            form->reject();
+        });
+        part<QAction>(u"Add1"_s)->trigger();
+        settle();
+        return folder;
+    };
+    EXPECT_EQ(newCasePictureFolder(), projectFolder);
+
+    // A picture without codings given to the case from a folder of its own.
+    QDir(m_dir.path()).mkpath(u"incoming"_s);
+    const QString incoming = m_dir.filePath(u"incoming/small.png"_s);
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(small.save(incoming));
+    answerer.answerMessages({mrYes});
+    answerer.answerFiles({QStringList{incoming}});
+    view->LoadButton->trigger();
+    EXPECT_EQ(answerer.files().constLast().folder, projectFolder);
+    ASSERT_EQ(view->Buffer().size(), QSize(30, 20));
+    ASSERT_TRUE(view->Marks.isEmpty());
+    ASSERT_TRUE(view->ShowAreas->isChecked());
+
+    // With no area to set off, the picture shows and saves as it is: never a grey picture.
+    EXPECT_EQ(QColor(view->ThePicture->Picture().pixel(5, 5)), QColor(200, 120, 40));
+    const QString saved = out.filePath(u"small.png"_s);
+    answerer.answerFiles({QStringList{saved}});
+    view->SaveImage->trigger();
+    EXPECT_EQ(answerer.files().constLast().folder, out.path());   // the folder of the last graphic saved
+    const QImage savedSmall(saved);
+    ASSERT_EQ(savedSmall.size(), QSize(30, 20));
+    EXPECT_EQ(QColor(savedSmall.pixel(5, 5)), QColor(200, 120, 40));
+    EXPECT_EQ(QColor(savedSmall.pixel(29, 19)), QColor(200, 120, 40));
+
+    // The next picture for a case is asked where the last one came from.
+    EXPECT_EQ(newCasePictureFolder(), QFileInfo(incoming).absolutePath());
+    EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to replace the existing image?"_s});
 }
 
 TEST_F(ImageCommands, CopySelectedAreaTakesTheCleanPixelsOfTheFrame)

@@ -11,7 +11,9 @@
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
+#include "platform/table/dbf_table.h"
 #include "store/project/project_creation.h"
+#include "store/project/project_session.h"
 #include "store/text/utf8_files.h"
 
 #include "support/outside_samples.h"
@@ -28,6 +30,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QToolButton>
 #include <QRadioButton>
@@ -404,6 +407,37 @@ TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ShortDescription, u"Gender of the respondent"_s);
     EXPECT_EQ(FindVarInfo(u"GENDER"_s)->ValueLabels, (QStringList{u"1 = 'female'"_s, u"2 = 'male'"_s}));
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(ImportScenario, ATesseraLinkTheDesktopHandsOverOpensItsPackageAtItsCaseAndDocument)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    ASSERT_TRUE(DM->Table1.gotoRecord(2));
+    const QString caseId = DM->Table1.asString(QString::fromUtf16(CaseIdFieldName)).trimmed();
+    ASSERT_FALSE(caseId.isEmpty());
+    action(u"Close1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // The package under a name with a blank, reached by the link as the desktop hands it over: the path
+    // percent-encoded, the case and the document variable in the query.
+    const QString study = m_dir.filePath(u"My Study.tsp"_s);
+    ASSERT_TRUE(QFile::copy(m_sample, study));
+    QUrl link = QUrl::fromLocalFile(study);
+    link.setScheme(u"tessera"_s);
+    link.setQuery(u"Case="_s + QString::fromUtf8(QUrl::toPercentEncoding(caseId)) + u"&Var=INTERVIEW"_s);
+    ASSERT_TRUE(link.toString(QUrl::FullyEncoded).contains(u"My%20Study.tsp"_s));
+    answerer.clear();
+    window().setCommandLine({link.toString(QUrl::FullyEncoded)});
+    window().OpenCommandLineProject();
+    settle();
+    EXPECT_EQ(QFileInfo(ProjectFile).absoluteFilePath(), QFileInfo(study).absoluteFilePath())
+        << answerer.texts().join(u'|').toStdString();
+    EXPECT_EQ(DM->Table1.recordNumber(), 2);
+    EXPECT_EQ(DM->Table1.asString(QString::fromUtf16(CaseIdFieldName)).trimmed(), caseId);
+    EXPECT_EQ(window().CurrentDocumentVariable(), u"INTERVIEW"_s);
+    EXPECT_FALSE(answerer.texts().join(u'|').contains(u"not found"_s)) << answerer.texts().join(u'|').toStdString();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "exchange/office_conversion.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTableView>
 #include <QTextDocument>
@@ -119,6 +120,9 @@ TEST_F(ReportScenario, ReportOfTheHitsIsShownAskedBeforeLosingEditsAndSavedAsRtf
             answerer.answerFiles({QStringList{rtfFile}});
             report->findChild<QAction *>(u"SaveAs1"_s)->trigger();
             settle();
+            // A new report's Save as starts in the project's folder, never the program's working folder.
+            ASSERT_EQ(answerer.files().size(), 1);
+            EXPECT_EQ(answerer.files().constFirst().folder, QFileInfo(m_sample).absolutePath());
             if (!FindOfficeProgram().isEmpty()) {
                 answerer.answerFiles({QStringList{docxFile}});
                 report->findChild<QAction *>(u"SaveAs1"_s)->trigger();

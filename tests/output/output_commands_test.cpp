@@ -2,8 +2,10 @@
 
 #include "output/forms/grid_view_table.h"
 #include "output/picture_output.h"
+#include "store/folders.h"
 #include "store/grid_table.h"
 #include "store/project/data_module.h"
+#include "store/project/project_session.h"
 #include "store/user_prompt.h"
 
 #include "support/peer_process.h"
@@ -35,6 +37,12 @@ const QString TabFilter = u"Tab delimited (*.tab)"_s;
 const QString SpssFilter = u"SPSS file (*.sav)"_s;
 const QString OpenQuestion = u"Do you want to open the file?"_s;
 
+QByteArray head(const QString &file, int size)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.read(size) : QByteArray();
+}
+
 QString readText(const QString &file)
 {
     QFile f(file);
@@ -51,7 +59,6 @@ protected:
         m_dm = std::make_unique<TDM>();
         ExportFormat = 4;
         LastPrintTitle.clear();
-        SaveChartDlgFolder.clear();
         OpenOutputFile = [this](const QString &file) { m_opened.append(file); };
         m_model.setHorizontalHeaderLabels({u"Case"_s, u"Locator"_s, u"Words"_s});
         m_model.appendRow({new QStandardItem(u"Ann"_s), new QStandardItem(u"L1"_s), new QStandardItem(u"12"_s)});
@@ -327,20 +334,26 @@ TEST_F(OutputCommandsTest, PrintGraphicTurnsThePageForAWidePictureAndRefusesAnEm
     EXPECT_TRUE(info.out.contains("landscape") || info.out.contains("842 x 595")) << info.out.toStdString();
 }
 
-TEST_F(OutputCommandsTest, SavePictureFollowsTheLastFolderAndChartFailuresAreShown)
+TEST_F(OutputCommandsTest, TheExtensionTypedChoosesTheFormatOfChartsAndPicturesWhateverTheFilter)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     ScriptedAnswerer answerer;
+    // A picture typed as ".png" with the JPEG filter chosen is a PNG under the name typed.
     answerer.answerFiles({QStringList{path(u"pic.png"_s)}});
     answerer.answerFilters({u"JPEG (*.jpg)"_s});
     SavePicture(image);
-    EXPECT_TRUE(QFile::exists(path(u"pic.JPG"_s)));
-    EXPECT_EQ(SaveChartDlgFolder, m_dir.path());
-    answerer.answerFiles({std::nullopt});
+    EXPECT_EQ(head(path(u"pic.png"_s), 8), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_FALSE(QFile::exists(path(u"pic.JPG"_s)));
+    // The next picture dialog starts on the format saved; a name without a picture extension takes the
+    // filter's format and extension.
+    answerer.answerFiles({QStringList{path(u"pic2"_s)}});
+    answerer.answerFilters({u"Windows Bitmap (*.bmp)"_s});
     SavePicture(image);
-    EXPECT_EQ(answerer.files().last().folder, m_dir.path());
+    EXPECT_EQ(answerer.shownFilters(), (QStringList{u"Portable Network Graphic (*.png)"_s, u"Portable Network Graphic (*.png)"_s}));
+    EXPECT_EQ(head(path(u"pic2.BMP"_s), 2), QByteArray("BM"));
 
+    // A chart typed as "bars.png" after a BMP save, the dialog still on BMP, is a PNG.
     struct Chart : OutputChart
     {
         QSize chartSize() const override { return {50, 40}; }
@@ -348,13 +361,65 @@ TEST_F(OutputCommandsTest, SavePictureFollowsTheLastFolderAndChartFailuresAreSho
         bool chartBorder() const override { return false; }
         void setChartBorder(bool) override {}
         bool writeChartFile(const QString &, QString *) const override { return false; }
+        bool hasChartFile() const override { return false; }
     } chart;
+    answerer.clear();
+    answerer.answerFiles({QStringList{path(u"first.bmp"_s)}, QStringList{path(u"bars.png"_s)}});
+    answerer.answerFilters({u"Windows Bitmap (*.BMP)"_s});
+    SaveChartToDisk(chart);
+    SaveChartToDisk(chart);
+    EXPECT_EQ(answerer.shownFilters().constLast(), u"Windows Bitmap (*.BMP)"_s);
+    EXPECT_EQ(head(path(u"first.bmp"_s), 2), QByteArray("BM"));
+    EXPECT_EQ(head(path(u"bars.png"_s), 8), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(QImage(path(u"bars.png"_s)).size(), QSize(50, 40));
+    EXPECT_TRUE(answerer.messages().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // A chart that cannot be written is reported.
     answerer.clear();
     answerer.answerFiles({QStringList{path(u"missing/folder/chart"_s)}});
     answerer.answerFilters({u"PNG file (*.PNG)"_s});
     SaveChartToDisk(chart);
-    ASSERT_EQ(answerer.messages().size(), 1);   // a PNG that fails is reported
+    ASSERT_EQ(answerer.messages().size(), 1);
     EXPECT_EQ(answerer.messages().constFirst().kind, MessagePrompt::Kind::Error);
+}
+
+TEST_F(OutputCommandsTest, SaveDialogsStartInTheFolderOfTheirKindElseTheProjectsNeverTheWorkingFolder)
+{
+    QDir().mkpath(WorkingFolder);
+    QDir().mkpath(path(u"study"_s));
+    ProjectFile = path(u"study/Study.tsp"_s);
+    const QString study = QDir::cleanPath(path(u"study"_s));
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ScriptedAnswerer answerer;
+    // Each kind starts in the project's folder.
+    answerer.answerFiles({std::nullopt, std::nullopt});
+    QString written;
+    EXPECT_FALSE(SaveTableToDisk(u"Word counts"_s, &m_view, false, written));
+    SavePicture(image);
+    ASSERT_EQ(answerer.files().size(), 2);
+    EXPECT_EQ(answerer.files().at(0).folder, study);
+    EXPECT_EQ(answerer.files().at(1).folder, study);
+
+    // A table saved elsewhere: the next table starts there, a picture still in the project's folder.
+    QDir().mkpath(path(u"tables"_s));
+    answerer.clear();
+    answerer.answerFiles({QStringList{path(u"tables/counts.csv"_s)}, std::nullopt, std::nullopt});
+    ASSERT_TRUE(SaveTableToDisk(u"Word counts"_s, &m_view, false, written));
+    EXPECT_FALSE(SaveTableToDisk(u"Word counts"_s, &m_view, false, written));
+    SavePicture(image);
+    ASSERT_EQ(answerer.files().size(), 3);
+    EXPECT_EQ(answerer.files().at(1).folder, QDir::cleanPath(path(u"tables"_s)));
+    EXPECT_EQ(answerer.files().at(2).folder, study);
+
+    // Without a project: the projects folder.
+    ProjectFile.clear();
+    answerer.clear();
+    answerer.answerFiles({std::nullopt});
+    SavePicture(image);
+    EXPECT_EQ(answerer.files().constFirst().folder, QDir::cleanPath(ProjectsFolder));
+    for (const FilePrompt &prompt : answerer.files())
+        EXPECT_NE(prompt.folder, QDir::cleanPath(WorkingFolder));
 }
 
 } // namespace

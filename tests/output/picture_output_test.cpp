@@ -94,7 +94,13 @@ TEST_F(PictureFilesTest, ChartNamesAndContents)
     };
     const Case cases[] = {
         {5, u"c1"_s, u"c1.PNG"_s, "\x89PNG"},
-        {5, u"c2.bmp"_s, u"c2.bmp"_s, "\x89PNG"},   // an extension given is kept; the data is PNG
+        {5, u"c2.bmp"_s, u"c2.bmp"_s, "BM"},        // the extension typed chooses the format
+        {2, u"c2.Png"_s, u"c2.Png"_s, "\x89PNG"},
+        {2, u"c2.jpeg"_s, u"c2.jpeg"_s, "\xFF\xD8"},
+        {5, u"c2.svg"_s, u"c2.svg"_s, "<?xml"},
+        {2, u"c2.WMF"_s, u"c2.WMF"_s, "\xD7\xCD\xC6\x9A"},
+        {5, u"c2.lmx"_s, u"c2.lmx"_s, "chart"},
+        {5, u"c2.data"_s, u"c2.data"_s, "\x89PNG"},  // an extension that names no format is kept
         {2, u"c3"_s, u"c3.BMP"_s, "BM"},
         {6, u"c4"_s, u"c4.JPG"_s, "\xFF\xD8"},
         {1, u"c5"_s, u"c5.LMX"_s, "chart"},
@@ -132,7 +138,18 @@ TEST_F(PictureFilesTest, FailuresAreReported)
     EXPECT_FALSE(SavePictureFile(QImage(), 1, picture, &error));
 }
 
-TEST_F(PictureFilesTest, PicturesTakeTheFormatsExtensionUnlessTheyHaveIt)
+TEST(ResolveChartSave, TheChartFileIsChosenOnlyWhereTheChartHasOne)
+{
+    EXPECT_EQ(ResolveChartSave(u"a.lmx"_s, 5, true).format, ChartFormat::Chart);
+    const ChartSaveChoice without = ResolveChartSave(u"a.lmx"_s, 5, false);
+    EXPECT_EQ(without.format, ChartFormat::Png);
+    EXPECT_EQ(without.fileName, u"a.lmx"_s);
+    EXPECT_EQ(ResolveChartSave(u"a"_s, 1, false).format, ChartFormat::Bmp);   // no chart file entry
+    EXPECT_EQ(ResolveChartSave(u"a"_s, 1, false).fileName, u"a.BMP"_s);
+    EXPECT_EQ(ResolveChartSave(u"dir.v2/a"_s, 7, false).fileName, u"dir.v2/a.SVG"_s);
+}
+
+TEST_F(PictureFilesTest, PicturesTakeTheFormatTheExtensionTypedNamesElseTheFilters)
 {
     QImage image(64, 48, QImage::Format_ARGB32);
     image.fill(QColor(200, 40, 40));
@@ -144,10 +161,12 @@ TEST_F(PictureFilesTest, PicturesTakeTheFormatsExtensionUnlessTheyHaveIt)
         QByteArray format;
     };
     const Case cases[] = {
-        {1, u"p.jpg"_s, u"p.PNG"_s, "png"},
         {2, u"p"_s, u"p.BMP"_s, "bmp"},
-        {3, u"p.png"_s, u"p.JPG"_s, "jpeg"},
-        // A name that already has the format's extension is written as typed.
+        {3, u"p.gif"_s, u"p.JPG"_s, "jpeg"},   // an extension no picture format has is replaced
+        // The extension typed chooses the format whatever the filter; the name is written as typed.
+        {1, u"s.jpg"_s, u"s.jpg"_s, "jpeg"},
+        {3, u"s.png"_s, u"s.png"_s, "png"},
+        {1, u"s.BMP"_s, u"s.BMP"_s, "bmp"},
         {1, u"q.png"_s, u"q.png"_s, "png"},
         {2, u"q.Bmp"_s, u"q.Bmp"_s, "bmp"},
         {3, u"q.jpeg"_s, u"q.jpeg"_s, "jpeg"},
@@ -164,6 +183,9 @@ TEST_F(PictureFilesTest, PicturesTakeTheFormatsExtensionUnlessTheyHaveIt)
     }
     // The JPEG is progressive: its frame is a progressive one (SOF2).
     QFile jpeg(path(u"p.JPG"_s));
+    EXPECT_EQ(head(path(u"s.png"_s), 4), QByteArray("\x89PNG"));
+    EXPECT_EQ(head(path(u"s.jpg"_s), 2), QByteArray("\xFF\xD8"));
+    EXPECT_EQ(head(path(u"s.BMP"_s), 2), QByteArray("BM"));
     ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(jpeg.readAll().contains("\xFF\xC2"));
 }

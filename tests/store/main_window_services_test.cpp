@@ -1,7 +1,6 @@
 #include "store/main_window_services.h"
 
 #include "store/folders.h"
-#include "store/project/project_session.h"
 #include "store/settings_access.h"
 
 #include "support/qt_printers.h"
@@ -71,13 +70,4 @@ TEST(MainWindowServices, ProgramValues)
         ReadPrecision();
         EXPECT_EQ(Precision, c.precision) << c.stored.toStdString();
     }
-
-    const QString savedProject = ProjectFile;
-    const auto restoreProject = qScopeGuard([savedProject] { ProjectFile = savedProject; });
-    ProjectFile.clear();
-    SetDialogFolders();
-    EXPECT_EQ(DialogFolder, ProjectsFolder);
-    ProjectFile = TestHome() + u"/studies/Study.tsp"_s;
-    SetDialogFolders();
-    EXPECT_EQ(DialogFolder, TestHome() + u"/studies/"_s);
 }

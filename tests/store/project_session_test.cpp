@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,44 @@ TEST(CommandLine, SchemeIsRemovedInAnyCaseAndPathsMadeFull)
     EXPECT_EQ(ParseCommandLine({u"rel/x.tsp"_s}).file, QDir::cleanPath(QDir::currentPath() + u"/rel/x.tsp"_s));
     EXPECT_TRUE(ParseCommandLine({}).file.isEmpty());
     EXPECT_TRUE(ParseCommandLine({u"Tessera:"_s}).file.isEmpty());
+}
+
+TEST(CommandLine, LinksAndFileUrlsTheDesktopHandsOverNameTheirFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString study = dir.filePath(u"My Study.tsp"_s);
+    QFile file(study);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString encoded = QString::fromUtf8(QUrl::fromLocalFile(study).toEncoded(QUrl::RemoveScheme));
+    ASSERT_TRUE(encoded.contains(u"%20"_s));
+
+    struct Case
+    {
+        QStringList arguments;
+        QString file;
+        QString caseArg;
+        QString varArg;
+    };
+    const Case cases[] = {
+        // A file opened from the file manager: a file URL.
+        {{QUrl::fromLocalFile(study).toString(QUrl::FullyEncoded)}, study, {}, {}},
+        // A link clicked on the desktop: the whole URL, the case and variable in its query.
+        {{u"tessera:"_s + encoded + u"?Case=%5EABCDEFGHI&Var=DOC"_s}, study, u"Case=^ABCDEFGHI"_s, u"Var=DOC"_s},
+        {{u"Tessera:"_s + encoded + u"?Case=^X"_s, u"Case=^Y"_s}, study, u"Case=^Y"_s, {}},   // arguments win
+        // A link written with escapes but no authority, and one written as the path stands.
+        {{u"TESSERA:"_s + QString(encoded).remove(0, 2) + u"?Var=DOC"_s}, study, {}, u"Var=DOC"_s},
+        {{u"Tessera:"_s + study, u"Case=^Z"_s}, study, u"Case=^Z"_s, {}},
+    };
+    for (const Case &c : cases) {
+        const CommandLineTarget target = ParseCommandLine(c.arguments);
+        EXPECT_EQ(target.file, c.file) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(target.caseArg, c.caseArg) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(target.varArg, c.varArg) << c.arguments.join(u' ').toStdString();
+    }
+    // Escapes that spell no file leave the name as written.
+    EXPECT_EQ(ParseCommandLine({u"Tessera:/nowhere/100%25.tsp"_s}).file, u"/nowhere/100%25.tsp"_s);
 }
 
 TEST(CommandLine, JumpArgumentsTakeTenCharactersAfterTheirMarker)

@@ -1,5 +1,6 @@
 #include "store/text/rtf_text.h"
 
+#include "platform/richtext/document_formats.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/rtl/markers.h"
 
@@ -77,9 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Scanner, RtfToPlainTextTest, testing::Values(
     RtfCase{"group_then_blank", uR"({\rtf1\pard {\b bold} text})"_s, u"bold  text "_s},
     RtfCase{"tab", uR"({\rtf1\pard a\tab b})"_s, u"a\tb "_s},
     RtfCase{"line", uR"({\rtf1\pard a\line b})"_s, u"a\r\nb "_s},
-    RtfCase{"cell_alone", uR"({\rtf1\pard a\cell b})"_s, u"ab "_s},
-    RtfCase{"cell_then_font", uR"({\rtf1\pard a\cell\f1 b})"_s, u"a b "_s},
-    RtfCase{"cell_then_long_font", uR"({\rtf1\pard a\cell\f12 b})"_s, u"ab "_s},
+    // A cell, a row and a page end their paragraph as in the document model: words never run together.
+    RtfCase{"cell_alone", uR"({\rtf1\pard a\cell b})"_s, u"a\r\nb "_s},
+    RtfCase{"cell_then_font", uR"({\rtf1\pard a\cell\f1 b})"_s, u"a\r\nb "_s},
+    RtfCase{"cell_then_long_font", uR"({\rtf1\pard a\cell\f12 b})"_s, u"a\r\nb "_s},
+    RtfCase{"table_then_paragraph", uR"({\rtf1\pard\intbl Cell one\cell Cell two\cell\row\pard Next para})"_s,
+            u"Cell one\r\nCell two\r\nNext para "_s},
+    RtfCase{"row_without_cell", uR"({\rtf1\pard a\row b})"_s, u"a\r\nb "_s},
+    RtfCase{"page_and_section", uR"({\rtf1\pard a\page b\sect c})"_s, u"a\r\nb\r\nc "_s},
+    RtfCase{"nested_cell", uR"({\rtf1\pard a\nestcell b})"_s, u"a\tb "_s},
     RtfCase{"escaped_characters", uR"({\rtf1\pard a\{b\}c\\d})"_s, u"a{b}c\\d "_s},
     RtfCase{"symbols", uR"({\rtf1\pard a\-b\~c\_d})"_s, u"a-b c-d "_s},
     RtfCase{"typographic_words", uR"({\rtf1\pard don\rquote t \ldblquote x\rdblquote  a\emdash b})"_s,
@@ -131,6 +138,33 @@ TEST(RtfToPlainTextPeer, ReadsAsTheDocumentReaderReads)
         ASSERT_TRUE(result.complete) << rtf.toStdString();
         EXPECT_EQ(RtfToPlainText(rtf).remove(blanks), document.toPlainText().remove(blanks)) << rtf.toStdString();
     }
+}
+
+TEST(RtfToPlainTextPeer, SeparatesWordsAsTheDocumentModelDoes)
+{
+    // Word counts and the search probe read the words the document model shows: table cells, rows,
+    // pages and sections part words as the model's paragraphs do.
+    const QString texts[] = {
+        uR"({\rtf1\pard\intbl Cell one\cell Cell two\cell\row\pard Next para})"_s,
+        uR"({\rtf1\pard Before\par\trowd\cellx1000\cellx2000\intbl a\cell b\cell\row\intbl c\cell d\cell\row\pard After\par})"_s,
+        uR"({\rtf1\pard\intbl\cell b\cell\row\pard end})"_s,
+        uR"({\rtf1\pard x\cell\f1 y\row z})"_s,
+        uR"({\rtf1\pard one\page two\sect three})"_s,
+    };
+    static const QRegularExpression blanks(u"\\s+"_s);
+    for (const QString &rtf : texts) {
+        QTextDocument document;
+        const RtfReadResult result = ReadRtf(RtfBytesFromString(rtf), &document);
+        ASSERT_TRUE(result.ok) << rtf.toStdString();
+        EXPECT_EQ(RtfToPlainText(rtf).split(blanks, Qt::SkipEmptyParts),
+                  DocumentToPlainText(&document).split(blanks, Qt::SkipEmptyParts))
+            << rtf.toStdString();
+    }
+    // Line for line as the model's paragraphs: each cell one, the paragraph after the table the next.
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(RtfBytesFromString(texts[0]), &document).ok);
+    EXPECT_EQ(DocumentToPlainText(&document).split(u"\r\n"_s, Qt::SkipEmptyParts),
+              RtfToPlainText(texts[0]).trimmed().split(u"\r\n"_s));
 }
 
 TEST(RtfToPlainTextDamage, NeverFailsAndNeverGrows)
