@@ -137,8 +137,8 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
             ASSERT_NE(buttons, nullptr);
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        const QRect cell = form->NewGrid->visualItemRect(form->NewGrid->item(2, 1));
-        QTest::mouseDClick(form->NewGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        form->NewGrid->setCurrentCell(2, 1);
+        form->NewGrid2DblClickCell(2);
         snapshot(form, u"add_new_case.png"_s);
         form->OkButton->click();
     });

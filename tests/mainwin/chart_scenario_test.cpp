@@ -296,24 +296,20 @@ TEST_F(ChartScenario, TheChartEditorDeletesASeriesAndRetitlesTheChartThatKeepsIt
     EXPECT_EQ(cloudSeries, before.size() - 1);
 
     // Opened again, in this run and in the next (a new window reading the settings): the size it was closed at.
-    QSize reopened;
-    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
-        reopened = chart->size();
-        static_cast<QDialog *>(chart)->reject();
-    });
-    window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
-    settle();
-    EXPECT_EQ(reopened, closedAt);
+    const auto reopenedSize = [&window] {
+        QSize size;
+        WhenModal(u"BarChartDlg"_s, [&size](QWidget *chart) {
+            size = chart->size();
+            static_cast<QDialog *>(chart)->reject();
+        });
+        window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+        settle();
+        return size;
+    };
+    EXPECT_EQ(reopenedSize(), closedAt);
     m_chart = std::make_unique<TBarChartDlg>();
     BarChartDlg = m_chart.get();
-    reopened = QSize();
-    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
-        reopened = chart->size();
-        static_cast<QDialog *>(chart)->reject();
-    });
-    window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
-    settle();
-    EXPECT_EQ(reopened, closedAt);
+    EXPECT_EQ(reopenedSize(), closedAt);
 }
 
 } // namespace

@@ -184,17 +184,7 @@ TEST_F(CommentListScenario, ACommentAddedInTheMarginIsListedEditedThereAndSaved)
     EXPECT_EQ(rowsAfter, rowsBefore);
 
     // Saved, closed and opened again: the document keeps the comment written in the list.
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    settle();
-    window.findChild<QAction *>(u"Close1"_s)->trigger();
-    settle();
-    ASSERT_TRUE(DataFile.isEmpty());
-    answerer.answerFiles({QStringList{m_sample}});
-    window.findChild<QAction *>(u"Open1"_s)->trigger();
-    settle();
-    ASSERT_FALSE(DataFile.isEmpty());
+    saveAndReopen(answerer, window, m_sample);
     const QStringList stored = storedCommentedMarks(variable, second);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(GetCodeInfo(stored.at(0)).code, code);

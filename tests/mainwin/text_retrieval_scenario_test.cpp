@@ -156,17 +156,7 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
     for (const RetrievalHit &hit : std::as_const(hits))
         EXPECT_FALSE(hit.notFound) << hit.text.toStdString();
 
-    answerer.clear();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    settle();
-    window.findChild<QAction *>(u"Close1"_s)->trigger();
-    settle();
-    ASSERT_TRUE(DataFile.isEmpty());
-    answerer.answerFiles({QStringList{m_sample}});
-    window.findChild<QAction *>(u"Open1"_s)->trigger();
-    settle();
+    saveAndReopen(answerer, window, m_sample);
 
     // Every hit is coded once, on exactly its span; the codings that were there stay.
     const QMultiMap<int, TextMark> after = storedMarks(variable, code);
