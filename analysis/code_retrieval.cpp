@@ -27,8 +27,6 @@ namespace {
 constexpr int EqualAreaPercent = 85;
 // Two text codings are equal while their bounds differ by fewer characters than this, both ends together.
 constexpr int EqualTextSlack = 4;
-// The largest side of a picture hit's thumbnail, in pixels.
-constexpr int ThumbnailSize = 200;
 
 QString codeOfMark(const QString &markName)
 {
@@ -417,7 +415,7 @@ private:
             hit.picture = true;
             hit.conditionCodes.clear();
             if (!picture.isNull())
-                hit.thumbnail = CutOutArea(picture, segment.area, ThumbnailSize);
+                hit.thumbnail = CutOutArea(picture, segment.area, HitThumbnailSize);
             const double pixels = GetCodePixels(segment.markName, lines);
             hit.words = decimalText(pixels, 1) + u'k';
             hit.percentWords = PercentText(pixels, pictureArea, m_setup.precision);

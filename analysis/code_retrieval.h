@@ -141,6 +141,9 @@ QList<CodedSegment> TextSegments(const QTextDocument *document, const std::funct
 // takes the rectangle of the first area line that holds its name.
 QList<CodedSegment> AreaSegments(const QStringList &lines, const std::function<bool(const QString &)> &keep);
 
+// The largest side of a picture hit's thumbnail, in pixels.
+constexpr int HitThumbnailSize = 200;
+
 // A document variable to search.
 struct RetrievalDocument
 {

@@ -5,6 +5,7 @@
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/table/dbf_table.h"
+#include "store/coding/area_geometry.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
 #include "store/coding/image_store.h"
@@ -87,6 +88,24 @@ QList<CommentRow> PictureComments(const QStringList &lines, const QString &coder
     return rows;
 }
 
+namespace {
+
+// Each row's area cut out of the picture, when the picture could be read.
+void addThumbnails(QList<CommentRow> &rows, const QStringList &lines, const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    const QList<CodedSegment> areas = AreaSegments(lines, [](const QString &) { return true; });
+    for (CommentRow &row : rows) {
+        const auto area = std::find_if(areas.cbegin(), areas.cend(),
+                                       [&row](const CodedSegment &segment) { return segment.markName == row.markName; });
+        if (area != areas.cend())
+            row.thumbnail = CutOutArea(picture, area->area, HitThumbnailSize);
+    }
+}
+
+} // namespace
+
 CommentScanResult ScanComments(const CommentScanSetup &setup)
 {
     CommentScanResult result;
@@ -113,6 +132,7 @@ CommentScanResult ScanComments(const CommentScanSetup &setup)
                 rows = PictureComments(lines, setup.coder, setup.viewOthers);
                 for (CommentRow &row : rows)
                     row.imageReference = reference;
+                addThumbnails(rows, lines, rows.isEmpty() || !setup.loadPicture ? QImage() : setup.loadPicture(reference));
             } else {
                 const QByteArray stored = table.blob(field);
                 // Only a document that holds a commented coding is read whole.

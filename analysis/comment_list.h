@@ -2,6 +2,7 @@
 
 #include "analysis/code_retrieval.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,7 @@ struct CommentRow
     QString variable;
     bool picture = false;
     QString imageReference;    // a picture's image reference
+    QImage thumbnail;          // a picture area: the area cut out, at most HitThumbnailSize a side
     int record = 0;
     QString markName;
 };
@@ -54,6 +56,8 @@ struct CommentScanSetup
     std::function<QString()> describeCase; // the description of the table's current case
     // The info lines of an image reference (line 0 the size line); empty when the picture is unknown.
     std::function<QStringList(const QString &reference)> readAreas;
+    // The picture of an image reference, for the areas' thumbnails; a null image when it cannot be read.
+    std::function<QImage(const QString &reference)> loadPicture;
     // Told before each case with the cases done and the cases in all; returning false stops the scan.
     std::function<bool(int done, int total)> progress;
 };

@@ -4,15 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-SearchOptions CodingTableFilterOptions(bool caseSensitive, bool wholeWords, int languageId)
-{
-    SearchOptions options = TextRetrievalOptions(caseSensitive, wholeWords, languageId);
-    options.expandThesaurus = false;
-    options.literalHash = false;
-    options.precheck = false;
-    return options;
-}
-
 int MinimumCodingCount(CodingCountTest test)
 {
     return test == CodingCountTest::LessThan ? 1 : 0;

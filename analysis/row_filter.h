@@ -32,10 +32,6 @@ struct RowFilterSettings
     QStringList codes;
 };
 
-// How the row filter reads an expression under an interface language (LanguageId): phrases, French and
-// Spanish operator words, implicit AND; no thesaurus references, no literal "#", no pre-check.
-SearchOptions CodingTableFilterOptions(bool caseSensitive, bool wholeWords, int languageId);
-
 // The smallest number the coding count may be set to: 1 with "is less than", else 0.
 int MinimumCodingCount(CodingCountTest test);
 // Whether the settings can be applied: an active keyword test needs an expression that is not blank, an

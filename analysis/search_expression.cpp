@@ -331,11 +331,9 @@ struct CompiledSearch::Term
     }
 };
 
-bool OperatorsTranslated(int languageId, bool rowFilter)
+bool OperatorsTranslated(int languageId)
 {
-    if (languageId == 12)
-        return true;
-    return !rowFilter && languageId == 3082;
+    return languageId == 12 || languageId == 3082;
 }
 
 SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords, int languageId)
@@ -343,18 +341,14 @@ SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords, int lang
     SearchOptions options;
     options.caseSensitive = caseSensitive;
     options.wholeWords = wholeWords;
-    options.translateOperators = OperatorsTranslated(languageId, false);
+    options.translateOperators = OperatorsTranslated(languageId);
     return options;
 }
 
-SearchOptions RowFilterOptions(bool caseSensitive, bool wholeWords, int languageId)
+SearchOptions CodingTableFilterOptions(bool caseSensitive, bool wholeWords, int languageId)
 {
-    SearchOptions options;
-    options.caseSensitive = caseSensitive;
-    options.wholeWords = wholeWords;
-    options.translateOperators = OperatorsTranslated(languageId, true);
+    SearchOptions options = TextRetrievalOptions(caseSensitive, wholeWords, languageId);
     options.expandThesaurus = false;
-    options.implicitAnd = false;
     options.literalHash = false;
     options.precheck = false;
     return options;

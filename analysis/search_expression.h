@@ -35,11 +35,13 @@ struct SearchOptions
 };
 
 // True when the interface language (LanguageId: 12 French, 3082 Spanish) writes the operators in
-// French (and, outside the row filter, in Spanish) as well.
-bool OperatorsTranslated(int languageId, bool rowFilter);
-// The options of a Text Retrieval run and of the row filter under that interface language.
+// its own words as well.
+bool OperatorsTranslated(int languageId);
+// The options of a Text Retrieval run under that interface language.
 SearchOptions TextRetrievalOptions(bool caseSensitive, bool wholeWords, int languageId);
-SearchOptions RowFilterOptions(bool caseSensitive, bool wholeWords, int languageId);
+// How the Coding Table's row filter reads an expression under that interface language: phrases, French
+// and Spanish operator words, implicit AND; no thesaurus references, no literal "#", no pre-check.
+SearchOptions CodingTableFilterOptions(bool caseSensitive, bool wholeWords, int languageId);
 
 // Normalisation steps, each from expression text to expression text.
 

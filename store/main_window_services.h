@@ -124,9 +124,9 @@ public:
             error->clear();
         return false;
     }
-    // Runs the comment command on the coding of that name in the shown document, which ShowCoding made
-    // current. Returns the coding's name afterwards (unchanged when the comment was left as it was); ''
-    // when the shown document has no such coding.
+    // Runs the comment command on the coding of that name in the shown document or picture, which
+    // ShowCoding made current. Returns the coding's name afterwards (unchanged when the comment was left as
+    // it was); '' when the shown document or picture has no such coding.
     virtual QString EditCodingComment(const QString &markName) { Q_UNUSED(markName) return {}; }
 
     // The document portrait, a strip beside the document view.

@@ -1,6 +1,7 @@
 #include "analysis/forms/bar_chart_dlg.h"
 
 #include "analysis/coding_frequency.h"
+#include "analysis/forms/chart_editor_dlg.h"
 #include "analysis/forms/chart_options_dlg.h"
 #include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/sort_chart_dlg.h"
@@ -10,6 +11,7 @@
 #include "output/output_commands.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
+#include "store/forms/form_state.h"
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
@@ -569,6 +571,11 @@ void TBarChartDlg::LoadAllCodes()
 
 void TBarChartDlg::showEvent(QShowEvent *event)
 {
+    // The size of the last run, once; within a run the window keeps what it had.
+    if (m_firstShow) {
+        m_firstShow = false;
+        RestoreFormState(this);
+    }
     QDialog::showEvent(event);
     FormActivate();
 }
@@ -577,6 +584,7 @@ void TBarChartDlg::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     PopupMenu2->hide();
+    SaveFormState(this);
 }
 
 void TBarChartDlg::FormActivate()
@@ -1181,13 +1189,41 @@ void TBarChartDlg::PrintBtnClick()
 void TBarChartDlg::SpeedButton1Click()
 {
     if (m_view == ChartView::WordCloud) {
-        if (TagOptionsDlg)
-            TagOptionsDlg->exec();
+        if (TagOptionsDlg && TagOptionsDlg->exec() == TTagOptionsDlg::AdvancedEditing)
+            ChartEditor1Click();
         return;
     }
-    TChartOptions3 options(this, this);
-    options.SetChartConfig();
-    options.exec();
+    int result = 0;
+    {
+        TChartOptions3 options(this, this);
+        options.SetChartConfig();
+        result = options.exec();
+    }
+    if (result == TChartOptions3::AdvancedEditing)
+        ChartEditor1Click();
+}
+
+void TBarChartDlg::ChartEditor1Click()
+{
+    TChartEditorDlg editor(this, this);
+    if (chooseEditorColor)
+        editor.chooseColor = chooseEditorColor;
+    editor.exec();
+}
+
+void TBarChartDlg::SetPoints(const QList<ChartPoint> &points)
+{
+    m_data.points = points;
+    // A value beyond the axis widens it; limits the user set are kept otherwise.
+    const double largest = LargestValue(points);
+    if (largest > m_look.scale.maximum)
+        m_look.scale = ChartAxisScale(largest);
+    drawPoints();
+}
+
+QColor TBarChartDlg::PointColor(int index) const
+{
+    return index >= 0 && index < m_data.points.size() ? pointColor(index) : QColor();
 }
 
 void TBarChartDlg::toggleMenus()

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QAbstractSeries;
@@ -92,6 +93,14 @@ public:
     // Builds the cloud again from the points (the tag-cloud options' font change).
     void RebuildCloud();
     const QList<ChartPoint> &Points() const { return m_data.points; }
+    // The chart shows these points (the chart editor deleted or changed some).
+    void SetPoints(const QList<ChartPoint> &points);
+    // The colour a point is drawn in.
+    QColor PointColor(int index) const;
+    // "Edit descriptive chart": the chart editor on this chart, shown modally.
+    void ChartEditor1Click();
+    // Replaces the chart editor's colour dialog (tests answer without a window).
+    std::function<std::optional<QColor>(const QColor &colour)> chooseEditorColor;
 
     // OutputChart
     QSize chartSize() const override;
@@ -190,6 +199,7 @@ private:
     bool m_colorEach = false;
     bool m_border = false;
     bool m_menusHidden = false;
+    bool m_firstShow = true;
     ChartMeasureLists m_measures;
     QStringList m_savedRoundItems;
     FrequencyChartTable m_frequency;

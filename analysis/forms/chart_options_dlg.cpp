@@ -3,6 +3,7 @@
 #include "analysis/forms/bar_chart_dlg.h"
 #include "platform/rtl/num_text.h"
 #include "platform/widgets/color_combo.h"
+#include "platform/widgets/num_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -34,7 +36,7 @@ QSpinBox *spin(QWidget *parent, const char *name, int low, int high)
 
 QLineEdit *numberEdit(QWidget *parent, const char *name)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TNumEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(10);
     return edit;
@@ -167,8 +169,16 @@ TChartOptions3::TChartOptions3(TBarChartDlg *chart, QWidget *parent)
     styleLayout->addRow(tr("Color:"), OutlineColor);
     Pager->addTab(stylePage, tr("Style"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Pager);
+    SpeedButton1 = new QPushButton(tr("Advanced chart editing"), this);
+    SpeedButton1->setObjectName(u"SpeedButton1"_s);
+    SpeedButton1->setAutoDefault(false);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(Pager, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(SpeedButton1);
+    side->addStretch(1);
+    layout->addLayout(side);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { done(AdvancedEditing); });
 
     for (QLineEdit *edit : {MinX, MaxX, GapX})
         connect(edit, &QLineEdit::textEdited, this, &TChartOptions3::ApplyChartConfig);

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -19,11 +20,15 @@ class TColorCombo;
 
 // "Chart options": the value axis' limits and grid, the titles and their fonts, the 3D view and the bars'
 // width, depth, style, gradient and outline of the chart window's chart. Every change acts at once.
+// "Advanced chart editing" ends the dialog with AdvancedEditing.
 class TChartOptions3 : public QDialog
 {
     Q_OBJECT
 public:
     TChartOptions3(TBarChartDlg *chart, QWidget *parent = nullptr);
+
+    // The result of "Advanced chart editing": the chart window then opens the chart editor.
+    static constexpr int AdvancedEditing = 8;
 
     // Fills the controls from the chart.
     void SetChartConfig();
@@ -62,6 +67,7 @@ public:
     QComboBox *GradientList = nullptr;
     QCheckBox *isOutline = nullptr;
     TColorCombo *OutlineColor = nullptr;
+    QPushButton *SpeedButton1 = nullptr;   // "Advanced chart editing"
 
 private:
     void ApplyChartConfig();

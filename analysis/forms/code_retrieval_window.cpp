@@ -135,7 +135,8 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     setObjectName(u"CodeRetrieveDlg"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setSizeGripEnabled(true);
-    setMinimumSize(762, 300);
+    // At least as wide as its rows of buttons need, so that no caption is cut.
+    setMinimumHeight(300);
     m_hits->setUnit(RetrievalUnit::CodedSegments);
     m_hits->setPictureColumn(column(CodeHitColumn::Text));
     m_view->setSourceModel(m_hits);
@@ -175,9 +176,11 @@ void TCodeRetrieveDlg::createSearchPage()
     grid->addWidget(new QLabel(tr("Search in:"), page), 0, 0, Qt::AlignTop);
     grid->addWidget(MemoList, 0, 1);
     CodeList1 = CheckList(u"CodeList1"_s, page);
+    // The codes to retrieve stay a usable list when the distance row joins the page.
+    CodeList1->setMinimumHeight(CodeListHeight * 3 / 2);
     auto *codesLabel = new QVBoxLayout;
     codesLabel->addWidget(new QLabel(tr("Codes:"), page));
-    codesLabel->addWidget(CodeSelectionButton(u"SpeedButton3"_s, CodeList1, page));
+    codesLabel->addWidget(CodeSelectionButton(u"SpeedButton3"_s, CodeList1, page, [this] { UpdateButtons(); }));
     codesLabel->addStretch(1);
     grid->addLayout(codesLabel, 1, 0);
     grid->addWidget(CodeList1, 1, 1);
@@ -196,7 +199,7 @@ void TCodeRetrieveDlg::createSearchPage()
     Criteria = ChoiceBox(u"Criteria"_s, CriterionTexts(), conditions);
     CodeList2 = CheckList(u"CodeList2"_s, conditions, CodeListHeight);
     rows->addWidget(isIf, 0, 0, Qt::AlignTop);
-    SpeedButton2 = CodeSelectionButton(u"SpeedButton2"_s, CodeList2, conditions);
+    SpeedButton2 = CodeSelectionButton(u"SpeedButton2"_s, CodeList2, conditions, [this] { UpdateButtons(); });
     rows->addWidget(SpeedButton2, 0, 5, Qt::AlignTop);
     rows->addWidget(IsBool, 0, 2, Qt::AlignTop);
     rows->addWidget(Criteria, 0, 3, Qt::AlignTop);
@@ -208,7 +211,7 @@ void TCodeRetrieveDlg::createSearchPage()
     Criteria2 = ChoiceBox(u"Criteria2"_s, CriterionTexts(), conditions);
     CodeList22 = CheckList(u"CodeList22"_s, conditions, CodeListHeight);
     rows->addWidget(isAnd, 1, 0, Qt::AlignTop | Qt::AlignRight);
-    SpeedButton1 = CodeSelectionButton(u"SpeedButton1"_s, CodeList22, conditions);
+    SpeedButton1 = CodeSelectionButton(u"SpeedButton1"_s, CodeList22, conditions, [this] { UpdateButtons(); });
     rows->addWidget(SpeedButton1, 1, 5, Qt::AlignTop);
     rows->addWidget(isAndOr, 1, 1, Qt::AlignTop);
     rows->addWidget(isBool2, 1, 2, Qt::AlignTop);
@@ -274,20 +277,30 @@ void TCodeRetrieveDlg::createHitsPage()
     bar->addWidget(CodeList3, 1);
     CodeBtn = RetrievalButton(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
     codeallbtn = RetrievalButton(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
-    SpeedButton5 = ToolButton(u"SpeedButton5"_s, tr("Define new code"), CodingBar);
-    SpeedButton5->setText(tr("New code..."));
+    SpeedButton5 = DefineNewCodeButton(u"SpeedButton5"_s, CodeList3, CodingBar, [this] { reloadCodeLists(); },
+                                       [this] { return m_running; });
     bar->addWidget(SpeedButton5);
     bar->addWidget(CodeBtn);
     bar->addWidget(codeallbtn);
     top->addWidget(CodingBar, 1);
     layout->addLayout(top);
 
+    HitGrid = new HitGridView(page);
+    HitGrid->setObjectName(u"HitGrid"_s);
+    HitGrid->setModel(m_view);
+    HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    HitGrid->setSortingEnabled(true);
+    HitGrid->horizontalHeader()->setSortIndicatorShown(true);
+    HitGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *tools = new QHBoxLayout;
     DelBtn = ToolButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
     DelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     RemoveCodeBtn = ToolButton(u"RemoveCodeBtn"_s, tr("Remove Coding"), page);
     isMultiLines = ToolButton(u"isMultiLines"_s, tr("Multilines"), page, true);
-    SearchTable = ToolButton(u"SearchTable"_s, tr("Search table"), page, true);
+    SearchFooter = new HitTableSearch(HitGrid, page, page);
+    SearchFooter->skipRow = [this](int row) { return m_view->isGroupRow(row); };
+    SearchFooter->selectRow = [this](int row) { selectViewRow(row); };
+    SearchTable = SearchFooter->SearchTable;
     Colortext = ToolButton(u"Colortext"_s, tr("Display text with associated code color"), page, true);
     Colortext->setText(tr("Code colors"));
     PrintBtn = ToolButton(u"PrintBtn"_s, tr("Print retrieved segments"), page);
@@ -320,35 +333,8 @@ void TCodeRetrieveDlg::createHitsPage()
     tools->addWidget(PrintBtn);
     layout->addLayout(tools);
 
-    HitGrid = new HitGridView(page);
-    HitGrid->setObjectName(u"HitGrid"_s);
-    HitGrid->setModel(m_view);
-    HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    HitGrid->setSortingEnabled(true);
-    HitGrid->horizontalHeader()->setSortIndicatorShown(true);
-    HitGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(HitGrid, 1);
 
-    SearchFooter = new QWidget(page);
-    SearchFooter->setObjectName(u"SearchFooter"_s);
-    auto *footer = new QHBoxLayout(SearchFooter);
-    footer->setContentsMargins(0, 0, 0, 0);
-    auto *closeFooter = ToolButton(u"CloseSearchFooter"_s, QString(), SearchFooter);
-    closeFooter->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    FindText = new QLineEdit(SearchFooter);
-    FindText->setObjectName(u"FindText"_s);
-    auto *findNext = RetrievalButton(u"FindNext"_s, tr("Next"), SearchFooter);
-    findNext->setToolTip(tr("Find next occurence"));
-    auto *findPrevious = RetrievalButton(u"FindPrevious"_s, tr("Previous"), SearchFooter);
-    findPrevious->setToolTip(tr("Find previous occurence"));
-    FindResult = new QLabel(SearchFooter);
-    FindResult->setObjectName(u"FindResult"_s);
-    footer->addWidget(closeFooter);
-    footer->addWidget(FindText, 1);
-    footer->addWidget(findNext);
-    footer->addWidget(findPrevious);
-    footer->addWidget(FindResult);
-    SearchFooter->hide();
     layout->addWidget(SearchFooter);
     Notebook->addTab(page, tr("Search Hits"));
 
@@ -390,35 +376,14 @@ void TCodeRetrieveDlg::createHitsPage()
     connect(GroupBy, &QComboBox::currentIndexChanged, this, &TCodeRetrieveDlg::GroupByChange);
     connect(CodeBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::CodeBtnClick);
     connect(codeallbtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::codeallbtnClick);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TCodeRetrieveDlg::SpeedButton5Click);
     connect(DelBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::DelBtnClick);
     connect(RemoveCodeBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::Removecode1Click);
     connect(isMultiLines, &QToolButton::toggled, this, &TCodeRetrieveDlg::ResizeGrid);
-    connect(SearchTable, &QToolButton::toggled, this, &TCodeRetrieveDlg::SearchTableClick);
     connect(Colortext, &QToolButton::toggled, this, &TCodeRetrieveDlg::ColortextClick);
     connect(PrintBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::PrintBtnClick);
     connect(SaveBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::SaveBtnClick);
     connect(CodeList3, &TTreeCombo::itemChosen, this, &TCodeRetrieveDlg::codeListItemChosen);
     connect(CodeList3, &TTreeCombo::textChanged, this, &TCodeRetrieveDlg::UpdateButtons);
-    connect(closeFooter, &QToolButton::clicked, SearchTable, [this] { SearchTable->setChecked(false); });
-    connect(findNext, &QPushButton::clicked, this, [this] { findInTable(true); });
-    connect(findPrevious, &QPushButton::clicked, this, [this] { findInTable(false); });
-    connect(FindText, &QLineEdit::returnPressed, this, [this] { findInTable(true); });
-}
-
-QToolButton *TCodeRetrieveDlg::CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent)
-{
-    auto *button = ToolButton(name, tr("..."), parent);
-    button->setToolTip(tr("Code selection"));
-    connect(button, &QToolButton::clicked, this, [this, list] {
-        MainWindowServices *services = MainServices();
-        QStringList checked = CheckedItems(list);
-        if (!services || !services->SelectCodesInTree(checked))
-            return;
-        CheckItems(list, checked);
-        UpdateButtons();
-    });
-    return button;
 }
 
 // ---- Opening --------------------------------------------------------------------------------------------
@@ -491,13 +456,30 @@ void TCodeRetrieveDlg::reloadLists()
         FillCheckList(list, {}, {});
     // Another project: the hits of the last one lead nowhere. The same project's hits stay (its case
     // table was only reopened).
-    if (ProjectFile != m_searchedFile) {
-        m_hits->reset({}, {});
-        m_shownLocator.clear();
-        Notebook->setCurrentIndex(0);
-        Notebook->setTabEnabled(1, false);
-        updateCaption();
-    }
+    if (ProjectFile != m_searchedFile)
+        clearHits();
+}
+
+void TCodeRetrieveDlg::clearHits()
+{
+    m_hits->reset({}, {});
+    m_shownLocator.clear();
+    SearchTable->setChecked(false);
+    Notebook->setCurrentIndex(0);
+    Notebook->setTabEnabled(1, false);
+    updateCaption();
+}
+
+void TCodeRetrieveDlg::ProjectClosed()
+{
+    m_searchedFile.clear();
+    clearHits();
+    for (QListWidget *list : {MemoList, CodeList1, CodeList2, CodeList22, VarList})
+        FillCheckList(list, {}, {});
+    CodeList3->Tree()->clear();
+    CodeList3->setText(QString());
+    RefreshLists = true;
+    UpdateButtons();
 }
 
 void TCodeRetrieveDlg::reloadCodeLists()
@@ -575,7 +557,19 @@ void TCodeRetrieveDlg::UpdateButtons()
     for (const QString &message : correction.messages)
         ShowInfo(message);
     DistanceUnit->setText(correction.pixels ? tr("pixels") : tr("paragraphs"));
-    ParameterGroup->setVisible(DistanceMatters(Criteria->currentIndex(), Criteria2->currentIndex()));
+    const bool distance = DistanceMatters(Criteria->currentIndex(), Criteria2->currentIndex());
+    if (distance != ParameterGroup->isVisibleTo(this)) {
+        ParameterGroup->setVisible(distance);
+        // The page is laid out again: the first code ticked stays in sight.
+        if (layout())
+            layout()->activate();
+        for (int i = 0; i < CodeList1->count(); ++i) {
+            if (CodeList1->item(i)->checkState() == Qt::Checked) {
+                CodeList1->scrollToItem(CodeList1->item(i));
+                break;
+            }
+        }
+    }
 
     const bool first = isIf->isChecked();
     const bool second = first && isAnd->isChecked();
@@ -835,19 +829,6 @@ void TCodeRetrieveDlg::codeListItemChosen(QTreeWidgetItem *item)
     UpdateButtons();
 }
 
-void TCodeRetrieveDlg::SpeedButton5Click()
-{
-    MainWindowServices *services = MainServices();
-    if (m_running || !services)
-        return;
-    const QString code = services->DefineNewCode();
-    if (code.isEmpty())
-        return;
-    reloadCodeLists();
-    CodeList3->setText(code);
-    UpdateButtons();
-}
-
 int TCodeRetrieveDlg::codeHits(const QList<int> &hits, const QString &code, QString &error)
 {
     MainWindowServices *services = MainServices();
@@ -1061,50 +1042,6 @@ void TCodeRetrieveDlg::ColortextClick()
             return QColor();
         return ColorFromWin(colours.colorOf(hit.cells.value(column(CodeHitColumn::Code)), DefaultCodeColour));
     });
-}
-
-void TCodeRetrieveDlg::SearchTableClick()
-{
-    SearchFooter->setVisible(SearchTable->isChecked());
-    FindResult->clear();
-    if (SearchTable->isChecked())
-        FindText->setFocus();
-}
-
-void TCodeRetrieveDlg::findInTable(bool forward)
-{
-    const QString text = FindText->text();
-    const int rows = m_view->rowCount();
-    if (text.isEmpty() || rows == 0)
-        return;
-    QList<int> matches;
-    for (int row = 0; row < rows; ++row) {
-        for (int c = 0; c < m_view->columnCount(); ++c) {
-            if (HitGrid->isColumnHidden(c) || m_view->isGroupRow(row))
-                continue;
-            if (m_view->index(row, c).data(RetrievalHitModel::PlainTextRole).toString().contains(text, Qt::CaseInsensitive)) {
-                matches.append(row);
-                break;
-            }
-        }
-    }
-    if (matches.isEmpty()) {
-        FindResult->setText(tr("(%1 of %2)").arg(0).arg(0));
-        return;
-    }
-    const int current = HitGrid->currentIndex().row();
-    qsizetype next = -1;
-    if (forward) {
-        next = std::upper_bound(matches.cbegin(), matches.cend(), current) - matches.cbegin();
-        if (next >= matches.size())
-            next = 0;
-    } else {
-        next = std::lower_bound(matches.cbegin(), matches.cend(), current) - matches.cbegin() - 1;
-        if (next < 0)
-            next = matches.size() - 1;
-    }
-    selectViewRow(matches.at(next));
-    FindResult->setText(tr("(%1 of %2)").arg(next + 1).arg(matches.size()));
 }
 
 void TCodeRetrieveDlg::S1Click()

@@ -8,6 +8,7 @@
 
 class GroupedHitModel;
 class HitGridView;
+class HitTableSearch;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,9 @@ public:
     // the documents given checked (without any, the documents checked stay, all when none is), and the
     // search run at once; the window shows without modality.
     void FastRetrieve(const QString &codes, const QStringList &documents);
+    // The project was closed: the hits, the lists and their ticks are forgotten, the first page shown,
+    // and the lists are read again from the next project.
+    void ProjectClosed();
     // The query in words (bold captions), as the command log and the report take it.
     QString QueryDescription() const;
 
@@ -60,7 +64,6 @@ public:
     void GroupByChange();
     void ResizeGrid();
     void ColortextClick();
-    void SearchTableClick();
     void SaveBtnClick();
     void PrintBtnClick();
     void S1Click();
@@ -92,11 +95,10 @@ protected:
 private:
     void createSearchPage();
     void createHitsPage();
-    // A button that opens "Code selection" on a check list of codes.
-    QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent);
     void reloadLists();
     void reloadCodeLists();
     void applyRights();
+    void clearHits();
     CodeRetrievalQuery currentQuery() const;
     bool picturesChecked() const;
     bool textsChecked() const;
@@ -113,10 +115,7 @@ private:
     int codeHits(const QList<int> &hits, const QString &code, QString &error);
     QString chosenCode() const;
     void codeListItemChosen(QTreeWidgetItem *item);
-    // "Define new code": the code defined in the main window is offered for coding the hits.
-    void SpeedButton5Click();
     void refreshGroupSpans();
-    void findInTable(bool forward);
     // The hit list as the output routines read it: the rows in the order shown, the locators in a hidden
     // last column.
     GridTable hitTable() const;
@@ -160,9 +159,7 @@ private:
     HitGridView *HitGrid = nullptr;
     QMenu *CopyPopup = nullptr;
     QAction *Removecode1 = nullptr;
-    QWidget *SearchFooter = nullptr;
-    QLineEdit *FindText = nullptr;
-    QLabel *FindResult = nullptr;
+    HitTableSearch *SearchFooter = nullptr;   // "Search table"
     // Status bar
     RetrievalStatusBar *StatusBar = nullptr;
 

@@ -1,5 +1,6 @@
 #include "analysis/forms/comment_list_window.h"
 
+#include "analysis/forms/retrieval_controls.h"
 #include "output/forms/grid_view_table.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/comment_marks.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
@@ -103,6 +105,8 @@ TCommentListDlg::TCommentListDlg(QWidget *parent)
     tools->addWidget(MemoType);
     tools->addWidget(SpeedButton2);
     tools->addWidget(MultiLines);
+    // The toggle "Search table" joins the row once the grid it searches is made.
+    auto *searchTableAt = tools;
     tools->addStretch(1);
     tools->addWidget(SaveItem);
     tools->addWidget(PrintSegments);
@@ -124,6 +128,10 @@ TCommentListDlg::TCommentListDlg(QWidget *parent)
     HitGrid->setColumnHidden(LocatorColumn, true);
     HitGrid->setContextMenuPolicy(Qt::CustomContextMenu);
 
+    SearchFooter = new HitTableSearch(HitGrid, this, this);
+    SearchTable = SearchFooter->SearchTable;
+    searchTableAt->insertWidget(searchTableAt->indexOf(MultiLines) + 1, SearchTable);
+
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(u"StatusLabel"_s);
     StatusLabel->hide();
@@ -131,6 +139,7 @@ TCommentListDlg::TCommentListDlg(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(HitGrid, 1);
+    layout->addWidget(SearchFooter);
     layout->addWidget(StatusLabel);
 
     CopyPopup = new QMenu(this);
@@ -211,10 +220,10 @@ void TCommentListDlg::buildList()
         setup.coder = CoderName;
         setup.viewOthers = HasRight(RightViewOtherUsersCodings);
         setup.describeCase = [main] { return main ? main->GetDesc().trimmed() : QString(); };
-        ImageRows pictureRows(DM->DB1, DM->MMTable);
-        setup.readAreas = [&pictureRows](const QString &reference) {
-            return SplitInfoText(pictureRows.ReadAreas(reference));
-        };
+        // Pictures and their area codings come from the image store.
+        const ProjectPictures pictures = OpenProjectPictures();
+        setup.readAreas = pictures.readAreas;
+        setup.loadPicture = pictures.loadPicture;
         QElapsedTimer sinceReport;
         sinceReport.start();
         CancelRequested = false;
@@ -300,6 +309,8 @@ void TCommentListDlg::setRowCells(int sourceRow, const CommentRow &row)
     put(CoderColumn, row.coder);
     put(DateColumn, row.date);
     put(TextColumn, row.text);
+    if (!row.thumbnail.isNull())
+        m_model->item(sourceRow, TextColumn)->setData(row.thumbnail, Qt::DecorationRole);
     put(VariableColumn, row.variable);
     put(LocatorColumn, CommentLocator(row));
 }
@@ -350,7 +361,11 @@ void TCommentListDlg::Edit1Click()
     m_lastLocator.clear();
     HitGridSelectCell(HitGrid->currentIndex().row());
     const QString name = main->EditCodingComment(row.markName);
-    if (name.isEmpty() || name == row.markName)
+    if (name.isEmpty()) {
+        ShowInfo(tr("The coding of this comment is no longer where the list found it: its comment cannot be edited."));
+        return;
+    }
+    if (name == row.markName)
         return;
     if (MarkComment(name).isEmpty()) {
         // The comment was removed: so is its row.
@@ -400,8 +415,11 @@ void TCommentListDlg::MultiLinesClick()
     const bool multiline = MultiLines->isChecked();
     HitGrid->setWordWrap(multiline);
     if (!multiline) {
-        for (int row = 0; row < m_filter->rowCount(); ++row)
-            HitGrid->setRowHeight(row, HitGrid->verticalHeader()->defaultSectionSize());
+        // A picture's row stays as high as its thumbnail.
+        for (int row = 0; row < m_filter->rowCount(); ++row) {
+            const QImage thumbnail = m_filter->index(row, TextColumn).data(Qt::DecorationRole).value<QImage>();
+            HitGrid->setRowHeight(row, std::max(HitGrid->verticalHeader()->defaultSectionSize(), thumbnail.height() + 4));
+        }
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

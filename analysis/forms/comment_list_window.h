@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class HitTableSearch;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -45,6 +46,8 @@ public:
     QComboBox *MemoType = nullptr;
     QToolButton *SpeedButton2 = nullptr;
     QToolButton *MultiLines = nullptr;
+    QToolButton *SearchTable = nullptr;
+    HitTableSearch *SearchFooter = nullptr;
     QToolButton *SaveItem = nullptr;
     QToolButton *PrintSegments = nullptr;
     QTableView *HitGrid = nullptr;

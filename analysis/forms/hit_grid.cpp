@@ -171,7 +171,10 @@ void HitGridView::fitColumns(int textColumn, int maxWidth)
     const int columns = model()->columnCount();
     for (int column = 0; column < columns; ++column) {
         const int header = horizontalHeader()->sectionSizeHint(column);
-        setColumnWidth(column, std::max(header, sizeHintForColumn(column)) + 2);
+        // The text column is measured on the rows in sight (it is cut to maxWidth anyway); every other
+        // column on all its rows, so that a long cell further down is not cut.
+        const int cells = column == textColumn ? sizeHintForColumn(column) : widestCell(column);
+        setColumnWidth(column, std::max(header, cells) + 2);
     }
     int used = 0;
     for (int column = 0; column < columns; ++column)
@@ -184,6 +187,41 @@ void HitGridView::fitColumns(int textColumn, int maxWidth)
     }
     if (!m_multiLine && textColumn >= 0 && textColumn < columns)
         setColumnWidth(textColumn, maxWidth);
+}
+
+int HitGridView::widestCell(int column) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QFontMetrics metrics(option.font);
+    int widestText = -1;
+    int widestRow = -1;
+    int widestPicture = 0;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, column);
+        const QVariant decoration = index.data(Qt::DecorationRole);
+        if (decoration.typeId() == QMetaType::QImage) {
+            widestPicture = std::max(widestPicture, decoration.value<QImage>().width() + 2 * CellMargin);
+            continue;
+        }
+        const QVariant plain = index.data(RetrievalHitModel::PlainTextRole);
+        const QString text = plain.isValid() ? plain.toString() : index.data().toString();
+        for (const QString &line : text.split(u'\n')) {
+            const int advance = metrics.horizontalAdvance(line);
+            if (advance > widestText) {
+                widestText = advance;
+                widestRow = row;
+            }
+        }
+    }
+    int widest = widestPicture;
+    if (widestRow >= 0) {
+        // The widest line measured as the cell draws it (bold words, its margins), on one line.
+        const int drawn = m_multiLine ? widestText + 2 * CellMargin + 2
+                                      : itemDelegate()->sizeHint(option, model()->index(widestRow, column)).width();
+        widest = std::max(widest, std::max(drawn, widestText + 2 * CellMargin + 2));
+    }
+    return widest;
 }
 
 QString HitGridView::selectedCellsText() const

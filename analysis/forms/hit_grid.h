@@ -53,6 +53,9 @@ public:
     void fitRowHeights();
 
 private:
+    // The width the column's widest cell takes on one line, over every row.
+    int widestCell(int column) const;
+
     bool m_multiLine = false;
     // Refits the row heights once a column has been resized (in multi-line mode, where they follow widths).
     QTimer *m_rowFit = nullptr;

@@ -15,6 +15,7 @@
 #include "store/user_prompt.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -85,8 +87,9 @@ TReportDlg::TReportDlg(QWidget *parent)
     RtfMemo = new TnrDBWPRichText(this);
     RtfMemo->setObjectName(u"RtfMemo"_s);
     if (MainWindowServices *services = MainServices()) {
-        if (QWidget *bars = services->MakeDocumentBars(RtfMemo, this))
-            layout->addWidget(bars);
+        m_bars = services->MakeDocumentBars(RtfMemo, this);
+        if (m_bars)
+            layout->addWidget(m_bars);
     }
     layout->addWidget(RtfMemo, 1);
     ReportWriter(RtfMemo->document()).ClearText();
@@ -155,12 +158,43 @@ void TReportDlg::showEvent(QShowEvent *event)
     RestoreFormState(this);
 }
 
-void TReportDlg::done(int)
+void TReportDlg::done(int result)
 {
+    if (m_editorMode) {
+        // OK keeps the text for its caller; anything else drops it, edits only when the user lets them go.
+        if (result != QDialog::Accepted && !mayDiscardEdits())
+            return;
+        SaveFormState(this);
+        QDialog::done(result);
+        return;
+    }
     if (!mayDiscardEdits())
         return;
     SaveFormState(this);
     QDialog::done(QDialog::Accepted);   // the window always ends with OK
+}
+
+void TReportDlg::UseAsEditor(const QString &title, bool richText)
+{
+    m_editorMode = true;
+    setWindowTitle(title);
+    for (QAction *action : {New1, Open1, Save1, SaveAs1})
+        action->setVisible(false);
+    RtfMemo->setAcceptRichText(richText);
+    if (m_bars) {
+        m_bars->setVisible(richText);
+        // The tool buttons speak through their icons and hints.
+        for (QToolButton *button : m_bars->findChildren<QToolButton *>()) {
+            if (!button->icon().isNull())
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(u"EditorButtons"_s);
+    buttons->setContentsMargins(8, 8, 8, 8);
+    layout()->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 bool TReportDlg::mayDiscardEdits()

@@ -22,6 +22,12 @@ class TReportDlg : public QDialog
 public:
     explicit TReportDlg(QWidget *parent = nullptr);
 
+    // The window as the editor of one text (a new case's document or memo): titled with its name, OK and
+    // Cancel below, no file commands, its tool buttons without captions; a plain text (richText false)
+    // without the formatting bar and ruler. OK ends it accepted without a question; Cancel asks before
+    // edits are lost.
+    void UseAsEditor(const QString &title, bool richText);
+
     QTextDocument *document() const;
     TnrDBWPRichText *editor() const { return RtfMemo; }
     // The file the report was last opened from or saved to; '' for none.
@@ -64,4 +70,6 @@ private:
     QAction *Replace1 = nullptr;
     QString m_fileName;
     DocumentFindReplace *m_search = nullptr;
+    QWidget *m_bars = nullptr;
+    bool m_editorMode = false;
 };

@@ -1,5 +1,6 @@
 #include "analysis/forms/retrieval_controls.h"
 
+#include "analysis/retrieval_hit_model.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/table_field.h"
 #include "platform/widgets/tree_combo.h"
@@ -13,11 +14,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -135,6 +141,146 @@ QString ChosenCode(const TTreeCombo *combo, const CodebookModel *codebook)
     const QString code = Trim(text.mid(text.lastIndexOf(u'\\') + 1));
     // Only a code of the codebook: a typed name would give codings of no code.
     return CodeNames(codebook).contains(code) ? code : QString();
+}
+
+namespace {
+
+QToolButton *ToolButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent, std::function<void()> changed)
+{
+    QToolButton *button = ToolButton(name, QCoreApplication::translate("RetrievalControls", "..."),
+                                     QCoreApplication::translate("RetrievalControls", "Code selection"), parent);
+    QObject::connect(button, &QToolButton::clicked, list, [list, changed = std::move(changed)] {
+        MainWindowServices *services = MainServices();
+        QStringList checked = CheckedItems(list);
+        if (!services || !services->SelectCodesInTree(checked))
+            return;
+        CheckItems(list, checked);
+        if (changed)
+            changed();
+    });
+    return button;
+}
+
+QToolButton *DefineNewCodeButton(const QString &name, TTreeCombo *combo, QWidget *parent, std::function<void()> reload,
+                                 std::function<bool()> busy)
+{
+    QToolButton *button = ToolButton(name, QCoreApplication::translate("RetrievalControls", "New code..."),
+                                     QCoreApplication::translate("RetrievalControls", "Define new code"), parent);
+    QObject::connect(button, &QToolButton::clicked, combo, [combo, reload = std::move(reload), busy = std::move(busy)] {
+        MainWindowServices *services = MainServices();
+        if (!services || (busy && busy()))
+            return;
+        const QString code = services->DefineNewCode();
+        if (code.isEmpty())
+            return;
+        if (reload)
+            reload();
+        combo->setText(code);
+    });
+    return button;
+}
+
+HitTableSearch::HitTableSearch(QTableView *grid, QWidget *toggleParent, QWidget *parent)
+    : QWidget(parent)
+    , m_grid(grid)
+{
+    setObjectName(QStringLiteral("SearchFooter"));
+    const QString searchTable = tr("Search table");
+    SearchTable = ToolButton(QStringLiteral("SearchTable"), searchTable, searchTable, toggleParent);
+    SearchTable->setCheckable(true);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QToolButton *close = ToolButton(QStringLiteral("CloseSearchFooter"), QString(), tr("Close"), this);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    FindText = new QLineEdit(this);
+    FindText->setObjectName(QStringLiteral("FindText"));
+    QPushButton *next = RetrievalButton(QStringLiteral("FindNext"), tr("Next"), this);
+    next->setToolTip(tr("Find next occurence"));
+    QPushButton *previous = RetrievalButton(QStringLiteral("FindPrevious"), tr("Previous"), this);
+    previous->setToolTip(tr("Find previous occurence"));
+    FindResult = new QLabel(this);
+    FindResult->setObjectName(QStringLiteral("FindResult"));
+    layout->addWidget(close);
+    layout->addWidget(FindText, 1);
+    layout->addWidget(next);
+    layout->addWidget(previous);
+    layout->addWidget(FindResult);
+    hide();
+    selectRow = [this](int row) {
+        m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
+        m_grid->selectRow(row);
+        m_grid->scrollTo(m_grid->currentIndex());
+    };
+    connect(SearchTable, &QToolButton::toggled, this, &HitTableSearch::setShown);
+    connect(close, &QToolButton::clicked, this, [this] { SearchTable->setChecked(false); });
+    connect(next, &QPushButton::clicked, this, [this] { find(true); });
+    connect(previous, &QPushButton::clicked, this, [this] { find(false); });
+    connect(FindText, &QLineEdit::returnPressed, this, [this] { find(true); });
+}
+
+void HitTableSearch::setShown(bool shown)
+{
+    if (SearchTable->isChecked() != shown) {
+        SearchTable->setChecked(shown);   // comes back here through toggled
+        return;
+    }
+    setVisible(shown);
+    FindResult->clear();
+    if (shown)
+        FindText->setFocus();
+}
+
+void HitTableSearch::find(bool forward)
+{
+    const QString text = FindText->text();
+    const QAbstractItemModel *model = m_grid->model();
+    if (text.isEmpty() || !model || model->rowCount() == 0)
+        return;
+    QList<int> matches;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (skipRow && skipRow(row))
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (m_grid->isColumnHidden(column))
+                continue;
+            const QModelIndex index = model->index(row, column);
+            const QVariant plain = index.data(RetrievalHitModel::PlainTextRole);
+            const QString cell = plain.isValid() ? plain.toString() : index.data().toString();
+            if (cell.contains(text, Qt::CaseInsensitive)) {
+                matches.append(row);
+                break;
+            }
+        }
+    }
+    if (matches.isEmpty()) {
+        FindResult->setText(tr("(%1 of %2)").arg(0).arg(0));
+        return;
+    }
+    const int current = m_grid->currentIndex().row();
+    qsizetype next = -1;
+    if (forward) {
+        next = std::upper_bound(matches.cbegin(), matches.cend(), current) - matches.cbegin();
+        if (next >= matches.size())
+            next = 0;
+    } else {
+        next = std::lower_bound(matches.cbegin(), matches.cend(), current) - matches.cbegin() - 1;
+        if (next < 0)
+            next = matches.size() - 1;
+    }
+    if (selectRow)
+        selectRow(matches.at(next));
+    FindResult->setText(tr("(%1 of %2)").arg(next + 1).arg(matches.size()));
 }
 
 bool IsAddedVariableField(const TableField &field)

@@ -10,9 +10,12 @@
 
 class CodebookModel;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QTableView;
+class QToolButton;
 class QTreeWidgetItem;
 class TTreeCombo;
 struct TableField;
@@ -51,6 +54,14 @@ void FillCodeTree(TTreeCombo *combo, const CodebookModel *codebook);
 void OfferCodeAt(TTreeCombo *combo, const QTreeWidgetItem *item);
 // The code a tree combo names: its text without the category path, when it is a code of the codebook.
 QString ChosenCode(const TTreeCombo *combo, const CodebookModel *codebook);
+
+// A "..." button that opens the codebook's tree ("Code selection") on a check list of codes: the codes
+// ticked there are checked in the list, then changed runs.
+QToolButton *CodeSelectionButton(const QString &name, QListWidget *list, QWidget *parent, std::function<void()> changed);
+// A "Define new code" button of a coding bar: it opens the main window's code definition; a code defined
+// there is put into the combo's tree by reload and chosen in the combo. Nothing happens while busy says so.
+QToolButton *DefineNewCodeButton(const QString &name, TTreeCombo *combo, QWidget *parent, std::function<void()> reload,
+                                 std::function<bool()> busy);
 
 // The category of each code of the codebook: upper-case code -> its category's name (a code at the top
 // is its own category).
@@ -108,6 +119,36 @@ public:
 private:
     bool m_stopRequested = false;
     qint64 m_lastPaint = 0;
+};
+
+// The search footer of a hit list ("Search table"): a line of text found again in the list's rows with
+// Next and Previous, "(n of m)" beside. Its toggle button shows and hides it; a row is found when a shown
+// cell's plain text (RetrievalHitModel::PlainTextRole, else its display text) holds the text, without
+// regard to case. Hidden until toggled.
+class HitTableSearch : public QWidget
+{
+    Q_OBJECT
+public:
+    // The footer of grid; its toggle "Search table" is made with toggleParent for the window's tool row.
+    HitTableSearch(QTableView *grid, QWidget *toggleParent, QWidget *parent);
+
+    // Rows never found (a group's row); none by default.
+    std::function<bool(int row)> skipRow;
+    // Makes a row of the view current and shown; by default the grid selects it.
+    std::function<void(int row)> selectRow;
+
+    // Finds the next (previous) row after (before) the current one, wrapping round; says which of how
+    // many it is, "(0 of 0)" when none.
+    void find(bool forward);
+    // Shows or hides the footer as its toggle does.
+    void setShown(bool shown);
+
+    QToolButton *SearchTable = nullptr;
+    QLineEdit *FindText = nullptr;
+    QLabel *FindResult = nullptr;
+
+private:
+    QTableView *m_grid = nullptr;
 };
 
 // While a retrieval window codes every hit: setBusy(true) marks the window busy; when the scope ends, however

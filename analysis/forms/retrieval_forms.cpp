@@ -12,3 +12,11 @@
 using namespace Qt::StringLiterals;
 
 TDocPortraitDlg *DocPortraitDlg = nullptr;
+
+void ClearRetrievalWindows()
+{
+    if (SearchDlg)
+        SearchDlg->InitAll(true);
+    if (CodeRetrieveDlg)
+        CodeRetrieveDlg->ProjectClosed();
+}

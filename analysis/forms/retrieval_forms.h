@@ -23,5 +23,8 @@ class QAction;
 // The retrieval and analysis windows that the project store, the main window and the case editing
 // reach. Each holds what those callers set and read; the retrieval work itself lives with each window.
 
+// The project was closed: every retrieval window kept for the program run forgets its hits and lists.
+void ClearRetrievalWindows();
+
 // The windows created once at start-up; null until then.
 extern TDocPortraitDlg *DocPortraitDlg;

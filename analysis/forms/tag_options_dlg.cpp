@@ -119,15 +119,20 @@ TTagOptionsDlg::TTagOptionsDlg(QWidget *parent)
     shapeLayout->addWidget(start);
     Pager->addTab(shapePage, tr("Shape"));
 
+    auto *advanced = new QPushButton(tr("Advance editing"), this);
+    advanced->setObjectName(u"SpeedButton1"_s);
+    advanced->setAutoDefault(false);
     auto *close = new QPushButton(tr("Close dialog"), this);
     close->setObjectName(u"BitBtn1"_s);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(Pager, 1);
     auto *side = new QVBoxLayout;
+    side->addWidget(advanced);
     side->addWidget(close);
     side->addStretch(1);
     layout->addLayout(side);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(advanced, &QPushButton::clicked, this, [this] { done(AdvancedEditing); });
 
     // The remembered choices.
     {

@@ -22,11 +22,14 @@ class TnrWordCloud;
 // "Tag Cloud Options": the chart window's word cloud coloured from a palette or a gradient (three colours,
 // four preset schemes), its font, shadow, shape and where its words start. Changes act on the cloud at
 // once; the colours, the font and the shadow size are kept in the program settings between runs.
+// "Advance editing" ends the dialog with AdvancedEditing, "Close dialog" accepts it.
 class TTagOptionsDlg : public QDialog
 {
     Q_OBJECT
 public:
     explicit TTagOptionsDlg(QWidget *parent = nullptr);
+    // The result of "Advance editing": the chart window then opens the chart editor.
+    static constexpr int AdvancedEditing = 8;
     // Writes the settings.
     ~TTagOptionsDlg() override;
 

@@ -37,6 +37,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -64,6 +65,12 @@ QStringList UnitNames()
 {
     return {TSearchDlg::tr("Documents"), TSearchDlg::tr("Paragraphs"), TSearchDlg::tr("Sentence"),
             TSearchDlg::tr("Coded Segments")};
+}
+
+// The expression the box offers before any search of the project.
+QString DefaultExpression()
+{
+    return TSearchDlg::tr("(power OR conflict) AND NOT war");
 }
 
 const QString &NotFoundText()
@@ -136,12 +143,18 @@ void TSearchDlg::createSearchPage()
     CodesList = new QListWidget(Panel5);
     CodesList->setObjectName(u"CodesList"_s);
     CodesList->setMaximumHeight(110);
+    // The codes picked in the codebook's tree: "Selected:" with exactly those codes.
+    SpeedButton3 = CodeSelectionButton(u"SpeedButton3"_s, CodesList, Panel5, [this] {
+        CodeSelected->setChecked(true);
+        RefreshButtons();
+    });
     auto *codeChoice = new QVBoxLayout;
     codeChoice->addWidget(CodeAll);
     codeChoice->addWidget(CodeSelected);
     codeChoice->addStretch(1);
     codes->addLayout(codeChoice);
     codes->addWidget(CodesList, 1);
+    codes->addWidget(SpeedButton3, 0, Qt::AlignTop);
     Panel5->hide();
     grid->addWidget(Panel5, 2, 1);
 
@@ -156,6 +169,7 @@ void TSearchDlg::createSearchPage()
     ExpressionStr->setInsertPolicy(QComboBox::NoInsert);
     ExpressionStr->installEventFilter(this);
     ExpressionStr->lineEdit()->installEventFilter(this);
+    ExpressionStr->setEditText(DefaultExpression());
     ThesaurusBtn = RetrievalButton(u"ThesaurusBtn"_s, tr("Thesaurus Search"), page);
     auto *expressionRow = new QHBoxLayout;
     expressionRow->addWidget(ExpressionStr, 1);
@@ -228,6 +242,9 @@ void TSearchDlg::createHitsPage()
     bar->addWidget(CodeList2);
     CodeBtn = RetrievalButton(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
     codeallbtn = RetrievalButton(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
+    SpeedButton4 = DefineNewCodeButton(u"SpeedButton4"_s, CodeList2, CodingBar, [this] { reloadCodeLists(); },
+                                       [this] { return m_running; });
+    bar->addWidget(SpeedButton4);
     bar->addWidget(CodeBtn);
     bar->addWidget(codeallbtn);
     bar->addStretch(1);
@@ -237,8 +254,11 @@ void TSearchDlg::createHitsPage()
     HitGrid->setObjectName(u"HitGrid"_s);
     HitGrid->setModel(m_hits);
     HitGrid->installEventFilter(this);
+    HitGrid->viewport()->installEventFilter(this);
     HitGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(HitGrid, 1);
+    SearchFooter = new HitTableSearch(HitGrid, page, page);
+    layout->addWidget(SearchFooter);
 
     auto *buttons = new QHBoxLayout;
     DelBtn = RetrievalButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
@@ -255,6 +275,7 @@ void TSearchDlg::createHitsPage()
     buttons->addWidget(DragBtn);
     buttons->addStretch(1);
     buttons->addWidget(isMultiLines);
+    buttons->addWidget(SearchFooter->SearchTable);
     layout->addLayout(buttons);
     Notebook1->addTab(page, tr("Search Hits"));
 
@@ -424,6 +445,10 @@ void TSearchDlg::ThesaurusBtnClick()
 
 bool TSearchDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    // In multi-line mode the text column follows the grid's width, as the toggle lays it out.
+    if (event->type() == QEvent::Resize && watched == HitGrid->viewport() && isMultiLines->isChecked()
+        && m_hits->hitCount() > 0)
+        fitTextColumn();
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         // The box hands its keys to its line edit itself, past any filter of the line edit: both are watched.
@@ -477,7 +502,8 @@ void TSearchDlg::SetSearchHistory(const QStringList &items, const QString &curre
     ExpressionStr->clear();
     ExpressionStr->addItems(kept);
     ExpressionStr->setCurrentIndex(-1);
-    ExpressionStr->setEditText(current);
+    // A project that never searched is offered the first expression.
+    ExpressionStr->setEditText(kept.isEmpty() && current.isEmpty() ? DefaultExpression() : current);
 }
 
 void TSearchDlg::addToHistory(const QString &expression)
@@ -557,15 +583,16 @@ void TSearchDlg::RunBtnClick()
 
     m_hits->reset(r.columns, result.hits);
     setCaption();
-    HitGrid->fitColumns(m_hits->columnOf(HitColumnTitle(HitColumn::Text)));
-    HitGrid->fitRowHeights();
     const bool found = m_hits->hitCount() > 0;
     Notebook1->setTabEnabled(1, found);
     if (found) {
         Notebook1->setCurrentIndex(1);
         HitGrid->setFocus();
-        HitGrid->selectRow(0);
     }
+    // Laid out once the hits page is shown, at the grid's own width.
+    fitHitColumns();
+    if (found)
+        HitGrid->selectRow(0);
     if (result.stopped)
         ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
                      .arg(result.casesRead)
@@ -826,16 +853,46 @@ void TSearchDlg::UndoDeleteHit()
 void TSearchDlg::isMultiLinesClick()
 {
     HitGrid->setMultiLine(isMultiLines->isChecked());
-    const int text = m_hits->columnOf(HitColumnTitle(HitColumn::Text));
-    if (isMultiLines->isChecked() && text >= 0) {
-        int others = 0;
-        for (int column = 0; column < m_hits->columnCount(); ++column)
-            others += column == text ? 0 : HitGrid->columnWidth(column) + 1;
-        HitGrid->setColumnWidth(text, std::max(400, HitGrid->viewport()->width() - 17 - others));
-        HitGrid->fitRowHeights();
-    } else if (text >= 0) {
-        HitGrid->setColumnWidth(text, 400);
+    fitTextColumn();
+}
+
+void TSearchDlg::fitHitColumns()
+{
+    // The hits page takes its size now, not at a later turn of the event loop (a page not shown keeps the
+    // size it had when it was last shown), so that the text column is made as wide as the grid is.
+    // The window first: the hits page may ask it to grow.
+    layout()->invalidate();
+    layout()->activate();
+    QWidget *page = HitGrid->parentWidget();
+    if (QWidget *pager = page->parentWidget(); pager && pager->layout()) {
+        pager->layout()->invalidate();
+        pager->layout()->activate();
     }
+    if (page->layout())
+        page->layout()->activate();
+    // Columns are fitted to their text on one line: wrapped, a cell would measure the width it has now.
+    HitGrid->setMultiLine(false);
+    HitGrid->fitColumns(m_hits->columnOf(HitColumnTitle(HitColumn::Text)), TextColumnWidth);
+    HitGrid->setMultiLine(isMultiLines->isChecked());
+    fitTextColumn();
+}
+
+void TSearchDlg::fitTextColumn()
+{
+    const int text = m_hits->columnOf(HitColumnTitle(HitColumn::Text));
+    if (text < 0)
+        return;
+    if (!isMultiLines->isChecked()) {
+        HitGrid->setColumnWidth(text, TextColumnWidth);
+        HitGrid->fitRowHeights();
+        return;
+    }
+    // The text column takes the width the other columns leave; its rows are then fitted to their text.
+    int others = 0;
+    for (int column = 0; column < m_hits->columnCount(); ++column)
+        others += column == text || HitGrid->isColumnHidden(column) ? 0 : HitGrid->columnWidth(column) + 1;
+    HitGrid->setColumnWidth(text, std::max(TextColumnWidth, HitGrid->viewport()->width() - 17 - others));
+    HitGrid->fitRowHeights();
 }
 
 void TSearchDlg::Copytoclipboard1Click()

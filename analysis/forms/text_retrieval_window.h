@@ -11,6 +11,7 @@
 #include <optional>
 
 class HitGridView;
+class HitTableSearch;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -74,6 +75,7 @@ public:
     const RetrievalHitModel &Hits() const { return *m_hits; }
 
     static constexpr int HistorySize = 20;
+    static constexpr int TextColumnWidth = 400;
 
     QTabWidget *Notebook1 = nullptr;
     QComboBox *ExpressionStr = nullptr;   // the expression and its history
@@ -97,6 +99,10 @@ private:
     void addToHistory(const QString &expression);
     void setCaption();
     void setRunning(bool running);
+    // Fits the columns to the hits and lays the text column out for the "Multilines" state.
+    void fitHitColumns();
+    // The text column 400 pixels wide in single lines; in multi-line mode as wide as the grid leaves it.
+    void fitTextColumn();
     // Shows the row's hit in the main window and selects its span there; nothing (reported unless quiet,
     // and the row marked not found) when the hit cannot be found.
     std::optional<HitSpan> showHit(int row, bool quiet);
@@ -117,6 +123,7 @@ private:
     QRadioButton *CodeAll = nullptr;
     QRadioButton *CodeSelected = nullptr;
     QListWidget *CodesList = nullptr;
+    QToolButton *SpeedButton3 = nullptr;   // "Code selection" for CodesList
     QCheckBox *UncodedBtn = nullptr;
     QRadioButton *IsExpression = nullptr;
     QRadioButton *isRetrieveAll = nullptr;
@@ -132,11 +139,13 @@ private:
     TTreeCombo *CodeList2 = nullptr;
     QPushButton *CodeBtn = nullptr;
     QPushButton *codeallbtn = nullptr;
+    QToolButton *SpeedButton4 = nullptr;   // "Define new code"
     QPushButton *DelBtn = nullptr;
     QPushButton *SaveBtn2 = nullptr;
     QPushButton *PrintBtn2 = nullptr;
     QPushButton *DragBtn = nullptr;
     QToolButton *isMultiLines = nullptr;
+    HitTableSearch *SearchFooter = nullptr;   // "Search table"
     // Status bar
     RetrievalStatusBar *StatusBar = nullptr;
 

@@ -119,15 +119,23 @@ public:
 
 } // namespace
 
-bool EditWaitingText(QWidget *parent, const QString &file, const QString &variable, bool richText)
+bool EditWaitingText(QWidget *parent, const QString &file, const QString &variable, bool richText,
+                     const WaitingTextWindowMaker &maker)
 {
-    WaitingTextEditor editor(parent, variable, richText);
+    WaitingTextWindow made;
+    if (maker)
+        made = maker(parent, variable, richText);
+    if (!made.window || !made.editor) {
+        auto plain = std::make_unique<WaitingTextEditor>(parent, variable, richText);
+        made.editor = plain->RtfMemo;
+        made.window = std::move(plain);
+    }
+    TnrDBWPRichText *const editor = made.editor;
     QFile existing(file);
     if (existing.open(QIODevice::ReadOnly)) {
         const QByteArray data = existing.readAll();
         existing.close();
-        const RtfReadResult read = richText ? editor.RtfMemo->LoadData(data)
-                                            : editor.RtfMemo->LoadText(QString::fromLocal8Bit(data));
+        const RtfReadResult read = richText ? editor->LoadData(data) : editor->LoadText(QString::fromLocal8Bit(data));
         if (!read.ok || !read.complete) {
             // Editing what could not be read whole would write the loss over the file on OK.
             ShowError(TNewRecordDlg::tr("The text waiting for %1 could not be read whole; it stays as it is.")
@@ -136,12 +144,13 @@ bool EditWaitingText(QWidget *parent, const QString &file, const QString &variab
             return false;
         }
     }
-    if (editor.exec() != QDialog::Accepted)
+    editor->document()->setModified(false);
+    if (made.window->exec() != QDialog::Accepted)
         return false;
-    if (editor.RtfMemo->document()->isEmpty())
+    if (editor->document()->isEmpty())
         return true;
     QFile out(file);
-    const QByteArray data = richText ? editor.RtfMemo->SaveData() : editor.RtfMemo->SaveText().toLocal8Bit();
+    const QByteArray data = richText ? editor->SaveData() : editor->SaveText().toLocal8Bit();
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data) != data.size()) {
         ShowError(TNewRecordDlg::tr("Cannot write ") + file + u": "_s + out.errorString());
         return false;
@@ -249,7 +258,9 @@ void TNewRecordDlg::NewGrid2DblClickCell(int row)
             SetWaitingPicture(m_pictures, name, file);
         }
     } else {
-        (void)EditWaitingText(this, WaitingFile(m_waitingFolder, name), name, typeOf(name) == VarDataType::Blob);   // cancelled, or a failure told there
+        const QString file = WaitingFile(m_waitingFolder, name);
+        const bool richText = typeOf(name) == VarDataType::Blob;
+        (void)EditWaitingText(this, file, name, richText, MakeTextWindow);   // cancelled, or a failure told there
     }
     UpdateData();
 }

@@ -7,16 +7,30 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QLabel;
+class TnrDBWPRichText;
 class QMenu;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Edits the waiting text of a document (rich text) or memo (plain text) in a modal editor: loads file when
-// it exists, writes it back on OK when the text is not empty. True on OK.
-bool EditWaitingText(QWidget *parent, const QString &file, const QString &variable, bool richText);
+// A window a waiting document or memo is typed in, shown modally, and its editor.
+struct WaitingTextWindow
+{
+    std::unique_ptr<QDialog> window;
+    TnrDBWPRichText *editor = nullptr;
+};
+using WaitingTextWindowMaker = std::function<WaitingTextWindow(QWidget *parent, const QString &variable, bool richText)>;
+
+// Edits the waiting text of a document (rich text) or memo (plain text) in a modal editor window (made by
+// maker, a plain one without): loads file when it exists, writes it back on OK when the text is not empty.
+// True on OK.
+bool EditWaitingText(QWidget *parent, const QString &file, const QString &variable, bool richText,
+                     const WaitingTextWindowMaker &maker = {});
 
 // "Add new case": one row per variable, values typed or chosen; documents and memos typed in an editor,
 // pictures chosen from files. On OK the rows are checked (a value a field refuses keeps the dialog open);
@@ -33,6 +47,9 @@ public:
     int GraphicIndex(const QString &name) const { return ::GraphicIndex(m_pictures, name); }
     // Opens the editor of a document, memo or picture row (double click and F2).
     void NewGrid2DblClickCell(int row);
+    // The window documents and memos are typed in; a plain editor window when unset (the main window
+    // lends its Report window).
+    WaitingTextWindowMaker MakeTextWindow;
     // The "<new value>" item chosen on a row: asks the label, adds it and puts it in the cell.
     void NewGridComboChange(int row);
 

@@ -2,6 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "analysis/forms/report_window.h"
 #include "casevars/case_commands.h"
 #include "casevars/forms/case_dialogs.h"
 #include "casevars/forms/variable_definition_dlg.h"
@@ -68,6 +69,13 @@ void TMain::Add1Click()
     bool accepted = false;
     {
         TNewRecordDlg dialog(names, folder, this);
+        // Documents and memos are typed in the Report window.
+        dialog.MakeTextWindow = [](QWidget *parent, const QString &variable, bool richText) {
+            auto report = std::make_unique<TReportDlg>(parent);
+            report->UseAsEditor(variable, richText);
+            TnrDBWPRichText *editor = report->editor();
+            return WaitingTextWindow{std::move(report), editor};
+        };
         RestoreFormState(&dialog);
         accepted = dialog.exec() == QDialog::Accepted;
         SaveFormState(&dialog);

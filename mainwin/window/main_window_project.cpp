@@ -289,6 +289,7 @@ void TMain::UpdateSaveEnabled()
 void TMain::clearProjectViews()
 {
     CloseSearchDialogs();   // a search would walk a closed case table
+    ClearRetrievalWindows();
     captureWindowSizes();
     m_packageReadOnly = false;
     if (StatusPanel2)

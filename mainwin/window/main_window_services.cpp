@@ -372,7 +372,18 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
 
 QString TMain::EditCodingComment(const QString &markName)
 {
-    if (!ImagePanel->isHidden() || !ShownDocument())
+    if (!ImagePanel->isHidden()) {
+        // A picture area: the picture's comment command on that area, which names it anew.
+        if (!MMEditDlg || AreaLineOfMark(MMEditDlg->Memo1, markName) < 0)
+            return QString();
+        if (MMEditDlg->SelectedName != markName)
+            MMEditDlg->GBookmarkSelect(markName);
+        if (MMEditDlg->SelectedName != markName)
+            return QString();
+        ImageCommentClick();
+        return MMEditDlg->SelectedName;
+    }
+    if (!ShownDocument())
         return QString();
     const int index = LocationListIndexof(markName);
     if (index < 0)

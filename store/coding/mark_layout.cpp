@@ -1,6 +1,7 @@
 #include "store/coding/mark_layout.h"
 
 #include "platform/rtl/markers.h"
+#include "store/text/coordinate_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -289,6 +291,16 @@ QString field(const QString &text, QChar separator, int number)
     return number >= 1 && number <= fields.size() ? fields.at(number - 1) : QString();
 }
 
+// A stored angle as degrees, minutes, seconds and hemisphere; a text that is no number as it stands.
+QString coordinate(const QString &stored, bool latitude)
+{
+    bool ok = false;
+    const double angle = QString(stored).replace(u',', u'.').toDouble(&ok);
+    if (!ok || !std::isfinite(angle))
+        return HintEscaped(stored);
+    return HintEscaped(latitude ? LatitudeToText(angle) : LongitudeToText(angle));
+}
+
 QString blue(const QString &text)
 {
     return u"<FONT color=\"clBlue\">"_s + HintEscaped(text) + u"</FONT>"_s;
@@ -306,8 +318,10 @@ QString LinkDescription(const QString &context)
     case u'1':
         return tr("file: ") + blue(QFileInfo(QString(target).replace(u'\\', u'/')).fileName());
     case u'2':
-        // The latitude and longitude lines come with the coordinate texts.
-        return tr("geographic location: ") + crlf + HintEscaped(field(target, Marker::UnitSeparator, 1));
+        return tr("geographic location: ") + crlf + HintEscaped(field(target, Marker::UnitSeparator, 1)) + crlf
+               + u"<B>"_s + tr("Latitude: ") + u"</B>"_s + coordinate(field(target, Marker::UnitSeparator, 3), true)
+               + u"<B>"_s + tr("     Longitude: ") + u"</B>"_s
+               + coordinate(field(target, Marker::UnitSeparator, 2), false);
     case u'3':
         return tr("time stamp: ");
     case u'4':

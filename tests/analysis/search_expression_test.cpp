@@ -77,17 +77,15 @@ TEST(SearchExpression, StepsAsTextFunctions)
 
 TEST(SearchExpression, OperatorLanguages)
 {
-    EXPECT_TRUE(OperatorsTranslated(12, false));
-    EXPECT_TRUE(OperatorsTranslated(12, true));
-    EXPECT_TRUE(OperatorsTranslated(3082, false));
-    EXPECT_FALSE(OperatorsTranslated(3082, true));   // the row filter reads Spanish "Y" as a term
+    EXPECT_TRUE(OperatorsTranslated(12));
+    EXPECT_TRUE(OperatorsTranslated(3082));
+    EXPECT_FALSE(OperatorsTranslated(9));
     EXPECT_FALSE(TextRetrievalOptions(false, true, 9).translateOperators);
     EXPECT_TRUE(TextRetrievalOptions(false, true, 3082).translateOperators);
+    EXPECT_TRUE(CodingTableFilterOptions(false, true, 3082).translateOperators);
 
-    CompiledSearch spanishFilter;   // "paz Y guerra" under the row filter: Y is a term, no AND is added
-    EXPECT_FALSE(spanishFilter.Prepare(u"paz Y guerra"_s, RowFilterOptions(false, true, 3082)));
     CompiledSearch frenchFilter;
-    ASSERT_TRUE(frenchFilter.Prepare(u"paix ET guerre"_s, RowFilterOptions(false, true, 12)));
+    ASSERT_TRUE(frenchFilter.Prepare(u"paix ET guerre"_s, CodingTableFilterOptions(false, true, 12)));
     EXPECT_EQ(frenchFilter.NormalizedExpression(), u" paix AND guerre "_s);
 }
 
@@ -364,19 +362,16 @@ TEST(SearchExpression, HighlightMarksSpansOfTheUnmarkedText)
     }
 }
 
-// ---- Row filter ---------------------------------------------------------------------------------------
+// ---- Coding Table row filter ---------------------------------------------------------------------------------------
 
-TEST(SearchExpression, RowFilterReadsTheExpressionAsWritten)
+TEST(SearchExpression, CodingTableFilterLeavesThesaurusAndHashAlone)
 {
     const QStringList thesaurus{u"PEACE\ttruce|war|"_s};
-    const SearchOptions filter = RowFilterOptions(false, true, 9);
+    const SearchOptions filter = CodingTableFilterOptions(false, true, 9);
     CompiledSearch reference;
     ASSERT_TRUE(reference.Prepare(u"@PEACE"_s, filter, thesaurus));
     EXPECT_EQ(reference.TermList(), QStringList{u"@peace"_s});
     EXPECT_TRUE(reference.PrecheckList().isEmpty());
-
-    CompiledSearch sideBySide;   // no AND is inserted: the evaluator refuses the expression
-    EXPECT_FALSE(sideBySide.Prepare(u"peace war"_s, filter));
 
     CompiledSearch hash;         // "^" is an ordinary character and "#" a digit
     ASSERT_TRUE(hash.Prepare(u"item^#"_s, filter));

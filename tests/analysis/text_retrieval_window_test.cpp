@@ -252,6 +252,13 @@ TEST_F(TextRetrievalWindow, TheHistoryKeepsTwentyExpressionsNewestFirst)
     addCase(u"Anna"_s, u"Text."_s);
     TSearchDlg &dialog = open();
     ScriptedAnswerer answerer;
+    // A project that never searched is offered the first expression; one with a history its own.
+    const QString first = u"(power OR conflict) AND NOT war"_s;
+    EXPECT_EQ(dialog.CurrentExpression(), first);
+    dialog.SetSearchHistory({}, QString());
+    EXPECT_EQ(dialog.CurrentExpression(), first);
+    dialog.SetSearchHistory({u"old"_s}, QString());
+    EXPECT_TRUE(dialog.CurrentExpression().isEmpty());
     dialog.SetSearchHistory({u"old"_s, QString(), u"older"_s}, u"old"_s);
     EXPECT_EQ(dialog.SearchHistory(), (QStringList{u"old"_s, u"older"_s}));
     for (int i = 0; i < 25; ++i)

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,9 +114,11 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
     EXPECT_EQ(FindVarInfo(u"LEVEL"_s)->ValueLabels, (QStringList{u"1 = 'low'"_s, u"2 = 'high'"_s}));
     EXPECT_EQ(DM->Table1.recordCount(), 0);
 
-    // Cases > Add: a name, a label and a document waiting.
+    // Cases > Add: a name, a label and a document waiting, typed on in the Report window.
     const QByteArray rtf = "{\\rtf1\\ansi A story told.}";
-    WhenModal(u"NewRecordDlg"_s, [this, &rtf](QWidget *dialog) {
+    QString editorTitle;
+    QString editorText;
+    WhenModal(u"NewRecordDlg"_s, [this, &rtf, &editorTitle, &editorText](QWidget *dialog) {
         auto *form = static_cast<TNewRecordDlg *>(dialog);
         ASSERT_EQ(form->NewGrid->rowCount(), 3);
         form->NewGrid->item(0, 1)->setText(u"Anna"_s);
@@ -122,6 +126,19 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
         ASSERT_TRUE(ProjectTest::writeBytes(WaitingFile(WorkingFolder, u"STORY"_s), rtf));
         form->UpdateData();
         EXPECT_EQ(form->NewGrid->item(2, 1)->text(), u" [F2 OR DOUBLE-CLICK TO EDIT]"_s);
+        WhenModal(u"ReportDlg"_s, [&editorTitle, &editorText](QWidget *report) {
+            editorTitle = report->windowTitle();
+            auto *memo = report->findChild<QTextEdit *>(u"RtfMemo"_s);
+            ASSERT_NE(memo, nullptr);
+            editorText = memo->toPlainText();
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClicks(memo, u" Then another."_s);
+            auto *buttons = report->findChild<QDialogButtonBox *>(u"EditorButtons"_s);
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        form->NewGrid->setCurrentCell(2, 1);
+        form->NewGrid2DblClickCell(2);
         snapshot(form, u"add_new_case.png"_s);
         form->OkButton->click();
     });
@@ -166,7 +183,11 @@ TEST_F(CaseEditScenario, ANewProjectFromTheMenuTakesACaseThatIsSavedAndReadBack)
     ASSERT_EQ(DM->Table1.recordCount(), 1);
     ASSERT_TRUE(DM->Table1.first());
     EXPECT_EQ(DM->Table1.asString(u"NAME"_s).trimmed(), u"Anna"_s);
-    EXPECT_EQ(DM->Table1.blob(DM->Table1.fieldIndex(u"STORY"_s)), rtf);
+    EXPECT_EQ(editorTitle, u"STORY"_s);
+    EXPECT_EQ(editorText, u"A story told."_s);
+    const QByteArray story = DM->Table1.blob(DM->Table1.fieldIndex(u"STORY"_s));
+    EXPECT_TRUE(story.startsWith("{\\rtf")) << story.left(40).toStdString();
+    EXPECT_TRUE(story.contains("A story told. Then another.")) << story.toStdString();
     EXPECT_EQ(FindVarInfo(u"LEVEL"_s)->ValueLabels.size(), 2);
 }
 

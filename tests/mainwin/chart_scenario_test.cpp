@@ -5,6 +5,8 @@
 #include "sample_window_fixture.h"
 
 #include "analysis/forms/bar_chart_dlg.h"
+#include "analysis/forms/chart_editor_dlg.h"
+#include "analysis/forms/chart_options_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/retrieval_forms.h"
@@ -17,6 +19,8 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -291,6 +295,82 @@ TEST_F(ChartScenario, ThePortraitsChartItemChartsTheShownDocument)
     item->trigger();
     settle();
     EXPECT_TRUE(acted);
+}
+
+TEST_F(ChartScenario, TheChartEditorDeletesASeriesAndRetitlesTheChartThatKeepsItsSize)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    const QString title = u"Codes of the garden"_s;
+    QStringList before;
+    QStringList after;
+    QString shownTitle;
+    int cloudSeries = -1;
+    const QSize closedAt(770, 480);
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+        before = barLabels(chart);
+        ASSERT_GE(before.size(), 2);
+        // "Edit chart", then "Advanced chart editing": the chart editor on the chart.
+        WhenModal(u"ChartOptions3"_s, [](QWidget *options) {
+            QTest::mouseClick(options->findChild<QPushButton *>(u"SpeedButton1"_s), Qt::LeftButton);
+        });
+        WhenModal(u"ChartEditor1"_s, [&](QWidget *widget) {
+            auto *editor = static_cast<TChartEditorDlg *>(widget);
+            EXPECT_EQ(editor->windowTitle(), u"Edit descriptive chart"_s);
+            ASSERT_EQ(editor->SeriesList->count(), before.size());
+            editor->SeriesList->setCurrentRow(0);
+            QTest::mouseClick(editor->DeleteBtn, Qt::LeftButton);
+            editor->Pager->setCurrentIndex(1);
+            editor->ChartTitle->selectAll();
+            QTest::keyClicks(editor->ChartTitle, title);
+            keep(editor, u"chart_editor.png"_s);
+            editor->Pager->setCurrentIndex(0);
+            keep(editor, u"chart_editor_series.png"_s);
+            QTest::mouseClick(editor->CloseBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(chart->findChild<QToolButton *>(u"SpeedButton1"_s), Qt::LeftButton);
+        settle();
+        after = barLabels(chart);
+        shownTitle = chartOf(chart)->title();
+        keep(chart, u"chart_edited.png"_s);
+
+        // The word cloud's "Advance editing" opens the same editor on the cloud's words.
+        QTest::mouseClick(chart->findChild<QToolButton *>(u"isWordCloud2"_s), Qt::LeftButton);
+        WhenModal(u"TagOptionsDlg"_s, [](QWidget *options) {
+            QTest::mouseClick(options->findChild<QPushButton *>(u"SpeedButton1"_s), Qt::LeftButton);
+        });
+        WhenModal(u"ChartEditor1"_s, [&](QWidget *widget) {
+            auto *editor = static_cast<TChartEditorDlg *>(widget);
+            cloudSeries = editor->SeriesList->count();
+            QTest::mouseClick(editor->CloseBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(chart->findChild<QToolButton *>(u"SpeedButton1"_s), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(chart->findChild<QToolButton *>(u"isVbar"_s), Qt::LeftButton);
+        chart->resize(closedAt);
+        static_cast<QDialog *>(chart)->reject();
+    });
+    window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+    settle();
+    EXPECT_EQ(after, before.mid(1));
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_EQ(cloudSeries, before.size() - 1);
+
+    // Opened again, in this run and in the next (a new window reading the settings): the size it was closed at.
+    const auto reopenedSize = [&window] {
+        QSize size;
+        WhenModal(u"BarChartDlg"_s, [&size](QWidget *chart) {
+            size = chart->size();
+            static_cast<QDialog *>(chart)->reject();
+        });
+        window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+        settle();
+        return size;
+    };
+    EXPECT_EQ(reopenedSize(), closedAt);
+    m_chart = std::make_unique<TBarChartDlg>();
+    BarChartDlg = m_chart.get();
+    EXPECT_EQ(reopenedSize(), closedAt);
 }
 
 } // namespace

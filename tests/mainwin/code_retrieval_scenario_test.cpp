@@ -90,23 +90,6 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
     }
 
-    // Ctrl+S, Close, and the sample opened again.
-    void saveAndReopen(ScriptedAnswerer &answerer, TMain &window, const QString &package)
-    {
-        answerer.clear();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-        settle();
-        window.findChild<QAction *>(u"Close1"_s)->trigger();
-        settle();
-        ASSERT_TRUE(DataFile.isEmpty());
-        answerer.answerFiles({QStringList{package}});
-        window.findChild<QAction *>(u"Open1"_s)->trigger();
-        settle();
-        ASSERT_FALSE(DataFile.isEmpty());
-    }
-
     // The codings of a case's document, as stored.
     static QList<CodedSegment> storedCodings(int record, const QString &variable)
     {
@@ -459,4 +442,79 @@ TEST_F(CodeRetrievalScenario, CodingFrequencyRetrievesTheSegmentsOfItsRowsAndOfI
     settle();
     EXPECT_TRUE(acted);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+TEST_F(CodeRetrievalScenario, ANearConditionKeepsTheCodesInSightAndClosingTheProjectEmptiesTheWindow)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    int rowsShown = -1;
+    bool tickedInSight = false;
+    int hitsBefore = -1;
+    WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *dialog) {
+        // The last code ticked, then a "near" condition: the list grows no smaller than a usable list and
+        // keeps the ticked code in sight.
+        auto *codes = dialog->findChild<QListWidget *>(u"CodeList1"_s);
+        ASSERT_GE(codes->count(), 8);
+        QListWidgetItem *last = codes->item(codes->count() - 1);
+        codes->scrollToItem(last);
+        const QRect box = codes->visualItemRect(last);
+        QTest::mouseClick(codes->viewport(), Qt::LeftButton, {}, QPoint(box.left() + box.height() / 2, box.center().y()));
+        ASSERT_EQ(last->checkState(), Qt::Checked);
+        QTest::mouseClick(dialog->findChild<QCheckBox *>(u"isIf"_s), Qt::LeftButton);
+        dialog->findChild<QComboBox *>(u"Criteria"_s)->setCurrentIndex(int(CodingRelation::Near));
+        check(dialog, u"CodeList2"_s, {u"Managers"_s, u"Colleagues"_s, u"Clients"_s});
+        settle();
+        ASSERT_TRUE(dialog->findChild<QWidget *>(u"ParameterGroup"_s)->isVisible());
+        rowsShown = codes->viewport()->height() / std::max(1, codes->sizeHintForRow(0));
+        tickedInSight = codes->viewport()->rect().contains(codes->visualItemRect(last));
+        keep(dialog, u"code_retrieval_near.png"_s);
+
+        // A search of the first code alone leaves hits in the window.
+        QTest::mouseClick(dialog->findChild<QCheckBox *>(u"isIf"_s), Qt::LeftButton);
+        check(dialog, u"CodeList1"_s, {u"Workload"_s});
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"RunBtn"_s), Qt::LeftButton);
+        settle();
+        hitsBefore = static_cast<TCodeRetrieveDlg *>(dialog)->HitCount();
+        // At the window's first size every button of the hits page shows its caption whole.
+        for (QToolButton *button : dialog->findChild<QWidget *>(u"Page2"_s)->findChildren<QToolButton *>()) {
+            if (button->isVisible() && !button->text().isEmpty()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+            }
+        }
+        keep(dialog, u"code_retrieval_hits_page.png"_s);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.findChild<QAction *>(u"CodeRetrieval1"_s)->trigger();
+    settle();
+    EXPECT_GE(rowsShown, 6);
+    EXPECT_TRUE(tickedInSight);
+    ASSERT_GT(hitsBefore, 0);
+
+    // Project > Close, the same project opened again: the window starts afresh, and a new search offers
+    // the Coding Table again.
+    window.findChild<QAction *>(u"Close1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(DataFile.isEmpty());
+    EXPECT_EQ(m_codes->HitCount(), 0);
+    answerer.answerFiles({QStringList{m_sample}});
+    window.findChild<QAction *>(u"Open1"_s)->trigger();
+    settle();
+    int hitsShown = -1;
+    bool hitsPage = true;
+    bool codingTable = false;
+    WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *dialog) {
+        hitsShown = static_cast<TCodeRetrieveDlg *>(dialog)->HitCount();
+        hitsPage = dialog->findChild<QTabWidget *>(u"Notebook"_s)->isTabEnabled(1);
+        check(dialog, u"CodeList1"_s, {u"Workload"_s});
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"RunBtn"_s), Qt::LeftButton);
+        settle();
+        codingTable = dialog->findChild<QToolButton *>(u"DragBtn"_s)->isVisible();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.findChild<QAction *>(u"CodeRetrieval1"_s)->trigger();
+    settle();
+    EXPECT_EQ(hitsShown, 0);
+    EXPECT_FALSE(hitsPage);
+    EXPECT_TRUE(codingTable);
 }

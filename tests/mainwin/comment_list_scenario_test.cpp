@@ -7,12 +7,18 @@
 
 #include "analysis/forms/comment_list_window.h"
 #include "mainwin/forms/code_margin.h"
+#include "mainwin/forms/image_view.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
+#include "store/coding/image_coding.h"
+#include "store/coding/image_store.h"
 
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -178,22 +184,96 @@ TEST_F(CommentListScenario, ACommentAddedInTheMarginIsListedEditedThereAndSaved)
     EXPECT_EQ(rowsAfter, rowsBefore);
 
     // Saved, closed and opened again: the document keeps the comment written in the list.
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    settle();
-    window.findChild<QAction *>(u"Close1"_s)->trigger();
-    settle();
-    ASSERT_TRUE(DataFile.isEmpty());
-    answerer.answerFiles({QStringList{m_sample}});
-    window.findChild<QAction *>(u"Open1"_s)->trigger();
-    settle();
-    ASSERT_FALSE(DataFile.isEmpty());
+    saveAndReopen(answerer, window, m_sample);
     const QStringList stored = storedCommentedMarks(variable, second);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(GetCodeInfo(stored.at(0)).code, code);
     EXPECT_EQ(MarkMemoType(stored.at(0)), 4);
     EXPECT_TRUE(storedCommentedMarks(variable, first).isEmpty());
+}
+
+TEST_F(CommentListScenario, ACommentedPictureAreaShowsItsThumbnailAndItsCommentIsEditedFromTheList)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    ASSERT_FALSE(DataFile.isEmpty());
+    // The garden plan of the third case, its first area commented through the picture's "Comment...".
+    window.MoveToRecord(3);
+    const int plan = window.findChild<QComboBox *>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
+    ASSERT_GE(plan, 0);
+    window.TextList2Change(plan);
+    settle();
+    auto *view = window.findChild<TMMEditDlg *>(u"MMEditDlg"_s);
+    ASSERT_TRUE(view && !view->Marks.isEmpty());
+    const QString area = view->Marks.at(0).name;
+    const QString reference = window.CurrentImageReference();
+    view->GBookmarkSelect(area);
+    const QString first = u"Near the gate"_s;
+    WhenModal(u"CommentDlg"_s, [&](QWidget *dialog) {
+        dialog->findChild<QPlainTextEdit *>(u"Memo1"_s)->setPlainText(first);
+        dialog->close();
+    });
+    window.findChild<QAction *>(u"ImageComment"_s)->trigger();
+    settle();
+
+    // The list: the area's row with its thumbnail in the Text column; "Edit current memo" edits its comment.
+    const QString second = u"By the shed"_s;
+    QImage thumbnail;
+    int rowHeight = -1;
+    QString listedText;
+    QString editedComment;
+    QString findResult;
+    WhenModal(u"CommentListDlg"_s, [&](QWidget *dialog) {
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        const QAbstractItemModel *model = grid->model();
+        const int row = rowWithComment(model, first);
+        ASSERT_GE(row, 0);
+        const QModelIndex text = model->index(row, TCommentListDlg::TextColumn);
+        thumbnail = text.data(Qt::DecorationRole).value<QImage>();
+        listedText = text.data().toString();
+        rowHeight = grid->rowHeight(row);
+        grid->scrollTo(text);
+        keep(dialog, u"comment_list_picture.png"_s);
+
+        // "Search table" finds the row by its comment.
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SearchTable"_s), Qt::LeftButton);
+        auto *findText = dialog->findChild<QLineEdit *>(u"FindText"_s);
+        ASSERT_TRUE(findText && findText->isVisibleTo(dialog));
+        QTest::keyClicks(findText, u"the gate"_s);
+        QTest::keyClick(findText, Qt::Key_Return);
+        settle();
+        findResult = dialog->findChild<QLabel *>(u"FindResult"_s)->text();
+        ASSERT_EQ(grid->currentIndex().row(), row);
+
+        WhenModal(u"CommentDlg"_s, [&](QWidget *commentDialog) {
+            auto *memo = commentDialog->findChild<QPlainTextEdit *>(u"Memo1"_s);
+            EXPECT_EQ(memo->toPlainText(), first);
+            memo->setPlainText(second);
+            commentDialog->close();
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SpeedButton2"_s), Qt::LeftButton);
+        settle();
+        editedComment = model->index(grid->currentIndex().row(), TCommentListDlg::CommentColumn).data().toString();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.findChild<QAction *>(u"Listcomments1"_s)->trigger();
+    settle();
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), 200);
+    EXPECT_GE(rowHeight, thumbnail.height());
+    EXPECT_TRUE(listedText.isEmpty());
+    EXPECT_EQ(findResult, u"(1 of 1)"_s);
+    EXPECT_EQ(editedComment, second);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+
+    // Saved, closed and opened again: the area carries the comment written from the list.
+    saveAndReopen(answerer, window, m_dir.filePath(u"Community Garden Voices.tsp"_s));
+    ImageRows rows(DM->DB1, DM->MMTable);
+    QStringList comments;
+    for (const QString &line : SplitInfoText(rows.ReadAreas(reference)))
+        comments.append(AreaMarkComment(AreaMarkOf(line)));
+    EXPECT_TRUE(comments.contains(second)) << comments.join(u'|').toStdString();
+    EXPECT_FALSE(comments.contains(first));
 }
 
 } // namespace

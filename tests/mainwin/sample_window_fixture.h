@@ -95,6 +95,24 @@ protected:
         return *m_window;
     }
 
+    // Ctrl+S, Project > Close, and the package opened again through Project > Open; the boxes shown so far
+    // are forgotten first.
+    void saveAndReopen(ScriptedAnswerer &answerer, TMain &window, const QString &package)
+    {
+        answerer.clear();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        settle();
+        window.findChild<QAction *>(u"Close1"_s)->trigger();
+        settle();
+        ASSERT_TRUE(DataFile.isEmpty());
+        answerer.answerFiles({QStringList{package}});
+        window.findChild<QAction *>(u"Open1"_s)->trigger();
+        settle();
+        ASSERT_FALSE(DataFile.isEmpty());
+    }
+
     // The sample "Community Garden Voices" at its first case.
     void openGarden(ScriptedAnswerer &answerer)
     {

@@ -6,6 +6,8 @@
 #include "sample_window_fixture.h"
 
 #include "analysis/forms/text_retrieval_window.h"
+#include "mainwin/forms/codebook_code_dialog.h"
+#include "mainwin/forms/select_tree_form.h"
 #include "analysis/retrieval_hit_model.h"
 #include "analysis/text_units.h"
 #include "platform/richtext/document_formats.h"
@@ -13,7 +15,13 @@
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/tree_combo.h"
 
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +63,22 @@ protected:
             }
         }
         return marks;
+    }
+
+    // Runs a search of the expression by the unit in the shown window; the hit list.
+    const RetrievalHitModel *search(QWidget *dialog, RetrievalUnit unit, const QString &expression)
+    {
+        auto *unitBox = dialog->findChild<QComboBox *>(u"SearchUnit"_s);
+        auto *expressionBox = dialog->findChild<QComboBox *>(u"ExpressionStr"_s);
+        EXPECT_TRUE(unitBox && expressionBox);
+        if (!unitBox || !expressionBox)
+            return nullptr;
+        unitBox->setCurrentIndex(int(unit));
+        expressionBox->lineEdit()->clear();
+        QTest::keyClicks(expressionBox->lineEdit(), expression);
+        QTest::keyClick(expressionBox->lineEdit(), Qt::Key_Return);
+        settle();
+        return qobject_cast<const RetrievalHitModel *>(dialog->findChild<QTableView *>(u"HitGrid"_s)->model());
     }
 
     std::unique_ptr<TSearchDlg> m_search;
@@ -132,17 +156,7 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
     for (const RetrievalHit &hit : std::as_const(hits))
         EXPECT_FALSE(hit.notFound) << hit.text.toStdString();
 
-    answerer.clear();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    settle();
-    window.findChild<QAction *>(u"Close1"_s)->trigger();
-    settle();
-    ASSERT_TRUE(DataFile.isEmpty());
-    answerer.answerFiles({QStringList{m_sample}});
-    window.findChild<QAction *>(u"Open1"_s)->trigger();
-    settle();
+    saveAndReopen(answerer, window, m_sample);
 
     // Every hit is coded once, on exactly its span; the codings that were there stay.
     const QMultiMap<int, TextMark> after = storedMarks(variable, code);
@@ -159,4 +173,176 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
             onSpan += mark.textStart() == span->from && mark.endPos == span->to ? 1 : 0;
         EXPECT_EQ(onSpan, 1) << hit.text.toStdString();
     }
+}
+
+TEST_F(TextRetrievalScenario, ACodeDefinedOnTheHitsPageCodesTheHitsAndTheTableIsSearched)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    const QString code = u"Helping out"_s;
+    QList<RetrievalHit> hits;
+    QString chosen;
+    bool defined = false;
+    int foundRow = -1;
+    int wantedRow = -1;
+    QString findResult;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
+        // Closed however the checks end, so that a failed one never leaves the window waiting.
+        const auto close = qScopeGuard([dialog] { static_cast<QDialog *>(dialog)->reject(); });
+        const RetrievalHitModel *model = search(dialog, RetrievalUnit::Sentence, u"volunteer* OR colleagues"_s);
+        ASSERT_NE(model, nullptr);
+        ASSERT_GE(model->hitCount(), 3) << "the interviews talk of volunteers and colleagues";
+
+        // "Define new code" on the hits page: the code made is offered for coding.
+        WhenModal(u"EditCodeDlg"_s, [&](QWidget *d) {
+            auto *definition = static_cast<TEditCodeDlg *>(d);
+            definition->CodeName->setText(code);
+            if (definition->CategoryName->text().isEmpty())
+                definition->CategoryName->setText(u"Working conditions"_s);
+            QTest::mouseClick(definition->OKBtn, Qt::LeftButton);
+            defined = true;
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"SpeedButton4"_s), Qt::LeftButton);
+        settle();
+        chosen = dialog->findChild<TTreeCombo *>(u"CodeList2"_s)->text();
+        auto *codeAll = dialog->findChild<QPushButton *>(u"codeallbtn"_s);
+        ASSERT_TRUE(codeAll->isEnabled());
+        answerer.answerMessages({mrYes});
+        QTest::mouseClick(codeAll, Qt::LeftButton);
+        settle();
+        hits = model->hits();
+
+        // "Search table": a piece of one hit's text, found from the first row.
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        wantedRow = model->hitCount() - 1;
+        const QString text = model->index(wantedRow, model->columnOf(u"Text"_s)).data(RetrievalHitModel::PlainTextRole).toString();
+        QString piece;
+        for (int from = 0; from + 12 <= text.size() && piece.isEmpty(); ++from) {
+            const QString candidate = text.mid(from, 12);
+            int holders = 0;
+            for (int row = 0; row < model->hitCount(); ++row)
+                holders += model->hit(row).text.contains(candidate, Qt::CaseInsensitive) ? 1 : 0;
+            if (holders == 1)
+                piece = candidate;
+        }
+        ASSERT_FALSE(piece.isEmpty());
+        grid->selectRow(0);
+        auto *toggle = dialog->findChild<QToolButton *>(u"SearchTable"_s);
+        ASSERT_NE(toggle, nullptr);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        auto *findText = dialog->findChild<QLineEdit *>(u"FindText"_s);
+        ASSERT_TRUE(findText && findText->isVisibleTo(dialog));
+        QTest::keyClicks(findText, piece.toUpper());
+        QTest::keyClick(findText, Qt::Key_Return);
+        settle();
+        foundRow = grid->currentIndex().row();
+        findResult = dialog->findChild<QLabel *>(u"FindResult"_s)->text();
+    });
+    window.findChild<QAction *>(u"Textretrieval1"_s)->trigger();
+    settle();
+    ASSERT_TRUE(defined);
+    EXPECT_EQ(chosen, code);
+    EXPECT_EQ(foundRow, wantedRow);
+    EXPECT_EQ(findResult, u"(1 of 1)"_s);
+    ASSERT_FALSE(hits.isEmpty());
+    EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to code all %1 hits?"_s.arg(hits.size())});
+
+    // Saved and opened again: the code is in the codebook and codes each hit's span.
+    saveAndReopen(answerer, window, m_sample);
+    EXPECT_EQ(window.findChild<QTreeWidget *>(u"CodeList"_s)->findItems(code, Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    EXPECT_EQ(storedMarks(hits.first().locator.variable, code).size(), hits.size());
+}
+
+TEST_F(TextRetrievalScenario, CodedSegmentsTakeTheirCodesFromTheCodebookTree)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    QStringList ticked;
+    bool selectedChosen = false;
+    bool runEnabled = false;
+    QString expression;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
+        // Closed however the checks end, so that a failed one never leaves the window waiting.
+        const auto close = qScopeGuard([dialog] { static_cast<QDialog *>(dialog)->reject(); });
+        expression = dialog->findChild<QComboBox *>(u"ExpressionStr"_s)->currentText();
+        dialog->findChild<QComboBox *>(u"SearchUnit"_s)->setCurrentIndex(int(RetrievalUnit::CodedSegments));
+        auto *treeButton = dialog->findChild<QToolButton *>(u"SpeedButton3"_s);
+        ASSERT_TRUE(treeButton && treeButton->isVisibleTo(dialog));
+        WhenModal(u"SelectTreeForm"_s, [](QWidget *w) {
+            auto *form = static_cast<TSelectTreeForm *>(w);
+            for (const QString &name : {u"Workload"_s, u"Stress"_s}) {
+                const QList<QTreeWidgetItem *> items = form->Tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_EQ(items.size(), 1) << name.toStdString();
+                items.first()->setCheckState(0, Qt::Checked);
+            }
+            QTest::mouseClick(form->OkBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(treeButton, Qt::LeftButton);
+        settle();
+        auto *codes = dialog->findChild<QListWidget *>(u"CodesList"_s);
+        for (int i = 0; i < codes->count(); ++i) {
+            if (codes->item(i)->checkState() == Qt::Checked)
+                ticked.append(codes->item(i)->text());
+        }
+        selectedChosen = dialog->findChild<QRadioButton *>(u"CodeSelected"_s)->isChecked();
+        runEnabled = dialog->findChild<QPushButton *>(u"RunBtn"_s)->isEnabled();
+    });
+    window.findChild<QAction *>(u"Textretrieval1"_s)->trigger();
+    settle();
+    EXPECT_EQ(ticked, (QStringList{u"Workload"_s, u"Stress"_s}));
+    EXPECT_TRUE(selectedChosen);
+    EXPECT_TRUE(runEnabled);
+    EXPECT_FALSE(expression.isEmpty());
+}
+
+TEST_F(TextRetrievalScenario, MultilinesOnBeforeASearchLaysTheHitsOutAsTheToggleDoes)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    struct Layout
+    {
+        int textWidth = -1;
+        int caseWidth = -1;
+        int caseNeeded = -1;
+        QList<int> heights;
+    };
+    Layout atSearch;
+    Layout afterToggles;
+    const auto layout = [](QWidget *dialog) {
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        const auto *model = qobject_cast<const RetrievalHitModel *>(grid->model());
+        Layout l;
+        l.textWidth = grid->columnWidth(model->columnOf(u"Text"_s));
+        const int caseColumn = model->columnOf(u"Case"_s);
+        l.caseWidth = grid->columnWidth(caseColumn);
+        l.caseNeeded = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            l.caseNeeded = std::max(l.caseNeeded, grid->itemDelegate()->sizeHint(QStyleOptionViewItem(), model->index(row, caseColumn)).width());
+        for (int row = 0; row < model->rowCount(); ++row)
+            l.heights.append(grid->rowHeight(row));
+        return l;
+    };
+    WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
+        // Closed however the checks end, so that a failed one never leaves the window waiting.
+        const auto close = qScopeGuard([dialog] { static_cast<QDialog *>(dialog)->reject(); });
+        auto *multiLines = dialog->findChild<QToolButton *>(u"isMultiLines"_s);
+        multiLines->setChecked(true);
+        ASSERT_NE(search(dialog, RetrievalUnit::Paragraphs, u"volunteer* OR colleagues"_s), nullptr);
+        atSearch = layout(dialog);
+        multiLines->setChecked(false);
+        multiLines->setChecked(true);
+        settle();
+        afterToggles = layout(dialog);
+        keep(dialog, u"text_retrieval_multilines.png"_s);
+        multiLines->setChecked(false);
+        settle();
+        const Layout single = layout(dialog);
+        EXPECT_GE(single.caseWidth, single.caseNeeded) << "the Case column shows its text whole";
+    });
+    window.findChild<QAction *>(u"Textretrieval1"_s)->trigger();
+    settle();
+    EXPECT_GE(atSearch.textWidth, TSearchDlg::TextColumnWidth);
+    EXPECT_EQ(atSearch.textWidth, afterToggles.textWidth);
+    EXPECT_EQ(atSearch.heights, afterToggles.heights);
+    EXPECT_GE(atSearch.caseWidth, atSearch.caseNeeded);
 }

@@ -7,6 +7,9 @@
 
 #include <QTextCursor>
 
+#include <QLocale>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -196,6 +199,10 @@ TEST(MarginHint, ShowsStoredTextsLiterally)
 
 TEST(LinkHint, DescribesTheTarget)
 {
+    // The seconds of a coordinate are written in the locale's numbers.
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    const auto restore = qScopeGuard([saved] { QLocale::setDefault(saved); });
     const QChar rs = Marker::RecordSeparator;
     const auto context = [rs](const QString &kind, const QString &target, const QString &note) {
         return kind + rs + target + rs + note;
@@ -211,7 +218,14 @@ TEST(LinkHint, DescribesTheTarget)
         {context(u"1"_s, u"C:\\docs\\report.pdf"_s, QString()), u"file: <FONT color=\"clBlue\">report.pdf</FONT>"_s},
         {context(u"2"_s, u"Paris"_s + QChar(Marker::UnitSeparator) + u"2.35"_s + QChar(Marker::UnitSeparator) + u"48.85"_s,
                  QString()),
-         u"geographic location: \r\nParis"_s},
+         u"geographic location: \r\nParis\r\n<B>Latitude: </B>48\u00b0 51' 0.00&quot; N<B>     Longitude: </B>"
+         u"2\u00b0 21' 0.00&quot; E"_s},
+        {context(u"2"_s, u"Rio"_s + QChar(Marker::UnitSeparator) + u"-43.2"_s + QChar(Marker::UnitSeparator) + u"-22,9"_s,
+                 QString()),
+         u"geographic location: \r\nRio\r\n<B>Latitude: </B>22\u00b0 54' 0.00&quot; S<B>     Longitude: </B>"
+         u"43\u00b0 12' 0.00&quot; W"_s},
+        {context(u"2"_s, u"Here"_s + QChar(Marker::UnitSeparator) + u"east<"_s, QString()),
+         u"geographic location: \r\nHere\r\n<B>Latitude: </B><B>     Longitude: </B>east&lt;"_s},
         {context(u"3"_s, u"00:01"_s, QString()), u"time stamp: "_s},
         {context(u"4"_s, u"^A"_s, QString()), u"another case"_s},
         {context(u"5"_s, u"x"_s, QString()), u"a text location"_s},

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     (void)InsertThesaurusReference(expression, 0, int(expression.size() / 2), QStringLiteral("@x"));
     for (const bool rowFilter : {false, true}) {
-        const SearchOptions options = rowFilter ? RowFilterOptions(false, true, 12) : TextRetrievalOptions(false, false, 3082);
+        const SearchOptions options = rowFilter ? CodingTableFilterOptions(false, true, 12) : TextRetrievalOptions(false, false, 3082);
         CompiledSearch search;
         if (!search.Prepare(expression, options, thesaurus)) {
             if (search.ErrorMessage().isEmpty())

@@ -1,4 +1,4 @@
-#include "casevars/coordinate_text.h"
+#include "store/text/coordinate_text.h"
 
 #include "support/qt_printers.h"
 
