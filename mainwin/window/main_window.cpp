@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -51,6 +52,7 @@ TMain::TMain(QWidget *parent)
     setObjectName(u"Main"_s);
     Main = this;
     SetMainWindowServices(this);
+    m_pictures = new PicturesController(*this);
     FormCreate();
 }
 
@@ -477,11 +479,8 @@ QWidget *TMain::createRightPanel()
     doc->addWidget(CodingBar);
     doc->addWidget(Splitter2, 1);
 
-    ImagePanel = new QWidget(documentArea);
-    ImagePanel->setObjectName(u"ImagePanel"_s);
-    ImagePanel->hide();
     area->addWidget(DocPanel, 1);
-    area->addWidget(ImagePanel, 1);
+    area->addWidget(Pictures().ImagePanel(), 1);
 
     DocPortraitPanel = new QFrame(DocPortraitSplitter);
     DocPortraitPanel->setObjectName(u"DocPortraitPanel"_s);
@@ -578,7 +577,7 @@ void TMain::FormCreate()
     createPeripheryCommands();
     createLaunchCommands();
     createVariableCommands();
-    createPictureCommands();
+    Pictures().createPictureCommands();
     createCodingCommands();
     createCaseEditCommands();
     createCodeTreeCommands();

@@ -67,11 +67,8 @@ struct CodeCheckEntry;
 class TTreeCombo;
 class SectionCaption;
 class TCaseDescForm;
-class TMMEditDlg;
-class TFrmResizeImage;
-struct StoredPicture;
+class PicturesController;
 struct CodingVariable;
-enum class PictureTransform;
 class TnrDBWPRichText;
 class EditorZoom;
 class QInputMethodEvent;
@@ -355,6 +352,7 @@ public:
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
+    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }   // read as a modifier, then forgotten
 
     // Document view (main_window_document.cpp)
     void FillDocumentList(const QString &name = QString());
@@ -444,8 +442,10 @@ private:
     QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
     TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
     void createRecodeCommands();
+public:   // the picture's "Recode to..." asks through it too
     // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
     QString chooseRecodeTarget(const QString &code);
+private:
     // ---- end of removing, resizing and taking along codings ----
 
 public:
@@ -571,11 +571,6 @@ public:
     int Zoom() const;
     // "Other...": "Zoom level" asks for a whole number.
     void ZOtherClick();
-    // Image > Zoom items: the image view's zoom percentage.
-    void AdjustZoom(int percent);
-    void Fittowindow1Click();
-    void Zoomin1Click();
-    void Zoomout1Click();
     // The tool bars follow "View Tool Bar" and the kind of document shown.
     void ApplyToolBarVisibility();
 private:
@@ -587,11 +582,6 @@ private:
     QMenu *Zoom1 = nullptr;                   // Document > Zoom
     QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
     QAction *ZOther1 = nullptr;
-    QMenu *ImageZoom1 = nullptr;              // Image > Zoom
-    QList<QAction *> ImageZoomItems;
-    QAction *Fittowindow1 = nullptr;
-    QAction *Zoomin1 = nullptr;
-    QAction *Zoomout1 = nullptr;
     EditorZoom *MemoZoom = nullptr;
     void createViewCommands();
     // ---- end of view toggles and zoom ----
@@ -663,6 +653,9 @@ private:
     CodebookModel *Codebook = nullptr;
     bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
     bool ColorByCoder = false;       // marks take their coder's colour
+public:
+    bool ColoursByCoder() const { return ColorByCoder; }   // the image view colours its areas the same way
+private:
     QMenu *CodePopup = nullptr;
     QAction *SortCodebook1 = nullptr;     // Codes menu
     QAction *SortCodebook2 = nullptr;     // CodePopup
@@ -714,7 +707,6 @@ public:
     void File1Click();
     void RecordMenuClick();
     void RecordPopupMenuPopup();
-    void ImageMenuClick();
     void RetrievalMenuClick();
     void AnalyzeMenuClick();
     void Help1Click();
@@ -788,7 +780,6 @@ private:
     QAction *Collapseall2 = nullptr;
     QAction *ExpandSeparator2 = nullptr;
     QAction *FilterCases2 = nullptr;
-    QAction *Pastebitmap1 = nullptr;
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
@@ -911,98 +902,11 @@ private:
     // ---- end of variables grid and variable commands ----
 
 public:
-    // The current case's value of the current document variable when that variable holds pictures.
-    QString CurrentImageReference() const;
-    // Attaches the image view to ImagePanel and shows the current case's picture.
-    void LoadImageDocument();
-    // For the code-mark refresh: the image row follows the current case (Synchronize) and the image
-    // marks are drawn again (RefreshGMarks).
-    void RefreshImageMarks();
-    // Empties the image view (the project closed).
-    void ClearImageView();
-    // "Pack datafile": the pictures that no case refers to are deleted.
-    void PackMMTable();
-    void Highlight1Click();
+    // ---- Pictures: the image view, area coding and the picture commands (PicturesController) ----
+    PicturesController &Pictures() const { return *m_pictures; }
 private:
-    // ---- Pictures: the image view (main_window_pictures.cpp) ----
-    TMMEditDlg *MMEditDlg = nullptr;
-    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
-    void createPictureCommands();
+    PicturesController *m_pictures = nullptr;
     // ---- end of pictures ----
-
-public:
-    // ---- Commands of the image view: area coding and the picture (main_window_image_commands.cpp) ----
-    // The current picture may be replaced or changed: an editable image variable of a current case.
-    bool PictureEditable() const;
-    // Area codings may be added or removed: the coder's rights and a picture with its row shown.
-    bool MayCodePicture() const;
-    // Codes the image view's frame (at least 1 × 1) with code; Ctrl keeps the frame for another code.
-    void AddCodeImage(const QString &code);
-    void ImageCodeBtnClick();
-    bool ThePictureDragOver(const QDropEvent *event) const;
-    void ThePictureDragDrop(const QDropEvent *event);
-    // The image view's code box shows a code: a category gives its first code, a path loses its categories.
-    void CodeList3ItemSelectedChange(QTreeWidgetItem *item);
-    void CodeList3SelectionChange();
-    void ImageDeletebookmarkClick();
-    // "Comment..." of the area menu and a click on an area's comment box: the comment and memo type of the
-    // selected area coding (shown only, without the rights to change codings).
-    void ImageCommentClick();
-    // "Recode to...": the selected area coding takes a code chosen in the code selection tree.
-    void ImageRecodetoClick();
-    // "New code and apply": a new code from the code definition, and the frame coded with it.
-    void ImageCodePlusBtnClick();
-    // "Remove codes": every area coding the coder sees of the codes checked in "Delete segment codes".
-    void ImageRemoveCodeBtnClick();
-    // Opens the frame nudge tool window; when it closes the selected mark takes the frame.
-    void ImageResizeClick();
-    void Bycode3Click();
-    void Bycoder2Click();
-    // Image > "Edit": the image view in a window of its own, modal; it returns to the image panel after.
-    void Edit2Click();
-    void LoadButtonClick();
-    // The picture file becomes the current case's picture ("%1 cannot be imported!" when unreadable); the
-    // old picture goes only once the new one is stored.
-    void ReplaceCasePictureWithFile(const QString &file);
-    void PasteBtnClick();
-    void CopyChartClick();
-    void Copyasbitmap1Click();
-    void Copyselectedarea1Click();
-    void SaveImageClick();
-    void PrintImageClick();
-    void RotateLeftClick();
-    void RotateRightClick();
-    void Rotate180Click();
-    void BtnResizeClick();
-private:
-    QAction *ImageCodeBtn1 = nullptr;
-    QAction *ImageCodePlusBtn1 = nullptr;     // the picture coding bar's "New code and apply"
-    QAction *ImageRemoveCodeBtn1 = nullptr;   // its "Remove codes"
-    QMenu *ImagePopupCoding = nullptr;
-    QAction *ImageDeletebookmark = nullptr;   // "Remove coding"
-    QAction *ImageComment = nullptr;          // "Comment..."
-    QAction *ImageResize = nullptr;           // "Resize..."
-    QAction *ImageRecodeto = nullptr;         // "Recode to..."
-    QAction *Bycode3 = nullptr;
-    QAction *Bycoder2 = nullptr;
-    QAction *ImageLeavemenu = nullptr;
-    QMenu *ImageFile1 = nullptr;
-    QAction *Load1 = nullptr;                 // Image > File > "Import..."
-    QAction *ImageRotateLeft1 = nullptr;
-    QAction *ImageRotateRight1 = nullptr;
-    QAction *ImageRotate1801 = nullptr;
-    QAction *Scalle1 = nullptr;               // Image > "Scale..."
-    QAction *Edit2 = nullptr;                 // Image > "Edit"
-    TFrmResizeImage *ResizeImageDlg = nullptr;
-    void createImageCommands();
-    // Writes the picture row's info lines, counting counted changes; false after showing why.
-    bool writeImageInfo(const QStringList &lines, int counted);
-    void storeMarkRectangle(const QString &mark);
-    void setColourByCoder(bool byCoder);
-    // Stores picture as the case's new picture; the old row goes only once the case refers to the new one.
-    bool replaceCasePicture(const StoredPicture &picture);
-    void transformPicture(PictureTransform transform);
-    // ---- end of image view commands ----
 
 public:
     // ---- Applying codes, the code-mark margin and its hints (main_window_coding.cpp) ----
@@ -1181,8 +1085,10 @@ private:
     QAction *Settings1 = nullptr;          // "Settings..." of CodedText1
     QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
     void createCommentCommands();
+public:   // the picture's comment command asks through it too
     // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
     std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
+private:
     bool codeViewColouring(const QStringList &names, QTextCharFormat &format);
     QHash<QString, WinColor> m_codeViewColours;   // upper-cased code -> colour, for "Code colors"
     // ---- end of comments and code view modes ----
@@ -1330,6 +1236,9 @@ private:
     QMenu *CodeMenu = nullptr;
     QMenu *EditMenu = nullptr;
     QMenu *ImageMenu = nullptr;
+public:
+    QMenu *ImageMenuBar() const { return ImageMenu; }   // the pictures' commands go into the Image menu
+private:
     QMenu *RetrievalMenu = nullptr;
     QMenu *AnalyzeMenu = nullptr;
     QMenu *ExportMenu = nullptr;
@@ -1436,7 +1345,6 @@ private:
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
     CodeMargin *Image1 = nullptr;   // the code-mark margin
-    QWidget *ImagePanel = nullptr;
     QFrame *DocPortraitPanel = nullptr;
     // Status bar: the case position, the middle panel and the caret position
     QStatusBar *StatusBar = nullptr;

@@ -2,6 +2,7 @@
 // settings, sorting and export, and the coding marks of the document editor.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "exchange/exchange_services.h"
 #include "mainwin/forms/codebook_views.h"
@@ -81,7 +82,7 @@ void TMain::ClearCodebookViews()
         Codebook->clear();
     if (CodeList)
         CodeList->clear();
-    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+    for (TTreeCombo *box : {CodeList2, Pictures().CodeBox()}) {
         if (box) {
             box->Tree()->clear();
             box->setText(QString());
@@ -102,8 +103,7 @@ void TMain::FillCodeViews()
     if (CodeList2 && CodeList2->isPopupVisible())
         FillCodeBox();
     // The picture view's box keeps its code only while the codebook holds it.
-    if (MMEditDlg) {
-        TTreeCombo *box = MMEditDlg->CodeList3;
+    if (TTreeCombo *box = Pictures().CodeBox()) {
         const QString code = CodeOfBoxText(box->text());
         FillCodebookCombo(box, *Codebook);
         bool held = false;

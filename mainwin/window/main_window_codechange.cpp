@@ -2,6 +2,7 @@
 // every case that renames or deletes the codings of changed codes in every document and picture.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/forms/codebook_views.h"
@@ -198,7 +199,7 @@ void TMain::showSelectedCodeInBoxes()
         }
         return false;
     };
-    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+    for (TTreeCombo *box : {CodeList2, Pictures().CodeBox()}) {
         if (!box)
             continue;
         if (!code.isEmpty())

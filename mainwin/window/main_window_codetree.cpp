@@ -4,6 +4,7 @@
 // definition dialog opened from the coding bar's new-code button.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/forms/codebook_category_dialog.h"
 #include "mainwin/forms/codebook_code_dialog.h"
@@ -255,8 +256,8 @@ void TMain::CodeListItemSelectedChange(QTreeWidgetItem *item)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     CodeList2->setText(Codebook->item(index).text);
-    if (MMEditDlg)
-        MMEditDlg->CodeList3->setText(Codebook->item(index).text);
+    if (TTreeCombo *box = Pictures().CodeBox())
+        box->setText(Codebook->item(index).text);
 }
 
 // ---- Keys and finding ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // hints of the codebook tree and of hyperlinks, and the editor's coalesced update that drives them.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
@@ -398,8 +399,8 @@ void TMain::CodeListDblClick()
     if (!Codebook || index < 0 || index >= Codebook->count() || !isCodeState(Codebook->item(index).state))
         return;
     // On a picture the code goes to the image view's frame.
-    if (!ImagePanel->isHidden()) {
-        AddCodeImage(Codebook->item(index).text);
+    if (Pictures().PictureShown()) {
+        Pictures().AddCodeImage(Codebook->item(index).text);
         return;
     }
     if (!mayCodeDocument())
@@ -543,8 +544,8 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     if (rebuildAsked)
         m_memoLoaded = false;
     // The image view draws the marks of a picture itself.
-    if (!ImagePanel->isHidden()) {
-        RefreshImageMarks();
+    if (Pictures().PictureShown()) {
+        Pictures().RefreshImageMarks();
         return;
     }
     LayoutMarks(rebuildAsked);

@@ -2,6 +2,7 @@
 // of the current case, and writing the editor's changes back into the case.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -138,12 +139,12 @@ void TMain::LoadMemo(QObject *sender)
         EditMenu->menuAction()->setVisible(false);
         ImageMenu->menuAction()->setVisible(true);
         DocPanel->hide();
-        ImagePanel->show();
+        Pictures().ImagePanel()->show();
         break;
     case DocumentKind::Memo:
         EditMenu->menuAction()->setVisible(true);
         ImageMenu->menuAction()->setVisible(false);
-        ImagePanel->hide();
+        Pictures().ImagePanel()->hide();
         DocPanel->show();
         TheMemo->setReadFormat(DocumentFormat::Ansi);
         TheMemo->setSaveFormat(DocumentFormat::Ansi);
@@ -154,7 +155,7 @@ void TMain::LoadMemo(QObject *sender)
     case DocumentKind::None:
         EditMenu->menuAction()->setVisible(true);
         ImageMenu->menuAction()->setVisible(false);
-        ImagePanel->hide();
+        Pictures().ImagePanel()->hide();
         DocPanel->show();
         TheMemo->setReadFormat(DocumentFormat::Auto);
         TheMemo->setSaveFormat(DocumentFormat::Rtf);
@@ -187,7 +188,7 @@ void TMain::LoadBoundDocument()
         TheMemo->clear();
         TheMemo->document()->setModified(false);
         if (kind == DocumentKind::Image)
-            LoadImageDocument();
+            Pictures().LoadImageDocument();
         return;
     }
     const int field = table->fieldIndex(CurrentDocVar);

@@ -1,6 +1,7 @@
 // TMain: files dropped on the window and the commands that bring documents into the open project.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "exchange/forms/export_doc_dlg.h"
 #include "exchange/forms/import_dialogs.h"
@@ -198,8 +199,8 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
     scene.caseListArea = DBGrid1->isVisible() ? globalArea(DBGrid1) : globalArea(RecordList);
     scene.documentPanelShown = DocPanel->isVisible();
     scene.documentArea = globalArea(TheMemo);
-    scene.imagePanelShown = ImagePanel->isVisible();
-    scene.imageArea = globalArea(ImagePanel);
+    scene.imagePanelShown = Pictures().ImagePanel()->isVisible();
+    scene.imageArea = globalArea(Pictures().ImagePanel());
 
     switch (DecideDropTarget(scene, globalPoint)) {
     case DropTarget::Ignored:
@@ -237,10 +238,10 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         return;
     }
     case DropTarget::Image: {
-        const SingleDropView view{PictureEditable(), MMEditDlg && !MMEditDlg->Buffer().isNull()};
+        const SingleDropView view{Pictures().PictureEditable(), Pictures().HoldsPicture()};
         if (!singleDropGoesOn(DecideImageDrop(files, view), tr("Do you want to replace the existing image?")))
             return;
-        ReplaceCasePictureWithFile(files.constFirst());
+        Pictures().ReplaceCasePictureWithFile(files.constFirst());
         return;
     }
     }

@@ -2,6 +2,7 @@
 // coder's rights and the view settings.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -137,7 +138,7 @@ ViewState TMain::CurrentViewState() const
     state.packageReadOnly = m_packageReadOnly;
     state.rights = RightsString;
     state.docPanelVisible = !DocPanel->isHidden();
-    state.imagePanelVisible = !ImagePanel->isHidden();
+    state.imagePanelVisible = Pictures().PictureShown();
     state.richTextDocument = TheMemo->saveFormat() == DocumentFormat::Rtf;
     state.documentReadOnly = IsCurrentDocReadOnly();
     state.documentDamaged = m_documentDamaged;

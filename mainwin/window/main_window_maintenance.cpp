@@ -3,6 +3,7 @@
 // which steps through one code's codings and recodes them.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
@@ -96,7 +97,7 @@ public:
         const int field = table.fieldIndex(variable);
         if (field < 0 || !table.gotoRecord(record))
             return {};
-        QStringList names = CodingNamesOf(table, field, m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr);
+        QStringList names = CodingNamesOf(table, field, m_window.Pictures().PictureStore());
         CheckCodeListAccess(names);
         return names;
     }
@@ -141,8 +142,7 @@ public:
         if (name.isEmpty())
             return;
         if (IsImageField(table, variable)) {
-            if (m_window.MMEditDlg)
-                m_window.MMEditDlg->GBookmarkSelect(name);
+            m_window.Pictures().GBookmarkSelect(name);
             return;
         }
         const QList<TextMark> marks = m_window.TheMemo->richDocument()->marksNamed(MarkKind::Bookmark, name);
@@ -170,7 +170,7 @@ public:
             return false;
         const QString cleanName = QString(newName).remove(u'{');
         if (IsImageField(table, variable)) {
-            ImageRows *pictures = m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr;
+            ImageRows *pictures = m_window.Pictures().PictureStore();
             const QString reference = table.asString(table.fieldIndex(variable));
             if (!pictures || !pictures->Locate(reference))
                 return false;
@@ -192,9 +192,8 @@ public:
             }
             ModificationCounter += renamed;
             ProjectModified = true;
-            m_window.RefreshImageMarks();
-            if (m_window.MMEditDlg)
-                m_window.MMEditDlg->GBookmarkSelect(cleanName);
+            m_window.Pictures().RefreshImageMarks();
+            m_window.Pictures().GBookmarkSelect(cleanName);
             return true;
         }
         if (variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0)
@@ -291,7 +290,7 @@ void TMain::Clearcodings1Click()
     {
         const auto restore = qScopeGuard([this] { endCodingWalk(); });
         WalkFeedback feedback(tr("Clearing codings"));
-        ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+        ImageRows *pictures = Pictures().PictureStore();
         result = ClearAllCodings(DM->Table1, pictures, std::ref(feedback));
         ModificationCounter += result.marks;
         if (result.documents > 0 || result.pictures > 0)
@@ -315,7 +314,7 @@ void TMain::Findlostcodings1Click()
     CodingWalkResult deleted;
     {
         const auto restore = qScopeGuard([this] { endCodingWalk(); });
-        ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+        ImageRows *pictures = Pictures().PictureStore();
         {
             WalkFeedback feedback(tr("Looking for misplaced codes"));
             scan = FindMisplacedCodes(DM->Table1, pictures, CodebookCodeNames(*Codebook), std::ref(feedback));

@@ -126,9 +126,6 @@ void TMain::createLaunchCommands()
     ChartDoc1->setShortcut(QKeySequence(Qt::Key_F8));
     BindCommand(ChartDoc1, &TMain::ChartDoc1Click);
 
-    // Image menu
-    Pastebitmap1 = addMenuAction(ImageMenu, u"Pastebitmap1"_s, tr("Paste Bitmap"));
-
     // Retrieve and Analyze
     Textretrieval1 = addMenuAction(RetrievalMenu, u"Textretrieval1"_s, tr("Text Retrieval..."));
     BindCommand(Textretrieval1, &TMain::Textretrieval1Click);
@@ -204,7 +201,6 @@ void TMain::createLaunchCommands()
     onOpen(File1, &TMain::File1Click);
     onOpen(RecordMenu, &TMain::RecordMenuClick);
     onOpen(RecordPopupMenu, &TMain::RecordPopupMenuPopup);
-    onOpen(ImageMenu, &TMain::ImageMenuClick);
     onOpen(RetrievalMenu, &TMain::RetrievalMenuClick);
     onOpen(AnalyzeMenu, &TMain::AnalyzeMenuClick);
     onOpen(Help1, &TMain::Help1Click);
@@ -250,12 +246,6 @@ void TMain::RecordPopupMenuPopup()
     ExpandSeparator2->setVisible(Expandall2->isVisible() || Collapseall2->isVisible());
     FilterCases2->setEnabled(state.filterEnabled);
     CaseDescriptor1->setEnabled(state.filterEnabled);
-}
-
-void TMain::ImageMenuClick()
-{
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    Pastebitmap1->setEnabled(clipboard && ClipboardHoldsPicture(clipboard->formats(), clipboard->hasImage()));
 }
 
 namespace {

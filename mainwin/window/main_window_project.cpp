@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
@@ -312,7 +313,7 @@ void TMain::clearProjectViews()
         DM->CaseFilter = CaseFilterState();
     m_switchCoderVisible = false;
     ClearCodebookViews();
-    ClearImageView();
+    Pictures().ClearImageView();
     if (RecordList)
         RecordList->clear();
     if (TextList)

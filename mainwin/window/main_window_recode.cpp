@@ -2,6 +2,7 @@
 // bar, "Remove Coding" and "Resize..." of the margin's menu, and the removal of selected text together
 // with the codings it would cut in half.
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
@@ -297,7 +298,7 @@ bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &fr
         const QuietCaseViews quiet;
         // The filter stays in force: only the cases it shows are counted.
         walk = ReadCodingNamesOverCases(
-            DM->Table1, MMEditDlg ? MMEditDlg->Store() : nullptr, documents,
+            DM->Table1, Pictures().PictureStore(), documents,
             [&](int place, const QStringList &names) { CountRecordCodings(freq, place, names, scope); },
             WalkProgress(tr("Counting codings"), 500));
     }

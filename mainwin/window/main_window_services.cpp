@@ -1,12 +1,12 @@
 // The main window's side of the services that the retrieval and exchange windows call.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
-#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -14,12 +14,10 @@
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
-#include "store/coding/image_coding.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
-#include "store/random_id.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -167,25 +165,8 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
             *error = message;
         return false;
     };
-    if (!ImagePanel->isHidden()) {
-        TMMEditDlg *view = MMEditDlg;
-        if (!MayCodePicture())
-            return fail(tr("The picture shown cannot be coded."));
-        QStringList lines = view->Memo1;
-        if (!RemoveAreaMark(lines, markName))
-            return fail(tr("The coding is no longer in the picture."));
-        // The main window has told why when the picture could not be written.
-        if (!writeImageInfo(lines, 1))
-            return fail(QString());
-        if (view->SelectedName == markName) {
-            view->SelectedIndex = -1;
-            view->SelectedName.clear();
-            view->SelectionFrame = {};
-        }
-        view->NeedsRender = true;
-        view->DrawFrame();
-        return true;
-    }
+    if (Pictures().PictureShown())
+        return Pictures().RemoveAreaCoding(markName, error);
     if (!ShownDocument() || !mayCodeDocument())
         return fail(tr("The document shown cannot be coded."));
     if (!TheMemo->richDocument()->findMark(MarkKind::Bookmark, markName))
@@ -220,42 +201,12 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
 
 bool TMain::SelectPictureArea(const QString &markName)
 {
-    TMMEditDlg *view = MMEditDlg;
-    if (!view || ImagePanel->isHidden())
-        return false;
-    const bool shown = std::any_of(view->Marks.cbegin(), view->Marks.cend(),
-                                   [&](const MMLocationSet &mark) { return mark.name == markName; });
-    if (shown)
-        view->GBookmarkSelect(markName);
-    return shown;
+    return Pictures().SelectPictureArea(markName);
 }
 
 int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, QString *error)
 {
-    if (code.trimmed().isEmpty() || ImagePanel->isHidden() || !MayCodePicture()) {
-        if (error)
-            *error = tr("The picture shown cannot be coded.");
-        return -1;
-    }
-    TMMEditDlg *view = MMEditDlg;
-    QStringList lines = view->Memo1;
-    int coded = 0;
-    for (const QString &mark : markNames) {
-        const int line = AreaLineOfMark(lines, mark);
-        if (line < 0)
-            continue;
-        lines.append(NewAreaCodingLine(GetRectangle(lines.at(line)), code.trimmed(), TodayNumber(), CoderName,
-                                       NewRandomId()));
-        ++coded;
-    }
-    if (coded == 0)
-        return 0;
-    // The main window has told why when the picture could not be written.
-    if (!writeImageInfo(lines, coded))
-        return -1;
-    view->NeedsRender = true;
-    view->DrawFrame();
-    return coded;
+    return Pictures().CodePictureAreas(markNames, code, error);
 }
 
 bool TMain::SelectCodesInTree(QStringList &checked)
@@ -351,9 +302,8 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
 {
     if (!ShowCaseDocument(recordNumber, variable, error))
         return false;
-    if (!ImagePanel->isHidden()) {
-        if (MMEditDlg)
-            MMEditDlg->GBookmarkSelect(markName);
+    if (Pictures().PictureShown()) {
+        Pictures().GBookmarkSelect(markName);
         return true;
     }
     // The margin's marks of the document just shown, read now rather than at the next update.
@@ -372,17 +322,8 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
 
 QString TMain::EditCodingComment(const QString &markName)
 {
-    if (!ImagePanel->isHidden()) {
-        // A picture area: the picture's comment command on that area, which names it anew.
-        if (!MMEditDlg || AreaLineOfMark(MMEditDlg->Memo1, markName) < 0)
-            return QString();
-        if (MMEditDlg->SelectedName != markName)
-            MMEditDlg->GBookmarkSelect(markName);
-        if (MMEditDlg->SelectedName != markName)
-            return QString();
-        ImageCommentClick();
-        return MMEditDlg->SelectedName;
-    }
+    if (Pictures().PictureShown())
+        return Pictures().EditAreaComment(markName);
     if (!ShownDocument())
         return QString();
     const int index = LocationListIndexof(markName);

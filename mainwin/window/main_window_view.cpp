@@ -3,9 +3,9 @@
 // the screen only: the stored formats stay, and the code-mark margin and the line numbers follow the text.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/edit_menu_rules.h"
-#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/editor_zoom.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -82,21 +82,6 @@ void TMain::createViewCommands()
     // Image
     BindCommand(Viewtoolbar2, &TMain::Viewtoolbar2Click);
     BindCommand(Viewcodingpanel1, &TMain::Viewcodingpanel1Click);
-    ImageZoom1 = ImageMenu->addMenu(tr("Zoom"));
-    ImageZoom1->setObjectName(u"ImageZoom1"_s);
-    for (const int percent : {25, 50, 75, 100, 150, 200, 300}) {
-        QAction *item = addMenuAction(ImageZoom1, u"ImageZoom%1"_s.arg(percent), u"%1 %"_s.arg(percent));
-        item->setData(percent);
-        BindCommand(item, [this, percent] { AdjustZoom(percent); });
-        ImageZoomItems.append(item);
-    }
-    ImageZoom1->addSeparator();
-    Fittowindow1 = addMenuAction(ImageZoom1, u"Fittowindow1"_s, tr("Fit window"));
-    Zoomin1 = addMenuAction(ImageZoom1, u"Zoomin1"_s, tr("Zoom in"));
-    Zoomout1 = addMenuAction(ImageZoom1, u"Zoomout1"_s, tr("Zoom out"));
-    BindCommand(Fittowindow1, &TMain::Fittowindow1Click);
-    BindCommand(Zoomin1, &TMain::Zoomin1Click);
-    BindCommand(Zoomout1, &TMain::Zoomout1Click);
 }
 
 void TMain::ApplyToolBarVisibility()
@@ -106,12 +91,7 @@ void TMain::ApplyToolBarVisibility()
     const bool richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
     WPToolBar1->setVisible(shown && document && richText);
     WPToolBar2->setVisible(shown && document && !richText);
-    if (MMEditDlg) {
-        if (MMEditDlg->MMToolBar)
-            MMEditDlg->MMToolBar->setVisible(Viewtoolbar2->isChecked());
-        if (MMEditDlg->CodingBar)
-            MMEditDlg->CodingBar->setVisible(Viewcodingpanel1->isChecked());
-    }
+    Pictures().ShowBars(Viewtoolbar2->isChecked(), Viewcodingpanel1->isChecked());
 }
 
 void TMain::ViewToolBarClick()
@@ -170,30 +150,4 @@ void TMain::ZOtherClick()
         return;
     }
     SetZoom(*percent);
-}
-
-void TMain::AdjustZoom(int percent)
-{
-    if (MMEditDlg)
-        MMEditDlg->SetZoomPercent(percent);
-}
-
-void TMain::Fittowindow1Click()
-{
-    if (!MMEditDlg)
-        return;
-    MMEditDlg->FitImage->setChecked(true);
-    MMEditDlg->FitImageClick();
-}
-
-void TMain::Zoomin1Click()
-{
-    if (MMEditDlg)
-        MMEditDlg->ZoomInClick();
-}
-
-void TMain::Zoomout1Click()
-{
-    if (MMEditDlg)
-        MMEditDlg->ZoomOutClick();
 }

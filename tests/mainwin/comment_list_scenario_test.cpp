@@ -8,6 +8,7 @@
 #include "analysis/forms/comment_list_window.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/window/pictures_controller.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
@@ -206,7 +207,7 @@ TEST_F(CommentListScenario, ACommentedPictureAreaShowsItsThumbnailAndItsCommentI
     auto *view = window.findChild<TMMEditDlg *>(u"MMEditDlg"_s);
     ASSERT_TRUE(view && !view->Marks.isEmpty());
     const QString area = view->Marks.at(0).name;
-    const QString reference = window.CurrentImageReference();
+    const QString reference = window.Pictures().CurrentImageReference();
     view->GBookmarkSelect(area);
     const QString first = u"Near the gate"_s;
     WhenModal(u"CommentDlg"_s, [&](QWidget *dialog) {
