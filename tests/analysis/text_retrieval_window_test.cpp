@@ -107,6 +107,15 @@ protected:
 
     const RetrievalHitModel &hits() const { return m_dialog->Hits(); }
 
+    // "work" searched in two cases, a hit in each: Anna's "Work is hard." and Ben's "More work.".
+    void searchTwoCases()
+    {
+        addCase(u"Anna"_s, u"Work is hard.\nNothing else."_s);
+        addCase(u"Ben"_s, u"More work."_s);
+        open();
+        search(u"work"_s);
+    }
+
     void chooseCode(const QString &code)
     {
         auto *codes = child<TTreeCombo>(u"CodeList2"_s);
@@ -340,11 +349,8 @@ namespace {
 
 TEST_F(TextRetrievalWindow, TheListIsSavedAndPrintedWithoutItsLocatorsAndMarkup)
 {
-    addCase(u"Anna"_s, u"Work is hard.\nNothing else."_s);
-    addCase(u"Ben"_s, u"More work."_s);
-    open();
     ScriptedAnswerer answerer;
-    search(u"work"_s);
+    searchTwoCases();
     ASSERT_EQ(hits().hitCount(), 2);
 
     const QString csv = m_dir.filePath(u"hits.csv"_s);
@@ -381,11 +387,8 @@ namespace {
 
 TEST_F(TextRetrievalWindow, CtrlCAndTheMenuCopyTheSelectedRowsAndARightClickPicksItsRow)
 {
-    addCase(u"Anna"_s, u"Work is hard.\nNothing else."_s);
-    addCase(u"Ben"_s, u"More work."_s);
-    open();
     ScriptedAnswerer answerer;
-    search(u"work"_s);
+    searchTwoCases();
     ASSERT_EQ(hits().hitCount(), 2);
     auto *grid = child<QTableView>(u"HitGrid"_s);
 
