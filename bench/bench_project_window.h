@@ -3,6 +3,7 @@
 // The main window over a project the benchmark builds in a temporary folder: a case table with the given
 // fields, filled by the benchmark, shown at its first case with every right granted.
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
@@ -50,7 +51,7 @@ struct BenchProjectWindow
         window->ReadWindowSizes();
         window->ReloadCaseList(0);
         window->ReadRecord(true);
-        window->FillDocumentList();
+        window->Document().FillDocumentList();
         window->ResetView(window.get());
         QCoreApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/case_desc_form.h"
 
 #include "analysis/case_filter.h"
@@ -158,25 +159,25 @@ void TMain::wireCaseViews()
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &TMain::DeleteCaseKey);
 
-    connect(TextList3, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != TextList3->currentIndex())
-            TextList2Change(index);
+    connect(Document().TextList3(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != Document().TextList3()->currentIndex())
+            Document().TextList2Change(index);
     });
 
     qApp->installEventFilter(new CtrlWatcher(this));
 
     if (DM) {
         // Direct: the edit must reach the record before the table moves on or closes.
-        connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
+        connect(DM, &TDM::PostDocumentRequested, &Document(), &DocumentController::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
         connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
     }
     // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
+    connect(Document().TheMemo()->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
         connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
     });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }
 
 void TMain::ReadCaseDescriptor()
@@ -368,10 +369,10 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
     if (RestructureInProgress)
         return;   // the case table is closed or being rebuilt
     hideAllHints();
-    if (TheMemo) {
-        QTextCursor cursor = TheMemo->textCursor();
+    if (Document().TheMemo()) {
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         cursor.setPosition(0);
-        TheMemo->setTextCursor(cursor);
+        Document().TheMemo()->setTextCursor(cursor);
     }
     ClearMargin();
     if (BulkScanActive && !force)
@@ -434,9 +435,9 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
         LastcaseBtn->setEnabled(NextCaseBtn->isEnabled());
         if (DataGrid->isVisible())
             DataGrid->horizontalHeader()->setStretchLastSection(true);
-        LoadBoundDocument();
-        if (TheMemo)
-            MemoTextLength = TheMemo->document()->characterCount();
+        Document().LoadBoundDocument();
+        if (Document().TheMemo())
+            Document().SetMemoTextLength(Document().TheMemo()->document()->characterCount());
         RefreshMarks(this, true);
         StatusPanel3->clear();
     } catch (const std::exception &e) {
@@ -479,7 +480,7 @@ void TMain::RecordListItemFocused(QTreeWidgetItem *item)
         DbfTable *table = caseTable();
         if (!table)
             return;
-        PostDocument();
+        Document().PostDocument();
         const int record = recordOf(item);
         if (record == table->recordNumber() && !table->eof())
             return;
@@ -514,7 +515,7 @@ void TMain::ReopenDataFile()
     CaseListStale = true;
     LoadRecordList(0);
     ReadRecord(true, 0, false);
-    FillDocumentList(CurrentDocVar);
+    Document().FillDocumentList(CurrentDocumentVariable());
     if (CodeRetrieveDlg)
         CodeRetrieveDlg->RefreshLists = true;
 }
@@ -606,7 +607,7 @@ void TMain::stepCaseSkipEmpty(int direction)
         stepCase(direction);
         if (table->recordNumber() == before)
             return;
-        if (TheMemo && !TheMemo->document()->isEmpty())
+        if (Document().TheMemo() && !Document().TheMemo()->document()->isEmpty())
             return;
     }
 }
@@ -634,8 +635,8 @@ void TMain::DeleteCaseKey()
     try {
         const int record = table->recordNumber();
         // The case's document goes with it: nothing of it is written back.
-        if (TheMemo)
-            TheMemo->document()->setModified(false);
+        if (Document().TheMemo())
+            Document().TheMemo()->document()->setModified(false);
         if (!table->deleteRecord() || !table->pack()) {
             ShowError(table->lastError());
             CaseListStale = true;

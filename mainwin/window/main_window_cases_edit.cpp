@@ -2,6 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/report_window.h"
 #include "casevars/case_commands.h"
 #include "casevars/forms/case_dialogs.h"
@@ -61,7 +62,7 @@ void TMain::Add1Click()
     DbfTable *table = openCaseTable();
     if (!table || !HasRight(RightAddDeleteCases))
         return;
-    PostDocument();
+    Document().PostDocument();
     QStringList names = table->fieldNames();
     names.removeAll(u"R3C_N0"_s);
     const QString folder = WorkingFolder;
@@ -105,7 +106,7 @@ void TMain::Deletemultiple1Click()
     DbfTable *table = openCaseTable();
     if (!table || table->isEmpty() || !HasRight(RightAddDeleteCases))
         return;
-    PostDocument();
+    Document().PostDocument();
     const int remembered = table->recordNumber();
     QList<DeleteListItem> items;
     if (RecordList && RecordList->isVisible() && RecordList->topLevelItemCount() > 0) {
@@ -140,8 +141,8 @@ void TMain::Deletemultiple1Click()
     if (records.isEmpty())
         return;
     // The current case's document is written before cases go; a deleted one writes nothing later.
-    if (TheMemo && records.contains(remembered))
-        TheMemo->document()->setModified(false);
+    if (Document().TheMemo() && records.contains(remembered))
+        Document().TheMemo()->document()->setModified(false);
     const DeleteCasesResult result = DeleteCases(records);
     if (!result.error.isEmpty())
         ShowError(result.error);
@@ -154,7 +155,7 @@ void TMain::Add2Click()
 {
     if (!openCaseTable() || !HasRight(RightModifyVariables))
         return;
-    PostDocument();
+    Document().PostDocument();
     BlankProjectMode = false;
     TNewFileForm form(this);
     form.Window = this;

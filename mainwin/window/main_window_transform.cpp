@@ -2,6 +2,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "casevars/document_conversions.h"
 #include "casevars/forms/document_dialogs.h"
 #include "casevars/forms/new_var_name_box.h"
@@ -99,7 +100,7 @@ void TMain::TranformVarClick(const QAction *item)
     if (kind == TransformKind::StringToDocument && dialog.Outcome() == TransformOutcome::Done) {
         // A new document variable: the stored word index no longer covers every document.
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
-        TextListChange();
+        Document().TextListChange();
     }
     DataGrid->verticalScrollBar()->setValue(topRow);
 }
@@ -130,7 +131,7 @@ void TMain::DocumentToStringClick()
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
-    TextListChange();
+    Document().TextListChange();
 }
 
 void TMain::FilenameDocument1Click()
@@ -162,5 +163,5 @@ void TMain::FilenameDocument1Click()
     if (DM->Table1.isOpen())
         ReadRecord(true, 0, false);
     DataGrid->verticalScrollBar()->setValue(topRow);
-    TextListChange();
+    Document().TextListChange();
 }

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "casevars/document_conversions.h"
 #include "casevars/forms/date_cell_editor.h"
@@ -512,14 +513,14 @@ void TMain::DataGridDblClickCell(int row, int)
     const VarDataType type = VarDataTypeOf(table->field(field));
     if (type != VarDataType::Blob && type != VarDataType::Memo)
         return;
-    const int document = TextList->findText(name, Qt::MatchFixedString);
+    const int document = Document().TextList()->findText(name, Qt::MatchFixedString);
     if (document < 0)
         return;
     {
-        const QSignalBlocker block(TextList);
-        TextList->setCurrentIndex(document);
+        const QSignalBlocker block(Document().TextList());
+        Document().TextList()->setCurrentIndex(document);
     }
-    TextListChange(TextList);
+    Document().TextListChange(Document().TextList());
     // The code marks are drawn again with the document's load.
 }
 
@@ -636,18 +637,18 @@ void TMain::DeleteVarList(const QStringList &names)
     if (!openTable() || names.isEmpty())
         return;
     // The document shown goes: the view moves to the first document variable that stays.
-    if (names.contains(CurrentDocVar, Qt::CaseInsensitive)) {
+    if (names.contains(CurrentDocumentVariable(), Qt::CaseInsensitive)) {
         int keep = -1;
-        for (int i = 0; i < TextList->count() && keep < 0; ++i) {
-            if (!names.contains(TextList->itemText(i), Qt::CaseInsensitive))
+        for (int i = 0; i < Document().TextList()->count() && keep < 0; ++i) {
+            if (!names.contains(Document().TextList()->itemText(i), Qt::CaseInsensitive))
                 keep = i;
         }
         if (keep >= 0) {
             {
-                const QSignalBlocker block(TextList);
-                TextList->setCurrentIndex(keep);
+                const QSignalBlocker block(Document().TextList());
+                Document().TextList()->setCurrentIndex(keep);
             }
-            TextListChange(TextList);
+            Document().TextListChange(Document().TextList());
         } else {
             DetachDocumentEditor();
         }
@@ -658,7 +659,7 @@ void TMain::DeleteVarList(const QStringList &names)
     CaseFilterReload = true;
     if (result.documentDeleted && DM) {
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
-        TextListChange();
+        Document().TextListChange();
     }
     UpdateSaveEnabled();
 }
@@ -704,8 +705,8 @@ void TMain::Editlabels1Click()
         LoadRecordList(table ? table->recordNumber() : 0);
     }
     const bool readOnly = IsCurrentDocReadOnly() || !HasRight(RightModifyDocuments);
-    TheMemo->setReadOnly(readOnly);
-    MemoReadOnly->setChecked(readOnly);
+    Document().TheMemo()->setReadOnly(readOnly);
+    Document().MemoReadOnly()->setChecked(readOnly);
     ResetView();
     // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
     refreshGridValues();
@@ -715,7 +716,7 @@ void TMain::Editlabels1Click()
 
 bool TMain::IsCurrentDocReadOnly() const
 {
-    const VariableInfo *info = FindVarInfo(TextList->currentText());
+    const VariableInfo *info = FindVarInfo(Document().TextList()->currentText());
     return info && info->ReadOnly;
 }
 
@@ -731,11 +732,5 @@ void TMain::StoreCaseDescriptor(const QString &description, const QString &group
 
 void TMain::DetachDocumentEditor()
 {
-    PostDocument();
-    m_documentField = -1;
-    m_documentRecord = 0;
-    if (TheMemo) {
-        TheMemo->clear();
-        TheMemo->document()->setModified(false);
-    }
+    Document().DetachDocumentEditor();
 }
