@@ -6,6 +6,7 @@
 //   BM_DeleteInOnePercent    a code found in 1 % of the documents deleted, its text kept (goal: under 1 s)
 //   BM_DeleteInOneDocument   one of those documents read, its coding deleted, written again
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
 #include "store/coding/code_change.h"
@@ -77,7 +78,7 @@ struct Project
         if (!LoadVarStructure(table))
             qFatal("cannot read the variables");
         window = std::make_unique<TMain>();
-        window->FillDocumentList(u"DOC"_s);
+        window->Document().FillDocumentList(u"DOC"_s);
         (void)table.gotoRecord(1);
     }
 

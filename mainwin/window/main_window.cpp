@@ -1,7 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -57,6 +57,7 @@ TMain::TMain(QWidget *parent)
     Main = this;
     SetMainWindowServices(this);
     m_cases = new CasesController(*this);
+    m_document = new DocumentController(*this);
     FormCreate();
 }
 
@@ -139,10 +140,6 @@ void TMain::createMenus()
     Viewcodepanel1 = addMenuAction(EditMenu, u"Viewcodepanel1"_s, tr("View Code Panel"));
     Viewcodepanel1->setCheckable(true);
     Viewcodepanel1->setChecked(true);
-    // Holds the editor's read-only state; never shown.
-    MemoReadOnly = new QAction(tr("Read Only"), this);
-    MemoReadOnly->setObjectName(u"MemoReadOnly"_s);
-    MemoReadOnly->setCheckable(true);
 
     // Image
     Viewtoolbar2 = addMenuAction(ImageMenu, u"Viewtoolbar2"_s, tr("View toolbar"));
@@ -335,15 +332,8 @@ QWidget *TMain::createRightPanel()
     QVBoxLayout *right = stackLayout(RightPanel);
 
     CaptionText = new SectionCaption(u"CaptionText"_s, tr("  DOCUMENTS:"), 23, RightPanel);
-    TextList = new QComboBox(CaptionText);
-    TextList->setObjectName(u"TextList"_s);
-    TextList->hide();
-    CaptionText->layout()->addWidget(TextList);
-    TextList3 = new QTabBar(RightPanel);
-    TextList3->setObjectName(u"TextList3"_s);
-    TextList3->setFixedHeight(27);
-    TextList3->setDrawBase(true);
-    TextList3->setExpanding(false);
+    CaptionText->layout()->addWidget(Document().TextList());
+    Document().TextList3()->setParent(RightPanel);
     connect(CaptionText, &SectionCaption::pressed, this, &TMain::CaptionTextClick);
     CaptionText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CaptionText, &SectionCaption::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -423,21 +413,19 @@ QWidget *TMain::createRightPanel()
     WPGutter1 = new LineNumberGutter(WordPanel);
     WPGutter1->setObjectName(u"WPGutter1"_s);
     WPGutter1->hide();
-    TheMemo = new TnrDBWPRichText(WordPanel);
-    TheMemo->setObjectName(u"TheMemo"_s);
-    TheMemo->setFrameShape(QFrame::NoFrame);
-    TheMemo->installEventFilter(this);
+    Document().TheMemo()->setParent(WordPanel);
+    Document().TheMemo()->installEventFilter(this);
     // The tool bars act on the editor while it holds them.
-    connect(TheMemo, &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
-        WPToolBar1->setEditor(toolBar == WPToolBar1 ? TheMemo : nullptr);
-        WPToolBar2->setEditor(toolBar == WPToolBar2 ? TheMemo : nullptr);
+    connect(Document().TheMemo(), &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
+        WPToolBar1->setEditor(toolBar == WPToolBar1 ? Document().TheMemo() : nullptr);
+        WPToolBar2->setEditor(toolBar == WPToolBar2 ? Document().TheMemo() : nullptr);
     });
     TempMemox = new TnrDBWPRichText(WordPanel);
     TempMemox->setObjectName(u"TempMemox"_s);
     TempMemox->hide();
     word->addWidget(WPRuler1, 0, 0, 1, 2);
     word->addWidget(WPGutter1, 1, 0);
-    word->addWidget(TheMemo, 1, 1);
+    word->addWidget(Document().TheMemo(), 1, 1);
     WordPanel->setMinimumWidth(10);
 
     CodePanel = new QFrame(Splitter2);
@@ -478,7 +466,7 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setStretchFactor(1, 0);
 
     right->addWidget(CaptionText);
-    right->addWidget(TextList3);
+    right->addWidget(Document().TextList3());
     right->addWidget(DocPortraitSplitter, 1);
     RightPanel->hide();
     return RightPanel;
@@ -559,7 +547,7 @@ void TMain::FormCreate()
         setWindowState(Qt::WindowMaximized);
     createMenus();
     createComponents();
-    createDocumentPosting();
+    Document().createDocumentPosting();
     createProjectCommands();
     createCodebookCommands();
     createPeripheryCommands();
@@ -570,14 +558,14 @@ void TMain::FormCreate()
     m_cases->createCaseEditCommands();
     createCodeTreeCommands();
     m_cases->createTransformCommands();
-    createCommentCommands();
+    Document().createCommentCommands();
     createRecodeCommands();
     createCodebookPrintCommands();
     createMaintenanceCommands();
-    createFormatCommands();
-    createEditingCommands();
+    Document().createFormatCommands();
+    Document().createEditingCommands();
     createViewCommands();
-    createSearchCommands();
+    Document().createSearchCommands();
     createCodeChangeCommands();
 
     InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
@@ -718,10 +706,8 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 {
     try {
         // Edits waiting for the idle post reach the working files before a command can put them at risk.
-        if (m_commandDepth == 0 && m_documentPostTimer && m_documentPostTimer->isActive()) {
-            m_documentPostTimer->stop();
-            postDocumentWhenIdle();
-        }
+        if (m_commandDepth == 0)
+            Document().PostPendingDocument();
         hideAllHints();
         const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
@@ -778,23 +764,23 @@ void TMain::WireViews()
     m_viewsWired = true;
     m_cases->wireCaseViews();
 
-    connect(TextList3, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != TextList3->currentIndex())
-            TextList2Change(index);
+    connect(Document().TextList3(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != Document().TextList3()->currentIndex())
+            Document().TextList2Change(index);
     });
 
     qApp->installEventFilter(new CtrlWatcher(this));
 
     if (DM) {
         // Direct: the edit must reach the record before the table moves on or closes.
-        connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
+        connect(DM, &TDM::PostDocumentRequested, &Document(), &DocumentController::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
         connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
     }
     // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
+    connect(Document().TheMemo()->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
         connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
     });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }

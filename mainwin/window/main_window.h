@@ -77,6 +77,7 @@ class QInputMethodEvent;
 class QMimeData;
 class QTextDocument;
 class TPane;
+class DocumentController;
 class TnrAppMessenger;
 class TSplitterWnd;
 class TCommentDlg;
@@ -90,11 +91,9 @@ class QTextCursor;
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
 // The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
-class CaseWalkState;
 class CodeTreeEvents;
 class CodingEvents;
 class CtrlWatcher;
-class EditingEvents;
 class WindowCodeSearchHost;
 class WindowHooks;
 
@@ -102,11 +101,9 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
               public SelectTreeCodeHost
 {
     Q_OBJECT
-    friend class CaseWalkState;
     friend class CodeTreeEvents;
     friend class CodingEvents;
     friend class CtrlWatcher;
-    friend class EditingEvents;
     friend class WindowCodeSearchHost;
     friend class WindowHooks;
     // The editor's position kept across a command that reopens the project (position_memory.h).
@@ -119,6 +116,8 @@ public:
 
     // The window's controllers, each owning one topic's state, widgets and commands.
     CasesController &Cases() const { return *m_cases; }
+    // The document pane: the document list, the editor TheMemo, editing, formats, find, comments.
+    DocumentController &Document() const { return *m_document; }
 
     // Start-up and shut-down (main_window.cpp)
     void FormCreate();
@@ -264,6 +263,8 @@ public:
     // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
     void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
+    // A menu item of the window, named and added to menu.
+    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
 
     // Layout (main_window_layout.cpp)
     // Brings the visibility, sizes and menu states of the whole window into line with the open
@@ -325,22 +326,11 @@ public:
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
+    bool ForgetCtrlHeld() { return std::exchange(CtrlHeld, false); }   // for the document pane's commands
+    bool CommandRunning() const { return m_commandDepth > 0; }          // for the document pane's idle post
 
-    // Document view (main_window_document.cpp)
-    void FillDocumentList(const QString &name = QString());
-    void LoadMemo(QObject *sender = nullptr);
-    void TextListChange(QObject *sender = nullptr);
-    void TextList2Change(int index);
-    void DisableMemo();
-    void EnableMemo();
+    // Document view (document_controller.cpp)
     void ShowCurrentDocument() override;
-    bool HasTextDocuments() const;
-    // Writes pending edits of the document editor into the current case and posts it.
-    void PostDocument();
-    // Shows the bound field of the current case in the editor.
-    void LoadBoundDocument();
-    // The editor is disabled while a document loads.
-    bool IsMemoDisabled() const { return MemoDisabled; }
 
 private:
     // The step the first activation reached, reported when it fails.
@@ -349,27 +339,10 @@ private:
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
-    QString CurrentDocVar;
-    int MemoLoadCount = 0;
-    int MemoTextLength = 0;
-    bool MemoDisabled = false;
-    // The last document write that failed, '' when none.
-    QString DocumentPostError;
-    // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
-    // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
-    // recovery of a crashed session gets them back.
-    void createDocumentPosting();
-    void postDocumentWhenIdle();
-    QTimer *m_documentPostTimer = nullptr;
     int m_commandDepth = 0;               // commands running (nested through modal windows)
     bool m_viewsWired = false;
     CasesController *m_cases = nullptr;
-    int m_documentRecord = 0;                       // the record whose document the editor holds
-    int m_documentField = -1;
-    bool m_documentIsMemo = false;
-    // The document shown could not be read whole and the user did not choose to edit it: it is shown
-    // read-only, so that nothing is saved over the stored document.
-    bool m_documentDamaged = false;
+    DocumentController *m_document = nullptr;
     // ---- end of case list, case display and document view ----
 
 public:
@@ -426,97 +399,6 @@ private:
     void endCodingWalk();
     int m_walkRecord = 0;
     // ---- end of coding maintenance ----
-
-public:
-    // ---- Format dialogs of the document (main_window_format.cpp) ----
-    // Document > Format: font, paragraph, border, tab stops and bullets of the selection. Each changes
-    // formats only (never a coding), as one undo step, and only while the document may be formatted.
-    void FontEditClick();
-    void Paragraph1Click();
-    void Border1Click();
-    void Tabsetting1Click();
-    void Bullets1Click();
-    // The shown document may be formatted: editable (right 3, variable not read-only), a rich-text
-    // document, read whole.
-    bool FormatAllowed() const;
-private:
-    QMenu *Format1 = nullptr;
-    QAction *FontEdit = nullptr;
-    QAction *Paragraph1 = nullptr;
-    QAction *Border1 = nullptr;
-    QAction *Tabsetting1 = nullptr;
-    QAction *Bullets1 = nullptr;
-    void createFormatCommands();
-    // Applies change to the editor's selection as one undo step; the project is modified when the
-    // document changed.
-    void applyDocumentFormat(const std::function<void(QTextCursor &)> &change);
-    // Asks a paragraph format dialog about the selection and applies its change while formatting is allowed.
-    void askDocumentFormat(
-        const std::function<std::optional<std::function<void(QTextCursor &)>>(QWidget *, const QTextCursor &)> &ask);
-    // ---- end of format dialogs ----
-
-public:
-    // ---- Editor commands: clipboard, keys, Fix Paragraph, removing pictures (main_window_editing.cpp) ----
-    // The Document menu opens: pending edits are committed, the items follow DecideEditMenu.
-    void EditMenuClick();
-    // The editor's pop-up menu (MemoPopup2) opens: the same, and "Code as" with the code box's code.
-    void MemoMenuPopup();
-    // The shown document may be changed now: a case's document, right 3, a variable not read-only.
-    bool DocumentMayChangeNow() const;
-    // Cut: to the clipboard keeping codings whole (DeleteSelectionWithMarks); the edit counters grow.
-    void CutCmdClick();
-    // Undo and Redo of the shown document's edits, where it may change; the margin follows.
-    void UndoCmdClick(bool redo);
-    void CopyCmdClick();
-    // Paste: nothing while the variables grid or its cell editor has the focus; a selection goes first
-    // keeping codings whole.
-    void PasteCmdClick();
-    // After any paste or drop: the current case gets the links its pasted codings have elsewhere.
-    void RecoverPastedLinks();
-    // "Fix Paragraph": joins broken lines of the selection or the whole document; allCases: of every case's
-    // current document.
-    void FixParagraphClick(bool allCases);
-    // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case,
-    // then the case table is packed.
-    void RemoveAllGraphics();
-    // The editor's keys (true: the key was taken), its key releases and its input-method text.
-    bool TheMemoKeyDown(QKeyEvent *event);
-    void TheMemoKeyUp(QKeyEvent *event);
-    void TheMemoInputMethod(const QInputMethodEvent *event);
-    // Text dragged within the editor and dropped elsewhere in it moves keeping codings whole; true when taken.
-    bool TheMemoMoveDrop(QDropEvent *event);
-    // Moves the selected text to target (a position before the move) with the data a drag carries (null:
-    // the selection itself): the text leaves its place as a cut takes it and comes in as a paste.
-    void MoveSelectedText(int target, const QMimeData *data = nullptr);
-    // A point of the editor's viewport lies on the selected text of a writable editor.
-    bool SelectionUnderPoint(const QPoint &viewportPoint) const;
-    // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
-    void TheMemoDragSelection();
-private:
-    QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
-    QAction *Redo1 = nullptr;
-    QAction *Cut1 = nullptr;
-    QAction *Copy1 = nullptr;
-    QAction *Paste1 = nullptr;
-    QAction *FixParagraph1 = nullptr;
-    QAction *CodeAs1 = nullptr;               // "Code as" of MemoPopup2: runs CodeBtnClick
-    void createEditingCommands();
-    // Applies an edit-menu decision to the shared items.
-    void applyEditItems(bool popup);
-    // Removes the text characters from `from` to `to`, never a mark object or hidden text, as one edit.
-    void removeTextKeepingObjects(int from, int to);
-    // The codings pasted between from and to become codings of their own: each gets a new id (code, coder
-    // and day kept) in the paste's undo step, and a link of the copied coding comes along under it. A
-    // coding the last cut took away comes back under its own id (a move), once.
-    void renewPastedCodings(int from, int to);
-    bool m_pasting = false;   // a paste renews its codings' ids and links itself
-    QSet<QString> m_cutCodingIds;   // the codings the last cut took whole, which a paste moves back
-    // Runs an edit of each case's current document, from the first case; the shown document is read again.
-    void editEveryCase(const std::function<bool(QTextDocument *document)> &edit);
-    // The commands behind the editor's Ctrl+Alt+G and a text move by dragging (named in error reports).
-    QAction *m_removeGraphicsKey = nullptr;
-    QAction *m_moveText = nullptr;
-    // ---- end of editor commands ----
 
 public:
     // ---- View toggles and zoom (main_window_view.cpp) ----
@@ -934,6 +816,10 @@ public:
     // The hovered (selected) coding of the margin and its row in the margin's records; '' and -1 for none.
     QString HoveredMarkName() const { return SelectedMarkName; }
     int HoveredMarkIndex() const { return SelectedMarkIndex; }
+    void SetHoveredMarkName(const QString &name) { SelectedMarkName = name; }   // for the comment command
+    const QList<TnrBookmarkData> &MarginMarks() const { return MarkLayoutList; }   // the margin's records
+    QAction *CommentItem() const { return Comment1; }   // "Comment..." of the margin's menu
+    void ScheduleMemoUpdate() { scheduleMemoUpdate(); }   // the editor's coalesced update comes soon
     // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
     // user step sets the name alone, so the tests of the coding commands set it here.
     void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
@@ -985,85 +871,6 @@ private:
     int m_codeHintTicks = 0;
     QString m_codeHint;
     // ---- end of applying codes and the margin ----
-
-public:
-    // ---- Find and replace in the shown document and on through the cases (main_window_search.cpp) ----
-    // "Find..." (Ctrl+F, the tool bar's Find): the Find dialog, its find text taken from the selection.
-    void Searchtext1Click();
-    // "Replace..." (Ctrl+R): the same for the Replace dialog; the replacement count starts again.
-    void Replacetext1Click();
-    void dlgFindFind();
-    void dlgReplaceFind();
-    // Replace, or Replace All from the current case to the last.
-    void dlgReplaceReplace();
-    void dlgFindClose();
-    // Searches on from the selection in the shown document and then, with the all-documents switch,
-    // through the same variable of the following (up: preceding) cases.
-    void FindInDocuments(TFindReplaceDlg *dialog);
-    // Walks the cases after (up: before) the current one for the text; the case with a hit becomes
-    // current with the hit selected. False when no case holds it; true also when the walk did not start
-    // because the shown document's edits could not be written (that was said).
-    bool FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down);
-    // The shown document may be changed now: the coder's rights, a variable that is not read-only, a
-    // document read whole.
-    bool CanEditDocument() const;
-    // Closes both dialogs (the project closes).
-    void CloseSearchDialogs();
-    bool SearchesAllDocuments() const { return SearchAllDocuments; }
-    int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
-    // Test hook: whether Alt is held as a search dialog opens; an offscreen run cannot hold a key for the
-    // keyboard state query.
-    void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
-private:
-    // Whether Alt is held; tests replace it.
-    std::function<bool()> AltKeyHeld;
-    QAction *Searchtext1 = nullptr;
-    QAction *Replacetext1 = nullptr;
-    QPointer<TFindReplaceDlg> dlgFind;
-    QPointer<TFindReplaceDlg> dlgReplace;
-    bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
-    int ReplacementCount = 0;         // since the Replace dialog was last opened
-    void createSearchCommands();
-    void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
-    void replaceAllInDocuments(TFindReplaceDlg *dialog);
-    void selectHit(const TextHit &hit);
-    // ---- end of find and replace ----
-
-    // ---- comments and code view modes (main_window_comments.cpp) ----
-public:
-    // "Comment...": edits the comment and memo type of the coding selected in the margin; shows them only
-    // without the rights to change codings.
-    void EdMemoClick();
-    // Shows coded text in the mode (0 "Normal" to 5 "Code colors"; anything else is 0) and checks its items.
-    void SetCodeViewMode(int mode);
-    // The handler of the twelve mode items: the mode is the sender's data.
-    void AdjustCodeView(QAction *item);
-    // "Settings...": the highlight settings dialog.
-    void Settings2Click();
-    // Works the colours of coded text out again (the codebook's colours or the coder changed).
-    void RefreshCodeView();
-    // How coded text is highlighted, kept for the program run.
-    const CodeHighlightSettings &CodeHighlighting() const { return CodeHighlight; }
-    // The mode coded text is shown in (0 "Normal" to 5 "Code colors").
-    int CodedTextViewMode() const { return CodeViewMode; }
-private:
-    int CodeViewMode = 0;
-    CodeHighlightSettings CodeHighlight;   // kept for the program run
-    TMemoTypeDlg *MemoTypeDlg = nullptr;   // "Memo labels", made at start-up
-    QPointer<TCommentDlg> CommentDlg;      // while a comment is edited
-    QMenu *CodedText1 = nullptr;           // "Coded text" of the Document menu
-    QMenu *MemoPopup2 = nullptr;           // the editor's own items of its context menu
-    QMenu *CodedTextP = nullptr;           // "Coded Text" of MemoPopup2
-    std::array<QAction *, CodeViewModeCount> CodeView{};
-    std::array<QAction *, CodeViewModeCount> CodeViewP{};
-    QAction *Settings1 = nullptr;          // "Settings..." of CodedText1
-    QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
-    void createCommentCommands();
-    // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
-    std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
-    bool codeViewColouring(const QStringList &names, QTextCharFormat &format);
-    QHash<QString, WinColor> m_codeViewColours;   // upper-cased code -> colour, for "Code colors"
-    // ---- end of comments and code view modes ----
 
 public:
     // ---- SpreadsheetHost (main_window_services.cpp; the spreadsheet editor is the CasesController's) ----
@@ -1144,6 +951,22 @@ public:
     // The case list is rebuilt the next time it is shown.
     bool CaseListIsStale() const { return CaseListStale; }
     void SetCaseListStale(bool stale) { CaseListStale = stale; }
+    // The editor's text area moved: the code margin is laid out again at the next update.
+    void SetLayoutChanged() { LayoutChanged = true; }
+    // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
+    // code tree and box, the status panels of the case position and the caret.
+    QMenu *DocumentMenu() const { return EditMenu; }
+    QMenu *PictureMenu() const { return ImageMenu; }
+    QMenu *DocumentFileMenu() const { return DocumentFile1; }
+    QAction *ImportDocumentItem() const { return ImportDocument1; }
+    QWidget *DocumentPanel() const { return DocPanel; }
+    QWidget *PicturePanel() const { return ImagePanel; }
+    DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
+    DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
+    QTreeWidget *CodeTree() const { return CodeList; }
+    TTreeCombo *CodeBox() const { return CodeList2; }
+    QLabel *CasePositionPanel() const { return StatusPanel1; }
+    QLabel *CaretPanel() const { return StatusPanel3; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -1163,9 +986,6 @@ private:
     QWidget *createLeftColumn();
     QWidget *createRightPanel();
     void createStatusBar();
-public:
-    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
-private:
     void runFirstActivation();
 public:
     // Pops the menu up at the point when allowed and when it has an item to show.
@@ -1206,10 +1026,7 @@ public:
     QMenu *MenuFile1() const { return File1; }
     QMenu *MenuVariables() const { return VariablesMenu; }
     SectionCaption *CaseCaption() const { return CaptionCase; }
-    QComboBox *DocumentList() const { return TextList; }
-    TnrDBWPRichText *Editor() const { return TheMemo; }
     TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
-    QAction *MemoReadOnlyFlag() const { return MemoReadOnly; }
     QProgressBar *Progress() const { return ProgressBar1; }
     // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
     QLabel *StatusPanel(int number) const { return number == 1 ? StatusPanel1 : number == 2 ? StatusPanel2 : StatusPanel3; }
@@ -1260,7 +1077,6 @@ private:
     // Document menu
     QAction *Viewcodebar1 = nullptr;
     QAction *Viewcodepanel1 = nullptr;
-    QAction *MemoReadOnly = nullptr;
     // Image menu
     QAction *Viewtoolbar2 = nullptr;
     QAction *Viewcodingpanel1 = nullptr;
@@ -1298,8 +1114,6 @@ private:
     // Right panel
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
-    QComboBox *TextList = nullptr;
-    QTabBar *TextList3 = nullptr;
     QSplitter *DocPortraitSplitter = nullptr;
     QWidget *DocPanel = nullptr;
     DocumentToolBar *WPToolBar1 = nullptr;
@@ -1317,7 +1131,6 @@ private:
     QWidget *WordPanel = nullptr;
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
-    TnrDBWPRichText *TheMemo = nullptr;
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "exchange/exchange_services.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
@@ -59,7 +60,7 @@ void TMain::createCodebookCommands()
     // The box's tree is filled when it drops down: most changes of the codebook are never looked at there.
     connect(CodeList2, &TTreeCombo::popupAboutToShow, this, &TMain::FillCodeBox);
 
-    connect(TheMemo, &TnrDBWPRichText::OnBookmarkChange_NR, this, &TMain::TheMemoOnBookmarkChange_NR);
+    connect(Document().TheMemo(), &TnrDBWPRichText::OnBookmarkChange_NR, this, &TMain::TheMemoOnBookmarkChange_NR);
     if (DM)
         connect(DM, &TDM::RefreshBookmarksRequested, this, &TMain::SetRefreshBookmarks);
 
@@ -70,8 +71,8 @@ void TMain::createCodebookCommands()
             return;
         window->GetColorList();
         window->SetRefreshBookmarks();
-        if (window->TheMemo)
-            window->TheMemo->viewport()->update();
+        if (window->Document().TheMemo())
+            window->Document().TheMemo()->viewport()->update();
     };
 }
 
@@ -152,16 +153,16 @@ void TMain::GetColorList()
     if (ColorByCoder && (SettingsFile.isEmpty() || !settings.load()))
         settings = IniFile();
     CodeColorList = ::GetColorList(*Codebook, ColorByCoder, settings);
-    if (CodeViewMode != 0)
-        RefreshCodeView();
+    if (Document().CodedTextViewMode() != 0)
+        Document().RefreshCodeView();
 }
 
 void TMain::GetInvisibleList()
 {
     if (Codebook)
         ::GetInvisibleList(*Codebook, HiddenCodeList, VirtualGroupList);
-    if (CodeViewMode != 0)
-        RefreshCodeView();
+    if (Document().CodedTextViewMode() != 0)
+        Document().RefreshCodeView();
 }
 
 bool TMain::SaveCode()
@@ -229,7 +230,7 @@ void TMain::AddBookmark(const QString &name, bool)
         SearchCode->clear();
     QString markName = name;
     markName.replace(u'{', u' ');
-    TheMemo->InsertBookmark(markName);
+    Document().TheMemo()->InsertBookmark(markName);
     ++ModificationCounter;
 }
 

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/case_walk.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
@@ -107,8 +108,8 @@ void TMain::createCodeChangeCommands()
 QList<CodingVariable> TMain::codingVariables() const
 {
     QStringList names;
-    for (int i = 0; i < TextList->count(); ++i)
-        names.append(TextList->itemText(i));
+    for (int i = 0; i < Document().TextList()->count(); ++i)
+        names.append(Document().TextList()->itemText(i));
     return CodingVariablesOf(DM->Table1, names);
 }
 
@@ -140,9 +141,9 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     // The shown document goes into its case first: the walk works on the stored documents, and the
     // editor must never post its older copy over the changed one afterwards.
     SaveModifications();
-    if (TheMemo && TheMemo->document()->isModified()) {
+    if (Document().TheMemo() && Document().TheMemo()->document()->isModified()) {
         ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
-                  + DocumentPostError);
+                  + Document().DocumentPostError());
         return false;
     }
     std::optional<ImageRows> pictures;
@@ -152,8 +153,8 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     {
         // Every way out puts the table's views, the editor, the flags and the cursor back.
         const QuietCaseViews quiet;
-        DisableMemo();
-        const auto enableMemo = qScopeGuard([this] { EnableMemo(); });
+        Document().DisableMemo();
+        const auto enableMemo = qScopeGuard([this] { Document().EnableMemo(); });
         walk = ChangeCodesOverCases(DM->Table1, pictures ? &*pictures : nullptr, codingVariables(), change,
                                     WalkProgress(tr("Changing codings"), 500));
     }
@@ -177,7 +178,7 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     }
     // The stored documents are shown again, with their new marks.
     RefreshBookmarks = true;
-    LoadMemo();
+    Document().LoadMemo();
     return walk.ok && !walk.stopped;
 }
 

@@ -5,6 +5,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/codebook_category_dialog.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
@@ -275,7 +276,7 @@ bool TMain::CodeListKeyDown(QKeyEvent *event)
             connect(FindCode, &TFindCodeDlg::find, this, &TMain::FindCodeFind);
         }
         FindCode->Tag = index;
-        const QPoint left = TheMemo->viewport()->mapToGlobal(QPoint(0, 0));
+        const QPoint left = Document().TheMemo()->viewport()->mapToGlobal(QPoint(0, 0));
         const QPoint top = CodeList->viewport()->mapToGlobal(QPoint(0, 0));
         FindCode->move(left.x(), top.y());
         FindCode->show();
@@ -477,7 +478,7 @@ void TMain::EditCategory(int index)
 
 void TMain::CodePlusBtnClick()
 {
-    if (!Codebook || DataFile.isEmpty() || !TheMemo->textCursor().hasSelection() || !mayCodeDocument())
+    if (!Codebook || DataFile.isEmpty() || !Document().TheMemo()->textCursor().hasSelection() || !mayCodeDocument())
         return;
     const int index = RunCodeDefinition(false, true);
     if (index < 0 || index >= Codebook->count())

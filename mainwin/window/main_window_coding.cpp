@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
@@ -63,10 +64,10 @@ protected:
     {
         // While the window is being destroyed its editor and tree still send events: it is no TMain then.
         TMain *w = qobject_cast<TMain *>(m_window);
-        if (!w || !w->TheMemo || !w->CodeList)
+        if (!w || !w->Document().TheMemo() || !w->CodeList)
             return QObject::eventFilter(watched, event);
-        const bool memo = watched == w->TheMemo;
-        const bool memoViewport = watched == w->TheMemo->viewport();
+        const bool memo = watched == w->Document().TheMemo();
+        const bool memoViewport = watched == w->Document().TheMemo()->viewport();
         const bool tree = watched == w->CodeList->viewport();
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -116,7 +117,7 @@ protected:
         case QEvent::Resize:
             if (memoViewport) {
                 w->LayoutChanged = true;
-                w->TheMemo->viewport()->update();
+                w->Document().TheMemo()->viewport()->update();
             }
             break;
         default:
@@ -275,15 +276,15 @@ void TMain::createCodingCommands()
     connect(DocPortraitSplitter, &QSplitter::splitterMoved, this, &TMain::DocPortraitSplitterMoved);
 
     // The editor's update: what changed is gathered and answered once the events of the moment are done.
-    connect(TheMemo, &QTextEdit::selectionChanged, this, [this] {
+    connect(Document().TheMemo(), &QTextEdit::selectionChanged, this, [this] {
         m_memoSelectionChanged = true;
         scheduleMemoUpdate();
     });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, [this] {
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, [this] {
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
-    connect(TheMemo->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    connect(Document().TheMemo()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
@@ -305,8 +306,8 @@ void TMain::createCodingCommands()
         });
         connect(document, &RichTextDocument::marksChanged, this, [this] { RefreshBookmarks = true; });
     };
-    followDocument(TheMemo->richDocument());
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
+    followDocument(Document().TheMemo()->richDocument());
+    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
         followDocument(document);
         RefreshBookmarks = true;
         m_marksMoved = true;
@@ -323,10 +324,10 @@ void TMain::createCodingCommands()
     }
 
     auto *events = new CodingEvents(this);
-    TheMemo->installEventFilter(events);
-    TheMemo->viewport()->installEventFilter(events);
-    TheMemo->viewport()->setMouseTracking(true);
-    TheMemo->viewport()->setAcceptDrops(true);
+    Document().TheMemo()->installEventFilter(events);
+    Document().TheMemo()->viewport()->installEventFilter(events);
+    Document().TheMemo()->viewport()->setMouseTracking(true);
+    Document().TheMemo()->viewport()->setAcceptDrops(true);
     CodeList->viewport()->installEventFilter(events);
     CodeList->viewport()->setMouseTracking(true);
 }
@@ -338,24 +339,24 @@ bool TMain::mayCodeDocument() const
     // A mark in a plain-text memo would be lost when the case is posted; a document that could not be read
     // whole is kept from being written over.
     return !DataFile.isEmpty() && HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings)
-           && m_documentField >= 0 && !m_documentIsMemo && !m_documentDamaged
-           && TheMemo->saveFormat() == DocumentFormat::Rtf && !DocPanel->isHidden();
+           && Document().DocumentField() >= 0 && !Document().DocumentIsMemo() && !Document().DocumentDamaged()
+           && Document().TheMemo()->saveFormat() == DocumentFormat::Rtf && !DocPanel->isHidden();
 }
 
 void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered)
 {
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, NewRandomId());
     {
-        const WritableScope writable(TheMemo);
+        const WritableScope writable(Document().TheMemo());
         AddBookmark(name);
         if (keepHovered)
             SelectedMarkName = QString(name).replace(u'{', u' ');
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         cursor.setPosition(cursor.selectionStart());
-        TheMemo->setTextCursor(cursor);
+        Document().TheMemo()->setTextCursor(cursor);
         if (selectMark)
-            TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
-        TheMemo->document()->setModified(true);
+            Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
+        Document().TheMemo()->document()->setModified(true);
     }
     // After the selection, which tells that no mark changed.
     RefreshBookmarks = true;
@@ -367,27 +368,27 @@ void TMain::CodeBtnClick()
 {
     QString code = CodeList2->text();
     code = CodeOfBoxText(code);
-    if (code.isEmpty() || !selectionHasText(TheMemo->textCursor()) || !mayCodeDocument())
+    if (code.isEmpty() || !selectionHasText(Document().TheMemo()->textCursor()) || !mayCodeDocument())
         return;
     // However the change ends, the editor gets its read-only state back.
-    const WritableScope writable(TheMemo);
+    const WritableScope writable(Document().TheMemo());
     const QString id = NewRandomId();
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
     AddBookmark(name);
     RefreshBookmarks = true;
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     if (CtrlHeld)
-        TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
+        Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
     RefreshBookmarks = true;
-    TheMemo->document()->setModified(true);
+    Document().TheMemo()->document()->setModified(true);
 }
 
 void TMain::AddCodeInmemo(const QString &code, bool select)
 {
-    if (code.isEmpty() || !TheMemo->textCursor().hasSelection() || !mayCodeDocument())
+    if (code.isEmpty() || !Document().TheMemo()->textCursor().hasSelection() || !mayCodeDocument())
         return;
     codeSelection(code, select, true, false);
 }
@@ -404,7 +405,7 @@ void TMain::CodeListDblClick()
     }
     if (!mayCodeDocument())
         return;
-    if (!selectionHasText(TheMemo->textCursor()))
+    if (!selectionHasText(Document().TheMemo()->textCursor()))
         return;
     codeSelection(Codebook->item(index).text, CtrlHeld, false, false);
 }
@@ -412,7 +413,7 @@ void TMain::CodeListDblClick()
 bool TMain::TheMemoDragOver(const QDropEvent *event) const
 {
     // Refused where the drop would code nothing, so that the pointer says so.
-    if (!CodeDragActive || !Codebook || TheMemo->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
+    if (!CodeDragActive || !Codebook || Document().TheMemo()->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
         return false;
     bool ok = false;
     const int index = event->mimeData() ? event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok)
@@ -435,10 +436,10 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
         const QString code = Codebook->item(ok ? index : CodeDragIndex).text;
         if (!mayCodeDocument())
             return;
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         if (cursor.selectionEnd() - cursor.selectionStart() <= 1) {
-            const int pos = TheMemo->PositionAtPoint(event->position().toPoint());
-            QTextCursor at(TheMemo->document());
+            const int pos = Document().TheMemo()->PositionAtPoint(event->position().toPoint());
+            QTextCursor at(Document().TheMemo()->document());
             if (pos >= 0) {
                 at.setPosition(pos);
                 if (event->modifiers() & Qt::AltModifier)
@@ -446,7 +447,7 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
                 else
                     at.select(QTextCursor::WordUnderCursor);
             }
-            TheMemo->setTextCursor(at);
+            Document().TheMemo()->setTextCursor(at);
             cursor = at;
         }
         if (cursor.selectionEnd() - cursor.selectionStart() > 1 && selectionHasText(cursor))
@@ -493,18 +494,18 @@ void TMain::CodeList2SelectionChange()
 bool TMain::CodingShortcut(const QKeyEvent *event)
 {
     const QChar key = shortcutCharacter(event);
-    if (key.isNull() || !Codebook || QApplication::focusWidget() != TheMemo)
+    if (key.isNull() || !Codebook || QApplication::focusWidget() != Document().TheMemo())
         return false;
     const QString code = Codebook->ShortCutToCodeName(key);
     if (code.isEmpty() || !mayCodeDocument())
         return false;
     RunCommand(ApplyCode1, [this, &code] {
-        if (!TheMemo->textCursor().hasSelection()) {
-            QTextCursor cursor = TheMemo->textCursor();
+        if (!Document().TheMemo()->textCursor().hasSelection()) {
+            QTextCursor cursor = Document().TheMemo()->textCursor();
             cursor.select(QTextCursor::WordUnderCursor);
-            TheMemo->setTextCursor(cursor);
+            Document().TheMemo()->setTextCursor(cursor);
         }
-        if (TheMemo->textCursor().hasSelection())
+        if (Document().TheMemo()->textCursor().hasSelection())
             AddCodeInmemo(code, false);
     });
     return true;
@@ -514,7 +515,7 @@ void TMain::UpdateCodingButtons()
 {
     if (!ApplyCode1)
         return;
-    const bool selected = selectionHasText(TheMemo->textCursor());
+    const bool selected = selectionHasText(Document().TheMemo()->textCursor());
     ApplyCode1->setEnabled(selected && !CodeList2->text().isEmpty());
     CodePlusBtn->setEnabled(selected);
     RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
@@ -522,7 +523,7 @@ void TMain::UpdateCodingButtons()
 
 QString TMain::CodedText(const QString &code) const
 {
-    return ::CodedText(TheMemo->document(), MarkLayoutList, code);
+    return ::CodedText(Document().TheMemo()->document(), MarkLayoutList, code);
 }
 
 // ---- The margin ----------------------------------------------------------------------------------------
@@ -533,7 +534,7 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     if (LayoutChanged || m_marksMoved)
         m_placesStale = true;
     LayoutChanged = false;
-    m_memoScroll = TheMemo->ScrollPosition();
+    m_memoScroll = Document().TheMemo()->ScrollPosition();
     m_marksMoved = false;
     const bool rebuildAsked = rebuild || RefreshBookmarks;
     RefreshBookmarks = false;
@@ -583,9 +584,9 @@ void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QL
 void TMain::LayoutMarks(bool rebuild)
 {
     bool rebuilt = rebuild;
-    const MarkGeometry geometry = MarginGeometry(TheMemo, Image1);
-    const int scroll = TheMemo->ScrollPosition();
-    const int offset = TheMemo->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
+    const MarkGeometry geometry = MarginGeometry(Document().TheMemo(), Image1);
+    const int scroll = Document().TheMemo()->ScrollPosition();
+    const int offset = Document().TheMemo()->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
     if (!rebuild && !m_placesStale && offset == m_placedOffset) {
         // Only scrolled: every mark moves by the same step.
         ShiftMarks(MarkLayoutList, m_placedScroll - scroll, geometry.textHeight);
@@ -599,7 +600,7 @@ void TMain::LayoutMarks(bool rebuild)
         }
     }
     if (rebuilt)
-        BuildMarkList(TheMemo, VisibleMarkNames, MarkLayoutList, ColorByCoder);
+        BuildMarkList(Document().TheMemo(), VisibleMarkNames, MarkLayoutList, ColorByCoder);
     m_placesStale = false;
     m_placedScroll = scroll;
     m_placedOffset = offset;
@@ -692,7 +693,7 @@ void TMain::Image1MouseMove(const QPoint &point)
 
 void TMain::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &point)
 {
-    const QTextCursor before = TheMemo->textCursor();
+    const QTextCursor before = Document().TheMemo()->textCursor();
     bool onMiddle = false;
     const int index = MarkAtMarginPoint(
         MarkLayoutList, point.x(), point.y(), [this](const QString &text) { return Image1->labelSize(text); },
@@ -702,10 +703,10 @@ void TMain::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const
     } else {
         const TnrBookmarkData mark = MarkLayoutList.at(index);
         // The clicked mark itself, also where another mark has its name.
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         cursor.setPosition(mark.StartPos);
         cursor.setPosition(mark.EndPos, QTextCursor::KeepAnchor);
-        TheMemo->setTextCursor(cursor);
+        Document().TheMemo()->setTextCursor(cursor);
         SelectedMarkName = mark.Name;
         SelectedMarkIndex = index;
         Image1->setHoveredName(mark.Name);
@@ -761,7 +762,7 @@ void TMain::TheMemoAfterDelayedUpdate()
     }
     bool refreshed = false;
     if (selection) {
-        if (!TheMemo->MouseInside()) {
+        if (!Document().TheMemo()->MouseInside()) {
             RefreshMarks(this, RefreshBookmarks);
             refreshed = true;
         } else if (RefreshBookmarks || SelectedMarkIndex >= 0) {
@@ -774,7 +775,7 @@ void TMain::TheMemoAfterDelayedUpdate()
     if (ruler || loaded) {
         ShowCaretPosition();
         if (!refreshed
-            && (LayoutChanged || RefreshBookmarks || m_marksMoved || TheMemo->ScrollPosition() != m_memoScroll))
+            && (LayoutChanged || RefreshBookmarks || m_marksMoved || Document().TheMemo()->ScrollPosition() != m_memoScroll))
             RefreshMarks(this, RefreshBookmarks);
         UpdateCodingButtons();
     }
@@ -803,9 +804,9 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
     HideCodeHint();
     // Most documents hold no link: they are not searched at every move of the mouse.
     if (m_hasHyperlinks < 0)
-        m_hasHyperlinks = ListMarks(TheMemo->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
+        m_hasHyperlinks = ListMarks(Document().TheMemo()->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
     const std::optional<TextMark> link =
-        m_hasHyperlinks ? TheMemo->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
+        m_hasHyperlinks ? Document().TheMemo()->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
     QString context;
     if (link && DM) {
         QString key = link->name;
@@ -820,7 +821,7 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
         return;
     }
     const QString hint = LinkHintText(LinkDescription(context), LinkNote(context));
-    HTMLHint1->showHint(hint, TheMemo->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
+    HTMLHint1->showHint(hint, Document().TheMemo()->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
     m_hintOwner = HintOwner::Editor;
 }
 

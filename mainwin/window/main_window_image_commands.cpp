@@ -5,6 +5,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
@@ -175,11 +176,11 @@ void TMain::createImageCommands()
 
 bool TMain::PictureEditable() const
 {
-    if (!MMEditDlg || DataFile.isEmpty() || CurrentDocVar.isEmpty() || !DM || !DM->Table1.isOpen()
-        || DM->Table1.isEmpty() || DM->Table1.eof() || !IsImageField(DM->Table1, CurrentDocVar)
+    if (!MMEditDlg || DataFile.isEmpty() || CurrentDocumentVariable().isEmpty() || !DM || !DM->Table1.isOpen()
+        || DM->Table1.isEmpty() || DM->Table1.eof() || !IsImageField(DM->Table1, CurrentDocumentVariable())
         || !HasRight(RightModifyDocuments))
         return false;
-    const VariableInfo *info = FindVarInfo(CurrentDocVar);
+    const VariableInfo *info = FindVarInfo(CurrentDocumentVariable());
     return !(info && info->ReadOnly);
 }
 
@@ -300,7 +301,7 @@ void TMain::ImageCommentClick()
         return;
     // Without the rights to change codings the comment is shown, not changed.
     const bool mayChange = MayCodePicture();
-    const auto [comment, memoType] = askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
+    const auto [comment, memoType] = Document().askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
     if (!mayChange || !CommentChanges(mark, comment, memoType))
         return;
     const QString commented = CommentedAreaMark(mark, memoType, comment);
@@ -443,7 +444,7 @@ void TMain::Bycoder2Click()
 bool TMain::replaceCasePicture(const StoredPicture &picture)
 {
     ImageRows *store = MMEditDlg->Store();
-    const int field = DM ? DM->Table1.fieldIndex(CurrentDocVar) : -1;
+    const int field = DM ? DM->Table1.fieldIndex(CurrentDocumentVariable()) : -1;
     if (!store || field < 0)
         return false;
     const QString old = CurrentImageReference();
@@ -478,7 +479,7 @@ void TMain::Edit2Click()
         return;
     QDialog window(this);
     window.setObjectName(u"ImageEditWindow"_s);
-    window.setWindowTitle(CurrentDocVar);
+    window.setWindowTitle(CurrentDocumentVariable());
     if (const QScreen *screen = this->screen())
         window.resize(screen->availableGeometry().size() * 0.8);
     auto *body = new QWidget(&window);

@@ -5,7 +5,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/replace_code_dialog.h"
@@ -109,7 +109,7 @@ public:
         m_window.SaveModifications();
         m_window.BulkScanActive = true;
         if (!replacingAll)
-            m_window.DisableMemo();
+            m_window.Document().DisableMemo();
         DM->Table1DisableControls();
         m_window.ClearMargin();
         m_feedback.emplace(QCoreApplication::translate("TMain", "Searching codings"));
@@ -121,7 +121,7 @@ public:
         m_window.BulkScanActive = false;
         DM->Table1EnableControls();
         if (!replacingAll)
-            m_window.EnableMemo();
+            m_window.Document().EnableMemo();
     }
 
     void ShowSearchCase(int record, const QString &variable, const QString &name, int occurrence) override
@@ -135,10 +135,10 @@ public:
             (void)table.gotoRecord(record);   // back to the case the user was on, when it is still there
             m_window.ReadRecord(false);
         }
-        if (!variable.isEmpty() && variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0) {
-            const int index = m_window.TextList->findText(variable, Qt::MatchFixedString);
+        if (!variable.isEmpty() && variable.compare(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive) != 0) {
+            const int index = m_window.Document().TextList()->findText(variable, Qt::MatchFixedString);
             if (index >= 0)
-                m_window.TextList2Change(index);
+                m_window.Document().TextList2Change(index);
         }
         if (name.isEmpty())
             return;
@@ -147,15 +147,15 @@ public:
                 m_window.MMEditDlg->GBookmarkSelect(name);
             return;
         }
-        const QList<TextMark> marks = m_window.TheMemo->richDocument()->marksNamed(MarkKind::Bookmark, name);
+        const QList<TextMark> marks = m_window.Document().TheMemo()->richDocument()->marksNamed(MarkKind::Bookmark, name);
         if (occurrence < 0 || occurrence >= marks.size())
             return;
         const TextMark &mark = marks.at(occurrence);
-        QTextCursor cursor = m_window.TheMemo->textCursor();
+        QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
         cursor.setPosition(mark.textStart());
         cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
-        m_window.TheMemo->setTextCursor(cursor);
-        m_window.TheMemo->ensureCursorVisible();
+        m_window.Document().TheMemo()->setTextCursor(cursor);
+        m_window.Document().TheMemo()->ensureCursorVisible();
         m_window.SelectedMarkName = name;
         if (m_window.Image1)
             m_window.Image1->setHoveredName(name);
@@ -199,9 +199,9 @@ public:
                 m_window.MMEditDlg->GBookmarkSelect(cleanName);
             return true;
         }
-        if (variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0)
+        if (variable.compare(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive) != 0)
             return false;
-        TnrDBWPRichText *editor = m_window.TheMemo;
+        TnrDBWPRichText *editor = m_window.Document().TheMemo();
         const QList<TextMark> marks = editor->richDocument()->marksNamed(MarkKind::Bookmark, name);
         if (occurrence < 0 || occurrence >= marks.size())
             return false;
@@ -242,20 +242,20 @@ bool TMain::beginCodingWalk()
     // The shown document goes into its case first, or the walk would miss its edits and the editor
     // would later write its stale copy over the walk's work.
     SaveModifications();
-    if (TheMemo && TheMemo->document()->isModified())
+    if (Document().TheMemo() && Document().TheMemo()->document()->isModified())
         return false;
     m_walkRecord = DM->Table1.recordNumber();
     CaseListBuilding = true;
     BulkScanActive = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     DM->Table1DisableControls();
-    DisableMemo();
+    Document().DisableMemo();
     return true;
 }
 
 void TMain::endCodingWalk()
 {
-    EnableMemo();
+    Document().EnableMemo();
     BulkScanActive = false;
     CaseListBuilding = false;
     if (DM)
@@ -286,8 +286,8 @@ void TMain::Clearcodings1Click()
         return;
     }
     if (!beginCodingWalk()) {
-        if (!DocumentPostError.isEmpty())
-            ShowError(DocumentPostError);
+        if (!Document().DocumentPostError().isEmpty())
+            ShowError(Document().DocumentPostError());
         return;
     }
     CodingWalkResult result;
@@ -309,8 +309,8 @@ void TMain::Findlostcodings1Click()
     if (!DecideMaintenance(!DataFile.isEmpty(), RightsString).retrieveMisplaced || !Codebook)
         return;
     if (!beginCodingWalk()) {
-        if (!DocumentPostError.isEmpty())
-            ShowError(DocumentPostError);
+        if (!Document().DocumentPostError().isEmpty())
+            ShowError(Document().DocumentPostError());
         return;
     }
     MisplacedCodesScan scan;
@@ -372,7 +372,7 @@ void TMain::Replace1Click()
         BulkScanActive = false;
         if (DM)
             DM->Table1EnableControls();
-        EnableMemo();
+        Document().EnableMemo();
     });
-    dialog.Execute(binaryVariables(DM->Table1), CurrentDocVar);
+    dialog.Execute(binaryVariables(DM->Table1), CurrentDocumentVariable());
 }

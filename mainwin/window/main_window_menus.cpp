@@ -4,7 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/document_controller.h"
 #include "store/forms/intro_dialogs.h"
 #include "store/forms/shared_printer.h"
 
@@ -222,7 +222,7 @@ void TMain::File1Click()
 
 void TMain::RecordMenuClick()
 {
-    PostDocument();
+    Document().PostDocument();
     const CaseMenuState state = DecideCaseMenu(m_cases->CurrentDescriptor().CaseTree, RightsString);
     for (QAction *item : {Expandall1, Collapseall1})
         applyCommandVisibility(item, state.treeShown);
@@ -274,7 +274,7 @@ void TMain::RetrievalMenuClick()
     AnalysisCounts counts;
     counts.codeItems = codeTreeItemCount(CodeList);
     counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
-    counts.hasTextDocuments = counts.caseCount > 0 && HasTextDocuments();
+    counts.hasTextDocuments = counts.caseCount > 0 && Document().HasTextDocuments();
     counts.rights = RightsString;
     CodeRetrieval1->setEnabled(CodingRetrievalEnabled(counts));
     Listcomments1->setEnabled(CodingRetrievalEnabled(counts));
@@ -521,14 +521,14 @@ void TMain::ExportDocumentClick()
     else if (suffix.isEmpty())
         file += u".rtf"_s;
     QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly) || output.write(SaveDocument(TheMemo->document(), format)) < 0
+    if (!output.open(QIODevice::WriteOnly) || output.write(SaveDocument(Document().TheMemo()->document(), format)) < 0
         || !output.commit())
         ShowInfo(tr("%1 cannot be written: %2").arg(QFileInfo(file).fileName(), output.errorString()));
 }
 
 void TMain::Print1Click()
 {
-    const std::unique_ptr<QTextDocument> copy(TheMemo->document()->clone());
+    const std::unique_ptr<QTextDocument> copy(Document().TheMemo()->document()->clone());
     if (!PrintOnSystemPrinter([&copy](QPrinter &printer) { copy->print(&printer); }))
         ShowInfo(tr("No printer is installed."));
 }

@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "casevars/case_commands.h"
 #include "mainwin/forms/image_view.h"
 #include "store/project/case_table_schema.h"
@@ -58,10 +59,10 @@ void TMain::createPictureCommands()
 
 QString TMain::CurrentImageReference() const
 {
-    if (!DM || !DM->Table1.isOpen() || DM->Table1.isEmpty() || DM->Table1.eof() || CurrentDocVar.isEmpty())
+    if (!DM || !DM->Table1.isOpen() || DM->Table1.isEmpty() || DM->Table1.eof() || CurrentDocumentVariable().isEmpty())
         return {};
-    const int field = DM->Table1.fieldIndex(CurrentDocVar);
-    if (field < 0 || !IsImageField(DM->Table1, CurrentDocVar))
+    const int field = DM->Table1.fieldIndex(CurrentDocumentVariable());
+    if (field < 0 || !IsImageField(DM->Table1, CurrentDocumentVariable()))
         return {};
     return DM->Table1.asString(field);
 }
@@ -98,7 +99,7 @@ void TMain::PackMMTable()
 {
     if (!DM || !MMEditDlg)
         return;
-    PostDocument();
+    Document().PostDocument();
     if (ImageRows *store = MMEditDlg->Store()) {
         QString error;
         if (store->PackMMTable(DM->Table1, &error) < 0)

@@ -3,6 +3,7 @@
 // with the codings it would cut in half.
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
@@ -69,17 +70,17 @@ void TMain::RemoveCodeBtnClick()
 int TMain::RemoveCodingsOfCodes(const QStringList &codes)
 {
     const QStringList names = VisibleMarkNames;
-    const WritableScope writable(TheMemo);
+    const WritableScope writable(Document().TheMemo());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    TheMemo->SuspendUpdates();
+    Document().TheMemo()->SuspendUpdates();
     const auto restore = qScopeGuard([this] {
-        TheMemo->ResumeUpdates();
+        Document().TheMemo()->ResumeUpdates();
         QGuiApplication::restoreOverrideCursor();
     });
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
-    RichTextDocument *document = TheMemo->richDocument();
+    Document().TheMemo()->setTextCursor(cursor);
+    RichTextDocument *document = Document().TheMemo()->richDocument();
     // Every coding of every code goes in one edit: the document and the editor follow once.
     QStringList codings;
     for (const QString &code : codes)
@@ -115,9 +116,9 @@ void TMain::Deletebookmark1Click()
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
     if (mark.Name.isEmpty())
         return;
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     if (!mark.LinkText.isEmpty() && DM) {
         QString error;
         // The whole coding id, memo-type suffix included, as the link row stores it.
@@ -128,10 +129,10 @@ void TMain::Deletebookmark1Click()
         }
     }
     {
-        const WritableScope writable(TheMemo);
-        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
+        const WritableScope writable(Document().TheMemo());
+        if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
             ++ModificationCounter;
-        TheMemo->document()->setModified(true);
+        Document().TheMemo()->document()->setModified(true);
     }
     ClearHoverState();
     RefreshBookmarks = true;
@@ -148,9 +149,9 @@ void TMain::Recodeto1Click()
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
     const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
-    ReplaceCodeName(TheMemo, mark.Name, newName);
-    TheMemo->document()->setModified(true);
-    TheMemo->SelectBookmark(newName);
+    ReplaceCodeName(Document().TheMemo(), mark.Name, newName);
+    Document().TheMemo()->document()->setModified(true);
+    Document().TheMemo()->SelectBookmark(newName);
     SelectedMarkName = newName;
     if (Image1)
         Image1->setHoveredName(newName);
@@ -192,12 +193,12 @@ int TMain::boxTopBesideText(SelectionSpan span, int boxHeight) const
 {
     // Above the text with room for the box's title bar; below it where the screen has no room above.
     constexpr int titleBar = 40;
-    QTextCursor at(TheMemo->document());
+    QTextCursor at(Document().TheMemo()->document());
     at.setPosition(span.start);
-    const int textTop = TheMemo->viewport()->mapToGlobal(TheMemo->cursorRect(at).topLeft()).y();
+    const int textTop = Document().TheMemo()->viewport()->mapToGlobal(Document().TheMemo()->cursorRect(at).topLeft()).y();
     at.setPosition(span.start + span.length);
-    const int textBottom = TheMemo->viewport()->mapToGlobal(TheMemo->cursorRect(at).bottomLeft()).y();
-    const QScreen *screen = TheMemo->screen();
+    const int textBottom = Document().TheMemo()->viewport()->mapToGlobal(Document().TheMemo()->cursorRect(at).bottomLeft()).y();
+    const QScreen *screen = Document().TheMemo()->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     int top = textTop - boxHeight - titleBar;
     if (top < area.top())
@@ -210,24 +211,24 @@ void TMain::Resize1Click()
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
-    const std::optional<TextMark> found = TheMemo->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
+    const std::optional<TextMark> found = Document().TheMemo()->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
     if (!found)
         return;
     const QString name = mark.Name;
-    const WritableScope writable(TheMemo);
+    const WritableScope writable(Document().TheMemo());
     const SelectionSpan before{found->textStart(), found->textLength()};
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.setPosition(before.start);
     cursor.setPosition(before.start + before.length, QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
 
-    TResizeDlg dialog(TheMemo, this);
+    TResizeDlg dialog(Document().TheMemo(), this);
     dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
     FitTitle(&dialog);
     dialog.DialogTop = boxTopBesideText(before, dialog.sizeHint().height());
     dialog.exec();
 
-    cursor = TheMemo->textCursor();
+    cursor = Document().TheMemo()->textCursor();
     const SelectionSpan after{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
     if (after == before)
         return;
@@ -237,19 +238,19 @@ void TMain::Resize1Click()
 
 void TMain::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after)
 {
-    const WritableScope writable(TheMemo);
-    QTextCursor cursor = TheMemo->textCursor();
+    const WritableScope writable(Document().TheMemo());
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
-    if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
+    Document().TheMemo()->setTextCursor(cursor);
+    if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
         ++ModificationCounter;
     const SelectionSpan span = ResizeAfterMarkRemoved(before, after);
     cursor.setPosition(span.start);
     cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     AddBookmark(name);
-    TheMemo->document()->setModified(true);
-    TheMemo->SelectBookmark(name);
+    Document().TheMemo()->document()->setModified(true);
+    Document().TheMemo()->SelectBookmark(name);
     SelectedMarkName = name;
     if (Image1)
         Image1->setHoveredName(name);
@@ -258,17 +259,17 @@ void TMain::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpa
 
 void TMain::DeleteSelectionWithMarks(bool cut)
 {
-    QTextCursor cursor = TheMemo->textCursor();
-    if (!cursor.hasSelection() || TheMemo->isReadOnly())
+    QTextCursor cursor = Document().TheMemo()->textCursor();
+    if (!cursor.hasSelection() || Document().TheMemo()->isReadOnly())
         return;
-    RichTextDocument *document = TheMemo->richDocument();
+    RichTextDocument *document = Document().TheMemo()->richDocument();
     // Every coding, also those of other coders the margin does not show: none may be left half.
     QList<CodingObjects> codings;
     for (const TextMark &mark : document->marks(MarkKind::Bookmark))
         codings.append({mark.name, mark.startPos, mark.endPos});
     const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
     if (cut)
-        TheMemo->copy();
+        Document().TheMemo()->copy();
     // The text and the codings taken along go in one edit: one undo step brings both back.
     QList<std::pair<int, int>> ranges;
     for (const TextRange &range : removal.ranges)
@@ -278,9 +279,9 @@ void TMain::DeleteSelectionWithMarks(bool cut)
             ++ModificationCounter;
     }
     (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames); // the codings taken were counted above
-    cursor = TheMemo->textCursor();
+    cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     document->setModified(true);
     RefreshBookmarks = true;
 }
@@ -290,7 +291,7 @@ bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &fr
     if (!DM || !DM->Table1.isOpen())
         return false;
     // Pending edits of the shown document go into its case before the cases are read.
-    PostDocument();
+    Document().PostDocument();
     const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
     CaseTableWalk walk;
     {

@@ -2,6 +2,7 @@
 // document variables and a picture variable: every coding of a changed code follows in every document
 // and picture, comments and other codes' codings stay, and the window is left as it was.
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/codebook_code_dialog.h"
@@ -440,7 +441,7 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
     EXPECT_EQ(table.recordNumber(), 2);
     EXPECT_FALSE(m_window->IsBulkScanActive());
     EXPECT_FALSE(m_window->IsCaseListBuilding());
-    EXPECT_FALSE(m_window->IsMemoDisabled());
+    EXPECT_FALSE(m_window->Document().IsMemoDisabled());
     EXPECT_FALSE(table.controlsDisabled());
     EXPECT_TRUE(ProjectModified);
     // The editor shows the stored document with its new mark.
@@ -454,7 +455,7 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
 TEST_F(CodeChangeWindow, TheShownPictureShowsItsStoredAreasAfterTheWalk)
 {
     m_window->MoveToRecord(1);
-    m_window->TextList2Change(part<QComboBox>(u"TextList"_s)->findText(u"PIC"_s));
+    m_window->Document().TextList2Change(part<QComboBox>(u"TextList"_s)->findText(u"PIC"_s));
     settle();
     TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);

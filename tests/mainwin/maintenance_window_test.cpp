@@ -1,6 +1,7 @@
 // Coding maintenance and "Search code" through the main window, on the sample Community Garden Voices (four
 // cases, each with an interview and a field note; case 3 with a garden plan of six area codings).
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/image_view.h"
@@ -78,7 +79,7 @@ protected:
         const int index = part<QComboBox>(u"TextList"_s)->findText(variable);
         ASSERT_GE(index, 0) << variable.toStdString();
         if (part<QComboBox>(u"TextList"_s)->currentText() != variable)
-            m_window->TextList2Change(index);
+            m_window->Document().TextList2Change(index);
         settle();
         ASSERT_EQ(DM->Table1.recordNumber(), record);
     }
