@@ -47,16 +47,6 @@ int selectedCodebookIndex(const QTreeWidget *tree, const CodebookModel *codebook
     return codebook && index >= 0 && index < codebook->count() ? index : -1;
 }
 
-// The index of the last item beneath index (index itself when nothing is beneath it).
-int lastBeneath(const CodebookModel &codebook, int index)
-{
-    const int level = codebook.level(index);
-    int last = index;
-    while (last + 1 < codebook.count() && codebook.level(last + 1) > level)
-        ++last;
-    return last;
-}
-
 } // namespace
 
 void TMain::createCodeChangeCommands()
@@ -264,20 +254,14 @@ void TMain::DeleteCodeClick()
     if (index < 0)
         return;
     const CodebookItem item = Codebook->item(index);
-    const int last = lastBeneath(*Codebook, index);
+    const int last = LastItemBeneath(*Codebook, index);
     const int beneath = last - index;
     const QString question = item.isCode()
                                  ? tr("the code ") + item.text.toUpper() + tr(" and all related codings")
                                  : tr("the category ") + item.text.toUpper() + u' ' + tr("and its ")
                                        + QString::number(beneath) + tr(" item(s)");
     const bool codings = item.isCode() || beneath > 0;
-    QString codes = item.text;
-    if (!item.isCode()) {
-        QStringList names;
-        for (int i = index + 1; i <= last; ++i)
-            names.append(Codebook->item(i).text);
-        codes = CodeListArgument(names);
-    }
+    const QString codes = item.isCode() ? item.text : CodeListArgument(NamesBeneath(*Codebook, index));
     if (codings) {
         // The question says how many codings go with the item.
         const int count = CountCodings(codes);
@@ -332,14 +316,10 @@ void TMain::MergeCodeClick()
     SavePosition();
     const bool walked = FastChangeCodes(source, Codebook->item(target).text);
     if (walked) {
-        CodebookItem merged = Codebook->item(target);
-        merged.columns[KeywordsColumn] = RemoveBlankLines(merged.columns[KeywordsColumn] + u"\r\n"_s
-                                                          + Codebook->item(index).columns[KeywordsColumn]);
-        Codebook->setItem(target, merged);
-        Codebook->removeItem(index);
+        const int merged = MergeCodeInto(*Codebook, index, target);
         (void)SaveCode(); // a failed write is recorded and reported by the next save
         FillCodebookTree(CodeList, *Codebook);
-        SelectCodeListItem(target > index ? target - 1 : target);
+        SelectCodeListItem(merged);
     }
     RestorePosition();
     CodebookChanged = true;
@@ -349,7 +329,7 @@ void TMain::MergeCodeClick()
 void TMain::mergeCategory(int category)
 {
     const CodebookItem original = Codebook->item(category);
-    const int last = lastBeneath(*Codebook, category);
+    const int last = LastItemBeneath(*Codebook, category);
     if (last == category) {
         ShowInfo(tr("No code under ") + original.text);
         CodebookChanged = true;
@@ -358,62 +338,29 @@ void TMain::mergeCategory(int category)
     if (!AskYesNo(tr("Are you sure you want to merge ") + QString::number(last - category) + tr(" codes ")
                   + tr("into the ") + original.text + tr(" code?")))
         return;
-    // The merged code's name is every coding's code from now on: it must be a sound code name that no
-    // other item has (codes and categories share one name space). The items beneath go in the merge.
-    const auto taken = [&](const QString &name) {
-        for (int i = 0; i < Codebook->count(); ++i) {
-            if ((i < category || i > last) && Codebook->item(i).text.compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
+    // The merged code's name is every coding's code from now on: it must be a sound name no other item has.
     QString name = CleanCodeName(original.text);
     for (;;) {
-        QString problem;
-        if (name.isEmpty())
-            problem = tr("Code name required");
-        else if (HasRefusedNameChars(name, true))
-            problem = tr("A name cannot contain the characters % & : ; | { \\ or control characters");
-        else if (taken(name))
-            problem = tr("A code with this name already exists. Please provide a new name to proceed.");
-        if (problem.isEmpty())
+        const MergedNameProblem problem = CheckMergedCodeName(*Codebook, category, name);
+        if (problem == MergedNameProblem::None)
             break;
-        ShowInfo(problem);
+        if (problem == MergedNameProblem::Empty)
+            ShowInfo(tr("Code name required"));
+        else if (problem == MergedNameProblem::RefusedCharacters)
+            ShowInfo(tr("A name cannot contain the characters % & : ; | { \\ or control characters"));
+        else
+            ShowInfo(tr("A code with this name already exists. Please provide a new name to proceed."));
         if (!PromptInput(tr("Enter a new code name"), tr("New name:"), name))
             return;
         name = CleanCodeName(name);
     }
 
-    QStringList names;
-    for (int i = category + 1; i <= last; ++i)
-        names.append(Codebook->item(i).text);
     SavePosition();
-    if (!FastChangeCodes(CodeListArgument(names), name)) {
+    if (!FastChangeCodes(CodeListArgument(NamesBeneath(*Codebook, category)), name)) {
         RestorePosition();
         return;
     }
-    CodebookItem merged = original;
-    QString keywords;
-    QString collected;
-    for (int i = last; i > category; --i) {
-        const CodebookItem &item = Codebook->item(i);
-        keywords += item.columns[KeywordsColumn] + u"\r\n"_s;
-        collected += u" \""_s + item.text + u'"';
-        if (!item.columns[DescriptionColumn].isEmpty())
-            collected += u" ("_s + item.columns[DescriptionColumn] + u") "_s;
-        // The merged code ends with the colour of the first item beneath the category.
-        merged.colour = item.colour;
-        Codebook->removeItem(i);
-    }
-    merged.text = name;
-    merged.state = 2;
-    merged.checked = false;
-    merged.hint.clear();
-    merged.columns = {};
-    merged.columns[DescriptionColumn] = (original.columns[DescriptionColumn] + collected).trimmed();
-    merged.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
-    merged.columns[KeywordsColumn] = RemoveBlankLines(keywords);
-    Codebook->setItem(category, merged);
+    MergeCategoryIntoCode(*Codebook, category, name, QTime::currentTime());
     (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     SelectCodeListItem(category);
