@@ -92,12 +92,11 @@ class QTextCursor;
 // services the retrieval and exchange windows call (store/main_window_services.h).
 // The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
 class CaseWalkState;
-class CodeTreeEvents;
+class CodebookController;
 class CodingEvents;
 class CtrlWatcher;
 class EditingEvents;
 class VariableGridWatcher;
-class WindowCodeSearchHost;
 class WindowHooks;
 
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
@@ -105,12 +104,10 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
 {
     Q_OBJECT
     friend class CaseWalkState;
-    friend class CodeTreeEvents;
     friend class CodingEvents;
     friend class CtrlWatcher;
     friend class EditingEvents;
     friend class VariableGridWatcher;
-    friend class WindowCodeSearchHost;
     friend class WindowHooks;
     // The editor's position kept across a command that reopens the project (position_memory.h).
     friend void SavePosition();
@@ -119,6 +116,9 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
 public:
     explicit TMain(QWidget *parent = nullptr);
     ~TMain() override;
+
+    // The window's controllers, one per topic (docs/ARCHITECTURE.md lists what each owns).
+    CodebookController &Codes() const { return *m_codes; }
 
     // Start-up and shut-down (main_window.cpp)
     void FormCreate();
@@ -203,6 +203,9 @@ private:
     bool m_switchCoderVisible = false;
     RecentFileList m_recentFiles;
     ProjectSessionValues m_session;
+public:
+    ProjectSessionValues &Session() { return m_session; }   // the open project's session values
+private:
     bool m_keepWorkingFiles = false;
     QStringList m_thesaurusLoaded;
     // ---- end of project package and project open and close ----
@@ -222,7 +225,7 @@ public:
     const QTextDocument *ShownDocument() const override;
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
-    const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    const CodebookModel *ProjectCodebook() const override;
     bool SelectCodesInTree(QStringList &checked) override;
     QString DefineNewCode() override;
     bool RemoveShownCoding(const QString &markName, QString *error) override;
@@ -262,6 +265,8 @@ public:
     // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
     void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
+    // Pops the menu up at the point when allowed and when it has an item to show.
+    void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
 
     // Layout (main_window_layout.cpp)
     // Brings the visibility, sizes and menu states of the whole window into line with the open
@@ -355,6 +360,7 @@ public:
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
+    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }   // read as a command's modifier
 
     // Document view (main_window_document.cpp)
     void FillDocumentList(const QString &name = QString());
@@ -390,6 +396,9 @@ private:
     bool MemoDisabled = false;
     // The last document write that failed, '' when none.
     QString DocumentPostError;
+public:
+    const QString &DocumentWriteError() const { return DocumentPostError; }
+private:
     // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
     // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
     // recovery of a crashed session gets them back.
@@ -448,25 +457,6 @@ private:
     QString chooseRecodeTarget(const QString &code);
     // ---- end of removing, resizing and taking along codings ----
 
-public:
-    // ---- Coding maintenance and "Search code" (main_window_maintenance.cpp) ----
-    // "Clear all Codings...": every coding of every document and picture goes, the text stays.
-    void Clearcodings1Click();
-    // "Retrieve Misplaced Codes...": codes used by codings but missing from the codebook come back under
-    // "Recovered"; empty codings may be deleted.
-    void Findlostcodings1Click();
-    // "Search && Replace...": the "Search code" dialog.
-    void Replace1Click();
-private:
-    QAction *Replace1 = nullptr;   // Codes menu
-    QAction *Replace2 = nullptr;   // CodePopup
-    void createMaintenanceCommands();
-    // A walk over every case begins (the shown document committed; false when it could not be) and ends
-    // (the case current before shown again, with its documents as stored).
-    bool beginCodingWalk();
-    void endCodingWalk();
-    int m_walkRecord = 0;
-    // ---- end of coding maintenance ----
 
 public:
     // ---- Format dialogs of the document (main_window_format.cpp) ----
@@ -596,80 +586,7 @@ private:
     void createViewCommands();
     // ---- end of view toggles and zoom ----
 
-public:
-    // ---- Adding, editing, deleting and merging codes across documents (main_window_codechange.cpp) ----
-    // Renames every coding of the old codes (one name, or "|a|b|") in every document and picture of every
-    // case to the new code, or deletes them when the new code is empty (their text too under
-    // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
-    // after saying why, when the walk could not run or stopped; what was changed until then stays.
-    bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
-    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them;
-    // -1 when the user stopped the count.
-    int CountCodings(const QString &oldCodes);
-    // The case table's fields that may hold codings: documents and pictures of the document list.
-    QList<CodingVariable> codingVariables() const;
-    void AddCodeClick();
-    void EditCodeClick();
-    void DeleteCodeClick();
-    void MergeCodeClick();
-private:
-    QAction *AddCode1 = nullptr;      // Codes menu
-    QAction *EditCode1 = nullptr;
-    QAction *DeleteCode1 = nullptr;
-    QAction *MergeCode1 = nullptr;
-    QAction *AddCode2 = nullptr;      // CodePopup
-    QAction *EditCode2 = nullptr;
-    QAction *DeleteCode2 = nullptr;
-    QAction *MergeCode2 = nullptr;
-    void createCodeChangeCommands();
-    void mergeCategory(int category);
-    // The code at index was renamed from oldName in the code definition: its codings follow, and the
-    // codebook keeps the new name only when all of them did.
-    void renameCodings(int index, const QString &oldName);
-    void showSelectedCodeInBoxes();
-    // ---- end of adding, editing, deleting and merging codes ----
 
-public:
-    // Loads the open project's codebook into the model and the views and rebuilds the derived lists.
-    void LoadCodebookViews();
-    // Empties the model, the tree and the code box (no project open).
-    void ClearCodebookViews();
-    // Fills CodeList from the model; CodeList2's tree follows when it is next dropped down.
-    void FillCodeViews();
-    // Fills CodeList2's tree now when the model changed since it was last filled.
-    void FillCodeBox();
-    // Writes the codebook into the project settings ("[CODES]"), rebuilds the derived lists and the code
-    // box. False, with the failure recorded for the next save and the file unchanged, when it cannot be
-    // written; with no project open nothing is written.
-    bool SaveCode();
-    // Rebuilds CodeColorList from the codes, or the coders with ColorByCoder.
-    void GetColorList();
-    // Rebuilds HiddenCodeList and VirtualGroupList.
-    void GetInvisibleList();
-    // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
-    void SortCodebookCLick();
-    // "Export...": a codebook library (".tcb").
-    void SaveCodebookLibrary();
-    // Inserts a coding mark over the document editor's selection; the flag has no effect.
-    void AddBookmark(const QString &name, bool flag = false);
-    // Gives the first mark of oldName in the editor the new name ("{" removed) in place, keeping its span.
-    void ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName);
-    void SetRefreshBookmarks();
-    void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
-    bool MarksRebuildPending() const { return RefreshBookmarks; }
-private:
-    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
-    // The codebook of the open project; CodeList and CodeList2 show it.
-    CodebookModel *Codebook = nullptr;
-    bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
-    bool ColorByCoder = false;       // marks take their coder's colour
-    QMenu *CodePopup = nullptr;
-    QAction *SortCodebook1 = nullptr;     // Codes menu
-    QAction *SortCodebook2 = nullptr;     // CodePopup
-    QAction *ExportCodebook1 = nullptr;   // Codes menu
-    void createCodebookCommands();
-    bool m_codeBoxStale = false;
-    // ---- end of codebook and coding marks ----
 
 public:
     // ---- Older projects, case ids, backups, program settings, start-up dialog and messenger ----
@@ -792,6 +709,10 @@ private:
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
+public:
+    QAction *CodeRetrievalItem() const { return CodeRetrieval1; }
+    QAction *RetrieveSegmentsItem() const { return Retrieve1; }
+private:
     QAction *Listcomments1 = nullptr;
     QAction *Overview1 = nullptr;
     QAction *List1 = nullptr;
@@ -926,6 +847,9 @@ public:
 private:
     // ---- Pictures: the image view (main_window_pictures.cpp) ----
     TMMEditDlg *MMEditDlg = nullptr;
+public:
+    TMMEditDlg *PictureView() const { return MMEditDlg; }   // the image view
+private:
     QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     void createPictureCommands();
     // ---- end of pictures ----
@@ -1064,6 +988,8 @@ public:
     // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
     // user step sets the name alone, so the tests of the coding commands set it here.
     void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
+    // The coding of that name is the hovered one, in the margin too.
+    void SetHoveredMark(const QString &name);
 private:
     QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
     QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
@@ -1076,6 +1002,9 @@ private:
     QAction *ApplyCode1 = nullptr;           // runs CodeBtnClick: "Apply code", later "Code as"
     QAction *CodeListDblClick1 = nullptr;
     QAction *DragCode1 = nullptr;            // "Drag && Drop" in CodePopup
+public:
+    QAction *DragCodeItem() const { return DragCode1; }
+private:
     QMenu *PopupCoding = nullptr;
     QAction *Deletebookmark1 = nullptr;      // "Remove Coding"
     QAction *Comment1 = nullptr;             // "Comment..."
@@ -1090,7 +1019,9 @@ private:
     // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
     // a dialog or speaks of codings that are gone.
     void hideAllHints();
-    bool mayCodeDocument() const;
+public:
+    bool mayCodeDocument() const;   // the shown document's selection may be coded now
+private:
     void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
     enum class HintOwner { None, Margin, Editor, Tree };
     HintOwner m_hintOwner = HintOwner::None;
@@ -1199,69 +1130,7 @@ public:
     void FlashNotice(const QString &text, int milliseconds) override;
     // ---- end of spreadsheet editor ----
 
-public:
-    // ---- The codebook tree's drag and drop, finding, menus and the code definition dialog
-    //      (main_window_codetree.cpp) ----
-    // The deepest the codebook may grow, from the project's options.
-    int MaxLevels() const;
-    // A drag starts in the tree: the code hint goes, the drag carries the item's index.
-    void CodeListStartDrag();
-    // Whether the drop may happen on the item under the pointer (a move in the tree or document text
-    // dropped on a code).
-    bool CodeListDragOver(QDropEvent *event);
-    // A move in the tree (written back at once) or the document's selection coded with the code.
-    void CodeListDragDrop(QDropEvent *event);
-    // A code chosen in the tree becomes the code box's code.
-    void CodeListItemSelectedChange(QTreeWidgetItem *item);
-    // Ctrl+F opens the find box; true when the key was taken.
-    bool CodeListKeyDown(QKeyEvent *event);
-    void FindCodeFind();
-    void SelectCodeListItem(int index);
-    void SearchCodeChange();
-    void Searchbar1Click();
-    void ExpandallCodesClick();
-    void CollapseallCodesClick();
-    void Listshortcuts1Click();
-    void CodeMenuClick();
-    void CodePopupPopup();
-    // "Code definition" from the selected item; returns the item added or modified, -1 when none.
-    int RunCodeDefinition(bool modify, bool singleAdd);
-    // "Category Editor" for a category.
-    void EditCategory(int index);
-    // The coding bar's new-code button: a new code, and the selection coded with it.
-    void CodePlusBtnClick();
-    // For the retrieval windows' code lists: every code in tree order with the names checked before
-    // checked again; the lists are then up to date (CodebookChanged is cleared).
-    QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
-private:
-    QAction *ExpandallCodes = nullptr;
-    QAction *CollapseallCodes = nullptr;
-    QAction *ExpandallCodes2 = nullptr;
-    QAction *CollapseallCodes2 = nullptr;
-    QAction *Searchbar1 = nullptr;
-    QAction *Listshortcuts1 = nullptr;
-    QAction *CodePlus1 = nullptr;
-    TFindCodeDlg *FindCode = nullptr;
-    void createCodeTreeCommands();
-    CodeMenuDecision codeMenuDecision() const;
-    void applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const;
-    bool m_codeSearchFilter = false;
-    // ---- end of the codebook tree ----
 
-public:
-    // ---- Printing the codebook and the printer set-up (main_window_codebook_print.cpp) ----
-    // "Print Codebook...": the codebook as an outline in columns, on a printer or into a PDF file.
-    void PrintCodeBookClick();
-    // "Printer Setup...": the page set-up of the printer all printing commands share.
-    void Printersetup1Click();
-    // The name of the open project's package, without folder and extension.
-    QString ProjectPackageName() const;
-private:
-    QAction *Printcodebook1 = nullptr;
-    QAction *Print3 = nullptr;
-    QAction *Printersetup1 = nullptr;
-    void createCodebookPrintCommands();
-    // ---- end of printing the codebook ----
 
 public:
     // A project is open and the coder may code; and may also change the codebook.
@@ -1283,6 +1152,7 @@ private:
     bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
     bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
+    CodebookController *m_codes = nullptr;
     void createMenus();
     void createComponents();
     QWidget *createLeftColumn();
@@ -1290,8 +1160,6 @@ private:
     void createStatusBar();
     QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
     void runFirstActivation();
-    // Pops the menu up at the point when allowed and when it has an item to show.
-    void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
 
     // main_window_layout.cpp
     LeftColumn currentLeftColumn() const;
@@ -1328,6 +1196,9 @@ private:
     QMenu *RecordMenu = nullptr;
     QMenu *VariablesMenu = nullptr;
     QMenu *CodeMenu = nullptr;
+public:
+    QMenu *CodesMenu() const { return CodeMenu; }   // the codebook's controller fills it
+private:
     QMenu *EditMenu = nullptr;
     QMenu *ImageMenu = nullptr;
     QMenu *RetrievalMenu = nullptr;
@@ -1340,7 +1211,6 @@ private:
     QMenu *Garbage1 = nullptr;
     QMenu *RecordPopupMenu = nullptr;
     QMenu *Codebarpopup = nullptr;
-    QMenu *SearchCodeMenu = nullptr;
     // Project menu
     QAction *Save1 = nullptr;
     QAction *Saveas1 = nullptr;
@@ -1401,10 +1271,6 @@ private:
     QTreeWidget *RecordList = nullptr;
     QTableView *DBGrid1 = nullptr;
     QTableWidget *DataGrid = nullptr;
-    QFrame *SearchCodePanel = nullptr;
-    QToolButton *SearchBtn = nullptr;
-    QLineEdit *SearchCode = nullptr;
-    QTreeWidget *CodeList = nullptr;
     // Right panel
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
@@ -1415,7 +1281,6 @@ private:
     DocumentToolBar *WPToolBar1 = nullptr;
     DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
-    TTreeCombo *CodeList2 = nullptr;
     QToolButton *CodeBtn = nullptr;
     QToolButton *CodePlusBtn = nullptr;
     QToolButton *RemoveCodeBtn = nullptr;
@@ -1432,6 +1297,11 @@ private:
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
     TnrDBWPRichText *TheMemo = nullptr;
+public:
+    TnrDBWPRichText *Memo() const { return TheMemo; }            // the document editor
+    QComboBox *DocumentList() const { return TextList; }         // the document variables
+    QToolButton *NewCodeButton() const { return CodePlusBtn; }   // the coding bar's new-code button
+private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;

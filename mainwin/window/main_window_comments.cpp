@@ -2,6 +2,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
@@ -84,11 +86,11 @@ void TMain::EdMemoClick()
     if (!mayChange || !CommentChanges(oldName, comment, memoType))
         return;
 
-    ReplaceCodeName(TheMemo, oldName, CommentedMarkName(oldName, comment, memoType));
+    Codes().ReplaceCodeName(TheMemo, oldName, CommentedMarkName(oldName, comment, memoType));
     TheMemo->document()->setModified(true);
     // The old name selects nothing at the redraw; the margin rebuilds its marks at the next update.
     SelectedMarkName = oldName;
-    SetRefreshBookmarks();
+    Codes().SetRefreshBookmarks();
     scheduleMemoUpdate();
 }
 
@@ -133,8 +135,8 @@ void TMain::RefreshCodeView()
     }
     // Always the codes' colours, also while the margin colours marks by coder.
     m_codeViewColours.clear();
-    if (Codebook && CodeViewMode == int(CodeView::CodeColours)) {
-        const ColorList colours = Codebook->CodeColours();
+    if (Codes().Model() && CodeViewMode == int(CodeView::CodeColours)) {
+        const ColorList colours = Codes().Model()->CodeColours();
         for (const QString &code : colours.names())
             m_codeViewColours.insert(code.toUpper(), colours.colorOf(code));
     }

@@ -5,6 +5,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
 #include "mainwin/edit_menu_rules.h"
@@ -275,7 +277,7 @@ void TMain::applyEditItems(bool popup)
     input.richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasData = clipboard && !clipboard->formats().isEmpty();
-    input.codeBoxHasCode = !boxCode(CodeList2).isEmpty();
+    input.codeBoxHasCode = !boxCode(Codes().CodeBox()).isEmpty();
     QWidget *focus = QApplication::focusWidget();
     input.gridFocused = focus && DataGrid && (focus == DataGrid || DataGrid->isAncestorOf(focus));
 
@@ -300,7 +302,7 @@ void TMain::applyEditItems(bool popup)
     Format1->menuAction()->setVisible(formatShown);
     FixParagraph1->setEnabled(DocumentMayChange(input));
     if (popup) {
-        CodeAs1->setText(CodeAsCaption(tr("Code as"), boxCode(CodeList2)));
+        CodeAs1->setText(CodeAsCaption(tr("Code as"), boxCode(Codes().CodeBox())));
         CodeAs1->setVisible(state.codeAsVisible && Cut1->isVisible());
         CodeAs1->setEnabled(state.codeAsEnabled);
     }
@@ -374,7 +376,7 @@ void TMain::PasteCmdClick()
         TheMemo->paste();
     }
     renewPastedCodings(from, TheMemo->textCursor().selectionEnd());
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
 }
 
@@ -415,7 +417,7 @@ void TMain::RecoverPastedLinks()
 {
     if (DM)
         (void)DM->RecoverMissingLinks(ListMarkNames(TheMemo->document(), MarkKind::Bookmark)); // the count is not shown
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
 }
 
 void TMain::removeTextKeepingObjects(int from, int to)
@@ -499,7 +501,7 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
                 edit.removeSelectedText();
             }
         }
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
         return true;
     }
     // A character typed over a selection: the selection goes first the way a cut takes it.
@@ -652,7 +654,7 @@ void TMain::FixParagraphClick(bool allCases)
     if (FixParagraphs(TheMemo->document(), from, to) > 0) {
         TheMemo->document()->setModified(true);
         LayoutChanged = true;
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
     }
 }
 
@@ -674,7 +676,7 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
         m_documentRecord = 0;
         LoadBoundDocument();
         TheMemo->ResumeUpdates();
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
         RefreshMarks(this, true);
     });
     DocumentEditWalk walk;

@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -267,7 +269,7 @@ void TMain::ResetView(QObject *)
     applyLeftColumn(column);
     // A code section shown again shows the codebook as the settings file holds it.
     if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
-        LoadCodebookViews();
+        Codes().LoadCodebookViews();
     storeSections(flags);
     applyDecision(decision);
 
@@ -518,7 +520,7 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             RecordListEnter();
         else if (watched == DataGrid)
             SetActivePane(2);
-        else if (watched == CodeList)
+        else if (watched == Codes().CodeTree())
             SetActivePane(3);
         else if (watched == TheMemo)
             SetActivePane(4);

@@ -1,5 +1,7 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
 #include "exchange/import/combined_text_file.h"
@@ -311,7 +313,7 @@ void TMain::clearProjectViews()
     if (DM)
         DM->CaseFilter = CaseFilterState();
     m_switchCoderVisible = false;
-    ClearCodebookViews();
+    Codes().ClearCodebookViews();
     ClearImageView();
     if (RecordList)
         RecordList->clear();
@@ -462,7 +464,7 @@ bool TMain::openProjectSteps(const QString &path)
         }
     }
     OpenStep = 920;
-    LoadCodebookViews();
+    Codes().LoadCodebookViews();
 
     ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;

@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "mainwin/document_search.h"
 #include "store/forms/find_replace_dialogs.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -143,8 +145,8 @@ void TMain::createSearchCommands()
         connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
         find->show();
     }
-    if (CodeList)
-        CodeList->installEventFilter(new CodeTreeFindKey(CodeList));
+    if (Codes().CodeTree())
+        Codes().CodeTree()->installEventFilter(new CodeTreeFindKey(Codes().CodeTree()));
 }
 
 void TMain::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
@@ -327,7 +329,7 @@ bool TMain::FindInLaterDocuments(const QString &what, const TextFindOptions &opt
     StatusPanel1->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
     if (found < 0) {
         MoveToRecord(lastReached);
-        SetRefreshBookmarks();
+        Codes().SetRefreshBookmarks();
         return false;
     }
     MoveToRecord(walk.records.at(found));
@@ -364,7 +366,7 @@ void TMain::dlgReplaceReplace()
             ++ReplacementCount;
             cursor.setPosition(end);
             TheMemo->setTextCursor(cursor);
-            SetRefreshBookmarks();
+            Codes().SetRefreshBookmarks();
             RefreshMarks(this, true);
         }
     }
@@ -416,7 +418,7 @@ void TMain::replaceAllInDocuments(TFindReplaceDlg *dialog)
     // The walk went back to the remembered case; it is shown again with its document as stored now (a
     // move to the case it is on would not read it again).
     ReadRecord(false, 0, true);
-    SetRefreshBookmarks();
+    Codes().SetRefreshBookmarks();
     QString message = QString::number(ReplacementCount) + tr(" replacements");
     if (outcome.refusedCases > 0)
         message += u"\r\n"_s + tr("%n document(s) could not be changed.", nullptr, outcome.refusedCases);

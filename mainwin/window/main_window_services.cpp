@@ -2,6 +2,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
@@ -114,6 +116,11 @@ bool TMain::ShowCaseDocument(int recordNumber, const QString &variable, QString 
     return true;
 }
 
+const CodebookModel *TMain::ProjectCodebook() const
+{
+    return Codes().Model();
+}
+
 const QTextDocument *TMain::ShownDocument() const
 {
     const DbfTable *table = openCaseTable();
@@ -152,7 +159,7 @@ bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *e
         TheMemo->document()->setModified(true);
     }
     ModificationCounter += int(marks.size());
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
     PostDocument();
     if (!DocumentPostError.isEmpty() && error)
@@ -210,7 +217,7 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
             ++ModificationCounter;
         TheMemo->document()->setModified(true);
     }
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
     PostDocument();
     if (!DocumentPostError.isEmpty() && error)
@@ -260,18 +267,18 @@ int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, Q
 
 bool TMain::SelectCodesInTree(QStringList &checked)
 {
-    if (!Codebook)
+    if (!Codes().Model())
         return false;
     // The dialog reads and writes the checks of a check list of the codes.
     QListWidget codes;
-    for (int i = 0; i < Codebook->count(); ++i) {
-        if (!Codebook->item(i).isCode())
+    for (int i = 0; i < Codes().Model()->count(); ++i) {
+        if (!Codes().Model()->item(i).isCode())
             continue;
-        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        auto *item = new QListWidgetItem(Codes().Model()->item(i).text, &codes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.LoadItems(&codes);
     if (form.exec() != QDialog::Accepted)
         return false;
@@ -286,10 +293,10 @@ bool TMain::SelectCodesInTree(QStringList &checked)
 
 QString TMain::DefineNewCode()
 {
-    if (!Codebook || !MayAddCodeFromTree())
+    if (!Codes().Model() || !MayAddCodeFromTree())
         return {};
-    const int index = RunCodeDefinition(false, true);
-    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+    const int index = Codes().RunCodeDefinition(false, true);
+    return index >= 0 && index < Codes().Model()->count() ? Codes().Model()->item(index).text : QString();
 }
 
 QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)

@@ -1,5 +1,7 @@
-// TMain: adding, editing, deleting and merging codes and categories of the codebook, and the walk over
-// every case that renames or deletes the codings of changed codes in every document and picture.
+// CodebookController: adding, editing, deleting and merging codes and categories of the codebook, and the walk
+// over every case that renames or deletes the codings of changed codes in every document and picture.
+
+#include "mainwin/window/codebook_controller.h"
 
 #include "mainwin/window/main_window.h"
 
@@ -49,7 +51,7 @@ int selectedCodebookIndex(const QTreeWidget *tree, const CodebookModel *codebook
 
 } // namespace
 
-void TMain::createCodeChangeCommands()
+void CodebookController::createCodeChangeCommands()
 {
     // First in the Codes menu and in the tree's pop-up, before the commands that were there.
     const auto addAtTop = [this](QMenu *menu, const QList<std::pair<QString, QString>> &items) {
@@ -65,7 +67,7 @@ void TMain::createCodeChangeCommands()
             menu->insertSeparator(before);
         return actions;
     };
-    const QList<QAction *> menu = addAtTop(CodeMenu, {{u"AddCode1"_s, tr("Add...")},
+    const QList<QAction *> menu = addAtTop(m_window.CodesMenu(), {{u"AddCode1"_s, tr("Add...")},
                                                       {u"EditCode1"_s, tr("Edit...")},
                                                       {u"DeleteCode1"_s, tr("Delete...")},
                                                       {u"MergeCode1"_s, tr("Merge into...")}});
@@ -83,31 +85,32 @@ void TMain::createCodeChangeCommands()
     MergeCode2 = popup.at(3);
     AddCode1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     for (QAction *action : {AddCode1, AddCode2})
-        BindCommand(action, &TMain::AddCodeClick);
+        m_window.BindCommand(action, [this] { AddCodeClick(); });
     for (QAction *action : {EditCode1, EditCode2})
-        BindCommand(action, &TMain::EditCodeClick);
+        m_window.BindCommand(action, [this] { EditCodeClick(); });
     for (QAction *action : {DeleteCode1, DeleteCode2})
-        BindCommand(action, &TMain::DeleteCodeClick);
+        m_window.BindCommand(action, [this] { DeleteCodeClick(); });
     for (QAction *action : {MergeCode1, MergeCode2})
-        BindCommand(action, &TMain::MergeCodeClick);
+        m_window.BindCommand(action, [this] { MergeCodeClick(); });
 }
 
 // ---- The walk over every case ------------------------------------------------------------------------------
 
-QList<CodingVariable> TMain::codingVariables() const
+QList<CodingVariable> CodebookController::codingVariables() const
 {
     QStringList names;
-    for (int i = 0; i < TextList->count(); ++i)
-        names.append(TextList->itemText(i));
+    const QComboBox *documents = m_window.DocumentList();
+    for (int i = 0; i < documents->count(); ++i)
+        names.append(documents->itemText(i));
     return CodingVariablesOf(DM->Table1, names);
 }
 
-int TMain::CountCodings(const QString &oldCodes)
+int CodebookController::CountCodings(const QString &oldCodes)
 {
     if (!DM || !DM->Table1.isOpen())
         return 0;
     // The shown document counts as it stands in the editor.
-    SaveModifications();
+    m_window.SaveModifications();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
@@ -120,7 +123,7 @@ int TMain::CountCodings(const QString &oldCodes)
     return count.stopped ? -1 : count.codings;
 }
 
-bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
+bool CodebookController::FastChangeCodes(const QString &oldCodes, const QString &newCode)
 {
     if (!DM || !DM->Table1.isOpen())
         return false;
@@ -129,10 +132,10 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
         return true;
     // The shown document goes into its case first: the walk works on the stored documents, and the
     // editor must never post its older copy over the changed one afterwards.
-    SaveModifications();
-    if (TheMemo && TheMemo->document()->isModified()) {
+    m_window.SaveModifications();
+    if (m_window.Memo() && m_window.Memo()->document()->isModified()) {
         ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
-                  + DocumentPostError);
+                  + m_window.DocumentWriteError());
         return false;
     }
     std::optional<ImageRows> pictures;
@@ -142,8 +145,8 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     {
         // Every way out puts the table's views, the editor, the flags and the cursor back.
         const QuietCaseViews quiet;
-        DisableMemo();
-        const auto enableMemo = qScopeGuard([this] { EnableMemo(); });
+        m_window.DisableMemo();
+        const auto enableMemo = qScopeGuard([this] { m_window.EnableMemo(); });
         walk = ChangeCodesOverCases(DM->Table1, pictures ? &*pictures : nullptr, codingVariables(), change,
                                     WalkProgress(tr("Changing codings"), 500));
     }
@@ -167,13 +170,13 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     }
     // The stored documents are shown again, with their new marks.
     RefreshBookmarks = true;
-    LoadMemo();
+    m_window.LoadMemo();
     return walk.ok && !walk.stopped;
 }
 
 // ---- The commands --------------------------------------------------------------------------------------
 
-void TMain::showSelectedCodeInBoxes()
+void CodebookController::showSelectedCodeInBoxes()
 {
     const int index = selectedCodebookIndex(CodeList, Codebook);
     QString code;
@@ -188,7 +191,7 @@ void TMain::showSelectedCodeInBoxes()
         }
         return false;
     };
-    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+    for (TTreeCombo *box : {CodeList2, m_window.PictureView() ? m_window.PictureView()->CodeList3 : nullptr}) {
         if (!box)
             continue;
         if (!code.isEmpty())
@@ -198,7 +201,7 @@ void TMain::showSelectedCodeInBoxes()
     }
 }
 
-void TMain::AddCodeClick()
+void CodebookController::AddCodeClick()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
@@ -206,7 +209,7 @@ void TMain::AddCodeClick()
     CodebookChanged = true;
 }
 
-void TMain::EditCodeClick()
+void CodebookController::EditCodeClick()
 {
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
@@ -226,7 +229,7 @@ void TMain::EditCodeClick()
     showSelectedCodeInBoxes();
 }
 
-void TMain::renameCodings(int index, const QString &oldName)
+void CodebookController::renameCodings(int index, const QString &oldName)
 {
     const QString newName = Codebook->item(index).text;
     // As with Delete and Merge, the codebook takes the new name only when every coding took it.
@@ -247,9 +250,9 @@ void TMain::renameCodings(int index, const QString &oldName)
     SelectCodeListItem(index);
 }
 
-void TMain::DeleteCodeClick()
+void CodebookController::DeleteCodeClick()
 {
-    DeleteCodedText = std::exchange(CtrlHeld, false);
+    DeleteCodedText = m_window.TakeCtrlKeyHeld();
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;
@@ -292,7 +295,7 @@ void TMain::DeleteCodeClick()
     showSelectedCodeInBoxes();
 }
 
-void TMain::MergeCodeClick()
+void CodebookController::MergeCodeClick()
 {
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
@@ -304,7 +307,7 @@ void TMain::MergeCodeClick()
     }
     int target = -1;
     {
-        TSelectTreeForm form(Codebook, this);
+        TSelectTreeForm form(Codebook, &m_window);
         form.ReadTree(index, true);
         if (form.exec() != QDialog::Accepted)
             return;
@@ -326,7 +329,7 @@ void TMain::MergeCodeClick()
     showSelectedCodeInBoxes();
 }
 
-void TMain::mergeCategory(int category)
+void CodebookController::mergeCategory(int category)
 {
     const CodebookItem original = Codebook->item(category);
     const int last = LastItemBeneath(*Codebook, category);
