@@ -46,8 +46,8 @@ CodebookController::CodebookController(TMain &window) : QObject(&window), m_wind
     // The search bar above the tree: its mode chosen in the button's menu.
     SearchCodeMenu = new QMenu(&window);
     SearchCodeMenu->setObjectName(u"SearchCodeMenu"_s);
-    addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
-    addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
+    m_window.addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
+    m_window.addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
     SearchCodePanel = new QFrame(&window);
     SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
     SearchCodePanel->setFixedHeight(23);
@@ -89,22 +89,14 @@ CodebookController::CodebookController(TMain &window) : QObject(&window), m_wind
     Codebook->setHintFont(hintFont);
 }
 
-QAction *CodebookController::addMenuAction(QMenu *menu, const QString &name, const QString &text)
-{
-    auto *action = new QAction(text, this);
-    action->setObjectName(name);
-    menu->addAction(action);
-    return action;
-}
-
 void CodebookController::createCodebookCommands()
 {
     QMenu *codeMenu = m_window.CodesMenu();
-    SortCodebook1 = addMenuAction(codeMenu, u"SortCodebook1"_s, tr("Sort Codebook"));
-    ExportCodebook1 = addMenuAction(codeMenu, u"ExportCodebook1"_s, tr("Export..."));
+    SortCodebook1 = m_window.addMenuAction(codeMenu, u"SortCodebook1"_s, tr("Sort Codebook"));
+    ExportCodebook1 = m_window.addMenuAction(codeMenu, u"ExportCodebook1"_s, tr("Export..."));
     CodePopup = new QMenu(&m_window);
     CodePopup->setObjectName(u"CodePopup"_s);
-    SortCodebook2 = addMenuAction(CodePopup, u"SortCodebook2"_s, tr("Sort Codebook"));
+    SortCodebook2 = m_window.addMenuAction(CodePopup, u"SortCodebook2"_s, tr("Sort Codebook"));
     m_window.BindCommand(SortCodebook1, [this] { SortCodebookCLick(); });
     m_window.BindCommand(SortCodebook2, [this] { SortCodebookCLick(); });
     m_window.BindCommand(ExportCodebook1, [this] { SaveCodebookLibrary(); });
@@ -117,7 +109,7 @@ void CodebookController::createCodebookCommands()
     // The box's tree is filled when it drops down: most changes of the codebook are never looked at there.
     connect(CodeList2, &TTreeCombo::popupAboutToShow, this, &CodebookController::FillCodeBox);
 
-    connect(m_window.Memo(), &TnrDBWPRichText::OnBookmarkChange_NR, this,
+    connect(m_window.Editor(), &TnrDBWPRichText::OnBookmarkChange_NR, this,
             &CodebookController::TheMemoOnBookmarkChange_NR);
     if (DM)
         connect(DM, &TDM::RefreshBookmarksRequested, this, &CodebookController::SetRefreshBookmarks);
@@ -129,7 +121,7 @@ void CodebookController::createCodebookCommands()
             return;
         codes->GetColorList();
         codes->SetRefreshBookmarks();
-        if (TnrDBWPRichText *memo = codes->m_window.Memo())
+        if (TnrDBWPRichText *memo = codes->m_window.Editor())
             memo->viewport()->update();
     };
 }
@@ -288,7 +280,7 @@ void CodebookController::AddBookmark(const QString &name, bool)
         SearchCode->clear();
     QString markName = name;
     markName.replace(u'{', u' ');
-    m_window.Memo()->InsertBookmark(markName);
+    m_window.Editor()->InsertBookmark(markName);
     ++ModificationCounter;
 }
 

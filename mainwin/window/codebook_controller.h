@@ -136,7 +136,6 @@ private:
     QAction *SortCodebook2 = nullptr;     // CodePopup
     QAction *ExportCodebook1 = nullptr;   // Codes menu
     bool m_codeBoxStale = false;
-    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
     // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
     void SortCodebookCLick();
     // "Export...": a codebook library (".tcb").

@@ -133,7 +133,7 @@ bool CodebookController::FastChangeCodes(const QString &oldCodes, const QString 
     // The shown document goes into its case first: the walk works on the stored documents, and the
     // editor must never post its older copy over the changed one afterwards.
     m_window.SaveModifications();
-    if (m_window.Memo() && m_window.Memo()->document()->isModified()) {
+    if (m_window.Editor() && m_window.Editor()->document()->isModified()) {
         ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
                   + m_window.DocumentWriteError());
         return false;

@@ -6,6 +6,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/cases_controller.h"
+
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/replace_code_dialog.h"
@@ -146,15 +148,15 @@ public:
                 m_window.PictureView()->GBookmarkSelect(name);
             return;
         }
-        const QList<TextMark> marks = m_window.Memo()->richDocument()->marksNamed(MarkKind::Bookmark, name);
+        const QList<TextMark> marks = m_window.Editor()->richDocument()->marksNamed(MarkKind::Bookmark, name);
         if (occurrence < 0 || occurrence >= marks.size())
             return;
         const TextMark &mark = marks.at(occurrence);
-        QTextCursor cursor = m_window.Memo()->textCursor();
+        QTextCursor cursor = m_window.Editor()->textCursor();
         cursor.setPosition(mark.textStart());
         cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
-        m_window.Memo()->setTextCursor(cursor);
-        m_window.Memo()->ensureCursorVisible();
+        m_window.Editor()->setTextCursor(cursor);
+        m_window.Editor()->ensureCursorVisible();
         m_window.SetHoveredMark(name);
         m_window.RefreshMarks(&m_window, true);
     }
@@ -198,7 +200,7 @@ public:
         }
         if (variable.compare(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive) != 0)
             return false;
-        TnrDBWPRichText *editor = m_window.Memo();
+        TnrDBWPRichText *editor = m_window.Editor();
         const QList<TextMark> marks = editor->richDocument()->marksNamed(MarkKind::Bookmark, name);
         if (occurrence < 0 || occurrence >= marks.size())
             return false;
@@ -227,8 +229,8 @@ void CodebookController::createMaintenanceCommands(QAction *clearAllCodings, QAc
     m_window.BindCommand(retrieveMisplaced, [this] { Findlostcodings1Click(); });
     QMenu *codeMenu = m_window.CodesMenu();
     codeMenu->addSeparator();
-    Replace1 = addMenuAction(codeMenu, u"Replace1"_s, tr("Search && Replace..."));
-    Replace2 = addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
+    Replace1 = m_window.addMenuAction(codeMenu, u"Replace1"_s, tr("Search && Replace..."));
+    Replace2 = m_window.addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
     m_window.BindCommand(Replace1, [this] { Replace1Click(); });
     m_window.BindCommand(Replace2, [this] { Replace1Click(); });
 }
@@ -240,7 +242,7 @@ bool CodebookController::beginCodingWalk()
     // The shown document goes into its case first, or the walk would miss its edits and the editor
     // would later write its stale copy over the walk's work.
     m_window.SaveModifications();
-    if (m_window.Memo() && m_window.Memo()->document()->isModified())
+    if (m_window.Editor() && m_window.Editor()->document()->isModified())
         return false;
     m_walkRecord = DM->Table1.recordNumber();
     m_window.SetCaseListBuilding(true);
@@ -260,8 +262,8 @@ void CodebookController::endCodingWalk()
         DM->Table1EnableControls();
     QGuiApplication::restoreOverrideCursor();
     // The case current before (else the first), with its documents as they are stored now.
-    const QList<int> order = m_window.CaseListOrder();
-    const int record = order.contains(m_walkRecord) || order.isEmpty() ? m_walkRecord : order.first();
+    const QList<int> order = m_window.Cases().CaseListOrder();
+    const int record = m_window.Cases().CasePosition(m_walkRecord) >= 0 || order.isEmpty() ? m_walkRecord : order.first();
     if (record > 0 && DM && DM->Table1.isOpen()) {
         m_window.MoveToRecord(record);
         if (DM->Table1.recordNumber() != record)
@@ -363,7 +365,7 @@ void CodebookController::Replace1Click()
     m_window.SaveModifications();
     WindowCodeSearchHost host(m_window);
     const int current = DM->Table1.recordNumber();
-    TReplaceCodeDlg dialog(host, Codebook, m_window.CaseListOrder(), current, &m_window);
+    TReplaceCodeDlg dialog(host, Codebook, m_window.Cases().CaseListOrder(), current, &m_window);
     const auto commit = qScopeGuard([this] {
         // The last recoding goes into its case; the margin shows the document as it is.
         m_window.SaveModifications();

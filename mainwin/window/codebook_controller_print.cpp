@@ -30,7 +30,7 @@ void CodebookController::createCodebookPrintCommands(QMenu *projectMenu, QAction
     codeMenu->insertAction(exportAt >= 0 && exportAt + 1 < codeItems.size() ? codeItems.at(exportAt + 1) : nullptr,
                            Printcodebook1);
     CodePopup->addSeparator();
-    Print3 = addMenuAction(CodePopup, u"Print3"_s, tr("Print Codebook..."));
+    Print3 = m_window.addMenuAction(CodePopup, u"Print3"_s, tr("Print Codebook..."));
     m_window.BindCommand(Printcodebook1, [this] { PrintCodeBookClick(); });
     m_window.BindCommand(Print3, [this] { PrintCodeBookClick(); });
 

@@ -133,12 +133,12 @@ void CodebookController::createCodeTreeCommands()
     // The Codes menu: expand, collapse, the search bar, the shortcut list.
     QMenu *CodeMenu = m_window.CodesMenu();
     CodeMenu->addSeparator();
-    ExpandallCodes = addMenuAction(CodeMenu, u"ExpandallCodes"_s, tr("Expand All"));
-    CollapseallCodes = addMenuAction(CodeMenu, u"CollapseallCodes"_s, tr("Collapse All"));
+    ExpandallCodes = m_window.addMenuAction(CodeMenu, u"ExpandallCodes"_s, tr("Expand All"));
+    CollapseallCodes = m_window.addMenuAction(CodeMenu, u"CollapseallCodes"_s, tr("Collapse All"));
     CodeMenu->addSeparator();
-    Searchbar1 = addMenuAction(CodeMenu, u"Searchbar1"_s, tr("View Search Bar"));
+    Searchbar1 = m_window.addMenuAction(CodeMenu, u"Searchbar1"_s, tr("View Search Bar"));
     Searchbar1->setCheckable(true);
-    Listshortcuts1 = addMenuAction(CodeMenu, u"Listshortcuts1"_s, tr("List Shortcuts..."));
+    Listshortcuts1 = m_window.addMenuAction(CodeMenu, u"Listshortcuts1"_s, tr("List Shortcuts..."));
     Listshortcuts1->setShortcut(QKeySequence(Qt::Key_F4));
     m_window.BindCommand(ExpandallCodes, [this] { ExpandallCodesClick(); });
     m_window.BindCommand(CollapseallCodes, [this] { CollapseallCodesClick(); });
@@ -147,8 +147,8 @@ void CodebookController::createCodeTreeCommands()
 
     // The pop-up: its groups apart.
     CodePopup->addSeparator();
-    ExpandallCodes2 = addMenuAction(CodePopup, u"ExpandallCodes2"_s, tr("Expand All"));
-    CollapseallCodes2 = addMenuAction(CodePopup, u"CollapseallCodes2"_s, tr("Collapse All"));
+    ExpandallCodes2 = m_window.addMenuAction(CodePopup, u"ExpandallCodes2"_s, tr("Expand All"));
+    CollapseallCodes2 = m_window.addMenuAction(CodePopup, u"CollapseallCodes2"_s, tr("Collapse All"));
     m_window.BindCommand(ExpandallCodes2, [this] { ExpandallCodesClick(); });
     m_window.BindCommand(CollapseallCodes2, [this] { CollapseallCodesClick(); });
     connect(CodeMenu, &QMenu::aboutToShow, this, &CodebookController::CodeMenuClick);
@@ -279,7 +279,7 @@ bool CodebookController::CodeListKeyDown(QKeyEvent *event)
             connect(FindCode, &TFindCodeDlg::find, this, &CodebookController::FindCodeFind);
         }
         FindCode->Tag = index;
-        const QPoint left = m_window.Memo()->viewport()->mapToGlobal(QPoint(0, 0));
+        const QPoint left = m_window.Editor()->viewport()->mapToGlobal(QPoint(0, 0));
         const QPoint top = CodeList->viewport()->mapToGlobal(QPoint(0, 0));
         FindCode->move(left.x(), top.y());
         FindCode->show();
@@ -482,7 +482,7 @@ void CodebookController::EditCategory(int index)
 
 void CodebookController::CodePlusBtnClick()
 {
-    if (!Codebook || DataFile.isEmpty() || !m_window.Memo()->textCursor().hasSelection() || !m_window.mayCodeDocument())
+    if (!Codebook || DataFile.isEmpty() || !m_window.Editor()->textCursor().hasSelection() || !m_window.mayCodeDocument())
         return;
     const int index = RunCodeDefinition(false, true);
     if (index < 0 || index >= Codebook->count())
