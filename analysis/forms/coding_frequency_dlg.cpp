@@ -18,6 +18,7 @@
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
 #include "store/text/text_routines.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -391,7 +392,7 @@ void TCodeListDlg::ShowStatClick()
     {
         // The case table's views, the document shown and the case list sit still during the walk and
         // follow again on every way out.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor hourglass;
         const QScopedValueRollback<bool> scanning(ScanningCases, true);
         MainWindowServices *main = MainServices();
         if (main) {
@@ -407,7 +408,6 @@ void TCodeListDlg::ShowStatClick()
                 main->SetCaseListBuilding(false);
                 main->SetBulkScanActive(false);
             }
-            QGuiApplication::restoreOverrideCursor();
         });
         result = RunCodingFrequency(counter, setup);
     }
