@@ -4,6 +4,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+
 #include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
@@ -86,11 +88,11 @@ void DocumentController::EdMemoClick()
     if (!mayChange || !CommentChanges(oldName, comment, memoType))
         return;
 
-    m_window.ReplaceCodeName(m_memo, oldName, CommentedMarkName(oldName, comment, memoType));
+    m_window.Codes().ReplaceCodeName(m_memo, oldName, CommentedMarkName(oldName, comment, memoType));
     m_memo->document()->setModified(true);
     // The old name selects nothing at the redraw; the margin rebuilds its marks at the next update.
     m_window.SetHoveredMarkName(oldName);
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     m_window.ScheduleMemoUpdate();
 }
 
@@ -135,8 +137,8 @@ void DocumentController::RefreshCodeView()
     }
     // Always the codes' colours, also while the margin colours marks by coder.
     m_codeViewColours.clear();
-    if (m_window.ProjectCodebook() && CodeViewMode == int(CodeView::CodeColours)) {
-        const ColorList colours = m_window.ProjectCodebook()->CodeColours();
+    if (m_window.Codes().Model() && CodeViewMode == int(CodeView::CodeColours)) {
+        const ColorList colours = m_window.Codes().Model()->CodeColours();
         for (const QString &code : colours.names())
             m_codeViewColours.insert(code.toUpper(), colours.colorOf(code));
     }

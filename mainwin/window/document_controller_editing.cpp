@@ -6,6 +6,7 @@
 #include "mainwin/window/document_controller.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "analysis/case_walk.h"
@@ -194,7 +195,7 @@ void DocumentController::createEditingCommands()
     FixParagraph1->setShortcutContext(Qt::WidgetShortcut);
     m_window.BindCommand(FixParagraph1, [this] {
         // Ctrl held while the item is chosen: every case.
-        const bool ctrl = m_window.ForgetCtrlHeld()
+        const bool ctrl = m_window.TakeCtrlKeyHeld()
                           || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
         FixParagraphClick(ctrl);
     });
@@ -278,7 +279,7 @@ void DocumentController::applyEditItems(bool popup)
     input.richText = m_memo->saveFormat() == DocumentFormat::Rtf;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasData = clipboard && !clipboard->formats().isEmpty();
-    input.codeBoxHasCode = !boxCode(m_window.CodeBox()).isEmpty();
+    input.codeBoxHasCode = !boxCode(m_window.Codes().CodeBox()).isEmpty();
     QWidget *focus = QApplication::focusWidget();
     const QTableWidget *grid = m_window.Cases().DataGrid();
     input.gridFocused = focus && grid && (focus == grid || grid->isAncestorOf(focus));
@@ -304,7 +305,7 @@ void DocumentController::applyEditItems(bool popup)
     Format1->menuAction()->setVisible(formatShown);
     FixParagraph1->setEnabled(DocumentMayChange(input));
     if (popup) {
-        CodeAs1->setText(CodeAsCaption(tr("Code as"), boxCode(m_window.CodeBox())));
+        CodeAs1->setText(CodeAsCaption(tr("Code as"), boxCode(m_window.Codes().CodeBox())));
         CodeAs1->setVisible(state.codeAsVisible && Cut1->isVisible());
         CodeAs1->setEnabled(state.codeAsEnabled);
     }
@@ -378,7 +379,7 @@ void DocumentController::PasteCmdClick()
         m_memo->paste();
     }
     renewPastedCodings(from, m_memo->textCursor().selectionEnd());
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     m_window.RefreshMarks(&m_window, true);
 }
 
@@ -419,7 +420,7 @@ void DocumentController::RecoverPastedLinks()
 {
     if (DM)
         (void)DM->RecoverMissingLinks(ListMarkNames(m_memo->document(), MarkKind::Bookmark)); // the count is not shown
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
 }
 
 void DocumentController::removeTextKeepingObjects(int from, int to)
@@ -503,7 +504,7 @@ bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
                 edit.removeSelectedText();
             }
         }
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
         return true;
     }
     // A character typed over a selection: the selection goes first the way a cut takes it.
@@ -656,7 +657,7 @@ void DocumentController::FixParagraphClick(bool allCases)
     if (FixParagraphs(m_memo->document(), from, to) > 0) {
         m_memo->document()->setModified(true);
         m_window.SetLayoutChanged();
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
     }
 }
 
@@ -678,7 +679,7 @@ void DocumentController::editEveryCase(const std::function<bool(QTextDocument *d
         m_documentRecord = 0;
         LoadBoundDocument();
         m_memo->ResumeUpdates();
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
         m_window.RefreshMarks(&m_window, true);
     });
     DocumentEditWalk walk;

@@ -4,6 +4,7 @@
 #include "mainwin/window/document_controller.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/document_search.h"
@@ -149,8 +150,8 @@ void DocumentController::createSearchCommands()
         connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
         find->show();
     }
-    if (m_window.CodeTree())
-        m_window.CodeTree()->installEventFilter(new CodeTreeFindKey(m_window.CodeTree()));
+    if (m_window.Codes().CodeTree())
+        m_window.Codes().CodeTree()->installEventFilter(new CodeTreeFindKey(m_window.Codes().CodeTree()));
 }
 
 void DocumentController::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
@@ -333,7 +334,7 @@ bool DocumentController::FindInLaterDocuments(const QString &what, const TextFin
     m_window.CasePositionPanel()->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
     if (found < 0) {
         m_window.MoveToRecord(lastReached);
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
         return false;
     }
     m_window.MoveToRecord(walk.records.at(found));
@@ -370,7 +371,7 @@ void DocumentController::dlgReplaceReplace()
             ++ReplacementCount;
             cursor.setPosition(end);
             m_memo->setTextCursor(cursor);
-            m_window.SetRefreshBookmarks();
+            m_window.Codes().SetRefreshBookmarks();
             m_window.RefreshMarks(&m_window, true);
         }
     }
@@ -422,7 +423,7 @@ void DocumentController::replaceAllInDocuments(TFindReplaceDlg *dialog)
     // The walk went back to the remembered case; it is shown again with its document as stored now (a
     // move to the case it is on would not read it again).
     m_window.ReadRecord(false, 0, true);
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     QString message = QString::number(ReplacementCount) + tr(" replacements");
     if (outcome.refusedCases > 0)
         message += u"\r\n"_s + tr("%n document(s) could not be changed.", nullptr, outcome.refusedCases);

@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -57,6 +58,7 @@ TMain::TMain(QWidget *parent)
     Main = this;
     SetMainWindowServices(this);
     m_cases = new CasesController(*this);
+    m_codes = new CodebookController(*this);
     m_document = new DocumentController(*this);
     FormCreate();
 }
@@ -173,10 +175,6 @@ void TMain::createMenus()
 
     Codebarpopup = new QMenu(this);
     Codebarpopup->setObjectName(u"Codebarpopup"_s);
-    SearchCodeMenu = new QMenu(this);
-    SearchCodeMenu->setObjectName(u"SearchCodeMenu"_s);
-    addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
-    addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
 
     BindCommand(Quit1, &TMain::Quit1Click);
     BindCommand(Viewcodebar1, &TMain::Viewcodebar1Click);
@@ -273,36 +271,10 @@ QWidget *TMain::createLeftColumn()
     auto *codeBody = new QWidget(Pane3);
     codeBody->setMinimumHeight(1);
     QVBoxLayout *codeTree = stackLayout(codeBody);
-    SearchCodePanel = new QFrame(codeBody);
-    SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
-    SearchCodePanel->setFixedHeight(23);
-    auto *search = new QHBoxLayout(SearchCodePanel);
-    search->setContentsMargins(1, 1, 1, 1);
-    search->setSpacing(2);
-    SearchBtn = new QToolButton(SearchCodePanel);
-    SearchBtn->setObjectName(u"SearchBtn"_s);
-    SearchBtn->setMenu(SearchCodeMenu);
-    SearchBtn->setPopupMode(QToolButton::InstantPopup);
-    SearchCode = new QLineEdit(SearchCodePanel);
-    SearchCode->setObjectName(u"SearchCode"_s);
-    search->addWidget(SearchBtn);
-    search->addWidget(SearchCode, 1);
-    // The code search comes with its command.
-    SearchCodePanel->hide();
-    CodeList = new QTreeWidget(codeBody);
-    CodeList->setObjectName(u"CodeList"_s);
-    CodeList->setHeaderHidden(true);
-    CodeList->setFrameShape(QFrame::NoFrame);
-    CodeList->setDragEnabled(true);
-    QFont bold = CodeList->font();
-    bold.setBold(true);
-    CodeList->setFont(bold);
-    // A name wider than the pane is shown whole, the pane scrolling sideways, never cut at the pane's edge.
-    CodeList->header()->setStretchLastSection(false);
-    CodeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    CodeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    codeTree->addWidget(SearchCodePanel);
-    codeTree->addWidget(CodeList, 1);
+    // The search bar and the tree are the codebook's.
+    QTreeWidget *codeList = Codes().CodeTree();
+    codeTree->addWidget(Codes().SearchPanel());
+    codeTree->addWidget(codeList, 1);
     codes->addWidget(CaptionCode);
     codes->addWidget(codeBody, 1);
     CaptionCode->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -319,7 +291,7 @@ QWidget *TMain::createLeftColumn()
     connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
     connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
     connect(LeftPanel, &TSplitterWnd::Resized, this, &TMain::LeftPanelResize);
-    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, CodeList})
+    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, codeList})
         watched->installEventFilter(this);
     DataGrid->viewport()->installEventFilter(this);
     return LeftPanel;
@@ -367,9 +339,6 @@ QWidget *TMain::createRightPanel()
     QFont bold = codeLabel->font();
     bold.setBold(true);
     codeLabel->setFont(bold);
-    CodeList2 = new TTreeCombo(CodingBar);
-    CodeList2->setObjectName(u"CodeList2"_s);
-    CodeList2->setFixedWidth(297);
     const auto codingButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
         auto *button = new QToolButton(CodingBar);
         button->setObjectName(name);
@@ -388,7 +357,7 @@ QWidget *TMain::createRightPanel()
     MinImage = hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
     MaxImage = hiddenPicture(CodingBar, u"MaxImage"_s, LayoutPicture::Maximise);
     coding->addWidget(codeLabel);
-    coding->addWidget(CodeList2);
+    coding->addWidget(Codes().CodeBox());
     for (QToolButton *button : {CodeBtn, CodePlusBtn, RemoveCodeBtn})
         coding->addWidget(button);
     coding->addStretch(1);
@@ -549,24 +518,24 @@ void TMain::FormCreate()
     createComponents();
     Document().createDocumentPosting();
     createProjectCommands();
-    createCodebookCommands();
+    m_codes->createCodebookCommands();
     createPeripheryCommands();
     createLaunchCommands();
     m_cases->createVariableCommands();
     createPictureCommands();
     createCodingCommands();
     m_cases->createCaseEditCommands();
-    createCodeTreeCommands();
+    m_codes->createCodeTreeCommands();
     m_cases->createTransformCommands();
     Document().createCommentCommands();
     createRecodeCommands();
-    createCodebookPrintCommands();
-    createMaintenanceCommands();
+    m_codes->createCodebookPrintCommands(File1, Quit1);
+    m_codes->createMaintenanceCommands(Clearallcodings1, RetrieveMisplaced1);
     Document().createFormatCommands();
     Document().createEditingCommands();
     createViewCommands();
     Document().createSearchCommands();
-    createCodeChangeCommands();
+    m_codes->createCodeChangeCommands();
 
     InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
     if (InstallationId.isEmpty()) {

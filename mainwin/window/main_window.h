@@ -91,20 +91,17 @@ class QTextCursor;
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
 // The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
-class CodeTreeEvents;
+class CodebookController;
 class CodingEvents;
 class CtrlWatcher;
-class WindowCodeSearchHost;
 class WindowHooks;
 
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
-    friend class CodeTreeEvents;
     friend class CodingEvents;
     friend class CtrlWatcher;
-    friend class WindowCodeSearchHost;
     friend class WindowHooks;
     // The editor's position kept across a command that reopens the project (position_memory.h).
     friend void SavePosition();
@@ -116,6 +113,7 @@ public:
 
     // The window's controllers, each owning one topic's state, widgets and commands.
     CasesController &Cases() const { return *m_cases; }
+    CodebookController &Codes() const { return *m_codes; }
     // The document pane: the document list, the editor TheMemo, editing, formats, find, comments.
     DocumentController &Document() const { return *m_document; }
 
@@ -204,6 +202,9 @@ private:
     bool m_switchCoderVisible = false;
     RecentFileList m_recentFiles;
     ProjectSessionValues m_session;
+public:
+    ProjectSessionValues &Session() { return m_session; }   // the open project's session values
+private:
     bool m_keepWorkingFiles = false;
     QStringList m_thesaurusLoaded;
     // ---- end of project package and project open and close ----
@@ -223,7 +224,7 @@ public:
     const QTextDocument *ShownDocument() const override;
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
-    const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    const CodebookModel *ProjectCodebook() const override;
     bool SelectCodesInTree(QStringList &checked) override;
     QString DefineNewCode() override;
     bool RemoveShownCoding(const QString &markName, QString *error) override;
@@ -326,7 +327,7 @@ public:
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
-    bool ForgetCtrlHeld() { return std::exchange(CtrlHeld, false); }   // for the document pane's commands
+    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }   // read as a command's modifier
     bool CommandRunning() const { return m_commandDepth > 0; }          // for the document pane's idle post
 
     // Document view (document_controller.cpp)
@@ -380,25 +381,6 @@ private:
     QString chooseRecodeTarget(const QString &code);
     // ---- end of removing, resizing and taking along codings ----
 
-public:
-    // ---- Coding maintenance and "Search code" (main_window_maintenance.cpp) ----
-    // "Clear all Codings...": every coding of every document and picture goes, the text stays.
-    void Clearcodings1Click();
-    // "Retrieve Misplaced Codes...": codes used by codings but missing from the codebook come back under
-    // "Recovered"; empty codings may be deleted.
-    void Findlostcodings1Click();
-    // "Search && Replace...": the "Search code" dialog.
-    void Replace1Click();
-private:
-    QAction *Replace1 = nullptr;   // Codes menu
-    QAction *Replace2 = nullptr;   // CodePopup
-    void createMaintenanceCommands();
-    // A walk over every case begins (the shown document committed; false when it could not be) and ends
-    // (the case current before shown again, with its documents as stored).
-    bool beginCodingWalk();
-    void endCodingWalk();
-    int m_walkRecord = 0;
-    // ---- end of coding maintenance ----
 
 public:
     // ---- View toggles and zoom (main_window_view.cpp) ----
@@ -437,80 +419,7 @@ private:
     void createViewCommands();
     // ---- end of view toggles and zoom ----
 
-public:
-    // ---- Adding, editing, deleting and merging codes across documents (main_window_codechange.cpp) ----
-    // Renames every coding of the old codes (one name, or "|a|b|") in every document and picture of every
-    // case to the new code, or deletes them when the new code is empty (their text too under
-    // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
-    // after saying why, when the walk could not run or stopped; what was changed until then stays.
-    bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
-    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them;
-    // -1 when the user stopped the count.
-    int CountCodings(const QString &oldCodes);
-    // The case table's fields that may hold codings: documents and pictures of the document list.
-    QList<CodingVariable> codingVariables() const;
-    void AddCodeClick();
-    void EditCodeClick();
-    void DeleteCodeClick();
-    void MergeCodeClick();
-private:
-    QAction *AddCode1 = nullptr;      // Codes menu
-    QAction *EditCode1 = nullptr;
-    QAction *DeleteCode1 = nullptr;
-    QAction *MergeCode1 = nullptr;
-    QAction *AddCode2 = nullptr;      // CodePopup
-    QAction *EditCode2 = nullptr;
-    QAction *DeleteCode2 = nullptr;
-    QAction *MergeCode2 = nullptr;
-    void createCodeChangeCommands();
-    void mergeCategory(int category);
-    // The code at index was renamed from oldName in the code definition: its codings follow, and the
-    // codebook keeps the new name only when all of them did.
-    void renameCodings(int index, const QString &oldName);
-    void showSelectedCodeInBoxes();
-    // ---- end of adding, editing, deleting and merging codes ----
 
-public:
-    // Loads the open project's codebook into the model and the views and rebuilds the derived lists.
-    void LoadCodebookViews();
-    // Empties the model, the tree and the code box (no project open).
-    void ClearCodebookViews();
-    // Fills CodeList from the model; CodeList2's tree follows when it is next dropped down.
-    void FillCodeViews();
-    // Fills CodeList2's tree now when the model changed since it was last filled.
-    void FillCodeBox();
-    // Writes the codebook into the project settings ("[CODES]"), rebuilds the derived lists and the code
-    // box. False, with the failure recorded for the next save and the file unchanged, when it cannot be
-    // written; with no project open nothing is written.
-    bool SaveCode();
-    // Rebuilds CodeColorList from the codes, or the coders with ColorByCoder.
-    void GetColorList();
-    // Rebuilds HiddenCodeList and VirtualGroupList.
-    void GetInvisibleList();
-    // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
-    void SortCodebookCLick();
-    // "Export...": a codebook library (".tcb").
-    void SaveCodebookLibrary();
-    // Inserts a coding mark over the document editor's selection; the flag has no effect.
-    void AddBookmark(const QString &name, bool flag = false);
-    // Gives the first mark of oldName in the editor the new name ("{" removed) in place, keeping its span.
-    void ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName);
-    void SetRefreshBookmarks();
-    void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
-    bool MarksRebuildPending() const { return RefreshBookmarks; }
-private:
-    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
-    // The codebook of the open project; CodeList and CodeList2 show it.
-    CodebookModel *Codebook = nullptr;
-    bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
-    bool ColorByCoder = false;       // marks take their coder's colour
-    QMenu *CodePopup = nullptr;
-    QAction *SortCodebook1 = nullptr;     // Codes menu
-    QAction *SortCodebook2 = nullptr;     // CodePopup
-    QAction *ExportCodebook1 = nullptr;   // Codes menu
-    void createCodebookCommands();
-    bool m_codeBoxStale = false;
-    // ---- end of codebook and coding marks ----
 
 public:
     // ---- Older projects, case ids, backups, program settings, start-up dialog and messenger ----
@@ -633,6 +542,10 @@ private:
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
+public:
+    QAction *CodeRetrievalItem() const { return CodeRetrieval1; }
+    QAction *RetrieveSegmentsItem() const { return Retrieve1; }
+private:
     QAction *Listcomments1 = nullptr;
     QAction *Overview1 = nullptr;
     QAction *List1 = nullptr;
@@ -681,6 +594,9 @@ public:
 private:
     // ---- Pictures: the image view (main_window_pictures.cpp) ----
     TMMEditDlg *MMEditDlg = nullptr;
+public:
+    TMMEditDlg *PictureView() const { return MMEditDlg; }   // the image view
+private:
     QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     void createPictureCommands();
     // ---- end of pictures ----
@@ -823,6 +739,8 @@ public:
     // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
     // user step sets the name alone, so the tests of the coding commands set it here.
     void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
+    // The coding of that name is the hovered one, in the margin too.
+    void SetHoveredMark(const QString &name);
 private:
     QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
     QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
@@ -838,6 +756,9 @@ private:
     QAction *ApplyCode1 = nullptr;           // runs CodeBtnClick: "Apply code", later "Code as"
     QAction *CodeListDblClick1 = nullptr;
     QAction *DragCode1 = nullptr;            // "Drag && Drop" in CodePopup
+public:
+    QAction *DragCodeItem() const { return DragCode1; }
+private:
     QMenu *PopupCoding = nullptr;
     QAction *Deletebookmark1 = nullptr;      // "Remove Coding"
     QAction *Comment1 = nullptr;             // "Comment..."
@@ -853,8 +774,9 @@ public:
     // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
     // a dialog or speaks of codings that are gone.
     void hideAllHints();
+public:
+    bool mayCodeDocument() const;   // the shown document's selection may be coded now
 private:
-    bool mayCodeDocument() const;
     void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
     enum class HintOwner { None, Margin, Editor, Tree };
     HintOwner m_hintOwner = HintOwner::None;
@@ -880,69 +802,7 @@ public:
     void FlashNotice(const QString &text, int milliseconds) override;
     // ---- end of spreadsheet editor ----
 
-public:
-    // ---- The codebook tree's drag and drop, finding, menus and the code definition dialog
-    //      (main_window_codetree.cpp) ----
-    // The deepest the codebook may grow, from the project's options.
-    int MaxLevels() const;
-    // A drag starts in the tree: the code hint goes, the drag carries the item's index.
-    void CodeListStartDrag();
-    // Whether the drop may happen on the item under the pointer (a move in the tree or document text
-    // dropped on a code).
-    bool CodeListDragOver(QDropEvent *event);
-    // A move in the tree (written back at once) or the document's selection coded with the code.
-    void CodeListDragDrop(QDropEvent *event);
-    // A code chosen in the tree becomes the code box's code.
-    void CodeListItemSelectedChange(QTreeWidgetItem *item);
-    // Ctrl+F opens the find box; true when the key was taken.
-    bool CodeListKeyDown(QKeyEvent *event);
-    void FindCodeFind();
-    void SelectCodeListItem(int index);
-    void SearchCodeChange();
-    void Searchbar1Click();
-    void ExpandallCodesClick();
-    void CollapseallCodesClick();
-    void Listshortcuts1Click();
-    void CodeMenuClick();
-    void CodePopupPopup();
-    // "Code definition" from the selected item; returns the item added or modified, -1 when none.
-    int RunCodeDefinition(bool modify, bool singleAdd);
-    // "Category Editor" for a category.
-    void EditCategory(int index);
-    // The coding bar's new-code button: a new code, and the selection coded with it.
-    void CodePlusBtnClick();
-    // For the retrieval windows' code lists: every code in tree order with the names checked before
-    // checked again; the lists are then up to date (CodebookChanged is cleared).
-    QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
-private:
-    QAction *ExpandallCodes = nullptr;
-    QAction *CollapseallCodes = nullptr;
-    QAction *ExpandallCodes2 = nullptr;
-    QAction *CollapseallCodes2 = nullptr;
-    QAction *Searchbar1 = nullptr;
-    QAction *Listshortcuts1 = nullptr;
-    QAction *CodePlus1 = nullptr;
-    TFindCodeDlg *FindCode = nullptr;
-    void createCodeTreeCommands();
-    CodeMenuDecision codeMenuDecision() const;
-    void applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const;
-    bool m_codeSearchFilter = false;
-    // ---- end of the codebook tree ----
 
-public:
-    // ---- Printing the codebook and the printer set-up (main_window_codebook_print.cpp) ----
-    // "Print Codebook...": the codebook as an outline in columns, on a printer or into a PDF file.
-    void PrintCodeBookClick();
-    // "Printer Setup...": the page set-up of the printer all printing commands share.
-    void Printersetup1Click();
-    // The name of the open project's package, without folder and extension.
-    QString ProjectPackageName() const;
-private:
-    QAction *Printcodebook1 = nullptr;
-    QAction *Print3 = nullptr;
-    QAction *Printersetup1 = nullptr;
-    void createCodebookPrintCommands();
-    // ---- end of printing the codebook ----
 
 public:
     // A project is open and the coder may code; and may also change the codebook.
@@ -954,7 +814,7 @@ public:
     // The editor's text area moved: the code margin is laid out again at the next update.
     void SetLayoutChanged() { LayoutChanged = true; }
     // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
-    // code tree and box, the status panels of the case position and the caret.
+    // status panels of the case position and the caret.
     QMenu *DocumentMenu() const { return EditMenu; }
     QMenu *PictureMenu() const { return ImageMenu; }
     QMenu *DocumentFileMenu() const { return DocumentFile1; }
@@ -963,8 +823,6 @@ public:
     QWidget *PicturePanel() const { return ImagePanel; }
     DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
     DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
-    QTreeWidget *CodeTree() const { return CodeList; }
-    TTreeCombo *CodeBox() const { return CodeList2; }
     QLabel *CasePositionPanel() const { return StatusPanel1; }
     QLabel *CaretPanel() const { return StatusPanel3; }
 
@@ -981,6 +839,7 @@ private:
     bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
     bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
+    CodebookController *m_codes = nullptr;
     void createMenus();
     void createComponents();
     QWidget *createLeftColumn();
@@ -1038,6 +897,9 @@ private:
     QMenu *RecordMenu = nullptr;
     QMenu *VariablesMenu = nullptr;
     QMenu *CodeMenu = nullptr;
+public:
+    QMenu *CodesMenu() const { return CodeMenu; }   // the codebook's controller fills it
+private:
     QMenu *EditMenu = nullptr;
     QMenu *ImageMenu = nullptr;
     QMenu *RetrievalMenu = nullptr;
@@ -1050,7 +912,6 @@ private:
     QMenu *Garbage1 = nullptr;
     QMenu *RecordPopupMenu = nullptr;
     QMenu *Codebarpopup = nullptr;
-    QMenu *SearchCodeMenu = nullptr;
     // Project menu
     QAction *Save1 = nullptr;
     QAction *Saveas1 = nullptr;
@@ -1107,10 +968,6 @@ private:
     QToolButton *MaxVar = nullptr;
     QToolButton *CodeImage = nullptr;
     QToolButton *MaxCode = nullptr;
-    QFrame *SearchCodePanel = nullptr;
-    QToolButton *SearchBtn = nullptr;
-    QLineEdit *SearchCode = nullptr;
-    QTreeWidget *CodeList = nullptr;
     // Right panel
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
@@ -1119,7 +976,6 @@ private:
     DocumentToolBar *WPToolBar1 = nullptr;
     DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
-    TTreeCombo *CodeList2 = nullptr;
     QToolButton *CodeBtn = nullptr;
     QToolButton *CodePlusBtn = nullptr;
     QToolButton *RemoveCodeBtn = nullptr;
@@ -1131,6 +987,9 @@ private:
     QWidget *WordPanel = nullptr;
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
+public:
+    QToolButton *NewCodeButton() const { return CodePlusBtn; }   // the coding bar's new-code button
+private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;

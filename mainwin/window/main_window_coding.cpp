@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
@@ -64,11 +65,11 @@ protected:
     {
         // While the window is being destroyed its editor and tree still send events: it is no TMain then.
         TMain *w = qobject_cast<TMain *>(m_window);
-        if (!w || !w->Document().TheMemo() || !w->CodeList)
+        if (!w || !w->Document().TheMemo() || !w->Codes().CodeTree())
             return QObject::eventFilter(watched, event);
         const bool memo = watched == w->Document().TheMemo();
         const bool memoViewport = watched == w->Document().TheMemo()->viewport();
-        const bool tree = watched == w->CodeList->viewport();
+        const bool tree = watched == w->Codes().CodeTree()->viewport();
         switch (event->type()) {
         case QEvent::KeyPress:
             if (memo && w->CodingShortcut(static_cast<QKeyEvent *>(event)))
@@ -213,22 +214,22 @@ void TMain::createCodingCommands()
     CodeListDblClick1 = new QAction(tr("Apply code"), this);
     CodeListDblClick1->setObjectName(u"CodeListDblClick1"_s);
     BindCommand(CodeListDblClick1, &TMain::CodeListDblClick);
-    connect(CodeList, &QTreeWidget::itemDoubleClicked, CodeListDblClick1, &QAction::trigger);
+    connect(Codes().CodeTree(), &QTreeWidget::itemDoubleClicked, CodeListDblClick1, &QAction::trigger);
 
     DragCode1 = new QAction(tr("Drag && Drop"), this);
     DragCode1->setObjectName(u"DragCode1"_s);
     DragCode1->setCheckable(true);
     DragCode1->setChecked(true);
-    CodePopup->addAction(DragCode1);
+    Codes().PopupMenu()->addAction(DragCode1);
     BindCommand(DragCode1, &TMain::DragCodeClick);
 
     // The code box offers codes only.
-    connect(CodeList2, &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
+    connect(Codes().CodeBox(), &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
         CodeList2ItemSelectedChange(item);
         CodeList2NewTextSelection(item);
         CodeList2SelectionChange();
     });
-    connect(CodeList2, &TTreeCombo::textChanged, this, &TMain::UpdateCodingButtons);
+    connect(Codes().CodeBox(), &TTreeCombo::textChanged, this, &TMain::UpdateCodingButtons);
 
     // The coding menu of the margin, in the order of the image view's.
     PopupCoding = new QMenu(this);
@@ -298,18 +299,18 @@ void TMain::createCodingCommands()
         connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
             // More than a character typed or deleted may carry marks in or out (paste, cut, load).
             if (removed > 1 || added > 1)
-                RefreshBookmarks = true;
+                Codes().SetRefreshBookmarks();
             m_marksMoved = true;
             m_hasHyperlinks = -1;
             m_memoRulerUpdate = true;
             scheduleMemoUpdate();
         });
-        connect(document, &RichTextDocument::marksChanged, this, [this] { RefreshBookmarks = true; });
+        connect(document, &RichTextDocument::marksChanged, this, [this] { Codes().SetRefreshBookmarks(); });
     };
     followDocument(Document().TheMemo()->richDocument());
     connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
         followDocument(document);
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
         m_marksMoved = true;
         m_hasHyperlinks = -1;
         m_memoRulerUpdate = true;
@@ -318,7 +319,7 @@ void TMain::createCodingCommands()
     if (DM) {
         connect(DM, &TDM::CaseLinksChanged, this, [this](const QStringList &links) {
             CaseLinks = links;
-            RefreshBookmarks = true;
+            Codes().SetRefreshBookmarks();
             scheduleMemoUpdate();
         });
     }
@@ -328,8 +329,8 @@ void TMain::createCodingCommands()
     Document().TheMemo()->viewport()->installEventFilter(events);
     Document().TheMemo()->viewport()->setMouseTracking(true);
     Document().TheMemo()->viewport()->setAcceptDrops(true);
-    CodeList->viewport()->installEventFilter(events);
-    CodeList->viewport()->setMouseTracking(true);
+    Codes().CodeTree()->viewport()->installEventFilter(events);
+    Codes().CodeTree()->viewport()->setMouseTracking(true);
 }
 
 // ---- Applying codes ------------------------------------------------------------------------------------
@@ -348,7 +349,7 @@ void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bo
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, NewRandomId());
     {
         const WritableScope writable(Document().TheMemo());
-        AddBookmark(name);
+        Codes().AddBookmark(name);
         if (keepHovered)
             SelectedMarkName = QString(name).replace(u'{', u' ');
         QTextCursor cursor = Document().TheMemo()->textCursor();
@@ -359,14 +360,14 @@ void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bo
         Document().TheMemo()->document()->setModified(true);
     }
     // After the selection, which tells that no mark changed.
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     if (drawNow)
         RefreshMarks(this, true);
 }
 
 void TMain::CodeBtnClick()
 {
-    QString code = CodeList2->text();
+    QString code = Codes().CodeBox()->text();
     code = CodeOfBoxText(code);
     if (code.isEmpty() || !selectionHasText(Document().TheMemo()->textCursor()) || !mayCodeDocument())
         return;
@@ -374,15 +375,15 @@ void TMain::CodeBtnClick()
     const WritableScope writable(Document().TheMemo());
     const QString id = NewRandomId();
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
-    AddBookmark(name);
-    RefreshBookmarks = true;
+    Codes().AddBookmark(name);
+    Codes().SetRefreshBookmarks();
     QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
     Document().TheMemo()->setTextCursor(cursor);
     if (CtrlHeld)
         Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     Document().TheMemo()->document()->setModified(true);
 }
 
@@ -395,31 +396,31 @@ void TMain::AddCodeInmemo(const QString &code, bool select)
 
 void TMain::CodeListDblClick()
 {
-    const int index = modelIndexOf(CodeList->currentItem());
-    if (!Codebook || index < 0 || index >= Codebook->count() || !isCodeState(Codebook->item(index).state))
+    const int index = modelIndexOf(Codes().CodeTree()->currentItem());
+    if (!Codes().Model() || index < 0 || index >= Codes().Model()->count() || !isCodeState(Codes().Model()->item(index).state))
         return;
     // On a picture the code goes to the image view's frame.
     if (!ImagePanel->isHidden()) {
-        AddCodeImage(Codebook->item(index).text);
+        AddCodeImage(Codes().Model()->item(index).text);
         return;
     }
     if (!mayCodeDocument())
         return;
     if (!selectionHasText(Document().TheMemo()->textCursor()))
         return;
-    codeSelection(Codebook->item(index).text, CtrlHeld, false, false);
+    codeSelection(Codes().Model()->item(index).text, CtrlHeld, false, false);
 }
 
 bool TMain::TheMemoDragOver(const QDropEvent *event) const
 {
     // Refused where the drop would code nothing, so that the pointer says so.
-    if (!CodeDragActive || !Codebook || Document().TheMemo()->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
+    if (!CodeDragActive || !Codes().Model() || Document().TheMemo()->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
         return false;
     bool ok = false;
     const int index = event->mimeData() ? event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok)
                                         : -1;
     const int dragged = ok ? index : CodeDragIndex;
-    return dragged >= 0 && dragged < Codebook->count() && isCodeState(Codebook->item(dragged).state);
+    return dragged >= 0 && dragged < Codes().Model()->count() && isCodeState(Codes().Model()->item(dragged).state);
 }
 
 void TMain::TheMemoDragDrop(const QDropEvent *event)
@@ -433,7 +434,7 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
     RunCommand(ApplyCode1, [this, event] {
         bool ok = false;
         const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
-        const QString code = Codebook->item(ok ? index : CodeDragIndex).text;
+        const QString code = Codes().Model()->item(ok ? index : CodeDragIndex).text;
         if (!mayCodeDocument())
             return;
         QTextCursor cursor = Document().TheMemo()->textCursor();
@@ -464,39 +465,39 @@ void TMain::CodeListEndDrag()
 
 void TMain::DragCodeClick()
 {
-    CodeList->setDragEnabled(DragCode1->isChecked());
+    Codes().CodeTree()->setDragEnabled(DragCode1->isChecked());
 }
 
 void TMain::CodeList2ItemSelectedChange(QTreeWidgetItem *item)
 {
-    if (!Codebook || !item)
+    if (!Codes().Model() || !item)
         return;
-    CodeList2->setText(FirstCodeFrom(*Codebook, modelIndexOf(item)));
+    Codes().CodeBox()->setText(FirstCodeFrom(*Codes().Model(), modelIndexOf(item)));
 }
 
 void TMain::CodeList2NewTextSelection(QTreeWidgetItem *item)
 {
-    if (!Codebook || !item)
+    if (!Codes().Model() || !item)
         return;
     const int index = modelIndexOf(item);
-    if (index >= 0 && index < Codebook->count() && !Codebook->item(index).isCode())
-        CodeList2->setText(FirstCodeFrom(*Codebook, index));
+    if (index >= 0 && index < Codes().Model()->count() && !Codes().Model()->item(index).isCode())
+        Codes().CodeBox()->setText(FirstCodeFrom(*Codes().Model(), index));
 }
 
 void TMain::CodeList2SelectionChange()
 {
-    const QString code = CodeOfBoxText(CodeList2->text());
-    if (code != CodeList2->text())
-        CodeList2->setText(code);
+    const QString code = CodeOfBoxText(Codes().CodeBox()->text());
+    if (code != Codes().CodeBox()->text())
+        Codes().CodeBox()->setText(code);
     UpdateCodingButtons();
 }
 
 bool TMain::CodingShortcut(const QKeyEvent *event)
 {
     const QChar key = shortcutCharacter(event);
-    if (key.isNull() || !Codebook || QApplication::focusWidget() != Document().TheMemo())
+    if (key.isNull() || !Codes().Model() || QApplication::focusWidget() != Document().TheMemo())
         return false;
-    const QString code = Codebook->ShortCutToCodeName(key);
+    const QString code = Codes().Model()->ShortCutToCodeName(key);
     if (code.isEmpty() || !mayCodeDocument())
         return false;
     RunCommand(ApplyCode1, [this, &code] {
@@ -516,7 +517,7 @@ void TMain::UpdateCodingButtons()
     if (!ApplyCode1)
         return;
     const bool selected = selectionHasText(Document().TheMemo()->textCursor());
-    ApplyCode1->setEnabled(selected && !CodeList2->text().isEmpty());
+    ApplyCode1->setEnabled(selected && !Codes().CodeBox()->text().isEmpty());
     CodePlusBtn->setEnabled(selected);
     RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
 }
@@ -536,8 +537,8 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     LayoutChanged = false;
     m_memoScroll = Document().TheMemo()->ScrollPosition();
     m_marksMoved = false;
-    const bool rebuildAsked = rebuild || RefreshBookmarks;
-    RefreshBookmarks = false;
+    const bool pending = Codes().TakeRefreshBookmarks();
+    const bool rebuildAsked = rebuild || pending;
     if (ProjectOpening)
         return;
     // A document loaded before this rebuild needs no other.
@@ -563,8 +564,8 @@ void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QL
     visibleNames.clear();
     if (!editor)
         return;
-    if (Codebook && !Codebook->isEmpty() && CodeColorList.count() == 0)
-        GetColorList();
+    if (Codes().Model() && !Codes().Model()->isEmpty() && CodeColorList.count() == 0)
+        Codes().GetColorList();
     const QList<TextMark> marks = ListMarks(editor->document(), MarkKind::Bookmark);
     visibleNames.reserve(marks.size());
     for (const TextMark &mark : marks)
@@ -600,7 +601,7 @@ void TMain::LayoutMarks(bool rebuild)
         }
     }
     if (rebuilt)
-        BuildMarkList(Document().TheMemo(), VisibleMarkNames, MarkLayoutList, ColorByCoder);
+        BuildMarkList(Document().TheMemo(), VisibleMarkNames, MarkLayoutList, Codes().ColoursByCoder());
     m_placesStale = false;
     m_placedScroll = scroll;
     m_placedOffset = offset;
@@ -661,13 +662,13 @@ void TMain::hideAllHints()
 QString TMain::MarginHintText(const QString &name) const
 {
     const QString code = name.left(name.indexOf(u':'));
-    return ::MarginHintText(name, Codebook ? Codebook->FindCategory(code) : QString());
+    return ::MarginHintText(name, Codes().Model() ? Codes().Model()->FindCategory(code) : QString());
 }
 
 QString TMain::GetCodeHint(const QString &name) const
 {
     const QString code = name.left(name.indexOf(u':'));
-    return ::GetCodeHint(name, Codebook ? Codebook->FindCategory(code) : QString());
+    return ::GetCodeHint(name, Codes().Model() ? Codes().Model()->FindCategory(code) : QString());
 }
 
 void TMain::Image1MouseMove(const QPoint &point)
@@ -758,16 +759,16 @@ void TMain::TheMemoAfterDelayedUpdate()
         return;
     if (loaded) {
         m_memoScroll = 0;
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
     }
     bool refreshed = false;
     if (selection) {
         if (!Document().TheMemo()->MouseInside()) {
-            RefreshMarks(this, RefreshBookmarks);
+            RefreshMarks(this, Codes().MarksRebuildPending());
             refreshed = true;
-        } else if (RefreshBookmarks || SelectedMarkIndex >= 0) {
+        } else if (Codes().MarksRebuildPending() || SelectedMarkIndex >= 0) {
             ClearHoverState();
-            RefreshMarks(this, RefreshBookmarks);
+            RefreshMarks(this, Codes().MarksRebuildPending());
             refreshed = true;
         }
         UpdateCodingButtons();
@@ -775,8 +776,8 @@ void TMain::TheMemoAfterDelayedUpdate()
     if (ruler || loaded) {
         ShowCaretPosition();
         if (!refreshed
-            && (LayoutChanged || RefreshBookmarks || m_marksMoved || Document().TheMemo()->ScrollPosition() != m_memoScroll))
-            RefreshMarks(this, RefreshBookmarks);
+            && (LayoutChanged || Codes().MarksRebuildPending() || m_marksMoved || Document().TheMemo()->ScrollPosition() != m_memoScroll))
+            RefreshMarks(this, Codes().MarksRebuildPending());
         UpdateCodingButtons();
     }
 }
@@ -784,16 +785,16 @@ void TMain::TheMemoAfterDelayedUpdate()
 void TMain::Bycode1Click()
 {
     Bycode1->setChecked(true);
-    ColorByCoder = false;
-    GetColorList();
+    Codes().SetColoursByCoder(false);
+    Codes().GetColorList();
     RefreshMarks(this, true);
 }
 
 void TMain::Bycoder1Click()
 {
     Bycoder1->setChecked(true);
-    ColorByCoder = true;
-    GetColorList();
+    Codes().SetColoursByCoder(true);
+    Codes().GetColorList();
     RefreshMarks(this, true);
 }
 
@@ -828,14 +829,14 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
 void TMain::CodeListMouseMove(const QPoint &viewportPoint)
 {
     m_codeHintTicks = 0;
-    QTreeWidgetItem *item = CodeList->itemAt(viewportPoint);
-    const int width = CodeList->viewport()->width();
-    if (!item || viewportPoint.x() > width - 30 || viewportPoint.x() < 2 || viewportPoint.y() < 2 || !Codebook) {
+    QTreeWidgetItem *item = Codes().CodeTree()->itemAt(viewportPoint);
+    const int width = Codes().CodeTree()->viewport()->width();
+    if (!item || viewportPoint.x() > width - 30 || viewportPoint.x() < 2 || viewportPoint.y() < 2 || !Codes().Model()) {
         HideCodeHint();
         return;
     }
     const int index = modelIndexOf(item);
-    const QString hint = index >= 0 && index < Codebook->count() ? Codebook->hint(index) : QString();
+    const QString hint = index >= 0 && index < Codes().Model()->count() ? Codes().Model()->hint(index) : QString();
     if (hint.isEmpty()) {
         if (m_hintOwner == HintOwner::Tree) {
             HTMLHint1->hideHint();
@@ -863,4 +864,11 @@ void TMain::CodeHintTimerTimer()
         return;
     HTMLHint1->showHint(m_codeHint, QCursor::pos() + QPoint(15, 15));
     m_hintOwner = HintOwner::Tree;
+}
+
+void TMain::SetHoveredMark(const QString &name)
+{
+    SelectedMarkName = name;
+    if (Image1)
+        Image1->setHoveredName(name);
 }

@@ -5,6 +5,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
@@ -109,8 +110,8 @@ void TMain::createImageCommands()
         item->setCheckable(true);
         group->addAction(item);
     }
-    Bycode3->setChecked(!ColorByCoder);
-    Bycoder2->setChecked(ColorByCoder);
+    Bycode3->setChecked(!Codes().ColoursByCoder());
+    Bycoder2->setChecked(Codes().ColoursByCoder());
     ImagePopupCoding->addSeparator();
     ImageLeavemenu = addMenuAction(ImagePopupCoding, u"ImageLeavemenu"_s, tr("Leave menu"));
     BindCommand(ImageDeletebookmark, &TMain::ImageDeletebookmarkClick);
@@ -122,8 +123,8 @@ void TMain::createImageCommands()
     BindCommand(ImageLeavemenu, [] {});
     view->EditMarkComment = [this] { ImageComment->trigger(); };
     view->PopupCoding = [this](QPoint globalPoint) {
-        Bycode3->setChecked(!ColorByCoder);
-        Bycoder2->setChecked(ColorByCoder);
+        Bycode3->setChecked(!Codes().ColoursByCoder());
+        Bycoder2->setChecked(Codes().ColoursByCoder());
         ImagePopupCoding->popup(globalPoint);
     };
 
@@ -233,12 +234,12 @@ void TMain::ImageCodeBtnClick()
 
 bool TMain::ThePictureDragOver(const QDropEvent *event) const
 {
-    if (!CodeDragActive || !Codebook || !MayCodePicture() || !event->mimeData())
+    if (!CodeDragActive || !Codes().Model() || !MayCodePicture() || !event->mimeData())
         return false;
     bool ok = false;
     const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
     const int dragged = ok ? index : CodeDragIndex;
-    const bool isCode = dragged >= 0 && dragged < Codebook->count() && Codebook->item(dragged).isCode();
+    const bool isCode = dragged >= 0 && dragged < Codes().Model()->count() && Codes().Model()->item(dragged).isCode();
     return AcceptsCodeDrop(MMEditDlg->SelectionFrame,
                            MMEditDlg->PicturePoint(event->position().toPoint()), isCode);
 }
@@ -253,16 +254,16 @@ void TMain::ThePictureDragDrop(const QDropEvent *event)
         return;
     bool ok = false;
     const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
-    const QString code = Codebook->item(ok ? index : CodeDragIndex).text;
+    const QString code = Codes().Model()->item(ok ? index : CodeDragIndex).text;
     RunCommand(ImageCodeBtn1, [this, code] { AddCodeImage(code); });
 }
 
 void TMain::CodeList3ItemSelectedChange(QTreeWidgetItem *item)
 {
-    if (!Codebook || !item)
+    if (!Codes().Model() || !item)
         return;
     const int index = item->data(0, CodebookIndexRole).toInt();
-    MMEditDlg->CodeList3->setText(FirstCodeFrom(*Codebook, index));
+    MMEditDlg->CodeList3->setText(FirstCodeFrom(*Codes().Model(), index));
 }
 
 void TMain::CodeList3SelectionChange()
@@ -319,7 +320,7 @@ void TMain::ImageRecodetoClick()
     TMMEditDlg *view = MMEditDlg;
     const QString mark = view->SelectedName;
     const int line = AreaLineOfMark(view->Memo1, mark);
-    if (mark.isEmpty() || line < 0 || !MayCodePicture() || !Codebook)
+    if (mark.isEmpty() || line < 0 || !MayCodePicture() || !Codes().Model())
         return;
     const QString code = mark.left(mark.indexOf(u':'));
     const QString target = chooseRecodeTarget(code);
@@ -338,14 +339,14 @@ void TMain::ImageRecodetoClick()
 void TMain::ImageCodePlusBtnClick()
 {
     TMMEditDlg *view = MMEditDlg;
-    if (!Codebook || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame) || !MayAddCodeFromTree())
+    if (!Codes().Model() || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame) || !MayAddCodeFromTree())
         return;
-    const int index = RunCodeDefinition(false, true);
-    if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
+    const int index = Codes().RunCodeDefinition(false, true);
+    if (index < 0 || index >= Codes().Model()->count() || !Codes().Model()->item(index).isCode())
         return;
     CodebookChanged = true;
-    view->CodeList3->setText(Codebook->item(index).text);
-    AddCodeImage(Codebook->item(index).text);
+    view->CodeList3->setText(Codes().Model()->item(index).text);
+    AddCodeImage(Codes().Model()->item(index).text);
 }
 
 void TMain::ImageRemoveCodeBtnClick()
@@ -418,12 +419,12 @@ void TMain::storeMarkRectangle(const QString &mark)
 
 void TMain::setColourByCoder(bool byCoder)
 {
-    ColorByCoder = byCoder;
+    Codes().SetColoursByCoder(byCoder);
     Bycode3->setChecked(!byCoder);
     Bycoder2->setChecked(byCoder);
     if (Bycode1 && Bycoder1)
         (byCoder ? Bycoder1 : Bycode1)->setChecked(true);
-    GetColorList();
+    Codes().GetColorList();
     RefreshMarks(this, true);
     MMEditDlg->ColorByCoder = byCoder;
     MMEditDlg->RefreshGMarks();

@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -269,7 +270,7 @@ void TMain::ResetView(QObject *)
     applyLeftColumn(column);
     // A code section shown again shows the codebook as the settings file holds it.
     if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
-        LoadCodebookViews();
+        Codes().LoadCodebookViews();
     storeSections(flags);
     applyDecision(decision);
 
@@ -521,7 +522,7 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             RecordListEnter();
         else if (watched == m_cases->DataGrid())
             SetActivePane(2);
-        else if (watched == CodeList)
+        else if (watched == Codes().CodeTree())
             SetActivePane(3);
         else if (watched == Document().TheMemo())
             SetActivePane(4);

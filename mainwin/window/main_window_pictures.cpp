@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "casevars/case_commands.h"
 #include "mainwin/forms/image_view.h"
@@ -22,7 +23,7 @@ void TMain::createPictureCommands()
 {
     MMEditDlg = new TMMEditDlg(ImagePanel);
     MMEditDlg->hide();
-    MMEditDlg->SetCodebook(Codebook);
+    MMEditDlg->SetCodebook(Codes().Model());
     MMEditDlg->CaseLinks = [] {
         QStringList links;
         if (DM)
@@ -71,8 +72,8 @@ void TMain::LoadImageDocument()
 {
     if (!MMEditDlg)
         return;
-    MMEditDlg->SetCodebook(Codebook);
-    MMEditDlg->ColorByCoder = ColorByCoder;
+    MMEditDlg->SetCodebook(Codes().Model());
+    MMEditDlg->ColorByCoder = Codes().ColoursByCoder();
     const bool attaching = MMEditDlg->parentWidget() != ImagePanel || MMEditDlg->isHidden();
     MMEditDlg->Attach(ImagePanel, palette().color(QPalette::Window));
     if (attaching)
@@ -84,7 +85,7 @@ void TMain::RefreshImageMarks()
 {
     if (!MMEditDlg || !ImagePanel || ImagePanel->isHidden())
         return;
-    MMEditDlg->ColorByCoder = ColorByCoder;
+    MMEditDlg->ColorByCoder = Codes().ColoursByCoder();
     MMEditDlg->Synchronize(CurrentImageReference());
     MMEditDlg->RefreshGMarks();
 }

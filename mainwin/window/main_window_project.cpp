@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
@@ -311,7 +312,7 @@ void TMain::clearProjectViews()
     if (DM)
         DM->CaseFilter = CaseFilterState();
     m_switchCoderVisible = false;
-    ClearCodebookViews();
+    Codes().ClearCodebookViews();
     ClearImageView();
     m_cases->ClearCaseList();
     if (Document().TextList())
@@ -461,7 +462,7 @@ bool TMain::openProjectSteps(const QString &path)
         }
     }
     OpenStep = 920;
-    LoadCodebookViews();
+    Codes().LoadCodebookViews();
 
     ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;

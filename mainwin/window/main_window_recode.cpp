@@ -3,6 +3,7 @@
 // with the codings it would cut in half.
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
@@ -103,7 +104,7 @@ int TMain::RemoveCodingsOfCodes(const QStringList &codes)
     if (removed > 0) {
         document->setModified(true);
         ClearHoverState();
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
     }
     return removed;
 }
@@ -135,13 +136,13 @@ void TMain::Deletebookmark1Click()
         Document().TheMemo()->document()->setModified(true);
     }
     ClearHoverState();
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
 }
 
 void TMain::Recodeto1Click()
 {
-    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codebook)
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codes().Model())
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
     const QString target = chooseRecodeTarget(mark.CodeName);
@@ -149,24 +150,24 @@ void TMain::Recodeto1Click()
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
     const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
-    ReplaceCodeName(Document().TheMemo(), mark.Name, newName);
+    Codes().ReplaceCodeName(Document().TheMemo(), mark.Name, newName);
     Document().TheMemo()->document()->setModified(true);
     Document().TheMemo()->SelectBookmark(newName);
     SelectedMarkName = newName;
     if (Image1)
         Image1->setHoveredName(newName);
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
 }
 
 QString TMain::chooseRecodeTarget(const QString &code)
 {
     int source = -1;
-    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
-        if (Codebook->item(i).text == code)
+    for (int i = 0; i < Codes().Model()->count() && source < 0; ++i) {
+        if (Codes().Model()->item(i).text == code)
             source = i;
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.ReadTree(source, false);
     form.SelectItemText(code);
     if (form.exec() != QDialog::Accepted)
@@ -176,7 +177,7 @@ QString TMain::chooseRecodeTarget(const QString &code)
 
 bool TMain::MayAddCodeFromTree() const
 {
-    return Codebook && CanEditCodebook;
+    return Codes().Model() && CanEditCodebook;
 }
 
 int TMain::AddCodeFromTree(int selected)
@@ -184,9 +185,9 @@ int TMain::AddCodeFromTree(int selected)
     if (!MayAddCodeFromTree())
         return -1;
     // The code definition dialog starts from the item chosen in the selection tree.
-    if (selected >= 0 && selected < Codebook->count())
-        SelectCodeListItem(selected);
-    return RunCodeDefinition(false, true);
+    if (selected >= 0 && selected < Codes().Model()->count())
+        Codes().SelectCodeListItem(selected);
+    return Codes().RunCodeDefinition(false, true);
 }
 
 int TMain::boxTopBesideText(SelectionSpan span, int boxHeight) const
@@ -248,13 +249,13 @@ void TMain::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpa
     cursor.setPosition(span.start);
     cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
     Document().TheMemo()->setTextCursor(cursor);
-    AddBookmark(name);
+    Codes().AddBookmark(name);
     Document().TheMemo()->document()->setModified(true);
     Document().TheMemo()->SelectBookmark(name);
     SelectedMarkName = name;
     if (Image1)
         Image1->setHoveredName(name);
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
 }
 
 void TMain::DeleteSelectionWithMarks(bool cut)
@@ -283,7 +284,7 @@ void TMain::DeleteSelectionWithMarks(bool cut)
     cursor.clearSelection();
     Document().TheMemo()->setTextCursor(cursor);
     document->setModified(true);
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
 }
 
 bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &freq)

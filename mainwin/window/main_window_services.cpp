@@ -3,6 +3,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
@@ -164,6 +165,11 @@ bool TMain::ShowCaseDocument(int recordNumber, const QString &variable, QString 
     return Document().ShowCaseDocument(recordNumber, variable, error);
 }
 
+const CodebookModel *TMain::ProjectCodebook() const
+{
+    return Codes().Model();
+}
+
 const QTextDocument *TMain::ShownDocument() const
 {
     return Document().ShownDocument();
@@ -193,7 +199,7 @@ bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *e
         Document().TheMemo()->document()->setModified(true);
     }
     ModificationCounter += int(marks.size());
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
     Document().PostDocument();
     if (!Document().DocumentPostError().isEmpty() && error)
@@ -251,7 +257,7 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
             ++ModificationCounter;
         Document().TheMemo()->document()->setModified(true);
     }
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
     Document().PostDocument();
     if (!Document().DocumentPostError().isEmpty() && error)
@@ -301,18 +307,18 @@ int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, Q
 
 bool TMain::SelectCodesInTree(QStringList &checked)
 {
-    if (!Codebook)
+    if (!Codes().Model())
         return false;
     // The dialog reads and writes the checks of a check list of the codes.
     QListWidget codes;
-    for (int i = 0; i < Codebook->count(); ++i) {
-        if (!Codebook->item(i).isCode())
+    for (int i = 0; i < Codes().Model()->count(); ++i) {
+        if (!Codes().Model()->item(i).isCode())
             continue;
-        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        auto *item = new QListWidgetItem(Codes().Model()->item(i).text, &codes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.LoadItems(&codes);
     if (form.exec() != QDialog::Accepted)
         return false;
@@ -327,10 +333,10 @@ bool TMain::SelectCodesInTree(QStringList &checked)
 
 QString TMain::DefineNewCode()
 {
-    if (!Codebook || !MayAddCodeFromTree())
+    if (!Codes().Model() || !MayAddCodeFromTree())
         return {};
-    const int index = RunCodeDefinition(false, true);
-    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+    const int index = Codes().RunCodeDefinition(false, true);
+    return index >= 0 && index < Codes().Model()->count() ? Codes().Model()->item(index).text : QString();
 }
 
 QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)

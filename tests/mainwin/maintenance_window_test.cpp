@@ -1,6 +1,7 @@
 // Coding maintenance and "Search code" through the main window, on the sample Community Garden Voices (four
 // cases, each with an interview and a field note; case 3 with a garden plan of six area codings).
 
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
@@ -260,7 +261,7 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     const int harvest = codebookIndex(u"Harvest"_s);
     ASSERT_GE(harvest, 0);
     part<CodebookModel>(u"Codebook"_s)->removeItem(harvest);
-    ASSERT_TRUE(m_window->SaveCode());
+    ASSERT_TRUE(m_window->Codes().SaveCode());
     // An empty coding beside a coding of the same name with text, in the shown document, not yet stored.
     showDocument(2, u"INTERVIEW"_s);
     const QList<TextMark> joseph = part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks();
