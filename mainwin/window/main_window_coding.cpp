@@ -5,6 +5,8 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
@@ -64,11 +66,11 @@ protected:
     {
         // While the window is being destroyed its editor and tree still send events: it is no TMain then.
         TMain *w = qobject_cast<TMain *>(m_window);
-        if (!w || !w->TheMemo || !w->CodeList)
+        if (!w || !w->Document().TheMemo() || !w->Codes().CodeTree())
             return QObject::eventFilter(watched, event);
-        const bool memo = watched == w->TheMemo;
-        const bool memoViewport = watched == w->TheMemo->viewport();
-        const bool tree = watched == w->CodeList->viewport();
+        const bool memo = watched == w->Document().TheMemo();
+        const bool memoViewport = watched == w->Document().TheMemo()->viewport();
+        const bool tree = watched == w->Codes().CodeTree()->viewport();
         switch (event->type()) {
         case QEvent::KeyPress:
             if (memo && w->CodingShortcut(static_cast<QKeyEvent *>(event)))
@@ -117,7 +119,7 @@ protected:
         case QEvent::Resize:
             if (memoViewport) {
                 w->LayoutChanged = true;
-                w->TheMemo->viewport()->update();
+                w->Document().TheMemo()->viewport()->update();
             }
             break;
         default:
@@ -213,22 +215,22 @@ void TMain::createCodingCommands()
     CodeListDblClick1 = new QAction(tr("Apply code"), this);
     CodeListDblClick1->setObjectName(u"CodeListDblClick1"_s);
     BindCommand(CodeListDblClick1, &TMain::CodeListDblClick);
-    connect(CodeList, &QTreeWidget::itemDoubleClicked, CodeListDblClick1, &QAction::trigger);
+    connect(Codes().CodeTree(), &QTreeWidget::itemDoubleClicked, CodeListDblClick1, &QAction::trigger);
 
     DragCode1 = new QAction(tr("Drag && Drop"), this);
     DragCode1->setObjectName(u"DragCode1"_s);
     DragCode1->setCheckable(true);
     DragCode1->setChecked(true);
-    CodePopup->addAction(DragCode1);
+    Codes().PopupMenu()->addAction(DragCode1);
     BindCommand(DragCode1, &TMain::DragCodeClick);
 
     // The code box offers codes only.
-    connect(CodeList2, &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
+    connect(Codes().CodeBox(), &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
         CodeList2ItemSelectedChange(item);
         CodeList2NewTextSelection(item);
         CodeList2SelectionChange();
     });
-    connect(CodeList2, &TTreeCombo::textChanged, this, &TMain::UpdateCodingButtons);
+    connect(Codes().CodeBox(), &TTreeCombo::textChanged, this, &TMain::UpdateCodingButtons);
 
     // The coding menu of the margin, in the order of the image view's.
     PopupCoding = new QMenu(this);
@@ -276,15 +278,15 @@ void TMain::createCodingCommands()
     connect(DocPortraitSplitter, &QSplitter::splitterMoved, this, &TMain::DocPortraitSplitterMoved);
 
     // The editor's update: what changed is gathered and answered once the events of the moment are done.
-    connect(TheMemo, &QTextEdit::selectionChanged, this, [this] {
+    connect(Document().TheMemo(), &QTextEdit::selectionChanged, this, [this] {
         m_memoSelectionChanged = true;
         scheduleMemoUpdate();
     });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, [this] {
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, [this] {
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
-    connect(TheMemo->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    connect(Document().TheMemo()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
@@ -298,18 +300,18 @@ void TMain::createCodingCommands()
         connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
             // More than a character typed or deleted may carry marks in or out (paste, cut, load).
             if (removed > 1 || added > 1)
-                RefreshBookmarks = true;
+                Codes().SetRefreshBookmarks();
             m_marksMoved = true;
             m_hasHyperlinks = -1;
             m_memoRulerUpdate = true;
             scheduleMemoUpdate();
         });
-        connect(document, &RichTextDocument::marksChanged, this, [this] { RefreshBookmarks = true; });
+        connect(document, &RichTextDocument::marksChanged, this, [this] { Codes().SetRefreshBookmarks(); });
     };
-    followDocument(TheMemo->richDocument());
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
+    followDocument(Document().TheMemo()->richDocument());
+    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
         followDocument(document);
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
         m_marksMoved = true;
         m_hasHyperlinks = -1;
         m_memoRulerUpdate = true;
@@ -318,18 +320,18 @@ void TMain::createCodingCommands()
     if (DM) {
         connect(DM, &TDM::CaseLinksChanged, this, [this](const QStringList &links) {
             CaseLinks = links;
-            RefreshBookmarks = true;
+            Codes().SetRefreshBookmarks();
             scheduleMemoUpdate();
         });
     }
 
     auto *events = new CodingEvents(this);
-    TheMemo->installEventFilter(events);
-    TheMemo->viewport()->installEventFilter(events);
-    TheMemo->viewport()->setMouseTracking(true);
-    TheMemo->viewport()->setAcceptDrops(true);
-    CodeList->viewport()->installEventFilter(events);
-    CodeList->viewport()->setMouseTracking(true);
+    Document().TheMemo()->installEventFilter(events);
+    Document().TheMemo()->viewport()->installEventFilter(events);
+    Document().TheMemo()->viewport()->setMouseTracking(true);
+    Document().TheMemo()->viewport()->setAcceptDrops(true);
+    Codes().CodeTree()->viewport()->installEventFilter(events);
+    Codes().CodeTree()->viewport()->setMouseTracking(true);
 }
 
 // ---- Applying codes ------------------------------------------------------------------------------------
@@ -339,87 +341,87 @@ bool TMain::mayCodeDocument() const
     // A mark in a plain-text memo would be lost when the case is posted; a document that could not be read
     // whole is kept from being written over.
     return !DataFile.isEmpty() && HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings)
-           && m_documentField >= 0 && !m_documentIsMemo && !m_documentDamaged
-           && TheMemo->saveFormat() == DocumentFormat::Rtf && !DocPanel->isHidden();
+           && Document().DocumentField() >= 0 && !Document().DocumentIsMemo() && !Document().DocumentDamaged()
+           && Document().TheMemo()->saveFormat() == DocumentFormat::Rtf && !DocPanel->isHidden();
 }
 
 void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered)
 {
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, NewRandomId());
     {
-        const WritableScope writable(TheMemo);
-        AddBookmark(name);
+        const WritableScope writable(Document().TheMemo());
+        Codes().AddBookmark(name);
         if (keepHovered)
             SelectedMarkName = QString(name).replace(u'{', u' ');
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         cursor.setPosition(cursor.selectionStart());
-        TheMemo->setTextCursor(cursor);
+        Document().TheMemo()->setTextCursor(cursor);
         if (selectMark)
-            TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
-        TheMemo->document()->setModified(true);
+            Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
+        Document().TheMemo()->document()->setModified(true);
     }
     // After the selection, which tells that no mark changed.
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     if (drawNow)
         RefreshMarks(this, true);
 }
 
 void TMain::CodeBtnClick()
 {
-    QString code = CodeList2->text();
+    QString code = Codes().CodeBox()->text();
     code = CodeOfBoxText(code);
-    if (code.isEmpty() || !selectionHasText(TheMemo->textCursor()) || !mayCodeDocument())
+    if (code.isEmpty() || !selectionHasText(Document().TheMemo()->textCursor()) || !mayCodeDocument())
         return;
     // However the change ends, the editor gets its read-only state back.
-    const WritableScope writable(TheMemo);
+    const WritableScope writable(Document().TheMemo());
     const QString id = NewRandomId();
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
-    AddBookmark(name);
-    RefreshBookmarks = true;
-    QTextCursor cursor = TheMemo->textCursor();
+    Codes().AddBookmark(name);
+    Codes().SetRefreshBookmarks();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     if (CtrlHeld)
-        TheMemo->SelectBookmark(QString(name).replace(u'{', u' '));
+        Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
-    RefreshBookmarks = true;
-    TheMemo->document()->setModified(true);
+    Codes().SetRefreshBookmarks();
+    Document().TheMemo()->document()->setModified(true);
 }
 
 void TMain::AddCodeInmemo(const QString &code, bool select)
 {
-    if (code.isEmpty() || !TheMemo->textCursor().hasSelection() || !mayCodeDocument())
+    if (code.isEmpty() || !Document().TheMemo()->textCursor().hasSelection() || !mayCodeDocument())
         return;
     codeSelection(code, select, true, false);
 }
 
 void TMain::CodeListDblClick()
 {
-    const int index = modelIndexOf(CodeList->currentItem());
-    if (!Codebook || index < 0 || index >= Codebook->count() || !isCodeState(Codebook->item(index).state))
+    const int index = modelIndexOf(Codes().CodeTree()->currentItem());
+    if (!Codes().Model() || index < 0 || index >= Codes().Model()->count() || !isCodeState(Codes().Model()->item(index).state))
         return;
     // On a picture the code goes to the image view's frame.
     if (Pictures().PictureShown()) {
-        Pictures().AddCodeImage(Codebook->item(index).text);
+        Pictures().AddCodeImage(Codes().Model()->item(index).text);
         return;
     }
     if (!mayCodeDocument())
         return;
-    if (!selectionHasText(TheMemo->textCursor()))
+    if (!selectionHasText(Document().TheMemo()->textCursor()))
         return;
-    codeSelection(Codebook->item(index).text, CtrlHeld, false, false);
+    codeSelection(Codes().Model()->item(index).text, CtrlHeld, false, false);
 }
 
 bool TMain::TheMemoDragOver(const QDropEvent *event) const
 {
     // Refused where the drop would code nothing, so that the pointer says so.
-    if (!CodeDragActive || !Codebook || TheMemo->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
+    if (!CodeDragActive || !Codes().Model() || Document().TheMemo()->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
         return false;
     bool ok = false;
     const int index = event->mimeData() ? event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok)
                                         : -1;
     const int dragged = ok ? index : CodeDragIndex;
-    return dragged >= 0 && dragged < Codebook->count() && isCodeState(Codebook->item(dragged).state);
+    return dragged >= 0 && dragged < Codes().Model()->count() && isCodeState(Codes().Model()->item(dragged).state);
 }
 
 void TMain::TheMemoDragDrop(const QDropEvent *event)
@@ -433,13 +435,13 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
     RunCommand(ApplyCode1, [this, event] {
         bool ok = false;
         const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
-        const QString code = Codebook->item(ok ? index : CodeDragIndex).text;
+        const QString code = Codes().Model()->item(ok ? index : CodeDragIndex).text;
         if (!mayCodeDocument())
             return;
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         if (cursor.selectionEnd() - cursor.selectionStart() <= 1) {
-            const int pos = TheMemo->PositionAtPoint(event->position().toPoint());
-            QTextCursor at(TheMemo->document());
+            const int pos = Document().TheMemo()->PositionAtPoint(event->position().toPoint());
+            QTextCursor at(Document().TheMemo()->document());
             if (pos >= 0) {
                 at.setPosition(pos);
                 if (event->modifiers() & Qt::AltModifier)
@@ -447,7 +449,7 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
                 else
                     at.select(QTextCursor::WordUnderCursor);
             }
-            TheMemo->setTextCursor(at);
+            Document().TheMemo()->setTextCursor(at);
             cursor = at;
         }
         if (cursor.selectionEnd() - cursor.selectionStart() > 1 && selectionHasText(cursor))
@@ -464,48 +466,48 @@ void TMain::CodeListEndDrag()
 
 void TMain::DragCodeClick()
 {
-    CodeList->setDragEnabled(DragCode1->isChecked());
+    Codes().CodeTree()->setDragEnabled(DragCode1->isChecked());
 }
 
 void TMain::CodeList2ItemSelectedChange(QTreeWidgetItem *item)
 {
-    if (!Codebook || !item)
+    if (!Codes().Model() || !item)
         return;
-    CodeList2->setText(FirstCodeFrom(*Codebook, modelIndexOf(item)));
+    Codes().CodeBox()->setText(FirstCodeFrom(*Codes().Model(), modelIndexOf(item)));
 }
 
 void TMain::CodeList2NewTextSelection(QTreeWidgetItem *item)
 {
-    if (!Codebook || !item)
+    if (!Codes().Model() || !item)
         return;
     const int index = modelIndexOf(item);
-    if (index >= 0 && index < Codebook->count() && !Codebook->item(index).isCode())
-        CodeList2->setText(FirstCodeFrom(*Codebook, index));
+    if (index >= 0 && index < Codes().Model()->count() && !Codes().Model()->item(index).isCode())
+        Codes().CodeBox()->setText(FirstCodeFrom(*Codes().Model(), index));
 }
 
 void TMain::CodeList2SelectionChange()
 {
-    const QString code = CodeOfBoxText(CodeList2->text());
-    if (code != CodeList2->text())
-        CodeList2->setText(code);
+    const QString code = CodeOfBoxText(Codes().CodeBox()->text());
+    if (code != Codes().CodeBox()->text())
+        Codes().CodeBox()->setText(code);
     UpdateCodingButtons();
 }
 
 bool TMain::CodingShortcut(const QKeyEvent *event)
 {
     const QChar key = shortcutCharacter(event);
-    if (key.isNull() || !Codebook || QApplication::focusWidget() != TheMemo)
+    if (key.isNull() || !Codes().Model() || QApplication::focusWidget() != Document().TheMemo())
         return false;
-    const QString code = Codebook->ShortCutToCodeName(key);
+    const QString code = Codes().Model()->ShortCutToCodeName(key);
     if (code.isEmpty() || !mayCodeDocument())
         return false;
     RunCommand(ApplyCode1, [this, &code] {
-        if (!TheMemo->textCursor().hasSelection()) {
-            QTextCursor cursor = TheMemo->textCursor();
+        if (!Document().TheMemo()->textCursor().hasSelection()) {
+            QTextCursor cursor = Document().TheMemo()->textCursor();
             cursor.select(QTextCursor::WordUnderCursor);
-            TheMemo->setTextCursor(cursor);
+            Document().TheMemo()->setTextCursor(cursor);
         }
-        if (TheMemo->textCursor().hasSelection())
+        if (Document().TheMemo()->textCursor().hasSelection())
             AddCodeInmemo(code, false);
     });
     return true;
@@ -515,15 +517,15 @@ void TMain::UpdateCodingButtons()
 {
     if (!ApplyCode1)
         return;
-    const bool selected = selectionHasText(TheMemo->textCursor());
-    ApplyCode1->setEnabled(selected && !CodeList2->text().isEmpty());
+    const bool selected = selectionHasText(Document().TheMemo()->textCursor());
+    ApplyCode1->setEnabled(selected && !Codes().CodeBox()->text().isEmpty());
     CodePlusBtn->setEnabled(selected);
     RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
 }
 
 QString TMain::CodedText(const QString &code) const
 {
-    return ::CodedText(TheMemo->document(), MarkLayoutList, code);
+    return ::CodedText(Document().TheMemo()->document(), MarkLayoutList, code);
 }
 
 // ---- The margin ----------------------------------------------------------------------------------------
@@ -534,10 +536,10 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     if (LayoutChanged || m_marksMoved)
         m_placesStale = true;
     LayoutChanged = false;
-    m_memoScroll = TheMemo->ScrollPosition();
+    m_memoScroll = Document().TheMemo()->ScrollPosition();
     m_marksMoved = false;
-    const bool rebuildAsked = rebuild || RefreshBookmarks;
-    RefreshBookmarks = false;
+    const bool pending = Codes().TakeRefreshBookmarks();
+    const bool rebuildAsked = rebuild || pending;
     if (ProjectOpening)
         return;
     // A document loaded before this rebuild needs no other.
@@ -563,8 +565,8 @@ void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QL
     visibleNames.clear();
     if (!editor)
         return;
-    if (Codebook && !Codebook->isEmpty() && CodeColorList.count() == 0)
-        GetColorList();
+    if (Codes().Model() && !Codes().Model()->isEmpty() && CodeColorList.count() == 0)
+        Codes().GetColorList();
     const QList<TextMark> marks = ListMarks(editor->document(), MarkKind::Bookmark);
     visibleNames.reserve(marks.size());
     for (const TextMark &mark : marks)
@@ -584,9 +586,9 @@ void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QL
 void TMain::LayoutMarks(bool rebuild)
 {
     bool rebuilt = rebuild;
-    const MarkGeometry geometry = MarginGeometry(TheMemo, Image1);
-    const int scroll = TheMemo->ScrollPosition();
-    const int offset = TheMemo->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
+    const MarkGeometry geometry = MarginGeometry(Document().TheMemo(), Image1);
+    const int scroll = Document().TheMemo()->ScrollPosition();
+    const int offset = Document().TheMemo()->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
     if (!rebuild && !m_placesStale && offset == m_placedOffset) {
         // Only scrolled: every mark moves by the same step.
         ShiftMarks(MarkLayoutList, m_placedScroll - scroll, geometry.textHeight);
@@ -600,7 +602,7 @@ void TMain::LayoutMarks(bool rebuild)
         }
     }
     if (rebuilt)
-        BuildMarkList(TheMemo, VisibleMarkNames, MarkLayoutList, ColorByCoder);
+        BuildMarkList(Document().TheMemo(), VisibleMarkNames, MarkLayoutList, Codes().ColoursByCoder());
     m_placesStale = false;
     m_placedScroll = scroll;
     m_placedOffset = offset;
@@ -661,13 +663,13 @@ void TMain::hideAllHints()
 QString TMain::MarginHintText(const QString &name) const
 {
     const QString code = name.left(name.indexOf(u':'));
-    return ::MarginHintText(name, Codebook ? Codebook->FindCategory(code) : QString());
+    return ::MarginHintText(name, Codes().Model() ? Codes().Model()->FindCategory(code) : QString());
 }
 
 QString TMain::GetCodeHint(const QString &name) const
 {
     const QString code = name.left(name.indexOf(u':'));
-    return ::GetCodeHint(name, Codebook ? Codebook->FindCategory(code) : QString());
+    return ::GetCodeHint(name, Codes().Model() ? Codes().Model()->FindCategory(code) : QString());
 }
 
 void TMain::Image1MouseMove(const QPoint &point)
@@ -693,7 +695,7 @@ void TMain::Image1MouseMove(const QPoint &point)
 
 void TMain::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &point)
 {
-    const QTextCursor before = TheMemo->textCursor();
+    const QTextCursor before = Document().TheMemo()->textCursor();
     bool onMiddle = false;
     const int index = MarkAtMarginPoint(
         MarkLayoutList, point.x(), point.y(), [this](const QString &text) { return Image1->labelSize(text); },
@@ -703,10 +705,10 @@ void TMain::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const
     } else {
         const TnrBookmarkData mark = MarkLayoutList.at(index);
         // The clicked mark itself, also where another mark has its name.
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = Document().TheMemo()->textCursor();
         cursor.setPosition(mark.StartPos);
         cursor.setPosition(mark.EndPos, QTextCursor::KeepAnchor);
-        TheMemo->setTextCursor(cursor);
+        Document().TheMemo()->setTextCursor(cursor);
         SelectedMarkName = mark.Name;
         SelectedMarkIndex = index;
         Image1->setHoveredName(mark.Name);
@@ -758,16 +760,16 @@ void TMain::TheMemoAfterDelayedUpdate()
         return;
     if (loaded) {
         m_memoScroll = 0;
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
     }
     bool refreshed = false;
     if (selection) {
-        if (!TheMemo->MouseInside()) {
-            RefreshMarks(this, RefreshBookmarks);
+        if (!Document().TheMemo()->MouseInside()) {
+            RefreshMarks(this, Codes().MarksRebuildPending());
             refreshed = true;
-        } else if (RefreshBookmarks || SelectedMarkIndex >= 0) {
+        } else if (Codes().MarksRebuildPending() || SelectedMarkIndex >= 0) {
             ClearHoverState();
-            RefreshMarks(this, RefreshBookmarks);
+            RefreshMarks(this, Codes().MarksRebuildPending());
             refreshed = true;
         }
         UpdateCodingButtons();
@@ -775,8 +777,8 @@ void TMain::TheMemoAfterDelayedUpdate()
     if (ruler || loaded) {
         ShowCaretPosition();
         if (!refreshed
-            && (LayoutChanged || RefreshBookmarks || m_marksMoved || TheMemo->ScrollPosition() != m_memoScroll))
-            RefreshMarks(this, RefreshBookmarks);
+            && (LayoutChanged || Codes().MarksRebuildPending() || m_marksMoved || Document().TheMemo()->ScrollPosition() != m_memoScroll))
+            RefreshMarks(this, Codes().MarksRebuildPending());
         UpdateCodingButtons();
     }
 }
@@ -784,16 +786,16 @@ void TMain::TheMemoAfterDelayedUpdate()
 void TMain::Bycode1Click()
 {
     Bycode1->setChecked(true);
-    ColorByCoder = false;
-    GetColorList();
+    Codes().SetColoursByCoder(false);
+    Codes().GetColorList();
     RefreshMarks(this, true);
 }
 
 void TMain::Bycoder1Click()
 {
     Bycoder1->setChecked(true);
-    ColorByCoder = true;
-    GetColorList();
+    Codes().SetColoursByCoder(true);
+    Codes().GetColorList();
     RefreshMarks(this, true);
 }
 
@@ -804,9 +806,9 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
     HideCodeHint();
     // Most documents hold no link: they are not searched at every move of the mouse.
     if (m_hasHyperlinks < 0)
-        m_hasHyperlinks = ListMarks(TheMemo->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
+        m_hasHyperlinks = ListMarks(Document().TheMemo()->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
     const std::optional<TextMark> link =
-        m_hasHyperlinks ? TheMemo->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
+        m_hasHyperlinks ? Document().TheMemo()->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
     QString context;
     if (link && DM) {
         QString key = link->name;
@@ -821,21 +823,21 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
         return;
     }
     const QString hint = LinkHintText(LinkDescription(context), LinkNote(context));
-    HTMLHint1->showHint(hint, TheMemo->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
+    HTMLHint1->showHint(hint, Document().TheMemo()->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
     m_hintOwner = HintOwner::Editor;
 }
 
 void TMain::CodeListMouseMove(const QPoint &viewportPoint)
 {
     m_codeHintTicks = 0;
-    QTreeWidgetItem *item = CodeList->itemAt(viewportPoint);
-    const int width = CodeList->viewport()->width();
-    if (!item || viewportPoint.x() > width - 30 || viewportPoint.x() < 2 || viewportPoint.y() < 2 || !Codebook) {
+    QTreeWidgetItem *item = Codes().CodeTree()->itemAt(viewportPoint);
+    const int width = Codes().CodeTree()->viewport()->width();
+    if (!item || viewportPoint.x() > width - 30 || viewportPoint.x() < 2 || viewportPoint.y() < 2 || !Codes().Model()) {
         HideCodeHint();
         return;
     }
     const int index = modelIndexOf(item);
-    const QString hint = index >= 0 && index < Codebook->count() ? Codebook->hint(index) : QString();
+    const QString hint = index >= 0 && index < Codes().Model()->count() ? Codes().Model()->hint(index) : QString();
     if (hint.isEmpty()) {
         if (m_hintOwner == HintOwner::Tree) {
             HTMLHint1->hideHint();
@@ -863,4 +865,11 @@ void TMain::CodeHintTimerTimer()
         return;
     HTMLHint1->showHint(m_codeHint, QCursor::pos() + QPoint(15, 15));
     m_hintOwner = HintOwner::Tree;
+}
+
+void TMain::SetHoveredMark(const QString &name)
+{
+    SelectedMarkName = name;
+    if (Image1)
+        Image1->setHoveredName(name);
 }

@@ -4,6 +4,8 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
@@ -70,17 +72,17 @@ void TMain::RemoveCodeBtnClick()
 int TMain::RemoveCodingsOfCodes(const QStringList &codes)
 {
     const QStringList names = VisibleMarkNames;
-    const WritableScope writable(TheMemo);
+    const WritableScope writable(Document().TheMemo());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    TheMemo->SuspendUpdates();
+    Document().TheMemo()->SuspendUpdates();
     const auto restore = qScopeGuard([this] {
-        TheMemo->ResumeUpdates();
+        Document().TheMemo()->ResumeUpdates();
         QGuiApplication::restoreOverrideCursor();
     });
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
-    RichTextDocument *document = TheMemo->richDocument();
+    Document().TheMemo()->setTextCursor(cursor);
+    RichTextDocument *document = Document().TheMemo()->richDocument();
     // Every coding of every code goes in one edit: the document and the editor follow once.
     QStringList codings;
     for (const QString &code : codes)
@@ -103,7 +105,7 @@ int TMain::RemoveCodingsOfCodes(const QStringList &codes)
     if (removed > 0) {
         document->setModified(true);
         ClearHoverState();
-        RefreshBookmarks = true;
+        Codes().SetRefreshBookmarks();
     }
     return removed;
 }
@@ -116,9 +118,9 @@ void TMain::Deletebookmark1Click()
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
     if (mark.Name.isEmpty())
         return;
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     if (!mark.LinkText.isEmpty() && DM) {
         QString error;
         // The whole coding id, memo-type suffix included, as the link row stores it.
@@ -129,19 +131,19 @@ void TMain::Deletebookmark1Click()
         }
     }
     {
-        const WritableScope writable(TheMemo);
-        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
+        const WritableScope writable(Document().TheMemo());
+        if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
             ++ModificationCounter;
-        TheMemo->document()->setModified(true);
+        Document().TheMemo()->document()->setModified(true);
     }
     ClearHoverState();
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
 }
 
 void TMain::Recodeto1Click()
 {
-    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codebook)
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codes().Model())
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
     const QString target = chooseRecodeTarget(mark.CodeName);
@@ -149,24 +151,24 @@ void TMain::Recodeto1Click()
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
     const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
-    ReplaceCodeName(TheMemo, mark.Name, newName);
-    TheMemo->document()->setModified(true);
-    TheMemo->SelectBookmark(newName);
+    Codes().ReplaceCodeName(Document().TheMemo(), mark.Name, newName);
+    Document().TheMemo()->document()->setModified(true);
+    Document().TheMemo()->SelectBookmark(newName);
     SelectedMarkName = newName;
     if (Image1)
         Image1->setHoveredName(newName);
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
 }
 
 QString TMain::chooseRecodeTarget(const QString &code)
 {
     int source = -1;
-    for (int i = 0; i < Codebook->count() && source < 0; ++i) {
-        if (Codebook->item(i).text == code)
+    for (int i = 0; i < Codes().Model()->count() && source < 0; ++i) {
+        if (Codes().Model()->item(i).text == code)
             source = i;
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.ReadTree(source, false);
     form.SelectItemText(code);
     if (form.exec() != QDialog::Accepted)
@@ -176,7 +178,7 @@ QString TMain::chooseRecodeTarget(const QString &code)
 
 bool TMain::MayAddCodeFromTree() const
 {
-    return Codebook && CanEditCodebook;
+    return Codes().Model() && CanEditCodebook;
 }
 
 int TMain::AddCodeFromTree(int selected)
@@ -184,21 +186,21 @@ int TMain::AddCodeFromTree(int selected)
     if (!MayAddCodeFromTree())
         return -1;
     // The code definition dialog starts from the item chosen in the selection tree.
-    if (selected >= 0 && selected < Codebook->count())
-        SelectCodeListItem(selected);
-    return RunCodeDefinition(false, true);
+    if (selected >= 0 && selected < Codes().Model()->count())
+        Codes().SelectCodeListItem(selected);
+    return Codes().RunCodeDefinition(false, true);
 }
 
 int TMain::boxTopBesideText(SelectionSpan span, int boxHeight) const
 {
     // Above the text with room for the box's title bar; below it where the screen has no room above.
     constexpr int titleBar = 40;
-    QTextCursor at(TheMemo->document());
+    QTextCursor at(Document().TheMemo()->document());
     at.setPosition(span.start);
-    const int textTop = TheMemo->viewport()->mapToGlobal(TheMemo->cursorRect(at).topLeft()).y();
+    const int textTop = Document().TheMemo()->viewport()->mapToGlobal(Document().TheMemo()->cursorRect(at).topLeft()).y();
     at.setPosition(span.start + span.length);
-    const int textBottom = TheMemo->viewport()->mapToGlobal(TheMemo->cursorRect(at).bottomLeft()).y();
-    const QScreen *screen = TheMemo->screen();
+    const int textBottom = Document().TheMemo()->viewport()->mapToGlobal(Document().TheMemo()->cursorRect(at).bottomLeft()).y();
+    const QScreen *screen = Document().TheMemo()->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     int top = textTop - boxHeight - titleBar;
     if (top < area.top())
@@ -211,24 +213,24 @@ void TMain::Resize1Click()
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
-    const std::optional<TextMark> found = TheMemo->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
+    const std::optional<TextMark> found = Document().TheMemo()->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
     if (!found)
         return;
     const QString name = mark.Name;
-    const WritableScope writable(TheMemo);
+    const WritableScope writable(Document().TheMemo());
     const SelectionSpan before{found->textStart(), found->textLength()};
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.setPosition(before.start);
     cursor.setPosition(before.start + before.length, QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
 
-    TResizeDlg dialog(TheMemo, this);
+    TResizeDlg dialog(Document().TheMemo(), this);
     dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
     FitTitle(&dialog);
     dialog.DialogTop = boxTopBesideText(before, dialog.sizeHint().height());
     dialog.exec();
 
-    cursor = TheMemo->textCursor();
+    cursor = Document().TheMemo()->textCursor();
     const SelectionSpan after{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
     if (after == before)
         return;
@@ -238,38 +240,38 @@ void TMain::Resize1Click()
 
 void TMain::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after)
 {
-    const WritableScope writable(TheMemo);
-    QTextCursor cursor = TheMemo->textCursor();
+    const WritableScope writable(Document().TheMemo());
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
-    if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
+    Document().TheMemo()->setTextCursor(cursor);
+    if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
         ++ModificationCounter;
     const SelectionSpan span = ResizeAfterMarkRemoved(before, after);
     cursor.setPosition(span.start);
     cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
-    AddBookmark(name);
-    TheMemo->document()->setModified(true);
-    TheMemo->SelectBookmark(name);
+    Document().TheMemo()->setTextCursor(cursor);
+    Codes().AddBookmark(name);
+    Document().TheMemo()->document()->setModified(true);
+    Document().TheMemo()->SelectBookmark(name);
     SelectedMarkName = name;
     if (Image1)
         Image1->setHoveredName(name);
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
 }
 
 void TMain::DeleteSelectionWithMarks(bool cut)
 {
-    QTextCursor cursor = TheMemo->textCursor();
-    if (!cursor.hasSelection() || TheMemo->isReadOnly())
+    QTextCursor cursor = Document().TheMemo()->textCursor();
+    if (!cursor.hasSelection() || Document().TheMemo()->isReadOnly())
         return;
-    RichTextDocument *document = TheMemo->richDocument();
+    RichTextDocument *document = Document().TheMemo()->richDocument();
     // Every coding, also those of other coders the margin does not show: none may be left half.
     QList<CodingObjects> codings;
     for (const TextMark &mark : document->marks(MarkKind::Bookmark))
         codings.append({mark.name, mark.startPos, mark.endPos});
     const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
     if (cut)
-        TheMemo->copy();
+        Document().TheMemo()->copy();
     // The text and the codings taken along go in one edit: one undo step brings both back.
     QList<std::pair<int, int>> ranges;
     for (const TextRange &range : removal.ranges)
@@ -279,11 +281,11 @@ void TMain::DeleteSelectionWithMarks(bool cut)
             ++ModificationCounter;
     }
     (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames); // the codings taken were counted above
-    cursor = TheMemo->textCursor();
+    cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     document->setModified(true);
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
 }
 
 bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &freq)
@@ -291,7 +293,7 @@ bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &fr
     if (!DM || !DM->Table1.isOpen())
         return false;
     // Pending edits of the shown document go into its case before the cases are read.
-    PostDocument();
+    Document().PostDocument();
     const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
     CaseTableWalk walk;
     {

@@ -4,7 +4,8 @@
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
@@ -37,15 +38,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-DbfTable *openCaseTable()
-{
-    return DM && DM->Table1.isOpen() ? &DM->Table1 : nullptr;
-}
-
-} // namespace
-
 void TMain::OpenDemonstrationPage()
 {
     OpenWebPage(WebPage::Demonstrations);
@@ -56,9 +48,14 @@ int TMain::CaseListCount() const
     return m_cases->ShownCaseCount();
 }
 
+void TMain::ShowCurrentDocument()
+{
+    Document().ShowCurrentDocument();
+}
+
 QString TMain::CurrentDocumentVariable() const
 {
-    return CurrentDocVar;
+    return Document().CurrentDocVar();
 }
 
 void TMain::SetBulkScanActive(bool active)
@@ -135,13 +132,7 @@ void TMain::StoreCaseDescriptor(const QString &description, const QString &group
 
 void TMain::DetachDocumentEditor()
 {
-    PostDocument();
-    m_documentField = -1;
-    m_documentRecord = 0;
-    if (TheMemo) {
-        TheMemo->clear();
-        TheMemo->document()->setModified(false);
-    }
+    Document().DetachDocumentEditor();
 }
 
 void TMain::SaveSpreadsheetTable(const QString &title, const QTableView *grid)
@@ -169,49 +160,22 @@ void TMain::FlashNotice(const QString &text, int milliseconds)
 
 bool TMain::ShowCaseDocument(int recordNumber, const QString &variable, QString *error)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    DbfTable *table = openCaseTable();
-    if (!table || table->isEmpty())
-        return fail(tr("No project is open."));
-    if (table->recordNumber() != recordNumber || table->eof()) {
-        MoveToRecord(recordNumber);
-        // Through the case list when it holds the case, else (filtered out of it) directly.
-        if (table->recordNumber() != recordNumber && !table->gotoRecord(recordNumber))
-            return fail(tr("Case %1 is no longer in the project.").arg(recordNumber));
-    }
-    if (!variable.isEmpty() && variable.compare(CurrentDocVar, Qt::CaseInsensitive) != 0) {
-        const int index = TextList->findText(variable, Qt::MatchFixedString);
-        if (index < 0)
-            return fail(tr("The document variable %1 is no longer in the project.").arg(variable));
-        TextList2Change(index);
-    }
-    // The move shows the case unless its display is held back; the hit needs its document now.
-    if (m_documentRecord != recordNumber)
-        ReadRecord(false, 0, true);
-    return true;
+    return Document().ShowCaseDocument(recordNumber, variable, error);
+}
+
+const CodebookModel *TMain::ProjectCodebook() const
+{
+    return Codes().Model();
 }
 
 const QTextDocument *TMain::ShownDocument() const
 {
-    const DbfTable *table = openCaseTable();
-    if (!TheMemo || DocPanel->isHidden() || m_documentField < 0 || !table || m_documentRecord != table->recordNumber())
-        return nullptr;
-    return TheMemo->document();
+    return Document().ShownDocument();
 }
 
 void TMain::SelectDocumentSpan(int from, int to)
 {
-    const int last = std::max(0, TheMemo->document()->characterCount() - 1);
-    QTextCursor cursor = TheMemo->textCursor();
-    cursor.setPosition(std::clamp(from, 0, last));
-    cursor.setPosition(std::clamp(to, 0, last), QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
-    TheMemo->ensureCursorVisible();
-    TheMemo->viewport()->update();
+    Document().SelectDocumentSpan(from, to);
 }
 
 bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
@@ -228,16 +192,16 @@ bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *e
         mark.name.replace(u'{', u' ');
     {
         // Codings go into a read-only document too; it is read-only again afterwards.
-        const WritableScope writable(TheMemo);
-        TheMemo->richDocument()->insertMarks(MarkKind::Bookmark, marks);
-        TheMemo->document()->setModified(true);
+        const WritableScope writable(Document().TheMemo());
+        Document().TheMemo()->richDocument()->insertMarks(MarkKind::Bookmark, marks);
+        Document().TheMemo()->document()->setModified(true);
     }
     ModificationCounter += int(marks.size());
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
-    PostDocument();
-    if (!DocumentPostError.isEmpty() && error)
-        *error = DocumentPostError;
+    Document().PostDocument();
+    if (!Document().DocumentPostError().isEmpty() && error)
+        *error = Document().DocumentPostError();
     return true;
 }
 
@@ -252,7 +216,7 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
         return Pictures().RemoveAreaCoding(markName, error);
     if (!ShownDocument() || !mayCodeDocument())
         return fail(tr("The document shown cannot be coded."));
-    if (!TheMemo->richDocument()->findMark(MarkKind::Bookmark, markName))
+    if (!Document().TheMemo()->richDocument()->findMark(MarkKind::Bookmark, markName))
         return fail(tr("The coding is no longer in the document."));
     // A coding with a link loses its link with it, as when it is removed in the document.
     const auto laidOut = std::find_if(MarkLayoutList.cbegin(), MarkLayoutList.cend(),
@@ -262,23 +226,23 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
         if (!DM->RemoveLink(ExtractCodingId(markName), &reason))
             return fail(tr("The link of this coding could not be removed.") + u"\n\n"_s + reason);
     }
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = Document().TheMemo()->textCursor();
     cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
+    Document().TheMemo()->setTextCursor(cursor);
     // The margin's records follow every edit; it is built afresh after the removal.
     ClearHoverState();
     MarkLayoutList.clear();
     {
-        const WritableScope writable(TheMemo);
-        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
+        const WritableScope writable(Document().TheMemo());
+        if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
             ++ModificationCounter;
-        TheMemo->document()->setModified(true);
+        Document().TheMemo()->document()->setModified(true);
     }
-    RefreshBookmarks = true;
+    Codes().SetRefreshBookmarks();
     RefreshMarks(this, true);
-    PostDocument();
-    if (!DocumentPostError.isEmpty() && error)
-        *error = DocumentPostError;
+    Document().PostDocument();
+    if (!Document().DocumentPostError().isEmpty() && error)
+        *error = Document().DocumentPostError();
     return true;
 }
 
@@ -294,18 +258,18 @@ int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, Q
 
 bool TMain::SelectCodesInTree(QStringList &checked)
 {
-    if (!Codebook)
+    if (!Codes().Model())
         return false;
     // The dialog reads and writes the checks of a check list of the codes.
     QListWidget codes;
-    for (int i = 0; i < Codebook->count(); ++i) {
-        if (!Codebook->item(i).isCode())
+    for (int i = 0; i < Codes().Model()->count(); ++i) {
+        if (!Codes().Model()->item(i).isCode())
             continue;
-        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        auto *item = new QListWidgetItem(Codes().Model()->item(i).text, &codes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.LoadItems(&codes);
     if (form.exec() != QDialog::Accepted)
         return false;
@@ -320,10 +284,10 @@ bool TMain::SelectCodesInTree(QStringList &checked)
 
 QString TMain::DefineNewCode()
 {
-    if (!Codebook || !MayAddCodeFromTree())
+    if (!Codes().Model() || !MayAddCodeFromTree())
         return {};
-    const int index = RunCodeDefinition(false, true);
-    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+    const int index = Codes().RunCodeDefinition(false, true);
+    return index >= 0 && index < Codes().Model()->count() ? Codes().Model()->item(index).text : QString();
 }
 
 QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)
@@ -378,7 +342,7 @@ bool TMain::ConvertOfficeDocument(const QString &source, const QString &target, 
 
 QStringList TMain::MemoLabels() const
 {
-    return MemoTypeDlg ? MemoTypeDlg->Labels() : DefaultMemoLabels();
+    return Document().MemoLabels();
 }
 
 bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error)
@@ -392,7 +356,7 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
     // The margin's marks of the document just shown, read now rather than at the next update.
     RefreshMarks(this, true);
     const int index = LocationListIndexof(markName);
-    if (index < 0 || !TheMemo->SelectBookmark(markName)) {
+    if (index < 0 || !Document().TheMemo()->SelectBookmark(markName)) {
         if (error)
             *error = tr("The coding is no longer in the document.");
         return false;
@@ -415,10 +379,10 @@ QString TMain::EditCodingComment(const QString &markName)
     const int start = MarkLayoutList.at(index).StartPos - 1;
     SelectedMarkIndex = index;
     SelectedMarkName = markName;
-    EdMemoClick();
+    Document().EdMemoClick();
     // The comment command renames the coding in place: its start object tells the name it has now.
     TnrBookmarkData after;
-    if (!ParseBookmarkData(TheMemo->document(), start, after))
+    if (!ParseBookmarkData(Document().TheMemo()->document(), start, after))
         return QString();
     RefreshMarks(this, true);
     SelectedMarkIndex = LocationListIndexof(after.Name);

@@ -5,6 +5,7 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/editor_zoom.h"
@@ -71,8 +72,8 @@ void TMain::createViewCommands()
     // The gutter and the zoom of the editor.
     auto *gutter = qobject_cast<LineNumberGutter *>(WPGutter1);
     if (gutter)
-        gutter->setEditor(TheMemo);
-    MemoZoom = new EditorZoom(TheMemo);
+        gutter->setEditor(Document().TheMemo());
+    MemoZoom = new EditorZoom(Document().TheMemo());
     connect(MemoZoom, &EditorZoom::zoomChanged, this, [this, gutter] {
         if (gutter)
             gutter->setScale(MemoZoom->scale());
@@ -88,7 +89,7 @@ void TMain::ApplyToolBarVisibility()
 {
     const bool shown = ViewToolBar1 && ViewToolBar1->isChecked();
     const bool document = !DocPanel->isHidden();
-    const bool richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
+    const bool richText = Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
     WPToolBar1->setVisible(shown && document && richText);
     WPToolBar2->setVisible(shown && document && !richText);
     Pictures().ShowBars(Viewtoolbar2->isChecked(), Viewcodingpanel1->isChecked());

@@ -8,6 +8,8 @@
 #include "mainwin/forms/image_view.h"
 #include "mainwin/menu_decisions.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "store/coding/image_coding.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
@@ -56,7 +58,7 @@ void PicturesController::createPictureCommands()
         return links;
     };
 
-    QMenu *imageMenu = m_window.ImageMenuBar();
+    QMenu *imageMenu = m_window.PictureMenu();
     Pastebitmap1 = addMenuAction(imageMenu, u"Pastebitmap1"_s, tr("Paste Bitmap"));
     Highlight1 = addMenuAction(imageMenu, u"Highlight1"_s, tr("Highlight..."));
     m_window.BindCommand(Highlight1, [this] { Highlight1Click(); });
@@ -155,7 +157,7 @@ void PicturesController::LoadImageDocument()
     if (!MMEditDlg)
         return;
     MMEditDlg->SetCodebook(m_window.ProjectCodebook());
-    MMEditDlg->ColorByCoder = m_window.ColoursByCoder();
+    MMEditDlg->ColorByCoder = m_window.Codes().ColoursByCoder();
     const bool attaching = MMEditDlg->parentWidget() != m_imagePanel || MMEditDlg->isHidden();
     MMEditDlg->Attach(m_imagePanel, m_window.palette().color(QPalette::Window));
     if (attaching)
@@ -167,7 +169,7 @@ void PicturesController::RefreshImageMarks()
 {
     if (!MMEditDlg || !PictureShown())
         return;
-    MMEditDlg->ColorByCoder = m_window.ColoursByCoder();
+    MMEditDlg->ColorByCoder = m_window.Codes().ColoursByCoder();
     MMEditDlg->Synchronize(CurrentImageReference());
     MMEditDlg->RefreshGMarks();
 }
@@ -182,7 +184,7 @@ void PicturesController::PackMMTable()
 {
     if (!DM || !MMEditDlg)
         return;
-    m_window.PostDocument();
+    m_window.Document().PostDocument();
     if (ImageRows *store = MMEditDlg->Store()) {
         QString error;
         if (store->PackMMTable(DM->Table1, &error) < 0)
@@ -200,7 +202,7 @@ void PicturesController::Highlight1Click()
 
 void PicturesController::createZoomCommands()
 {
-    ImageZoom1 = m_window.ImageMenuBar()->addMenu(tr("Zoom"));
+    ImageZoom1 = m_window.PictureMenu()->addMenu(tr("Zoom"));
     ImageZoom1->setObjectName(u"ImageZoom1"_s);
     for (const int percent : {25, 50, 75, 100, 150, 200, 300}) {
         QAction *item = addMenuAction(ImageZoom1, u"ImageZoom%1"_s.arg(percent), u"%1 %"_s.arg(percent));

@@ -7,6 +7,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
@@ -110,8 +112,8 @@ void PicturesController::createImageCommands()
         item->setCheckable(true);
         group->addAction(item);
     }
-    Bycode3->setChecked(!m_window.ColoursByCoder());
-    Bycoder2->setChecked(m_window.ColoursByCoder());
+    Bycode3->setChecked(!m_window.Codes().ColoursByCoder());
+    Bycoder2->setChecked(m_window.Codes().ColoursByCoder());
     ImagePopupCoding->addSeparator();
     ImageLeavemenu = addMenuAction(ImagePopupCoding, u"ImageLeavemenu"_s, tr("Leave menu"));
     m_window.BindCommand(ImageDeletebookmark, [this] { ImageDeletebookmarkClick(); });
@@ -123,8 +125,8 @@ void PicturesController::createImageCommands()
     m_window.BindCommand(ImageLeavemenu, [] {});
     view->EditMarkComment = [this] { ImageComment->trigger(); };
     view->PopupCoding = [this](QPoint globalPoint) {
-        Bycode3->setChecked(!m_window.ColoursByCoder());
-        Bycoder2->setChecked(m_window.ColoursByCoder());
+        Bycode3->setChecked(!m_window.Codes().ColoursByCoder());
+        Bycoder2->setChecked(m_window.Codes().ColoursByCoder());
         ImagePopupCoding->popup(globalPoint);
     };
 
@@ -147,7 +149,7 @@ void PicturesController::createImageCommands()
     bind(view->BtnResize, &PicturesController::BtnResizeClick);
     view->BtnRotate->setVisible(true);
 
-    QMenu *imageMenu = m_window.ImageMenuBar();
+    QMenu *imageMenu = m_window.PictureMenu();
     Edit2 = addMenuAction(imageMenu, u"Edit2"_s, tr("Edit"));
     m_window.BindCommand(Edit2, [this] { Edit2Click(); });
     ImageFile1 = new QMenu(tr("File"), &m_window);
@@ -298,7 +300,7 @@ void PicturesController::ImageCommentClick()
         return;
     // Without the rights to change codings the comment is shown, not changed.
     const bool mayChange = MayCodePicture();
-    const auto [comment, memoType] = m_window.askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
+    const auto [comment, memoType] = m_window.Document().askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
     if (!mayChange || !CommentChanges(mark, comment, memoType))
         return;
     const QString commented = CommentedAreaMark(mark, memoType, comment);
@@ -338,7 +340,7 @@ void PicturesController::ImageCodePlusBtnClick()
     if (!m_window.ProjectCodebook() || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame)
         || !m_window.MayAddCodeFromTree())
         return;
-    const int index = m_window.RunCodeDefinition(false, true);
+    const int index = m_window.Codes().RunCodeDefinition(false, true);
     const CodebookModel *codebook = m_window.ProjectCodebook();
     if (index < 0 || index >= codebook->count() || !codebook->item(index).isCode())
         return;

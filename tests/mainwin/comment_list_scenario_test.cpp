@@ -5,6 +5,7 @@
 
 #include "sample_window_fixture.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/comment_list_window.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
@@ -202,7 +203,7 @@ TEST_F(CommentListScenario, ACommentedPictureAreaShowsItsThumbnailAndItsCommentI
     window.MoveToRecord(3);
     const int plan = window.findChild<QComboBox *>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
     ASSERT_GE(plan, 0);
-    window.TextList2Change(plan);
+    window.Document().TextList2Change(plan);
     settle();
     auto *view = window.findChild<TMMEditDlg *>(u"MMEditDlg"_s);
     ASSERT_TRUE(view && !view->Marks.isEmpty());

@@ -2,6 +2,7 @@
 // (640 × 420 with six area codings): coding the frame, the drop test, removing a mark, turning the picture
 // with its areas, and bringing a new picture in without losing the old one on a refusal or a bad file.
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
@@ -85,7 +86,7 @@ protected:
         m_window->MoveToRecord(3);
         const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
-        m_window->TextList2Change(index);
+        m_window->Document().TextList2Change(index);
         settle();
         view = part<TMMEditDlg>(u"MMEditDlg"_s);
         ASSERT_EQ(view->Buffer().size(), QSize(640, 420));
