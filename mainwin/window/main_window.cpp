@@ -1,5 +1,7 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/project_controller.h"
+
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -51,6 +53,7 @@ TMain::TMain(QWidget *parent)
     setObjectName(u"Main"_s);
     Main = this;
     SetMainWindowServices(this);
+    m_project = new ProjectController(*this);
     FormCreate();
 }
 
@@ -573,9 +576,10 @@ void TMain::FormCreate()
     createMenus();
     createComponents();
     createDocumentPosting();
-    createProjectCommands();
+    m_project->createProjectCommands({File1, Backup1, Save1, Saveas1, Properties1, UsersSettings1, SwitchCoder, Packfile1,
+                                      BackupCmd, Quit1, UpgradeProject1, Grouping1, CaseDescriptor1});
     createCodebookCommands();
-    createPeripheryCommands();
+    m_project->createPeripheryCommands();
     createLaunchCommands();
     createVariableCommands();
     createPictureCommands();
@@ -653,13 +657,13 @@ void TMain::runFirstActivation()
     ActivateStep = 1;
     ReadWindowSizes();
     ActivateStep = 101;
-    ReadProjectProgramSettings();
-    ReadProgramSetup();
+    m_project->ReadProjectProgramSettings();
+    m_project->ReadProgramSetup();
     ResetView(this);
     ActivateStep = 7;
     // Working files a previous run left behind.
     ActivateStep = 8;
-    if (!RecoverUnsavedProject() || !DeleteTempProject(true)) {
+    if (!m_project->RecoverUnsavedProject() || !DeleteTempProject(true)) {
         ShowInfo(tr("Unable to delete temporary files from a prior session.\r\n"
                     "Tessera will use a different temporary path."));
         UnlockWorkingFolder();
@@ -671,8 +675,8 @@ void TMain::runFirstActivation()
         LockWorkingFolder();
     }
     ActivateStep = 9;
-    OpenCommandLineProject();
-    ShowStartupDialog();
+    m_project->OpenCommandLineProject();
+    m_project->ShowStartupDialog();
     ActivateStep = 10;
 }
 
@@ -682,7 +686,7 @@ bool TMain::FormCloseQuery()
         ShowInfo(tr("Wait until the file is saved!"));
         return false;
     }
-    return SecondInstance || QueryCloseProject();
+    return SecondInstance || m_project->QueryCloseProject();
 }
 
 void TMain::closeEvent(QCloseEvent *event)
@@ -713,8 +717,8 @@ void TMain::FormClose()
         return;
     WriteWindowSizes();
     WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, isMaximized() ? u"Maximized"_s : u"Normal"_s);
-    WriteProjectProgramSettings();
-    if (!WorkingFilesKept())
+    m_project->WriteProjectProgramSettings();
+    if (!m_project->WorkingFilesKept())
         DeleteTempProject(false);
 }
 
@@ -743,7 +747,7 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
     } catch (...) {
         ReportUnexpected(QString(action->text()).remove(u'&'));
     }
-    UpdateSaveEnabled();
+    m_project->UpdateSaveEnabled();
 }
 
 void TMain::ReportUnexpected(const QString &where, const std::exception *error)

@@ -78,7 +78,7 @@ class QInputMethodEvent;
 class QMimeData;
 class QTextDocument;
 class TPane;
-class TnrAppMessenger;
+class ProjectController;
 class TSplitterWnd;
 class TCommentDlg;
 class TMemoTypeDlg;
@@ -112,9 +112,6 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
     friend class VariableGridWatcher;
     friend class WindowCodeSearchHost;
     friend class WindowHooks;
-    // The editor's position kept across a command that reopens the project (position_memory.h).
-    friend void SavePosition();
-    friend void RestorePosition();
 
 public:
     explicit TMain(QWidget *parent = nullptr);
@@ -127,85 +124,21 @@ public:
     void FormClose();
     void FormDestroy();
     void Quit1Click();
-    // The command line the program was started with, taken at the first activation.
-    void setCommandLine(const QStringList &arguments) { m_commandLine = arguments; }
     // Another copy of the program was started: come to the front.
     void SecondCopyStarted(const QStringList &arguments);
 
-    // ---- Project package, project open and close, start-up steps that open projects ----
-    // Package (main_window_package.cpp)
-    // Writes the open project into the package path (".tsp"); with reopen the project is open again
-    // afterwards at the same case, document and caret. False when the package was not written whole.
-    bool SaveTSPFile(const QString &path, bool reopen);
-    // File > Save: reopens when given a sender; a project that came from no package goes to Save As.
-    bool Save1Click(QObject *sender = nullptr);
-    bool Saveas1Click();
-    void RestoreFromMiscData(const QString &file, int type);
-    void StoreFileInMiscData(int type, const QString &file);
-    // True while Ctrl is held (Pack datafile repairs first).
-    bool IsPackRepairRequested() const;
-    // "Pack datafile": removes deleted cases and unused pictures and compacts the side database, then
-    // rebuilds the case list from its first case.
-    void Packfile1Click();
-
-    // Open and close (main_window_project.cpp)
-    enum class CloseOutcome { Closed, Cancelled, SaveFailed };
+    // The project's life cycle: open, close, save, recovery, backup, program settings, start-up dialog,
+    // messenger (project_controller.h).
+    ProjectController &Project() const { return *m_project; }
     bool OpenTheFile(const QString &path) override;
-    // The title "Tessera Lite - <package>", marked while the project holds unsaved changes.
-    void ShowProjectTitle(const QString &package);
-    void showUnsavedChanges();
-    // Closes the open project, asking to save it; the project stays open unless Closed comes back.
-    CloseOutcome CloseThefile();
-    CloseOutcome AskSaveChanges();
-    void SaveProjectSettings();
-    void SaveModifications();
-    bool IsUserLogon() const;
-    void AddToRecentFiles(const QString &path);
-    void Open1Click();
-    void Close1Click();
-    void MRUClick(const QString &path);
-    // Saves the member files a previous run left in the working folder; false when they must be kept.
-    bool RecoverUnsavedProject();
-    // Save is enabled exactly while the open project holds a change its package does not.
-    void UpdateSaveEnabled();
-    // The open project came from a package that may not be written: Save goes to Save As.
-    bool PackageReadOnly() const { return m_packageReadOnly; }
-    void JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg);
-    // Program settings read at the first activation (recent files, thesaurus, command line) and
-    // written at close.
-    void ReadProjectProgramSettings();
-    void OpenCommandLineProject();
-    void WriteProjectProgramSettings();
-    // Asked when the window closes: false keeps it open (the user cancelled the save question).
-    bool QueryCloseProject();
-    QStringList RecentFileEntries() const { return m_recentFiles.entries(); }
-    bool WorkingFilesKept() const { return m_keepWorkingFiles; }
+    // The project closed: the window keeps its sizes, forgets what it showed of the project's cases,
+    // documents, codes and pictures, and is laid out for no project.
+    void ForgetProjectViews();
+    // Colours the window after the colour scheme at index.
+    void ApplyColorScheme(int index);
 
 private:
-    QDateTime ProjectSessionStart;
-    bool DisplayStartup = true;
-    QAction *Open1 = nullptr;
-    QAction *Close1 = nullptr;
-    QMenu *Reopenproject1 = nullptr;
-    void createProjectCommands();
-    void rebuildRecentMenu();
-    // Puts a project the user chose (Project > Open, a recent file) at the top of the recent files and keeps
-    // the list in the program settings at once.
-    void putOnTopOfRecentFiles(const QString &path);
-    void abandonProject();
-    bool openProjectSteps(const QString &path);
-    void clearProjectViews();
-    void markSupUnmodified();
-    bool m_packageReadOnly = false;
-    // Shows "User Logoff..." exactly when the open project asks its users to log on.
-    void setSwitchCoderVisible(bool visible);
-    void setEditorRightToLeft(bool rightToLeft);
-    bool m_switchCoderVisible = false;
-    RecentFileList m_recentFiles;
-    ProjectSessionValues m_session;
-    bool m_keepWorkingFiles = false;
-    QStringList m_thesaurusLoaded;
-    // ---- end of project package and project open and close ----
+    ProjectController *m_project = nullptr;
 
 public:
     // The one-time work of the first activation (settings read, views reset, working files recovered) ran.
@@ -672,40 +605,6 @@ private:
     // ---- end of codebook and coding marks ----
 
 public:
-    // ---- Older projects, case ids, backups, program settings, start-up dialog and messenger ----
-    // (main_window_periphery.cpp)
-    // An older project was converted while it opened: it counts as modified until saved; the fields and
-    // values that could not be taken along are named.
-    void ProjectConverted(const QStringList &problems);
-    // Gives every case a new case id (the question is WPToolBar2MouseDown's); links follow their cases.
-    void UpgradeProject();
-    // Project > Maintenance > Backup > Create... and Restore....
-    void BackupCmdClick();
-    // Writes the backup archive zipName of projectFile; false with the reason in error.
-    bool CreateBackup(const QString &projectFile, const QString &zipName, int level, QString *error = nullptr);
-    void RestoreCmdClick();
-    // "Program Setup...": the program settings dialog.
-    void Programsettings1Click();
-    // Colours the window after the colour scheme at index.
-    void ApplyColorScheme(int index);
-    // First activation: the program settings into the settings dialog, the saved colour scheme applied.
-    void ReadProgramSetup();
-    // First activation without a project: the start-up dialog when the settings ask for it.
-    void ShowStartupDialog();
-    // A TERMINATE message of another program: closes through the close and save question.
-    void MessengerTerminate(bool &allow);
-    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
-    TnrAppMessenger *Messenger() const { return AppMessenger; }
-
-private:
-    QAction *RestoreCmd = nullptr;
-    QAction *Programsettings1 = nullptr;
-    // The program entry lets the first activation greet the user with the start-up dialog.
-    bool OffersStartupDialog = false;
-    // The window's messenger (Id 5555, listening); the program entry starts it.
-    TnrAppMessenger *AppMessenger = nullptr;
-    void createPeripheryCommands();
-    // ---- end of main_window_periphery.cpp ----
 
 public:
     // ---- Menu enabling, launchers, dropped files and small handlers ----
@@ -1313,7 +1212,6 @@ private:
     KeptSizes m_keptSizes;            // the sizes of the last laid-out window that showed a project
     TPane *paneOf(Section section) const;
 
-    QStringList m_commandLine;
     bool m_closed = false;
     QSet<const QAction *> m_boundCommands;
     SectionFlags m_sectionTags;      // the remembered sizes; the open flags live in the check items
@@ -1409,6 +1307,9 @@ private:
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
     QComboBox *TextList = nullptr;
+public:
+    QComboBox *DocumentList() const { return TextList; }   // the document variables, for the project's life cycle
+private:
     QTabBar *TextList3 = nullptr;
     QSplitter *DocPortraitSplitter = nullptr;
     QWidget *DocPanel = nullptr;
@@ -1432,6 +1333,9 @@ private:
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
     TnrDBWPRichText *TheMemo = nullptr;
+public:
+    TnrDBWPRichText *Memo() const { return TheMemo; }   // the document editor, for the project's life cycle
+private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
@@ -1444,6 +1348,11 @@ private:
     QLabel *StatusPanel2 = nullptr;
     QLabel *StatusPanel3 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
+public:
+    // The status bar's panels (1 the case position, 2 the middle panel, 3 the caret position) and its
+    // progress bar, for the topics that report there.
+    QLabel *StatusPanel(int number) const { return number == 1 ? StatusPanel1 : number == 2 ? StatusPanel2 : StatusPanel3; }
+    QProgressBar *StatusProgress() const { return ProgressBar1; }
 };
 
 // The main window, while it exists.

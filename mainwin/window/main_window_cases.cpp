@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/case_desc_form.h"
 
@@ -169,12 +170,12 @@ void TMain::wireCaseViews()
         // Direct: the edit must reach the record before the table moves on or closes.
         connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
-        connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
+        connect(DM, &TDM::SaveEnableRequested, m_project, &ProjectController::UpdateSaveEnabled);
     }
     // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(TheMemo->document(), &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
     connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
-        connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+        connect(document, &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
     });
     connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }
@@ -199,7 +200,7 @@ void TMain::ApplyCaseDescriptor(const CaseDescriptor &descriptor)
         || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, Descriptor.Group))
         ShowInfo(tr("The case descriptor could not be written into the project settings."));
     ProjectModified = true;
-    UpdateSaveEnabled();
+    Project().UpdateSaveEnabled();
 }
 
 void TMain::CaseDescriptorClick()
@@ -217,7 +218,7 @@ void TMain::CaseDescriptorClick()
                 }
             });
         }
-        SaveModifications();
+        Project().SaveModifications();
         CaseDescForm->ReadCaseDescriptor(Descriptor, VariableList);
         (void)CaseDescForm->exec(); // the form applies the descriptor through its handler
     } catch (const std::exception &e) {
@@ -646,7 +647,7 @@ void TMain::DeleteCaseKey()
         CaseListStale = true;
         LoadRecordList(table->recordCount() < record ? 0 : record);
         ProjectModified = true;
-        UpdateSaveEnabled();
+        Project().UpdateSaveEnabled();
     } catch (const std::exception &e) {
         ReportUnexpected(u"DeleteCaseKey"_s, &e);
     }

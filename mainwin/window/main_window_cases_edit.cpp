@@ -1,6 +1,7 @@
 // Adding and deleting cases, adding variables to the open project, and new blank projects.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/forms/report_window.h"
 #include "casevars/case_commands.h"
@@ -165,17 +166,17 @@ void TMain::Add2Click()
 
 void TMain::Newproject1Click()
 {
-    if (CloseThefile() != CloseOutcome::Closed)
+    if (Project().CloseThefile() != ProjectController::CloseOutcome::Closed)
         return;
     ResetView();
     TNewDlg dialog(this);
-    dialog.CloseProject = [this] { return CloseThefile() == CloseOutcome::Closed; };
+    dialog.CloseProject = [this] { return Project().CloseThefile() == ProjectController::CloseOutcome::Closed; };
     dialog.ResetView = [this] { ResetView(); };
     dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
     (void)dialog.exec(); // the dialog's steps open what it made
     BlankProjectMode = false;
     // The new project was opened unmodified: noting that in its settings is no change of the user's.
     if (!DataFile.isEmpty())
-        markSupUnmodified();
+        Project().markSupUnmodified();
     ResetView();
 }

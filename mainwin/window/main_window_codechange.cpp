@@ -2,13 +2,13 @@
 // every case that renames or deletes the codings of changed codes in every document and picture.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "store/coding/mark_layout.h"
-#include "mainwin/window/position_memory.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/case_coding_walks.h"
@@ -117,7 +117,7 @@ int TMain::CountCodings(const QString &oldCodes)
     if (!DM || !DM->Table1.isOpen())
         return 0;
     // The shown document counts as it stands in the editor.
-    SaveModifications();
+    Project().SaveModifications();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
@@ -139,7 +139,7 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
         return true;
     // The shown document goes into its case first: the walk works on the stored documents, and the
     // editor must never post its older copy over the changed one afterwards.
-    SaveModifications();
+    Project().SaveModifications();
     if (TheMemo && TheMemo->document()->isModified()) {
         ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
                   + DocumentPostError);
@@ -221,7 +221,7 @@ void TMain::EditCodeClick()
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;
-    SavePosition();
+    Project().SavePosition();
     if (!Codebook->item(index).isCode()) {
         // Renaming a category touches no coding.
         EditCategory(index);
@@ -231,7 +231,7 @@ void TMain::EditCodeClick()
         if (modified >= 0 && modified < Codebook->count() && Codebook->item(modified).text != oldName)
             renameCodings(modified, oldName);
     }
-    RestorePosition();
+    Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
@@ -287,10 +287,10 @@ void TMain::DeleteCodeClick()
             return;
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
-        SavePosition();
+        Project().SavePosition();
         // The codebook keeps the code while codings of it may still stand somewhere.
         if (!FastChangeCodes(codes, QString())) {
-            RestorePosition();
+            Project().RestorePosition();
             showSelectedCodeInBoxes();
             return;
         }
@@ -303,7 +303,7 @@ void TMain::DeleteCodeClick()
         SelectCodeListItem(std::min(index, Codebook->count() - 1));
     QGuiApplication::restoreOverrideCursor();
     if (codings)
-        RestorePosition();
+        Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
@@ -329,7 +329,7 @@ void TMain::MergeCodeClick()
     if (target < 0 || target >= Codebook->count() || target == index || !Codebook->item(target).isCode())
         return;
     const QString source = Codebook->item(index).text;
-    SavePosition();
+    Project().SavePosition();
     const bool walked = FastChangeCodes(source, Codebook->item(target).text);
     if (walked) {
         CodebookItem merged = Codebook->item(target);
@@ -341,7 +341,7 @@ void TMain::MergeCodeClick()
         FillCodebookTree(CodeList, *Codebook);
         SelectCodeListItem(target > index ? target - 1 : target);
     }
-    RestorePosition();
+    Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
@@ -387,9 +387,9 @@ void TMain::mergeCategory(int category)
     QStringList names;
     for (int i = category + 1; i <= last; ++i)
         names.append(Codebook->item(i).text);
-    SavePosition();
+    Project().SavePosition();
     if (!FastChangeCodes(CodeListArgument(names), name)) {
-        RestorePosition();
+        Project().RestorePosition();
         return;
     }
     CodebookItem merged = original;
@@ -417,6 +417,6 @@ void TMain::mergeCategory(int category)
     (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     SelectCodeListItem(category);
-    RestorePosition();
+    Project().RestorePosition();
     CodebookChanged = true;
 }

@@ -4,6 +4,7 @@
 // definition dialog opened from the coding bar's new-code button.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/codebook_category_dialog.h"
 #include "mainwin/forms/codebook_code_dialog.h"
@@ -332,7 +333,7 @@ void TMain::Searchbar1Click()
     SearchCodePanel->setVisible(shown);
     CurrentProgramSettings().searchBar = shown;
     (void)WriteAppSetting(u"OPTIONS"_s, u"Search bar"_s, shown ? u"1"_s : u"0"_s);   // a lost preference is no failure
-    m_session.codeSearch = shown;
+    Project().SetCodeSearchShown(shown);
 }
 
 void TMain::ExpandallCodesClick()
@@ -377,7 +378,7 @@ void TMain::applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) cons
 
 void TMain::CodeMenuClick()
 {
-    SaveModifications();
+    Project().SaveModifications();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode1, d.add);
@@ -394,7 +395,7 @@ void TMain::CodeMenuClick()
 
 void TMain::CodePopupPopup()
 {
-    SaveModifications();
+    Project().SaveModifications();
     HideCodeHint();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
@@ -447,7 +448,7 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
         const QString shortcut = Codebook->item(selected).columns[ShortcutColumn];
         InitialShortcut = shortcut.isEmpty() ? QChar() : shortcut.at(0);
     }
-    TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &m_session.lastHue, CurrentProgramSettings().cycleColor,
+    TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &Project().LastCodeHue(), CurrentProgramSettings().cycleColor,
                         this);
     // Each added code is written back at once: closing the dialog never loses one.
     connect(&dialog, &TEditCodeDlg::codeAdded, this, [this] { (void)SaveCode(); });   // a failure is recorded and told at the next save

@@ -2,6 +2,7 @@
 // of the current case, and writing the editor's changes back into the case.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -79,7 +80,7 @@ void TMain::postDocumentWhenIdle()
         m_documentPostTimer->start();
         return;
     }
-    SaveModifications();
+    Project().SaveModifications();
 }
 
 void TMain::FillDocumentList(const QString &name)

@@ -4,6 +4,7 @@
 // document only through DeleteSelectionWithMarks, so that no coding is ever left half.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
@@ -264,7 +265,7 @@ bool TMain::DocumentMayChangeNow() const
 
 void TMain::applyEditItems(bool popup)
 {
-    SaveModifications();
+    Project().SaveModifications();
     const QTextCursor cursor = TheMemo->textCursor();
     EditMenuInput input;
     input.hasSelection = cursor.hasSelection();
@@ -708,5 +709,5 @@ void TMain::RemoveAllGraphics()
     if (!AskYesNo(tr("Are you sure you want to remove all graphics from all documents?")))
         return;
     editEveryCase([](QTextDocument *document) { return RemovePictures(document) > 0; });
-    Packfile1Click();
+    Project().Packfile1Click();
 }

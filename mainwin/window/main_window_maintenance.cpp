@@ -3,6 +3,7 @@
 // which steps through one code's codings and recodes them.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
@@ -104,7 +105,7 @@ public:
     void BeginCodeSearch(bool replacingAll) override
     {
         // The shown document goes into its case first: the search reads the stored documents.
-        m_window.SaveModifications();
+        m_window.Project().SaveModifications();
         m_window.BulkScanActive = true;
         if (!replacingAll)
             m_window.DisableMemo();
@@ -239,7 +240,7 @@ bool TMain::beginCodingWalk()
         return false;
     // The shown document goes into its case first, or the walk would miss its edits and the editor
     // would later write its stale copy over the walk's work.
-    SaveModifications();
+    Project().SaveModifications();
     if (TheMemo && TheMemo->document()->isModified())
         return false;
     m_walkRecord = DM->Table1.recordNumber();
@@ -359,13 +360,13 @@ void TMain::Replace1Click()
 {
     if (!CanCode || !DM || !DM->Table1.isOpen() || !Codebook)
         return;
-    SaveModifications();
+    Project().SaveModifications();
     WindowCodeSearchHost host(*this);
     const int current = DM->Table1.recordNumber();
     TReplaceCodeDlg dialog(host, Codebook, m_caseOrder, current, this);
     const auto commit = qScopeGuard([this] {
         // The last recoding goes into its case; the margin shows the document as it is.
-        SaveModifications();
+        Project().SaveModifications();
         BulkScanActive = false;
         if (DM)
             DM->Table1EnableControls();

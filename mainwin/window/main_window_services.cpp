@@ -2,6 +2,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/project_controller.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
@@ -52,6 +54,11 @@ void TMain::OpenDemonstrationPage()
 int TMain::CaseListCount() const
 {
     return CaseShownCount;
+}
+
+bool TMain::OpenTheFile(const QString &path)
+{
+    return m_project->OpenTheFile(path);
 }
 
 QString TMain::CurrentDocumentVariable() const

@@ -2,6 +2,7 @@
 // commands of the Variables menu and of the grid's pop-up menu.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "casevars/document_conversions.h"
@@ -389,7 +390,7 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
     if (!stored || !table->post())
         return refuse();
     ProjectModified = true;
-    UpdateSaveEnabled();
+    Project().UpdateSaveEnabled();
     if (DescriptorUsesVariable(name, Descriptor.Group, Descriptor.Description)) {
         CaseListStale = true;
         LoadRecordList(record);
@@ -427,7 +428,7 @@ void TMain::DataGridComboChange(QComboBox *combo, int row)
     const int newValue = combo->findText(NewValueItem(), Qt::MatchExactly);
     combo->insertItem(newValue < 0 ? combo->count() : newValue, result.label);
     combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
-    UpdateSaveEnabled();
+    Project().UpdateSaveEnabled();
 }
 
 bool TMain::DataGridKeyDown(QKeyEvent *event)
@@ -594,7 +595,7 @@ void TMain::applyVariableMenu(bool popup)
         Editlabels1->setEnabled(state.propertiesEnabled);
         Spreadsheet1->setEnabled(state.propertiesEnabled);
     }
-    SaveModifications();
+    Project().SaveModifications();
 }
 
 void TMain::VariableMenuClick()
@@ -660,7 +661,7 @@ void TMain::DeleteVarList(const QStringList &names)
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         TextListChange();
     }
-    UpdateSaveEnabled();
+    Project().UpdateSaveEnabled();
 }
 
 void TMain::Reorder1Click()
@@ -678,7 +679,7 @@ void TMain::Reorder1Click()
     if (order == names)
         return;
     (void)ReorderVariables(*this, order);   // a failure is told there
-    UpdateSaveEnabled();
+    Project().UpdateSaveEnabled();
 }
 
 void TMain::Editlabels1Click()
@@ -710,7 +711,7 @@ void TMain::Editlabels1Click()
     // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
     refreshGridValues();
     DataGrid->verticalScrollBar()->setValue(topRow);
-    UpdateSaveEnabled();
+    Project().UpdateSaveEnabled();
 }
 
 bool TMain::IsCurrentDocReadOnly() const

@@ -1,5 +1,5 @@
 #include "mainwin/window/main_window.h"
-#include "mainwin/window/position_memory.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 
@@ -353,10 +353,10 @@ TEST_F(CaseWindowTest, APositionKeptBeforeAWalkIsFoundAgain)
     QTextCursor caret = memo()->textCursor();
     caret.setPosition(7);
     memo()->setTextCursor(caret);
-    SavePosition();
+    window.Project().SavePosition();
     window.MoveToRecord(1);   // a command walks through the cases
     memo()->moveCursor(QTextCursor::End);
-    RestorePosition();
+    window.Project().RestorePosition();
     EXPECT_EQ(current(), 3);
     EXPECT_EQ(memo()->textCursor().position(), 7);
 }

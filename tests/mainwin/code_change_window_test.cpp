@@ -3,6 +3,7 @@
 // and picture, comments and other codes' codings stay, and the window is left as it was.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_views.h"
@@ -385,7 +386,7 @@ TEST_F(CodeChangeWindow, CodingsFollowEveryRenameAndDeleteInDocumentsAndPictures
             // A fresh project for each change.
             ScriptedAnswerer answerer;
             answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
             m_window.reset();
             m_package = m_dir.filePath(u"Study%1.tsp"_s.arg(&c - cases));
             ClearVarInfoList();
@@ -488,7 +489,7 @@ TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
         if (&c != cases) {
             ScriptedAnswerer closing;
             closing.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
             m_window.reset();
             m_package = m_dir.filePath(u"Study%1.tsp"_s.arg(&c - cases));
             ClearVarInfoList();
@@ -590,7 +591,7 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
         if (&c != cases) {
             ScriptedAnswerer closing;
             closing.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
             m_window.reset();
             m_package = m_dir.filePath(u"Study%1.tsp"_s.arg(&c - cases));
             ClearVarInfoList();

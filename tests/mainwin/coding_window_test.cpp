@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
@@ -341,7 +342,7 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
 
     // Closing the project empties the margin.
     m_answerer.answerMessages({mrNo});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     settle();
     EXPECT_TRUE(layout.isEmpty());
 }

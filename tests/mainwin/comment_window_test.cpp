@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "one_case_package.h"
 
 #include "store/coding/comment_marks.h"
@@ -374,7 +375,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     window.SetCodeViewMode(0);
     open();
     EXPECT_EQ(window.CodedTextViewMode(), 5);

@@ -1,3 +1,5 @@
+#include "mainwin/window/project_controller.h"
+
 #include "mainwin/window/main_window.h"
 
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -48,12 +50,12 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-bool TMain::IsPackRepairRequested() const
+bool ProjectController::IsPackRepairRequested() const
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-void TMain::Packfile1Click()
+void ProjectController::Packfile1Click()
 {
     if (!DM || DataFile.isEmpty() || SaveInProgress)
         return;
@@ -62,25 +64,24 @@ void TMain::Packfile1Click()
     QString error;
     const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
     // Packing renumbers the cases: the list is built again from its first case.
-    CaseListStale = true;
-    LoadRecordList(0);
-    ResetView(this);
+    m_window.ReloadCaseList(0);
+    m_window.ResetView(&m_window);
     if (!packed)
         ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
 }
 
-void TMain::StoreFileInMiscData(int type, const QString &file)
+void ProjectController::StoreFileInMiscData(int type, const QString &file)
 {
     // The side database may be closed: the copy is then simply not made.
     (void)::StoreFileInMiscData(type, file);   // a safety copy only; the member files are packed
 }
 
-void TMain::RestoreFromMiscData(const QString &file, int type)
+void ProjectController::RestoreFromMiscData(const QString &file, int type)
 {
     (void)::RestoreFromMiscData(file, type);   // only a missing member is restored; one still missing starts empty
 }
 
-bool TMain::SaveTSPFile(const QString &path, bool reopen)
+bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
 {
     if (SaveInProgress || EnsureReportManagerClosed())
         return false;
@@ -92,19 +93,19 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         return false;
     }
     if (DM && DM->Table1.isOpen()) {
-        PostDocument();
+        m_window.PostDocument();
         if (DM->Table1.state() != DbfTable::State::Browse && !DM->Table1.post())
             ShowInfo(tr("The current case could not be written: ") + DM->Table1.lastError());
     }
 
     const QScopedValueRollback<bool> saving(SaveInProgress, true);
-    setEnabled(false);
+    m_window.setEnabled(false);
     const int record = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : -1;
     // The settings are written below with the table closed: the case shown is remembered now.
     if (record > 0)
         m_session.lastRecord = record;
-    const int caret = TheMemo ? TheMemo->textCursor().position() : 0;
-    const QString documentVariable = CurrentDocVar;
+    const int caret = m_window.Memo() ? m_window.Memo()->textCursor().position() : 0;
+    const QString documentVariable = m_window.CurrentDocumentVariable();
     const QString previousProjectFile = ProjectFile;
 
     const QString folder = WorkingFolder;
@@ -143,7 +144,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         PackagedFile = target;
         SavePath = target;
         m_packageReadOnly = false;
-        if (StatusPanel2)
+        if (QLabel *StatusPanel2 = m_window.StatusPanel(2))
             StatusPanel2->clear();
         markSupUnmodified();
         AddToRecentFiles(target);
@@ -155,24 +156,25 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     }
 
     if (reopen && DM) {
-        ReopenDataFile();
+        m_window.ReopenDataFile();
         if (DM->Table1.isOpen()) {
             if (record > 0)
-                MoveToRecord(record);
+                m_window.MoveToRecord(record);
+            QComboBox *TextList = m_window.DocumentList();
             const int index = TextList ? TextList->findText(documentVariable) : -1;
-            if (documentVariable != CurrentDocVar && index > 0) {
+            if (documentVariable != m_window.CurrentDocumentVariable() && index > 0) {
                 TextList->setCurrentIndex(index);
-                TextListChange(this);
+                m_window.TextListChange(&m_window);
             }
-            if (TheMemo) {
-                QTextCursor cursor = TheMemo->textCursor();
-                cursor.setPosition(std::min(caret, TheMemo->document()->characterCount() - 1));
-                TheMemo->setTextCursor(cursor);
+            if (m_window.Memo()) {
+                QTextCursor cursor = m_window.Memo()->textCursor();
+                cursor.setPosition(std::min(caret, m_window.Memo()->document()->characterCount() - 1));
+                m_window.Memo()->setTextCursor(cursor);
             }
         }
     }
 
-    setEnabled(true);
+    m_window.setEnabled(true);
     if (result.ok) {
         ProjectModified = false;
         LastSaveTime = QDateTime::currentDateTime();
@@ -194,7 +196,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     return result.ok;
 }
 
-bool TMain::Save1Click(QObject *sender)
+bool ProjectController::Save1Click(QObject *sender)
 {
     if (DataFile.isEmpty())
         return false;
@@ -204,7 +206,7 @@ bool TMain::Save1Click(QObject *sender)
     return SaveTSPFile(SavePath, sender != nullptr);
 }
 
-bool TMain::Saveas1Click()
+bool ProjectController::Saveas1Click()
 {
     if (DataFile.isEmpty() || EnsureReportManagerClosed())
         return false;

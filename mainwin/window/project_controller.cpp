@@ -1,3 +1,5 @@
+#include "mainwin/window/project_controller.h"
+
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
@@ -60,100 +62,109 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-void TMain::ShowProjectTitle(const QString &package)
+ProjectController::ProjectController(TMain &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    setObjectName(u"ProjectController"_s);
+}
+
+void ProjectController::ShowProjectTitle(const QString &package)
 {
     // "*" stands at [*] while the project holds unsaved changes.
-    setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
+    m_window.setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
     showUnsavedChanges();
 }
 
-void TMain::showUnsavedChanges()
+void ProjectController::showUnsavedChanges()
 {
-    setWindowModified(!DataFile.isEmpty()
-                      && (ProjectModified || (TheMemo && TheMemo->document()->isModified())));
+    m_window.setWindowModified(!DataFile.isEmpty()
+                      && (ProjectModified || (m_window.Memo() && m_window.Memo()->document()->isModified())));
 }
 
-void TMain::createProjectCommands()
+void ProjectController::createProjectCommands(const ProjectMenuItems &items)
 {
+    m_items = items;
+    QMenu *File1 = items.file;
     // Changes are set in many places: the title looks at them a few times a second.
     auto *unsaved = new QTimer(this);
     unsaved->setObjectName(u"UnsavedChangesTimer"_s);
     unsaved->setInterval(250);
-    connect(unsaved, &QTimer::timeout, this, &TMain::showUnsavedChanges);
+    connect(unsaved, &QTimer::timeout, this, &ProjectController::showUnsavedChanges);
     unsaved->start();
-    Open1 = new QAction(tr("&Open..."), this);
+    Open1 = new QAction(tr("&Open..."), &m_window);
     Open1->setObjectName(u"Open1"_s);
     Open1->setShortcut(QKeySequence::Open);
-    Reopenproject1 = new QMenu(tr("&Reopen"), this);
+    Reopenproject1 = new QMenu(tr("&Reopen"), &m_window);
     Reopenproject1->setObjectName(u"Reopenproject1"_s);
-    Close1 = new QAction(tr("&Close"), this);
+    Close1 = new QAction(tr("&Close"), &m_window);
     Close1->setObjectName(u"Close1"_s);
     QAction *first = File1->actions().value(0);
     File1->insertAction(first, Open1);
     File1->insertMenu(first, Reopenproject1);
     File1->insertAction(first, Close1);
     File1->insertSeparator(first);
-    BindCommand(Open1, &TMain::Open1Click);
-    BindCommand(Close1, &TMain::Close1Click);
-    BindCommand(Reopenproject1->menuAction(), [] {});
-    BindCommand(Save1, [this] { (void)Save1Click(this); });   // a failure is told there
-    BindCommand(Saveas1, [this] { (void)Saveas1Click(); });   // a failure is told there
+    m_window.BindCommand(Open1, [this] { Open1Click(); });
+    m_window.BindCommand(Close1, [this] { Close1Click(); });
+    m_window.BindCommand(Reopenproject1->menuAction(), [] {});
+    m_window.BindCommand(items.save, [this] { (void)Save1Click(&m_window); });   // a failure is told there
+    m_window.BindCommand(items.saveAs, [this] { (void)Saveas1Click(); });   // a failure is told there
     Reopenproject1->setEnabled(false);
 
-    BindCommand(Properties1, [] { ShowProjectProperties(); });
-    BindCommand(UsersSettings1, [] { ShowUsersSettings(); });
-    BindCommand(SwitchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
-    BindCommand(Packfile1, &TMain::Packfile1Click);
-    BindCommand(Grouping1, &TMain::CaseDescriptorClick);
-    BindCommand(CaseDescriptor1, &TMain::CaseDescriptorClick);
+    m_window.BindCommand(items.properties, [] { ShowProjectProperties(); });
+    m_window.BindCommand(items.usersSettings, [] { ShowUsersSettings(); });
+    m_window.BindCommand(items.switchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
+    m_window.BindCommand(items.pack, [this] { Packfile1Click(); });
+    m_window.BindCommand(items.grouping, [this] { m_window.CaseDescriptorClick(); });
+    m_window.BindCommand(items.caseDescriptor, [this] { m_window.CaseDescriptorClick(); });
 
     // The coder-change report of deleted users, the code colour list and the codebook's depth come
     // with the codebook; until then their hooks stay empty.
     // The hooks outlive a window (tests make several): each one checks that its window still exists.
     ProjectPropertiesHooks &hooks = PropertiesHooks();
-    const QPointer<TMain> window(this);
+    const QPointer<ProjectController> project(this);
     hooks.storeAllMembers = [] { StoreAll = true; };
-    hooks.reopenProject = [window] {
-        if (window)
-            window->ReopenDataFile();
+    hooks.reopenProject = [project] {
+        if (project)
+            project->m_window.ReopenDataFile();
     };
-    hooks.resetView = [window] {
-        if (window)
-            window->ResetView(window);
+    hooks.resetView = [project] {
+        if (project)
+            project->m_window.ResetView(&project->m_window);
     };
-    hooks.setSwitchCoderVisible = [window](bool visible) {
-        if (window)
-            window->setSwitchCoderVisible(visible);
+    hooks.setSwitchCoderVisible = [project](bool visible) {
+        if (project)
+            project->setSwitchCoderVisible(visible);
     };
-    hooks.setRightToLeft = [window](bool rightToLeft) {
-        if (window)
-            window->setEditorRightToLeft(rightToLeft);
+    hooks.setRightToLeft = [project](bool rightToLeft) {
+        if (project)
+            project->setEditorRightToLeft(rightToLeft);
     };
     // Loading or confirming the properties brings the editor's direction into line with the project.
-    hooks.projectOptionsChanged = [window](const ProjectOptions &options) {
-        if (window)
-            window->setEditorRightToLeft(options.rightToLeft);
+    hooks.projectOptionsChanged = [project](const ProjectOptions &options) {
+        if (project)
+            project->setEditorRightToLeft(options.rightToLeft);
     };
 }
 
-void TMain::setSwitchCoderVisible(bool visible)
+void ProjectController::setSwitchCoderVisible(bool visible)
 {
     m_switchCoderVisible = visible;
-    applyCommandVisibility(SwitchCoder, visible);
+    m_items.switchCoder->setVisible(visible && m_window.IsCommandBound(m_items.switchCoder));
 }
 
-void TMain::setEditorRightToLeft(bool rightToLeft)
+void ProjectController::setEditorRightToLeft(bool rightToLeft)
 {
-    if (!TheMemo)
+    if (!m_window.Memo())
         return;
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    TheMemo->setLayoutDirection(direction);
-    QTextOption option = TheMemo->document()->defaultTextOption();
+    m_window.Memo()->setLayoutDirection(direction);
+    QTextOption option = m_window.Memo()->document()->defaultTextOption();
     option.setTextDirection(direction);
-    TheMemo->document()->setDefaultTextOption(option);
+    m_window.Memo()->document()->setDefaultTextOption(option);
 }
 
-void TMain::rebuildRecentMenu()
+void ProjectController::rebuildRecentMenu()
 {
     if (!Reopenproject1)
         return;
@@ -167,13 +178,13 @@ void TMain::rebuildRecentMenu()
     Reopenproject1->setEnabled(!entries.isEmpty());
 }
 
-void TMain::AddToRecentFiles(const QString &path)
+void ProjectController::AddToRecentFiles(const QString &path)
 {
     if (m_recentFiles.add(path))
         rebuildRecentMenu();
 }
 
-bool TMain::IsUserLogon() const
+bool ProjectController::IsUserLogon() const
 {
     IniFile settings(SettingsFile);
     if (SettingsFile.isEmpty() || !settings.load())
@@ -184,16 +195,16 @@ bool TMain::IsUserLogon() const
     return settings.readString(u"CODERS"_s, u"User Logon"_s) == u"1"_s;
 }
 
-void TMain::SaveModifications()
+void ProjectController::SaveModifications()
 {
-    if (!TheMemo || !TheMemo->document()->isModified())
+    if (!m_window.Memo() || !m_window.Memo()->document()->isModified())
         return;
-    const QTextCursor cursor = TheMemo->textCursor();
-    PostDocument();
-    TheMemo->setTextCursor(cursor);
+    const QTextCursor cursor = m_window.Memo()->textCursor();
+    m_window.PostDocument();
+    m_window.Memo()->setTextCursor(cursor);
 }
 
-void TMain::SaveProjectSettings()
+void ProjectController::SaveProjectSettings()
 {
     if (SettingsFile.isEmpty() && !DataFile.isEmpty())
         SettingsFile = CompanionFile(DataFile, u".nvj"_s);
@@ -205,12 +216,12 @@ void TMain::SaveProjectSettings()
         RecordSettingsWriteFailure(error);
         return;
     }
-    const auto [casePercent, variablePercent] = PaneShares();
+    const auto [casePercent, variablePercent] = m_window.PaneShares();
     m_session.casePanel = casePercent;
     m_session.variablePanel = variablePercent;
-    m_session.description = Descriptor.Description;
-    m_session.group = Descriptor.Group;
-    m_session.caseTree = Descriptor.CaseTree;
+    m_session.description = m_window.CurrentDescriptor().Description;
+    m_session.group = m_window.CurrentDescriptor().Group;
+    m_session.caseTree = m_window.CurrentDescriptor().CaseTree;
     if (SearchDlg) {
         m_session.searchItems = SearchDlg->SearchHistory();
         m_session.lastSearch = SearchDlg->CurrentExpression();
@@ -222,13 +233,13 @@ void TMain::SaveProjectSettings()
         m_session.overviewFlat = DocPortraitDlg->IsFlat();
         m_session.overviewStacked = DocPortraitDlg->IsStacked();
     }
-    m_session.overviewVisible = DocumentPortraitShown();
+    m_session.overviewVisible = m_window.DocumentPortraitShown();
     if (DM && DM->Table1.isOpen())
         m_session.lastRecord = DM->Table1.recordNumber();
-    m_session.lastDoc = CurrentDocVar;
+    m_session.lastDoc = m_window.CurrentDocumentVariable();
     m_session.indexUpdate = IndexUpdateCount;
     m_session.editActions = ModificationCounter;
-    m_session.codeview = CodeViewMode;
+    m_session.codeview = m_window.CodedTextViewMode();
     ProjectSessionStamp stamp;
     stamp.installationId = InstallationId;
     stamp.publicFileName = ProjectFile;
@@ -240,13 +251,13 @@ void TMain::SaveProjectSettings()
         RecordSettingsWriteFailure(error.isEmpty() ? tr("The project settings could not be written.") : error);
 }
 
-TMain::CloseOutcome TMain::AskSaveChanges()
+ProjectController::CloseOutcome ProjectController::AskSaveChanges()
 {
     if (ProjectFile.isEmpty()) {
         ProjectModified = false;
         return CloseOutcome::Closed;
     }
-    if (TheMemo && TheMemo->document()->isModified()) {
+    if (m_window.Memo() && m_window.Memo()->document()->isModified()) {
         ProjectModified = true;
         SaveModifications();
     }
@@ -257,7 +268,7 @@ TMain::CloseOutcome TMain::AskSaveChanges()
         // No discards the work, so the question has Cancel: Escape and closing the box keep the project open.
         const int answer = AskYesNoCancel(tr("Do you want to save changes to %1?").arg(QFileInfo(ProjectFile).fileName()));
         if (answer == mrYes) {
-            if (!Save1Click(this))
+            if (!Save1Click(&m_window))
                 outcome = ProjectModified ? CloseOutcome::SaveFailed : CloseOutcome::Cancelled;
         } else if (answer != mrNo) {
             outcome = CloseOutcome::Cancelled;
@@ -270,7 +281,7 @@ TMain::CloseOutcome TMain::AskSaveChanges()
     return outcome;
 }
 
-void TMain::markSupUnmodified()
+void ProjectController::markSupUnmodified()
 {
     if (SettingsFile.isEmpty())
         return;
@@ -280,54 +291,37 @@ void TMain::markSupUnmodified()
         RecordSettingsWriteFailure(error.isEmpty() ? tr("The project settings could not be written.") : error);
 }
 
-void TMain::UpdateSaveEnabled()
+void ProjectController::UpdateSaveEnabled()
 {
-    if (Save1)
-        Save1->setEnabled(DecideView(CurrentViewState()).saveEnabled && !SaveInProgress);
+    if (m_items.save)
+        m_items.save->setEnabled(DecideView(m_window.CurrentViewState()).saveEnabled && !SaveInProgress);
 }
 
-void TMain::clearProjectViews()
+void ProjectController::clearProjectViews()
 {
-    CloseSearchDialogs();   // a search would walk a closed case table
+    m_window.CloseSearchDialogs();   // a search would walk a closed case table
     ClearRetrievalWindows();
-    captureWindowSizes();
     m_packageReadOnly = false;
-    if (StatusPanel2)
-        StatusPanel2->clear();
+    m_switchCoderVisible = false;
     ClearVarInfoList();
     if (DM) {
         DM->Table1.closeAllOrders();
         (void)DM->Table1.close();   // the caller saved or dropped the project; this lets go of the files
     }
-    Descriptor = CaseDescriptor();
     DataFile.clear();
     SettingsFile.clear();
     ProjectFile.clear();
     SavePath.clear();
     PackagedMembers.clear();
     PackagedFile.clear();
-    CaseListStale = true;
-    CurrentDocVar.clear();
     if (DM)
         DM->CaseFilter = CaseFilterState();
-    m_switchCoderVisible = false;
-    ClearCodebookViews();
-    ClearImageView();
-    if (RecordList)
-        RecordList->clear();
-    if (TextList)
-        TextList->clear();
-    setWindowTitle(tr("Tessera Lite "));
-    setWindowModified(false);
-    // The status bar tells nothing of a closed project.
-    for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
-        if (panel)
-            panel->clear();
-    }
-    ResetView(this);
+    m_window.setWindowTitle(tr("Tessera Lite "));
+    m_window.setWindowModified(false);
+    m_window.ForgetProjectViews();
 }
 
-TMain::CloseOutcome TMain::CloseThefile()
+ProjectController::CloseOutcome ProjectController::CloseThefile()
 {
     CloseOutcome outcome = CloseOutcome::Closed;
     if (!DataFile.isEmpty()) {
@@ -336,7 +330,7 @@ TMain::CloseOutcome TMain::CloseThefile()
             KeepNote->hide();
         const bool modified = ProjectModified || ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
         if (modified && SimpleQuery)
-            SimpleQuery->SaveFilter(this);
+            SimpleQuery->SaveFilter(&m_window);
         CloseReportManagerWindow();
         if (modified)
             SaveProjectSettings();
@@ -348,24 +342,24 @@ TMain::CloseOutcome TMain::CloseThefile()
         if (!DeleteTempProject(false))
             qWarning("The working files of the closed project could not all be deleted.");
     }
-    if (TheMemo && outcome == CloseOutcome::Closed)
-        TheMemo->clear();
+    if (m_window.Memo() && outcome == CloseOutcome::Closed)
+        m_window.Memo()->clear();
     return outcome;
 }
 
-void TMain::abandonProject()
+void ProjectController::abandonProject()
 {
     // Nothing of a project that did not open whole is kept, and nothing of it is saved later.
     if (DM)
         DM->CloseSUP();
     clearProjectViews();
-    if (TheMemo)
-        TheMemo->clear();
+    if (m_window.Memo())
+        m_window.Memo()->clear();
     (void)DeleteTempProject(true);   // what stays is offered for recovery at the next start
     ProjectModified = false;
 }
 
-bool TMain::OpenTheFile(const QString &path)
+bool ProjectController::OpenTheFile(const QString &path)
 {
     if (SecondInstance || !DM)
         return false;
@@ -390,8 +384,8 @@ bool TMain::OpenTheFile(const QString &path)
         ProjectOpening = false;
         ProjectLoading = false;
         QGuiApplication::restoreOverrideCursor();
-        if (ProgressBar1)
-            ProgressBar1->hide();
+        if (QProgressBar *progress = m_window.StatusProgress())
+            progress->hide();
         ShowProgress(QString(), false, 0);
     });
     const bool opened = openProjectSteps(path);
@@ -401,7 +395,7 @@ bool TMain::OpenTheFile(const QString &path)
     return opened;
 }
 
-bool TMain::openProjectSteps(const QString &path)
+bool ProjectController::openProjectSteps(const QString &path)
 {
     RightsString = AllRights;
     ProjectLoading = true;
@@ -420,24 +414,23 @@ bool TMain::openProjectSteps(const QString &path)
     }
     m_packageReadOnly = opened.readOnly;
     m_session = opened.session;
-    SetCodeViewMode(m_session.codeview);
+    m_window.SetCodeViewMode(m_session.codeview);
     AddToRecentFiles(ProjectFile);
     setSwitchCoderVisible(IsUserLogon());
     if (CodeRetrieveDlg)
         CodeRetrieveDlg->RefreshLists = true;
     CaseFilterReload = true;
-    CaseListStale = true;
     if (SearchDlg)
         SearchDlg->InitAll(true);
 
-    SetActivePane(1);
+    m_window.SetActivePane(1);
     DM->Table1DisableControls();
     const auto enableControls = qScopeGuard([] {
         if (DM)
             DM->Table1EnableControls();
     });
     DM->CaseFilter = CaseFilterState::fromStored(m_session.filterExpression, m_session.filterCondition);
-    SetPaneShares(m_session.casePanel, m_session.variablePanel);
+    m_window.SetPaneShares(m_session.casePanel, m_session.variablePanel);
     if (SearchDlg)
         SearchDlg->SetSearchHistory(m_session.searchItems, m_session.lastSearch);
     if (DragFilterDlg)
@@ -446,37 +439,37 @@ bool TMain::openProjectSteps(const QString &path)
     DM->Table1EnableControls();
     OpenStep = 916;
 
-    ReadCaseDescriptor();
-    LoadRecordList(0);
-    ReadRecord(true, 0, false);
-    FillDocumentList(m_session.lastDoc);
+    m_window.ReadCaseDescriptor();
+    m_window.ReloadCaseList(0);
+    m_window.ReadRecord(true, 0, false);
+    m_window.FillDocumentList(m_session.lastDoc);
     OpenStep = 917;
     // A remembered case beyond the table's end is left alone.
     if (m_session.lastRecord >= 1 && m_session.lastRecord <= DM->Table1.physicalRecordCount())
-        MoveToRecord(m_session.lastRecord);
-    if (TextList && !m_session.lastDoc.isEmpty()) {
+        m_window.MoveToRecord(m_session.lastRecord);
+    if (QComboBox *TextList = m_window.DocumentList(); TextList && !m_session.lastDoc.isEmpty()) {
         const int at = TextList->findText(m_session.lastDoc);
         if (at >= 0 && at != TextList->currentIndex()) {
             TextList->setCurrentIndex(at);
-            TextListChange(this);
+            m_window.TextListChange(&m_window);
         }
     }
     OpenStep = 920;
-    LoadCodebookViews();
+    m_window.LoadCodebookViews();
 
     ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;
-    SetActivePane(1);
+    m_window.SetActivePane(1);
     OpenStep = 923;
     if (DocPortraitDlg) {
         DocPortraitDlg->SetSortOrder(m_session.overviewSorting);
         DocPortraitDlg->SetFlat(m_session.overviewFlat);
         DocPortraitDlg->SetStacked(m_session.overviewStacked);
     }
-    SetDocumentPortraitShown(m_session.overviewVisible);
-    ClearMargin();
+    m_window.SetDocumentPortraitShown(m_session.overviewVisible);
+    m_window.ClearMargin();
     ProjectLoading = false;
-    ReadRecord(false, 0, false);
+    m_window.ReadRecord(false, 0, false);
 
     OpenStep = 999;
     QString propertiesError;
@@ -495,11 +488,11 @@ bool TMain::openProjectSteps(const QString &path)
         break;
     }
     ProjectOpening = false;
-    ResetView(this);
+    m_window.ResetView(&m_window);
     markSupUnmodified();
     // A side database repaired while opening is saved with the next save, not repaired again next time.
     ProjectModified = DM->TakeSideDatabaseRepaired();
-    RefreshMarks(this, true);
+    m_window.RefreshMarks(&m_window, true);
     LastSaveTime = QDateTime::currentDateTime();
     // The description is read over the whole project window, its menus and codings in place; it waits for
     // nothing, so the window takes the user's next click while it shows.
@@ -510,13 +503,13 @@ bool TMain::openProjectSteps(const QString &path)
     if (!opened.structureProblems.isEmpty())
         ShowInfo(tr("The variable structure of this project is damaged in places:") + u"\r\n"_s
                  + opened.structureProblems.mid(0, 5).join(u"\r\n"_s));
-    if (m_packageReadOnly && StatusPanel2)
+    if (QLabel *StatusPanel2 = m_window.StatusPanel(2); m_packageReadOnly && StatusPanel2)
         StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
                                   .arg(QFileInfo(SavePath).fileName()));
     return true;
 }
 
-void TMain::Open1Click()
+void ProjectController::Open1Click()
 {
     QString chosen;
     const QString folder = ProjectFile.isEmpty() ? ProjectsFolder : QFileInfo(ProjectFile).absolutePath();
@@ -537,12 +530,12 @@ void TMain::Open1Click()
         rebuildRecentMenu();
 }
 
-void TMain::Close1Click()
+void ProjectController::Close1Click()
 {
     (void)CloseThefile();   // a refusal or failure is told there
 }
 
-void TMain::MRUClick(const QString &path)
+void ProjectController::MRUClick(const QString &path)
 {
     putOnTopOfRecentFiles(path);
     if (QFileInfo(path).isFile())
@@ -551,7 +544,7 @@ void TMain::MRUClick(const QString &path)
         ShowInfo(tr("File not found!"));
 }
 
-void TMain::putOnTopOfRecentFiles(const QString &path)
+void ProjectController::putOnTopOfRecentFiles(const QString &path)
 {
     m_recentFiles.remove(RecentFileEntry(path));
     m_recentFiles.add(path);
@@ -562,7 +555,7 @@ void TMain::putOnTopOfRecentFiles(const QString &path)
         RecordSettingsWriteFailure(error);
 }
 
-bool TMain::RecoverUnsavedProject()
+bool ProjectController::RecoverUnsavedProject()
 {
     const RecoveryResult recovery = RecoverWorkingProject(WorkingFolder, [](int percent) {
         ShowProgress(tr("Recovering the last project"), false, percent);
@@ -579,7 +572,7 @@ bool TMain::RecoverUnsavedProject()
     return true;
 }
 
-void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg)
+void ProjectController::JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg)
 {
     const JumpArguments jump = ParseJumpArguments(caseArg, varArg);
     if (!file.isEmpty()) {
@@ -603,19 +596,20 @@ void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QStr
             ShowInfo(tr("Case not found!"));
             return;
         }
-        MoveToRecord(found);
-        ReadRecord(true, 0, false);
+        m_window.MoveToRecord(found);
+        m_window.ReadRecord(true, 0, false);
     }
+    QComboBox *TextList = m_window.DocumentList();
     if (!jump.variable.isEmpty() && TextList && jump.variable != TextList->currentText()) {
         const int at = TextList->findText(jump.variable);
         if (at >= 0) {
             TextList->setCurrentIndex(at);
-            TextListChange(this);
+            m_window.TextListChange(&m_window);
         }
     }
 }
 
-void TMain::ReadProjectProgramSettings()
+void ProjectController::ReadProjectProgramSettings()
 {
     IniFile settings(ProgramSettingsFile);
     if (!settings.load())
@@ -634,7 +628,7 @@ void TMain::ReadProjectProgramSettings()
     ReadPrecision();
 }
 
-void TMain::OpenCommandLineProject()
+void ProjectController::OpenCommandLineProject()
 {
     const CommandLineTarget target = ParseCommandLine(m_commandLine);
     if (!target.file.isEmpty() && QFileInfo(target.file).isFile()) {
@@ -647,7 +641,7 @@ void TMain::OpenCommandLineProject()
     JumpToTarget(QString(), target.caseArg, target.varArg);
 }
 
-bool TMain::QueryCloseProject()
+bool ProjectController::QueryCloseProject()
 {
     switch (CloseThefile()) {
     case CloseOutcome::Closed:
@@ -668,7 +662,7 @@ bool TMain::QueryCloseProject()
     return true;
 }
 
-void TMain::WriteProjectProgramSettings()
+void ProjectController::WriteProjectProgramSettings()
 {
     if (SecondInstance)
         return;
