@@ -339,7 +339,7 @@ void ProjectController::ShowStartupDialog()
         return;
     if (!IntroScreen) {
         IntroScreen = new TIntroScreen(&m_window);
-        connect(IntroScreen, &QObject::destroyed, this, [] { IntroScreen = nullptr; });
+        connect(IntroScreen, &QObject::destroyed, &m_window, [] { IntroScreen = nullptr; });
     }
     // "Create a new project" is offered once the New Project command is bound.
     QAction *create = m_window.findChild<QAction *>(u"Newproject1"_s);
