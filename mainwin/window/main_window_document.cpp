@@ -4,6 +4,8 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/cases_controller.h"
+
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
@@ -85,7 +87,7 @@ void TMain::postDocumentWhenIdle()
 
 void TMain::FillDocumentList(const QString &name)
 {
-    wireCaseViews();
+    WireViews();
     const QSignalBlocker blockList(TextList);
     const QSignalBlocker blockTabs(TextList3);
     TextList->clear();

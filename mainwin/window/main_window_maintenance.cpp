@@ -5,6 +5,8 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/cases_controller.h"
+
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/replace_code_dialog.h"
@@ -261,7 +263,8 @@ void TMain::endCodingWalk()
         DM->Table1EnableControls();
     QGuiApplication::restoreOverrideCursor();
     // The case current before (else the first), with its documents as they are stored now.
-    const int record = m_casePosition.contains(m_walkRecord) || m_caseOrder.isEmpty() ? m_walkRecord : m_caseOrder.first();
+    const QList<int> order = m_cases->CaseListOrder();
+    const int record = m_cases->CasePosition(m_walkRecord) >= 0 || order.isEmpty() ? m_walkRecord : order.first();
     if (record > 0 && DM && DM->Table1.isOpen()) {
         MoveToRecord(record);
         if (DM->Table1.recordNumber() != record)
@@ -363,7 +366,7 @@ void TMain::Replace1Click()
     Project().SaveModifications();
     WindowCodeSearchHost host(*this);
     const int current = DM->Table1.recordNumber();
-    TReplaceCodeDlg dialog(host, Codebook, m_caseOrder, current, this);
+    TReplaceCodeDlg dialog(host, Codebook, m_cases->CaseListOrder(), current, this);
     const auto commit = qScopeGuard([this] {
         // The last recoding goes into its case; the margin shows the document as it is.
         Project().SaveModifications();

@@ -1,6 +1,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
@@ -79,7 +80,7 @@ void ProjectController::ShowProjectTitle(const QString &package)
 void ProjectController::showUnsavedChanges()
 {
     m_window.setWindowModified(!DataFile.isEmpty()
-                      && (ProjectModified || (m_window.Memo() && m_window.Memo()->document()->isModified())));
+                      && (ProjectModified || (m_window.Editor() && m_window.Editor()->document()->isModified())));
 }
 
 void ProjectController::createProjectCommands(const ProjectMenuItems &items)
@@ -115,8 +116,6 @@ void ProjectController::createProjectCommands(const ProjectMenuItems &items)
     m_window.BindCommand(items.usersSettings, [] { ShowUsersSettings(); });
     m_window.BindCommand(items.switchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
     m_window.BindCommand(items.pack, [this] { Packfile1Click(); });
-    m_window.BindCommand(items.grouping, [this] { m_window.CaseDescriptorClick(); });
-    m_window.BindCommand(items.caseDescriptor, [this] { m_window.CaseDescriptorClick(); });
 
     // The coder-change report of deleted users, the code colour list and the codebook's depth come
     // with the codebook; until then their hooks stay empty.
@@ -155,13 +154,13 @@ void ProjectController::setSwitchCoderVisible(bool visible)
 
 void ProjectController::setEditorRightToLeft(bool rightToLeft)
 {
-    if (!m_window.Memo())
+    if (!m_window.Editor())
         return;
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    m_window.Memo()->setLayoutDirection(direction);
-    QTextOption option = m_window.Memo()->document()->defaultTextOption();
+    m_window.Editor()->setLayoutDirection(direction);
+    QTextOption option = m_window.Editor()->document()->defaultTextOption();
     option.setTextDirection(direction);
-    m_window.Memo()->document()->setDefaultTextOption(option);
+    m_window.Editor()->document()->setDefaultTextOption(option);
 }
 
 void ProjectController::rebuildRecentMenu()
@@ -197,11 +196,11 @@ bool ProjectController::IsUserLogon() const
 
 void ProjectController::SaveModifications()
 {
-    if (!m_window.Memo() || !m_window.Memo()->document()->isModified())
+    if (!m_window.Editor() || !m_window.Editor()->document()->isModified())
         return;
-    const QTextCursor cursor = m_window.Memo()->textCursor();
+    const QTextCursor cursor = m_window.Editor()->textCursor();
     m_window.PostDocument();
-    m_window.Memo()->setTextCursor(cursor);
+    m_window.Editor()->setTextCursor(cursor);
 }
 
 void ProjectController::SaveProjectSettings()
@@ -219,9 +218,10 @@ void ProjectController::SaveProjectSettings()
     const auto [casePercent, variablePercent] = m_window.PaneShares();
     m_session.casePanel = casePercent;
     m_session.variablePanel = variablePercent;
-    m_session.description = m_window.CurrentDescriptor().Description;
-    m_session.group = m_window.CurrentDescriptor().Group;
-    m_session.caseTree = m_window.CurrentDescriptor().CaseTree;
+    const CaseDescriptor &descriptor = m_window.Cases().CurrentDescriptor();
+    m_session.description = descriptor.Description;
+    m_session.group = descriptor.Group;
+    m_session.caseTree = descriptor.CaseTree;
     if (SearchDlg) {
         m_session.searchItems = SearchDlg->SearchHistory();
         m_session.lastSearch = SearchDlg->CurrentExpression();
@@ -257,7 +257,7 @@ ProjectController::CloseOutcome ProjectController::AskSaveChanges()
         ProjectModified = false;
         return CloseOutcome::Closed;
     }
-    if (m_window.Memo() && m_window.Memo()->document()->isModified()) {
+    if (m_window.Editor() && m_window.Editor()->document()->isModified()) {
         ProjectModified = true;
         SaveModifications();
     }
@@ -342,8 +342,8 @@ ProjectController::CloseOutcome ProjectController::CloseThefile()
         if (!DeleteTempProject(false))
             qWarning("The working files of the closed project could not all be deleted.");
     }
-    if (m_window.Memo() && outcome == CloseOutcome::Closed)
-        m_window.Memo()->clear();
+    if (m_window.Editor() && outcome == CloseOutcome::Closed)
+        m_window.Editor()->clear();
     return outcome;
 }
 
@@ -353,8 +353,8 @@ void ProjectController::abandonProject()
     if (DM)
         DM->CloseSUP();
     clearProjectViews();
-    if (m_window.Memo())
-        m_window.Memo()->clear();
+    if (m_window.Editor())
+        m_window.Editor()->clear();
     (void)DeleteTempProject(true);   // what stays is offered for recovery at the next start
     ProjectModified = false;
 }
@@ -384,7 +384,7 @@ bool ProjectController::OpenTheFile(const QString &path)
         ProjectOpening = false;
         ProjectLoading = false;
         QGuiApplication::restoreOverrideCursor();
-        if (QProgressBar *progress = m_window.StatusProgress())
+        if (QProgressBar *progress = m_window.Progress())
             progress->hide();
         ShowProgress(QString(), false, 0);
     });
@@ -439,8 +439,8 @@ bool ProjectController::openProjectSteps(const QString &path)
     DM->Table1EnableControls();
     OpenStep = 916;
 
-    m_window.ReadCaseDescriptor();
-    m_window.ReloadCaseList(0);
+    m_window.Cases().ReadCaseDescriptor();
+    m_window.Cases().ReloadCaseList(0);
     m_window.ReadRecord(true, 0, false);
     m_window.FillDocumentList(m_session.lastDoc);
     OpenStep = 917;

@@ -25,8 +25,6 @@ struct ProjectMenuItems
     QAction *backupCmd = nullptr;
     QAction *quit = nullptr;
     QAction *upgradeProject = nullptr;   // the case-id upgrade behind a click on WPToolBar2
-    QAction *grouping = nullptr;         // the case descriptor, from the Cases menu
-    QAction *caseDescriptor = nullptr;   // and from the case list's pop-up menu
 };
 
 // The project's life cycle in the main window: open, close, save and save as into the package, pack,

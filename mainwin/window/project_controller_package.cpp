@@ -1,6 +1,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/data_module.h"
@@ -64,7 +65,7 @@ void ProjectController::Packfile1Click()
     QString error;
     const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
     // Packing renumbers the cases: the list is built again from its first case.
-    m_window.ReloadCaseList(0);
+    m_window.Cases().ReloadCaseList(0);
     m_window.ResetView(&m_window);
     if (!packed)
         ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
@@ -104,7 +105,7 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     // The settings are written below with the table closed: the case shown is remembered now.
     if (record > 0)
         m_session.lastRecord = record;
-    const int caret = m_window.Memo() ? m_window.Memo()->textCursor().position() : 0;
+    const int caret = m_window.Editor() ? m_window.Editor()->textCursor().position() : 0;
     const QString documentVariable = m_window.CurrentDocumentVariable();
     const QString previousProjectFile = ProjectFile;
 
@@ -166,10 +167,10 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
                 TextList->setCurrentIndex(index);
                 m_window.TextListChange(&m_window);
             }
-            if (m_window.Memo()) {
-                QTextCursor cursor = m_window.Memo()->textCursor();
-                cursor.setPosition(std::min(caret, m_window.Memo()->document()->characterCount() - 1));
-                m_window.Memo()->setTextCursor(cursor);
+            if (m_window.Editor()) {
+                QTextCursor cursor = m_window.Editor()->textCursor();
+                cursor.setPosition(std::min(caret, m_window.Editor()->document()->characterCount() - 1));
+                m_window.Editor()->setTextCursor(cursor);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/archive/zip_extract.h"
@@ -133,7 +134,7 @@ void ProjectController::UpgradeProject()
     }
     if (result.cases > 0)
         ProjectModified = true;
-    m_window.ReloadCaseList(DM->Table1.recordNumber());
+    m_window.Cases().ReloadCaseList(DM->Table1.recordNumber());
     m_window.ReadRecord(true, 0, false);
     if (result.ok)
         return;
@@ -172,7 +173,7 @@ bool ProjectController::CreateBackup(const QString &projectFile, const QString &
             panel->hide();
         }
     }
-    QProgressBar *ProgressBar1 = m_window.StatusProgress();
+    QProgressBar *ProgressBar1 = m_window.Progress();
     if (ProgressBar1) {
         ProgressBar1->setMinimumWidth(200);
         ProgressBar1->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -10,7 +10,7 @@
 void ProjectController::SavePosition()
 {
     m_savedRecord = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : 0;
-    m_savedCaret = m_window.Memo() ? m_window.Memo()->textCursor().position() : 0;
+    m_savedCaret = m_window.Editor() ? m_window.Editor()->textCursor().position() : 0;
 }
 
 void ProjectController::RestorePosition()
@@ -19,7 +19,7 @@ void ProjectController::RestorePosition()
         return;
     if (m_savedRecord > 0)
         m_window.MoveToRecord(m_savedRecord);
-    TnrDBWPRichText *memo = m_window.Memo();
+    TnrDBWPRichText *memo = m_window.Editor();
     if (m_savedCaret > 0 && memo) {
         QApplication::processEvents();
         QTextCursor cursor = memo->textCursor();
