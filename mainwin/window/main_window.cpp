@@ -1,5 +1,7 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -51,6 +53,7 @@ TMain::TMain(QWidget *parent)
     setObjectName(u"Main"_s);
     Main = this;
     SetMainWindowServices(this);
+    m_coding = new CodingController(*this);
     FormCreate();
 }
 
@@ -363,6 +366,7 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setObjectName(u"DocPortraitSplitter"_s);
     DocPortraitSplitter->setHandleWidth(6);
     DocPortraitSplitter->setChildrenCollapsible(false);
+    connect(DocPortraitSplitter, &QSplitter::splitterMoved, m_coding, &CodingController::DocPortraitSplitterMoved);
     auto *documentArea = new QWidget(DocPortraitSplitter);
     QVBoxLayout *area = stackLayout(documentArea);
 
@@ -461,12 +465,11 @@ QWidget *TMain::createRightPanel()
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setFixedHeight(22);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Image1 = new CodeMargin(CodePanel);
-    Image1->setObjectName(u"Image1"_s);
-    Image1->setAutoFillBackground(true);
-    Image1->setPalette(white);
+    CodeMargin *margin = m_coding->Margin();
+    margin->setAutoFillBackground(true);
+    margin->setPalette(white);
     codePanel->addWidget(Panel1);
-    codePanel->addWidget(Image1, 1);
+    codePanel->addWidget(margin, 1);
     CodePanel->hide();
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
@@ -579,12 +582,12 @@ void TMain::FormCreate()
     createLaunchCommands();
     createVariableCommands();
     createPictureCommands();
-    createCodingCommands();
+    m_coding->createCodingCommands();
     createCaseEditCommands();
     createCodeTreeCommands();
     createTransformCommands();
     createCommentCommands();
-    createRecodeCommands();
+    m_coding->createRecodeCommands();
     createCodebookPrintCommands();
     createMaintenanceCommands();
     createFormatCommands();
@@ -735,7 +738,7 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
             m_documentPostTimer->stop();
             postDocumentWhenIdle();
         }
-        hideAllHints();
+        m_coding->hideAllHints();
         const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
     } catch (const std::exception &e) {

@@ -55,7 +55,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class CaseListGridModel;
 class CodeMargin;
-class HintWindow;
+class CodingController;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -93,7 +93,6 @@ class QTextCursor;
 // The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
 class CaseWalkState;
 class CodeTreeEvents;
-class CodingEvents;
 class CtrlWatcher;
 class EditingEvents;
 class VariableGridWatcher;
@@ -106,7 +105,6 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
     Q_OBJECT
     friend class CaseWalkState;
     friend class CodeTreeEvents;
-    friend class CodingEvents;
     friend class CtrlWatcher;
     friend class EditingEvents;
     friend class VariableGridWatcher;
@@ -261,6 +259,10 @@ public:
     void RunCommand(const QAction *action, const std::function<void()> &work);
     // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
     void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
+    // A menu action of the window, named, added to menu.
+    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
+    // Pops the menu up at the point when allowed and when it has an item to show.
+    void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
 
     // Layout (main_window_layout.cpp)
@@ -355,6 +357,8 @@ public:
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
+    // The same, forgotten as it is read (a command that takes Ctrl as its modifier; the coding controller).
+    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }
 
     // Document view (main_window_document.cpp)
     void FillDocumentList(const QString &name = QString());
@@ -390,6 +394,10 @@ private:
     bool MemoDisabled = false;
     // The last document write that failed, '' when none.
     QString DocumentPostError;
+public:
+    // The last document write that failed (the coding controller reports it to the retrieval windows).
+    const QString &LastDocumentPostError() const { return DocumentPostError; }
+private:
     // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
     // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
     // recovery of a crashed session gets them back.
@@ -411,42 +419,16 @@ private:
     // The document shown could not be read whole and the user did not choose to edit it: it is shown
     // read-only, so that nothing is saved over the stored document.
     bool m_documentDamaged = false;
+public:
+    // A case's rich-text document, read whole, is shown in the document pane: codings may go in (coding controller).
+    bool ShownDocumentTakesCodings() const;
+private:
     // ---- end of case list, case display and document view ----
 
 public:
-    // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
-    // "Remove code": removes every coding of the codes checked in "Delete segment codes".
-    void RemoveCodeBtnClick();
-    // Removes every coding of the codes from the shown document, keeping the text; the margin is redrawn
-    // at the next refresh. Returns the number of codings removed.
-    int RemoveCodingsOfCodes(const QStringList &codes);
-    // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
-    void Deletebookmark1Click();
-    // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
-    void Recodeto1Click();
-    // "Resize...": moves the clicked coding's edges with the resize dialog.
-    void Resize1Click();
-    // Gives the coding of that name the edges the resize dialog left (after) in place of its own
-    // (before), both counted with the coding's own mark objects in the text.
-    // The top of a box shown beside the text span: just above it, or below where the screen ends.
-    int boxTopBesideText(SelectionSpan span, int boxHeight) const;
-    void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
-    // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
-    // text and begin or end inside it; codings that only touch it stay whole.
-    void DeleteSelectionWithMarks(bool cut);
-    // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
-    // asks; false when the case table is not open.
-    bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
-    // The new-code button of the code selection tree.
+    // The new-code button of the code selection tree (the coding controller's).
     bool MayAddCodeFromTree() const override;
     int AddCodeFromTree(int selected) override;
-private:
-    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
-    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
-    void createRecodeCommands();
-    // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
-    QString chooseRecodeTarget(const QString &code);
-    // ---- end of removing, resizing and taking along codings ----
 
 public:
     // ---- Coding maintenance and "Search code" (main_window_maintenance.cpp) ----
@@ -664,6 +646,12 @@ private:
     bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
     bool ColorByCoder = false;       // marks take their coder's colour
     QMenu *CodePopup = nullptr;
+public:
+    // The colouring of the marks by coder and the codebook tree's menu, for the coding controller.
+    bool MarksColouredByCoder() const { return ColorByCoder; }
+    void SetMarksColouredByCoder(bool byCoder) { ColorByCoder = byCoder; }
+    QMenu *CodeTreeMenu() const { return CodePopup; }
+private:
     QAction *SortCodebook1 = nullptr;     // Codes menu
     QAction *SortCodebook2 = nullptr;     // CodePopup
     QAction *ExportCodebook1 = nullptr;   // Codes menu
@@ -926,6 +914,10 @@ public:
 private:
     // ---- Pictures: the image view (main_window_pictures.cpp) ----
     TMMEditDlg *MMEditDlg = nullptr;
+public:
+    // The image view (the coding controller counts codings of pictures through its store).
+    TMMEditDlg *ImageView() const { return MMEditDlg; }
+private:
     QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
     void createPictureCommands();
     // ---- end of pictures ----
@@ -1005,108 +997,11 @@ private:
     // ---- end of image view commands ----
 
 public:
-    // ---- Applying codes, the code-mark margin and its hints (main_window_coding.cpp) ----
-    // "Apply code": codes the editor's selection with the code box's code (its path left out).
-    void CodeBtnClick();
-    // Codes the editor's selection with code and redraws the margin at once; with select the new mark's
-    // text is selected.
-    void AddCodeInmemo(const QString &code, bool select);
-    // A double click on a code of the codebook tree codes the selection with it.
-    void CodeListDblClick();
-    // A code dragged over the editor: true when it may be dropped there.
-    bool TheMemoDragOver(const QDropEvent *event) const;
-    // A code dropped on the editor codes the selection, else the word (with Alt the sentence) under it.
-    void TheMemoDragDrop(const QDropEvent *event);
-    void CodeListEndDrag();
-    // "Drag && Drop": allows or forbids dragging codes from the tree.
-    void DragCodeClick();
-    // The code box shows a code, never a category: the first code at or after the item picked.
-    void CodeList2ItemSelectedChange(QTreeWidgetItem *item);
-    void CodeList2NewTextSelection(QTreeWidgetItem *item);
-    // The code box's text loses its category path.
-    void CodeList2SelectionChange();
-    // Ctrl+Shift with a letter or digit in the editor codes with the code of that shortcut; false (the
-    // key goes on to the editor) when no code has it or nothing was coded.
-    bool CodingShortcut(const QKeyEvent *event);
-    // "Apply code" and the new-code button follow the selection; "Remove code" the marks.
-    void UpdateCodingButtons();
-    // Redraws the margin; with rebuild the marks are read from the document again and the overview is
-    // redrawn, without only their places are recomputed.
-    void RefreshMarks(QObject *sender, bool rebuild);
-    void BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
-                       bool byCoder);
-    void LayoutMarks(bool rebuild);
-    void FillMargin();
-    // Empties the margin until the next redraw (a document or case is being loaded).
-    void ClearMargin();
-    int LocationListIndexof(const QString &name) const;
-    void HideCodeHint();
-    void ClearHoverState();
-    void Image1MouseMove(const QPoint &point);
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
-    void DocPortraitSplitterMoved();
-    // The editor's coalesced update: selection, caret, scrolling, layout and loading since the last one.
-    void TheMemoAfterDelayedUpdate();
-    // The editor loaded a document: the margin is rebuilt at the next update.
-    void MemoLoaded();
-    void TheMemoMouseMove(const QPoint &viewportPoint);
-    void CodeListMouseMove(const QPoint &viewportPoint);
-    void CodeHintTimerTimer();
-    QString MarginHintText(const QString &name) const;
-    QString GetCodeHint(const QString &name) const;
-    // The text of the current document's segments coded with code (or a code of that virtual group).
-    QString CodedText(const QString &code) const;
-    void Bycode1Click();
-    void Bycoder1Click();
-    // The hovered (selected) coding of the margin and its row in the margin's records; '' and -1 for none.
-    QString HoveredMarkName() const { return SelectedMarkName; }
-    int HoveredMarkIndex() const { return SelectedMarkIndex; }
-    // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
-    // user step sets the name alone, so the tests of the coding commands set it here.
-    void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
+    // Applying codes, the code-mark margin and its hints, removing, resizing and recoding codings
+    // (coding_controller.h).
+    CodingController &Coding() const { return *m_coding; }
 private:
-    QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
-    QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
-    QString SelectedMarkName;                // the hovered (selected) mark; '' for none
-    int SelectedMarkIndex = -1;
-    QStringList CaseLinks;                   // the current case's links: "coding id TAB link text"
-    QDateTime LastMarksRefresh;
-    HintWindow *HTMLHint1 = nullptr;
-    QTimer *CodeHintTimer = nullptr;
-    QAction *ApplyCode1 = nullptr;           // runs CodeBtnClick: "Apply code", later "Code as"
-    QAction *CodeListDblClick1 = nullptr;
-    QAction *DragCode1 = nullptr;            // "Drag && Drop" in CodePopup
-    QMenu *PopupCoding = nullptr;
-    QAction *Deletebookmark1 = nullptr;      // "Remove Coding"
-    QAction *Comment1 = nullptr;             // "Comment..."
-    QAction *Resize1 = nullptr;              // "Resize..."
-    QAction *Recodeto1 = nullptr;            // "Recode to..."
-    QMenu *Color1 = nullptr;
-    QAction *Bycode1 = nullptr;
-    QAction *Bycoder1 = nullptr;
-    QAction *Leavemenu1 = nullptr;
-    void createCodingCommands();
-    void scheduleMemoUpdate();
-    // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
-    // a dialog or speaks of codings that are gone.
-    void hideAllHints();
-    bool mayCodeDocument() const;
-    void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
-    enum class HintOwner { None, Margin, Editor, Tree };
-    HintOwner m_hintOwner = HintOwner::None;
-    QTimer *m_memoUpdateTimer = nullptr;
-    bool m_memoSelectionChanged = false;
-    bool m_memoRulerUpdate = false;
-    bool m_memoLoaded = false;
-    bool m_marksMoved = false;       // the text changed since the marks were placed
-    bool m_placesStale = true;       // the marks' places must be worked out from the text again
-    int m_placedScroll = 0;          // the scroll position and the editor-to-margin offset they were placed at
-    int m_placedOffset = 0;
-    int m_hasHyperlinks = -1;        // the document holds hyperlinks: 1, 0, -1 not known since it changed
-    int m_memoScroll = 0;
-    int m_codeHintTicks = 0;
-    QString m_codeHint;
-    // ---- end of applying codes and the margin ----
+    CodingController *m_coding = nullptr;
 
 public:
     // ---- Find and replace in the shown document and on through the cases (main_window_search.cpp) ----
@@ -1281,17 +1176,13 @@ private:
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code
     bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
-    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
     void createMenus();
     void createComponents();
     QWidget *createLeftColumn();
     QWidget *createRightPanel();
     void createStatusBar();
-    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
     void runFirstActivation();
-    // Pops the menu up at the point when allowed and when it has an item to show.
-    void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
 
     // main_window_layout.cpp
     LeftColumn currentLeftColumn() const;
@@ -1419,6 +1310,14 @@ private:
     QToolButton *CodeBtn = nullptr;
     QToolButton *CodePlusBtn = nullptr;
     QToolButton *RemoveCodeBtn = nullptr;
+public:
+    // The code tree, the code box and the coding bar's buttons, which the coding controller drives.
+    QTreeWidget *CodeTree() const { return CodeList; }
+    TTreeCombo *CodeBox() const { return CodeList2; }
+    QToolButton *ApplyCodeButton() const { return CodeBtn; }
+    QToolButton *NewCodeButton() const { return CodePlusBtn; }
+    QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
+private:
     QToolButton *FirstCaseBtn = nullptr;
     QToolButton *PriorCaseBtn = nullptr;
     QToolButton *NextCaseBtn = nullptr;
@@ -1432,11 +1331,18 @@ private:
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
     TnrDBWPRichText *TheMemo = nullptr;
+public:
+    // The document editor (the coding controller codes its text).
+    TnrDBWPRichText *DocumentEditor() const { return TheMemo; }
+private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
-    CodeMargin *Image1 = nullptr;   // the code-mark margin
     QWidget *ImagePanel = nullptr;
+public:
+    // The image view, not the document editor, is shown (the coding controller leaves pictures to it).
+    bool PictureShown() const { return !ImagePanel->isHidden(); }
+private:
     QFrame *DocPortraitPanel = nullptr;
     // Status bar: the case position, the middle panel and the caret position
     QStatusBar *StatusBar = nullptr;

@@ -1,5 +1,7 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/case_desc_form.h"
 
 #include "analysis/case_filter.h"
@@ -367,13 +369,13 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
 {
     if (RestructureInProgress)
         return;   // the case table is closed or being rebuilt
-    hideAllHints();
+    Coding().hideAllHints();
     if (TheMemo) {
         QTextCursor cursor = TheMemo->textCursor();
         cursor.setPosition(0);
         TheMemo->setTextCursor(cursor);
     }
-    ClearMargin();
+    Coding().ClearMargin();
     if (BulkScanActive && !force)
         return;
     DbfTable *table = caseTable();
@@ -420,9 +422,7 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
                 valueItem->setText(text);
             }
         }
-        CaseLinks.clear();
-        if (DM && hasCase)
-            DM->RetrieveCaseLinks(CaseLinks, false);
+        Coding().ReadCaseLinks(hasCase);
         const int record = hasCase ? table->recordNumber() : 0;
         const int count = table ? table->recordCount() : 0;
         // The buttons follow the list: a case is next or prior in the order the user sees.
@@ -437,7 +437,7 @@ void TMain::ReadRecord(bool refreshGrid, int, bool force)
         LoadBoundDocument();
         if (TheMemo)
             MemoTextLength = TheMemo->document()->characterCount();
-        RefreshMarks(this, true);
+        Coding().RefreshMarks(this, true);
         StatusPanel3->clear();
     } catch (const std::exception &e) {
         ReportUnexpected(u"ReadRecord"_s, &e);

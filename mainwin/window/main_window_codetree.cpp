@@ -5,6 +5,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/codebook_category_dialog.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
@@ -179,13 +181,12 @@ void TMain::createCodeTreeCommands()
 void TMain::CodeListStartDrag()
 {
     // "Drag && Drop" in the pop-up allows or forbids dragging.
-    if (!Codebook || (DragCode1 && !DragCode1->isChecked()))
+    if (!Codebook || !Coding().DragCodeItem()->isChecked())
         return;
     const int index = treeIndexOf(CodeList->currentItem());
     if (index < 0 || index >= Codebook->count())
         return;
-    CodeHintTimer->stop();
-    HideCodeHint();
+    Coding().HideCodeHint();
     CodeDragActive = true;
     CodeDragIndex = index;
     CodeDragDepth = CodeDragDepthOf(*Codebook, index);
@@ -194,7 +195,7 @@ void TMain::CodeListStartDrag()
     auto *drag = new QDrag(CodeList);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    CodeListEndDrag();
+    Coding().CodeListEndDrag();
 }
 
 bool TMain::CodeListDragOver(QDropEvent *event)
@@ -214,7 +215,7 @@ bool TMain::CodeListDragOver(QDropEvent *event)
         return true;
     }
     // Text from the document: only on a code, only where it can be coded.
-    if (!AcceptTextDropOnCode(*Codebook, target) || !mayCodeDocument())
+    if (!AcceptTextDropOnCode(*Codebook, target) || !Coding().mayCodeDocument())
         return false;
     if (CodeList->currentItem() != targetItem)
         CodeList->setCurrentItem(targetItem);
@@ -244,7 +245,7 @@ void TMain::CodeListDragDrop(QDropEvent *event)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     LastCodeIndex = index;
-    AddCodeInmemo(Codebook->item(index).text, CtrlHeld);
+    Coding().AddCodeInmemo(Codebook->item(index).text, CtrlHeld);
 }
 
 void TMain::CodeListItemSelectedChange(QTreeWidgetItem *item)
@@ -395,7 +396,7 @@ void TMain::CodeMenuClick()
 void TMain::CodePopupPopup()
 {
     SaveModifications();
-    HideCodeHint();
+    Coding().HideCodeHint();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode2, d.add);
@@ -406,7 +407,7 @@ void TMain::CodePopupPopup()
     apply(Replace2, d.searchReplace);
     apply(ExpandallCodes2, d.expandCollapse);
     apply(CollapseallCodes2, d.expandCollapse);
-    apply(DragCode1, d.dragDrop);
+    apply(Coding().DragCodeItem(), d.dragDrop);
     apply(Print3, d.print);
     apply(Retrieve1, d.retrieve);
     // A separator shows only with an item of its group after it.
@@ -477,13 +478,13 @@ void TMain::EditCategory(int index)
 
 void TMain::CodePlusBtnClick()
 {
-    if (!Codebook || DataFile.isEmpty() || !TheMemo->textCursor().hasSelection() || !mayCodeDocument())
+    if (!Codebook || DataFile.isEmpty() || !TheMemo->textCursor().hasSelection() || !Coding().mayCodeDocument())
         return;
     const int index = RunCodeDefinition(false, true);
     if (index < 0 || index >= Codebook->count())
         return;
     CodeList2->setText(Codebook->item(index).text);
-    AddCodeInmemo(Codebook->item(index).text, false);
+    Coding().AddCodeInmemo(Codebook->item(index).text, false);
 }
 
 // ---- The code lists of the retrieval windows ---------------------------------------------------------------

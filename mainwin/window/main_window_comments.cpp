@@ -2,6 +2,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
@@ -26,8 +28,6 @@ void TMain::createCommentCommands()
     // The labels live in their dialog from the start, so that every list of comments can name them.
     MemoTypeDlg = new TMemoTypeDlg(this);
     MemoTypeDlg->ReadMemoLabels();
-    BindCommand(Comment1, &TMain::EdMemoClick);
-    Comment1->setVisible(true);
 
     // The code view modes: "Coded text" of the Document menu and "Coded Text" of the editor's menu.
     CodedText1 = EditMenu->addMenu(tr("Coded text"));
@@ -72,9 +72,10 @@ void TMain::createCommentCommands()
 
 void TMain::EdMemoClick()
 {
-    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size())
+    const int index = Coding().HoveredMarkIndex();
+    if (index < 0 || index >= Coding().MarkLayout().size())
         return;
-    const QString oldName = MarkLayoutList.at(SelectedMarkIndex).Name;
+    const QString oldName = Coding().MarkLayout().at(index).Name;
     if (oldName.isEmpty())
         return;
     // Like every other command on a coding: without the rights the comment can be read, not changed.
@@ -87,9 +88,9 @@ void TMain::EdMemoClick()
     ReplaceCodeName(TheMemo, oldName, CommentedMarkName(oldName, comment, memoType));
     TheMemo->document()->setModified(true);
     // The old name selects nothing at the redraw; the margin rebuilds its marks at the next update.
-    SelectedMarkName = oldName;
+    Coding().SetHoveredMark(oldName, index);
     SetRefreshBookmarks();
-    scheduleMemoUpdate();
+    Coding().scheduleMemoUpdate();
 }
 
 std::pair<QString, int> TMain::askComment(const QString &comment, int memoType, bool readOnly)

@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
@@ -126,8 +128,8 @@ void TMain::LoadMemo(QObject *sender)
         return;
     ++MemoLoadCount;
     CurrentDocVar = TextList->currentText();
-    ClearMargin();
-    ClearHoverState();
+    Coding().ClearMargin();
+    Coding().ClearHoverState();
 
     DbfTable *table = openCaseTable();
     const DocumentKind kind = kindOf(table, CurrentDocVar);
@@ -201,7 +203,7 @@ void TMain::LoadBoundDocument()
     const RtfReadResult read = m_documentIsMemo ? TheMemo->LoadText(table->value(field).toString())
                                                 : TheMemo->LoadData(table->blob(field));
     TheMemo->document()->setModified(false);
-    MemoLoaded();
+    Coding().MemoLoaded();
     const bool wasDamaged = m_documentDamaged;
     m_documentDamaged = false;
     if (!read.complete) {

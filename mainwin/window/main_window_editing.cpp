@@ -5,6 +5,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
 #include "mainwin/edit_menu_rules.h"
@@ -208,7 +210,7 @@ void TMain::createEditingCommands()
     // The editor's pop-up menu: the Document menu's items, "Coded Text", the document file items and
     // "Code as".
     CodeAs1 = makeAction(u"CodeAs1"_s, tr("Code as"));
-    BindCommand(CodeAs1, &TMain::CodeBtnClick);
+    BindCommand(CodeAs1, [this] { Coding().CodeBtnClick(); });
     QAction *codedText = CodedTextP ? CodedTextP->menuAction() : nullptr;
     MemoPopup2->insertActions(codedText, {Cut1, Copy1, Paste1});
     MemoPopup2->insertSeparator(codedText);
@@ -330,8 +332,8 @@ void TMain::CutCmdClick()
         if (mark.startPos >= cursor.selectionStart() && mark.endPos < cursor.selectionEnd())
             m_cutCodingIds.insert(CodingIdOfMark(mark.name));
     }
-    DeleteSelectionWithMarks(true);
-    RefreshMarks(this, true);
+    Coding().DeleteSelectionWithMarks(true);
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::UndoCmdClick(bool redo)
@@ -344,7 +346,7 @@ void TMain::UndoCmdClick(bool redo)
         TheMemo->redo();
     else
         TheMemo->undo();
-    RefreshMarks(this, true);
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::CopyCmdClick()
@@ -367,7 +369,7 @@ void TMain::PasteCmdClick()
     ++ModificationCounter;
     ++IndexUpdateCount;
     // Pasted over a selection: the selection goes first the way a cut takes it.
-    DeleteSelectionWithMarks(false);
+    Coding().DeleteSelectionWithMarks(false);
     const int from = TheMemo->textCursor().selectionStart();
     {
         const QScopedValueRollback<bool> pasting(m_pasting, true);
@@ -375,7 +377,7 @@ void TMain::PasteCmdClick()
     }
     renewPastedCodings(from, TheMemo->textCursor().selectionEnd());
     RefreshBookmarks = true;
-    RefreshMarks(this, true);
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::renewPastedCodings(int from, int to)
@@ -475,7 +477,7 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
         if (!DocumentMayChangeNow())
             return true;
         if (cursor.hasSelection()) {
-            DeleteSelectionWithMarks(false);
+            Coding().DeleteSelectionWithMarks(false);
         } else if (ctrl) {
             // A word: its text goes, the marks in it stay.
             QTextCursor word = cursor;
@@ -515,7 +517,7 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
         if (cursor.hasSelection()) {
             if (!DocumentMayChangeNow())
                 return true;
-            DeleteSelectionWithMarks(false);
+            Coding().DeleteSelectionWithMarks(false);
         }
     }
     return false;
@@ -533,7 +535,7 @@ void TMain::TheMemoKeyUp(QKeyEvent *event)
     case Qt::Key_Delete:
     case Qt::Key_V:
     case Qt::Key_X:
-        RefreshMarks(this, true);
+        Coding().RefreshMarks(this, true);
         break;
     default:
         break;
@@ -545,7 +547,7 @@ void TMain::TheMemoInputMethod(const QInputMethodEvent *event)
     if (event->commitString().isEmpty() && event->preeditString().isEmpty())
         return;
     if (TheMemo->textCursor().hasSelection() && DocumentMayChangeNow())
-        DeleteSelectionWithMarks(false);
+        Coding().DeleteSelectionWithMarks(false);
 }
 
 bool TMain::TheMemoMoveDrop(QDropEvent *event)
@@ -602,8 +604,8 @@ void TMain::TheMemoDragSelection()
         if (!DocumentMayChangeNow())
             return;
         TheMemo->setTextCursor(selection);
-        DeleteSelectionWithMarks(false);
-        RefreshMarks(this, true);
+        Coding().DeleteSelectionWithMarks(false);
+        Coding().RefreshMarks(this, true);
     });
 }
 
@@ -624,10 +626,10 @@ void TMain::MoveSelectedText(int target, const QMimeData *data)
     // The text leaves its place first, codings kept whole; the place of the drop follows that edit.
     QTextCursor place(TheMemo->document());
     place.setPosition(target);
-    DeleteSelectionWithMarks(false);
+    Coding().DeleteSelectionWithMarks(false);
     TheMemo->setTextCursor(place);
     TheMemo->InsertMimeData(data);
-    RefreshMarks(this, true);
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::FixParagraphClick(bool allCases)
@@ -651,7 +653,7 @@ void TMain::FixParagraphClick(bool allCases)
     });
     if (FixParagraphs(TheMemo->document(), from, to) > 0) {
         TheMemo->document()->setModified(true);
-        LayoutChanged = true;
+        Coding().SetLayoutChanged();
         RefreshBookmarks = true;
     }
 }
@@ -675,7 +677,7 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
         LoadBoundDocument();
         TheMemo->ResumeUpdates();
         RefreshBookmarks = true;
-        RefreshMarks(this, true);
+        Coding().RefreshMarks(this, true);
     });
     DocumentEditWalk walk;
     {

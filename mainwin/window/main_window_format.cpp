@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/font_format_dialog.h"
 #include "mainwin/forms/format_requests.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -62,7 +64,7 @@ void TMain::applyDocumentFormat(const std::function<void(QTextCursor &)> &change
     if (!changed)
         return;
     ProjectModified = true;
-    RefreshMarks(this, false);
+    Coding().RefreshMarks(this, false);
 }
 
 void TMain::FontEditClick()

@@ -5,6 +5,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
@@ -321,7 +323,7 @@ void TMain::ImageRecodetoClick()
     if (mark.isEmpty() || line < 0 || !MayCodePicture() || !Codebook)
         return;
     const QString code = mark.left(mark.indexOf(u':'));
-    const QString target = chooseRecodeTarget(code);
+    const QString target = Coding().chooseRecodeTarget(code);
     if (target.isEmpty() || target == code)
         return;
     QStringList lines = view->Memo1;
@@ -420,10 +422,9 @@ void TMain::setColourByCoder(bool byCoder)
     ColorByCoder = byCoder;
     Bycode3->setChecked(!byCoder);
     Bycoder2->setChecked(byCoder);
-    if (Bycode1 && Bycoder1)
-        (byCoder ? Bycoder1 : Bycode1)->setChecked(true);
+    Coding().ShowColourChoice(byCoder);
     GetColorList();
-    RefreshMarks(this, true);
+    Coding().RefreshMarks(this, true);
     MMEditDlg->ColorByCoder = byCoder;
     MMEditDlg->RefreshGMarks();
 }

@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -419,13 +421,13 @@ void TMain::SetActivePane(int pane)
 
 void TMain::Splitter1Moved()
 {
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
     TheMemo->viewport()->update();
 }
 
 void TMain::Splitter2moved()
 {
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
     TheMemo->viewport()->update();
 }
 

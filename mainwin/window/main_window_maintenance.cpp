@@ -4,6 +4,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/replace_code_dialog.h"
@@ -109,7 +111,7 @@ public:
         if (!replacingAll)
             m_window.DisableMemo();
         DM->Table1DisableControls();
-        m_window.ClearMargin();
+        m_window.Coding().ClearMargin();
         m_feedback.emplace(QCoreApplication::translate("TMain", "Searching codings"));
     }
 
@@ -154,10 +156,8 @@ public:
         cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
         m_window.TheMemo->setTextCursor(cursor);
         m_window.TheMemo->ensureCursorVisible();
-        m_window.SelectedMarkName = name;
-        if (m_window.Image1)
-            m_window.Image1->setHoveredName(name);
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().HoverMark(name);
+        m_window.Coding().RefreshMarks(&m_window, true);
     }
 
     bool ReplaceSearchCoding(int record, const QString &variable, const QString &name, int occurrence,
@@ -211,7 +211,7 @@ public:
         ++ModificationCounter;
         editor->document()->setModified(true);
         m_window.RefreshBookmarks = true;
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().RefreshMarks(&m_window, true);
         return true;
     }
 

@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "store/forms/intro_dialogs.h"
 #include "store/forms/shared_printer.h"
 
@@ -412,9 +414,9 @@ void TMain::List1Click()
         FastRetrieve(codes, documents);
     };
     LendChartRetrieval();
-    if (CodeSelectionDlg) {
+    if (Coding().CodeSelection()) {
         dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
-            CodeSelectionDlg->SelectCodes(documents, codes);
+            Coding().CodeSelection()->SelectCodes(documents, codes);
         };
     }
     centerOnMainMonitor(dialog.get(), this);

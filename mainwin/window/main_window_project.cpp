@@ -1,5 +1,7 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
 #include "exchange/import/combined_text_file.h"
@@ -474,7 +476,7 @@ bool TMain::openProjectSteps(const QString &path)
         DocPortraitDlg->SetStacked(m_session.overviewStacked);
     }
     SetDocumentPortraitShown(m_session.overviewVisible);
-    ClearMargin();
+    Coding().ClearMargin();
     ProjectLoading = false;
     ReadRecord(false, 0, false);
 
@@ -499,7 +501,7 @@ bool TMain::openProjectSteps(const QString &path)
     markSupUnmodified();
     // A side database repaired while opening is saved with the next save, not repaired again next time.
     ProjectModified = DM->TakeSideDatabaseRepaired();
-    RefreshMarks(this, true);
+    Coding().RefreshMarks(this, true);
     LastSaveTime = QDateTime::currentDateTime();
     // The description is read over the whole project window, its menus and codings in place; it waits for
     // nothing, so the window takes the user's next click while it shows.

@@ -3,6 +3,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/document_search.h"
 #include "store/forms/find_replace_dialogs.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -201,7 +203,7 @@ void TMain::dlgReplaceFind()
 
 void TMain::dlgFindClose()
 {
-    RefreshMarks(this, false);
+    Coding().RefreshMarks(this, false);
 }
 
 void TMain::CloseSearchDialogs()
@@ -230,7 +232,7 @@ void TMain::FindInDocuments(TFindReplaceDlg *dialog)
 {
     if (!dialog || !TheMemo)
         return;
-    ClearHoverState();
+    Coding().ClearHoverState();
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
     const bool down = dialog->Down();
     const QString what = ExpandSearchEscapes(dialog->FindText());
@@ -365,7 +367,7 @@ void TMain::dlgReplaceReplace()
             cursor.setPosition(end);
             TheMemo->setTextCursor(cursor);
             SetRefreshBookmarks();
-            RefreshMarks(this, true);
+            Coding().RefreshMarks(this, true);
         }
     }
     FindInDocuments(dialog);

@@ -2,6 +2,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
@@ -135,29 +137,7 @@ void TMain::SelectDocumentSpan(int from, int to)
 
 bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
 {
-    if (!ShownDocument() || !mayCodeDocument()) {
-        if (error)
-            *error = tr("The document shown cannot be coded.");
-        return false;
-    }
-    if (placements.isEmpty())
-        return true;
-    QList<MarkPlacement> marks = placements;
-    for (MarkPlacement &mark : marks)
-        mark.name.replace(u'{', u' ');
-    {
-        // Codings go into a read-only document too; it is read-only again afterwards.
-        const WritableScope writable(TheMemo);
-        TheMemo->richDocument()->insertMarks(MarkKind::Bookmark, marks);
-        TheMemo->document()->setModified(true);
-    }
-    ModificationCounter += int(marks.size());
-    RefreshBookmarks = true;
-    RefreshMarks(this, true);
-    PostDocument();
-    if (!DocumentPostError.isEmpty() && error)
-        *error = DocumentPostError;
-    return true;
+    return m_coding->CodeDocumentSpans(placements, error);
 }
 
 bool TMain::RemoveShownCoding(const QString &markName, QString *error)
@@ -186,36 +166,7 @@ bool TMain::RemoveShownCoding(const QString &markName, QString *error)
         view->DrawFrame();
         return true;
     }
-    if (!ShownDocument() || !mayCodeDocument())
-        return fail(tr("The document shown cannot be coded."));
-    if (!TheMemo->richDocument()->findMark(MarkKind::Bookmark, markName))
-        return fail(tr("The coding is no longer in the document."));
-    // A coding with a link loses its link with it, as when it is removed in the document.
-    const auto laidOut = std::find_if(MarkLayoutList.cbegin(), MarkLayoutList.cend(),
-                                      [&](const TnrBookmarkData &mark) { return mark.Name == markName; });
-    if (laidOut != MarkLayoutList.cend() && !laidOut->LinkText.isEmpty() && DM) {
-        QString reason;
-        if (!DM->RemoveLink(ExtractCodingId(markName), &reason))
-            return fail(tr("The link of this coding could not be removed.") + u"\n\n"_s + reason);
-    }
-    QTextCursor cursor = TheMemo->textCursor();
-    cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
-    // The margin's records follow every edit; it is built afresh after the removal.
-    ClearHoverState();
-    MarkLayoutList.clear();
-    {
-        const WritableScope writable(TheMemo);
-        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
-            ++ModificationCounter;
-        TheMemo->document()->setModified(true);
-    }
-    RefreshBookmarks = true;
-    RefreshMarks(this, true);
-    PostDocument();
-    if (!DocumentPostError.isEmpty() && error)
-        *error = DocumentPostError;
-    return true;
+    return m_coding->RemoveShownCoding(markName, error);
 }
 
 bool TMain::SelectPictureArea(const QString &markName)
@@ -356,18 +307,7 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
             MMEditDlg->GBookmarkSelect(markName);
         return true;
     }
-    // The margin's marks of the document just shown, read now rather than at the next update.
-    RefreshMarks(this, true);
-    const int index = LocationListIndexof(markName);
-    if (index < 0 || !TheMemo->SelectBookmark(markName)) {
-        if (error)
-            *error = tr("The coding is no longer in the document.");
-        return false;
-    }
-    SelectedMarkIndex = index;
-    SelectedMarkName = markName;
-    FillMargin();
-    return true;
+    return m_coding->SelectShownCoding(markName, error);
 }
 
 QString TMain::EditCodingComment(const QString &markName)
@@ -385,21 +325,19 @@ QString TMain::EditCodingComment(const QString &markName)
     }
     if (!ShownDocument())
         return QString();
-    const int index = LocationListIndexof(markName);
+    const int index = m_coding->LocationListIndexof(markName);
     if (index < 0)
         return QString();
-    const int start = MarkLayoutList.at(index).StartPos - 1;
-    SelectedMarkIndex = index;
-    SelectedMarkName = markName;
+    const int start = m_coding->MarkLayout().at(index).StartPos - 1;
+    m_coding->SetHoveredMark(markName, index);
     EdMemoClick();
     // The comment command renames the coding in place: its start object tells the name it has now.
     TnrBookmarkData after;
     if (!ParseBookmarkData(TheMemo->document(), start, after))
         return QString();
-    RefreshMarks(this, true);
-    SelectedMarkIndex = LocationListIndexof(after.Name);
-    SelectedMarkName = after.Name;
-    FillMargin();
+    m_coding->RefreshMarks(this, true);
+    m_coding->SetHoveredMark(after.Name, m_coding->LocationListIndexof(after.Name));
+    m_coding->FillMargin();
     return after.Name;
 }
 
@@ -435,8 +373,8 @@ void TMain::SetDocumentPortraitShown(bool shown)
             DocPortraitDlg->DrawPortrait(this);
         return;
     }
-    LayoutChanged = true;
-    scheduleMemoUpdate();
+    m_coding->SetLayoutChanged();
+    m_coding->scheduleMemoUpdate();
 }
 
 void TMain::ShowDocumentChart()
@@ -449,5 +387,20 @@ QList<TnrBookmarkData> TMain::ShownCodings() const
 {
     if (!ShownDocument())
         return {};
-    return MarkLayoutList;
+    return m_coding->MarkLayout();
+}
+
+bool TMain::MayAddCodeFromTree() const
+{
+    return m_coding->MayAddCodeFromTree();
+}
+
+int TMain::AddCodeFromTree(int selected)
+{
+    return m_coding->AddCodeFromTree(selected);
+}
+
+bool TMain::ShownDocumentTakesCodings() const
+{
+    return m_documentField >= 0 && !m_documentIsMemo && !m_documentDamaged && !DocPanel->isHidden();
 }

@@ -4,6 +4,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -117,19 +119,19 @@ void TMain::ApplyToolBarVisibility()
 void TMain::ViewToolBarClick()
 {
     ApplyToolBarVisibility();
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::ViewRulerClick()
 {
     WPRuler1->setVisible(ViewRuler1->isChecked());
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::Viewlinenumbers1Click()
 {
     WPGutter1->setVisible(Viewlinenumbers1->isChecked());
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::Viewtoolbar2Click()
@@ -155,8 +157,8 @@ void TMain::SetZoom(int percent)
     for (QAction *item : std::as_const(ZoomItems))
         item->setChecked(item->data().toInt() == percent);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LayoutChanged = true;
-    RefreshMarks(this, true);
+    Coding().SetLayoutChanged();
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::ZOtherClick()

@@ -1,3 +1,4 @@
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/main_window.h"
 #include "one_case_package.h"
 
@@ -117,7 +118,7 @@ protected:
     {
         const TnrBookmarkData *data = record(code);
         ASSERT_NE(data, nullptr) << code.toStdString();
-        m_window->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
+        m_window->Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
     }
 
     // The run formats of the document editor, by text.
@@ -202,7 +203,7 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     EXPECT_FALSE(record(u"Hours"_s)->HasComment);
 
     // "Comment..." of the margin's menu works on the coding clicked last.
-    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
+    window.Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
                            QPoint(record(u"Stress"_s)->X + 4, record(u"Stress"_s)->StartY + 4));
     part<QMenu>(u"PopupCoding"_s)->hide();
     EXPECT_TRUE(window.IsCommandBound(comment1));
@@ -342,7 +343,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     cursor.setPosition(memo->document()->toPlainText().indexOf(u"Delta"_s));
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.AddCodeInmemo(u"Family"_s, false);
+    window.Coding().AddCodeInmemo(u"Family"_s, false);
     settle();
     EXPECT_TRUE(colouredRuns().contains(u"Delta #ffffff/#008080"_s)) << colouredRuns().join(u" | ").toStdString();
 
@@ -416,9 +417,9 @@ TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
     cursor.setPosition(middle);
     cursor.setPosition(middle + 30, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.AddCodeInmemo(u"Stress"_s, false);
+    window.Coding().AddCodeInmemo(u"Stress"_s, false);
     QCoreApplication::processEvents();
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     QCoreApplication::processEvents();
     bool saved = false;
     WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {
