@@ -661,12 +661,16 @@ void TBarChartDlg::drawPoints()
 
 QColor TBarChartDlg::pointColor(int index) const
 {
+    return pointColor(index, ChartPaletteColors(m_settings.palette));
+}
+
+QColor TBarChartDlg::pointColor(int index, const QList<WinColor> &palette) const
+{
     if (index == m_clickedIndex)
         return Qt::black;
     const ChartPoint &point = m_data.points.at(index);
     if (point.color)
         return ColorFromWin(*point.color);
-    const QList<WinColor> palette = ChartPaletteColors(m_settings.palette);
     const bool each = m_colorEach || IsRoundView(m_view);
     return ColorFromWin(palette.at(each ? index % palette.size() : 0));
 }
@@ -735,21 +739,23 @@ void TBarChartDlg::buildSeries()
         QAbstractBarSeries *series = horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalStackedBarSeries(m_chart))
                                                 : static_cast<QAbstractBarSeries *>(new QStackedBarSeries(m_chart));
         series->setBarWidth(m_settings.barWidth / 100.0);
-        // One set per point, each holding its point alone: every bar takes its own colour.
-        const bool ownDrawing = depth || m_settings.style != BarStyle::Rectangle || m_look.gradient > 0;
+        // One set of every point's value lays the axes and the bars out; the window draws the bars itself, each
+        // in its own colour (Qt Charts colours a set, not a bar, and a set per point grows with the square of
+        // the points).
+        auto *set = new QBarSet(m_look.valueTitle);
+        set->setColor(Qt::transparent);
+        set->setBorderColor(Qt::transparent);
+        QList<qreal> pointValues;
         QStringList labels;
+        pointValues.reserve(points.size());
+        labels.reserve(points.size());
         for (qsizetype i = 0; i < points.size(); ++i) {
-            auto *set = new QBarSet(points.at(i).label);
-            for (qsizetype j = 0; j < points.size(); ++j)
-                set->append(i == j ? points.at(i).value : 0.0);
-            const QColor color = pointColor(int(i));
-            set->setColor(ownDrawing ? QColor(Qt::transparent) : color);
-            set->setBorderColor(ownDrawing ? QColor(Qt::transparent)
-                                           : (m_settings.outline ? ColorFromWin(m_settings.outlineColor) : color));
-            series->append(set);
+            pointValues.append(points.at(i).value);
             // Alternating labels: every second one a line lower.
             labels.append(m_labelAngleMode == 1 && i % 2 == 1 ? u"\n"_s + points.at(i).label : points.at(i).label);
         }
+        set->append(pointValues);
+        series->append(set);
         m_chart->addSeries(series);
         auto *items = new QBarCategoryAxis;
         items->append(labels);
@@ -787,14 +793,14 @@ void TBarChartDlg::buildSeries()
             right->setGridLineVisible(false);
             m_chart->addAxis(right, Qt::AlignRight);
         }
-        if (ownDrawing) {
-            m_depthItem->bars = [this, series] {
-                QList<ChartDepthItem::Bar> bars;
-                for (qsizetype i = 0; i < m_data.points.size(); ++i)
-                    bars.append({barRect(series, int(i)), pointColor(int(i))});
-                return bars;
-            };
-        }
+        m_depthItem->bars = [this, series] {
+            QList<ChartDepthItem::Bar> bars;
+            bars.reserve(m_data.points.size());
+            const QList<WinColor> palette = ChartPaletteColors(m_settings.palette);
+            for (qsizetype i = 0; i < m_data.points.size(); ++i)
+                bars.append({barRect(series, int(i)), pointColor(int(i), palette)});
+            return bars;
+        };
         SetAngle();
     }
     m_depthItem->round = round;
@@ -832,10 +838,15 @@ bool TBarChartDlg::eventFilter(QObject *watched, QEvent *event)
     if (watched == BarChart->viewport()) {
         switch (event->type()) {
         case QEvent::Resize:
-            QMetaObject::invokeMethod(this, [this] {
-                if (m_view != ChartView::WordCloud)
-                    buildSeries();
-            }, Qt::QueuedConnection);
+            // The resizes of one drag are drawn once.
+            if (!m_rebuildQueued) {
+                m_rebuildQueued = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    m_rebuildQueued = false;
+                    if (m_view != ChartView::WordCloud)
+                        buildSeries();
+                }, Qt::QueuedConnection);
+            }
             break;
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);

@@ -147,6 +147,7 @@ private:
     void SpeedButton1Click();
     void toggleMenus();
     QColor pointColor(int index) const;
+    QColor pointColor(int index, const QList<WinColor> &palette) const;
     // The front of a point's bar on the chart.
     QRectF barRect(QAbstractSeries *series, int index) const;
 
@@ -211,6 +212,7 @@ private:
     BarChartSettings m_settings;
     // 3D rotation by the mouse.
     bool m_rotating = false;
+    bool m_rebuildQueued = false;   // a rebuild after a resize is on its way
     QPoint m_rotateStart;
     int m_startRotation = 0;
     int m_startElevation = 0;

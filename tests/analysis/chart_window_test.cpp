@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -116,6 +117,27 @@ protected:
         return found;
     }
     QChart *chart() const { return child<QChartView>("BarChart")->chart(); }
+    // The bars' labels in the order shown.
+    QStringList barLabels() const
+    {
+        QStringList labels;
+        for (QAbstractAxis *axis : chart()->axes()) {
+            if (auto *items = qobject_cast<QBarCategoryAxis *>(axis)) {
+                for (const QString &label : items->categories())
+                    labels.append(label.startsWith(u'\n') ? label.mid(1) : label);
+            }
+        }
+        return labels;
+    }
+    // The colour at the middle of a bar, as the chart view draws it.
+    QColor shownBarColour(int index) const
+    {
+        auto *view = child<QChartView>("BarChart");
+        auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0));
+        const QPointF middle = chart()->mapToPosition(QPointF(index, bars->barSets().at(0)->at(index) / 2), bars);
+        const QPoint shown = view->mapFromScene(chart()->mapToScene(middle));
+        return view->viewport()->grab().toImage().pixelColor(shown);
+    }
     // Runs act inside the chart window shown for the table.
     void display(const FrequencyChartTable &table, const std::function<void()> &act)
     {
@@ -147,9 +169,9 @@ TEST_F(ChartWindowTest, EveryViewIsSavedAndReadBackByOutsideReaders)
         // Two selected rows and the three others as one.
         auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0));
         ASSERT_NE(bars, nullptr);
-        ASSERT_EQ(bars->count(), 3);
-        EXPECT_EQ(bars->barSets().at(2)->label(), u"Others"_s);
-        EXPECT_DOUBLE_EQ(bars->barSets().at(2)->at(2), 12 + 5 + 1);
+        ASSERT_EQ(barLabels().size(), 3);
+        EXPECT_EQ(barLabels().at(2), u"Others"_s);
+        EXPECT_DOUBLE_EQ(bars->barSets().at(0)->at(2), 12 + 5 + 1);
 
         struct View
         {
@@ -259,12 +281,7 @@ TEST_F(ChartWindowTest, TheFirstPressOfASortButtonSortsEvenWhenItIsChecked)
     FrequencyChartTable table = fiveCodes();
     table.selected = {true, true, true, true, true};
     display(table, [&] {
-        const auto labels = [this] {
-            QStringList names;
-            for (const QBarSet *set : qobject_cast<QAbstractBarSeries *>(chart()->series().value(0))->barSets())
-                names.append(set->label());
-            return names;
-        };
+        const auto labels = [this] { return barLabels(); };
         ASSERT_EQ(labels().constFirst(), u"Anger"_s);
         bool acted = false;
         WhenModal(u"SortChartDlg"_s, [&](QWidget *dialog) {
@@ -310,9 +327,8 @@ TEST_F(ChartWindowTest, TheFirstPressOfASortButtonSortsEvenWhenItIsChecked)
         });
         QTest::mouseClick(child<QToolButton>("PaletteBtn"), Qt::LeftButton);
         EXPECT_TRUE(acted);
-        const QList<QBarSet *> sets = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0))->barSets();
-        EXPECT_EQ(sets.at(0)->color(), ColorFromWin(ChartPaletteColors(12).at(0)));
-        EXPECT_NE(sets.at(0)->color(), sets.at(1)->color());
+        EXPECT_EQ(shownBarColour(0), ColorFromWin(ChartPaletteColors(12).at(0)));
+        EXPECT_NE(shownBarColour(0), shownBarColour(1));
     });
     EXPECT_EQ(m_chart->Settings().palette, 12);
 }
@@ -367,7 +383,7 @@ TEST_F(ChartWindowTest, CloudWordsAndTheItemMenu)
         auto *remove = menu->findChild<QAction *>(u"Hide1"_s);
         for (int left = 3; left >= 1; --left) {
             auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0));
-            ASSERT_EQ(bars->count(), left);
+            ASSERT_EQ(barLabels().size(), left);
             const QPointF top = chart()->mapToPosition(QPointF(0, bars->barSets().at(0)->at(0) / 2), bars);
             QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->mapFromScene(chart()->mapToScene(top)));
             EXPECT_TRUE(menu->isVisible());

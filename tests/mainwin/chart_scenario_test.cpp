@@ -14,6 +14,7 @@
 #include "store/coding/coding_marks.h"
 
 #include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -60,9 +61,11 @@ protected:
     static QStringList barLabels(QWidget *window)
     {
         QStringList labels;
-        if (auto *bars = qobject_cast<QAbstractBarSeries *>(chartOf(window)->series().value(0))) {
-            for (const QBarSet *set : bars->barSets())
-                labels.append(set->label());
+        for (QAbstractAxis *axis : chartOf(window)->axes()) {
+            if (auto *items = qobject_cast<QBarCategoryAxis *>(axis)) {
+                for (const QString &label : items->categories())
+                    labels.append(label.startsWith(u'\n') ? label.mid(1) : label);
+            }
         }
         return labels;
     }
