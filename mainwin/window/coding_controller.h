@@ -153,7 +153,9 @@ private:
     CodeMargin *Image1 = nullptr;            // the code-mark margin
 
     // Applying codes
+    // A double click on a code of the codebook tree codes the selection with it.
     void CodeListDblClick();
+    // "Drag && Drop": allows or forbids dragging codes from the tree.
     void DragCodeClick();
     // The code box shows a code, never a category: the first code at or after the item picked.
     void CodeList2ItemSelectedChange(QTreeWidgetItem *item);
