@@ -24,7 +24,7 @@ void RetrievalHitModel::reorderColumns(const QStringList &titles)
     QList<int> from;
     from.reserve(titles.size());
     for (const QString &title : titles) {
-        const int column = columnOf(title);
+        const int column = HitColumnIndex(title);
         if (column < 0 || from.contains(column))
             return;
         from.append(column);

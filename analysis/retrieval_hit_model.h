@@ -40,7 +40,7 @@ public:
     void clear() { reset(m_titles, {}); }
     QStringList titles() const { return m_titles; }
     // The column of a title, -1 when the list has none.
-    int columnOf(const QString &title) const { return int(m_titles.indexOf(title)); }
+    int HitColumnIndex(const QString &title) const { return int(m_titles.indexOf(title)); }
     // Puts the columns in the order of titles (each of them a title of the list), the cells following.
     void reorderColumns(const QStringList &titles);
     // A column whose cells are drawn left-aligned (the units' text); the others are centred.

@@ -3,6 +3,7 @@
 // The main window over a project the benchmark builds in a temporary folder: a case table with the given
 // fields, filled by the benchmark, shown at its first case with every right granted.
 
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
@@ -48,7 +49,7 @@ struct BenchProjectWindow
         window->resize(1200, 900);
         window->show();
         window->ReadWindowSizes();
-        window->ReloadCaseList(0);
+        window->Cases().ReloadCaseList(0);
         window->ReadRecord(true);
         window->FillDocumentList();
         window->ResetView(window.get());

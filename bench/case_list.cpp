@@ -6,6 +6,7 @@
 //   BM_SortAndGroupRows       the pure ordering and grouping of 10,000 rows
 
 #include "mainwin/case_list_model.h"
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
 #include "store/project/data_module.h"
@@ -86,8 +87,8 @@ void BM_BuildGroupedCaseList(benchmark::State &state)
     Project &p = project();
     p.window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, u"SCORE\tNAME"_s, true);
     for (auto _ : state)
-        p.window->ReloadCaseList(0);
-    state.counters["cases"] = double(p.window->CaseListOrder().size());
+        p.window->Cases().ReloadCaseList(0);
+    state.counters["cases"] = double(p.window->Cases().CaseListOrder().size());
 }
 BENCHMARK(BM_BuildGroupedCaseList)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +97,7 @@ void BM_BuildFlatCaseList(benchmark::State &state)
     Project &p = project();
     p.window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, QString(), false);
     for (auto _ : state)
-        p.window->ReloadCaseList(0);
+        p.window->Cases().ReloadCaseList(0);
 }
 BENCHMARK(BM_BuildFlatCaseList)->Unit(benchmark::kMillisecond);
 
@@ -109,9 +110,9 @@ void BM_MoveToNextCase(benchmark::State &state)
     const auto *next = p.window->findChild<QToolButton *>(u"NextCaseBtn"_s);
     for (auto _ : state) {
         if (next->isEnabled())
-            p.window->NextCaseBtnClick();
+            p.window->Cases().NextCaseBtnClick();
         else
-            p.window->FirstCaseBtnClick();
+            p.window->Cases().FirstCaseBtnClick();
     }
 }
 BENCHMARK(BM_MoveToNextCase)->Unit(benchmark::kMicrosecond);

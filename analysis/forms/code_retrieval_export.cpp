@@ -27,9 +27,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -138,14 +136,7 @@ void TCodeRetrieveDlg::ExportBtnClick()
     }
     HitExportResult built;
     {
-        m_running = true;
-        StatusBar->start(tr("Exporting..."));
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        const auto done = qScopeGuard([this] {
-            QGuiApplication::restoreOverrideCursor();
-            StatusBar->finish();
-            m_running = false;
-        });
+        const BusyScope busy(*this, tr("Exporting..."));
         // However the export ends, the main window is back at its case and shows it.
         const CaseWalkScope walk;
         built = BuildHitExport(setup, work.path());

@@ -32,18 +32,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMap>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -118,23 +114,17 @@ QStringList DocumentAndPictureFields()
     return names;
 }
 
-const QString &NotFoundText()
-{
-    static const QString text = TCodeRetrieveDlg::tr("Hit not found: this coding is no longer in its document. "
-                                                     "Its document has changed since the search.");
-    return text;
-}
-
 } // namespace
 
 TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
-    : QDialog(parent)
-    , m_hits(new RetrievalHitModel(this))
+    : HitListWindow({tr("Hit not found: this coding is no longer in its document. "
+                        "Its document has changed since the search."),
+                     tr("Are you sure you want to code all %1 segments?"), tr("Code listing"),
+                     tr("List of retrieved segments"), true},
+                    parent)
     , m_view(new GroupedHitModel(this))
 {
     setObjectName(u"CodeRetrieveDlg"_s);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setSizeGripEnabled(true);
     // At least as wide as its rows of buttons need, so that no caption is cut.
     setMinimumHeight(300);
     m_hits->setUnit(RetrievalUnit::CodedSegments);
@@ -142,10 +132,7 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     m_view->setSourceModel(m_hits);
     m_view->setNumericColumns({column(CodeHitColumn::Words), column(CodeHitColumn::PercentWords)});
 
-    auto *layout = new QVBoxLayout(this);
-    Notebook = new QTabWidget(this);
-    Notebook->setObjectName(u"Notebook"_s);
-    layout->addWidget(Notebook, 1);
+    Notebook = createPager(u"Notebook"_s);
     createSearchPage();
     createHitsPage();
     // Back on the query while the window stays open: the codebook may have changed meanwhile.
@@ -155,9 +142,6 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
             UpdateButtons();
         }
     });
-
-    StatusBar = new RetrievalStatusBar(this);
-    layout->addWidget(StatusBar);
 
     resize(839, 646);
     Notebook->setTabEnabled(1, false);
@@ -265,48 +249,26 @@ void TCodeRetrieveDlg::createHitsPage()
     top->addWidget(new QLabel(tr("Group by:"), page));
     GroupBy = ChoiceBox(u"GroupBy"_s, {tr("<none>"), tr("Category"), tr("Code"), tr("Case"), tr("Coder")}, page);
     top->addWidget(GroupBy);
-    CodingBar = new QWidget(page);
-    CodingBar->setObjectName(u"CodingBar"_s);
-    auto *bar = new QHBoxLayout(CodingBar);
-    bar->setContentsMargins(12, 0, 0, 0);
-    bar->addWidget(new QLabel(tr("Code:"), CodingBar));
-    CodeList3 = new TTreeCombo(CodingBar);
-    CodeList3->setObjectName(u"CodeList3"_s);
-    CodeList3->Tree()->setHeaderHidden(true);
-    CodeList3->setMinimumWidth(200);
-    bar->addWidget(CodeList3, 1);
-    CodeBtn = RetrievalButton(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
-    codeallbtn = RetrievalButton(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
-    SpeedButton5 = DefineNewCodeButton(u"SpeedButton5"_s, CodeList3, CodingBar, [this] { reloadCodeLists(); },
-                                       [this] { return m_running; });
-    bar->addWidget(SpeedButton5);
-    bar->addWidget(CodeBtn);
-    bar->addWidget(codeallbtn);
+    createCodingBar(page, {tr("Code:"), u"CodeList3"_s, u"SpeedButton5"_s, 200, true});
+    CodingBar->layout()->setContentsMargins(12, 0, 0, 0);
     top->addWidget(CodingBar, 1);
     layout->addLayout(top);
 
-    HitGrid = new HitGridView(page);
-    HitGrid->setObjectName(u"HitGrid"_s);
-    HitGrid->setModel(m_view);
+    createHitGrid(page, m_view);
     HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     HitGrid->setSortingEnabled(true);
     HitGrid->horizontalHeader()->setSortIndicatorShown(true);
-    HitGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *tools = new QHBoxLayout;
-    DelBtn = ToolButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
-    DelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    QToolButton *del = ToolButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
+    del->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    del->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     RemoveCodeBtn = ToolButton(u"RemoveCodeBtn"_s, tr("Remove Coding"), page);
-    isMultiLines = ToolButton(u"isMultiLines"_s, tr("Multilines"), page, true);
-    SearchFooter = new HitTableSearch(HitGrid, page, page);
-    SearchFooter->skipRow = [this](int row) { return m_view->isGroupRow(row); };
-    SearchFooter->selectRow = [this](int row) { selectViewRow(row); };
-    SearchTable = SearchFooter->SearchTable;
     Colortext = ToolButton(u"Colortext"_s, tr("Display text with associated code color"), page, true);
     Colortext->setText(tr("Code colors"));
-    PrintBtn = ToolButton(u"PrintBtn"_s, tr("Print retrieved segments"), page);
-    PrintBtn->setText(tr("Print"));
-    SaveBtn = ToolButton(u"SaveBtn"_s, tr("Save retrieved segments to disk"), page);
-    SaveBtn->setText(tr("Save"));
+    QToolButton *print = ToolButton(u"PrintBtn"_s, tr("Print retrieved segments"), page);
+    print->setText(tr("Print"));
+    QToolButton *save = ToolButton(u"SaveBtn"_s, tr("Save retrieved segments to disk"), page);
+    save->setText(tr("Save"));
     ReportBtn = ToolButton(u"ReportBtn"_s, tr("Create coded segments report"), page);
     ReportBtn->setText(tr("Report"));
     ReportBtn->setPopupMode(QToolButton::MenuButtonPopup);
@@ -319,18 +281,14 @@ void TCodeRetrieveDlg::createHitsPage()
     ExportBtn = ToolButton(u"ExportBtn"_s, tr("Export every coding of the retrieved codes to a new project file"), page);
     ExportBtn->setText(tr("Export..."));
     connect(ExportBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::ExportBtnClick);
-    DragBtn = ToolButton(u"DragBtn"_s, tr("Display Results using the Coding Table "), page);
-    DragBtn->setText(tr("Coding Table"));
-    connect(DragBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::DragBtnClick);
-    DelBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QToolButton *button : {DelBtn, RemoveCodeBtn, isMultiLines, SearchTable, Colortext})
+    QToolButton *drag = ToolButton(u"DragBtn"_s, tr("Display Results using the Coding Table "), page);
+    drag->setText(tr("Coding Table"));
+    connectListButtons(del, save, print, drag);
+    for (QToolButton *button : {del, RemoveCodeBtn, isMultiLines, SearchFooter->SearchTable, Colortext})
         tools->addWidget(button);
     tools->addStretch(1);
-    tools->addWidget(ReportBtn);
-    tools->addWidget(ExportBtn);
-    tools->addWidget(DragBtn);
-    tools->addWidget(SaveBtn);
-    tools->addWidget(PrintBtn);
+    for (QToolButton *button : {ReportBtn, ExportBtn, drag, save, print})
+        tools->addWidget(button);
     layout->addLayout(tools);
 
     layout->addWidget(HitGrid, 1);
@@ -338,8 +296,6 @@ void TCodeRetrieveDlg::createHitsPage()
     layout->addWidget(SearchFooter);
     Notebook->addTab(page, tr("Search Hits"));
 
-    CopyPopup = new QMenu(this);
-    CopyPopup->setObjectName(u"CopyPopup"_s);
     QMenu *copy = CopyPopup->addMenu(tr("Copy to clipboard"));
     QAction *selection = copy->addAction(tr("Selection"));
     selection->setObjectName(u"S1"_s);
@@ -348,20 +304,7 @@ void TCodeRetrieveDlg::createHitsPage()
     CopyPopup->addSeparator();
     Removecode1 = CopyPopup->addAction(tr("Remove Coding"));
     Removecode1->setObjectName(u"Removecode1"_s);
-    auto *copyKey = new QAction(this);
-    copyKey->setShortcut(QKeySequence::Copy);
-    copyKey->setShortcutContext(Qt::WidgetShortcut);
-    HitGrid->addAction(copyKey);
 
-    connect(HitGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { HitGridSelectCell(current.row()); });
-    connect(HitGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        const QModelIndex index = HitGrid->indexAt(at);
-        if (index.isValid())
-            HitGrid->setCurrentIndex(index);
-        UpdateButtons();
-        CopyPopup->popup(HitGrid->viewport()->mapToGlobal(at));
-    });
     // A group's row shows or hides its hits.
     connect(HitGrid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (m_view->isGroupRow(index.row()))
@@ -369,44 +312,25 @@ void TCodeRetrieveDlg::createHitsPage()
     });
     connect(m_view, &QAbstractItemModel::layoutChanged, this, &TCodeRetrieveDlg::refreshGroupSpans);
     connect(m_view, &QAbstractItemModel::modelReset, this, &TCodeRetrieveDlg::refreshGroupSpans);
-    connect(selection, &QAction::triggered, this, &TCodeRetrieveDlg::S1Click);
-    connect(copyKey, &QAction::triggered, this, &TCodeRetrieveDlg::S1Click);
+    connect(selection, &QAction::triggered, this, &TCodeRetrieveDlg::CopySelectionClick);
     connect(table, &QAction::triggered, this, &TCodeRetrieveDlg::able1Click);
     connect(Removecode1, &QAction::triggered, this, &TCodeRetrieveDlg::Removecode1Click);
     connect(GroupBy, &QComboBox::currentIndexChanged, this, &TCodeRetrieveDlg::GroupByChange);
-    connect(CodeBtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::CodeBtnClick);
-    connect(codeallbtn, &QPushButton::clicked, this, &TCodeRetrieveDlg::codeallbtnClick);
-    connect(DelBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::DelBtnClick);
     connect(RemoveCodeBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::Removecode1Click);
     connect(isMultiLines, &QToolButton::toggled, this, &TCodeRetrieveDlg::ResizeGrid);
     connect(Colortext, &QToolButton::toggled, this, &TCodeRetrieveDlg::ColortextClick);
-    connect(PrintBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::PrintBtnClick);
-    connect(SaveBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::SaveBtnClick);
-    connect(CodeList3, &TTreeCombo::itemChosen, this, &TCodeRetrieveDlg::codeListItemChosen);
-    connect(CodeList3, &TTreeCombo::textChanged, this, &TCodeRetrieveDlg::UpdateButtons);
 }
 
 // ---- Opening --------------------------------------------------------------------------------------------
 
 void TCodeRetrieveDlg::showEvent(QShowEvent *event)
 {
-    if (m_firstShow) {
-        m_firstShow = false;
-        RestoreFormState(this);
-    }
-    QDialog::showEvent(event);
+    HitListWindow::showEvent(event);
     FormActivate();
 }
 
-void TCodeRetrieveDlg::done(int result)
+void TCodeRetrieveDlg::closed()
 {
-    // Closing while a search or a coding runs stops it first.
-    if (m_running) {
-        StatusBar->requestStop();
-        return;
-    }
-    SaveFormState(this);
-    QDialog::done(result);
     if (m_modalForCaller) {
         m_modalForCaller = false;
         setWindowModality(Qt::NonModal);
@@ -433,8 +357,7 @@ void TCodeRetrieveDlg::applyRights()
 {
     VarLabel->setVisible(HasRight(RightViewVariables));
     VarList->setVisible(VarLabel->isVisibleTo(this));
-    const bool coding = HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings);
-    CodingBar->setVisible(coding);
+    const bool coding = applyCodingRights();
     RemoveCodeBtn->setVisible(coding);
     Removecode1->setVisible(coding);
 }
@@ -444,14 +367,7 @@ void TCodeRetrieveDlg::reloadLists()
     MainWindowServices *services = MainServices();
     const QString shown = services ? services->CurrentDocumentVariable() : QString();
     FillCheckList(MemoList, DocumentAndPictureFields(), {shown});
-    QStringList variables;
-    if (DM && DM->Table1.isOpen()) {
-        for (int i = 0; i < DM->Table1.fieldCount(); ++i) {
-            if (IsAddedVariableField(DM->Table1.field(i)))
-                variables.append(DM->Table1.field(i).name);
-        }
-    }
-    FillCheckList(VarList, variables, {});
+    FillCheckList(VarList, AddedVariableNames(), {});
     for (QListWidget *list : {CodeList1, CodeList2, CodeList22})
         FillCheckList(list, {}, {});
     // Another project: the hits of the last one lead nowhere. The same project's hits stay (its case
@@ -460,24 +376,14 @@ void TCodeRetrieveDlg::reloadLists()
         clearHits();
 }
 
-void TCodeRetrieveDlg::clearHits()
-{
-    m_hits->reset({}, {});
-    m_shownLocator.clear();
-    SearchTable->setChecked(false);
-    Notebook->setCurrentIndex(0);
-    Notebook->setTabEnabled(1, false);
-    updateCaption();
-}
-
 void TCodeRetrieveDlg::ProjectClosed()
 {
     m_searchedFile.clear();
     clearHits();
     for (QListWidget *list : {MemoList, CodeList1, CodeList2, CodeList22, VarList})
         FillCheckList(list, {}, {});
-    CodeList3->Tree()->clear();
-    CodeList3->setText(QString());
+    m_codeList->Tree()->clear();
+    m_codeList->setText(QString());
     RefreshLists = true;
     UpdateButtons();
 }
@@ -488,9 +394,9 @@ void TCodeRetrieveDlg::reloadCodeLists()
     const QStringList codes = CodeNames(codebook);
     for (QListWidget *list : {CodeList1, CodeList2, CodeList22})
         FillCheckList(list, codes, CheckedItems(list));
-    const QString chosen = CodeList3->text();
-    FillCodeTree(CodeList3, codebook);
-    CodeList3->setText(CodeNames(codebook).contains(chosen) ? chosen : QString());
+    const QString chosen = m_codeList->text();
+    FillCodeTree(m_codeList, codebook);
+    m_codeList->setText(CodeNames(codebook).contains(chosen) ? chosen : QString());
 }
 
 // ---- The query --------------------------------------------------------------------------------------------
@@ -581,56 +487,30 @@ void TCodeRetrieveDlg::UpdateButtons()
                        && (!first || !CheckedItems(CodeList2).isEmpty())
                        && (!second || !CheckedItems(CodeList22).isEmpty()));
 
+    HitListWindow::UpdateButtons();
     const int hit = currentHit();
     const bool hasHits = m_hits->hitCount() > 0;
-    const bool code = !chosenCode().isEmpty();
-    CodeBtn->setEnabled(code && hit >= 0 && !m_hits->hit(hit).notFound);
-    codeallbtn->setEnabled(code && hasHits);
-    DelBtn->setEnabled(hit >= 0);
     RemoveCodeBtn->setEnabled(hit >= 0 && !m_hits->hit(hit).notFound);
     Removecode1->setEnabled(RemoveCodeBtn->isEnabled());
-    SaveBtn->setEnabled(hasHits);
-    PrintBtn->setEnabled(hasHits);
     ReportBtn->setEnabled(hasHits);
     ExportBtn->setEnabled(hasHits);
+}
+
+bool TCodeRetrieveDlg::codingTableTakesHits() const
+{
     // The Coding Table recodes text: a list with pictures does not go there.
     const QList<RetrievalHit> &hits = m_hits->hits();
-    DragBtn->setVisible(CodingBar->isVisibleTo(this));
-    DragBtn->setEnabled(hasHits && !m_running
-                        && std::none_of(hits.cbegin(), hits.cend(), [](const RetrievalHit &h) { return !h.picture.isNull(); }));
+    return std::none_of(hits.cbegin(), hits.cend(), [](const RetrievalHit &hit) { return !hit.picture.isNull(); });
 }
 
-void TCodeRetrieveDlg::DragBtnClick()
+int TCodeRetrieveDlg::textColumn() const
 {
-    if (m_running || !DragBtn->isEnabled())
-        return;
-    ShowCodingTable(m_hits->hits(), column(CodeHitColumn::Text));
-    UpdateButtons();
+    return column(CodeHitColumn::Text);
 }
 
-// ---- Search -----------------------------------------------------------------------------------------------
-
-void TCodeRetrieveDlg::setRunning(bool running)
+QString TCodeRetrieveDlg::caption(int hitCount) const
 {
-    m_running = running;
-    Notebook->setEnabled(!running);
-    if (running) {
-        StatusBar->start(CodingAllHits ? tr("Coding...") : tr("Searching..."));
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        StatusBar->finish();
-        QGuiApplication::restoreOverrideCursor();
-    }
-}
-
-int TCodeRetrieveDlg::HitCount() const
-{
-    return m_hits->hitCount();
-}
-
-void TCodeRetrieveDlg::updateCaption()
-{
-    setWindowTitle(CodeRetrievalCaption(HitCount()));
+    return CodeRetrievalCaption(hitCount);
 }
 
 void TCodeRetrieveDlg::RunBtnClick()
@@ -640,7 +520,6 @@ void TCodeRetrieveDlg::RunBtnClick()
     const CodeRetrievalQuery query = currentQuery();
     m_searchedFile = ProjectFile;
     DM->KeepLog(u"ACR"_s, QueryDescription(), 6, QString());
-    SearchTable->setChecked(false);
 
     // The columns: the Variable column only where there are documents of several variables to tell apart.
     m_addedVariables = VarList->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
@@ -655,9 +534,8 @@ void TCodeRetrieveDlg::RunBtnClick()
         GroupBy->addItems(m_addedVariables);
         GroupBy->setCurrentIndex(std::max(0, GroupBy->findText(grouping)));
     }
-    m_shownLocator.clear();
     HitGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_hits->reset(titles, {});
+    beginRun(titles);
 
     MainWindowServices *services = MainServices();
     const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
@@ -683,8 +561,7 @@ void TCodeRetrieveDlg::RunBtnClick()
 
     CodeRetrievalResult result;
     {
-        setRunning(true);
-        const auto stopped = qScopeGuard([this] { setRunning(false); });
+        const BusyScope busy(*this, tr("Searching..."));
         // However the search ends, the main window is back at its case and shows it.
         const CaseWalkScope walk;
         result = RunCodeRetrieval(query, setup);
@@ -700,23 +577,12 @@ void TCodeRetrieveDlg::RunBtnClick()
                                    titles.value(column(CodeHitColumn::Comment))});
     m_hits->reset(titles, rows);
     HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
-    updateCaption();
     GroupByChange();
     ColortextClick();
-    const bool found = HitCount() > 0;
-    Notebook->setTabEnabled(1, found);
-    if (found) {
-        Notebook->setCurrentIndex(1);
-        HitGrid->setFocus();
-        int first = 0;
-        while (m_view->isGroupRow(first))
-            ++first;
-        selectViewRow(first);
-    }
+    if (showHitsPage())
+        selectFirstHit();
     if (result.stopped)
-        ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
-                     .arg(casesRead)
-                     .arg(result.hits.size()));
+        tellStopped(casesRead, int(result.hits.size()));
     if (!result.error.isEmpty())
         ShowInfo(tr("The search could not read every case: %1").arg(result.error));
     if (result.documentsIncomplete > 0)
@@ -758,175 +624,14 @@ void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &doc
 
 // ---- Showing hits -----------------------------------------------------------------------------------------
 
-int TCodeRetrieveDlg::currentHit() const
+int TCodeRetrieveDlg::hitAtRow(int row) const
 {
-    return m_view->sourceRow(HitGrid->currentIndex().row());
+    return m_view->sourceRow(row);
 }
 
-void TCodeRetrieveDlg::selectViewRow(int row)
+QList<int> TCodeRetrieveDlg::hitsInViewOrder() const
 {
-    if (row < 0 || row >= m_view->rowCount())
-        return;
-    HitGrid->setCurrentIndex(m_view->index(row, 0));
-    HitGrid->selectRow(row);
-}
-
-void TCodeRetrieveDlg::HitGridSelectCell(int row)
-{
-    if (m_running || m_deleting)
-        return;
-    const int hit = m_view->sourceRow(row);
-    if (hit >= 0 && !CodingAllHits) {
-        // The hit shown last is known by its locator: after a sort or a grouping another hit stands at its row.
-        const QString locator = HitLocatorText(m_hits->hit(hit).locator);
-        if (locator != m_shownLocator) {
-            m_shownLocator = locator;
-            (void)showHit(hit, false);   // a hit not found is marked and told there
-        }
-    }
-    if (!CodingAllHits)
-        UpdateButtons();
-}
-
-bool TCodeRetrieveDlg::showHit(int hit, bool quiet)
-{
-    MainWindowServices *services = MainServices();
-    if (!services || hit < 0 || hit >= m_hits->hitCount())
-        return false;
-    const RetrievalHit &row = m_hits->hit(hit);
-    QString error;
-    if (!services->ShowCaseDocument(row.locator.recordNumber, row.locator.variable, &error)) {
-        m_hits->setNotFound(hit);
-        if (!quiet)
-            ShowInfo(tr("Hit not found: %1").arg(error));
-        return false;
-    }
-    bool found = false;
-    if (const QTextDocument *document = services->ShownDocument()) {
-        const std::optional<HitSpan> span = ResolveHitSpan(document, row);
-        if (span)
-            services->SelectDocumentSpan(span->from, span->to);
-        found = span.has_value();
-    } else {
-        found = services->SelectPictureArea(row.locator.markName);
-    }
-    m_hits->setNotFound(hit, !found);
-    if (!found && !quiet)
-        ShowInfo(NotFoundText());
-    return found;
-}
-
-// ---- Coding hits ------------------------------------------------------------------------------------------
-
-QString TCodeRetrieveDlg::chosenCode() const
-{
-    return ChosenCode(CodeList3, CurrentCodebook());
-}
-
-void TCodeRetrieveDlg::codeListItemChosen(QTreeWidgetItem *item)
-{
-    OfferCodeAt(CodeList3, item);
-    UpdateButtons();
-}
-
-int TCodeRetrieveDlg::codeHits(const QList<int> &hits, const QString &code, QString &error)
-{
-    MainWindowServices *services = MainServices();
-    if (!services || hits.isEmpty())
-        return 0;
-    if (!ShowDocumentOfHits(*services, *m_hits, hits))
-        return 0;
-    if (const QTextDocument *document = services->ShownDocument()) {
-        const QList<MarkPlacement> placements = CodingsOfHits(*m_hits, hits, document, code);
-        if (placements.isEmpty())
-            return 0;
-        if (!services->CodeDocumentSpans(placements, &error))
-            return -1;
-        return int(placements.size());
-    }
-    QStringList marks;
-    for (const int hit : hits) {
-        const QString &mark = m_hits->hit(hit).locator.markName;
-        const bool found = services->SelectPictureArea(mark);
-        m_hits->setNotFound(hit, !found);
-        if (found)
-            marks.append(mark);
-    }
-    if (marks.isEmpty())
-        return 0;
-    return services->CodePictureAreas(marks, code, &error);
-}
-
-void TCodeRetrieveDlg::CodeBtnClick()
-{
-    const QString code = chosenCode();
-    const int hit = currentHit();
-    if (m_running || code.isEmpty() || hit < 0)
-        return;
-    QString error;
-    const int coded = codeHits({hit}, code, error);
-    if (coded < 0 || !error.isEmpty()) {
-        if (!error.isEmpty())
-            ShowInfo(error);
-    } else if (coded == 0) {
-        ShowInfo(NotFoundText() + u"\r\n"_s + tr("The hit was not coded."));
-    }
-    m_shownLocator = HitLocatorText(m_hits->hit(hit).locator);
-    if (coded > 0)
-        (void)showHit(hit, true);   // a hit not found is marked and told there
-    UpdateButtons();
-}
-
-void TCodeRetrieveDlg::codeallbtnClick()
-{
-    const QString code = chosenCode();
-    const int total = HitCount();
-    if (m_running || code.isEmpty() || total == 0)
-        return;
-    if (!AskYesNo(tr("Are you sure you want to code all %1 segments?").arg(total)))
-        return;
-    // Each document once, its hits together, in the order the search found them.
-    QList<QList<int>> documents;
-    QMap<std::pair<int, QString>, qsizetype> documentOf;
-    for (int hit = 0; hit < total; ++hit) {
-        const HitLocator &locator = m_hits->hit(hit).locator;
-        const std::pair<int, QString> key{locator.recordNumber, locator.variable.toUpper()};
-        auto found = documentOf.constFind(key);
-        if (found == documentOf.cend()) {
-            documentOf.insert(key, documents.size());
-            documents.append(QList<int>{hit});
-        } else {
-            documents[*found].append(hit);
-        }
-    }
-    int coded = 0;
-    int done = 0;
-    bool stopped = false;
-    QString error;
-    {
-        const CodingAllHitsScope busy([this](bool on) {
-            CodingAllHits = on;
-            setRunning(on);
-            if (!on)
-                m_shownLocator.clear();
-        });
-        for (const QList<int> &hits : std::as_const(documents)) {
-            if (!StatusBar->report(done, total)) {
-                stopped = true;
-                break;
-            }
-            const int result = codeHits(hits, code, error);
-            if (result < 0)
-                break;
-            coded += result;
-            done += int(hits.size());
-            if (!error.isEmpty())
-                break;
-        }
-    }
-    if (const QString report = CodeAllReport(*m_hits, coded, stopped, error); !report.isEmpty())
-        ShowInfo(report);
-    UpdateButtons();
+    return m_view->sourceOrder();
 }
 
 void TCodeRetrieveDlg::Removecode1Click()
@@ -947,28 +652,6 @@ void TCodeRetrieveDlg::Removecode1Click()
         ShowInfo(error);
     // The coding is gone: so is its hit; the hit that takes its row is shown.
     DelBtnClick();
-}
-
-void TCodeRetrieveDlg::DelBtnClick()
-{
-    const int row = HitGrid->currentIndex().row();
-    const int hit = m_view->sourceRow(row);
-    if (m_running || hit < 0)
-        return;
-    {
-        const QScopedValueRollback deleting(m_deleting, true);
-        (void)m_hits->takeHit(hit);   // the hit leaves the list; its value is not needed
-    }
-    updateCaption();
-    m_shownLocator.clear();
-    if (m_view->rowCount() > 0) {
-        int next = std::min(row, m_view->rowCount() - 1);
-        if (m_view->isGroupRow(next) && next + 1 < m_view->rowCount() && !m_view->isGroupRow(next + 1))
-            ++next;
-        selectViewRow(next);
-        HitGridSelectCell(next);
-    }
-    UpdateButtons();
 }
 
 // ---- The list ---------------------------------------------------------------------------------------------
@@ -993,7 +676,7 @@ void TCodeRetrieveDlg::GroupByChange()
     default:
         // An added variable groups on its own column, wherever the list put it.
         if (choice >= 5)
-            groupColumn = m_hits->columnOf(GroupBy->currentText());
+            groupColumn = m_hits->HitColumnIndex(GroupBy->currentText());
         break;
     }
     m_view->setGroupColumn(groupColumn);
@@ -1044,13 +727,6 @@ void TCodeRetrieveDlg::ColortextClick()
     });
 }
 
-void TCodeRetrieveDlg::S1Click()
-{
-    const QString text = HitGrid->selectedCellsText();
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
-}
-
 void TCodeRetrieveDlg::able1Click()
 {
     const GridTable table = VisibleGrid(hitTable());
@@ -1063,35 +739,4 @@ void TCodeRetrieveDlg::able1Click()
     }
     if (table.rowCount() > 1)
         QGuiApplication::clipboard()->setText(lines.join(u"\r\n"_s));
-}
-
-GridTable TCodeRetrieveDlg::hitTable() const
-{
-    QList<int> widths;
-    for (int c = 0; c < m_hits->columnCount(); ++c)
-        widths.append(HitGrid->columnWidth(c));
-    GridTable table = m_hits->gridTable(true, widths);
-    QList<QStringList> cells{table.cells.value(0)};
-    for (const int hit : m_view->sourceOrder())
-        cells.append(table.cells.value(hit + 1));
-    table.cells = cells;
-    for (int c = 0; c < m_hits->columnCount() && c < table.hidden.size(); ++c)
-        table.hidden[c] = table.hidden.at(c) || HitGrid->isColumnHidden(c);
-    table.multiLine = HitGrid->isMultiLine();
-    return table;
-}
-
-void TCodeRetrieveDlg::SaveBtnClick()
-{
-    if (m_running || HitCount() == 0)
-        return;
-    QString fileName;
-    (void)SaveTableToDisk(tr("Code listing"), hitTable(), true, fileName);   // cancelled, or a failure told there
-}
-
-void TCodeRetrieveDlg::PrintBtnClick()
-{
-    if (m_running || HitCount() == 0)
-        return;
-    PrintTheGrid(tr("List of retrieved segments"), hitTable());
 }

@@ -1,5 +1,6 @@
 #include "analysis/forms/coding_frequency_dlg.h"
 
+#include "analysis/case_walk.h"
 #include "analysis/code_retrieval_query.h"
 #include "analysis/coding_frequency.h"
 #include "analysis/forms/bar_chart_dlg.h"
@@ -10,10 +11,8 @@
 #include "platform/widgets/check_list_drop_down.h"
 #include "store/coding/codebook_model.h"
 #include "store/coding/image_store.h"
-#include "store/main_window_services.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
-#include "store/progress.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
@@ -22,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,8 +31,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -375,40 +371,14 @@ void TCodeListDlg::ShowStatClick()
     setup.readAreas = [&pictureRows](const QString &reference) {
         return SplitInfoText(pictureRows.ReadAreas(reference));
     };
-    QElapsedTimer sinceReport;
-    sinceReport.start();
-    CancelRequested = false;
-    setup.progress = [&](int done, int total) {
-        if (sinceReport.elapsed() >= ProgressEveryMs) {
-            sinceReport.restart();
-            ShowProgress(tr("Counting codings..."), true, total > 0 ? done * 100.0 / total : 0);
-        }
-        return !CancelRequested;
-    };
+    setup.progress = WalkProgress(tr("Counting codings..."), ProgressEveryMs);
 
     FrequencyCounter counter(codes);
     CodingFrequencyResult result;
     {
         // The case table's views, the document shown and the case list sit still during the walk and
         // follow again on every way out.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const QScopedValueRollback<bool> scanning(ScanningCases, true);
-        MainWindowServices *main = MainServices();
-        if (main) {
-            main->SetBulkScanActive(true);
-            main->SetCaseListBuilding(true);
-        }
-        DM->Table1DisableControls();
-        const auto restore = qScopeGuard([main] {
-            ShowProgress(QString(), false, 0);
-            if (DM)
-                DM->Table1EnableControls();
-            if (main) {
-                main->SetCaseListBuilding(false);
-                main->SetBulkScanActive(false);
-            }
-            QGuiApplication::restoreOverrideCursor();
-        });
+        const QuietCaseViews quiet;
         result = RunCodingFrequency(counter, setup);
     }
 

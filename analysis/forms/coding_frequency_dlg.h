@@ -21,10 +21,12 @@ class QTableView;
 class QToolButton;
 class TTreeGridDlg;
 
-// "Coding Frequency": for every code of the codebook, its codings, the cases holding them and, with
-// "Coverage", the words and picture areas they cover, over the document and image variables ticked. The
-// result shows as a table and as the codebook tree with the same columns (the tree grid view docked into
-// the "Tree" page); both are copied, saved and printed. Made for one use by the main window.
+// TCodeListDlg is the "Coding Frequency" window: its file, coding_frequency_dlg, is named after what it
+// shows, the class keeps the window's older name. For every code of the codebook it counts the codings,
+// the cases holding them and, with "Coverage", the words and picture areas they cover, over the document
+// and image variables ticked. The result shows as a table and as the codebook tree with the same columns
+// (the tree grid view docked into the "Tree" page); both are copied, saved and printed. Made for one use
+// by the main window.
 class TCodeListDlg : public QDialog
 {
     Q_OBJECT

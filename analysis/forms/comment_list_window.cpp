@@ -1,5 +1,7 @@
 #include "analysis/forms/comment_list_window.h"
 
+#include "analysis/case_walk.h"
+#include "analysis/forms/hit_grid.h"
 #include "analysis/forms/retrieval_controls.h"
 #include "output/forms/grid_view_table.h"
 #include "platform/table/dbf_table.h"
@@ -8,7 +10,6 @@
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
-#include "store/progress.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
@@ -17,14 +18,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -224,35 +223,11 @@ void TCommentListDlg::buildList()
         const ProjectPictures pictures = OpenProjectPictures();
         setup.readAreas = pictures.readAreas;
         setup.loadPicture = pictures.loadPicture;
-        QElapsedTimer sinceReport;
-        sinceReport.start();
-        CancelRequested = false;
-        setup.progress = [&](int done, int total) {
-            if (sinceReport.elapsed() >= ProgressEveryMs) {
-                sinceReport.restart();
-                ShowProgress(tr("Listing comments..."), true, total > 0 ? done * 100.0 / total : 0);
-            }
-            return !CancelRequested;
-        };
+        setup.progress = WalkProgress(tr("Listing comments..."), ProgressEveryMs);
         CommentScanResult result;
         {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            const QScopedValueRollback<bool> scanning(ScanningCases, true);
-            if (main) {
-                main->SetBulkScanActive(true);
-                main->SetCaseListBuilding(true);
-            }
-            DM->Table1DisableControls();
-            const auto restore = qScopeGuard([main] {
-                ShowProgress(QString(), false, 0);
-                if (DM)
-                    DM->Table1EnableControls();
-                if (main) {
-                    main->SetCaseListBuilding(false);
-                    main->SetBulkScanActive(false);
-                }
-                QGuiApplication::restoreOverrideCursor();
-            });
+            // The case table's views, the document shown and the case list sit still during the walk.
+            const QuietCaseViews quiet;
             result = ScanComments(setup);
         }
         m_rows = result.rows;
@@ -431,27 +406,9 @@ void TCommentListDlg::MultiLinesClick()
 
 void TCommentListDlg::Copytoclipboard1Click()
 {
-    const QModelIndexList selected = HitGrid->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return;
-    QList<int> rows;
-    for (const QModelIndex &index : selected) {
-        if (!rows.contains(index.row()))
-            rows.append(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    const QHeaderView *header = HitGrid->horizontalHeader();
-    QString text;
-    for (const int row : std::as_const(rows)) {
-        QStringList cells;
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int column = header->logicalIndex(visual);
-            if (!HitGrid->isColumnHidden(column) && HitGrid->selectionModel()->isSelected(m_filter->index(row, column)))
-                cells.append(m_filter->index(row, column).data().toString());
-        }
-        text += cells.join(u'\t') + u"\r\n"_s;
-    }
-    QApplication::clipboard()->setText(text);
+    const QString text = SelectedCellsText(HitGrid);
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
 }
 
 void TCommentListDlg::SaveItemClick()

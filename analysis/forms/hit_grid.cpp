@@ -224,17 +224,20 @@ int HitGridView::widestCell(int column) const
     return widest;
 }
 
-QString HitGridView::selectedCellsText() const
+QString SelectedCellsText(const QTableView *view)
 {
-    if (!model() || !selectionModel())
+    const QAbstractItemModel *model = view->model();
+    const QItemSelectionModel *selection = view->selectionModel();
+    if (!model || !selection)
         return QString();
-    std::map<int, std::map<int, QString>> cells;   // visual row, visual column -> text
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    std::map<int, std::map<int, QString>> cells;   // row, visual column -> text
+    const QModelIndexList selected = selection->selectedIndexes();
     for (const QModelIndex &index : selected) {
-        if (isColumnHidden(index.column()))
+        if (view->isColumnHidden(index.column()))
             continue;
-        cells[index.row()][horizontalHeader()->visualIndex(index.column())] =
-            index.data(RetrievalHitModel::PlainTextRole).toString();
+        const QVariant plain = index.data(RetrievalHitModel::PlainTextRole);
+        cells[index.row()][view->horizontalHeader()->visualIndex(index.column())] =
+            plain.isValid() ? plain.toString() : index.data().toString();
     }
     QStringList lines;
     for (const auto &[row, columns] : cells) {

@@ -32,6 +32,11 @@ private:
     void layOut(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 };
 
+// The selected cells of a table view as text: the shown cells of each row in the order their columns are
+// shown, separated by TAB, rows by CR LF, without markup (RetrievalHitModel::PlainTextRole where the
+// model gives it, else the display text).
+QString SelectedCellsText(const QTableView *view);
+
 class HitGridView : public QTableView
 {
     Q_OBJECT
@@ -47,8 +52,8 @@ public:
     // view's width, but not less than maxWidth; in single-line mode the column textColumn (when there is
     // one) gets maxWidth.
     void fitColumns(int textColumn, int maxWidth = 400);
-    // The selected cells as text: cells separated by TAB, rows by CR LF, without markup.
-    QString selectedCellsText() const;
+    // The selected cells as text (SelectedCellsText).
+    QString selectedCellsText() const { return SelectedCellsText(this); }
     // Refits the row heights in multi-line mode.
     void fitRowHeights();
 

@@ -302,6 +302,18 @@ bool IsAddedVariableField(const TableField &field)
     }
 }
 
+QStringList AddedVariableNames()
+{
+    QStringList names;
+    if (!DM || !DM->Table1.isOpen())
+        return names;
+    for (int i = 0; i < DM->Table1.fieldCount(); ++i) {
+        if (IsAddedVariableField(DM->Table1.field(i)))
+            names.append(DM->Table1.field(i).name);
+    }
+    return names;
+}
+
 CaseWalkScope::CaseWalkScope()
 {
     if (DM && DM->Table1.isOpen())

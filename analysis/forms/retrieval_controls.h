@@ -79,6 +79,8 @@ ProjectPictures OpenProjectPictures();
 // A field whose values a hit list can add as a column: character, number, logical and date fields, the
 // case id excepted.
 bool IsAddedVariableField(const TableField &field);
+// The fields of the open case table a hit list can add as columns, in the table's order.
+QStringList AddedVariableNames();
 
 // A walk through every case of the case table by a retrieval: while it lasts the table's views are
 // detached and the main window shows none of the cases passed; when it ends, however it ends, the table

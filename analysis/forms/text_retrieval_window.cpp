@@ -25,11 +25,8 @@
 #include "store/random_id.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -41,10 +38,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -73,36 +68,23 @@ QString DefaultExpression()
     return TSearchDlg::tr("(power OR conflict) AND NOT war");
 }
 
-const QString &NotFoundText()
-{
-    static const QString text = TSearchDlg::tr("Hit not found: the text of this hit is no longer where the search "
-                                               "found it. Its document has changed since the search.");
-    return text;
-}
-
 } // namespace
 
 TSearchDlg::TSearchDlg(QWidget *parent)
-    : QDialog(parent)
-    , m_hits(new RetrievalHitModel(this))
+    : HitListWindow({tr("Hit not found: the text of this hit is no longer where the search "
+                        "found it. Its document has changed since the search."),
+                     tr("Are you sure you want to code all %1 hits?"), tr("Text retrieval listing"),
+                     tr("List of retrieved text segments"), false},
+                    parent)
 {
     setObjectName(u"SearchDlg"_s);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setSizeGripEnabled(true);
     m_hits->setLeftAlignedColumn(HitColumnTitle(HitColumn::Text));
-    auto *layout = new QVBoxLayout(this);
-    Notebook1 = new QTabWidget(this);
-    Notebook1->setObjectName(u"Notebook1"_s);
-    layout->addWidget(Notebook1, 1);
+    Notebook1 = createPager(u"Notebook1"_s);
     createSearchPage();
     createHitsPage();
-
-    StatusBar = new RetrievalStatusBar(this);
-    layout->addWidget(StatusBar);
-
     resize(820, 620);
     Notebook1->setTabEnabled(1, false);
-    setCaption();
+    updateCaption();
 }
 
 TSearchDlg::~TSearchDlg() = default;
@@ -229,110 +211,55 @@ void TSearchDlg::createHitsPage()
     auto *page = new QWidget(Notebook1);
     page->setObjectName(u"HitsPage"_s);
     auto *layout = new QVBoxLayout(page);
+    layout->addWidget(createCodingBar(page, {tr("CODE:"), u"CodeList2"_s, u"SpeedButton4"_s, 220, false}));
 
-    CodingBar = new QWidget(page);
-    CodingBar->setObjectName(u"CodingBar"_s);
-    auto *bar = new QHBoxLayout(CodingBar);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->addWidget(new QLabel(tr("CODE:"), CodingBar));
-    CodeList2 = new TTreeCombo(CodingBar);
-    CodeList2->setObjectName(u"CodeList2"_s);
-    CodeList2->Tree()->setHeaderHidden(true);
-    CodeList2->setMinimumWidth(220);
-    bar->addWidget(CodeList2);
-    CodeBtn = RetrievalButton(u"CodeBtn"_s, tr("Code selected hit"), CodingBar);
-    codeallbtn = RetrievalButton(u"codeallbtn"_s, tr("Code all hits"), CodingBar);
-    SpeedButton4 = DefineNewCodeButton(u"SpeedButton4"_s, CodeList2, CodingBar, [this] { reloadCodeLists(); },
-                                       [this] { return m_running; });
-    bar->addWidget(SpeedButton4);
-    bar->addWidget(CodeBtn);
-    bar->addWidget(codeallbtn);
-    bar->addStretch(1);
-    layout->addWidget(CodingBar);
-
-    HitGrid = new HitGridView(page);
-    HitGrid->setObjectName(u"HitGrid"_s);
-    HitGrid->setModel(m_hits);
+    createHitGrid(page, m_hits);
     HitGrid->installEventFilter(this);
     HitGrid->viewport()->installEventFilter(this);
-    HitGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(HitGrid, 1);
-    SearchFooter = new HitTableSearch(HitGrid, page, page);
     layout->addWidget(SearchFooter);
 
     auto *buttons = new QHBoxLayout;
-    DelBtn = RetrievalButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
-    isMultiLines = new QToolButton(page);
-    isMultiLines->setObjectName(u"isMultiLines"_s);
-    isMultiLines->setText(tr("Multilines"));
-    isMultiLines->setCheckable(true);
-    SaveBtn2 = RetrievalButton(u"SaveBtn2"_s, tr("Save retrieved text to disk"), page);
-    PrintBtn2 = RetrievalButton(u"PrintBtn2"_s, tr("Print retrieved text"), page);
-    DragBtn = RetrievalButton(u"DragBtn"_s, tr("Display Results using the Coding Table"), page);
-    buttons->addWidget(DelBtn);
-    buttons->addWidget(SaveBtn2);
-    buttons->addWidget(PrintBtn2);
-    buttons->addWidget(DragBtn);
+    QPushButton *del = RetrievalButton(u"DelBtn"_s, tr("Delete hit from the list"), page);
+    QPushButton *save = RetrievalButton(u"SaveBtn2"_s, tr("Save retrieved text to disk"), page);
+    QPushButton *print = RetrievalButton(u"PrintBtn2"_s, tr("Print retrieved text"), page);
+    QPushButton *drag = RetrievalButton(u"DragBtn"_s, tr("Display Results using the Coding Table"), page);
+    connectListButtons(del, save, print, drag);
+    for (QPushButton *button : {del, save, print, drag})
+        buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(isMultiLines);
     buttons->addWidget(SearchFooter->SearchTable);
     layout->addLayout(buttons);
     Notebook1->addTab(page, tr("Search Hits"));
 
-    auto *copyPopup = new QMenu(this);
-    copyPopup->setObjectName(u"CopyPopup"_s);
-    QAction *copy = copyPopup->addAction(tr("Copy to clipboard"));
+    // The menu's item shows the key; the grid's own Ctrl+C copies.
+    QAction *copy = CopyPopup->addAction(tr("Copy to clipboard"));
     copy->setObjectName(u"Copytoclipboard1"_s);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    HitGrid->addAction(copy);
-    connect(copy, &QAction::triggered, this, &TSearchDlg::Copytoclipboard1Click);
-    connect(HitGrid, &QWidget::customContextMenuRequested, this, [this, copyPopup](const QPoint &at) {
-        copyPopup->popup(HitGrid->viewport()->mapToGlobal(at));
-    });
+    connect(copy, &QAction::triggered, this, &TSearchDlg::CopySelectionClick);
 
-    connect(HitGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { HitGridSelectCell(current.row()); });
     connect(HitGrid, &QTableView::doubleClicked, this, &TSearchDlg::HitGridDblClick);
     connect(HitGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, &TSearchDlg::moveColumn);
-    connect(CodeBtn, &QPushButton::clicked, this, &TSearchDlg::CodeBtnClick);
-    connect(codeallbtn, &QPushButton::clicked, this, &TSearchDlg::CodeAllBtnClick);
-    connect(DelBtn, &QPushButton::clicked, this, &TSearchDlg::DelBtnClick);
-    connect(SaveBtn2, &QPushButton::clicked, this, &TSearchDlg::SaveBtn2Click);
-    connect(PrintBtn2, &QPushButton::clicked, this, &TSearchDlg::PrintBtn2Click);
-    connect(DragBtn, &QPushButton::clicked, this, &TSearchDlg::DragBtnClick);
     connect(isMultiLines, &QToolButton::toggled, this, &TSearchDlg::isMultiLinesClick);
-    connect(CodeList2, &TTreeCombo::itemChosen, this, &TSearchDlg::codeListItemChosen);
-    connect(CodeList2, &TTreeCombo::textChanged, this, &TSearchDlg::UpdateButtons);
 }
 
 // ---- Opening ----------------------------------------------------------------------------------------
 
-void TSearchDlg::showEvent(QShowEvent *event)
+void TSearchDlg::firstShown()
 {
-    if (m_firstShow) {
-        m_firstShow = false;
-        RestoreFormState(this);
-        QStringList order = m_columnOrder.entries();
-        LoadColumnOrder(this, order);
-        m_columnOrder.setEntries(order);
-        if (SearchUnit->currentIndex() < 0)
-            SearchUnit->setCurrentIndex(int(RetrievalUnit::Documents));
-        RefreshButtons();
-    }
-    QDialog::showEvent(event);
+    QStringList order = m_columnOrder.entries();
+    LoadColumnOrder(this, order);
+    m_columnOrder.setEntries(order);
+    if (SearchUnit->currentIndex() < 0)
+        SearchUnit->setCurrentIndex(int(RetrievalUnit::Documents));
+    RefreshButtons();
 }
 
-void TSearchDlg::done(int result)
+void TSearchDlg::closed()
 {
-    // Closing while a search or a coding runs stops it first.
-    if (m_running) {
-        StatusBar->requestStop();
-        return;
-    }
-    SaveFormState(this);
     SaveColumnOrder(this, m_columnOrder.entries());
-    QDialog::done(result);
 }
 
 void TSearchDlg::initialize(QObject *)
@@ -355,20 +282,15 @@ void TSearchDlg::initialize(QObject *)
 
 void TSearchDlg::InitAll(bool clear)
 {
-    const QString code = CodeList2->text();
+    const QString code = m_codeList->text();
     reloadCodeLists();
-    CodeList2->setText(QString());
+    m_codeList->setText(QString());
     if (!clear) {
-        CodeList2->setText(code);
+        m_codeList->setText(code);
         return;
     }
-    m_hits->reset({}, {});
-    m_deletedHit.reset();
-    m_shownLocator.clear();
-    Notebook1->setCurrentIndex(0);
-    Notebook1->setTabEnabled(1, false);
+    clearHits();
     ReloadLists = true;
-    setCaption();
     UpdateButtons();
 }
 
@@ -383,7 +305,7 @@ void TSearchDlg::applyRights()
             SearchUnit->removeItem(int(RetrievalUnit::CodedSegments));
     }
     VarGroup->setVisible(HasRight(RightViewVariables));
-    CodingBar->setVisible(codingFeatures && HasRight(RightAssignRemoveCodings));
+    applyCodingRights();
 }
 
 void TSearchDlg::reloadLists()
@@ -391,14 +313,7 @@ void TSearchDlg::reloadLists()
     MainWindowServices *services = MainServices();
     const QString shown = services ? services->CurrentDocumentVariable() : QString();
     FillCheckList(MemoList, DocumentVariableNames(), {shown});
-    QStringList variables;
-    if (DM && DM->Table1.isOpen()) {
-        for (int i = 0; i < DM->Table1.fieldCount(); ++i) {
-            if (IsAddedVariableField(DM->Table1.field(i)))
-                variables.append(DM->Table1.field(i).name);
-        }
-    }
-    FillCheckList(VarList, variables, {});
+    FillCheckList(VarList, AddedVariableNames(), {});
     FillCheckList(CodesList, CodeNames(services ? services->ProjectCodebook() : nullptr), {});
 }
 
@@ -407,7 +322,7 @@ void TSearchDlg::reloadCodeLists()
     MainWindowServices *services = MainServices();
     const CodebookModel *codebook = services ? services->ProjectCodebook() : nullptr;
     FillCheckList(CodesList, CodeNames(codebook), CheckedItems(CodesList));
-    FillCodeTree(CodeList2, codebook);
+    FillCodeTree(m_codeList, codebook);
 }
 
 // ---- Options ----------------------------------------------------------------------------------------
@@ -538,20 +453,6 @@ TextRetrievalRequest TSearchDlg::request() const
     return r;
 }
 
-void TSearchDlg::setRunning(bool running)
-{
-    m_running = running;
-    Notebook1->setEnabled(!running);
-    if (running)
-        StatusBar->start(CodingAllHits ? tr("Coding...") : tr("Searching..."));
-    else
-        StatusBar->finish();
-    if (running)
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
-}
-
 void TSearchDlg::RunBtnClick()
 {
     if (m_running || !RunBtn->isEnabled() || !DM || !DM->Table1.isOpen())
@@ -560,20 +461,16 @@ void TSearchDlg::RunBtnClick()
     QStringList checkedVariables = VarGroup->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
     m_columnOrder.syncVariables(checkedVariables, AllItems(VarList));
     r.columns = m_columnOrder.shownColumns(UnitColumnTitles(r.unit) + checkedVariables);
-    m_shownLocator.clear();
-    m_deletedHit.reset();
     m_hits->setUnit(r.unit);
-    m_hits->reset(r.columns, {});
+    beginRun(r.columns);
 
     MainWindowServices *services = MainServices();
     TextRetrievalResult result;
     {
-        DbfTable &table = DM->Table1;
-        setRunning(true);
-        const auto stopped = qScopeGuard([this] { setRunning(false); });
+        const BusyScope busy(*this, tr("Searching..."));
         // However the scan ends, the main window is back at its case and shows it.
         const CaseWalkScope walk;
-        TableRetrievalCases cases(table, [services] { return services ? services->GetDesc() : QString(); });
+        TableRetrievalCases cases(DM->Table1, [services] { return services ? services->GetDesc() : QString(); });
         result = RunTextRetrieval(r, cases, [this](int done, int total) { return StatusBar->report(done, total); });
     }
     if (!result.prepared)
@@ -582,184 +479,38 @@ void TSearchDlg::RunBtnClick()
         addToHistory(r.expression);
 
     m_hits->reset(r.columns, result.hits);
-    setCaption();
-    const bool found = m_hits->hitCount() > 0;
-    Notebook1->setTabEnabled(1, found);
-    if (found) {
-        Notebook1->setCurrentIndex(1);
-        HitGrid->setFocus();
-    }
+    const bool found = showHitsPage();
     // Laid out once the hits page is shown, at the grid's own width.
     fitHitColumns();
     if (found)
-        HitGrid->selectRow(0);
+        selectFirstHit();
     if (result.stopped)
-        ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.")
-                     .arg(result.casesRead)
-                     .arg(result.hits.size()));
+        tellStopped(result.casesRead, int(result.hits.size()));
     UpdateButtons();
 }
 
-void TSearchDlg::setCaption()
+QString TSearchDlg::caption(int hitCount) const
 {
-    const int count = m_hits->hitCount();
-    setWindowTitle(tr("Text Retrieval") + u" - "_s + QString::number(count) + (count <= 1 ? tr(" Hit") : tr(" Hits")));
+    return tr("Text Retrieval") + u" - "_s + QString::number(hitCount) + (hitCount <= 1 ? tr(" Hit") : tr(" Hits"));
+}
+
+int TSearchDlg::textColumn() const
+{
+    return m_hits->HitColumnIndex(HitColumnTitle(HitColumn::Text));
+}
+
+bool TSearchDlg::codingTableTakesHits() const
+{
+    // The Coding Table takes paragraphs, sentences and coded segments.
+    return m_hits->unit() != RetrievalUnit::Documents;
 }
 
 // ---- Showing hits -----------------------------------------------------------------------------------
-
-void TSearchDlg::HitGridSelectCell(int row)
-{
-    if (m_running || m_deleting || row < 0 || row >= m_hits->hitCount())
-        return;
-    if (!CodingAllHits)
-        UpdateButtons();
-    const QString locator = HitLocatorText(m_hits->hit(row).locator);
-    if (locator == m_shownLocator)
-        return;
-    m_shownLocator = locator;
-    (void)showHit(row, false);   // a hit not found is marked and told there
-    if (!CodingAllHits)
-        UpdateButtons();
-}
 
 void TSearchDlg::HitGridDblClick()
 {
     m_shownLocator.clear();
     HitGridSelectCell(HitGrid->currentIndex().row());
-}
-
-std::optional<HitSpan> TSearchDlg::showHit(int row, bool quiet)
-{
-    MainWindowServices *services = MainServices();
-    if (!services)
-        return std::nullopt;
-    const RetrievalHit hit = m_hits->hit(row);
-    QString error;
-    if (!services->ShowCaseDocument(hit.locator.recordNumber, hit.locator.variable, &error)) {
-        m_hits->setNotFound(row);
-        if (!quiet)
-            ShowInfo(tr("Hit not found: %1").arg(error));
-        return std::nullopt;
-    }
-    const QTextDocument *document = services->ShownDocument();
-    // A Documents hit moves to its case and keeps the document shown; it selects nothing.
-    if (hit.locator.unit == RetrievalUnit::Documents)
-        return ResolveHitSpan(document, hit);
-    const std::optional<HitSpan> span = ResolveHitSpan(document, hit);
-    m_hits->setNotFound(row, !span.has_value());
-    if (!span) {
-        if (!quiet)
-            ShowInfo(NotFoundText());
-        return std::nullopt;
-    }
-    services->SelectDocumentSpan(span->from, span->to);
-    return span;
-}
-
-// ---- Coding hits ------------------------------------------------------------------------------------
-
-QString TSearchDlg::chosenCode() const
-{
-    return ChosenCode(CodeList2, CurrentCodebook());
-}
-
-void TSearchDlg::codeListItemChosen(QTreeWidgetItem *item)
-{
-    OfferCodeAt(CodeList2, item);
-    UpdateButtons();
-}
-
-int TSearchDlg::codeRows(const QList<int> &rows, const QString &code, QString &error)
-{
-    MainWindowServices *services = MainServices();
-    if (!services || rows.isEmpty())
-        return 0;
-    if (!ShowDocumentOfHits(*services, *m_hits, rows))
-        return 0;
-    const HitLocator first = m_hits->hit(rows.first()).locator;
-    const QTextDocument *document = services->ShownDocument();
-    const QList<MarkPlacement> placements = CodingsOfHits(*m_hits, rows, document, code);
-    if (placements.isEmpty())
-        return 0;
-    // Sentences of this document move with the marks put in before and around them.
-    QList<std::pair<int, HitLocator>> moved;
-    for (int row = 0; row < m_hits->hitCount(); ++row) {
-        const HitLocator &locator = m_hits->hit(row).locator;
-        if (locator.unit == RetrievalUnit::Sentence && locator.recordNumber == first.recordNumber
-            && locator.variable == first.variable)
-            moved.append({row, LocatorAfterMarks(document, locator, placements)});
-    }
-    if (!services->CodeDocumentSpans(placements, &error))
-        return -1;
-    for (const auto &[row, locator] : moved)
-        m_hits->setLocator(row, locator);
-    return int(placements.size());
-}
-
-void TSearchDlg::CodeBtnClick()
-{
-    const QString code = chosenCode();
-    const int row = HitGrid->currentIndex().row();
-    if (m_running || code.isEmpty() || row < 0 || row >= m_hits->hitCount())
-        return;
-    QString error;
-    const int coded = codeRows({row}, code, error);
-    if (coded < 0 || !error.isEmpty())
-        ShowInfo(error);
-    else if (coded == 0)
-        ShowInfo(NotFoundText() + u"\r\n"_s + tr("The hit was not coded."));
-    m_shownLocator = HitLocatorText(m_hits->hit(row).locator);
-    if (coded > 0)
-        (void)showHit(row, true);   // a hit not found is marked and told there
-    UpdateButtons();
-}
-
-void TSearchDlg::CodeAllBtnClick()
-{
-    const QString code = chosenCode();
-    const int total = m_hits->hitCount();
-    if (m_running || code.isEmpty() || total == 0)
-        return;
-    if (!AskYesNo(tr("Are you sure you want to code all %1 hits?").arg(total)))
-        return;
-    int coded = 0;
-    int done = 0;
-    bool stopped = false;
-    QString error;
-    {
-        const CodingAllHitsScope busy([this](bool on) {
-            CodingAllHits = on;
-            setRunning(on);
-            if (!on)
-                m_shownLocator.clear();
-        });
-        // Each document once: its hits follow each other in the list.
-        while (done < total) {
-            if (!StatusBar->report(done, total)) {
-                stopped = true;
-                break;
-            }
-            const HitLocator &first = m_hits->hit(done).locator;
-            QList<int> rows{done};
-            while (done + rows.size() < total) {
-                const HitLocator &next = m_hits->hit(done + int(rows.size())).locator;
-                if (next.recordNumber != first.recordNumber || next.variable != first.variable)
-                    break;
-                rows.append(done + int(rows.size()));
-            }
-            const int result = codeRows(rows, code, error);
-            if (result < 0)
-                break;
-            coded += result;
-            done += int(rows.size());
-            if (!error.isEmpty())
-                break;
-        }
-    }
-    if (const QString report = CodeAllReport(*m_hits, coded, stopped, error); !report.isEmpty())
-        ShowInfo(report);
-    UpdateButtons();
 }
 
 void TSearchDlg::hitGridKeyPress(QKeyEvent *event)
@@ -783,72 +534,13 @@ void TSearchDlg::hitGridKeyPress(QKeyEvent *event)
     const QString code = codebook->ShortCutToCodeName(QChar(event->key()));
     if (code.isEmpty())
         return;
-    const QString chosen = CodeList2->text();
-    CodeList2->setText(code);
+    const QString chosen = m_codeList->text();
+    m_codeList->setText(code);
     CodeBtnClick();
-    CodeList2->setText(chosen);
+    m_codeList->setText(chosen);
 }
 
 // ---- The list ---------------------------------------------------------------------------------------
-
-void TSearchDlg::UpdateButtons()
-{
-    const int row = HitGrid->currentIndex().row();
-    const bool hasHit = row >= 0 && row < m_hits->hitCount();
-    const bool codable = hasHit && !m_hits->hit(row).notFound;
-    const bool code = !chosenCode().isEmpty();
-    CodeBtn->setEnabled(code && codable);
-    codeallbtn->setEnabled(code && m_hits->hitCount() > 0);
-    DelBtn->setEnabled(hasHit);
-    SaveBtn2->setEnabled(m_hits->hitCount() > 0);
-    PrintBtn2->setEnabled(m_hits->hitCount() > 0);
-    // The Coding Table takes paragraphs, sentences and coded segments, for a coder who may code.
-    DragBtn->setVisible(CodingBar->isVisibleTo(this));
-    DragBtn->setEnabled(m_hits->hitCount() > 0 && m_hits->unit() != RetrievalUnit::Documents);
-}
-
-void TSearchDlg::DragBtnClick()
-{
-    if (m_running || !DragBtn->isEnabled())
-        return;
-    ShowCodingTable(m_hits->hits(), m_hits->columnOf(HitColumnTitle(HitColumn::Text)));
-    // The table may have coded the documents: the hit shown is shown again when selected.
-    m_shownLocator.clear();
-    UpdateButtons();
-}
-
-void TSearchDlg::DelBtnClick()
-{
-    const int row = HitGrid->currentIndex().row();
-    if (m_running || row < 0 || row >= m_hits->hitCount())
-        return;
-    {
-        const QScopedValueRollback deleting(m_deleting, true);
-        std::optional<RetrievalHit> hit = m_hits->takeHit(row);
-        if (hit)
-            m_deletedHit = std::pair{row, std::move(*hit)};
-    }
-    setCaption();
-    if (m_hits->hitCount() > 0) {
-        const int next = std::min(row, m_hits->hitCount() - 1);
-        HitGrid->setCurrentIndex(m_hits->index(next, 0));
-        HitGrid->selectRow(next);
-        HitGridSelectCell(next);
-    }
-    UpdateButtons();
-}
-
-void TSearchDlg::UndoDeleteHit()
-{
-    if (!m_deletedHit || m_running)
-        return;
-    const auto [row, hit] = *std::exchange(m_deletedHit, std::nullopt);
-    m_hits->insertHit(row, hit);
-    HitGrid->fitRowHeights();
-    HitGrid->selectRow(std::min(row, m_hits->hitCount() - 1));
-    setCaption();
-    UpdateButtons();
-}
 
 void TSearchDlg::isMultiLinesClick()
 {
@@ -872,14 +564,14 @@ void TSearchDlg::fitHitColumns()
         page->layout()->activate();
     // Columns are fitted to their text on one line: wrapped, a cell would measure the width it has now.
     HitGrid->setMultiLine(false);
-    HitGrid->fitColumns(m_hits->columnOf(HitColumnTitle(HitColumn::Text)), TextColumnWidth);
+    HitGrid->fitColumns(m_hits->HitColumnIndex(HitColumnTitle(HitColumn::Text)), TextColumnWidth);
     HitGrid->setMultiLine(isMultiLines->isChecked());
     fitTextColumn();
 }
 
 void TSearchDlg::fitTextColumn()
 {
-    const int text = m_hits->columnOf(HitColumnTitle(HitColumn::Text));
+    const int text = m_hits->HitColumnIndex(HitColumnTitle(HitColumn::Text));
     if (text < 0)
         return;
     if (!isMultiLines->isChecked()) {
@@ -893,38 +585,6 @@ void TSearchDlg::fitTextColumn()
         others += column == text || HitGrid->isColumnHidden(column) ? 0 : HitGrid->columnWidth(column) + 1;
     HitGrid->setColumnWidth(text, std::max(TextColumnWidth, HitGrid->viewport()->width() - 17 - others));
     HitGrid->fitRowHeights();
-}
-
-void TSearchDlg::Copytoclipboard1Click()
-{
-    const QString text = HitGrid->selectedCellsText();
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
-}
-
-GridTable TSearchDlg::hitTable() const
-{
-    QList<int> widths;
-    for (int column = 0; column < m_hits->columnCount(); ++column)
-        widths.append(HitGrid->columnWidth(column));
-    GridTable table = m_hits->gridTable(false, widths);
-    table.multiLine = HitGrid->isMultiLine();
-    return table;
-}
-
-void TSearchDlg::SaveBtn2Click()
-{
-    if (m_running || m_hits->hitCount() == 0)
-        return;
-    QString fileName;
-    (void)SaveTableToDisk(tr("Text retrieval listing"), hitTable(), true, fileName);   // cancelled, or a failure told there
-}
-
-void TSearchDlg::PrintBtn2Click()
-{
-    if (m_running || m_hits->hitCount() == 0)
-        return;
-    PrintTheGrid(tr("List of retrieved text segments"), hitTable());
 }
 
 void TSearchDlg::moveColumn(int logical, int, int newVisual)

@@ -208,7 +208,7 @@ CodingController::~CodingController()
 
 TnrDBWPRichText *CodingController::memo() const
 {
-    return m_window.DocumentEditor();
+    return m_window.Editor();
 }
 
 QTreeWidget *CodingController::codeTree() const

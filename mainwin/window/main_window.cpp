@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -11,6 +12,7 @@
 #include "store/folders.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
+#include "store/project/data_module.h"
 #include "store/project/project_lifecycle.h"
 #include "store/random_id.h"
 #include "store/settings_access.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +39,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -54,6 +58,7 @@ TMain::TMain(QWidget *parent)
     Main = this;
     SetMainWindowServices(this);
     m_coding = new CodingController(*this);
+    m_cases = new CasesController(*this);
     FormCreate();
 }
 
@@ -239,18 +244,10 @@ QWidget *TMain::createLeftColumn()
     auto *caseBody = new QWidget(Pane1);
     caseBody->setMinimumHeight(1);
     QVBoxLayout *caseList = stackLayout(caseBody);
-    RecordList = new QTreeWidget(caseBody);
-    RecordList->setObjectName(u"RecordList"_s);
-    RecordList->setHeaderHidden(true);
-    RecordList->setFrameShape(QFrame::NoFrame);
-    DBGrid1 = new QTableView(caseBody);
-    DBGrid1->setObjectName(u"DBGrid1"_s);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setFrameShape(QFrame::NoFrame);
-    DBGrid1->hide();
+    QTreeWidget *RecordList = m_cases->RecordList();
+    QTableView *DBGrid1 = m_cases->DBGrid1();
     RecordList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RecordList, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+    connect(RecordList, &QTreeWidget::customContextMenuRequested, this, [this, RecordList](const QPoint &point) {
         popupIfFilled(RecordPopupMenu, RecordList->viewport()->mapToGlobal(point), true);
     });
     caseList->addWidget(RecordList, 1);
@@ -266,14 +263,7 @@ QWidget *TMain::createLeftColumn()
     auto *variableBody = new QWidget(Pane2);
     variableBody->setMinimumHeight(1);
     QVBoxLayout *variableGrid = stackLayout(variableBody);
-    DataGrid = new QTableWidget(0, 2, variableBody);
-    DataGrid->setObjectName(u"DataGrid"_s);
-    DataGrid->setFrameShape(QFrame::NoFrame);
-    DataGrid->verticalHeader()->hide();
-    DataGrid->horizontalHeader()->hide();
-    DataGrid->setColumnWidth(0, 80);
-    DataGrid->setColumnWidth(1, 160);
-    DataGrid->verticalHeader()->setDefaultSectionSize(DataGrid->fontMetrics().height() + 6);
+    QTableWidget *DataGrid = m_cases->DataGrid();
     variableGrid->addWidget(DataGrid, 1);
     variables->addWidget(CaptionVariable);
     variables->addWidget(variableBody, 1);
@@ -406,10 +396,6 @@ QWidget *TMain::createRightPanel()
     CodeBtn = codingButton(u"CodeBtn"_s, QStyle::SP_DialogApplyButton, tr("Apply code"));
     CodePlusBtn = codingButton(u"CodePlusBtn"_s, QStyle::SP_FileDialogNewFolder, QString());
     RemoveCodeBtn = codingButton(u"RemoveCodeBtn"_s, QStyle::SP_DialogDiscardButton, tr("Remove code"));
-    FirstCaseBtn = codingButton(u"FirstCaseBtn"_s, QStyle::SP_MediaSkipBackward, tr("Move to first case"));
-    PriorCaseBtn = codingButton(u"PriorCaseBtn"_s, QStyle::SP_MediaSeekBackward, tr("Move to prior case - Ctrl-PgUp"));
-    NextCaseBtn = codingButton(u"NextCaseBtn"_s, QStyle::SP_MediaSeekForward, tr("Move to next case - Ctrl-PgDn"));
-    LastcaseBtn = codingButton(u"LastcaseBtn"_s, QStyle::SP_MediaSkipForward, tr("Move to last case"));
     dnImage = hiddenPicture(CodingBar, u"dnImage"_s, LayoutPicture::Down);
     UpImage = hiddenPicture(CodingBar, u"UpImage"_s, LayoutPicture::Up);
     MinImage = hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
@@ -419,7 +405,7 @@ QWidget *TMain::createRightPanel()
     for (QToolButton *button : {CodeBtn, CodePlusBtn, RemoveCodeBtn})
         coding->addWidget(button);
     coding->addStretch(1);
-    for (QToolButton *button : {FirstCaseBtn, PriorCaseBtn, NextCaseBtn, LastcaseBtn})
+    for (QToolButton *button : m_cases->CaseStepButtons())
         coding->addWidget(button);
     CodingBar->hide();
 
@@ -580,12 +566,12 @@ void TMain::FormCreate()
     createCodebookCommands();
     createPeripheryCommands();
     createLaunchCommands();
-    createVariableCommands();
+    m_cases->createVariableCommands();
     createPictureCommands();
     m_coding->createCodingCommands();
-    createCaseEditCommands();
+    m_cases->createCaseEditCommands();
     createCodeTreeCommands();
-    createTransformCommands();
+    m_cases->createTransformCommands();
     createCommentCommands();
     m_coding->createRecodeCommands();
     createCodebookPrintCommands();
@@ -760,4 +746,57 @@ void TMain::SecondCopyStarted(const QStringList &)
         showNormal();
     raise();
     activateWindow();
+}
+
+// A part of the window's own code: a friend of TMain.
+// Records whether Ctrl is held at every key press and release that reaches the application.
+class CtrlWatcher : public QObject
+{
+public:
+    CtrlWatcher(TMain *window)
+        : QObject(window), m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_window->CtrlHeld = key->modifiers().testFlag(Qt::ControlModifier)
+                                 && !(event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TMain *m_window;
+};
+
+void TMain::WireViews()
+{
+    if (m_viewsWired)
+        return;
+    m_viewsWired = true;
+    m_cases->wireCaseViews();
+
+    connect(TextList3, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != TextList3->currentIndex())
+            TextList2Change(index);
+    });
+
+    qApp->installEventFilter(new CtrlWatcher(this));
+
+    if (DM) {
+        // Direct: the edit must reach the record before the table moves on or closes.
+        connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
+        connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
+        connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
+    }
+    // An edit typed into the document makes the project savable at once; each load brings a new document.
+    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
+        connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    });
+    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }

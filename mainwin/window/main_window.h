@@ -53,7 +53,6 @@ class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class CaseListGridModel;
 class CodeMargin;
 class CodingController;
 class QDragMoveEvent;
@@ -66,7 +65,7 @@ struct CodeMenuDecision;
 struct CodeCheckEntry;
 class TTreeCombo;
 class SectionCaption;
-class TCaseDescForm;
+class CasesController;
 class TMMEditDlg;
 class TFrmResizeImage;
 struct StoredPicture;
@@ -95,7 +94,6 @@ class CaseWalkState;
 class CodeTreeEvents;
 class CtrlWatcher;
 class EditingEvents;
-class VariableGridWatcher;
 class WindowCodeSearchHost;
 class WindowHooks;
 
@@ -107,7 +105,6 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
     friend class CodeTreeEvents;
     friend class CtrlWatcher;
     friend class EditingEvents;
-    friend class VariableGridWatcher;
     friend class WindowCodeSearchHost;
     friend class WindowHooks;
     // The editor's position kept across a command that reopens the project (position_memory.h).
@@ -117,6 +114,9 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
 public:
     explicit TMain(QWidget *parent = nullptr);
     ~TMain() override;
+
+    // The window's controllers, each owning one topic's state, widgets and commands.
+    CasesController &Cases() const { return *m_cases; }
 
     // Start-up and shut-down (main_window.cpp)
     void FormCreate();
@@ -193,7 +193,9 @@ private:
     void abandonProject();
     bool openProjectSteps(const QString &path);
     void clearProjectViews();
+public:
     void markSupUnmodified();
+private:
     bool m_packageReadOnly = false;
     // Shows "User Logoff..." exactly when the open project asks its users to log on.
     void setSwitchCoderVisible(bool visible);
@@ -308,51 +310,19 @@ public:
     bool VariablesPopupAllowed() const { return m_variablesPopupAllowed; }
 
     // ---- Case list, case display and document view ----
-    // Case list and case display (main_window_cases.cpp)
-    // Rebuilds the case list; afterwards the case with that record number is current (the first when 0).
+    // The case list and the case display are the CasesController's (cases_controller.cpp); these pass on.
     void LoadRecordList(int recordNumber) override;
-    // Shows the current case in every pane; refreshGrid re-creates the variables grid's rows, force shows
-    // it even while BulkScanActive. The integer is not used.
     void ReadRecord(bool refreshGrid, int unused = 0, bool force = false) override;
-    // The description of the current case.
     QString GetDesc() const override;
-    // Re-opens the case table, re-reads variables and descriptor and shows the first case.
     void ReopenDataFile() override;
-    // Re-opens the case table and marks the case list stale; nothing is rebuilt.
     void FastReopenDataFile() override;
-    // Makes case record number recordNumber current (through the case list when it is a tree).
     void MoveToRecord(int recordNumber) override;
-    void RecordListItemFocused(QTreeWidgetItem *item);
-    // Reads the descriptor from the project settings ([OPTIONS] "Description", "Group", "Case Tree").
-    void ReadCaseDescriptor();
-    // Writes "Description" and "Group" and rebuilds the list from the first case.
-    void ApplyCaseDescriptor(const CaseDescriptor &descriptor);
-    // Shows the case descriptor dialog; its Apply rebuilds the list (ApplyCaseDescriptor).
-    void CaseDescriptorClick();
-    void Expandall1Click();
-    void Collapseall1Click();
-    void FirstCaseBtnClick();
-    void PriorCaseBtnClick();
-    void NextCaseBtnClick();
-    void LastcaseBtnClick();
-    // Alt held: steps on until the document shown has content.
-    void PriorCaseSkipEmpty();
-    void NextCaseSkipEmpty();
-    // Ctrl+Delete in the list display: deletes the current case after confirmation, with the right to.
-    void DeleteCaseKey();
-    // The record numbers of the case list in display order.
-    QList<int> CaseListOrder() const { return m_caseOrder; }
-    // Builds the case list again now, whatever it held; afterwards the case with that record number is
-    // current (the first when 0).
-    void ReloadCaseList(int recordNumber)
-    {
-        CaseListStale = true;
-        LoadRecordList(recordNumber);
-    }
+    // Connects the case views, the document list and the data module's requests with the window, once
+    // (before the first case list or document list is filled).
+    void WireViews();
     // Test hook: a window over a project its caller built by hand (a benchmark) skips the first activation,
     // whose recovery of working files would act on the user's own working folder.
     void testHookSkipFirstActivation() { FirstActivation = false; }
-    const CaseDescriptor &CurrentDescriptor() const { return Descriptor; }
     bool IsCaseListBuilding() const { return CaseListBuilding; }
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
@@ -380,14 +350,9 @@ private:
     // The step the first activation reached, reported when it fails.
     int ActivateStep = 0;
     bool FirstActivation = true;
-    TCaseDescForm *CaseDescForm = nullptr;
-    CaseDescriptor Descriptor;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
-    int CaseTotalCount = 0;
-    int CaseShownCount = 0;
-    bool m_caseListFiltered = false;   // the case list leaves out the cases a filter does not keep
     QString CurrentDocVar;
     int MemoLoadCount = 0;
     int MemoTextLength = 0;
@@ -405,14 +370,8 @@ private:
     void postDocumentWhenIdle();
     QTimer *m_documentPostTimer = nullptr;
     int m_commandDepth = 0;               // commands running (nested through modal windows)
-    void wireCaseViews();
-    void stepCase(int direction);
-    void stepCaseSkipEmpty(int direction);
-    bool m_caseViewsWired = false;
-    QList<int> m_caseOrder;
-    QHash<int, int> m_casePosition;                 // record number -> index in m_caseOrder
-    QHash<int, QTreeWidgetItem *> m_caseItems;
-    CaseListGridModel *m_caseGridModel = nullptr;
+    bool m_viewsWired = false;
+    CasesController *m_cases = nullptr;
     int m_documentRecord = 0;                       // the record whose document the editor holds
     int m_documentField = -1;
     bool m_documentIsMemo = false;
@@ -805,98 +764,12 @@ private:
     // ---- end of menu enabling, launchers, dropped files and small handlers ----
 
 public:
-    // ---- Adding and deleting cases, adding variables, new projects (main_window_cases_edit.cpp) ----
-    void createCaseEditCommands();
-    // "Add new case": the case is appended with its values, documents, memos and pictures and made current.
-    void Add1Click();
-    // "Delete Cases": the checked cases go, with their pictures; the table is packed.
-    void Deletemultiple1Click();
-    // "Add Variables": the Variable Definition dialog adds to the open project.
-    void Add2Click();
-    // File > New Project: closes the project and shows the new-project dialog.
-    void Newproject1Click();
-private:
-    QAction *Newproject1 = nullptr;
-    // ---- end of adding and deleting cases ----
-
-public:
-    // ---- Variables grid and variable commands (main_window_variables.cpp) ----
-    // Builds the Variables menu, the grid's pop-up menu VarPopup and the grid's editors; binds the
-    // commands that exist.
-    void createVariableCommands();
-    // Editing is switched on for the row exactly when its variable may be edited here.
-    void DataGridSelectCell(int row);
-    // The in-place editor of the row's value (nullptr: none).
-    QWidget *DataGridGetEditorType(QWidget *parent, int row);
-    // Turns the text into the row's stored value and posts it to the current case; false (with
-    // "invalid value") when the field refuses it.
-    bool DataGridCellValidate(int row, const QString &value);
-    // "<new value>" chosen in the label list of the row.
-    void DataGridComboChange(QComboBox *combo, int row);
-    // Ctrl+V: the clipboard text is checked and written like typed text. True when the key was taken.
-    bool DataGridKeyDown(QKeyEvent *event);
-    void DataGridExit();
-    QString DataGridGridHint(int row) const;
-    void DataGridDblClickCell(int row, int column);
-    void DataGridClickCell(int row, int column);
-    void DataGridMouseDown(const QPoint &position);
-    void DataGridMouseMove();
-    void VariableMenuClick();
-    void VarPopupPopup();
-    void DeleteVariableClick();
-    void DeleteVarList(const QStringList &names);
-    void Reorder1Click();
-    void Editlabels1Click();
-    // The document variable shown is marked read-only.
-    bool IsCurrentDocReadOnly() const;
-    // The variable of the grid's current row; '' when none.
-    QString CurrentRowVariable() const;
-    // VariablesWindow
+    // ---- VariablesWindow (main_window_services.cpp; the variables grid is the CasesController's) ----
     void UpdateView() override { ResetView(); }
-    QString CaseDescriptionTemplate() const override { return Descriptor.Description; }
-    QString CaseGrouping() const override { return Descriptor.Group; }
+    QString CaseDescriptionTemplate() const override;
+    QString CaseGrouping() const override;
     void StoreCaseDescriptor(const QString &description, const QString &group) override;
     void DetachDocumentEditor() override;
-
-    // ---- Variable transformations (main_window_transform.cpp) ----
-    // Binds the conversions of both Transform submenus that have their dialog.
-    void createTransformCommands();
-    // Opens "Variable Transformation" for the grid's current variable with the item's kind.
-    void TranformVarClick(const QAction *item);
-    // "String -> Numeric" for the grid's current variable.
-    void StringToNumericClick();
-    // "Recode..." for the grid's current variable.
-    void Recode1Click();
-    // "String -> Date" (tag 0), "String -> Date && Time" (1), "Nominal -> Date" (100), "Nominal -> Date && Time" (101).
-    void StringDate1Click(int tag);
-    // "Document -> String" and "Filename -> Document" for the grid's current variable.
-    void DocumentToStringClick();
-    void FilenameDocument1Click();
-
-private:
-    QMenu *Transform1 = nullptr;          // Variables > Transform
-    QMenu *VarPopup = nullptr;
-    QMenu *Transform2 = nullptr;          // VarPopup > Transform
-    QAction *Add2 = nullptr;
-    QAction *DeleteVariable = nullptr;
-    QAction *Reorder1 = nullptr;
-    QAction *Editlabels1 = nullptr;
-    QAction *Spreadsheet1 = nullptr;
-    QAction *Recode1 = nullptr;
-    QAction *AddVariables1 = nullptr;
-    QAction *DeleteVariables1 = nullptr;
-    QAction *Reorder2 = nullptr;
-    QAction *VarPopupSeparator = nullptr;
-    QAction *EditProperties1 = nullptr;
-    QAction *Binning1 = nullptr;
-    QAction *Recode2 = nullptr;
-    QList<QAction *> TransformItems1;     // the conversions, by TransformItem
-    QList<QAction *> TransformItems2;
-    void applyVariableMenu(bool popup);
-    // Shows the current case's values in the grid's value column, nothing else.
-    void refreshGridValues();
-    QString m_gridCellText;               // the cell's text when its label list opened
-    // ---- end of variables grid and variable commands ----
 
 public:
     // The current case's value of the current document variable when that variable holds pictures.
@@ -1083,11 +956,7 @@ private:
     // ---- end of comments and code view modes ----
 
 public:
-    // ---- Spreadsheet editor (main_window_spreadsheet.cpp) ----
-    void createSpreadsheetCommand();
-    // Opens the spreadsheet editor on the case list; afterwards the case list is built again.
-    void Spreadsheet1Click();
-    // SpreadsheetHost
+    // ---- SpreadsheetHost (main_window_services.cpp; the spreadsheet editor is the CasesController's) ----
     void SaveSpreadsheetTable(const QString &title, const QTableView *grid) override;
     void PrintSpreadsheetTable(const QString &title, const QTableView *grid) override;
     void EditVariableProperties(const QString &name) override;
@@ -1164,6 +1033,7 @@ public:
     bool MayEditCodebook() const { return CanEditCodebook; }
     // The case list is rebuilt the next time it is shown.
     bool CaseListIsStale() const { return CaseListStale; }
+    void SetCaseListStale(bool stale) { CaseListStale = stale; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -1213,6 +1083,20 @@ private:
     bool m_variablesPopupAllowed = false;
     bool m_codingBarPopupAllowed = false;
 
+public:
+    // Parts of the window the controllers reach, one line each.
+    QMenu *MenuFile1() const { return File1; }
+    QMenu *MenuVariables() const { return VariablesMenu; }
+    SectionCaption *CaseCaption() const { return CaptionCase; }
+    QComboBox *DocumentList() const { return TextList; }
+    TnrDBWPRichText *Editor() const { return TheMemo; }
+    TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
+    QAction *MemoReadOnlyFlag() const { return MemoReadOnly; }
+    QProgressBar *Progress() const { return ProgressBar1; }
+    // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
+    QLabel *StatusPanel(int number) const { return number == 1 ? StatusPanel1 : number == 2 ? StatusPanel2 : StatusPanel3; }
+
+private:
     // Components named as the program's commands refer to them.
     // Menus
     QMenu *File1 = nullptr;
@@ -1289,9 +1173,6 @@ private:
     QToolButton *MaxVar = nullptr;
     QToolButton *CodeImage = nullptr;
     QToolButton *MaxCode = nullptr;
-    QTreeWidget *RecordList = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QTableWidget *DataGrid = nullptr;
     QFrame *SearchCodePanel = nullptr;
     QToolButton *SearchBtn = nullptr;
     QLineEdit *SearchCode = nullptr;
@@ -1318,10 +1199,6 @@ public:
     QToolButton *NewCodeButton() const { return CodePlusBtn; }
     QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
 private:
-    QToolButton *FirstCaseBtn = nullptr;
-    QToolButton *PriorCaseBtn = nullptr;
-    QToolButton *NextCaseBtn = nullptr;
-    QToolButton *LastcaseBtn = nullptr;
     QToolButton *dnImage = nullptr;
     QToolButton *UpImage = nullptr;
     QToolButton *MinImage = nullptr;
@@ -1331,10 +1208,6 @@ private:
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
     TnrDBWPRichText *TheMemo = nullptr;
-public:
-    // The document editor (the coding controller codes its text).
-    TnrDBWPRichText *DocumentEditor() const { return TheMemo; }
-private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;

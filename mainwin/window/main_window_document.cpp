@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -86,7 +87,7 @@ void TMain::postDocumentWhenIdle()
 
 void TMain::FillDocumentList(const QString &name)
 {
-    wireCaseViews();
+    WireViews();
     const QSignalBlocker blockList(TextList);
     const QSignalBlocker blockTabs(TextList3);
     TextList->clear();

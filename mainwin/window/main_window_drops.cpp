@@ -2,6 +2,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/cases_controller.h"
+
 #include "exchange/forms/export_doc_dlg.h"
 #include "exchange/forms/import_dialogs.h"
 #include "mainwin/drop_decisions.h"
@@ -195,7 +197,8 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
     DropScene scene;
     scene.projectOpen = !DataFile.isEmpty();
     scene.casesPaneShown = Pane1 && Pane1->isVisible();
-    scene.caseListArea = DBGrid1->isVisible() ? globalArea(DBGrid1) : globalArea(RecordList);
+    scene.caseListArea = m_cases->DBGrid1()->isVisible() ? globalArea(m_cases->DBGrid1())
+                                                        : globalArea(m_cases->RecordList());
     scene.documentPanelShown = DocPanel->isVisible();
     scene.documentArea = globalArea(TheMemo);
     scene.imagePanelShown = ImagePanel->isVisible();

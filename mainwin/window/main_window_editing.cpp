@@ -6,6 +6,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
@@ -273,13 +274,14 @@ void TMain::applyEditItems(bool popup)
     input.selectedTextEmpty = selectedVisibleText(TheMemo).isEmpty();
     input.documentShown = DocumentEditable() || (!DataFile.isEmpty() && !CurrentDocVar.isEmpty());
     input.modifyRight = HasRight(RightModifyDocuments);
-    input.variableReadOnly = IsCurrentDocReadOnly() || m_documentDamaged || !DocumentEditable();
+    input.variableReadOnly = m_cases->IsCurrentDocReadOnly() || m_documentDamaged || !DocumentEditable();
     input.richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasData = clipboard && !clipboard->formats().isEmpty();
     input.codeBoxHasCode = !boxCode(CodeList2).isEmpty();
     QWidget *focus = QApplication::focusWidget();
-    input.gridFocused = focus && DataGrid && (focus == DataGrid || DataGrid->isAncestorOf(focus));
+    const QTableWidget *grid = m_cases->DataGrid();
+    input.gridFocused = focus && grid && (focus == grid || grid->isAncestorOf(focus));
 
     const MemoPopupState state = DecideMemoPopup(input);
     const EditMenuState items = popup ? state.items : DecideEditMenu(input);
@@ -359,7 +361,7 @@ void TMain::PasteCmdClick()
 {
     // The variables grid pastes by itself.
     QWidget *focus = QApplication::focusWidget();
-    if (focus && DataGrid && (focus == DataGrid || DataGrid->isAncestorOf(focus)))
+    if (const QTableWidget *grid = m_cases->DataGrid(); focus && grid && (focus == grid || grid->isAncestorOf(focus)))
         return;
     if (!DocumentMayChangeNow())
         return;

@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -141,7 +142,7 @@ ViewState TMain::CurrentViewState() const
     state.docPanelVisible = !DocPanel->isHidden();
     state.imagePanelVisible = !ImagePanel->isHidden();
     state.richTextDocument = TheMemo->saveFormat() == DocumentFormat::Rtf;
-    state.documentReadOnly = IsCurrentDocReadOnly();
+    state.documentReadOnly = m_cases->IsCurrentDocReadOnly();
     state.documentDamaged = m_documentDamaged;
     state.viewCodingBarChecked = Viewcodebar1->isChecked();
     state.viewCodePanelChecked = Viewcodepanel1->isChecked();
@@ -197,7 +198,7 @@ void TMain::applyDecision(const ViewDecision &d)
                                        || AppendDocuments2->isVisible());
 
     // Variables
-    DataGrid->setEditTriggers(d.variablesGridEditable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+    m_cases->DataGrid()->setEditTriggers(d.variablesGridEditable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                                             | QAbstractItemView::AnyKeyPressed
                                                       : QAbstractItemView::NoEditTriggers);
     m_variablesPopupAllowed = d.variablesPopup;
@@ -313,6 +314,7 @@ void TMain::LeftPanelPaneResize()
 void TMain::stretchVariableGrid()
 {
     // The value column ends at the grid's right edge.
+    QTableWidget *DataGrid = m_cases->DataGrid();
     const int width = DataGrid->viewport()->width() - DataGrid->columnWidth(0);
     if (width > 0)
         DataGrid->setColumnWidth(1, width);
@@ -516,15 +518,15 @@ void TMain::WriteWindowSizes()
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == RecordList || watched == DBGrid1)
+        if (watched == m_cases->RecordList() || watched == m_cases->DBGrid1())
             RecordListEnter();
-        else if (watched == DataGrid)
+        else if (watched == m_cases->DataGrid())
             SetActivePane(2);
         else if (watched == CodeList)
             SetActivePane(3);
         else if (watched == TheMemo)
             SetActivePane(4);
-    } else if (event->type() == QEvent::Resize && watched == DataGrid->viewport()) {
+    } else if (event->type() == QEvent::Resize && watched == m_cases->DataGrid()->viewport()) {
         // The grid takes its new width after the column laid its panes out.
         stretchVariableGrid();
     }

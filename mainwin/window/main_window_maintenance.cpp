@@ -5,6 +5,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
@@ -260,7 +261,8 @@ void TMain::endCodingWalk()
         DM->Table1EnableControls();
     QGuiApplication::restoreOverrideCursor();
     // The case current before (else the first), with its documents as they are stored now.
-    const int record = m_casePosition.contains(m_walkRecord) || m_caseOrder.isEmpty() ? m_walkRecord : m_caseOrder.first();
+    const QList<int> order = m_cases->CaseListOrder();
+    const int record = m_cases->CasePosition(m_walkRecord) >= 0 || order.isEmpty() ? m_walkRecord : order.first();
     if (record > 0 && DM && DM->Table1.isOpen()) {
         MoveToRecord(record);
         if (DM->Table1.recordNumber() != record)
@@ -362,7 +364,7 @@ void TMain::Replace1Click()
     SaveModifications();
     WindowCodeSearchHost host(*this);
     const int current = DM->Table1.recordNumber();
-    TReplaceCodeDlg dialog(host, Codebook, m_caseOrder, current, this);
+    TReplaceCodeDlg dialog(host, Codebook, m_cases->CaseListOrder(), current, this);
     const auto commit = qScopeGuard([this] {
         // The last recoding goes into its case; the margin shows the document as it is.
         SaveModifications();

@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "store/forms/intro_dialogs.h"
 #include "store/forms/shared_printer.h"
@@ -99,8 +100,6 @@ void TMain::createLaunchCommands()
     RecordMenu->insertAction(Grouping1, Codefilter1);
     BindCommand(Filter1, &TMain::FilterCmdClick);
     BindCommand(Codefilter1, &TMain::Codefilter1Click);
-    BindCommand(Expandall1, &TMain::Expandall1Click);
-    BindCommand(Collapseall1, &TMain::Collapseall1Click);
 
     // The case list's pop-up menu
     FilterCases2 = new QAction(tr("Filter Cases..."), this);
@@ -111,8 +110,6 @@ void TMain::createLaunchCommands()
     ExpandSeparator2->setObjectName(u"ExpandSeparator2"_s);
     Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
     Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
-    BindCommand(Expandall2, &TMain::Expandall1Click);
-    BindCommand(Collapseall2, &TMain::Collapseall1Click);
 
     // Document menu: the shown document's file commands.
     DocumentFile1 = new QMenu(tr("Document File"), this);
@@ -227,7 +224,7 @@ void TMain::File1Click()
 void TMain::RecordMenuClick()
 {
     PostDocument();
-    const CaseMenuState state = DecideCaseMenu(Descriptor.CaseTree, RightsString);
+    const CaseMenuState state = DecideCaseMenu(m_cases->CurrentDescriptor().CaseTree, RightsString);
     for (QAction *item : {Expandall1, Collapseall1})
         applyCommandVisibility(item, state.treeShown);
     ExpandSeparator1->setVisible(Expandall1->isVisible() || Collapseall1->isVisible());
@@ -246,7 +243,7 @@ void TMain::RecordPopupMenuPopup()
     FilterCases2->setVisible(Filter1->isVisible());
     CaseDescriptor1->setVisible(Grouping1->isVisible());
     SaveModifications();
-    const CaseMenuState state = DecideCaseMenu(Descriptor.CaseTree, RightsString);
+    const CaseMenuState state = DecideCaseMenu(m_cases->CurrentDescriptor().CaseTree, RightsString);
     for (QAction *item : {Expandall2, Collapseall2})
         applyCommandVisibility(item, state.treeShown);
     ExpandSeparator2->setVisible(Expandall2->isVisible() || Collapseall2->isVisible());
@@ -505,8 +502,8 @@ void TMain::CaptionCaseClick()
 
 void TMain::CaptionCaseResize()
 {
-    if (DBGrid1 && CaptionCase)
-        DBGrid1->setColumnWidth(0, std::max(CaptionCase->width() - 20, 0));
+    if (CaptionCase)
+        m_cases->DBGrid1()->setColumnWidth(0, std::max(CaptionCase->width() - 20, 0));
 }
 
 void TMain::ExportDocumentClick()

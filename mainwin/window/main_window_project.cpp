@@ -1,6 +1,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
@@ -106,8 +107,6 @@ void TMain::createProjectCommands()
     BindCommand(UsersSettings1, [] { ShowUsersSettings(); });
     BindCommand(SwitchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
     BindCommand(Packfile1, &TMain::Packfile1Click);
-    BindCommand(Grouping1, &TMain::CaseDescriptorClick);
-    BindCommand(CaseDescriptor1, &TMain::CaseDescriptorClick);
 
     // The coder-change report of deleted users, the code colour list and the codebook's depth come
     // with the codebook; until then their hooks stay empty.
@@ -210,9 +209,10 @@ void TMain::SaveProjectSettings()
     const auto [casePercent, variablePercent] = PaneShares();
     m_session.casePanel = casePercent;
     m_session.variablePanel = variablePercent;
-    m_session.description = Descriptor.Description;
-    m_session.group = Descriptor.Group;
-    m_session.caseTree = Descriptor.CaseTree;
+    const CaseDescriptor &descriptor = m_cases->CurrentDescriptor();
+    m_session.description = descriptor.Description;
+    m_session.group = descriptor.Group;
+    m_session.caseTree = descriptor.CaseTree;
     if (SearchDlg) {
         m_session.searchItems = SearchDlg->SearchHistory();
         m_session.lastSearch = SearchDlg->CurrentExpression();
@@ -301,7 +301,6 @@ void TMain::clearProjectViews()
         DM->Table1.closeAllOrders();
         (void)DM->Table1.close();   // the caller saved or dropped the project; this lets go of the files
     }
-    Descriptor = CaseDescriptor();
     DataFile.clear();
     SettingsFile.clear();
     ProjectFile.clear();
@@ -315,8 +314,7 @@ void TMain::clearProjectViews()
     m_switchCoderVisible = false;
     ClearCodebookViews();
     ClearImageView();
-    if (RecordList)
-        RecordList->clear();
+    m_cases->ClearCaseList();
     if (TextList)
         TextList->clear();
     setWindowTitle(tr("Tessera Lite "));
@@ -448,7 +446,7 @@ bool TMain::openProjectSteps(const QString &path)
     DM->Table1EnableControls();
     OpenStep = 916;
 
-    ReadCaseDescriptor();
+    m_cases->ReadCaseDescriptor();
     LoadRecordList(0);
     ReadRecord(true, 0, false);
     FillDocumentList(m_session.lastDoc);

@@ -4,6 +4,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/document_search.h"
 #include "store/forms/find_replace_dialogs.h"
@@ -251,8 +252,8 @@ void TMain::FindInDocuments(TFindReplaceDlg *dialog)
         selectHit(hit);
         return;
     }
-    const int position = m_casePosition.value(DM->Table1.recordNumber(), -1);
-    const bool atEdge = position < 0 || (down ? position + 1 >= m_caseOrder.size() : position == 0);
+    const int position = m_cases->CasePosition(DM->Table1.recordNumber());
+    const bool atEdge = position < 0 || (down ? position + 1 >= m_cases->CaseListOrder().size() : position == 0);
     if (atEdge || !SearchAllDocuments) {
         notFound();
         return;
@@ -294,10 +295,10 @@ std::unique_ptr<RichTextDocument> ScratchDocument(const TnrDBWPRichText *editor)
 
 bool TMain::FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down)
 {
-    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_caseOrder);
+    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_cases->CaseListOrder());
     if (!walk.table)
         return false;
-    const int position = m_casePosition.value(walk.table->recordNumber(), -1);
+    const int position = m_cases->CasePosition(walk.table->recordNumber());
     if (position < 0)
         return false;
     // The shown document's edits go into the case first; an edit that cannot be written is not left
@@ -378,11 +379,11 @@ void TMain::replaceAllInDocuments(TFindReplaceDlg *dialog)
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
     const QString what = ExpandSearchEscapes(dialog->FindText());
     const QString replacement = ExpandSearchEscapes(dialog->ReplaceText());
-    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_caseOrder);
+    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_cases->CaseListOrder());
     if (!walk.table)
         return;
     const int record = walk.table->recordNumber();
-    const int position = m_casePosition.value(record, -1);
+    const int position = m_cases->CasePosition(record);
     if (position < 0)
         return;
     // The shown document's edits go into the case first: the walk reads every document as stored.

@@ -3,14 +3,17 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
+#include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
+#include "output/forms/grid_view_table.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
@@ -53,7 +56,7 @@ void TMain::OpenDemonstrationPage()
 
 int TMain::CaseListCount() const
 {
-    return CaseShownCount;
+    return m_cases->ShownCaseCount();
 }
 
 QString TMain::CurrentDocumentVariable() const
@@ -74,9 +77,9 @@ void TMain::SetCaseListBuilding(bool building)
 void TMain::StepCase(int direction)
 {
     if (direction < 0)
-        PriorCaseBtnClick();
+        m_cases->PriorCaseBtnClick();
     else if (direction > 0)
-        NextCaseBtnClick();
+        m_cases->NextCaseBtnClick();
 }
 
 void TMain::ApplyCaseDescriptor(const QString &description, const QString &group, bool caseTree)
@@ -85,7 +88,86 @@ void TMain::ApplyCaseDescriptor(const QString &description, const QString &group
     descriptor.Description = description;
     descriptor.Group = group;
     descriptor.CaseTree = caseTree;
-    ApplyCaseDescriptor(descriptor);
+    m_cases->ApplyCaseDescriptor(descriptor);
+}
+
+void TMain::LoadRecordList(int recordNumber)
+{
+    m_cases->LoadRecordList(recordNumber);
+}
+
+void TMain::ReadRecord(bool refreshGrid, int, bool force)
+{
+    m_cases->ReadRecord(refreshGrid, force);
+}
+
+QString TMain::GetDesc() const
+{
+    return m_cases->GetDesc();
+}
+
+void TMain::ReopenDataFile()
+{
+    m_cases->ReopenDataFile();
+}
+
+void TMain::FastReopenDataFile()
+{
+    m_cases->FastReopenDataFile();
+}
+
+void TMain::MoveToRecord(int recordNumber)
+{
+    m_cases->MoveToRecord(recordNumber);
+}
+
+QString TMain::CaseDescriptionTemplate() const
+{
+    return m_cases->CurrentDescriptor().Description;
+}
+
+QString TMain::CaseGrouping() const
+{
+    return m_cases->CurrentDescriptor().Group;
+}
+
+void TMain::StoreCaseDescriptor(const QString &description, const QString &group)
+{
+    m_cases->StoreCaseDescriptor(description, group);
+}
+
+void TMain::DetachDocumentEditor()
+{
+    PostDocument();
+    m_documentField = -1;
+    m_documentRecord = 0;
+    if (TheMemo) {
+        TheMemo->clear();
+        TheMemo->document()->setModified(false);
+    }
+}
+
+void TMain::SaveSpreadsheetTable(const QString &title, const QTableView *grid)
+{
+    QString fileName;
+    (void)SaveTableToDisk(title, grid, true, fileName);   // cancelled, or a failure told there
+}
+
+void TMain::PrintSpreadsheetTable(const QString &title, const QTableView *grid)
+{
+    PrintTheGrid(title, grid);
+}
+
+void TMain::EditVariableProperties(const QString &name)
+{
+    m_cases->EditVariableProperties(name);
+}
+
+void TMain::FlashNotice(const QString &text, int milliseconds)
+{
+    if (!FlashDlg)
+        FlashDlg = new TFlashDlg(this);
+    FlashDlg->Execute(text, milliseconds);
 }
 
 bool TMain::ShowCaseDocument(int recordNumber, const QString &variable, QString *error)

@@ -101,14 +101,14 @@ TEST(RetrievalHitModel, KeepsCellsWithTheirColumnsAndGivesTheListWithItsLocators
     model.setLeftAlignedColumn(u"Text"_s);
     model.reset({u"Case #"_s, u"Text"_s, u"AGE"_s},
                 {Hit(1, {u"1"_s, u"a <B>war</B>"_s, u"34"_s}), Hit(2, {u"2"_s, u"<B>war</B> b"_s, u"51"_s})});
-    EXPECT_EQ(model.columnOf(u"Text"_s), 1);
+    EXPECT_EQ(model.HitColumnIndex(u"Text"_s), 1);
     EXPECT_EQ(model.index(0, 1).data(RetrievalHitModel::PlainTextRole).toString(), u"a war"_s);
     EXPECT_EQ(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(model.index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 
     // The user moves "Case #" behind "Text": the cells follow their titles.
     model.reorderColumns({u"Text"_s, u"Case #"_s, u"AGE"_s});
-    EXPECT_EQ(model.columnOf(u"Text"_s), 0);
+    EXPECT_EQ(model.HitColumnIndex(u"Text"_s), 0);
     EXPECT_EQ(model.index(1, 0).data().toString(), u"<B>war</B> b"_s);
     EXPECT_EQ(model.index(1, 1).data().toString(), u"2"_s);
     model.reorderColumns({u"Text"_s, u"Nothing"_s, u"AGE"_s});   // not the list's titles: nothing moves

@@ -26,10 +26,14 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +106,15 @@ protected:
     }
 
     const RetrievalHitModel &hits() const { return m_dialog->Hits(); }
+
+    // "work" searched in two cases, a hit in each: Anna's "Work is hard." and Ben's "More work.".
+    void searchTwoCases()
+    {
+        addCase(u"Anna"_s, u"Work is hard.\nNothing else."_s);
+        addCase(u"Ben"_s, u"More work."_s);
+        open();
+        search(u"work"_s);
+    }
 
     void chooseCode(const QString &code)
     {
@@ -336,11 +349,8 @@ namespace {
 
 TEST_F(TextRetrievalWindow, TheListIsSavedAndPrintedWithoutItsLocatorsAndMarkup)
 {
-    addCase(u"Anna"_s, u"Work is hard.\nNothing else."_s);
-    addCase(u"Ben"_s, u"More work."_s);
-    open();
     ScriptedAnswerer answerer;
-    search(u"work"_s);
+    searchTwoCases();
     ASSERT_EQ(hits().hitCount(), 2);
 
     const QString csv = m_dir.filePath(u"hits.csv"_s);
@@ -369,6 +379,33 @@ TEST_F(TextRetrievalWindow, TheListIsSavedAndPrintedWithoutItsLocatorsAndMarkup)
     EXPECT_TRUE(read.contains(u"Work hits"_s) && read.contains(u"Work is hard."_s) && read.contains(u"More work."_s))
         << read.toStdString();
     EXPECT_FALSE(read.contains(u"<B>"_s) || read.contains(u"DOC\t"_s));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextRetrievalWindow, CtrlCAndTheMenuCopyTheSelectedRowsAndARightClickPicksItsRow)
+{
+    ScriptedAnswerer answerer;
+    searchTwoCases();
+    ASSERT_EQ(hits().hitCount(), 2);
+    auto *grid = child<QTableView>(u"HitGrid"_s);
+
+    // A right click on the second row makes it current and shows its hit; the menu's item copies it.
+    QGuiApplication::clipboard()->clear();
+    Q_EMIT grid->customContextMenuRequested(grid->visualRect(hits().index(1, 0)).center());
+    child<QMenu>(u"CopyPopup"_s)->hide();
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(m_window->selection, u"More work."_s);
+    child<QAction>(u"Copytoclipboard1"_s)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"2\tBen\tDOC\t1\t1\tMore work."_s);
+
+    // Ctrl+C on the grid: the selected row's shown cells, without the bold markup of the words found.
+    selectRow(0);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1\tAnna\tDOC\t1\t1\tWork is hard."_s);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 } // namespace

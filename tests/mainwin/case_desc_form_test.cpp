@@ -1,5 +1,6 @@
 #include "mainwin/forms/case_desc_form.h"
 
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
 #include "store/project/data_module.h"
@@ -264,9 +265,9 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
     });
     part<QAction>(u"Grouping1"_s)->trigger();
     EXPECT_EQ(treeLines(), (QStringList{u"blue"_s, u"   Bob"_s, u"red"_s, u"   Ann"_s, u"   Cy"_s}));
-    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
+    EXPECT_EQ(m_window->Cases().CurrentDescriptor().Description, u"{NAME}"_s);
     // Building the list brings the grouping into line with the fields: "<none>" is stored as ''.
-    EXPECT_EQ(m_window->CurrentDescriptor().Group, u"TEAM\t"_s);
+    EXPECT_EQ(m_window->Cases().CurrentDescriptor().Group, u"TEAM\t"_s);
     IniFile settings(SettingsFile);
     ASSERT_TRUE(settings.load());
     EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Description"_s), u"{NAME}"_s);
@@ -282,8 +283,8 @@ TEST_F(CaseDescriptorCommandTest, ApplyRebuildsTheListAndStoresTheDescriptor)
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     });
     part<QAction>(u"CaseDescriptor1"_s)->trigger();
-    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
-    EXPECT_TRUE(m_window->CurrentDescriptor().CaseTree);
+    EXPECT_EQ(m_window->Cases().CurrentDescriptor().Description, u"{NAME}"_s);
+    EXPECT_TRUE(m_window->Cases().CurrentDescriptor().CaseTree);
 }
 
 TEST_F(CaseDescriptorCommandTest, NothingIsShownWithoutAnOpenProject)

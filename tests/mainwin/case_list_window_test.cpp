@@ -1,3 +1,4 @@
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/position_memory.h"
 
@@ -230,7 +231,7 @@ TEST_F(CaseWindowTest, NavigationFollowsTheListOrder)
     for (const bool tree : {true, false}) {
         SCOPED_TRACE(tree ? "tree" : "list");
         TMain &window = open(u"{NAME}"_s, u"NAME\t"_s, tree);
-        EXPECT_EQ(window.CaseListOrder(), (QList<int>{2, 3, 1}));
+        EXPECT_EQ(window.Cases().CaseListOrder(), (QList<int>{2, 3, 1}));
         EXPECT_EQ(current(), 2);
         EXPECT_FALSE(part<QToolButton>(u"PriorCaseBtn"_s)->isEnabled());
         click(u"NextCaseBtn"_s);
@@ -256,11 +257,11 @@ TEST_F(CaseWindowTest, AltStepsSkipCasesWithoutDocument)
 {
     addCases({{u"A"_s, {}, {}, kRtfBold}, {u"B"_s, {}, {}, {}}, {u"C"_s, {}, {}, kRtfBold}, {u"D"_s, {}, {}, {}}});
     TMain &window = open(u"{NAME}"_s, QString());
-    window.NextCaseSkipEmpty();
+    window.Cases().NextCaseSkipEmpty();
     EXPECT_EQ(current(), 3);
-    window.NextCaseSkipEmpty();   // no document after: it stops at the end
+    window.Cases().NextCaseSkipEmpty();   // no document after: it stops at the end
     EXPECT_EQ(current(), 4);
-    window.PriorCaseSkipEmpty();
+    window.Cases().PriorCaseSkipEmpty();
     EXPECT_EQ(current(), 3);
 }
 
@@ -327,22 +328,22 @@ TEST_F(CaseWindowTest, CtrlDeleteNeedsTheRightAndAConfirmation)
     ScriptedAnswerer answerer;
 
     RightsString[RightAddDeleteCases] = u'0';
-    window.DeleteCaseKey();
+    window.Cases().DeleteCaseKey();
     EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_EQ(m_dm->Table1.recordCount(), 3);
 
     RightsString[RightAddDeleteCases] = u'1';
     answerer.answerMessages({mrNo});
-    window.DeleteCaseKey();
+    window.Cases().DeleteCaseKey();
     EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
     EXPECT_EQ(m_dm->Table1.recordCount(), 3);
 
     answerer.answerMessages({mrYes});
-    window.DeleteCaseKey();
+    window.Cases().DeleteCaseKey();
     EXPECT_EQ(m_dm->Table1.recordCount(), 2);
     EXPECT_EQ(current(), 2);
     EXPECT_EQ(m_dm->Table1.asString(u"NAME"_s), u"C"_s);
-    EXPECT_EQ(window.CaseListOrder(), (QList<int>{1, 2}));
+    EXPECT_EQ(window.Cases().CaseListOrder(), (QList<int>{1, 2}));
 }
 
 TEST_F(CaseWindowTest, APositionKeptBeforeAWalkIsFoundAgain)

@@ -1,5 +1,6 @@
 #include "store/main_window_services.h"
 
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
 #include "store/project/data_module.h"
@@ -70,8 +71,8 @@ TEST_F(MainWindowServicesTest, TheWindowInstallsItselfAndAnswersThroughTheInterf
     services->MoveToRecord(2);
     EXPECT_EQ(m_dm->Table1.recordNumber(), 2);
     services->ApplyCaseDescriptor(u"{NAME}"_s, QString(), false);
-    EXPECT_EQ(m_window->CurrentDescriptor().Description, u"{NAME}"_s);
-    EXPECT_FALSE(m_window->CurrentDescriptor().CaseTree);
+    EXPECT_EQ(m_window->Cases().CurrentDescriptor().Description, u"{NAME}"_s);
+    EXPECT_FALSE(m_window->Cases().CurrentDescriptor().CaseTree);
     EXPECT_EQ(ReadProjectSetting(u"OPTIONS"_s, u"Description"_s), u"{NAME}"_s);
     services->MoveToRecord(3);
     EXPECT_EQ(services->GetDesc().trimmed(), u"Cy"_s);

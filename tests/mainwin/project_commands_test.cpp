@@ -1,3 +1,4 @@
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -240,7 +241,7 @@ TEST_F(ProjectCommandsTest, PackDatafileRemovesDeletedCasesAndRebuildsTheList)
 
     action(u"Packfile1"_s)->trigger();
     EXPECT_EQ(DM->Table1.physicalRecordCount(), 2);
-    EXPECT_EQ(m_window->CaseListOrder(), (QList<int>{1, 2}));
+    EXPECT_EQ(m_window->Cases().CaseListOrder(), (QList<int>{1, 2}));
     EXPECT_EQ(DM->Table1.recordNumber(), 1);
     EXPECT_EQ(DM->Table1.asString(DM->Table1.fieldIndex(u"NAME"_s)), u"Anna"_s);
     EXPECT_TRUE(ProjectModified);

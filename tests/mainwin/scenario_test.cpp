@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: through its menus' actions and its keys, on a sample
 // project of the first run, offscreen. One scenario per user path.
 
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
@@ -314,10 +315,10 @@ TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator
     TMain &window = startWindow();
     openThroughMenu(answerer, m_sample);
     ASSERT_FALSE(DataFile.isEmpty());
-    CaseDescriptor flat = window.CurrentDescriptor();
+    CaseDescriptor flat = window.Cases().CurrentDescriptor();
     flat.Group.clear();
     flat.CaseTree = false;
-    window.ApplyCaseDescriptor(flat);
+    window.Cases().ApplyCaseDescriptor(flat);
     settle();
     ASSERT_TRUE(part<QTableView>(u"DBGrid1"_s)->isVisible());
     const int before = DM->Table1.recordCount();

@@ -4,6 +4,7 @@
 
 #include "sample_window_fixture.h"
 
+#include "mainwin/window/cases_controller.h"
 #include "store/forms/find_replace_dialogs.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
@@ -33,7 +34,7 @@ protected:
         const int field = table.fieldIndex(m_window->CurrentDocumentVariable());
         EXPECT_GE(field, 0);
         const TextFindOptions options{true, true};
-        for (const int record : m_window->CaseListOrder()) {
+        for (const int record : m_window->Cases().CaseListOrder()) {
             EXPECT_TRUE(table.gotoRecord(record));
             RichTextDocument document;
             EXPECT_TRUE(LoadDocument(&document, table.blob(field), DocumentFormat::Auto).complete);

@@ -120,7 +120,7 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
         captionCount = dialog->windowTitle().section(u" - "_s, 1).section(u' ', 0, 0).toInt();
 
         // Clicking the second hit shows its sentence selected in the main window.
-        const QModelIndex second = model->index(1, model->columnOf(u"Text"_s));
+        const QModelIndex second = model->index(1, model->HitColumnIndex(u"Text"_s));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(second).center());
         settle();
         clickedText = model->hit(1).text;
@@ -215,7 +215,7 @@ TEST_F(TextRetrievalScenario, ACodeDefinedOnTheHitsPageCodesTheHitsAndTheTableIs
         // "Search table": a piece of one hit's text, found from the first row.
         auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
         wantedRow = model->hitCount() - 1;
-        const QString text = model->index(wantedRow, model->columnOf(u"Text"_s)).data(RetrievalHitModel::PlainTextRole).toString();
+        const QString text = model->index(wantedRow, model->HitColumnIndex(u"Text"_s)).data(RetrievalHitModel::PlainTextRole).toString();
         QString piece;
         for (int from = 0; from + 12 <= text.size() && piece.isEmpty(); ++from) {
             const QString candidate = text.mid(from, 12);
@@ -312,8 +312,8 @@ TEST_F(TextRetrievalScenario, MultilinesOnBeforeASearchLaysTheHitsOutAsTheToggle
         auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
         const auto *model = qobject_cast<const RetrievalHitModel *>(grid->model());
         Layout l;
-        l.textWidth = grid->columnWidth(model->columnOf(u"Text"_s));
-        const int caseColumn = model->columnOf(u"Case"_s);
+        l.textWidth = grid->columnWidth(model->HitColumnIndex(u"Text"_s));
+        const int caseColumn = model->HitColumnIndex(u"Case"_s);
         l.caseWidth = grid->columnWidth(caseColumn);
         l.caseNeeded = 0;
         for (int row = 0; row < model->rowCount(); ++row)

@@ -6,6 +6,7 @@
 #include "casevars/forms/var_properties_dlg.h"
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/folders.h"
@@ -253,7 +254,7 @@ TEST_F(VariablesGridScenario, WholeNumbersOnlyAndTheShownDocumentMovesOnBeforeIt
     ASSERT_EQ(window.CurrentDocumentVariable(), u"INTERVIEW"_s);
 
     // Deleting the document shown: the view moves to the first one that stays, before the table changes.
-    window.DeleteVarList({u"INTERVIEW"_s});
+    window.Cases().DeleteVarList({u"INTERVIEW"_s});
     settle();
     EXPECT_FALSE(DM->Table1.hasField(u"INTERVIEW"_s));
     EXPECT_EQ(window.CurrentDocumentVariable(), u"FIELDNOTE"_s);
@@ -297,7 +298,7 @@ TEST_F(VariablesGridScenario, TheDocumentFollowsItsReadOnlyMarkFromTheEditor)
         });
         action(u"Editlabels1"_s)->trigger();
         settle();
-        EXPECT_EQ(window.IsCurrentDocReadOnly(), readOnly);
+        EXPECT_EQ(window.Cases().IsCurrentDocReadOnly(), readOnly);
         EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->isReadOnly(), readOnly);
         EXPECT_EQ(action(u"MemoReadOnly"_s)->isChecked(), readOnly);
     }

@@ -1,6 +1,8 @@
 // The variables grid of the main window (the current case's values edited in place) and the variable
 // commands of the Variables menu and of the grid's pop-up menu.
 
+#include "mainwin/window/cases_controller.h"
+
 #include "mainwin/window/main_window.h"
 
 #include "analysis/forms/retrieval_forms.h"
@@ -66,34 +68,36 @@ struct ItemSpec
 
 // The conversions of the Transform submenus, in menu order.
 const ItemSpec kTransformItems[] = {
-    {TransformItem::StringToDocument, "StringToDocument", QT_TRANSLATE_NOOP("TMain", "String -> Document"), 5},
-    {TransformItem::StringToNominal, "StringToNominal", QT_TRANSLATE_NOOP("TMain", "String -> Nominal/Ordinal"), 3},
-    {TransformItem::StringToNumeric, "StringToNumeric", QT_TRANSLATE_NOOP("TMain", "String -> Numeric"), 0},
-    {TransformItem::StringToDate, "StringToDate", QT_TRANSLATE_NOOP("TMain", "String -> Date"), 0},
-    {TransformItem::StringToDateTime, "StringToDateTime", QT_TRANSLATE_NOOP("TMain", "String -> Date && Time"), 0},
-    {TransformItem::FilenameToDocument, "FilenameToDocument", QT_TRANSLATE_NOOP("TMain", "Filename -> Document"), 0},
-    {TransformItem::NominalToString, "NominalToString", QT_TRANSLATE_NOOP("TMain", "Nominal -> String"), 4},
-    {TransformItem::NominalToDate, "NominalToDate", QT_TRANSLATE_NOOP("TMain", "Nominal -> Date"), 0},
-    {TransformItem::NominalToDateTime, "NominalToDateTime", QT_TRANSLATE_NOOP("TMain", "Nominal -> Date && Time"), 0},
-    {TransformItem::IntegerToReal, "IntegerToReal", QT_TRANSLATE_NOOP("TMain", "Integer -> Real"), 2},
-    {TransformItem::IntegerToString, "IntegerToString", QT_TRANSLATE_NOOP("TMain", "Integer -> String"), 7},
-    {TransformItem::IntegerToNominal, "IntegerToNominal", QT_TRANSLATE_NOOP("TMain", "Integer -> Nominal/Ordinal"), 3},
-    {TransformItem::RealToInteger, "RealToInteger", QT_TRANSLATE_NOOP("TMain", "Real -> Integer"), 1},
-    {TransformItem::RealToString, "RealToString", QT_TRANSLATE_NOOP("TMain", "Real -> String"), 6},
-    {TransformItem::RealToNominal, "RealToNominal", QT_TRANSLATE_NOOP("TMain", "Real -> Nominal/Ordinal"), 3},
-    {TransformItem::DateToString, "DateToString", QT_TRANSLATE_NOOP("TMain", "Date -> String"), 8},
-    {TransformItem::DateToNominal, "DateToNominal", QT_TRANSLATE_NOOP("TMain", "Date -> Nominal/Ordinal"), 3},
-    {TransformItem::DocumentToString, "DocumentToString", QT_TRANSLATE_NOOP("TMain", "Document -> String"), 0},
+    {TransformItem::StringToDocument, "StringToDocument", QT_TRANSLATE_NOOP("CasesController", "String -> Document"), 5},
+    {TransformItem::StringToNominal, "StringToNominal", QT_TRANSLATE_NOOP("CasesController", "String -> Nominal/Ordinal"), 3},
+    {TransformItem::StringToNumeric, "StringToNumeric", QT_TRANSLATE_NOOP("CasesController", "String -> Numeric"), 0},
+    {TransformItem::StringToDate, "StringToDate", QT_TRANSLATE_NOOP("CasesController", "String -> Date"), 0},
+    {TransformItem::StringToDateTime, "StringToDateTime", QT_TRANSLATE_NOOP("CasesController", "String -> Date && Time"), 0},
+    {TransformItem::FilenameToDocument, "FilenameToDocument", QT_TRANSLATE_NOOP("CasesController", "Filename -> Document"), 0},
+    {TransformItem::NominalToString, "NominalToString", QT_TRANSLATE_NOOP("CasesController", "Nominal -> String"), 4},
+    {TransformItem::NominalToDate, "NominalToDate", QT_TRANSLATE_NOOP("CasesController", "Nominal -> Date"), 0},
+    {TransformItem::NominalToDateTime, "NominalToDateTime", QT_TRANSLATE_NOOP("CasesController", "Nominal -> Date && Time"), 0},
+    {TransformItem::IntegerToReal, "IntegerToReal", QT_TRANSLATE_NOOP("CasesController", "Integer -> Real"), 2},
+    {TransformItem::IntegerToString, "IntegerToString", QT_TRANSLATE_NOOP("CasesController", "Integer -> String"), 7},
+    {TransformItem::IntegerToNominal, "IntegerToNominal", QT_TRANSLATE_NOOP("CasesController", "Integer -> Nominal/Ordinal"), 3},
+    {TransformItem::RealToInteger, "RealToInteger", QT_TRANSLATE_NOOP("CasesController", "Real -> Integer"), 1},
+    {TransformItem::RealToString, "RealToString", QT_TRANSLATE_NOOP("CasesController", "Real -> String"), 6},
+    {TransformItem::RealToNominal, "RealToNominal", QT_TRANSLATE_NOOP("CasesController", "Real -> Nominal/Ordinal"), 3},
+    {TransformItem::DateToString, "DateToString", QT_TRANSLATE_NOOP("CasesController", "Date -> String"), 8},
+    {TransformItem::DateToNominal, "DateToNominal", QT_TRANSLATE_NOOP("CasesController", "Date -> Nominal/Ordinal"), 3},
+    {TransformItem::DocumentToString, "DocumentToString", QT_TRANSLATE_NOOP("CasesController", "Document -> String"), 0},
     {TransformItem::DocumentToAnsiDocument, "DocumentToAnsiDocument",
-     QT_TRANSLATE_NOOP("TMain", "Document -> ANSI Document"), 0},
+     QT_TRANSLATE_NOOP("CasesController", "Document -> ANSI Document"), 0},
 };
 
-// The grid's in-place editors: chosen per row by TMain, their text written back through TMain.
-class VariableGridDelegate : public QStyledItemDelegate
+} // namespace
+
+// The grid's in-place editors: chosen per row by the controller, their text written back through it.
+class CasesController::VariableGridDelegate : public QStyledItemDelegate
 {
 public:
-    VariableGridDelegate(TMain *window, QObject *parent)
-        : QStyledItemDelegate(parent), m_window(window)
+    VariableGridDelegate(CasesController *cases, QObject *parent)
+        : QStyledItemDelegate(parent), m_cases(cases)
     {
     }
 
@@ -101,7 +105,7 @@ public:
     {
         if (index.column() != 1)
             return nullptr;
-        return m_window->DataGridGetEditorType(parent, index.row());
+        return m_cases->DataGridGetEditorType(parent, index.row());
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -141,23 +145,20 @@ public:
         }
         if (index.data(Qt::EditRole).toString() == text)
             return;
-        if (m_window->DataGridCellValidate(index.row(), text))
+        if (m_cases->DataGridCellValidate(index.row(), text))
             model->setData(index, text, Qt::EditRole);
     }
 
 private:
-    TMain *m_window;
+    CasesController *m_cases;
 };
 
-} // namespace
-
-// A part of the window's own code: a friend of TMain.
 // The grid's keys, pointer and hints.
-class VariableGridWatcher : public QObject
+class CasesController::VariableGridWatcher : public QObject
 {
 public:
-    VariableGridWatcher(TMain *window)
-        : QObject(window), m_window(window)
+    explicit VariableGridWatcher(CasesController *cases)
+        : QObject(cases), m_cases(cases)
     {
     }
 
@@ -165,36 +166,36 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // The window is going: its grid's last events find no window to act on.
-        if (Main != m_window)
+        if (Main != &m_cases->m_window)
             return QObject::eventFilter(watched, event);
-        QTableWidget *grid = m_window->DataGrid;
+        QTableWidget *grid = m_cases->m_dataGrid;
         switch (event->type()) {
         case QEvent::KeyPress:
             if (watched == grid)
-                return m_window->DataGridKeyDown(static_cast<QKeyEvent *>(event));
+                return m_cases->DataGridKeyDown(static_cast<QKeyEvent *>(event));
             break;
         case QEvent::FocusOut:
             if (watched == grid) {
                 // Leaving the grid, not opening one of its editors.
-                QTimer::singleShot(0, m_window, [window = m_window] {
+                QTimer::singleShot(0, m_cases, [cases = m_cases] {
                     QWidget *focus = QApplication::focusWidget();
-                    if (!focus || !window->DataGrid->isAncestorOf(focus))
-                        window->DataGridExit();
+                    if (!focus || !cases->m_dataGrid->isAncestorOf(focus))
+                        cases->DataGridExit();
                 });
             }
             break;
         case QEvent::MouseButtonPress:
             if (watched == grid->viewport())
-                m_window->DataGridMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+                m_cases->DataGridMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
             break;
         case QEvent::MouseMove:
             if (watched == grid->viewport())
-                m_window->DataGridMouseMove();
+                m_cases->DataGridMouseMove();
             break;
         case QEvent::ToolTip:
             if (watched == grid->viewport()) {
                 const auto *help = static_cast<QHelpEvent *>(event);
-                const QString hint = m_window->DataGridGridHint(grid->rowAt(help->pos().y()));
+                const QString hint = m_cases->DataGridGridHint(grid->rowAt(help->pos().y()));
                 if (hint.isEmpty())
                     QToolTip::hideText();
                 else
@@ -209,11 +210,15 @@ protected:
     }
 
 private:
-    TMain *m_window;
+    CasesController *m_cases;
 };
 
-void TMain::createVariableCommands()
+void CasesController::createVariableCommands()
 {
+    QMenu *VariablesMenu = m_window.MenuVariables();
+    const auto addMenuAction = [this](QMenu *menu, const QString &name, const QString &text) {
+        return m_window.addMenuAction(menu, name, text);
+    };
     // Variables menu
     Add2 = addMenuAction(VariablesMenu, u"Add2"_s, tr("Add..."));
     DeleteVariable = addMenuAction(VariablesMenu, u"DeleteVariable"_s, tr("Delete..."));
@@ -224,7 +229,7 @@ void TMain::createVariableCommands()
     Spreadsheet1 = addMenuAction(VariablesMenu, u"Spreadsheet1"_s, tr("Spreadsheet Editor..."));
 
     // The grid's pop-up menu
-    VarPopup = new QMenu(this);
+    VarPopup = new QMenu(&m_window);
     VarPopup->setObjectName(u"VarPopup"_s);
     AddVariables1 = addMenuAction(VarPopup, u"AddVariables1"_s, tr("Add Variables..."));
     DeleteVariables1 = addMenuAction(VarPopup, u"DeleteVariables1"_s, tr("Delete Variables..."));
@@ -255,47 +260,48 @@ void TMain::createVariableCommands()
     Transform1->menuAction()->setVisible(false);
     Transform2->menuAction()->setVisible(false);
 
-    BindCommand(DeleteVariable, &TMain::DeleteVariableClick);
-    BindCommand(DeleteVariables1, &TMain::DeleteVariableClick);
-    BindCommand(Reorder1, &TMain::Reorder1Click);
-    BindCommand(Reorder2, &TMain::Reorder1Click);
-    BindCommand(Editlabels1, &TMain::Editlabels1Click);
-    BindCommand(EditProperties1, &TMain::Editlabels1Click);
-    createSpreadsheetCommand();
+    m_window.BindCommand(DeleteVariable, [this] { DeleteVariableClick(); });
+    m_window.BindCommand(DeleteVariables1, [this] { DeleteVariableClick(); });
+    m_window.BindCommand(Reorder1, [this] { Reorder1Click(); });
+    m_window.BindCommand(Reorder2, [this] { Reorder1Click(); });
+    m_window.BindCommand(Editlabels1, [this] { Editlabels1Click(); });
+    m_window.BindCommand(EditProperties1, [this] { Editlabels1Click(); });
+    m_window.BindCommand(Spreadsheet1, [this] { Spreadsheet1Click(); });
 
-    connect(VariablesMenu, &QMenu::aboutToShow, this, &TMain::VariableMenuClick);
-    connect(VarPopup, &QMenu::aboutToShow, this, &TMain::VarPopupPopup);
+    connect(VariablesMenu, &QMenu::aboutToShow, this, &CasesController::VariableMenuClick);
+    connect(VarPopup, &QMenu::aboutToShow, this, &CasesController::VarPopupPopup);
 
     // The grid
-    DataGrid->setItemDelegateForColumn(1, new VariableGridDelegate(this, DataGrid));
-    DataGrid->verticalHeader()->setDefaultSectionSize(20);
-    DataGrid->setMouseTracking(true);
-    DataGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DataGrid, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        popupIfFilled(VarPopup, DataGrid->viewport()->mapToGlobal(point), VariablesPopupAllowed());
+    m_dataGrid->setItemDelegateForColumn(1, new VariableGridDelegate(this, m_dataGrid));
+    m_dataGrid->verticalHeader()->setDefaultSectionSize(20);
+    m_dataGrid->setMouseTracking(true);
+    m_dataGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_dataGrid, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        m_window.popupIfFilled(VarPopup, m_dataGrid->viewport()->mapToGlobal(point),
+                               m_window.VariablesPopupAllowed());
     });
-    connect(DataGrid, &QTableWidget::currentCellChanged, this, [this](int row) { DataGridSelectCell(row); });
-    connect(DataGrid, &QTableWidget::cellDoubleClicked, this, &TMain::DataGridDblClickCell);
-    connect(DataGrid, &QTableWidget::cellClicked, this, &TMain::DataGridClickCell);
+    connect(m_dataGrid, &QTableWidget::currentCellChanged, this, [this](int row) { DataGridSelectCell(row); });
+    connect(m_dataGrid, &QTableWidget::cellDoubleClicked, this, &CasesController::DataGridDblClickCell);
+    connect(m_dataGrid, &QTableWidget::cellClicked, this, &CasesController::DataGridClickCell);
     auto *watcher = new VariableGridWatcher(this);
-    DataGrid->installEventFilter(watcher);
-    DataGrid->viewport()->installEventFilter(watcher);
+    m_dataGrid->installEventFilter(watcher);
+    m_dataGrid->viewport()->installEventFilter(watcher);
 }
 
-QString TMain::CurrentRowVariable() const
+QString CasesController::CurrentRowVariable() const
 {
-    const int row = DataGrid->currentRow();
-    const QTableWidgetItem *item = row >= 0 ? DataGrid->item(row, 0) : nullptr;
+    const int row = m_dataGrid->currentRow();
+    const QTableWidgetItem *item = row >= 0 ? m_dataGrid->item(row, 0) : nullptr;
     return item ? Trim(item->text()) : QString();
 }
 
-void TMain::DataGridSelectCell(int row)
+void CasesController::DataGridSelectCell(int row)
 {
     if (RestructureInProgress || row < 0)
         return;
     const DbfTable *table = openTable();
-    QTableWidgetItem *nameItem = DataGrid->item(row, 0);
-    QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+    QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
+    QTableWidgetItem *valueItem = m_dataGrid->item(row, 1);
     if (!table || !nameItem || !valueItem)
         return;
     const QString name = Trim(nameItem->text());
@@ -305,17 +311,17 @@ void TMain::DataGridSelectCell(int row)
     const VariableInfo *info = FindVarInfo(name);
     const bool editable = GridEditingAllowed(VarDataTypeOf(table->field(field)), info && info->ReadOnly,
                                              HasRight(RightModifyVariables));
-    const QSignalBlocker block(DataGrid);
+    const QSignalBlocker block(m_dataGrid);
     valueItem->setFlags(editable ? valueItem->flags() | Qt::ItemIsEditable
                                  : valueItem->flags() & ~Qt::ItemIsEditable);
 }
 
-QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
+QWidget *CasesController::DataGridGetEditorType(QWidget *parent, int row)
 {
     if (RestructureInProgress)
         return nullptr;
     const DbfTable *table = openTable();
-    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    const QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
     if (!table || !nameItem || table->isEmpty())
         return nullptr;
     const QString name = Trim(nameItem->text());
@@ -327,7 +333,7 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
     const GridEditorChoice choice =
         ChooseGridEditor(index, VarDataTypeOf(table->field(field)), info && info->ReadOnly,
                          HasRight(RightModifyVariables), HasRight(RightModifyDocuments));
-    const QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+    const QTableWidgetItem *valueItem = m_dataGrid->item(row, 1);
     const QString cellText = valueItem ? valueItem->text() : QString();
     switch (choice.editor) {
     case GridEditor::None:
@@ -359,12 +365,12 @@ QWidget *TMain::DataGridGetEditorType(QWidget *parent, int row)
     return nullptr;
 }
 
-bool TMain::DataGridCellValidate(int row, const QString &value)
+bool CasesController::DataGridCellValidate(int row, const QString &value)
 {
     if (RestructureInProgress)
         return false;
     DbfTable *table = openTable();
-    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    const QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
     if (!table || !nameItem || table->isEmpty() || table->eof())
         return false;
     const QString name = Trim(nameItem->text());
@@ -389,9 +395,9 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
     if (!stored || !table->post())
         return refuse();
     ProjectModified = true;
-    UpdateSaveEnabled();
-    if (DescriptorUsesVariable(name, Descriptor.Group, Descriptor.Description)) {
-        CaseListStale = true;
+    m_window.UpdateSaveEnabled();
+    if (DescriptorUsesVariable(name, m_descriptor.Group, m_descriptor.Description)) {
+        m_window.SetCaseListStale(true);
         LoadRecordList(record);
     }
     // The cell shows the stored value as the grid shows values (a code as its label).
@@ -399,9 +405,9 @@ bool TMain::DataGridCellValidate(int row, const QString &value)
     return true;
 }
 
-void TMain::DataGridComboChange(QComboBox *combo, int row)
+void CasesController::DataGridComboChange(QComboBox *combo, int row)
 {
-    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    const QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
     if (!combo || !nameItem)
         return;
     const QString name = Trim(nameItem->text());
@@ -427,16 +433,16 @@ void TMain::DataGridComboChange(QComboBox *combo, int row)
     const int newValue = combo->findText(NewValueItem(), Qt::MatchExactly);
     combo->insertItem(newValue < 0 ? combo->count() : newValue, result.label);
     combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
-    UpdateSaveEnabled();
+    m_window.UpdateSaveEnabled();
 }
 
-bool TMain::DataGridKeyDown(QKeyEvent *event)
+bool CasesController::DataGridKeyDown(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_V || event->modifiers() != Qt::ControlModifier || RestructureInProgress)
         return false;
     const DbfTable *table = openTable();
-    const int row = DataGrid->currentRow();
-    const QTableWidgetItem *nameItem = row >= 0 ? DataGrid->item(row, 0) : nullptr;
+    const int row = m_dataGrid->currentRow();
+    const QTableWidgetItem *nameItem = row >= 0 ? m_dataGrid->item(row, 0) : nullptr;
     if (!table || !nameItem || table->isEmpty())
         return true;
     const QString name = Trim(nameItem->text());
@@ -460,15 +466,15 @@ bool TMain::DataGridKeyDown(QKeyEvent *event)
         break;
     }
     if (DataGridCellValidate(row, text)) {
-        if (QTableWidgetItem *valueItem = DataGrid->item(row, 1)) {
-            const QSignalBlocker block(DataGrid);
+        if (QTableWidgetItem *valueItem = m_dataGrid->item(row, 1)) {
+            const QSignalBlocker block(m_dataGrid);
             valueItem->setText(text);
         }
     }
     return true;
 }
 
-void TMain::DataGridExit()
+void CasesController::DataGridExit()
 {
     if (RestructureInProgress)
         return;
@@ -476,33 +482,33 @@ void TMain::DataGridExit()
     refreshGridValues();
 }
 
-void TMain::refreshGridValues()
+void CasesController::refreshGridValues()
 {
     if (RestructureInProgress)
         return;
     const DbfTable *table = openTable();
     const bool hasCase = table && !table->isEmpty() && !table->eof();
-    const QSignalBlocker block(DataGrid);
-    for (int row = 0; row < DataGrid->rowCount(); ++row) {
-        const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
-        QTableWidgetItem *valueItem = DataGrid->item(row, 1);
-        if (!nameItem || !valueItem || DataGrid->isPersistentEditorOpen(valueItem))
+    const QSignalBlocker block(m_dataGrid);
+    for (int row = 0; row < m_dataGrid->rowCount(); ++row) {
+        const QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
+        QTableWidgetItem *valueItem = m_dataGrid->item(row, 1);
+        if (!nameItem || !valueItem || m_dataGrid->isPersistentEditorOpen(valueItem))
             continue;
         const int field = table ? table->fieldIndex(nameItem->text()) : -1;
         valueItem->setText(field >= 0 && hasCase ? CaseValueText(*table, field) : QString());
     }
 }
 
-QString TMain::DataGridGridHint(int row) const
+QString CasesController::DataGridGridHint(int row) const
 {
-    const QTableWidgetItem *nameItem = row >= 0 ? DataGrid->item(row, 0) : nullptr;
+    const QTableWidgetItem *nameItem = row >= 0 ? m_dataGrid->item(row, 0) : nullptr;
     return nameItem ? VarShortDescription(Trim(nameItem->text())) : QString();
 }
 
-void TMain::DataGridDblClickCell(int row, int)
+void CasesController::DataGridDblClickCell(int row, int)
 {
     const DbfTable *table = openTable();
-    const QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+    const QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
     if (!table || !nameItem)
         return;
     const QString name = Trim(nameItem->text());
@@ -512,36 +518,36 @@ void TMain::DataGridDblClickCell(int row, int)
     const VarDataType type = VarDataTypeOf(table->field(field));
     if (type != VarDataType::Blob && type != VarDataType::Memo)
         return;
-    const int document = TextList->findText(name, Qt::MatchFixedString);
+    const int document = m_window.DocumentList()->findText(name, Qt::MatchFixedString);
     if (document < 0)
         return;
     {
-        const QSignalBlocker block(TextList);
-        TextList->setCurrentIndex(document);
+        const QSignalBlocker block(m_window.DocumentList());
+        m_window.DocumentList()->setCurrentIndex(document);
     }
-    TextListChange(TextList);
+    m_window.TextListChange(m_window.DocumentList());
     // The code marks are drawn again with the document's load.
 }
 
-void TMain::DataGridClickCell(int row, int column)
+void CasesController::DataGridClickCell(int row, int column)
 {
-    if (column == 0 && row >= 0 && DataGrid->currentRow() != row)
-        DataGrid->setCurrentCell(row, 0);
+    if (column == 0 && row >= 0 && m_dataGrid->currentRow() != row)
+        m_dataGrid->setCurrentCell(row, 0);
 }
 
-void TMain::DataGridMouseDown(const QPoint &position)
+void CasesController::DataGridMouseDown(const QPoint &position)
 {
-    const int row = DataGrid->rowAt(position.y());
-    if (row >= 0 && row != DataGrid->currentRow())
-        DataGrid->setCurrentCell(row, std::max(0, DataGrid->columnAt(position.x())));
+    const int row = m_dataGrid->rowAt(position.y());
+    if (row >= 0 && row != m_dataGrid->currentRow())
+        m_dataGrid->setCurrentCell(row, std::max(0, m_dataGrid->columnAt(position.x())));
 }
 
-void TMain::DataGridMouseMove()
+void CasesController::DataGridMouseMove()
 {
     // The document view's code hint is hidden here once the code marks show hints.
 }
 
-void TMain::applyVariableMenu(bool popup)
+void CasesController::applyVariableMenu(bool popup)
 {
     VariableMenuInput input;
     input.name = CurrentRowVariable();
@@ -571,20 +577,20 @@ void TMain::applyVariableMenu(bool popup)
     bool anyShown = false;
     for (int i = 0; i < items.size(); ++i) {
         QAction *action = items.at(i);
-        const bool shown = state.isShown(kTransformItems[i].item) && IsCommandBound(action);
+        const bool shown = state.isShown(kTransformItems[i].item) && m_window.IsCommandBound(action);
         action->setVisible(shown);
         anyShown = anyShown || shown;
     }
-    recode->setVisible(IsCommandBound(recode));
+    recode->setVisible(m_window.IsCommandBound(recode));
     recode->setEnabled(state.recodeEnabled);
     transform->menuAction()->setVisible(anyShown || recode->isVisible());
     if (popup) {
         EditProperties1->setEnabled(state.propertiesEnabled);
         // The pop-up mirrors what the Variables menu shows.
-        AddVariables1->setVisible(Add2->isVisible() && IsCommandBound(AddVariables1));
-        DeleteVariables1->setVisible(DeleteVariable->isVisible() && IsCommandBound(DeleteVariables1));
-        Reorder2->setVisible(Reorder1->isVisible() && IsCommandBound(Reorder2));
-        EditProperties1->setVisible(Editlabels1->isVisible() && IsCommandBound(EditProperties1));
+        AddVariables1->setVisible(Add2->isVisible() && m_window.IsCommandBound(AddVariables1));
+        DeleteVariables1->setVisible(DeleteVariable->isVisible() && m_window.IsCommandBound(DeleteVariables1));
+        Reorder2->setVisible(Reorder1->isVisible() && m_window.IsCommandBound(Reorder2));
+        EditProperties1->setVisible(Editlabels1->isVisible() && m_window.IsCommandBound(EditProperties1));
         Transform2->menuAction()->setVisible(Transform1->menuAction()->isVisible() && anyShown);
         Binning1->setVisible(false);
         VarPopupSeparator->setVisible(EditProperties1->isVisible()
@@ -594,28 +600,28 @@ void TMain::applyVariableMenu(bool popup)
         Editlabels1->setEnabled(state.propertiesEnabled);
         Spreadsheet1->setEnabled(state.propertiesEnabled);
     }
-    SaveModifications();
+    m_window.SaveModifications();
 }
 
-void TMain::VariableMenuClick()
+void CasesController::VariableMenuClick()
 {
     applyVariableMenu(false);
 }
 
-void TMain::VarPopupPopup()
+void CasesController::VarPopupPopup()
 {
     applyVariableMenu(true);
 }
 
-void TMain::DeleteVariableClick()
+void CasesController::DeleteVariableClick()
 {
     DbfTable *table = openTable();
     if (!table)
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
     QStringList names = table->fieldNames();
     names.removeAll(QString::fromUtf16(CaseIdFieldName));
-    TDelVarDlg dialog(names, this);
+    TDelVarDlg dialog(names, &m_window);
     CenterOnMainMonitor(&dialog);
     const int result = dialog.exec();
     if (dialog.Existing().isEmpty()) {
@@ -628,60 +634,60 @@ void TMain::DeleteVariableClick()
     if (!AskYesNo(tr("Are you sure you want to delete ") + QString::number(chosen.size()) + tr(" variable(s)?")))
         return;
     DeleteVarList(chosen);
-    DataGrid->verticalScrollBar()->setValue(topRow);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
 }
 
-void TMain::DeleteVarList(const QStringList &names)
+void CasesController::DeleteVarList(const QStringList &names)
 {
     if (!openTable() || names.isEmpty())
         return;
     // The document shown goes: the view moves to the first document variable that stays.
-    if (names.contains(CurrentDocVar, Qt::CaseInsensitive)) {
+    if (names.contains(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive)) {
         int keep = -1;
-        for (int i = 0; i < TextList->count() && keep < 0; ++i) {
-            if (!names.contains(TextList->itemText(i), Qt::CaseInsensitive))
+        for (int i = 0; i < m_window.DocumentList()->count() && keep < 0; ++i) {
+            if (!names.contains(m_window.DocumentList()->itemText(i), Qt::CaseInsensitive))
                 keep = i;
         }
         if (keep >= 0) {
             {
-                const QSignalBlocker block(TextList);
-                TextList->setCurrentIndex(keep);
+                const QSignalBlocker block(m_window.DocumentList());
+                m_window.DocumentList()->setCurrentIndex(keep);
             }
-            TextListChange(TextList);
+            m_window.TextListChange(m_window.DocumentList());
         } else {
-            DetachDocumentEditor();
+            m_window.DetachDocumentEditor();
         }
     }
-    const DeleteVariablesResult result = DeleteVariableList(*this, names);
+    const DeleteVariablesResult result = DeleteVariableList(m_window, names);
     if (!result.ok)
         return;
     CaseFilterReload = true;
     if (result.documentDeleted && DM) {
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
-        TextListChange();
+        m_window.TextListChange();
     }
-    UpdateSaveEnabled();
+    m_window.UpdateSaveEnabled();
 }
 
-void TMain::Reorder1Click()
+void CasesController::Reorder1Click()
 {
     DbfTable *table = openTable();
     if (!table)
         return;
     QStringList names = table->fieldNames();
     names.removeAll(QString::fromUtf16(CaseIdFieldName));
-    TVarOrderDlg dialog(names, this);
+    TVarOrderDlg dialog(names, &m_window);
     CenterOnMainMonitor(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QStringList order = dialog.Order();
     if (order == names)
         return;
-    (void)ReorderVariables(*this, order);   // a failure is told there
-    UpdateSaveEnabled();
+    (void)ReorderVariables(m_window, order);   // a failure is told there
+    m_window.UpdateSaveEnabled();
 }
 
-void TMain::Editlabels1Click()
+void CasesController::Editlabels1Click()
 {
     if (!openTable())
         return;
@@ -690,8 +696,8 @@ void TMain::Editlabels1Click()
         ShowInfo(tr("Select a variable in the VARIABLES pane first."));
         return;
     }
-    const int topRow = DataGrid->verticalScrollBar()->value();
-    TVarPropertiesDlg dialog(*this, this);
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
+    TVarPropertiesDlg dialog(m_window, &m_window);
     dialog.FirstActivation = true;
     dialog.LoadLabels(name);
     dialog.CaseListReload = false;
@@ -700,42 +706,31 @@ void TMain::Editlabels1Click()
     if (dialog.CaseListReload) {
         // The case list shows the new labels; the case stays current.
         const DbfTable *table = openTable();
-        CaseListStale = true;
+        m_window.SetCaseListStale(true);
         LoadRecordList(table ? table->recordNumber() : 0);
     }
     const bool readOnly = IsCurrentDocReadOnly() || !HasRight(RightModifyDocuments);
-    TheMemo->setReadOnly(readOnly);
-    MemoReadOnly->setChecked(readOnly);
-    ResetView();
+    m_window.Editor()->setReadOnly(readOnly);
+    m_window.MemoReadOnlyFlag()->setChecked(readOnly);
+    m_window.ResetView();
     // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
     refreshGridValues();
-    DataGrid->verticalScrollBar()->setValue(topRow);
-    UpdateSaveEnabled();
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
+    m_window.UpdateSaveEnabled();
 }
 
-bool TMain::IsCurrentDocReadOnly() const
+bool CasesController::IsCurrentDocReadOnly() const
 {
-    const VariableInfo *info = FindVarInfo(TextList->currentText());
+    const VariableInfo *info = FindVarInfo(m_window.DocumentList()->currentText());
     return info && info->ReadOnly;
 }
 
-void TMain::StoreCaseDescriptor(const QString &description, const QString &group)
+void CasesController::StoreCaseDescriptor(const QString &description, const QString &group)
 {
-    Descriptor.Description = description;
-    Descriptor.Group = group;
+    m_descriptor.Description = description;
+    m_descriptor.Group = group;
     if (!WriteProjectSetting(u"OPTIONS"_s, u"Description"_s, description)
         || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, group))
         ShowInfo(tr("The case descriptor could not be written into the project settings."));
     ProjectModified = true;
-}
-
-void TMain::DetachDocumentEditor()
-{
-    PostDocument();
-    m_documentField = -1;
-    m_documentRecord = 0;
-    if (TheMemo) {
-        TheMemo->clear();
-        TheMemo->document()->setModified(false);
-    }
 }

@@ -1,5 +1,7 @@
 // The conversions of the Transform submenus of the Variables menu and of the variables grid's pop-up menu.
 
+#include "mainwin/window/cases_controller.h"
+
 #include "mainwin/window/main_window.h"
 
 #include "casevars/document_conversions.h"
@@ -22,7 +24,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-void TMain::createTransformCommands()
+void CasesController::createTransformCommands()
 {
     // The conversions whose dialog is "Variable Transformation" carry their kind as the item's Tag.
     for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
@@ -30,11 +32,11 @@ void TMain::createTransformCommands()
             const int kind = action->property("Tag").toInt();
             if (kind < 1 || kind > 8)
                 continue;
-            BindCommand(action, [this, action] { TranformVarClick(action); });
+            m_window.BindCommand(action, [this, action] { TranformVarClick(action); });
         }
     }
-    BindCommand(TransformItems1.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
-    BindCommand(TransformItems2.at(int(TransformItem::StringToNumeric)), &TMain::StringToNumericClick);
+    m_window.BindCommand(TransformItems1.at(int(TransformItem::StringToNumeric)), [this] { StringToNumericClick(); });
+    m_window.BindCommand(TransformItems2.at(int(TransformItem::StringToNumeric)), [this] { StringToNumericClick(); });
     // The date conversions carry their DateTransformTag: 1 adds the time, 100 reads the labels.
     const std::pair<TransformItem, int> dates[] = {{TransformItem::StringToDate, 0},
                                                    {TransformItem::StringToDateTime, 1},
@@ -42,117 +44,117 @@ void TMain::createTransformCommands()
                                                    {TransformItem::NominalToDateTime, 101}};
     for (const auto &[item, tag] : dates) {
         for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2})
-            BindCommand(items->at(int(item)), [this, tag] { StringDate1Click(tag); });
+            m_window.BindCommand(items->at(int(item)), [this, tag] { StringDate1Click(tag); });
     }
     for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
-        BindCommand(items->at(int(TransformItem::DocumentToString)), &TMain::DocumentToStringClick);
-        BindCommand(items->at(int(TransformItem::FilenameToDocument)), &TMain::FilenameDocument1Click);
+        m_window.BindCommand(items->at(int(TransformItem::DocumentToString)), [this] { DocumentToStringClick(); });
+        m_window.BindCommand(items->at(int(TransformItem::FilenameToDocument)), [this] { FilenameDocument1Click(); });
     }
-    BindCommand(Recode1, &TMain::Recode1Click);
-    BindCommand(Recode2, &TMain::Recode1Click);
+    m_window.BindCommand(Recode1, [this] { Recode1Click(); });
+    m_window.BindCommand(Recode2, [this] { Recode1Click(); });
 }
 
-void TMain::Recode1Click()
+void CasesController::Recode1Click()
 {
     const QString name = CurrentRowVariable();
     if (name.isEmpty() || !DM || !DM->Table1.isOpen())
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
-    TRecodeDlg dialog(*this, this);
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
+    TRecodeDlg dialog(m_window, &m_window);
     CenterOnMainMonitor(&dialog);
     dialog.Execute(name);
     if (DM->Table1.isOpen())
-        ReadRecord(true, 0, false);
-    DataGrid->verticalScrollBar()->setValue(topRow);
+        ReadRecord(true, false);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
 }
 
-void TMain::StringToNumericClick()
+void CasesController::StringToNumericClick()
 {
     const QString name = CurrentRowVariable();
     if (name.isEmpty() || !DM || !DM->Table1.isOpen())
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
-    TStringToNumericDlg dialog(*this, name, this);
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
+    TStringToNumericDlg dialog(m_window, name, &m_window);
     CenterOnMainMonitor(&dialog);
     dialog.exec();
     if (DM->Table1.isOpen())
-        ReadRecord(true, 0, false);
-    DataGrid->verticalScrollBar()->setValue(topRow);
+        ReadRecord(true, false);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
 }
 
-void TMain::TranformVarClick(const QAction *item)
+void CasesController::TranformVarClick(const QAction *item)
 {
     const QString name = CurrentRowVariable();
     if (name.isEmpty() || !DM || !DM->Table1.isOpen())
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
     const int record = DM->Table1.recordNumber();
-    TTransformVarDlg dialog(*this, this);
+    TTransformVarDlg dialog(m_window, &m_window);
     CenterOnMainMonitor(&dialog);
     const TransformKind kind = TransformKind(item->property("Tag").toInt());
     dialog.Execute(name, kind, item->text());
     if (DM->Table1.isOpen()) {
         if (record > 0)
             MoveToRecord(record);
-        ReadRecord(true, 0, false);
+        ReadRecord(true, false);
     }
     if (kind == TransformKind::StringToDocument && dialog.Outcome() == TransformOutcome::Done) {
         // A new document variable: the stored word index no longer covers every document.
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
-        TextListChange();
+        m_window.TextListChange();
     }
-    DataGrid->verticalScrollBar()->setValue(topRow);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
 }
 
-void TMain::StringDate1Click(int tag)
+void CasesController::StringDate1Click(int tag)
 {
     const QString name = CurrentRowVariable();
     if (name.isEmpty() || !DM || !DM->Table1.isOpen())
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
-    TStringToDateDlg dialog(*this, name, tag % 100 == 1, tag >= 100, this);
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
+    TStringToDateDlg dialog(m_window, name, tag % 100 == 1, tag >= 100, &m_window);
     CenterOnMainMonitor(&dialog);
     dialog.exec();
     if (DM->Table1.isOpen())
-        ReadRecord(true, 0, false);
-    DataGrid->verticalScrollBar()->setValue(topRow);
+        ReadRecord(true, false);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
 }
 
-void TMain::DocumentToStringClick()
+void CasesController::DocumentToStringClick()
 {
     const QString name = CurrentRowVariable();
     if (name.isEmpty() || !DM || !DM->Table1.isOpen())
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
-    TDocToStringDlg dialog(*this, name, this);
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
+    TDocToStringDlg dialog(m_window, name, &m_window);
     CenterOnMainMonitor(&dialog);
     dialog.exec();
     if (DM->Table1.isOpen())
-        ReadRecord(true, 0, false);
-    DataGrid->verticalScrollBar()->setValue(topRow);
-    TextListChange();
+        ReadRecord(true, false);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
+    m_window.TextListChange();
 }
 
-void TMain::FilenameDocument1Click()
+void CasesController::FilenameDocument1Click()
 {
     const QString name = CurrentRowVariable();
     if (name.isEmpty() || !DM || !DM->Table1.isOpen())
         return;
-    const int topRow = DataGrid->verticalScrollBar()->value();
-    TNewDocVarDlg dialog(this);
+    const int topRow = m_dataGrid->verticalScrollBar()->value();
+    TNewDocVarDlg dialog(&m_window);
     CenterOnMainMonitor(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CreateImportDialogs();
+    m_window.CreateImportDialogs();
     const DocumentConverter convert = [this](const QString &file, QByteArray *document) {
-        const bool converted = ImportDocDlg->ConvertDocFile(TempMemox, file, false, false);
+        const bool converted = ImportDocDlg->ConvertDocFile(m_window.ScratchEditor(), file, false, false);
         if (converted)
-            *document = TempMemox->SaveData();
-        TempMemox->clear();
+            *document = m_window.ScratchEditor()->SaveData();
+        m_window.ScratchEditor()->clear();
         return converted;
     };
     QString error;
-    const FilenameToDocumentResult result = FilenameToDocument(*this, name, dialog.NewVarName->text(), convert, &error);
+    const FilenameToDocumentResult result = FilenameToDocument(m_window, name, dialog.NewVarName->text(), convert, &error);
     ImportDocDlg->DisconnectWordApp();
     if (result.outcome != TransformOutcome::Done && !error.isEmpty())
         ShowError(error);
@@ -160,7 +162,7 @@ void TMain::FilenameDocument1Click()
         ShowInfo(tr("%1 file(s) could not be converted; their cases keep their documents:").arg(result.failed.size())
                  + u'\n' + result.failed.mid(0, 20).join(u'\n'));
     if (DM->Table1.isOpen())
-        ReadRecord(true, 0, false);
-    DataGrid->verticalScrollBar()->setValue(topRow);
-    TextListChange();
+        ReadRecord(true, false);
+    m_dataGrid->verticalScrollBar()->setValue(topRow);
+    m_window.TextListChange();
 }

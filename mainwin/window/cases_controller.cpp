@@ -1,3 +1,7 @@
+// The case browser: the case list and its descriptor, the case display and stepping through the cases.
+
+#include "mainwin/window/cases_controller.h"
+
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/coding_controller.h"
@@ -81,49 +85,81 @@ bool readBool(const QString &text, bool defaultValue)
 
 } // namespace
 
-// A part of the window's own code: a friend of TMain.
-// Records whether Ctrl is held at every key press and release that reaches the application.
-class CtrlWatcher : public QObject
+CasesController::CasesController(TMain &window)
+    : QObject(&window), m_window(window)
 {
-public:
-    CtrlWatcher(TMain *window)
-        : QObject(window), m_window(window)
-    {
-    }
+    setObjectName(u"Cases"_s);
+    makeCaseViews();
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            m_window->CtrlHeld = key->modifiers().testFlag(Qt::ControlModifier)
-                                 && !(event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control);
-        }
-        return QObject::eventFilter(watched, event);
-    }
+CasesController::~CasesController() = default;
 
-private:
-    TMain *m_window;
-};
+void CasesController::makeCaseViews()
+{
+    // Placed by the window's layout, which gives them their parent.
+    m_recordList = new QTreeWidget;
+    m_recordList->setObjectName(u"RecordList"_s);
+    m_recordList->setHeaderHidden(true);
+    m_recordList->setFrameShape(QFrame::NoFrame);
+    m_dbGrid1 = new QTableView;
+    m_dbGrid1->setObjectName(u"DBGrid1"_s);
+    m_dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dbGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dbGrid1->setFrameShape(QFrame::NoFrame);
+    m_dbGrid1->hide();
+    m_dataGrid = new QTableWidget(0, 2);
+    m_dataGrid->setObjectName(u"DataGrid"_s);
+    m_dataGrid->setFrameShape(QFrame::NoFrame);
+    m_dataGrid->verticalHeader()->hide();
+    m_dataGrid->horizontalHeader()->hide();
+    m_dataGrid->setColumnWidth(0, 80);
+    m_dataGrid->setColumnWidth(1, 160);
+    m_dataGrid->verticalHeader()->setDefaultSectionSize(m_dataGrid->fontMetrics().height() + 6);
 
-void TMain::wireCaseViews()
+    const auto stepButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
+        auto *button = new QToolButton;
+        button->setObjectName(name);
+        button->setIcon(m_window.style()->standardIcon(pixmap));
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        // Shown by the window's layout with the coding bar.
+        button->hide();
+        return button;
+    };
+    m_firstCaseBtn = stepButton(u"FirstCaseBtn"_s, QStyle::SP_MediaSkipBackward, tr("Move to first case"));
+    m_priorCaseBtn = stepButton(u"PriorCaseBtn"_s, QStyle::SP_MediaSeekBackward, tr("Move to prior case - Ctrl-PgUp"));
+    m_nextCaseBtn = stepButton(u"NextCaseBtn"_s, QStyle::SP_MediaSeekForward, tr("Move to next case - Ctrl-PgDn"));
+    m_lastcaseBtn = stepButton(u"LastcaseBtn"_s, QStyle::SP_MediaSkipForward, tr("Move to last case"));
+}
+
+QList<QToolButton *> CasesController::CaseStepButtons() const
+{
+    return {m_firstCaseBtn, m_priorCaseBtn, m_nextCaseBtn, m_lastcaseBtn};
+}
+
+QAction *CasesController::windowAction(const QString &name) const
+{
+    return m_window.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void CasesController::wireCaseViews()
 {
     if (m_caseViewsWired)
         return;
     m_caseViewsWired = true;
 
     m_caseGridModel = new CaseListGridModel(this);
-    DBGrid1->setModel(m_caseGridModel);
-    DBGrid1->horizontalHeader()->hide();
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_dbGrid1->setModel(m_caseGridModel);
+    m_dbGrid1->horizontalHeader()->hide();
+    m_dbGrid1->verticalHeader()->hide();
+    m_dbGrid1->horizontalHeader()->setStretchLastSection(true);
+    m_dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(RecordList, &QTreeWidget::currentItemChanged, this,
+    connect(m_recordList, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { RecordListItemFocused(current); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_dbGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                if (CaseListBuilding || !current.isValid())
+                if (m_window.IsCaseListBuilding() || !current.isValid())
                     return;
                 if (DbfTable *table = caseTable()) {
                     const int record = m_caseGridModel->recordAt(current.row());
@@ -131,15 +167,15 @@ void TMain::wireCaseViews()
                         (void)table->gotoRecord(record); // a case that cannot be gone to leaves the shown case
                 }
             });
-    connect(FirstCaseBtn, &QToolButton::clicked, this, &TMain::FirstCaseBtnClick);
-    connect(LastcaseBtn, &QToolButton::clicked, this, &TMain::LastcaseBtnClick);
-    connect(PriorCaseBtn, &QToolButton::clicked, this, [this] {
+    connect(m_firstCaseBtn, &QToolButton::clicked, this, &CasesController::FirstCaseBtnClick);
+    connect(m_lastcaseBtn, &QToolButton::clicked, this, &CasesController::LastcaseBtnClick);
+    connect(m_priorCaseBtn, &QToolButton::clicked, this, [this] {
         if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
             PriorCaseSkipEmpty();
         else
             PriorCaseBtnClick();
     });
-    connect(NextCaseBtn, &QToolButton::clicked, this, [this] {
+    connect(m_nextCaseBtn, &QToolButton::clicked, this, [this] {
         if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
             NextCaseSkipEmpty();
         else
@@ -147,41 +183,21 @@ void TMain::wireCaseViews()
     });
 
     const auto addKey = [this](const QKeySequence &key, auto handler) {
-        auto *shortcut = new QShortcut(key, this);
+        auto *shortcut = new QShortcut(key, &m_window);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, handler);
         return shortcut;
     };
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TMain::PriorCaseBtnClick);
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TMain::NextCaseBtnClick);
-    addKey(QKeySequence(Qt::ALT | Qt::Key_PageUp), &TMain::PriorCaseSkipEmpty);
-    addKey(QKeySequence(Qt::ALT | Qt::Key_PageDown), &TMain::NextCaseSkipEmpty);
-    auto *deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), DBGrid1);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &CasesController::PriorCaseBtnClick);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &CasesController::NextCaseBtnClick);
+    addKey(QKeySequence(Qt::ALT | Qt::Key_PageUp), &CasesController::PriorCaseSkipEmpty);
+    addKey(QKeySequence(Qt::ALT | Qt::Key_PageDown), &CasesController::NextCaseSkipEmpty);
+    auto *deleteKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), m_dbGrid1);
     deleteKey->setContext(Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, &TMain::DeleteCaseKey);
-
-    connect(TextList3, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != TextList3->currentIndex())
-            TextList2Change(index);
-    });
-
-    qApp->installEventFilter(new CtrlWatcher(this));
-
-    if (DM) {
-        // Direct: the edit must reach the record before the table moves on or closes.
-        connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
-        connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
-        connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
-    }
-    // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
-        connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
-    });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
+    connect(deleteKey, &QShortcut::activated, this, &CasesController::DeleteCaseKey);
 }
 
-void TMain::ReadCaseDescriptor()
+void CasesController::ReadCaseDescriptor()
 {
     CaseDescriptor descriptor;
     const QString description = ReadProjectSetting(u"OPTIONS"_s, u"Description"_s);
@@ -189,28 +205,28 @@ void TMain::ReadCaseDescriptor()
         descriptor.Description = description;
     descriptor.Group = ReadProjectSetting(u"OPTIONS"_s, u"Group"_s);
     descriptor.CaseTree = readBool(ReadProjectSetting(u"OPTIONS"_s, u"Case Tree"_s), true);
-    Descriptor = descriptor;
+    m_descriptor = descriptor;
 }
 
-void TMain::ApplyCaseDescriptor(const CaseDescriptor &descriptor)
+void CasesController::ApplyCaseDescriptor(const CaseDescriptor &descriptor)
 {
-    Descriptor = descriptor;
-    CaseListStale = true;
+    m_descriptor = descriptor;
+    m_window.SetCaseListStale(true);
     LoadRecordList(0);
-    if (!WriteProjectSetting(u"OPTIONS"_s, u"Description"_s, Descriptor.Description)
-        || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, Descriptor.Group))
+    if (!WriteProjectSetting(u"OPTIONS"_s, u"Description"_s, m_descriptor.Description)
+        || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, m_descriptor.Group))
         ShowInfo(tr("The case descriptor could not be written into the project settings."));
     ProjectModified = true;
-    UpdateSaveEnabled();
+    m_window.UpdateSaveEnabled();
 }
 
-void TMain::CaseDescriptorClick()
+void CasesController::CaseDescriptorClick()
 {
     if (DataFile.isEmpty())
         return;
     try {
         if (!CaseDescForm) {
-            CaseDescForm = new TCaseDescForm(this);
+            CaseDescForm = new TCaseDescForm(&m_window);
             CaseDescForm->setApplyHandler([this](const CaseDescriptor &descriptor) {
                 try {
                     ApplyCaseDescriptor(descriptor);
@@ -219,8 +235,8 @@ void TMain::CaseDescriptorClick()
                 }
             });
         }
-        SaveModifications();
-        CaseDescForm->ReadCaseDescriptor(Descriptor, VariableList);
+        m_window.SaveModifications();
+        CaseDescForm->ReadCaseDescriptor(m_descriptor, VariableList);
         (void)CaseDescForm->exec(); // the form applies the descriptor through its handler
     } catch (const std::exception &e) {
         ShowError(tr("Error in CaseDescForm.ReadCaseDescriptor") + u"\r\n"_s
@@ -228,50 +244,50 @@ void TMain::CaseDescriptorClick()
     }
 }
 
-QString TMain::GetDesc() const
+QString CasesController::GetDesc() const
 {
     const DbfTable *table = caseTable();
     if (!table || table->isEmpty())
         return QString();
-    const QStringList used = UsedVariables(Descriptor.Description, table->fieldNames());
+    const QStringList used = UsedVariables(m_descriptor.Description, table->fieldNames());
     QStringList values;
     values.reserve(used.size());
     for (const QString &name : used)
         values.append(DescriptionValueText(*table, table->fieldIndex(name)));
-    return SubstituteDescription(u' ' + Descriptor.Description, table->recordNumber(), used, values);
+    return SubstituteDescription(u' ' + m_descriptor.Description, table->recordNumber(), used, values);
 }
 
-void TMain::LoadRecordList(int recordNumber)
+void CasesController::LoadRecordList(int recordNumber)
 {
-    wireCaseViews();
-    CaseShownCount = 0;
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    RecordList->setVisible(Descriptor.CaseTree);
-    DBGrid1->setVisible(!Descriptor.CaseTree);
+    m_window.WireViews();
+    m_caseShownCount = 0;
+    m_window.Progress()->setValue(0);
+    m_window.Progress()->show();
+    m_recordList->setVisible(m_descriptor.CaseTree);
+    m_dbGrid1->setVisible(!m_descriptor.CaseTree);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CaseListBuilding = true;
+    m_window.SetCaseListBuilding(true);
     bool controlsDisabled = false;
     bool filtered = false;
 
     // Steps that run however the build ends.
     const auto finish = qScopeGuard([&] {
-        ProgressBar1->hide();
+        m_window.Progress()->hide();
         if (controlsDisabled && DM)
             DM->Table1EnableControls();
-        CaseListBuilding = false;
+        m_window.SetCaseListBuilding(false);
         m_caseListFiltered = filtered;
         int target = m_casePosition.contains(recordNumber) ? recordNumber : 0;
         if (target == 0 && !m_caseOrder.isEmpty())
             target = m_caseOrder.first();
         if (target > 0)
             MoveToRecord(target);
-        CaseListStale = false;
+        m_window.SetCaseListStale(false);
         QGuiApplication::restoreOverrideCursor();
-        CaptionCase->setText(CaseSectionCaption(filtered, CaseShownCount, CaseTotalCount));
+        m_window.CaseCaption()->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
         const QPalette::ColorRole background = filtered ? QPalette::Highlight : QPalette::Base;
-        for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(RecordList),
-                                        static_cast<QAbstractItemView *>(DBGrid1)}) {
+        for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_recordList),
+                                        static_cast<QAbstractItemView *>(m_dbGrid1)}) {
             QPalette palette = view->palette();
             palette.setColor(QPalette::Base, QApplication::palette().color(background));
             palette.setColor(QPalette::Text, QApplication::palette().color(
@@ -283,9 +299,9 @@ void TMain::LoadRecordList(int recordNumber)
     m_caseOrder.clear();
     m_casePosition.clear();
     m_caseItems.clear();
-    RecordList->clear();
+    m_recordList->clear();
     m_caseGridModel->setCases({}, {});
-    CaseTotalCount = 0;
+    m_caseTotalCount = 0;
 
     DbfTable *table = caseTable();
     if (!table)
@@ -293,21 +309,21 @@ void TMain::LoadRecordList(int recordNumber)
     try {
         DM->Table1DisableControls();
         controlsDisabled = true;
-        ProgressBar1->setRange(0, std::max(1, table->recordCount()));
+        m_window.Progress()->setRange(0, std::max(1, table->recordCount()));
         QElapsedTimer clock;
         clock.start();
         const CaseListBuild build = BuildCaseList(
-            *table, Descriptor, DM->CaseFilter, CodingCountScope{CoderName, HasRight(RightViewOtherUsersCodings)},
-            CaseListStale, [this, &clock](int done, int) {
+            *table, m_descriptor, DM->CaseFilter, CodingCountScope{CoderName, HasRight(RightViewOtherUsersCodings)},
+            m_window.CaseListIsStale(), [this, &clock](int done, int) {
                 if (clock.elapsed() > 500) {
-                    ProgressBar1->setValue(done);
-                    ProgressBar1->repaint();
+                    m_window.Progress()->setValue(done);
+                    m_window.Progress()->repaint();
                     clock.restart();
                 }
                 return true;
             });
-        Descriptor.Group = build.group;
-        CaseTotalCount = build.total;
+        m_descriptor.Group = build.group;
+        m_caseTotalCount = build.total;
         filtered = build.filtered;
         if (build.orderFailed)
             ShowInfo(tr("Cannot create index: ") + build.keyExpression);
@@ -317,7 +333,7 @@ void TMain::LoadRecordList(int recordNumber)
         }
         const std::vector<CaseRow> &rows = build.rows;
         const std::vector<CaseListItem> &items = build.items;
-        CaseShownCount = int(rows.size());
+        m_caseShownCount = int(rows.size());
 
         QStringList descriptions;
         descriptions.reserve(qsizetype(rows.size()));
@@ -330,9 +346,9 @@ void TMain::LoadRecordList(int recordNumber)
         }
         m_caseGridModel->setCases(m_caseOrder, descriptions);
 
-        if (Descriptor.CaseTree) {
-            const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
-            const QIcon caseIcon = style()->standardIcon(QStyle::SP_FileIcon);
+        if (m_descriptor.CaseTree) {
+            const QIcon groupIcon = m_window.style()->standardIcon(QStyle::SP_DirIcon);
+            const QIcon caseIcon = m_window.style()->standardIcon(QStyle::SP_FileIcon);
             QList<QTreeWidgetItem *> topLevel;
             QTreeWidgetItem *group = nullptr;
             QTreeWidgetItem *subgroup = nullptr;
@@ -354,132 +370,131 @@ void TMain::LoadRecordList(int recordNumber)
                     m_caseItems.insert(entry.recordNumber, item);
                 }
             }
-            RecordList->setUpdatesEnabled(false);
-            RecordList->addTopLevelItems(topLevel);
-            RecordList->expandAll();
-            RecordList->setUpdatesEnabled(true);
+            m_recordList->setUpdatesEnabled(false);
+            m_recordList->addTopLevelItems(topLevel);
+            m_recordList->expandAll();
+            m_recordList->setUpdatesEnabled(true);
         }
     } catch (const std::exception &e) {
         // The list shows what was built.
-        ReportUnexpected(u"LoadRecordList"_s, &e);
+        m_window.ReportUnexpected(u"LoadRecordList"_s, &e);
     }
 }
 
-void TMain::ReadRecord(bool refreshGrid, int, bool force)
+void CasesController::ReadRecord(bool refreshGrid, bool force)
 {
     if (RestructureInProgress)
         return;   // the case table is closed or being rebuilt
-    Coding().hideAllHints();
-    if (TheMemo) {
-        QTextCursor cursor = TheMemo->textCursor();
+    m_window.Coding().hideAllHints();
+    if (m_window.Editor()) {
+        QTextCursor cursor = m_window.Editor()->textCursor();
         cursor.setPosition(0);
-        TheMemo->setTextCursor(cursor);
+        m_window.Editor()->setTextCursor(cursor);
     }
-    Coding().ClearMargin();
-    if (BulkScanActive && !force)
+    m_window.Coding().ClearMargin();
+    if (m_window.IsBulkScanActive() && !force)
         return;
     DbfTable *table = caseTable();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     try {
         if (refreshGrid && table) {
-            const QSignalBlocker block(DataGrid);
+            const QSignalBlocker block(m_dataGrid);
             const QStringList fields = table->fieldNames();
-            DataGrid->setRowCount(0);
+            m_dataGrid->setRowCount(0);
             const QString caseId = QString::fromUtf16(CaseIdFieldName);
             for (const QString &name : fields) {
                 if (name.compare(caseId, Qt::CaseInsensitive) == 0)
                     continue;
-                const int row = DataGrid->rowCount();
-                DataGrid->insertRow(row);
+                const int row = m_dataGrid->rowCount();
+                m_dataGrid->insertRow(row);
                 auto *nameItem = new QTableWidgetItem(name);
                 nameItem->setFlags(nameItem->flags() & ~Qt::ItemIsEditable);
                 QFont bold = nameItem->font();
                 bold.setBold(true);
                 nameItem->setFont(bold);
                 nameItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                DataGrid->setItem(row, 0, nameItem);
-                DataGrid->setItem(row, 1, new QTableWidgetItem);
+                m_dataGrid->setItem(row, 0, nameItem);
+                m_dataGrid->setItem(row, 1, new QTableWidgetItem);
             }
-            DataGrid->resizeColumnToContents(0);
-            if (DataGrid->columnWidth(0) < 85)
-                DataGrid->setColumnWidth(0, 85);
+            m_dataGrid->resizeColumnToContents(0);
+            if (m_dataGrid->columnWidth(0) < 85)
+                m_dataGrid->setColumnWidth(0, 85);
         }
         const bool hasCase = table && !table->isEmpty() && !table->eof();
         {
-            const QSignalBlocker block(DataGrid);
-            for (int row = 0; row < DataGrid->rowCount(); ++row) {
-                QTableWidgetItem *nameItem = DataGrid->item(row, 0);
+            const QSignalBlocker block(m_dataGrid);
+            for (int row = 0; row < m_dataGrid->rowCount(); ++row) {
+                QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
                 const int field = table && nameItem ? table->fieldIndex(nameItem->text()) : -1;
                 QString text;
                 if (field >= 0 && hasCase)
                     text = CaseValueText(*table, field);
-                QTableWidgetItem *valueItem = DataGrid->item(row, 1);
+                QTableWidgetItem *valueItem = m_dataGrid->item(row, 1);
                 if (!valueItem) {
                     valueItem = new QTableWidgetItem;
-                    DataGrid->setItem(row, 1, valueItem);
+                    m_dataGrid->setItem(row, 1, valueItem);
                 }
                 valueItem->setText(text);
             }
         }
-        Coding().ReadCaseLinks(hasCase);
+        m_window.Coding().ReadCaseLinks(hasCase);
         const int record = hasCase ? table->recordNumber() : 0;
         const int count = table ? table->recordCount() : 0;
         // The buttons follow the list: a case is next or prior in the order the user sees.
         const int position = m_casePosition.value(record, -1);
-        StatusPanel1->setText(CasePositionText(m_caseListFiltered, position, int(m_caseOrder.size()), record, count));
-        NextCaseBtn->setEnabled(position >= 0 && position + 1 < m_caseOrder.size());
-        PriorCaseBtn->setEnabled(position > 0);
-        FirstCaseBtn->setEnabled(PriorCaseBtn->isEnabled());
-        LastcaseBtn->setEnabled(NextCaseBtn->isEnabled());
-        if (DataGrid->isVisible())
-            DataGrid->horizontalHeader()->setStretchLastSection(true);
-        LoadBoundDocument();
-        if (TheMemo)
-            MemoTextLength = TheMemo->document()->characterCount();
-        Coding().RefreshMarks(this, true);
-        StatusPanel3->clear();
+        m_window.StatusPanel(1)->setText(
+            CasePositionText(m_caseListFiltered, position, int(m_caseOrder.size()), record, count));
+        m_nextCaseBtn->setEnabled(position >= 0 && position + 1 < m_caseOrder.size());
+        m_priorCaseBtn->setEnabled(position > 0);
+        m_firstCaseBtn->setEnabled(m_priorCaseBtn->isEnabled());
+        m_lastcaseBtn->setEnabled(m_nextCaseBtn->isEnabled());
+        if (m_dataGrid->isVisible())
+            m_dataGrid->horizontalHeader()->setStretchLastSection(true);
+        m_window.LoadBoundDocument();
+        m_window.Coding().RefreshMarks(&m_window, true);
+        m_window.StatusPanel(3)->clear();
     } catch (const std::exception &e) {
-        ReportUnexpected(u"ReadRecord"_s, &e);
+        m_window.ReportUnexpected(u"ReadRecord"_s, &e);
     }
 }
 
-void TMain::MoveToRecord(int recordNumber)
+void CasesController::MoveToRecord(int recordNumber)
 {
     DbfTable *table = caseTable();
     if (!table)
         return;
-    if (!FastBrowsingMode && Descriptor.CaseTree) {
+    if (!FastBrowsingMode && m_descriptor.CaseTree) {
         QTreeWidgetItem *item = m_caseItems.value(recordNumber);
         if (!item)
             return;
         {
-            const QSignalBlocker block(RecordList);
-            RecordList->setCurrentItem(item);
+            const QSignalBlocker block(m_recordList);
+            m_recordList->setCurrentItem(item);
         }
-        RecordList->scrollToItem(item);
+        m_recordList->scrollToItem(item);
         if (table->recordNumber() == recordNumber && !table->eof())
             return;
     } else if (!FastBrowsingMode && m_caseGridModel) {
         const int row = m_caseGridModel->rowOf(recordNumber);
         if (row >= 0) {
-            const QSignalBlocker block(DBGrid1->selectionModel());
-            DBGrid1->setCurrentIndex(m_caseGridModel->index(row));
+            const QSignalBlocker block(m_dbGrid1->selectionModel());
+            m_dbGrid1->setCurrentIndex(m_caseGridModel->index(row));
         }
     }
     if (!table->gotoRecord(recordNumber))
         return;
 }
 
-void TMain::RecordListItemFocused(QTreeWidgetItem *item)
+void CasesController::RecordListItemFocused(QTreeWidgetItem *item)
 {
-    if (CaseListBuilding || !isCaseItem(item))
+    if (m_window.IsCaseListBuilding() || !isCaseItem(item))
         return;
     try {
         DbfTable *table = caseTable();
         if (!table)
             return;
-        PostDocument();
+        m_window.PostDocument();
         const int record = recordOf(item);
         if (record == table->recordNumber() && !table->eof())
             return;
@@ -487,13 +502,13 @@ void TMain::RecordListItemFocused(QTreeWidgetItem *item)
         if (!table->gotoRecord(record))
             ShowInfo(table->lastError());
     } catch (const std::exception &e) {
-        ReportUnexpected(u"MoveToRecord"_s, &e);
+        m_window.ReportUnexpected(u"MoveToRecord"_s, &e);
     }
 }
 
-void TMain::ReopenDataFile()
+void CasesController::ReopenDataFile()
 {
-    wireCaseViews();
+    m_window.WireViews();
     if (!DM)
         return;
     // Closing posts the case being edited; an edit that could not be written is said, not dropped silently.
@@ -511,15 +526,15 @@ void TMain::ReopenDataFile()
     if (!DM->SideDatabaseOpen() && !DM->OpenSupDB(&error))
         ShowInfo(error);
     ReadCaseDescriptor();
-    CaseListStale = true;
+    m_window.SetCaseListStale(true);
     LoadRecordList(0);
-    ReadRecord(true, 0, false);
-    FillDocumentList(CurrentDocVar);
+    ReadRecord(true, false);
+    m_window.FillDocumentList(m_window.CurrentDocumentVariable());
     if (CodeRetrieveDlg)
         CodeRetrieveDlg->RefreshLists = true;
 }
 
-void TMain::FastReopenDataFile()
+void CasesController::FastReopenDataFile()
 {
     if (!DM)
         return;
@@ -527,43 +542,55 @@ void TMain::FastReopenDataFile()
         ShowError(DM->Table1.lastError());
     if (!DM->Table1.open(DataFile))
         ShowError(DM->Table1.lastError());
-    CaseListStale = true;
+    m_window.SetCaseListStale(true);
 }
 
-void TMain::Expandall1Click()
+void CasesController::ReloadCaseList(int recordNumber)
 {
-    RecordList->expandAll();
+    m_window.SetCaseListStale(true);
+    LoadRecordList(recordNumber);
 }
 
-void TMain::Collapseall1Click()
+void CasesController::ClearCaseList()
 {
-    RecordList->collapseAll();
+    m_descriptor = CaseDescriptor();
+    m_recordList->clear();
 }
 
-void TMain::FirstCaseBtnClick()
+void CasesController::Expandall1Click()
+{
+    m_recordList->expandAll();
+}
+
+void CasesController::Collapseall1Click()
+{
+    m_recordList->collapseAll();
+}
+
+void CasesController::FirstCaseBtnClick()
 {
     if (m_caseOrder.isEmpty())
         return;
     MoveToRecord(m_caseOrder.first());
 }
 
-void TMain::LastcaseBtnClick()
+void CasesController::LastcaseBtnClick()
 {
     if (m_caseOrder.isEmpty())
         return;
     MoveToRecord(m_caseOrder.last());
 }
 
-void TMain::stepCase(int direction)
+void CasesController::stepCase(int direction)
 {
     DbfTable *table = caseTable();
     if (!table || m_caseOrder.isEmpty())
         return;
     // A value being edited in the variables grid is committed first.
-    if (QWidget *focus = QApplication::focusWidget(); focus && DataGrid->viewport()->isAncestorOf(focus))
-        DataGrid->setFocus();
-    if (Descriptor.CaseTree) {
-        QTreeWidgetItem *from = RecordList->currentItem();
+    if (QWidget *focus = QApplication::focusWidget(); focus && m_dataGrid->viewport()->isAncestorOf(focus))
+        m_dataGrid->setFocus();
+    if (m_descriptor.CaseTree) {
+        QTreeWidgetItem *from = m_recordList->currentItem();
         if (!from)
             from = m_caseItems.value(table->recordNumber());
         if (!from)
@@ -571,8 +598,8 @@ void TMain::stepCase(int direction)
         QTreeWidgetItemIterator it(from);
         for (direction > 0 ? ++it : --it; *it; direction > 0 ? ++it : --it) {
             if (isCaseItem(*it)) {
-                RecordList->setCurrentItem(*it);
-                RecordList->scrollToItem(*it);
+                m_recordList->setCurrentItem(*it);
+                m_recordList->scrollToItem(*it);
                 return;
             }
         }
@@ -585,17 +612,17 @@ void TMain::stepCase(int direction)
     MoveToRecord(m_caseOrder.at(next));
 }
 
-void TMain::PriorCaseBtnClick()
+void CasesController::PriorCaseBtnClick()
 {
     stepCase(-1);
 }
 
-void TMain::NextCaseBtnClick()
+void CasesController::NextCaseBtnClick()
 {
     stepCase(1);
 }
 
-void TMain::stepCaseSkipEmpty(int direction)
+void CasesController::stepCaseSkipEmpty(int direction)
 {
     DbfTable *table = caseTable();
     if (!table)
@@ -606,25 +633,25 @@ void TMain::stepCaseSkipEmpty(int direction)
         stepCase(direction);
         if (table->recordNumber() == before)
             return;
-        if (TheMemo && !TheMemo->document()->isEmpty())
+        if (m_window.Editor() && !m_window.Editor()->document()->isEmpty())
             return;
     }
 }
 
-void TMain::PriorCaseSkipEmpty()
+void CasesController::PriorCaseSkipEmpty()
 {
     stepCaseSkipEmpty(-1);
 }
 
-void TMain::NextCaseSkipEmpty()
+void CasesController::NextCaseSkipEmpty()
 {
     stepCaseSkipEmpty(1);
 }
 
-void TMain::DeleteCaseKey()
+void CasesController::DeleteCaseKey()
 {
     DbfTable *table = caseTable();
-    if (!table || Descriptor.CaseTree || table->isEmpty())
+    if (!table || m_descriptor.CaseTree || table->isEmpty())
         return;
     // Deleting a case needs the right, and is confirmed as the case-delete command confirms it.
     if (!HasRight(RightAddDeleteCases))
@@ -634,20 +661,20 @@ void TMain::DeleteCaseKey()
     try {
         const int record = table->recordNumber();
         // The case's document goes with it: nothing of it is written back.
-        if (TheMemo)
-            TheMemo->document()->setModified(false);
+        if (m_window.Editor())
+            m_window.Editor()->document()->setModified(false);
         if (!table->deleteRecord() || !table->pack()) {
             ShowError(table->lastError());
-            CaseListStale = true;
+            m_window.SetCaseListStale(true);
             LoadRecordList(0);
             return;
         }
         (void)DM->ClearWordIndex(); // nothing reads the stored word index: a row left harms no result
-        CaseListStale = true;
+        m_window.SetCaseListStale(true);
         LoadRecordList(table->recordCount() < record ? 0 : record);
         ProjectModified = true;
-        UpdateSaveEnabled();
+        m_window.UpdateSaveEnabled();
     } catch (const std::exception &e) {
-        ReportUnexpected(u"DeleteCaseKey"_s, &e);
+        m_window.ReportUnexpected(u"DeleteCaseKey"_s, &e);
     }
 }

@@ -1,4 +1,7 @@
-// Adding and deleting cases, adding variables to the open project, and new blank projects.
+// The Cases menu's commands (adding and deleting cases, grouping and descriptor, expanding the list), adding
+// variables to the open project, and new blank projects.
+
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/window/main_window.h"
 
@@ -39,36 +42,44 @@ DbfTable *openCaseTable()
 
 } // namespace
 
-void TMain::createCaseEditCommands()
+void CasesController::createCaseEditCommands()
 {
+    QAction *Add1 = windowAction(u"Add1"_s);
     Add1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    BindCommand(Add1, &TMain::Add1Click);
-    BindCommand(AddCase2, &TMain::Add1Click);
-    BindCommand(DeleteCases1, &TMain::Deletemultiple1Click);
-    BindCommand(DeleteCases2, &TMain::Deletemultiple1Click);
-    BindCommand(Add2, &TMain::Add2Click);
-    BindCommand(AddVariables1, &TMain::Add2Click);
+    m_window.BindCommand(Add1, [this] { Add1Click(); });
+    m_window.BindCommand(windowAction(u"AddCase2"_s), [this] { Add1Click(); });
+    m_window.BindCommand(windowAction(u"DeleteCases1"_s), [this] { Deletemultiple1Click(); });
+    m_window.BindCommand(windowAction(u"DeleteCases2"_s), [this] { Deletemultiple1Click(); });
+    m_window.BindCommand(windowAction(u"Grouping1"_s), [this] { CaseDescriptorClick(); });
+    m_window.BindCommand(windowAction(u"CaseDescriptor1"_s), [this] { CaseDescriptorClick(); });
+    for (const QString &name : {u"Expandall1"_s, u"Expandall2"_s})
+        m_window.BindCommand(windowAction(name), [this] { Expandall1Click(); });
+    for (const QString &name : {u"Collapseall1"_s, u"Collapseall2"_s})
+        m_window.BindCommand(windowAction(name), [this] { Collapseall1Click(); });
+    m_window.BindCommand(Add2, [this] { Add2Click(); });
+    m_window.BindCommand(AddVariables1, [this] { Add2Click(); });
     Add2->setVisible(true);
 
     Newproject1 = new QAction(tr("New Project..."), this);
     Newproject1->setObjectName(u"Newproject1"_s);
+    QMenu *File1 = m_window.MenuFile1();
     File1->insertAction(File1->actions().value(0), Newproject1);
-    BindCommand(Newproject1, &TMain::Newproject1Click);
+    m_window.BindCommand(Newproject1, [this] { Newproject1Click(); });
 }
 
-void TMain::Add1Click()
+void CasesController::Add1Click()
 {
     DbfTable *table = openCaseTable();
     if (!table || !HasRight(RightAddDeleteCases))
         return;
-    PostDocument();
+    m_window.PostDocument();
     QStringList names = table->fieldNames();
     names.removeAll(u"R3C_N0"_s);
     const QString folder = WorkingFolder;
     NewCaseResult result;
     bool accepted = false;
     {
-        TNewRecordDlg dialog(names, folder, this);
+        TNewRecordDlg dialog(names, folder, &m_window);
         // Documents and memos are typed in the Report window.
         dialog.MakeTextWindow = [](QWidget *parent, const QString &variable, bool richText) {
             auto report = std::make_unique<TReportDlg>(parent);
@@ -92,7 +103,7 @@ void TMain::Add1Click()
             if (!result.problems.isEmpty())
                 ShowInfo(result.problems.join(u'\n'));
             ProjectModified = true;
-            CaseListStale = true;
+            m_window.SetCaseListStale(true);
             LoadRecordList(result.recordNumber);
         }
     }
@@ -100,15 +111,15 @@ void TMain::Add1Click()
     ReadRecord(false);
 }
 
-void TMain::Deletemultiple1Click()
+void CasesController::Deletemultiple1Click()
 {
     DbfTable *table = openCaseTable();
     if (!table || table->isEmpty() || !HasRight(RightAddDeleteCases))
         return;
-    PostDocument();
+    m_window.PostDocument();
     const int remembered = table->recordNumber();
     QList<DeleteListItem> items;
-    if (RecordList && RecordList->isVisible() && RecordList->topLevelItemCount() > 0) {
+    if (m_recordList && m_recordList->isVisible() && m_recordList->topLevelItemCount() > 0) {
         // A copy of the case list as it is shown, grouped or flat.
         QHash<const QTreeWidgetItem *, int> indexOf;
         std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *item, int parent) {
@@ -122,60 +133,60 @@ void TMain::Deletemultiple1Click()
             for (int i = 0; i < item->childCount(); ++i)
                 walk(item->child(i), index);
         };
-        for (int i = 0; i < RecordList->topLevelItemCount(); ++i)
-            walk(RecordList->topLevelItem(i), -1);
+        for (int i = 0; i < m_recordList->topLevelItemCount(); ++i)
+            walk(m_recordList->topLevelItem(i), -1);
     } else {
         // The cases the table shows, each with its description.
         const QScopedValueRollback<bool> scanning(ScanningCases, true);
         DM->Table1DisableControls();
-        const std::vector<CaseRow> rows = ReadCaseRows(*table, CaseSelection::Shown, Descriptor.Description, -1, -1);
+        const std::vector<CaseRow> rows = ReadCaseRows(*table, CaseSelection::Shown, m_descriptor.Description, -1, -1);
         DM->Table1EnableControls();
         for (const CaseRow &row : rows)
             items << DeleteListItem{-1, true, row.recordNumber, row.description};
     }
-    TDelMultipleDlg dialog(items, remembered, this);
+    TDelMultipleDlg dialog(items, remembered, &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<int> records = dialog.CheckedRecords();
     if (records.isEmpty())
         return;
     // The current case's document is written before cases go; a deleted one writes nothing later.
-    if (TheMemo && records.contains(remembered))
-        TheMemo->document()->setModified(false);
+    if (m_window.Editor() && records.contains(remembered))
+        m_window.Editor()->document()->setModified(false);
     const DeleteCasesResult result = DeleteCases(records);
     if (!result.error.isEmpty())
         ShowError(result.error);
     ProjectModified = ProjectModified || result.deleted > 0;
-    CaseListStale = true;
+    m_window.SetCaseListStale(true);
     LoadRecordList(RecordAfterDelete(remembered, table->recordCount()));
 }
 
-void TMain::Add2Click()
+void CasesController::Add2Click()
 {
     if (!openCaseTable() || !HasRight(RightModifyVariables))
         return;
-    PostDocument();
+    m_window.PostDocument();
     BlankProjectMode = false;
-    TNewFileForm form(this);
-    form.Window = this;
+    TNewFileForm form(&m_window);
+    form.Window = &m_window;
     if (form.exec() == QDialog::Accepted)
         ProjectModified = true;
-    ResetView();
+    m_window.ResetView();
 }
 
-void TMain::Newproject1Click()
+void CasesController::Newproject1Click()
 {
-    if (CloseThefile() != CloseOutcome::Closed)
+    if (m_window.CloseThefile() != TMain::CloseOutcome::Closed)
         return;
-    ResetView();
-    TNewDlg dialog(this);
-    dialog.CloseProject = [this] { return CloseThefile() == CloseOutcome::Closed; };
-    dialog.ResetView = [this] { ResetView(); };
-    dialog.Steps.open = [this](const QString &package) { return OpenTheFile(package); };
+    m_window.ResetView();
+    TNewDlg dialog(&m_window);
+    dialog.CloseProject = [this] { return m_window.CloseThefile() == TMain::CloseOutcome::Closed; };
+    dialog.ResetView = [this] { m_window.ResetView(); };
+    dialog.Steps.open = [this](const QString &package) { return m_window.OpenTheFile(package); };
     (void)dialog.exec(); // the dialog's steps open what it made
     BlankProjectMode = false;
     // The new project was opened unmodified: noting that in its settings is no change of the user's.
     if (!DataFile.isEmpty())
-        markSupUnmodified();
-    ResetView();
+        m_window.markSupUnmodified();
+    m_window.ResetView();
 }
