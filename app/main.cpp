@@ -12,6 +12,7 @@
 #include "store/program_state.h"
 #include "store/app_messenger.h"
 #include "store/single_instance.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
     }
     LockWorkingFolder();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;   // until the main window shows
     int result = 0;
     {
         TDM dataModule;
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
         GlobalForms forms;
         forms.create();
 
-        QApplication::restoreOverrideCursor();
+        hourglass.restore();
         mainWindow.show();
         result = QApplication::exec();
     }

@@ -5,6 +5,9 @@
 #include "mainwin/window/coding_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
@@ -208,22 +211,22 @@ CodingController::~CodingController()
 
 TnrDBWPRichText *CodingController::memo() const
 {
-    return m_window.Editor();
+    return m_window.Document().TheMemo();
 }
 
 QTreeWidget *CodingController::codeTree() const
 {
-    return m_window.CodeTree();
+    return m_window.Codes().CodeTree();
 }
 
 TTreeCombo *CodingController::codeBox() const
 {
-    return m_window.CodeBox();
+    return m_window.Codes().CodeBox();
 }
 
 const CodebookModel *CodingController::codebook() const
 {
-    return m_window.ProjectCodebook();
+    return m_window.Codes().Model();
 }
 
 void CodingController::createCodingCommands()
@@ -259,7 +262,7 @@ void CodingController::createCodingCommands()
     DragCode1->setObjectName(u"DragCode1"_s);
     DragCode1->setCheckable(true);
     DragCode1->setChecked(true);
-    m_window.CodeTreeMenu()->addAction(DragCode1);
+    m_window.Codes().PopupMenu()->addAction(DragCode1);
     m_window.BindCommand(DragCode1, [this] { DragCodeClick(); });
 
     // The code box offers codes only.
@@ -337,18 +340,18 @@ void CodingController::createCodingCommands()
         connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
             // More than a character typed or deleted may carry marks in or out (paste, cut, load).
             if (removed > 1 || added > 1)
-                m_window.SetRefreshBookmarks();
+                m_window.Codes().SetRefreshBookmarks();
             m_marksMoved = true;
             m_hasHyperlinks = -1;
             m_memoRulerUpdate = true;
             scheduleMemoUpdate();
         });
-        connect(document, &RichTextDocument::marksChanged, this, [this] { m_window.SetRefreshBookmarks(); });
+        connect(document, &RichTextDocument::marksChanged, this, [this] { m_window.Codes().SetRefreshBookmarks(); });
     };
     followDocument(memo()->richDocument());
     connect(memo(), &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
         followDocument(document);
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
         m_marksMoved = true;
         m_hasHyperlinks = -1;
         m_memoRulerUpdate = true;
@@ -357,7 +360,7 @@ void CodingController::createCodingCommands()
     if (DM) {
         connect(DM, &TDM::CaseLinksChanged, this, [this](const QStringList &links) {
             CaseLinks = links;
-            m_window.SetRefreshBookmarks();
+            m_window.Codes().SetRefreshBookmarks();
             scheduleMemoUpdate();
         });
     }
@@ -378,7 +381,9 @@ bool CodingController::mayCodeDocument() const
     // A mark in a plain-text memo would be lost when the case is posted; a document that could not be read
     // whole is kept from being written over.
     return !DataFile.isEmpty() && HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings)
-           && m_window.ShownDocumentTakesCodings() && memo()->saveFormat() == DocumentFormat::Rtf;
+           && m_window.Document().DocumentField() >= 0 && !m_window.Document().DocumentIsMemo()
+           && !m_window.Document().DocumentDamaged() && memo()->saveFormat() == DocumentFormat::Rtf
+           && !m_window.DocumentPanel()->isHidden();
 }
 
 void CodingController::codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered)
@@ -386,7 +391,7 @@ void CodingController::codeSelection(const QString &code, bool selectMark, bool 
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, NewRandomId());
     {
         const WritableScope writable(memo());
-        m_window.AddBookmark(name);
+        m_window.Codes().AddBookmark(name);
         if (keepHovered)
             SelectedMarkName = QString(name).replace(u'{', u' ');
         QTextCursor cursor = memo()->textCursor();
@@ -397,7 +402,7 @@ void CodingController::codeSelection(const QString &code, bool selectMark, bool 
         memo()->document()->setModified(true);
     }
     // After the selection, which tells that no mark changed.
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     if (drawNow)
         RefreshMarks(&m_window, true);
 }
@@ -412,15 +417,15 @@ void CodingController::CodeBtnClick()
     const WritableScope writable(memo());
     const QString id = NewRandomId();
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
-    m_window.AddBookmark(name);
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().AddBookmark(name);
+    m_window.Codes().SetRefreshBookmarks();
     QTextCursor cursor = memo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
     memo()->setTextCursor(cursor);
     if (m_window.CtrlKeyHeld())
         memo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     memo()->document()->setModified(true);
 }
 
@@ -437,8 +442,8 @@ void CodingController::CodeListDblClick()
     if (!codebook() || index < 0 || index >= codebook()->count() || !isCodeState(codebook()->item(index).state))
         return;
     // On a picture the code goes to the image view's frame.
-    if (m_window.PictureShown()) {
-        m_window.AddCodeImage(codebook()->item(index).text);
+    if (m_window.Pictures().PictureShown()) {
+        m_window.Pictures().AddCodeImage(codebook()->item(index).text);
         return;
     }
     if (!mayCodeDocument())
@@ -578,11 +583,11 @@ bool CodingController::CodeDocumentSpans(const QList<MarkPlacement> &placements,
         memo()->document()->setModified(true);
     }
     ModificationCounter += int(marks.size());
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     RefreshMarks(&m_window, true);
-    m_window.PostDocument();
-    if (!m_window.LastDocumentPostError().isEmpty() && error)
-        *error = m_window.LastDocumentPostError();
+    m_window.Document().PostDocument();
+    if (!m_window.Document().DocumentPostError().isEmpty() && error)
+        *error = m_window.Document().DocumentPostError();
     return true;
 }
 
@@ -601,16 +606,16 @@ void CodingController::RefreshMarks(QObject *, bool rebuild)
     LayoutChanged = false;
     m_memoScroll = memo()->ScrollPosition();
     m_marksMoved = false;
-    const bool rebuildAsked = rebuild || m_window.MarksRebuildPending();
-    m_window.TheMemoOnBookmarkChange_NR(false);
+    const bool pending = m_window.Codes().TakeRefreshBookmarks();
+    const bool rebuildAsked = rebuild || pending;
     if (ProjectOpening)
         return;
     // A document loaded before this rebuild needs no other.
     if (rebuildAsked)
         m_memoLoaded = false;
     // The image view draws the marks of a picture itself.
-    if (m_window.PictureShown()) {
-        m_window.RefreshImageMarks();
+    if (m_window.Pictures().PictureShown()) {
+        m_window.Pictures().RefreshImageMarks();
         return;
     }
     LayoutMarks(rebuildAsked);
@@ -629,7 +634,7 @@ void CodingController::BuildMarkList(TnrDBWPRichText *editor, QStringList &visib
     if (!editor)
         return;
     if (codebook() && !codebook()->isEmpty() && CodeColorList.count() == 0)
-        m_window.GetColorList();
+        m_window.Codes().GetColorList();
     const QList<TextMark> marks = ListMarks(editor->document(), MarkKind::Bookmark);
     visibleNames.reserve(marks.size());
     for (const TextMark &mark : marks)
@@ -665,7 +670,7 @@ void CodingController::LayoutMarks(bool rebuild)
         }
     }
     if (rebuilt)
-        BuildMarkList(memo(), VisibleMarkNames, MarkLayoutList, m_window.MarksColouredByCoder());
+        BuildMarkList(memo(), VisibleMarkNames, MarkLayoutList, m_window.Codes().ColoursByCoder());
     m_placesStale = false;
     m_placedScroll = scroll;
     m_placedOffset = offset;
@@ -849,16 +854,16 @@ void CodingController::TheMemoAfterDelayedUpdate()
         return;
     if (loaded) {
         m_memoScroll = 0;
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
     }
     bool refreshed = false;
     if (selection) {
         if (!memo()->MouseInside()) {
-            RefreshMarks(&m_window, m_window.MarksRebuildPending());
+            RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());
             refreshed = true;
-        } else if (m_window.MarksRebuildPending() || SelectedMarkIndex >= 0) {
+        } else if (m_window.Codes().MarksRebuildPending() || SelectedMarkIndex >= 0) {
             ClearHoverState();
-            RefreshMarks(&m_window, m_window.MarksRebuildPending());
+            RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());
             refreshed = true;
         }
         UpdateCodingButtons();
@@ -866,8 +871,8 @@ void CodingController::TheMemoAfterDelayedUpdate()
     if (ruler || loaded) {
         m_window.ShowCaretPosition();
         if (!refreshed
-            && (LayoutChanged || m_window.MarksRebuildPending() || m_marksMoved || memo()->ScrollPosition() != m_memoScroll))
-            RefreshMarks(&m_window, m_window.MarksRebuildPending());
+            && (LayoutChanged || m_window.Codes().MarksRebuildPending() || m_marksMoved || memo()->ScrollPosition() != m_memoScroll))
+            RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());
         UpdateCodingButtons();
     }
 }
@@ -875,16 +880,16 @@ void CodingController::TheMemoAfterDelayedUpdate()
 void CodingController::Bycode1Click()
 {
     Bycode1->setChecked(true);
-    m_window.SetMarksColouredByCoder(false);
-    m_window.GetColorList();
+    m_window.Codes().SetColoursByCoder(false);
+    m_window.Codes().GetColorList();
     RefreshMarks(&m_window, true);
 }
 
 void CodingController::Bycoder1Click()
 {
     Bycoder1->setChecked(true);
-    m_window.SetMarksColouredByCoder(true);
-    m_window.GetColorList();
+    m_window.Codes().SetColoursByCoder(true);
+    m_window.Codes().GetColorList();
     RefreshMarks(&m_window, true);
 }
 

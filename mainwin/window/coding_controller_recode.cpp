@@ -4,6 +4,9 @@
 #include "mainwin/window/coding_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
@@ -45,7 +48,7 @@ void CodingController::createRecodeCommands()
     connect(m_window.RemoveCodeButton(), &QToolButton::clicked, RemoveCode1, &QAction::trigger);
     m_window.RemoveCodeButton()->show();
 
-    m_window.BindCommand(Comment1, [this] { m_window.EdMemoClick(); });
+    m_window.BindCommand(Comment1, [this] { m_window.Document().EdMemoClick(); });
     Comment1->setVisible(true);
     m_window.BindCommand(Deletebookmark1, [this] { Deletebookmark1Click(); });
     m_window.BindCommand(Resize1, [this] { Resize1Click(); });
@@ -106,7 +109,7 @@ int CodingController::RemoveCodingsOfCodes(const QStringList &codes)
     if (removed > 0) {
         document->setModified(true);
         ClearHoverState();
-        m_window.SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
     }
     return removed;
 }
@@ -138,7 +141,7 @@ void CodingController::Deletebookmark1Click()
         memo()->document()->setModified(true);
     }
     ClearHoverState();
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     RefreshMarks(&m_window, true);
 }
 
@@ -173,11 +176,11 @@ bool CodingController::RemoveShownCoding(const QString &markName, QString *error
             ++ModificationCounter;
         memo()->document()->setModified(true);
     }
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     RefreshMarks(&m_window, true);
-    m_window.PostDocument();
-    if (!m_window.LastDocumentPostError().isEmpty() && error)
-        *error = m_window.LastDocumentPostError();
+    m_window.Document().PostDocument();
+    if (!m_window.Document().DocumentPostError().isEmpty() && error)
+        *error = m_window.Document().DocumentPostError();
     return true;
 }
 
@@ -207,13 +210,13 @@ void CodingController::Recodeto1Click()
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
     const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
-    m_window.ReplaceCodeName(memo(), mark.Name, newName);
+    m_window.Codes().ReplaceCodeName(memo(), mark.Name, newName);
     memo()->document()->setModified(true);
     memo()->SelectBookmark(newName);
     SelectedMarkName = newName;
     if (Image1)
         Image1->setHoveredName(newName);
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     RefreshMarks(&m_window, true);
 }
 
@@ -243,8 +246,8 @@ int CodingController::AddCodeFromTree(int selected)
         return -1;
     // The code definition dialog starts from the item chosen in the selection tree.
     if (selected >= 0 && selected < codebook()->count())
-        m_window.SelectCodeListItem(selected);
-    return m_window.RunCodeDefinition(false, true);
+        m_window.Codes().SelectCodeListItem(selected);
+    return m_window.Codes().RunCodeDefinition(false, true);
 }
 
 int CodingController::boxTopBesideText(SelectionSpan span, int boxHeight) const
@@ -306,13 +309,13 @@ void CodingController::ResizeCoding(const QString &name, SelectionSpan before, S
     cursor.setPosition(span.start);
     cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
     memo()->setTextCursor(cursor);
-    m_window.AddBookmark(name);
+    m_window.Codes().AddBookmark(name);
     memo()->document()->setModified(true);
     memo()->SelectBookmark(name);
     SelectedMarkName = name;
     if (Image1)
         Image1->setHoveredName(name);
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
 }
 
 void CodingController::DeleteSelectionWithMarks(bool cut)
@@ -341,7 +344,7 @@ void CodingController::DeleteSelectionWithMarks(bool cut)
     cursor.clearSelection();
     memo()->setTextCursor(cursor);
     document->setModified(true);
-    m_window.SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
 }
 
 bool CodingController::CountCodesOverCases(const QStringList &documents, FastStringList &freq)
@@ -349,14 +352,14 @@ bool CodingController::CountCodesOverCases(const QStringList &documents, FastStr
     if (!DM || !DM->Table1.isOpen())
         return false;
     // Pending edits of the shown document go into its case before the cases are read.
-    m_window.PostDocument();
+    m_window.Document().PostDocument();
     const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
     CaseTableWalk walk;
     {
         const QuietCaseViews quiet;
         // The filter stays in force: only the cases it shows are counted.
         walk = ReadCodingNamesOverCases(
-            DM->Table1, m_window.ImageView() ? m_window.ImageView()->Store() : nullptr, documents,
+            DM->Table1, m_window.Pictures().PictureStore(), documents,
             [&](int place, const QStringList &names) { CountRecordCodings(freq, place, names, scope); },
             WalkProgress(tr("Counting codings"), 500));
     }

@@ -1,8 +1,10 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -59,6 +61,9 @@ TMain::TMain(QWidget *parent)
     SetMainWindowServices(this);
     m_coding = new CodingController(*this);
     m_cases = new CasesController(*this);
+    m_codes = new CodebookController(*this);
+    m_document = new DocumentController(*this);
+    m_pictures = new PicturesController(*this);
     FormCreate();
 }
 
@@ -141,10 +146,6 @@ void TMain::createMenus()
     Viewcodepanel1 = addMenuAction(EditMenu, u"Viewcodepanel1"_s, tr("View Code Panel"));
     Viewcodepanel1->setCheckable(true);
     Viewcodepanel1->setChecked(true);
-    // Holds the editor's read-only state; never shown.
-    MemoReadOnly = new QAction(tr("Read Only"), this);
-    MemoReadOnly->setObjectName(u"MemoReadOnly"_s);
-    MemoReadOnly->setCheckable(true);
 
     // Image
     Viewtoolbar2 = addMenuAction(ImageMenu, u"Viewtoolbar2"_s, tr("View toolbar"));
@@ -178,10 +179,6 @@ void TMain::createMenus()
 
     Codebarpopup = new QMenu(this);
     Codebarpopup->setObjectName(u"Codebarpopup"_s);
-    SearchCodeMenu = new QMenu(this);
-    SearchCodeMenu->setObjectName(u"SearchCodeMenu"_s);
-    addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
-    addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
 
     BindCommand(Quit1, &TMain::Quit1Click);
     BindCommand(Viewcodebar1, &TMain::Viewcodebar1Click);
@@ -278,36 +275,10 @@ QWidget *TMain::createLeftColumn()
     auto *codeBody = new QWidget(Pane3);
     codeBody->setMinimumHeight(1);
     QVBoxLayout *codeTree = stackLayout(codeBody);
-    SearchCodePanel = new QFrame(codeBody);
-    SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
-    SearchCodePanel->setFixedHeight(23);
-    auto *search = new QHBoxLayout(SearchCodePanel);
-    search->setContentsMargins(1, 1, 1, 1);
-    search->setSpacing(2);
-    SearchBtn = new QToolButton(SearchCodePanel);
-    SearchBtn->setObjectName(u"SearchBtn"_s);
-    SearchBtn->setMenu(SearchCodeMenu);
-    SearchBtn->setPopupMode(QToolButton::InstantPopup);
-    SearchCode = new QLineEdit(SearchCodePanel);
-    SearchCode->setObjectName(u"SearchCode"_s);
-    search->addWidget(SearchBtn);
-    search->addWidget(SearchCode, 1);
-    // The code search comes with its command.
-    SearchCodePanel->hide();
-    CodeList = new QTreeWidget(codeBody);
-    CodeList->setObjectName(u"CodeList"_s);
-    CodeList->setHeaderHidden(true);
-    CodeList->setFrameShape(QFrame::NoFrame);
-    CodeList->setDragEnabled(true);
-    QFont bold = CodeList->font();
-    bold.setBold(true);
-    CodeList->setFont(bold);
-    // A name wider than the pane is shown whole, the pane scrolling sideways, never cut at the pane's edge.
-    CodeList->header()->setStretchLastSection(false);
-    CodeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    CodeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    codeTree->addWidget(SearchCodePanel);
-    codeTree->addWidget(CodeList, 1);
+    // The search bar and the tree are the codebook's.
+    QTreeWidget *codeList = Codes().CodeTree();
+    codeTree->addWidget(Codes().SearchPanel());
+    codeTree->addWidget(codeList, 1);
     codes->addWidget(CaptionCode);
     codes->addWidget(codeBody, 1);
     CaptionCode->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -324,7 +295,7 @@ QWidget *TMain::createLeftColumn()
     connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
     connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
     connect(LeftPanel, &TSplitterWnd::Resized, this, &TMain::LeftPanelResize);
-    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, CodeList})
+    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, codeList})
         watched->installEventFilter(this);
     DataGrid->viewport()->installEventFilter(this);
     return LeftPanel;
@@ -337,15 +308,8 @@ QWidget *TMain::createRightPanel()
     QVBoxLayout *right = stackLayout(RightPanel);
 
     CaptionText = new SectionCaption(u"CaptionText"_s, tr("  DOCUMENTS:"), 23, RightPanel);
-    TextList = new QComboBox(CaptionText);
-    TextList->setObjectName(u"TextList"_s);
-    TextList->hide();
-    CaptionText->layout()->addWidget(TextList);
-    TextList3 = new QTabBar(RightPanel);
-    TextList3->setObjectName(u"TextList3"_s);
-    TextList3->setFixedHeight(27);
-    TextList3->setDrawBase(true);
-    TextList3->setExpanding(false);
+    CaptionText->layout()->addWidget(Document().TextList());
+    Document().TextList3()->setParent(RightPanel);
     connect(CaptionText, &SectionCaption::pressed, this, &TMain::CaptionTextClick);
     CaptionText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CaptionText, &SectionCaption::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -380,9 +344,6 @@ QWidget *TMain::createRightPanel()
     QFont bold = codeLabel->font();
     bold.setBold(true);
     codeLabel->setFont(bold);
-    CodeList2 = new TTreeCombo(CodingBar);
-    CodeList2->setObjectName(u"CodeList2"_s);
-    CodeList2->setFixedWidth(297);
     const auto codingButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
         auto *button = new QToolButton(CodingBar);
         button->setObjectName(name);
@@ -401,7 +362,7 @@ QWidget *TMain::createRightPanel()
     MinImage = hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
     MaxImage = hiddenPicture(CodingBar, u"MaxImage"_s, LayoutPicture::Maximise);
     coding->addWidget(codeLabel);
-    coding->addWidget(CodeList2);
+    coding->addWidget(Codes().CodeBox());
     for (QToolButton *button : {CodeBtn, CodePlusBtn, RemoveCodeBtn})
         coding->addWidget(button);
     coding->addStretch(1);
@@ -426,21 +387,19 @@ QWidget *TMain::createRightPanel()
     WPGutter1 = new LineNumberGutter(WordPanel);
     WPGutter1->setObjectName(u"WPGutter1"_s);
     WPGutter1->hide();
-    TheMemo = new TnrDBWPRichText(WordPanel);
-    TheMemo->setObjectName(u"TheMemo"_s);
-    TheMemo->setFrameShape(QFrame::NoFrame);
-    TheMemo->installEventFilter(this);
+    Document().TheMemo()->setParent(WordPanel);
+    Document().TheMemo()->installEventFilter(this);
     // The tool bars act on the editor while it holds them.
-    connect(TheMemo, &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
-        WPToolBar1->setEditor(toolBar == WPToolBar1 ? TheMemo : nullptr);
-        WPToolBar2->setEditor(toolBar == WPToolBar2 ? TheMemo : nullptr);
+    connect(Document().TheMemo(), &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
+        WPToolBar1->setEditor(toolBar == WPToolBar1 ? Document().TheMemo() : nullptr);
+        WPToolBar2->setEditor(toolBar == WPToolBar2 ? Document().TheMemo() : nullptr);
     });
     TempMemox = new TnrDBWPRichText(WordPanel);
     TempMemox->setObjectName(u"TempMemox"_s);
     TempMemox->hide();
     word->addWidget(WPRuler1, 0, 0, 1, 2);
     word->addWidget(WPGutter1, 1, 0);
-    word->addWidget(TheMemo, 1, 1);
+    word->addWidget(Document().TheMemo(), 1, 1);
     WordPanel->setMinimumWidth(10);
 
     CodePanel = new QFrame(Splitter2);
@@ -466,11 +425,8 @@ QWidget *TMain::createRightPanel()
     doc->addWidget(CodingBar);
     doc->addWidget(Splitter2, 1);
 
-    ImagePanel = new QWidget(documentArea);
-    ImagePanel->setObjectName(u"ImagePanel"_s);
-    ImagePanel->hide();
     area->addWidget(DocPanel, 1);
-    area->addWidget(ImagePanel, 1);
+    area->addWidget(Pictures().ImagePanel(), 1);
 
     DocPortraitPanel = new QFrame(DocPortraitSplitter);
     DocPortraitPanel->setObjectName(u"DocPortraitPanel"_s);
@@ -480,7 +436,7 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setStretchFactor(1, 0);
 
     right->addWidget(CaptionText);
-    right->addWidget(TextList3);
+    right->addWidget(Document().TextList3());
     right->addWidget(DocPortraitSplitter, 1);
     RightPanel->hide();
     return RightPanel;
@@ -561,26 +517,26 @@ void TMain::FormCreate()
         setWindowState(Qt::WindowMaximized);
     createMenus();
     createComponents();
-    createDocumentPosting();
+    Document().createDocumentPosting();
     createProjectCommands();
-    createCodebookCommands();
+    m_codes->createCodebookCommands();
     createPeripheryCommands();
     createLaunchCommands();
     m_cases->createVariableCommands();
-    createPictureCommands();
+    Pictures().createPictureCommands();
     m_coding->createCodingCommands();
     m_cases->createCaseEditCommands();
-    createCodeTreeCommands();
+    m_codes->createCodeTreeCommands();
     m_cases->createTransformCommands();
-    createCommentCommands();
+    Document().createCommentCommands();
     m_coding->createRecodeCommands();
-    createCodebookPrintCommands();
-    createMaintenanceCommands();
-    createFormatCommands();
-    createEditingCommands();
+    m_codes->createCodebookPrintCommands(File1, Quit1);
+    m_codes->createMaintenanceCommands(Clearallcodings1, RetrieveMisplaced1);
+    Document().createFormatCommands();
+    Document().createEditingCommands();
     createViewCommands();
-    createSearchCommands();
-    createCodeChangeCommands();
+    Document().createSearchCommands();
+    m_codes->createCodeChangeCommands();
 
     InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
     if (InstallationId.isEmpty()) {
@@ -720,10 +676,8 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 {
     try {
         // Edits waiting for the idle post reach the working files before a command can put them at risk.
-        if (m_commandDepth == 0 && m_documentPostTimer && m_documentPostTimer->isActive()) {
-            m_documentPostTimer->stop();
-            postDocumentWhenIdle();
-        }
+        if (m_commandDepth == 0)
+            Document().PostPendingDocument();
         m_coding->hideAllHints();
         const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
@@ -780,23 +734,23 @@ void TMain::WireViews()
     m_viewsWired = true;
     m_cases->wireCaseViews();
 
-    connect(TextList3, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != TextList3->currentIndex())
-            TextList2Change(index);
+    connect(Document().TextList3(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != Document().TextList3()->currentIndex())
+            Document().TextList2Change(index);
     });
 
     qApp->installEventFilter(new CtrlWatcher(this));
 
     if (DM) {
         // Direct: the edit must reach the record before the table moves on or closes.
-        connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
+        connect(DM, &TDM::PostDocumentRequested, &Document(), &DocumentController::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
         connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
     }
     // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(TheMemo->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
+    connect(Document().TheMemo()->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
         connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
     });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }

@@ -1,5 +1,6 @@
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/document_controller.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
@@ -92,7 +93,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         return false;
     }
     if (DM && DM->Table1.isOpen()) {
-        PostDocument();
+        Document().PostDocument();
         if (DM->Table1.state() != DbfTable::State::Browse && !DM->Table1.post())
             ShowInfo(tr("The current case could not be written: ") + DM->Table1.lastError());
     }
@@ -103,8 +104,8 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     // The settings are written below with the table closed: the case shown is remembered now.
     if (record > 0)
         m_session.lastRecord = record;
-    const int caret = TheMemo ? TheMemo->textCursor().position() : 0;
-    const QString documentVariable = CurrentDocVar;
+    const int caret = Document().TheMemo() ? Document().TheMemo()->textCursor().position() : 0;
+    const QString documentVariable = CurrentDocumentVariable();
     const QString previousProjectFile = ProjectFile;
 
     const QString folder = WorkingFolder;
@@ -159,15 +160,15 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         if (DM->Table1.isOpen()) {
             if (record > 0)
                 MoveToRecord(record);
-            const int index = TextList ? TextList->findText(documentVariable) : -1;
-            if (documentVariable != CurrentDocVar && index > 0) {
-                TextList->setCurrentIndex(index);
-                TextListChange(this);
+            const int index = Document().TextList() ? Document().TextList()->findText(documentVariable) : -1;
+            if (documentVariable != CurrentDocumentVariable() && index > 0) {
+                Document().TextList()->setCurrentIndex(index);
+                Document().TextListChange(this);
             }
-            if (TheMemo) {
-                QTextCursor cursor = TheMemo->textCursor();
-                cursor.setPosition(std::min(caret, TheMemo->document()->characterCount() - 1));
-                TheMemo->setTextCursor(cursor);
+            if (Document().TheMemo()) {
+                QTextCursor cursor = Document().TheMemo()->textCursor();
+                cursor.setPosition(std::min(caret, Document().TheMemo()->document()->characterCount() - 1));
+                Document().TheMemo()->setTextCursor(cursor);
             }
         }
     }

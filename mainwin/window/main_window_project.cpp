@@ -1,8 +1,10 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
 #include "exchange/import/combined_text_file.h"
@@ -73,7 +75,7 @@ void TMain::ShowProjectTitle(const QString &package)
 void TMain::showUnsavedChanges()
 {
     setWindowModified(!DataFile.isEmpty()
-                      && (ProjectModified || (TheMemo && TheMemo->document()->isModified())));
+                      && (ProjectModified || (Document().TheMemo() && Document().TheMemo()->document()->isModified())));
 }
 
 void TMain::createProjectCommands()
@@ -145,13 +147,13 @@ void TMain::setSwitchCoderVisible(bool visible)
 
 void TMain::setEditorRightToLeft(bool rightToLeft)
 {
-    if (!TheMemo)
+    if (!Document().TheMemo())
         return;
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    TheMemo->setLayoutDirection(direction);
-    QTextOption option = TheMemo->document()->defaultTextOption();
+    Document().TheMemo()->setLayoutDirection(direction);
+    QTextOption option = Document().TheMemo()->document()->defaultTextOption();
     option.setTextDirection(direction);
-    TheMemo->document()->setDefaultTextOption(option);
+    Document().TheMemo()->document()->setDefaultTextOption(option);
 }
 
 void TMain::rebuildRecentMenu()
@@ -187,11 +189,11 @@ bool TMain::IsUserLogon() const
 
 void TMain::SaveModifications()
 {
-    if (!TheMemo || !TheMemo->document()->isModified())
+    if (!Document().TheMemo() || !Document().TheMemo()->document()->isModified())
         return;
-    const QTextCursor cursor = TheMemo->textCursor();
-    PostDocument();
-    TheMemo->setTextCursor(cursor);
+    const QTextCursor cursor = Document().TheMemo()->textCursor();
+    Document().PostDocument();
+    Document().TheMemo()->setTextCursor(cursor);
 }
 
 void TMain::SaveProjectSettings()
@@ -227,10 +229,10 @@ void TMain::SaveProjectSettings()
     m_session.overviewVisible = DocumentPortraitShown();
     if (DM && DM->Table1.isOpen())
         m_session.lastRecord = DM->Table1.recordNumber();
-    m_session.lastDoc = CurrentDocVar;
+    m_session.lastDoc = CurrentDocumentVariable();
     m_session.indexUpdate = IndexUpdateCount;
     m_session.editActions = ModificationCounter;
-    m_session.codeview = CodeViewMode;
+    m_session.codeview = Document().CodedTextViewMode();
     ProjectSessionStamp stamp;
     stamp.installationId = InstallationId;
     stamp.publicFileName = ProjectFile;
@@ -248,7 +250,7 @@ TMain::CloseOutcome TMain::AskSaveChanges()
         ProjectModified = false;
         return CloseOutcome::Closed;
     }
-    if (TheMemo && TheMemo->document()->isModified()) {
+    if (Document().TheMemo() && Document().TheMemo()->document()->isModified()) {
         ProjectModified = true;
         SaveModifications();
     }
@@ -290,7 +292,7 @@ void TMain::UpdateSaveEnabled()
 
 void TMain::clearProjectViews()
 {
-    CloseSearchDialogs();   // a search would walk a closed case table
+    Document().CloseSearchDialogs();   // a search would walk a closed case table
     ClearRetrievalWindows();
     captureWindowSizes();
     m_packageReadOnly = false;
@@ -308,15 +310,15 @@ void TMain::clearProjectViews()
     PackagedMembers.clear();
     PackagedFile.clear();
     CaseListStale = true;
-    CurrentDocVar.clear();
+    Document().ForgetDocumentVariable();
     if (DM)
         DM->CaseFilter = CaseFilterState();
     m_switchCoderVisible = false;
-    ClearCodebookViews();
-    ClearImageView();
+    Codes().ClearCodebookViews();
+    Pictures().ClearImageView();
     m_cases->ClearCaseList();
-    if (TextList)
-        TextList->clear();
+    if (Document().TextList())
+        Document().TextList()->clear();
     setWindowTitle(tr("Tessera Lite "));
     setWindowModified(false);
     // The status bar tells nothing of a closed project.
@@ -348,8 +350,8 @@ TMain::CloseOutcome TMain::CloseThefile()
         if (!DeleteTempProject(false))
             qWarning("The working files of the closed project could not all be deleted.");
     }
-    if (TheMemo && outcome == CloseOutcome::Closed)
-        TheMemo->clear();
+    if (Document().TheMemo() && outcome == CloseOutcome::Closed)
+        Document().TheMemo()->clear();
     return outcome;
 }
 
@@ -359,8 +361,8 @@ void TMain::abandonProject()
     if (DM)
         DM->CloseSUP();
     clearProjectViews();
-    if (TheMemo)
-        TheMemo->clear();
+    if (Document().TheMemo())
+        Document().TheMemo()->clear();
     (void)DeleteTempProject(true);   // what stays is offered for recovery at the next start
     ProjectModified = false;
 }
@@ -420,7 +422,7 @@ bool TMain::openProjectSteps(const QString &path)
     }
     m_packageReadOnly = opened.readOnly;
     m_session = opened.session;
-    SetCodeViewMode(m_session.codeview);
+    Document().SetCodeViewMode(m_session.codeview);
     AddToRecentFiles(ProjectFile);
     setSwitchCoderVisible(IsUserLogon());
     if (CodeRetrieveDlg)
@@ -449,20 +451,20 @@ bool TMain::openProjectSteps(const QString &path)
     m_cases->ReadCaseDescriptor();
     LoadRecordList(0);
     ReadRecord(true, 0, false);
-    FillDocumentList(m_session.lastDoc);
+    Document().FillDocumentList(m_session.lastDoc);
     OpenStep = 917;
     // A remembered case beyond the table's end is left alone.
     if (m_session.lastRecord >= 1 && m_session.lastRecord <= DM->Table1.physicalRecordCount())
         MoveToRecord(m_session.lastRecord);
-    if (TextList && !m_session.lastDoc.isEmpty()) {
-        const int at = TextList->findText(m_session.lastDoc);
-        if (at >= 0 && at != TextList->currentIndex()) {
-            TextList->setCurrentIndex(at);
-            TextListChange(this);
+    if (Document().TextList() && !m_session.lastDoc.isEmpty()) {
+        const int at = Document().TextList()->findText(m_session.lastDoc);
+        if (at >= 0 && at != Document().TextList()->currentIndex()) {
+            Document().TextList()->setCurrentIndex(at);
+            Document().TextListChange(this);
         }
     }
     OpenStep = 920;
-    LoadCodebookViews();
+    Codes().LoadCodebookViews();
 
     ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;
@@ -606,11 +608,11 @@ void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QStr
         MoveToRecord(found);
         ReadRecord(true, 0, false);
     }
-    if (!jump.variable.isEmpty() && TextList && jump.variable != TextList->currentText()) {
-        const int at = TextList->findText(jump.variable);
+    if (!jump.variable.isEmpty() && Document().TextList() && jump.variable != Document().TextList()->currentText()) {
+        const int at = Document().TextList()->findText(jump.variable);
         if (at >= 0) {
-            TextList->setCurrentIndex(at);
-            TextListChange(this);
+            Document().TextList()->setCurrentIndex(at);
+            Document().TextListChange(this);
         }
     }
 }

@@ -1,16 +1,17 @@
 // The main window's side of the services that the retrieval and exchange windows call.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/flash_dialog.h"
-#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "output/forms/grid_view_table.h"
@@ -19,12 +20,10 @@
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
-#include "store/coding/image_coding.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
-#include "store/random_id.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,15 +39,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-DbfTable *openCaseTable()
-{
-    return DM && DM->Table1.isOpen() ? &DM->Table1 : nullptr;
-}
-
-} // namespace
-
 void TMain::OpenDemonstrationPage()
 {
     OpenWebPage(WebPage::Demonstrations);
@@ -59,9 +49,14 @@ int TMain::CaseListCount() const
     return m_cases->ShownCaseCount();
 }
 
+void TMain::ShowCurrentDocument()
+{
+    Document().ShowCurrentDocument();
+}
+
 QString TMain::CurrentDocumentVariable() const
 {
-    return CurrentDocVar;
+    return Document().CurrentDocVar();
 }
 
 void TMain::SetBulkScanActive(bool active)
@@ -138,13 +133,7 @@ void TMain::StoreCaseDescriptor(const QString &description, const QString &group
 
 void TMain::DetachDocumentEditor()
 {
-    PostDocument();
-    m_documentField = -1;
-    m_documentRecord = 0;
-    if (TheMemo) {
-        TheMemo->clear();
-        TheMemo->document()->setModified(false);
-    }
+    Document().DetachDocumentEditor();
 }
 
 void TMain::SaveSpreadsheetTable(const QString &title, const QTableView *grid)
@@ -172,49 +161,22 @@ void TMain::FlashNotice(const QString &text, int milliseconds)
 
 bool TMain::ShowCaseDocument(int recordNumber, const QString &variable, QString *error)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    DbfTable *table = openCaseTable();
-    if (!table || table->isEmpty())
-        return fail(tr("No project is open."));
-    if (table->recordNumber() != recordNumber || table->eof()) {
-        MoveToRecord(recordNumber);
-        // Through the case list when it holds the case, else (filtered out of it) directly.
-        if (table->recordNumber() != recordNumber && !table->gotoRecord(recordNumber))
-            return fail(tr("Case %1 is no longer in the project.").arg(recordNumber));
-    }
-    if (!variable.isEmpty() && variable.compare(CurrentDocVar, Qt::CaseInsensitive) != 0) {
-        const int index = TextList->findText(variable, Qt::MatchFixedString);
-        if (index < 0)
-            return fail(tr("The document variable %1 is no longer in the project.").arg(variable));
-        TextList2Change(index);
-    }
-    // The move shows the case unless its display is held back; the hit needs its document now.
-    if (m_documentRecord != recordNumber)
-        ReadRecord(false, 0, true);
-    return true;
+    return Document().ShowCaseDocument(recordNumber, variable, error);
+}
+
+const CodebookModel *TMain::ProjectCodebook() const
+{
+    return Codes().Model();
 }
 
 const QTextDocument *TMain::ShownDocument() const
 {
-    const DbfTable *table = openCaseTable();
-    if (!TheMemo || DocPanel->isHidden() || m_documentField < 0 || !table || m_documentRecord != table->recordNumber())
-        return nullptr;
-    return TheMemo->document();
+    return Document().ShownDocument();
 }
 
 void TMain::SelectDocumentSpan(int from, int to)
 {
-    const int last = std::max(0, TheMemo->document()->characterCount() - 1);
-    QTextCursor cursor = TheMemo->textCursor();
-    cursor.setPosition(std::clamp(from, 0, last));
-    cursor.setPosition(std::clamp(to, 0, last), QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
-    TheMemo->ensureCursorVisible();
-    TheMemo->viewport()->update();
+    Document().SelectDocumentSpan(from, to);
 }
 
 bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
@@ -224,87 +186,35 @@ bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *e
 
 bool TMain::RemoveShownCoding(const QString &markName, QString *error)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    if (!ImagePanel->isHidden()) {
-        TMMEditDlg *view = MMEditDlg;
-        if (!MayCodePicture())
-            return fail(tr("The picture shown cannot be coded."));
-        QStringList lines = view->Memo1;
-        if (!RemoveAreaMark(lines, markName))
-            return fail(tr("The coding is no longer in the picture."));
-        // The main window has told why when the picture could not be written.
-        if (!writeImageInfo(lines, 1))
-            return fail(QString());
-        if (view->SelectedName == markName) {
-            view->SelectedIndex = -1;
-            view->SelectedName.clear();
-            view->SelectionFrame = {};
-        }
-        view->NeedsRender = true;
-        view->DrawFrame();
-        return true;
-    }
+    if (Pictures().PictureShown())
+        return Pictures().RemoveAreaCoding(markName, error);
     return m_coding->RemoveShownCoding(markName, error);
 }
 
 bool TMain::SelectPictureArea(const QString &markName)
 {
-    TMMEditDlg *view = MMEditDlg;
-    if (!view || ImagePanel->isHidden())
-        return false;
-    const bool shown = std::any_of(view->Marks.cbegin(), view->Marks.cend(),
-                                   [&](const MMLocationSet &mark) { return mark.name == markName; });
-    if (shown)
-        view->GBookmarkSelect(markName);
-    return shown;
+    return Pictures().SelectPictureArea(markName);
 }
 
 int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, QString *error)
 {
-    if (code.trimmed().isEmpty() || ImagePanel->isHidden() || !MayCodePicture()) {
-        if (error)
-            *error = tr("The picture shown cannot be coded.");
-        return -1;
-    }
-    TMMEditDlg *view = MMEditDlg;
-    QStringList lines = view->Memo1;
-    int coded = 0;
-    for (const QString &mark : markNames) {
-        const int line = AreaLineOfMark(lines, mark);
-        if (line < 0)
-            continue;
-        lines.append(NewAreaCodingLine(GetRectangle(lines.at(line)), code.trimmed(), TodayNumber(), CoderName,
-                                       NewRandomId()));
-        ++coded;
-    }
-    if (coded == 0)
-        return 0;
-    // The main window has told why when the picture could not be written.
-    if (!writeImageInfo(lines, coded))
-        return -1;
-    view->NeedsRender = true;
-    view->DrawFrame();
-    return coded;
+    return Pictures().CodePictureAreas(markNames, code, error);
 }
 
 bool TMain::SelectCodesInTree(QStringList &checked)
 {
-    if (!Codebook)
+    if (!Codes().Model())
         return false;
     // The dialog reads and writes the checks of a check list of the codes.
     QListWidget codes;
-    for (int i = 0; i < Codebook->count(); ++i) {
-        if (!Codebook->item(i).isCode())
+    for (int i = 0; i < Codes().Model()->count(); ++i) {
+        if (!Codes().Model()->item(i).isCode())
             continue;
-        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        auto *item = new QListWidgetItem(Codes().Model()->item(i).text, &codes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.LoadItems(&codes);
     if (form.exec() != QDialog::Accepted)
         return false;
@@ -319,10 +229,10 @@ bool TMain::SelectCodesInTree(QStringList &checked)
 
 QString TMain::DefineNewCode()
 {
-    if (!Codebook || !MayAddCodeFromTree())
+    if (!Codes().Model() || !MayAddCodeFromTree())
         return {};
-    const int index = RunCodeDefinition(false, true);
-    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+    const int index = Codes().RunCodeDefinition(false, true);
+    return index >= 0 && index < Codes().Model()->count() ? Codes().Model()->item(index).text : QString();
 }
 
 QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)
@@ -377,16 +287,15 @@ bool TMain::ConvertOfficeDocument(const QString &source, const QString &target, 
 
 QStringList TMain::MemoLabels() const
 {
-    return MemoTypeDlg ? MemoTypeDlg->Labels() : DefaultMemoLabels();
+    return Document().MemoLabels();
 }
 
 bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error)
 {
     if (!ShowCaseDocument(recordNumber, variable, error))
         return false;
-    if (!ImagePanel->isHidden()) {
-        if (MMEditDlg)
-            MMEditDlg->GBookmarkSelect(markName);
+    if (Pictures().PictureShown()) {
+        Pictures().GBookmarkSelect(markName);
         return true;
     }
     return m_coding->SelectShownCoding(markName, error);
@@ -394,17 +303,8 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
 
 QString TMain::EditCodingComment(const QString &markName)
 {
-    if (!ImagePanel->isHidden()) {
-        // A picture area: the picture's comment command on that area, which names it anew.
-        if (!MMEditDlg || AreaLineOfMark(MMEditDlg->Memo1, markName) < 0)
-            return QString();
-        if (MMEditDlg->SelectedName != markName)
-            MMEditDlg->GBookmarkSelect(markName);
-        if (MMEditDlg->SelectedName != markName)
-            return QString();
-        ImageCommentClick();
-        return MMEditDlg->SelectedName;
-    }
+    if (Pictures().PictureShown())
+        return Pictures().EditAreaComment(markName);
     if (!ShownDocument())
         return QString();
     const int index = m_coding->LocationListIndexof(markName);
@@ -412,10 +312,10 @@ QString TMain::EditCodingComment(const QString &markName)
         return QString();
     const int start = m_coding->MarkLayout().at(index).StartPos - 1;
     m_coding->SetHoveredMark(markName, index);
-    EdMemoClick();
+    Document().EdMemoClick();
     // The comment command renames the coding in place: its start object tells the name it has now.
     TnrBookmarkData after;
-    if (!ParseBookmarkData(TheMemo->document(), start, after))
+    if (!ParseBookmarkData(Document().TheMemo()->document(), start, after))
         return QString();
     m_coding->RefreshMarks(this, true);
     m_coding->SetHoveredMark(after.Name, m_coding->LocationListIndexof(after.Name));
@@ -480,9 +380,4 @@ bool TMain::MayAddCodeFromTree() const
 int TMain::AddCodeFromTree(int selected)
 {
     return m_coding->AddCodeFromTree(selected);
-}
-
-bool TMain::ShownDocumentTakesCodings() const
-{
-    return m_documentField >= 0 && !m_documentIsMemo && !m_documentDamaged && !DocPanel->isHidden();
 }

@@ -1,5 +1,6 @@
 #include "mainwin/window/position_memory.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/data_module.h"
@@ -15,7 +16,7 @@ int s_caret = 0;
 void SavePosition()
 {
     s_record = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : 0;
-    s_caret = Main && Main->TheMemo ? Main->TheMemo->textCursor().position() : 0;
+    s_caret = Main && Main->Document().TheMemo() ? Main->Document().TheMemo()->textCursor().position() : 0;
 }
 
 void RestorePosition()
@@ -24,10 +25,10 @@ void RestorePosition()
         return;
     if (s_record > 0)
         Main->MoveToRecord(s_record);
-    if (s_caret > 0 && Main->TheMemo) {
+    if (s_caret > 0 && Main->Document().TheMemo()) {
         QApplication::processEvents();
-        QTextCursor cursor = Main->TheMemo->textCursor();
-        cursor.setPosition(std::min(s_caret, Main->TheMemo->document()->characterCount() - 1));
-        Main->TheMemo->setTextCursor(cursor);
+        QTextCursor cursor = Main->Document().TheMemo()->textCursor();
+        cursor.setPosition(std::min(s_caret, Main->Document().TheMemo()->document()->characterCount() - 1));
+        Main->Document().TheMemo()->setTextCursor(cursor);
     }
 }

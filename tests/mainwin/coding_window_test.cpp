@@ -1,4 +1,5 @@
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/code_margin.h"
@@ -250,7 +251,7 @@ TEST_F(CodingWindowTest, ShortcutsCodeOnlyWithTheRightsAndARichTextDocument)
 
     // A plain-text memo keeps no marks.
     textList->setCurrentIndex(textList->findText(u"NOTE"_s));
-    window.TextListChange(textList);
+    window.Document().TextListChange(textList);
     settle();
     ASSERT_EQ(memo->saveFormat(), DocumentFormat::Ansi);
     memo->setFocus();

@@ -1,4 +1,5 @@
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "one_case_package.h"
 
@@ -331,7 +332,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     for (int mode = 0; mode < CodeViewModeCount; ++mode) {
         // Odd modes from the editor's pop-up menu, even ones from the Document menu.
         action((mode % 2 ? u"CodeViewP%1"_s : u"CodeView%1"_s).arg(mode))->trigger();
-        EXPECT_EQ(window.CodedTextViewMode(), mode);
+        EXPECT_EQ(window.Document().CodedTextViewMode(), mode);
         EXPECT_TRUE(action(u"CodeView%1"_s.arg(mode))->isChecked()) << mode;
         EXPECT_TRUE(action(u"CodeViewP%1"_s.arg(mode))->isChecked()) << mode;
         EXPECT_EQ(colouredRuns(), expected[mode]) << mode;
@@ -357,28 +358,28 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);   // OK
     });
     part<QAction>(u"Settings2"_s)->trigger();
-    EXPECT_TRUE(window.CodeHighlighting().colourBackground);
-    EXPECT_TRUE(window.CodeHighlighting().bold);
+    EXPECT_TRUE(window.Document().CodeHighlighting().colourBackground);
+    EXPECT_TRUE(window.Document().CodeHighlighting().bold);
     EXPECT_TRUE(colouredRuns().contains(u"Delta #008080/#ffffff"_s)) << colouredRuns().join(u" | ").toStdString();
     WhenModal(u"HighlightSettingsDlg"_s, [&window](QWidget *widget) {
         auto *dialog = static_cast<THighlightSettingsDlg *>(widget);
         EXPECT_TRUE(dialog->isBackground->isChecked());
         EXPECT_TRUE(dialog->isBold->isChecked());
         dialog->isFont->click();   // shown at once, given back by Cancel
-        EXPECT_FALSE(window.CodeHighlighting().colourBackground);
+        EXPECT_FALSE(window.Document().CodeHighlighting().colourBackground);
         dialog->reject();
     });
     part<QAction>(u"Settings1"_s)->trigger();
-    EXPECT_TRUE(window.CodeHighlighting().colourBackground);
+    EXPECT_TRUE(window.Document().CodeHighlighting().colourBackground);
 
     // The mode is saved with the project and applied when it opens again.
     part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
-    window.SetCodeViewMode(0);
+    window.Document().SetCodeViewMode(0);
     open();
-    EXPECT_EQ(window.CodedTextViewMode(), 5);
+    EXPECT_EQ(window.Document().CodedTextViewMode(), 5);
     EXPECT_TRUE(action(u"CodeViewP5"_s)->isChecked());
     EXPECT_FALSE(colouredRuns().isEmpty());
     IniFile settings(SettingsFile);
