@@ -54,11 +54,8 @@ std::function<bool(int done, int total)> WalkProgress(const QString &message, in
 }
 
 QuietCaseViews::QuietCaseViews()
-    : m_fastBrowsing(FastBrowsingMode), m_scanning(ScanningCases),
-      m_cursor(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    : m_fastBrowsing(FastBrowsingMode), m_scanning(ScanningCases)
 {
-    if (m_cursor)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     FastBrowsingMode = true;
     ScanningCases = true;
     if (MainWindowServices *main = MainServices()) {
@@ -80,6 +77,4 @@ QuietCaseViews::~QuietCaseViews()
     }
     ScanningCases = m_scanning;
     FastBrowsingMode = m_fastBrowsing;
-    if (m_cursor)
-        QGuiApplication::restoreOverrideCursor();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/table/dbf_table.h"
+#include "store/wait_cursor.h"
 
 #include <QList>
 #include <QString>
@@ -54,5 +55,5 @@ public:
 private:
     bool m_fastBrowsing;
     bool m_scanning;
-    bool m_cursor;
+    WaitCursor m_hourglass;   // put back once the views follow again
 };

@@ -13,6 +13,7 @@
 #include "store/program_state.h"
 #include "store/app_messenger.h"
 #include "store/single_instance.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     }
     LockWorkingFolder();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;   // until the main window shows
     int result = 0;
     {
         TDM dataModule;
@@ -116,7 +117,7 @@ int main(int argc, char *argv[])
         GlobalForms forms;
         forms.create();
 
-        QApplication::restoreOverrideCursor();
+        hourglass.restore();
         mainWindow.show();
         result = QApplication::exec();
     }

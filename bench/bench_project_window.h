@@ -4,6 +4,7 @@
 // fields, filled by the benchmark, shown at its first case with every right granted.
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
@@ -51,7 +52,7 @@ struct BenchProjectWindow
         window->ReadWindowSizes();
         window->Cases().ReloadCaseList(0);
         window->ReadRecord(true);
-        window->FillDocumentList();
+        window->Document().FillDocumentList();
         window->ResetView(window.get());
         QCoreApplication::processEvents();
     }

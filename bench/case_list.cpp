@@ -7,6 +7,7 @@
 
 #include "mainwin/case_list_model.h"
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
 #include "store/project/data_module.h"
@@ -106,7 +107,7 @@ void BM_MoveToNextCase(benchmark::State &state)
     Project &p = project();
     p.window->ApplyCaseDescriptor(u"{NAME} #{CASENUM}"_s, u"SCORE\t"_s, true);
     p.window->ReadRecord(true);
-    p.window->FillDocumentList();
+    p.window->Document().FillDocumentList();
     const auto *next = p.window->findChild<QToolButton *>(u"NextCaseBtn"_s);
     for (auto _ : state) {
         if (next->isEnabled())

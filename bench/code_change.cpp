@@ -6,6 +6,8 @@
 //   BM_DeleteInOnePercent    a code found in 1 % of the documents deleted, its text kept (goal: under 1 s)
 //   BM_DeleteInOneDocument   one of those documents read, its coding deleted, written again
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/table/table_files.h"
 #include "store/coding/code_change.h"
@@ -77,7 +79,7 @@ struct Project
         if (!LoadVarStructure(table))
             qFatal("cannot read the variables");
         window = std::make_unique<TMain>();
-        window->FillDocumentList(u"DOC"_s);
+        window->Document().FillDocumentList(u"DOC"_s);
         (void)table.gotoRecord(1);
     }
 
@@ -110,7 +112,7 @@ void rename(benchmark::State &state, const QString &a, const QString &b)
     Project &p = project();
     bool there = true;
     for (auto _ : state) {
-        if (!p.window->FastChangeCodes(there ? a : b, there ? b : a))
+        if (!p.window->Codes().FastChangeCodes(there ? a : b, there ? b : a))
             state.SkipWithError("the rename failed");
         there = !there;
     }
@@ -147,7 +149,7 @@ void BM_DeleteInOnePercent(benchmark::State &state)
     Project &p = project();
     DeleteCodedText = false;
     for (auto _ : state) {
-        if (!p.window->FastChangeCodes(u"Rare"_s, QString()))
+        if (!p.window->Codes().FastChangeCodes(u"Rare"_s, QString()))
             state.SkipWithError("the delete failed");
         state.PauseTiming();
         p.restoreRare();

@@ -5,6 +5,7 @@
 //                             filled (under 50 ms)
 //   BM_SaveCodebook           the same codebook written into the settings file (under 50 ms)
 
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/forms/codebook_views.h"
 #include "platform/table/dbf_table.h"
@@ -119,7 +120,7 @@ struct Project
         }
         if (!SaveCodebook(model, SettingsFile))
             qFatal("cannot write the codebook");
-        window->LoadCodebookViews();
+        window->Codes().LoadCodebookViews();
     }
 };
 
@@ -178,8 +179,8 @@ void BM_LoadCodebook(benchmark::State &state)
 {
     Project &p = project();
     for (auto _ : state) {
-        p.window->ClearCodebookViews();
-        p.window->LoadCodebookViews();
+        p.window->Codes().ClearCodebookViews();
+        p.window->Codes().LoadCodebookViews();
     }
     state.counters["items"] = double(p.window->ProjectCodebook()->count());
     state.counters["tree"] = double(p.window->findChild<QTreeWidget *>(u"CodeList"_s)->topLevelItemCount());
@@ -199,7 +200,7 @@ BENCHMARK(BM_ParseCodebookOnly)->Unit(benchmark::kMillisecond);
 void BM_FillCodeTreeOnly(benchmark::State &state)
 {
     Project &p = project();
-    p.window->LoadCodebookViews();
+    p.window->Codes().LoadCodebookViews();
     auto *tree = p.window->findChild<QTreeWidget *>(u"CodeList"_s);
     for (auto _ : state) {
         tree->clear();
@@ -211,9 +212,9 @@ BENCHMARK(BM_FillCodeTreeOnly)->Unit(benchmark::kMillisecond);
 void BM_SaveCodebook(benchmark::State &state)
 {
     Project &p = project();
-    p.window->LoadCodebookViews();
+    p.window->Codes().LoadCodebookViews();
     for (auto _ : state) {
-        if (!p.window->SaveCode())
+        if (!p.window->Codes().SaveCode())
             state.SkipWithError("the codebook was not written");
     }
 }

@@ -196,7 +196,7 @@ void BM_StataImport(benchmark::State &state)
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
-        const StataImportResult result = ImportStataFile(file, work);
+        const ImportOutcome result = ImportStataFile(file, work);
         if (!result.ok || result.cases != Observations) {
             state.SkipWithError("import failed");
             break;

@@ -8,6 +8,7 @@
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -23,27 +24,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("RestructureRoad", text);
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_shown;
-};
 
 } // namespace
 

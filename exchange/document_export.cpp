@@ -13,6 +13,7 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/text/text_routines.h"
+#include "store/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,11 +233,9 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
     const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
     if (services)
         services->SetBulkScanActive(true);
-    bool cursorSet = false;
+    WaitCursor hourglass(false);   // set once the user has said yes
     const auto restore = qScopeGuard([&] {
         ShowProgress(QString(), false, 0);
-        if (cursorSet)
-            QGuiApplication::restoreOverrideCursor();
         if (table.state() != DbfTable::State::Browse)
             table.cancel();
         if (kept > 0)
@@ -291,8 +290,7 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
         }
     }
 
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    cursorSet = true;
+    hourglass.show();
     CancelRequested = false;
     const auto fail = [&result](const QString &path, const QString &reason) {
         if (result.failed++ == 0)

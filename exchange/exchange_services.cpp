@@ -10,9 +10,8 @@ using namespace Qt::StringLiterals;
 
 bool ImportCombinedTextFile(const QString &file)
 {
-    const ImportRunner runner = [](const ImportJob &job) {
-        const DelimitedImportResult imported = ImportCombinedText(job.source, job.workFolder);
-        return ImportOutcome{imported.ok, imported.stopped, imported.error, imported.notes()};
+    const ImportRunner runner = [](const ImportJob &job) -> ImportOutcome {
+        return ImportCombinedText(job.source, job.workFolder);
     };
     ImportJob job;
     job.source = file;

@@ -116,6 +116,25 @@ bool confirmRenamedTarget(const QString &typedName, const QString &fileName)
         return true;
     return AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)));
 }
+// The save dialog of tables: starts in the folder of the last table saved, which the chosen file's folder
+// then becomes; false when cancelled. filter is the filter shown first, then the one chosen.
+bool SaveTableDlg(const QString &title, const QStringList &filters, QString &filter, QString &file)
+{
+    if (!PromptSaveFileFiltered(title, DialogStartFolder(FileDialogKind::Tables), filters.join(u";;"_s), filter, file))
+        return false;
+    RememberDialogFolder(FileDialogKind::Tables, file);
+    return true;
+}
+
+// The save dialog of charts and pictures: the same, in the folder of the last graphic saved.
+bool SaveChartDlg(const QString &title, const QStringList &filters, QString &filter, QString &file)
+{
+    if (!PromptSaveFileFiltered(title, DialogStartFolder(FileDialogKind::Graphics), filters.join(u";;"_s), filter, file))
+        return false;
+    RememberDialogFolder(FileDialogKind::Graphics, file);
+    return true;
+}
+
 } // namespace
 
 void PrintTheGrid(const QString &title, const GridTable &grid)
@@ -138,9 +157,8 @@ bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, 
     const QStringList filters = tableFilters();
     QString filter = filters.value(std::clamp(ExportFormat, 1, TableFormatCount) - 1);
     QString typed;
-    if (!PromptSaveFileFiltered(title, DialogStartFolder(FileDialogKind::Tables), filters.join(u";;"_s), filter, typed))
+    if (!SaveTableDlg(title, filters, filter, typed))
         return false;
-    RememberDialogFolder(FileDialogKind::Tables, typed);
     ExportFormat = filterIndex(filters, filter, ExportFormat);
     const TableSaveChoice choice = ResolveTableSave(typed, ExportFormat);
     if (!confirmRenamedTarget(typed, choice.fileName))
@@ -227,10 +245,8 @@ void SaveChartToDisk(OutputChart &chart)
     if (!filters.contains(filter))
         filter = filters.constFirst();
     QString file;
-    if (!PromptSaveFileFiltered(tr("Save Chart"), DialogStartFolder(FileDialogKind::Graphics), filters.join(u";;"_s),
-                                filter, file))
+    if (!SaveChartDlg(tr("Save Chart"), filters, filter, file))
         return;
-    RememberDialogFolder(FileDialogKind::Graphics, file);
     const ChartFormat filtered = formats.at(filterIndex(filters, filter, 1) - 1).first;
     const ChartSaveChoice choice = ResolveChartSave(file, int(filtered), chart.hasChartFile());
     for (const auto &[format, text] : formats) {
@@ -255,10 +271,8 @@ void SavePicture(const QImage &picture)
     if (!filters.contains(filter))
         filter = filters.constFirst();
     QString file;
-    if (!PromptSaveFileFiltered(tr("Save Picture"), DialogStartFolder(FileDialogKind::Graphics), filters.join(u";;"_s),
-                                filter, file))
+    if (!SaveChartDlg(tr("Save Picture"), filters, filter, file))
         return;
-    RememberDialogFolder(FileDialogKind::Graphics, file);
     const int index = filterIndex(filters, filter, 1);
     const PictureSaveChoice choice = ResolvePictureSave(file, index);
     RememberDialogFilter(u"picture"_s, filters.value(int(choice.format) - 1));   // the next save starts on it

@@ -18,6 +18,7 @@
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
+#include "store/wait_cursor.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -975,10 +976,10 @@ void TBarChartDlg::RebuildCloud()
         if (weight > 0)
             nrWordCloud1->AddWord(point.label, int(std::min<std::int64_t>(weight, INT_MAX)));
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     nrWordCloud1->SetCoverage(90);
     (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     nrWordCloud1->update();
 }
 
@@ -1064,9 +1065,9 @@ void TBarChartDlg::Hide1Click()
             if (m_data.points.at(i).label == m_selectedLabel)
                 m_data.points.removeAt(i);
         }
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitCursor hourglass;
         (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
-        QGuiApplication::restoreOverrideCursor();
+        hourglass.restore();
         return;
     }
     if (m_clickedIndex < 0 || m_clickedIndex >= m_data.points.size())

@@ -612,7 +612,7 @@ void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &doc
     raise();
     if (wasVisible)
         FormActivate();
-    CheckItems(CodeList1, CheckListNames(codes));
+    FixCheckListBox(CodeList1, codes);
     if (!documents.isEmpty())
         CheckItems(MemoList, documents);
     else if (CheckedItems(MemoList).isEmpty())

@@ -17,6 +17,7 @@
 #include "store/progress.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
+#include "store/wait_cursor.h"
 
 #include <QAbstractTableModel>
 #include <QAbstractTextDocumentLayout>
@@ -732,10 +733,9 @@ void TDragDropDlg::LoadData(const QList<RetrievalHit> &hits, int textColumn)
             options.textColumn = textColumn;
             options.progress = [this](int done, int total) { return reportWork(tr("Loading the coding table..."), done, total); };
             CancelRequested = false;
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            const WaitCursor hourglass;
             const auto restore = qScopeGuard([] {
                 ShowProgress(QString(), false, 0);
-                QGuiApplication::restoreOverrideCursor();
             });
             // However the load ends, the main window is back at its case and shows it.
             const CaseWalkScope walk;
@@ -1269,10 +1269,9 @@ void TDragDropDlg::ApplyBtnClick()
         Gauge1->setValue(0);
         Gauge1->show();
         CancelRequested = false;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor hourglass;
         const auto restore = qScopeGuard([this] {
             ShowProgress(QString(), false, 0);
-            QGuiApplication::restoreOverrideCursor();
             Gauge1->setValue(0);
             Gauge1->hide();
             m_panes->setEnabled(true);

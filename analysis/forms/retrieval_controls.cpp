@@ -1,5 +1,6 @@
 #include "analysis/forms/retrieval_controls.h"
 
+#include "analysis/code_retrieval_query.h"
 #include "analysis/retrieval_hit_model.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/table_field.h"
@@ -80,6 +81,11 @@ void CheckItems(QListWidget *list, const QStringList &names)
         QListWidgetItem *item = list->item(i);
         item->setCheckState(names.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+void FixCheckListBox(QListWidget *list, const QString &text)
+{
+    CheckItems(list, CheckListNames(text));
 }
 
 QStringList CodeNames(const CodebookModel *codebook)

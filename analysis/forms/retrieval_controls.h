@@ -40,6 +40,9 @@ QStringList AllItems(const QListWidget *list);
 void FillCheckList(QListWidget *list, const QStringList &items, const QStringList &checked);
 // Checks exactly the items whose text is one of names, compared without regard to case.
 void CheckItems(QListWidget *list, const QStringList &names);
+// Checks again the items a check-list text names ("[" + names joined by ";" + "]", as the list's box shows
+// them): exactly those, compared without regard to case; a text that is not a check-list text checks none.
+void FixCheckListBox(QListWidget *list, const QString &text);
 
 // The codes of the codebook (items of state 2, 3 or 4) in tree order.
 QStringList CodeNames(const CodebookModel *codebook);

@@ -5,6 +5,7 @@
 #include "analysis/forms/bar_chart_dlg.h"
 #include "analysis/forms/word_cloud.h"
 #include "platform/widgets/color_combo.h"
+#include "store/wait_cursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,8 +316,8 @@ void TTagOptionsDlg::shapeClick()
     target->SetCloudShape(isRectangular->isChecked() ? csRectangle : csEllipse);
     target->SetPlaceWordAtCenter(isFromCenter->isChecked());
     target->SetShadow(isShadow->isChecked());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     (void)target->Generate(true);   // a cloud that places no word shows empty
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     target->update();
 }

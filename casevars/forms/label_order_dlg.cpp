@@ -5,6 +5,7 @@
 #include "casevars/variable_grid.h"
 #include "store/message_boxes.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -116,10 +117,10 @@ void TLabelOrderDlg::BitBtn2Click()
         accept();
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     QString error;
     const LabelOrderOutcome outcome = ApplyLabelOrder(*m_window, m_sourceIndex, Items(), &error);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     if (outcome == LabelOrderOutcome::Failed) {
         ShowError(error);
         reject();

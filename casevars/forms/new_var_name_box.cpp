@@ -3,6 +3,7 @@
 #include "platform/rtl/rtl.h"
 #include "store/message_boxes.h"
 #include "platform/table/table_field.h"
+#include "store/wait_cursor.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -50,10 +51,10 @@ void RunTransformFromDialog(QDialog &dialog, QLineEdit *nameBox, const std::func
                             TransformFailure failure)
 {
     dialog.setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     QString error;
     const TransformOutcome outcome = run(&error);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     dialog.setEnabled(true);
     switch (outcome) {
     case TransformOutcome::Done:

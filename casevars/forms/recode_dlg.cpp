@@ -4,6 +4,7 @@
 #include "casevars/recode.h"
 #include "platform/rtl/rtl.h"
 #include "store/message_boxes.h"
+#include "store/wait_cursor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,9 +90,9 @@ void TRecodeDlg::Prepare(const QString &name)
     m_newValues.clear();
     RList->clear();
     VList->clear();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     VList->addItems(RecodeValueList(name));
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     VList->addItem(MissingItem());
     rebuildNewValueBox();
     VList2->setEditText(QString());

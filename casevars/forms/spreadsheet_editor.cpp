@@ -9,6 +9,7 @@
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -31,16 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The hourglass while long work runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // The text a date editor opened on.
 constexpr char kStartText[] = "startText";

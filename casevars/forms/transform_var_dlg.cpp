@@ -5,6 +5,7 @@
 #include "platform/table/dbf_table.h"
 #include "store/message_boxes.h"
 #include "store/project/data_module.h"
+#include "store/wait_cursor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -123,10 +124,10 @@ void TTransformVarDlg::OKBtnClick()
         return;
     }
     setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     QString error;
     m_outcome = TransformVariable(m_window, request, &error);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     setEnabled(true);
     if (m_outcome == TransformOutcome::Declined)
         return;   // No to the question: the dialog stays open, nothing changed

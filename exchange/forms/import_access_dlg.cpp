@@ -3,6 +3,7 @@
 #include "store/message_boxes.h"
 #include "store/project/dialog_folders.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -142,8 +143,7 @@ bool TImportAccessDlg::OpenMDB()
     QStringList tables;
     bool listed = false;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        const WaitCursor hourglass;
         AccessDatabase database(chosenFile());
         listed = database.listTables(&tables);
         m_error = listed ? QString() : database.error();
@@ -169,8 +169,7 @@ void TImportAccessDlg::TableNamesChange()
     CreateBtn->setEnabled(!table.isEmpty());
     if (table.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor hourglass;
     AccessDatabase database(chosenFile());
     QList<AccessField> fields;
     QList<AccessRow> rows;

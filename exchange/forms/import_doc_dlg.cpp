@@ -20,6 +20,7 @@
 #include "store/project/variables.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -486,9 +487,9 @@ void TImportDocDlg::AddBtn2Click()
     scan->FolderName->setText(QDir::toNativeSeparators(m_folders->filePath(PathList->currentIndex())));
     if (scan->exec() != QDialog::Accepted)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     addFiles(scan->FoundFiles);
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
 }
 
 DocumentImportHooks TImportDocDlg::hooks(const ConversionOptions &options)
@@ -538,12 +539,11 @@ void TImportDocDlg::CreateBtnClick()
 
     const QScopedValueRollback<bool> busy(ImportBusy, true);
     RefreshButtons();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     const auto restore = qScopeGuard([this] {
         CancelRequested = false;
         StatusBar->clear();
         ShowProgress(QString(), false, 0);
-        QGuiApplication::restoreOverrideCursor();
     });
     QString error;
     if (!ClearImportWorkFolder(&error)) {
@@ -562,9 +562,9 @@ void TImportDocDlg::CreateBtnClick()
         ShowError(built.error + (built.failed.isEmpty() ? QString() : u"\r\n\r\n"_s + FailedFilesMessage(built)));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();   // the new project opens with the normal cursor
     const NewProjectResult made = CreateNewProject({ImportWorkFolder(), target, QString(), {}}, OpenProject);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    hourglass.show();
     (void)ClearImportWorkFolder();   // what is left is cleared before the next import
     if (!made.ok) {
         if (!made.error.isEmpty())
@@ -619,12 +619,12 @@ void TImportDocDlg::AppendBtnClick()
     MainWindowServices *services = MainServices();
     const QScopedValueRollback<bool> busy(ImportBusy, true);
     RefreshButtons();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ConversionOptions conversion;
     conversion.useOfficeForText = UseWordForText || CurrentProgramSettings().importOle;
     DocumentImportResult result;
     {
         // The views bound to the case table stay still while the cases go in, and come back on every way out.
+        const WaitCursor hourglass;
         const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
         const QScopedValueRollback<bool> appending(AppendingCases, true);
         if (services)
@@ -636,7 +636,6 @@ void TImportDocDlg::AppendBtnClick()
                 services->SetBulkScanActive(false);
             CancelRequested = false;
             ShowProgress(QString(), false, 0);
-            QGuiApplication::restoreOverrideCursor();
         });
         CancelRequested = false;
         ImageRows rows(DM->DB1, DM->MMTable);

@@ -1,6 +1,7 @@
 #include "exchange/forms/import_excel_dlg.h"
 
 #include "store/message_boxes.h"
+#include "store/wait_cursor.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -169,8 +170,7 @@ void TNewImportExcelDlg::refreshPreview()
     SheetRange range;
     if (!readRange(&range))
         range = SheetRange();   // a range still being typed: the whole sheet meanwhile
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor hourglass;
     QString error;
     const SheetPreview preview = PreviewSheet(m_reader, chosenSheet(), range, PreviewLines, &error);
     PGrid->clear();

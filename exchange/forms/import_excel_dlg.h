@@ -14,7 +14,9 @@ class QWidget;
 // The spreadsheet import dialog, one form over any sheet reader (.xlsx, .xls, .ods): the sheet, all of
 // it or a range such as "B2:D5", and a preview of the table the import takes, whose first line names the
 // variables. "Import" closes the dialog with OK when the range reads; the caller then imports the chosen
-// sheet and range (ImportSheet).
+// sheet and range (ImportSheet). It serves both former spreadsheet dialogs: the streaming .xlsx reader's
+// (TNewImportExcelDlg) and the one for .xls workbooks and empty .xlsx files (TImportExcelForm), which the
+// reader behind it now tells apart.
 class TNewImportExcelDlg : public QDialog
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "store/folders.h"
 #include "store/project/project_session.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -221,9 +222,8 @@ bool TImportNVivoDlg::ImportNVivoProject(const QString &projectFile, const QStri
         setEnabled(false);
         ProgressBar1->setValue(0);
         ProgressBar1->show();
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor hourglass;
         const auto restore = qScopeGuard([this] {
-            QGuiApplication::restoreOverrideCursor();
             ProgressBar1->hide();
             setEnabled(true);
         });

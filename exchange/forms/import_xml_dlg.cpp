@@ -1,6 +1,7 @@
 #include "exchange/forms/import_xml_dlg.h"
 
 #include "store/message_boxes.h"
+#include "store/wait_cursor.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -99,8 +100,7 @@ bool TImportXMLDlg::Execute(const QString &fileName)
     ClearAllData();
     m_file = fileName;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        const WaitCursor hourglass;
         m_levels = ReadXmlLevelsFile(fileName);
     }
     if (!m_levels.ok)
@@ -134,8 +134,7 @@ void TImportXMLDlg::XMLTreeClick()
     if (!item)
         return;
     const int level = item->data(0, Qt::UserRole).toInt();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor hourglass;
     const XmlTablePreview preview = PreviewXmlTable(m_file, m_levels, level, GridRows);
     if (!preview.ok) {
         ShowInfo(preview.error);

@@ -24,6 +24,7 @@
 #include "store/program_settings.h"
 #include "store/program_state.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,11 +34,12 @@
 
 namespace {
 
+// A delimited text: tab-separated by its extension or the menu item chosen, else comma-separated.
 ImportOutcome runDelimited(const ImportJob &job)
 {
-    const DelimitedImportResult imported =
-        ImportDelimitedFile(job.source, job.workFolder, DelimitedOptionsFor(job.source, job.tabSeparated));
-    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+    if (job.tabSeparated || DelimitedOptionsFor(job.source, false).separator == u'\t')
+        return ImportTabFile(job.source, job.workFolder);
+    return ImportCsvFile(job.source, job.workFolder);
 }
 
 ImportOutcome runTranscriber(const ImportJob &job)
@@ -58,11 +60,10 @@ ImportOutcome runTripleS(const ImportJob &job)
             return {false, false, imported.error, {}};
         imported = ImportTripleS(job.source, job.workFolder, chosen);
     }
-    QStringList notes = imported.notes;
     if (imported.ok)
-        notes << QCoreApplication::translate("TripleS", "The survey's answers were read from %1.")
-                     .arg(QDir::toNativeSeparators(imported.dataFile));
-    return {imported.ok, imported.stopped, imported.error, notes};
+        imported.notes << QCoreApplication::translate("TripleS", "The survey's answers were read from %1.")
+                              .arg(QDir::toNativeSeparators(imported.dataFile));
+    return imported;
 }
 
 ImportOutcome runRis(const ImportJob &job)
@@ -74,8 +75,7 @@ ImportOutcome runRis(const ImportJob &job)
         const bool failed = !scan.ok && !scan.stopped;
         return {false, !failed, failed ? scan.error : QString(), {}};
     }
-    const RisImportResult imported = ImportRisFile(job.source, job.workFolder, dialog.scan(), dialog.options());
-    return {imported.ok, imported.stopped, imported.error, {}};
+    return ImportRisFile(job.source, job.workFolder, dialog.scan(), dialog.options());
 }
 
 // A workbook: its sheets listed (hourglass meanwhile), the sheet and range chosen in the spreadsheet
@@ -85,8 +85,7 @@ ImportOutcome runSpreadsheet(const ImportJob &job)
     const std::unique_ptr<SheetReader> reader = MakeSheetReader(SheetFormatOf(job.source));
     bool opened = false;
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        const WaitCursor hourglass;
         opened = reader->open(job.source);
     }
     if (!opened)
@@ -94,9 +93,7 @@ ImportOutcome runSpreadsheet(const ImportJob &job)
     TNewImportExcelDlg dialog(*reader);
     if (!dialog.Execute(job.source))
         return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
-    const DelimitedImportResult imported =
-        ImportSheet(*reader, dialog.chosenSheet(), dialog.chosenRange(), job.workFolder);
-    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+    return ImportSheet(*reader, dialog.chosenSheet(), dialog.chosenRange(), job.workFolder);
 }
 
 // An XML file of data: its level and variables chosen in the XML dialog, then imported through the
@@ -109,15 +106,12 @@ ImportOutcome runXmlData(const ImportJob &job)
             return {false, false, dialog.levels().error, {}};
         return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
     }
-    const DelimitedImportResult imported =
-        ImportXmlData(job.source, dialog.levels(), dialog.chosenLevel(), dialog.chosenColumns(), job.workFolder);
-    return {imported.ok, imported.stopped, imported.error, imported.notes()};
+    return ImportXmlData(job.source, dialog.levels(), dialog.chosenLevel(), dialog.chosenColumns(), job.workFolder);
 }
 
 ImportOutcome runStata(const ImportJob &job)
 {
-    const StataImportResult imported = ImportStataFile(job.source, job.workFolder);
-    return {imported.ok, imported.stopped, imported.error, imported.notes};
+    return ImportStataFile(job.source, job.workFolder);
 }
 
 // An Access database: the table chosen in the Access dialog, then copied row by row.
@@ -131,8 +125,7 @@ ImportOutcome runAccess(const ImportJob &job)
             return {false, false, dialog.error(), {}};
         return {false, true, {}, {}};   // cancelled: nothing is made, nothing is said
     }
-    const AccessImportResult imported = ImportAccessTable(dialog.chosenFile(), dialog.chosenTable(), job.workFolder);
-    return {imported.ok, imported.stopped, imported.error, imported.notes};
+    return ImportAccessTable(dialog.chosenFile(), dialog.chosenTable(), job.workFolder);
 }
 
 // Another program's project: the codings are made by the current coder, the colours as the program setting says.
@@ -155,12 +148,12 @@ void InstallImporters()
     RegisterImporter(Importer::Access, runAccess);
 
     RegisterImporter(Importer::N6, runOutside<ImportN6>);
-    RegisterImporter(Importer::Ethnograph, runOutside<ImportEthnograph>);
+    RegisterImporter(Importer::Ethnograph, runOutside<ImportE5>);
     RegisterImporter(Importer::Transana, runOutside<ImportTransana>);
     RegisterImporter(Importer::Atlas, &TAtlasDlg::ImportAtlas);
-    RegisterImporter(Importer::HyperResearch, runOutside<ImportHyperResearch>);
+    RegisterImporter(Importer::HyperResearch, runOutside<ImportHS2>);
 
-    RegisterImporter(Importer::RefiQda, runOutside<ImportRefiQdaProject>);
+    RegisterImporter(Importer::RefiQda, runOutside<ImportQdpxFile>);
     RegisterImporter(Importer::XmlProject, runOutside<ImportXmlProject>);
     RegisterImporter(Importer::NVivo, &TImportNVivoDlg::ConvertProject);
     RegisterImporter(Importer::Transcriber, runTranscriber);

@@ -183,7 +183,7 @@ void TNewDlg::ImportFileClick(int importerId)
         // The dialog stays in place but takes no clicks while the import runs.
         setEnabled(false);
         const auto enable = qScopeGuard([this] { setEnabled(true); });
-        made = importFile(*item);
+        made = ImportFile(*item);
     }
     if (made) {
         accept();
@@ -193,7 +193,7 @@ void TNewDlg::ImportFileClick(int importerId)
     }
 }
 
-bool TNewDlg::importFile(const ImportMenuItem &item)
+bool TNewDlg::ImportFile(const ImportMenuItem &item)
 {
     if (!item.filter)   // the importer asks for its own files in a wizard of its own
         return RunImportWizard(item.importer, parentWidget(), CloseProject, Steps.open);

@@ -63,7 +63,9 @@ private:
     void buildImporterMenu();
     // Shows the items whose importer is installed, and the submenus and button that lead to them.
     void updateImporterMenu();
-    bool importFile(const ImportMenuItem &item);
+    // The import dispatcher: asks for the source, closes the open project, asks for the target, runs the
+    // importer the file calls for and the common tail (ImportNewProject). True when a project was made.
+    bool ImportFile(const ImportMenuItem &item);
 
     QString m_sourceFolder;
 };

@@ -1,6 +1,7 @@
 #include "exchange/import/access_table.h"
 
 #include "exchange/import/column_typing.h"
+#include "exchange/import/import_skeleton.h"
 #include "exchange/import/reader_process.h"
 #include "store/progress.h"
 #include "store/project/case_table_schema.h"
@@ -387,9 +388,9 @@ bool AccessDatabase::readTable(const QString &table, QList<AccessField> *fields,
     }
 }
 
-AccessImportResult ImportAccessTable(const QString &file, const QString &table, const QString &workFolder)
+ImportOutcome ImportAccessTable(const QString &file, const QString &table, const QString &workFolder)
 {
-    AccessImportResult result;
+    ImportOutcome result;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
     SetProgressTask(tr("Reading the Access table"));
@@ -492,18 +493,15 @@ AccessImportResult ImportAccessTable(const QString &file, const QString &table, 
         result.error = tr("The table has no field that a project can hold.");
         return result;
     }
-    WorkBaseBuilder builder(workFolder);
-    QString error;
-    if (!builder.create(variables, &error)) {
-        result.error = tr("Not successful") + u"\r\n"_s + error;
+    ImportSkeleton import(workFolder, result);
+    if (!import.create(variables, tr("Not successful") + u"\r\n"_s))
         return result;
-    }
 
     // Second pass: one case per row.
     QVariantList values(variables.size());
     QList<AccessField> again;
     rows = 0;
-    bool failed = false;
+    bool stopped = false;
     const bool copied = database.readTable(table, &again, 0, [&](const AccessRow &row) {
         for (qsizetype v = 0; v < variables.size(); ++v) {
             const QVariant &value = row.value(sources.at(v));
@@ -514,30 +512,24 @@ AccessImportResult ImportAccessTable(const QString &file, const QString &table, 
             else
                 values[v] = value;
         }
-        if (!builder.appendCase(values, &error)) {
-            error = tr("Row %1 cannot be stored: %2").arg(rows + 1).arg(error);
-            failed = true;
+        if (!import.append(values, [&](const QString &why) { return tr("Row %1 cannot be stored: %2").arg(rows + 1).arg(why); }))
             return false;
-        }
         if (++rows % 256 == 0 && !progress(2)) {
-            result.stopped = true;
+            stopped = true;
             return false;
         }
         return true;
     });
-    if (result.stopped || failed || !copied) {
-        builder.discard();
-        if (!result.stopped)
-            result.error = failed ? error : database.error();
+    if (stopped) {
+        import.stop();
         return result;
     }
-    if (!builder.finish(&error)) {
-        builder.discard();
-        result.error = error;
+    if (!result.error.isEmpty())
+        return result;   // a row could not be stored
+    if (!copied) {
+        import.fail(database.error());
         return result;
     }
-    result.ok = true;
-    result.cases = builder.caseCount();
-    result.variables = int(variables.size());
+    import.finish();
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/import/import_dispatch.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -81,15 +83,5 @@ private:
     QString m_error;
 };
 
-struct AccessImportResult
-{
-    bool ok = false;
-    bool stopped = false;
-    QString error;
-    int cases = 0;
-    int variables = 0;
-    QStringList notes;    // fields left out, memos cut
-};
-
 // Builds the new project's member files in workFolder from the table; shows progress with Stop.
-AccessImportResult ImportAccessTable(const QString &file, const QString &table, const QString &workFolder);
+ImportOutcome ImportAccessTable(const QString &file, const QString &table, const QString &workFolder);

@@ -130,6 +130,34 @@ struct PlacedLink
     QString comment;
 };
 
+// Places the coding and memo links of one text document as bookmarks over their quotations, each found
+// again from its stated paragraphs and characters, its name and its last characters (PlaceAtlasQuotation).
+// A quotation outside the document is reported by the document's name and not placed. Returns how many
+// were placed where the file states them because their text was not found.
+int PlaceAtlasCodings(RichTextDocument &document, const QList<PlacedLink> &links, const QString &name,
+                      ImportReport &report)
+{
+    const QuoteDocument text(&document);
+    QList<MarkPlacement> placements;
+    int stated = 0;
+    for (const PlacedLink &link : links) {
+        const AtlasQuotation &quotation = *link.quotation;
+        const QuoteSpan span = PlaceAtlasQuotation(
+            text, {quotation.name, quotation.location, quotation.contentLength, quotation.lastCharacters});
+        if (span.found == QuoteFound::NotPlaced) {
+            report.add(tr("%1: quotation %2 at \"%3\" lies outside the document").arg(name, quotation.id, quotation.location));
+            continue;
+        }
+        if (span.found == QuoteFound::Stated)
+            ++stated;
+        placements.append({span.from, span.to,
+                           CodingMarkNameWithoutMemo(link.code, codingDay(quotation.created), quotation.author,
+                                                     NewRandomId(), AtlasCodingComment(link.comment, span))});
+    }
+    if (!placements.isEmpty())
+        document.insertMarks(MarkKind::Bookmark, placements);
+    return stated;
+}
 
 bool writeUsers(const QString &dataFile, const QStringList &users, QString *error)
 {
@@ -282,14 +310,12 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
                                     ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document)};
     if (hasPictures)
         variables.append(ImportVariable(u"IMAGE"_s, NewVariableKind::Image));
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return result;
     ImportPictures pictures(builder.dataFile());
-    auto discard = qScopeGuard([&] {
-        pictures.discard();
-        builder.discard();
-    });
+    auto discard = qScopeGuard([&pictures] { pictures.discard(); });
 
     // The codebook: the codes, then the memos under a category of their own.
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
@@ -390,26 +416,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
                     report.add(tr("%1: %n quotation(s) not placed", int(links.size())).arg(shortName(path)));
             } else {
                 lineBreaksToParagraphs(&document);
-                const QuoteDocument text(&document);
-                QList<MarkPlacement> placements;
-                for (const PlacedLink &link : links) {
-                    const AtlasQuotation &quotation = *link.quotation;
-                    const QuoteSpan span = PlaceAtlasQuotation(
-                        text, {quotation.name, quotation.location, quotation.contentLength, quotation.lastCharacters});
-                    if (span.found == QuoteFound::NotPlaced) {
-                        report.add(tr("%1: quotation %2 at \"%3\" lies outside the document")
-                                       .arg(shortName(path), quotation.id, quotation.location));
-                        continue;
-                    }
-                    if (span.found == QuoteFound::Stated)
-                        ++stated;
-                    placements.append(
-                        {span.from, span.to,
-                         CodingMarkNameWithoutMemo(link.code, codingDay(quotation.created), quotation.author,
-                                                   NewRandomId(), AtlasCodingComment(link.comment, span))});
-                }
-                if (!placements.isEmpty())
-                    document.insertMarks(MarkKind::Bookmark, placements);
+                stated += PlaceAtlasCodings(document, links, shortName(path), report);
                 values[1] = QString::fromLatin1(WriteRtf(&document));
             }
         }
@@ -431,11 +438,10 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
         return result;
     }
     pictures.close();
-    if (!FinishImportProject(builder, codebook, report, outcome))
+    if (!import.finish(codebook, report))
         return result;
     if (!writeUsers(builder.dataFile(), data.users, &error)) {
-        outcome.ok = false;
-        outcome.error = tr("The users of the new project cannot be written: %1").arg(error);
+        import.fail(tr("The users of the new project cannot be written: %1").arg(error));
         return result;
     }
     discard.dismiss();

@@ -2,6 +2,7 @@
 
 #include "exchange/import/column_typing.h"
 #include "exchange/import/delimited_reader.h"
+#include "exchange/import/import_skeleton.h"
 #include "platform/rtl/rtl.h"
 #include "platform/table/table_field.h"
 #include "store/program_settings.h"
@@ -148,21 +149,20 @@ QVariant storedValue(const QString &cell, QStringView value, NewVariableKind kin
     }
 }
 
-} // namespace
-
-QStringList DelimitedImportResult::notes() const
+// What the user should know of a table that was made.
+QStringList tableNotes(const DelimitedImportResult &result)
 {
     QStringList notes;
-    if (ok && cases == 0)
-        notes << QCoreApplication::translate("DelimitedText",
-                                             "The file holds a header row and no row below it: the project has no case.");
-    if (longRows > 0)
+    if (result.cases == 0)
+        notes << tr("The file holds a header row and no row below it: the project has no case.");
+    if (result.longRows > 0)
         notes << QCoreApplication::translate(
             "DelimitedText", "%n row(s) had more cells than the header row; their extra cells were left out.", nullptr,
-            longRows);
-    notes << readerNotes;
+            result.longRows);
     return notes;
 }
+
+} // namespace
 
 DelimitedOptions DelimitedOptionsFor(const QString &file, bool tabSeparated)
 {
@@ -262,8 +262,8 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     }
     progress.setVariables(kept.size());
     progress.step(tr("Fixing variable names"));
-    WorkBaseBuilder builder(workFolder);
-    const QStringList names = variableNames(headers, kept, builder.dataFile());
+    ImportSkeleton import(workFolder, result);
+    const QStringList names = variableNames(headers, kept, import.base().dataFile());
     QList<NewVariable> variables;
     variables.reserve(kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i)
@@ -272,11 +272,8 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
         options.adjustVariables(variables);
 
     progress.step(tr("File creation"));
-    QString error;
-    if (!builder.create(variables, &error)) {
-        result.error = tr("Unable to create data file") + u": "_s + error;
+    if (!import.create(variables, tr("Unable to create data file") + u": "_s))
         return result;
-    }
 
     // Second pass: one case per row, each value read by the rule that typed its column.
     progress.step(tr("Second pass"));
@@ -293,16 +290,14 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
                             ? storedValue(cells.at(c), cellValue(cells.at(c), options, buffer), variables.at(i).kind)
                             : QVariant();
         }
-        if (!builder.appendCase(values, &error)) {
-            builder.discard();
-            result.error = tr("Line %1 cannot be stored: %2").arg(reader.line()).arg(error);
+        if (!import.append(values, [&](const QString &why) {
+                return tr("Line %1 cannot be stored: %2").arg(reader.line()).arg(why);
+            }))
             return result;
-        }
         if (++rows % ProgressEveryRows == 0) {
             progress.show(reader, 2);
             if (CancelRequested) {
-                builder.discard();
-                result.stopped = true;
+                import.stop();
                 return result;
             }
         }
@@ -310,14 +305,8 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     progress.step(tr("Storing data file"));
     if (rows >= ProgressEveryRows)
         progress.show(100.0);   // the box is up: it says what the last step is
-    if (!builder.finish(&error)) {
-        builder.discard();
-        result.error = error;
-        return result;
-    }
-    result.ok = true;
-    result.cases = builder.caseCount();
-    result.variables = int(variables.size());
+    if (import.finish())
+        result.notes << tableNotes(result);
     return result;
 }
 
@@ -339,6 +328,16 @@ DelimitedImportResult ImportDelimitedFile(const QString &file, const QString &wo
         return result;
     }
     return ImportDelimitedText(text, workFolder, options);
+}
+
+DelimitedImportResult ImportTabFile(const QString &file, const QString &workFolder)
+{
+    return ImportDelimitedFile(file, workFolder, DelimitedOptionsFor(file, true));
+}
+
+DelimitedImportResult ImportCsvFile(const QString &file, const QString &workFolder)
+{
+    return ImportDelimitedFile(file, workFolder, DelimitedOptionsFor(file, false));
 }
 
 // ---- TabInterchangeFile ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/delimited_reader.h"
+#include "exchange/import/import_dispatch.h"
 #include "store/project/project_creation.h"
 
 #include <QChar>
@@ -48,16 +49,10 @@ DelimitedOptions DelimitedOptionsFor(const QString &file, bool tabSeparated);
 // The options that read a TabInterchangeFile.
 DelimitedOptions TabInterchangeOptions();
 
-struct DelimitedImportResult
+// What a delimited import made: the outcome, whose notes say what was left out, and the count behind them.
+struct DelimitedImportResult : ImportOutcome
 {
-    bool ok = false;
-    bool stopped = false;      // the user pressed Stop: nothing was made
-    QString error;             // why nothing was made
-    int cases = 0;
-    int variables = 0;
     int longRows = 0;          // rows with more cells than the header whose extra cells held something
-    QStringList readerNotes;   // what the reader of an outside file found (an external entity not read)
-    QStringList notes() const; // what the user should know of a table that was made
 };
 
 // Builds the new project's case table, structure file and value-label file in workFolder from a
@@ -67,6 +62,12 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
 // The same for a file.
 DelimitedImportResult ImportDelimitedFile(const QString &file, const QString &workFolder,
                                           const DelimitedOptions &options);
+// The two routes of the new-project dialog's delimited import. ImportTabFile reads a tab-separated file
+// (".tab", ".tsv", or any file chosen through "Tab Separated Value..."), whose lines that begin with "*"
+// are comments; ImportCsvFile reads a comma- or semicolon-separated file, its separator guessed from the
+// header line and its cells possibly quoted.
+DelimitedImportResult ImportTabFile(const QString &file, const QString &workFolder);
+DelimitedImportResult ImportCsvFile(const QString &file, const QString &workFolder);
 
 // Writes a TabInterchangeFile row by row.
 class TabInterchangeWriter

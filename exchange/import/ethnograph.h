@@ -63,8 +63,8 @@ EthnographFiles ReadEthnographFiles(const QString &numFile);
 bool EthnographLineSpan(const QTextDocument *document, int lineCount, int startLine, int endLine, int &from,
                         int &to);
 
-// Builds the new project's member files in workFolder from the ".NUM" files of the folder that holds
-// chosenFile (the files sorted by name). Codings that cannot be placed are listed in the outcome's notes.
-// Shows progress with Stop; a stopped or failed import leaves no member file.
-ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFolder,
-                               const OutsideImportOptions &options);
+// The Ethnograph import (the new-project dialog's ".FFD" route): builds the new project's member files in
+// workFolder from the ".NUM" files of the folder that holds chosenFile (the files sorted by name). Codings
+// that cannot be placed are listed in the outcome's notes. Shows progress with Stop; a stopped or failed
+// import leaves no member file.
+ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, const OutsideImportOptions &options);

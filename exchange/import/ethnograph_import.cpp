@@ -28,7 +28,7 @@ QString shortName(const QString &file)
 
 } // namespace
 
-ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFolder, const OutsideImportOptions &options)
+ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, const OutsideImportOptions &options)
 {
     ImportOutcome outcome;
     CancelRequested = false;
@@ -46,11 +46,11 @@ ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFol
     const QList<NewVariable> variables = {ImportVariable(u"FILE"_s, NewVariableKind::Integer, names.valueLabels()),
                                           ImportVariable(u"CASEID"_s, NewVariableKind::Integer),
                                           ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document)};
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return outcome;
     QString error;
-    auto discard = qScopeGuard([&builder] { builder.discard(); });
 
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
     const int category = codebook.addCategory(tr("Codebook"));
@@ -95,7 +95,6 @@ ImportOutcome ImportEthnograph(const QString &chosenFile, const QString &workFol
             return outcome;
         }
     }
-    if (FinishImportProject(builder, codebook, report, outcome))
-        discard.dismiss();
+    import.finish(codebook, report);
     return outcome;
 }

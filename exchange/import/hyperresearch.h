@@ -73,7 +73,7 @@ struct SegmentSpan
 };
 SegmentSpan FindHs2Segment(const QTextDocument *document, int from, int to);
 
-// Builds the new project's member files in workFolder from the study file. What could not be imported
-// or placed is listed in the outcome's notes. Shows progress with Stop; a stopped or failed import leaves
-// no member file.
-ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder, const OutsideImportOptions &options);
+// The HyperRESEARCH import (the new-project dialog's ".HS2" route): builds the new project's member files
+// in workFolder from the study file. What could not be imported or placed is listed in the outcome's notes.
+// Shows progress with Stop; a stopped or failed import leaves no member file.
+ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const OutsideImportOptions &options);

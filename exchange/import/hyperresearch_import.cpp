@@ -58,7 +58,7 @@ QString sourceFile(const Hs2Source &source, const QString &studyFolder)
 
 } // namespace
 
-ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
+ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
 {
     ImportOutcome outcome;
     CancelRequested = false;
@@ -117,14 +117,12 @@ ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder
                                     ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document)};
     if (hasPictures)
         variables.append(ImportVariable(u"IMAGE"_s, NewVariableKind::Image));
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return outcome;
     ImportPictures pictures(builder.dataFile());
-    auto discard = qScopeGuard([&] {
-        pictures.discard();
-        builder.discard();
-    });
+    auto discard = qScopeGuard([&pictures] { pictures.discard(); });
 
     // The codebook: the study's codes; a code that only the rows name joins them.
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
@@ -221,7 +219,7 @@ ImportOutcome ImportHyperResearch(const QString &file, const QString &workFolder
         return outcome;
     }
     pictures.close();
-    if (FinishImportProject(builder, codebook, report, outcome))
+    if (import.finish(codebook, report))
         discard.dismiss();
     return outcome;
 }

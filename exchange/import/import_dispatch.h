@@ -16,9 +16,10 @@
 // name: ".xls" is never found inside ".xlsx", a folder named "data.csv" routes nothing) and, for XML files,
 // by the root element. Paths keep their case throughout.
 //
-// An importer that builds a project writes its member files into the work folder it is given (with the
-// work base builder of store/project/project_creation.h) and returns; the new-project dialog then hands
-// the folder to the project-creation service, which checks, packs and opens the new project.
+// An importer that builds a project writes its member files into the work folder it is given (through the
+// import skeleton of exchange/import/import_skeleton.h, which holds the work base builder) and returns its
+// ImportOutcome; the new-project dialog then hands the folder to the project-creation service, which
+// checks, packs and opens the new project.
 
 // The importers, one per outside format.
 enum class Importer {
@@ -123,6 +124,8 @@ struct ImportOutcome
     bool stopped = false;      // the user stopped the import: nothing is made, nothing is said
     QString error;             // why nothing was made
     QStringList notes;         // what the user should know of a project that was made
+    int cases = 0;             // the cases of the case table made
+    int variables = 0;         // its variables after the case id
 };
 
 using ImportRunner = std::function<ImportOutcome(const ImportJob &job)>;

@@ -33,28 +33,6 @@ NewVariable ImportVariable(const QString &name, NewVariableKind kind, const QStr
     return variable;
 }
 
-bool CreateImportTable(WorkBaseBuilder &builder, const QList<NewVariable> &variables, ImportOutcome &outcome)
-{
-    QString error;
-    if (builder.create(variables, &error))
-        return true;
-    outcome.error = QCoreApplication::translate("ImportSupport", "Unable to create data file") + u": "_s + error;
-    return false;
-}
-
-bool FinishImportProject(WorkBaseBuilder &builder, const ImportCodebook &codebook, const ImportReport &report,
-                         ImportOutcome &outcome)
-{
-    QString error;
-    if (!builder.finish(&error) || !codebook.save(builder.dataFile(), &error)) {
-        outcome.error = error;
-        return false;
-    }
-    outcome.ok = true;
-    outcome.notes = report.notes(QCoreApplication::translate("ImportSupport", "Not everything could be imported:"));
-    return true;
-}
-
 ImportPictures::ImportPictures(const QString &dataFile) : m_dataFile(dataFile) {}
 
 ImportPictures::~ImportPictures()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/import/import_dispatch.h"
+#include "exchange/import/import_skeleton.h"
 #include "store/coding/image_store.h"
 #include "store/project/project_creation.h"
 
@@ -32,9 +33,6 @@ struct OutsideImportOptions
     bool cycleColours = false;  // "Assign next color to new code"
 };
 
-class ImportCodebook;
-class ImportReport;
-
 // Names the codings of one import (CodingMarkNameWithoutMemo): the day the import started, its coder and a
 // new id for each.
 class ImportMarkNamer
@@ -47,15 +45,6 @@ private:
     QString m_day;
     QString m_coder;
 };
-
-// Creates the new case table of an import; false with the outcome's error "Unable to create data file"
-// and the reason (nothing is then left in the folder).
-[[nodiscard]] bool CreateImportTable(WorkBaseBuilder &builder, const QList<NewVariable> &variables,
-                                     ImportOutcome &outcome);
-// Finishes an import that made its cases: the structure and label files, the codebook in the settings
-// file, and the report as the outcome's notes. False with the outcome's error when a file cannot be written.
-[[nodiscard]] bool FinishImportProject(WorkBaseBuilder &builder, const ImportCodebook &codebook,
-                                       const ImportReport &report, ImportOutcome &outcome);
 
 // The pictures of a new project: rows of the MM table of its side database (TesseraProj.SUP beside the
 // case table), made when the first picture comes, each with its area codings.

@@ -146,10 +146,10 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
 
     const QList<NewVariable> variables = {ImportVariable(u"FILE"_s, NewVariableKind::Integer, names.valueLabels()),
                                           ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document)};
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return outcome;
-    auto discard = qScopeGuard([&builder] { builder.discard(); });
 
     const CaseAsideFolder docFacts(FindPathCaseAside(database, u"DOCFACTS"_s));
     QSet<QString> placedDocuments;
@@ -234,7 +234,6 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         for (const Indexed &indexed : passagesOf.value(name))
             report.add(passageText(indexed) + u": "_s + tr("no such document was imported"));
     }
-    if (FinishImportProject(builder, codebook, report, outcome))
-        discard.dismiss();
+    import.finish(codebook, report);
     return outcome;
 }

@@ -105,6 +105,60 @@ struct ExportedCase
     QList<NVivoPassage> passages;
 };
 
+// The area codings of one case's picture and the passages they stand for, and how many passages of its
+// document were placed.
+struct NodeCodings
+{
+    QStringList areas;
+    QList<NVivoPassage> areaPassages;
+    int placed = 0;
+};
+
+// Places the passages of one exported case: a region of its picture becomes an area coding line, a
+// passage of its document a bookmark over the text found again from its words and paragraph
+// (PlaceNodePassage), the document's rtf rewritten with them. A passage that cannot be placed goes to
+// unplaced. False when the document cannot be read back.
+bool AssignNodeCodings(const ExportedCase &exported, QByteArray &rtf, const QHash<QString, QString> &codeOfNode,
+                       const ImportMarkNamer &markName, const std::function<void(const NVivoPassage &)> &unplaced,
+                       NodeCodings &codings)
+{
+    QList<MarkPlacement> placements;
+    std::optional<RichTextDocument> document;
+    std::optional<NodeDocument> text;
+    for (const NVivoPassage &passage : std::as_const(exported.passages)) {
+        const QString code = codeOfNode.value(passage.node.toLower());
+        // Digits and punctuation make a region only of a picture; in a document they are text.
+        AreaRect rect;
+        if (!exported.picture.isEmpty() && ReadNVivoRegion(passage.text, rect.left, rect.top, rect.right, rect.bottom)) {
+            codings.areas.append(AreaCodingLine(rect, markName(code)));
+            codings.areaPassages.append(passage);
+            continue;
+        }
+        if (!exported.converted) {
+            unplaced(passage);
+            continue;
+        }
+        if (!document) {
+            document.emplace();
+            if (!ReadRtf(rtf, &*document).ok)
+                return false;
+            text.emplace(nodeDocumentOf(*document));
+        }
+        const NodeSpan span = PlaceNodePassage(*text, passage.text, passage.paragraph);
+        if (span.placing != NodePlacing::Placed) {
+            unplaced(passage);
+            continue;
+        }
+        placements.append({span.from, span.to, markName(code)});
+    }
+    if (!placements.isEmpty()) {
+        document->insertMarks(MarkKind::Bookmark, placements);
+        rtf = WriteRtf(&*document);
+    }
+    codings.placed = int(placements.size());
+    return true;
+}
+
 } // namespace
 
 QString NVivoExportFolder(const QString &projectFile, const QString &name)
@@ -291,14 +345,12 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
                                     ImportVariable(u"DOCTYPE"_s, NewVariableKind::Integer, types.valueLabels())};
     if (hasPictures)
         variables.append(ImportVariable(u"IMAGE"_s, NewVariableKind::Image));
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return result;
     ImportPictures pictures(builder.dataFile());
-    auto discard = qScopeGuard([&] {
-        pictures.discard();
-        builder.discard();
-    });
+    auto discard = qScopeGuard([&pictures] { pictures.discard(); });
 
     // The references placed, a case at a time.
     const ImportMarkNamer markName({options.coder, true});
@@ -313,46 +365,14 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
             return result;
         QByteArray rtf = exported.rtf.isEmpty() ? QByteArray() : qUncompress(exported.rtf);
         exported.rtf.clear();
-        QStringList areas;
-        QList<NVivoPassage> areaPassages;
-        QList<MarkPlacement> placements;
-        std::optional<RichTextDocument> document;
-        std::optional<NodeDocument> text;
-        for (const NVivoPassage &passage : std::as_const(exported.passages)) {
-            const QString code = codeOfNode.value(passage.node.toLower());
-            // Digits and punctuation make a region only of a picture; in a document they are text.
-            AreaRect rect;
-            if (!exported.picture.isEmpty() && ReadNVivoRegion(passage.text, rect.left, rect.top, rect.right, rect.bottom)) {
-                areas.append(AreaCodingLine(rect, markName(code)));
-                areaPassages.append(passage);
-                continue;
-            }
-            if (!exported.converted) {
-                unplaced(passage);
-                continue;
-            }
-            if (!document) {
-                document.emplace();
-                if (!ReadRtf(rtf, &*document).ok) {
-                    outcome.error = tr("The document %1 cannot be read back.").arg(shortName(exported.document));
-                    return result;
-                }
-                text.emplace(nodeDocumentOf(*document));
-            }
-            const NodeSpan span = PlaceNodePassage(*text, passage.text, passage.paragraph);
-            if (span.placing != NodePlacing::Placed) {
-                unplaced(passage);
-                continue;
-            }
-            placements.append({span.from, span.to, markName(code)});
+        NodeCodings codings;
+        if (!AssignNodeCodings(exported, rtf, codeOfNode, markName, unplaced, codings)) {
+            outcome.error = tr("The document %1 cannot be read back.").arg(shortName(exported.document));
+            return result;
         }
-        if (!placements.isEmpty()) {
-            document->insertMarks(MarkKind::Bookmark, placements);
-            rtf = WriteRtf(&*document);
-        }
-        result.assigned += int(placements.size());
-        document.reset();
-        text.reset();
+        const QStringList &areas = codings.areas;
+        const QList<NVivoPassage> &areaPassages = codings.areaPassages;
+        result.assigned += codings.placed;
 
         QVariantList values(variables.size());
         values[0] = int(i + 1);
@@ -383,7 +403,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
         return result;
     }
     pictures.close();
-    if (!FinishImportProject(builder, codebook, report, outcome))
+    if (!import.finish(codebook, report))
         return result;
 
     // The case list shows each document by its name, grouped by its NVivo folder.
@@ -396,8 +416,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
     for (const auto &[key, value] : keys)
         written = written && settings.writeString(u"OPTIONS"_s, key, value);
     if (!written || !settings.save(&error)) {
-        outcome.ok = false;
-        outcome.error = tr("The settings of the new project cannot be written: %1").arg(error);
+        import.fail(tr("The settings of the new project cannot be written: %1").arg(error));
         return result;
     }
     discard.dismiss();

@@ -168,7 +168,7 @@ struct SourceText
 
 } // namespace
 
-ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
+ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, const OutsideImportOptions &options)
 {
     ImportOutcome outcome;
     CancelRequested = false;
@@ -217,14 +217,12 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
         variables << ImportVariable(u"DOCUMENT"_s, NewVariableKind::Document);
     if (anyPicture)
         variables << ImportVariable(u"IMAGE"_s, NewVariableKind::Image);
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return outcome;
     ImportPictures pictures(builder.dataFile());
-    auto discard = qScopeGuard([&] {
-        pictures.discard();
-        builder.discard();
-    });
+    auto discard = qScopeGuard([&pictures] { pictures.discard(); });
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         outcome.error = tr("No temporary folder can be made: %1").arg(scratch.errorString());
@@ -459,7 +457,7 @@ ImportOutcome ImportRefiQdaProject(const QString &file, const QString &workFolde
         outcome.error = error;
         return outcome;
     }
-    if (FinishImportProject(builder, codebook, report, outcome))
+    if (import.finish(codebook, report))
         discard.dismiss();
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/import/import_dispatch.h"
 #include "store/project/project_creation.h"
 
 #include <QList>
@@ -124,15 +125,7 @@ QList<NewVariable> RisVariables(const RisScan &scan, const RisOptions &options);
 // variable can take.
 QVariantList RisCaseValues(const RisRecord &record, const RisScan &scan, const RisOptions &options);
 
-struct RisImportResult
-{
-    bool ok = false;
-    bool stopped = false;
-    QString error;
-    int cases = 0;
-};
-
 // Builds the new project's case table, structure file and value-label file in workFolder, one case per
 // record. Shows progress with a Stop button; a stopped or failed import leaves no member file.
-RisImportResult ImportRisFile(const QString &file, const QString &workFolder, const RisScan &scan,
-                              const RisOptions &options);
+ImportOutcome ImportRisFile(const QString &file, const QString &workFolder, const RisScan &scan,
+                            const RisOptions &options);

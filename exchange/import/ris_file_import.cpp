@@ -1,5 +1,6 @@
 #include "exchange/import/ris_file.h"
 
+#include "exchange/import/import_skeleton.h"
 #include "exchange/import/text_lines.h"
 #include "store/progress.h"
 
@@ -43,10 +44,10 @@ RisScan ScanRisFile(const QString &file)
     return ScanRisDevice(input, [](double share) { return showProgress(share, 1); });
 }
 
-RisImportResult ImportRisFile(const QString &file, const QString &workFolder, const RisScan &scan,
-                              const RisOptions &options)
+ImportOutcome ImportRisFile(const QString &file, const QString &workFolder, const RisScan &scan,
+                            const RisOptions &options)
 {
-    RisImportResult result;
+    ImportOutcome result;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
     const QList<NewVariable> variables = RisVariables(scan, options);
@@ -59,39 +60,29 @@ RisImportResult ImportRisFile(const QString &file, const QString &workFolder, co
         result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
         return result;
     }
-    WorkBaseBuilder builder(workFolder);
-    QString error;
-    if (!builder.create(variables, &error)) {
-        result.error = tr("Not successful") + u"\r\n"_s + error;
+    ImportSkeleton import(workFolder, result);
+    if (!import.create(variables, tr("Not successful") + u"\r\n"_s))
         return result;
-    }
     TextLineReader reader(&input);
     RisRecordReader records;
     const auto append = [&] {
-        if (builder.appendCase(RisCaseValues(records.record(), scan, options), &error))
-            return true;
-        builder.discard();
-        result.error = tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(error);
-        return false;
+        return import.append(RisCaseValues(records.record(), scan, options), [&](const QString &why) {
+            return tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
+        });
     };
     const LineWalkEnd end = WalkLines(
         reader, input.size(), [&](const QString &line) { return !records.addLine(line) || append(); },
         [](double share) { return showProgress(share, 2); });
+    if (end == LineWalkEnd::Stopped) {
+        import.stop();
+        return result;
+    }
     if (end != LineWalkEnd::Finished) {
-        builder.discard();   // a failed append discarded already; once more does no harm
-        result.stopped = end == LineWalkEnd::Stopped;
-        if (!reader.error().isEmpty())
-            result.error = reader.error();
+        import.fail(reader.error().isEmpty() ? result.error : reader.error());
         return result;
     }
     if (records.finish() && !append())
         return result;
-    if (!builder.finish(&error)) {
-        builder.discard();
-        result.error = error;
-        return result;
-    }
-    result.ok = true;
-    result.cases = builder.caseCount();
+    import.finish();
     return result;
 }

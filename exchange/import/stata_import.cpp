@@ -1,6 +1,7 @@
 #include "exchange/import/stata_import.h"
 
 #include "exchange/import/column_typing.h"
+#include "exchange/import/import_skeleton.h"
 #include "exchange/stata_file.h"
 #include "store/progress.h"
 #include "store/project/case_table_schema.h"
@@ -131,9 +132,9 @@ QString MakeImportVarName(const QString &stataName, int position, QSet<QString> 
     return UniqueImportName(name, used);
 }
 
-StataImportResult ImportStataFile(const QString &file, const QString &workFolder)
+ImportOutcome ImportStataFile(const QString &file, const QString &workFolder)
 {
-    StataImportResult result;
+    ImportOutcome result;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
     TStataObj stata;
@@ -261,12 +262,9 @@ StataImportResult ImportStataFile(const QString &file, const QString &workFolder
     if (!unlabelled.isEmpty())
         result.notes << tr("The value labels of %1 are not in the file.").arg(unlabelled.join(u", "_s));
 
-    WorkBaseBuilder builder(workFolder);
-    QString error;
-    if (!builder.create(variables, &error)) {
-        result.error = tr("Unable to create data file") + u": "_s + error;
+    ImportSkeleton import(workFolder, result);
+    if (!import.create(variables, tr("Unable to create data file") + u": "_s))
         return result;
-    }
 
     // One case per observation.
     QVariantList values(count);
@@ -307,29 +305,19 @@ StataImportResult ImportStataFile(const QString &file, const QString &workFolder
                 break;
             }
         }
-        if (!builder.appendCase(values, &error)) {
-            builder.discard();
-            result.error = tr("Observation %1 cannot be stored: %2").arg(stata.CurrentObs).arg(error);
+        if (!import.append(values, [&](const QString &why) {
+                return tr("Observation %1 cannot be stored: %2").arg(stata.CurrentObs).arg(why);
+            }))
             return result;
-        }
         if (stata.CurrentObs % ProgressEvery == 0 && !showProgress(passes, passes)) {
-            builder.discard();
-            result.stopped = true;
+            import.stop();
             return result;
         }
     }
     if (!stata.ErrorText().isEmpty()) {
-        builder.discard();
-        result.error = stata.ErrorText();
+        import.fail(stata.ErrorText());
         return result;
     }
-    if (!builder.finish(&error)) {
-        builder.discard();
-        result.error = error;
-        return result;
-    }
-    result.ok = true;
-    result.cases = builder.caseCount();
-    result.variables = count;
+    import.finish();
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/import/import_dispatch.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,18 +14,8 @@
 // its first day); dates with a time keep their time in a date-and-time variable; missing values,
 // extended ones (.a to .z) too, are left empty.
 
-struct StataImportResult
-{
-    bool ok = false;
-    bool stopped = false;
-    QString error;     // why nothing was made: the Stata reader's own message for a file it cannot read
-    int cases = 0;
-    int variables = 0;
-    QStringList notes;
-};
-
 // Builds the new project's member files in workFolder from the Stata file; shows progress with Stop.
-StataImportResult ImportStataFile(const QString &file, const QString &workFolder);
+ImportOutcome ImportStataFile(const QString &file, const QString &workFolder);
 
 // A variable name made from a Stata name (position counted from 1), unique among used, which it joins:
 // upper case; an empty name "VAR" and the position; characters other than A-Z, 0-9 and "_" made "_";

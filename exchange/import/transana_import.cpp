@@ -194,11 +194,11 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         ImportVariable(u"EPISODE"_s, NewVariableKind::Integer, episodeIds.valueLabels()),
         ImportVariable(u"TRANSCRIPT"_s, NewVariableKind::Document),
         ImportVariable(u"UNMATCHED"_s, NewVariableKind::Document)};
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return outcome;
     QString error;
-    auto discard = qScopeGuard([&builder] { builder.discard(); });
 
     QSet<QString> episodesMet;
     for (qsizetype e = 0; e < data.episodes.size(); ++e) {
@@ -281,7 +281,6 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         if (!episodesMet.contains(QString::number(clip.episode)))
             report.add(tr("Clip %1: its episode %2 is not in the file").arg(clip.clip->id).arg(clip.episode));
     }
-    if (FinishImportProject(builder, codebook, report, outcome))
-        discard.dismiss();
+    import.finish(codebook, report);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "exchange/import/transcriber_import.h"
 
+#include "exchange/import/import_skeleton.h"
 #include "exchange/transcriber_file.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/rtl/rtl.h"
@@ -30,16 +31,13 @@ ImportOutcome ImportTranscriber(const QString &source, const QString &workFolder
     text.name = u"DOCUMENT"_s;
     text.kind = NewVariableKind::Document;
 
-    WorkBaseBuilder builder(workFolder);
-    if (!builder.create({file, text}, &outcome.error))
+    ImportSkeleton import(workFolder, outcome);
+    if (!import.create({file, text}, QString()))
         return outcome;
     const QByteArray rtf = document.isEmpty() ? QByteArray() : SaveDocument(&document, DocumentFormat::Rtf);
-    if (!builder.appendCase({1, rtf}, &outcome.error) || !builder.finish(&outcome.error)) {
-        builder.discard();
+    if (!import.append({1, rtf}, [](const QString &why) { return why; }) || !import.finish())
         return outcome;
-    }
     if (transcript.EpisodeCount() == 0)
         outcome.notes.append(QCoreApplication::translate("TranscriberImport", "The transcript holds no episode: its document is empty."));
-    outcome.ok = true;
     return outcome;
 }

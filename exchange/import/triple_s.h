@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/import/import_dispatch.h"
 #include "store/project/project_creation.h"
 
 #include <QByteArray>
@@ -126,16 +127,11 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
 // made. The names are added to VariableList.
 void NameTripleSFields(QList<TripleSField> &fields);
 
-struct TripleSImportResult
+// What a survey import made: the outcome, whose notes name the variables left out, and the data file.
+struct TripleSImportResult : ImportOutcome
 {
-    bool ok = false;
-    bool stopped = false;
-    QString error;          // the check messages, or why nothing was made
-    int cases = 0;
-    int variables = 0;
     QString dataFile;       // the data file read; '' when there was none
     bool dataFileMissing = false;   // no data file was found: nothing was made, the error says which
-    QStringList notes;      // what the user should know of the project made: the variables left out
 };
 
 // Builds the new project's case table, structure file and value-label file in workFolder from a

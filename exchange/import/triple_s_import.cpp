@@ -1,5 +1,6 @@
 #include "exchange/import/triple_s.h"
 
+#include "exchange/import/import_skeleton.h"
 #include "exchange/import/text_lines.h"
 #include "platform/table/dbf_table.h"
 #include "store/progress.h"
@@ -212,9 +213,9 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
         result.error = tr("Unable to create data file") + u": "_s + error;
         return result;
     }
-    WorkBaseBuilder builder(workFolder);
+    ImportSkeleton import(workFolder, result);
     {
-        const WorkBaseVariablesScope scope(builder.dataFile());
+        const WorkBaseVariablesScope scope(import.base().dataFile());
         AddVarInfo(QString::fromUtf16(CaseIdFieldName), VarDataType::String, 10, 0);
         NameTripleSFields(fields);
     }
@@ -222,35 +223,30 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     newVariables.reserve(fields.size());
     for (const TripleSField &field : std::as_const(fields))
         newVariables << field.variable;
-    if (!builder.create(newVariables, &error)) {
-        result.error = tr("Unable to create data file") + u": "_s + error;
+    if (!import.create(newVariables, tr("Unable to create data file") + u": "_s))
         return result;
-    }
 
     // Second pass: one case per data line.
     if (data.isOpen()) {
         const LineWalkEnd end = WalkLines(
             reader, dataSize,
             [&](const QString &line) {
-                if (builder.appendCase(TripleSCaseValues(fields, line), &error))
-                    return true;
-                error = tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(error);
-                return false;
+                return import.append(TripleSCaseValues(fields, line), [&](const QString &why) {
+                    return tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
+                });
             },
             [passes](double share) { return showProgress(share, passes, passes); });
+        if (end == LineWalkEnd::Stopped) {
+            import.stop();
+            return result;
+        }
         if (end != LineWalkEnd::Finished) {
-            builder.discard();
-            result.stopped = end == LineWalkEnd::Stopped;
-            result.error = result.stopped ? QString() : reader.error().isEmpty() ? error : reader.error();
+            import.fail(reader.error().isEmpty() ? result.error : reader.error());
             return result;
         }
     }
-    if (!builder.finish(&error)) {
-        builder.discard();
-        result.error = error;
+    if (!import.finish())
         return result;
-    }
-    result.ok = true;
     QStringList leftOut;
     for (const TripleSVariable &variable : variables) {
         if (!QStringLiteral("CLMQSXDT").contains(variable.kind))
@@ -258,7 +254,5 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     }
     if (!leftOut.isEmpty())
         result.notes << tr("Variables of a kind the import does not know, left out: %1").arg(leftOut.join(u", "_s));
-    result.cases = builder.caseCount();
-    result.variables = int(newVariables.size());
     return result;
 }

@@ -527,6 +527,6 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
         }
     }
     DelimitedImportResult imported = ImportDelimitedFile(interchange, workFolder, TabInterchangeOptions());
-    imported.readerNotes = levels.notes;
+    imported.notes << levels.notes;
     return imported;
 }

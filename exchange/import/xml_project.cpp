@@ -77,6 +77,24 @@ void flatten(const Category &category, int level, QList<XmlCodebookItem> &items)
         flatten(child, level + 1, items);
 }
 
+// The "codebook" element, the reader on its start: each child a category of level 0 with its codes and
+// categories, flattened into codebook in document order, and each named category's type (its "type"
+// attribute) in categoryTypes. False when the reader failed (a broken file, categories nested too deep).
+bool ReadXmlCodebook(QXmlStreamReader &reader, QList<XmlCodebookItem> &codebook, QHash<QString, QString> &categoryTypes)
+{
+    while (reader.readNextStartElement()) {
+        Category category;
+        if (!readCategory(reader, category, 0))
+            return false;
+        flatten(category, 0, codebook);
+    }
+    for (const XmlCodebookItem &item : std::as_const(codebook)) {
+        if (!item.code && !item.name.isEmpty())
+            categoryTypes.insert(item.name, item.type);
+    }
+    return true;
+}
+
 // The content of a "property" or "text" element: its value, text nodes and codings.
 void readProperty(QXmlStreamReader &reader, XmlProperty &property, const QHash<QString, QString> &categoryTypes)
 {
@@ -165,16 +183,8 @@ bool ReadXmlProject(QIODevice *device, XmlProject &project, QString *error, cons
             project.description = Trim(reader.readElementText(QXmlStreamReader::SkipChildElements));
         } else if (name == u"codebook") {
             project.hasCodebook = true;
-            while (reader.readNextStartElement()) {
-                Category category;
-                if (!readCategory(reader, category, 0))
-                    return readError();
-                flatten(category, 0, project.codebook);
-            }
-            for (const XmlCodebookItem &item : std::as_const(project.codebook)) {
-                if (!item.code && !item.name.isEmpty())
-                    categoryTypes.insert(item.name, item.type);
-            }
+            if (!ReadXmlCodebook(reader, project.codebook, categoryTypes))
+                return readError();
         } else if (name == u"structure") {
             while (reader.readNextStartElement()) {
                 if (reader.name() == u"propertyDef") {

@@ -279,10 +279,10 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
     if (picturesLeft)
         report.add(tr("The values of picture variables name pictures of another project: they were left empty."));
 
-    WorkBaseBuilder builder(workFolder);
-    if (!CreateImportTable(builder, variables, outcome))
+    ImportSkeleton import(workFolder, outcome);
+    WorkBaseBuilder &builder = import.base();
+    if (!import.create(variables))
         return outcome;
-    auto discard = qScopeGuard([&builder] { builder.discard(); });
     QString error;
     for (qsizetype u = 0; u < project.units.size(); ++u) {
         ShowProgress(tr("Importing case %1").arg(u + 1), true, 50.0 + 50.0 * double(u) / double(project.units.size()));
@@ -368,7 +368,6 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
         outcome.error = error.isEmpty() ? tr("The settings of the new project cannot be written.") : error;
         return outcome;
     }
-    if (FinishImportProject(builder, codebook, report, outcome))
-        discard.dismiss();
+    import.finish(codebook, report);
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "mainwin/forms/highlight_dialog.h"
 
 #include "store/forms/form_state.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -189,12 +190,8 @@ void TGrHighLight::UpdateImage(QImage &image)
     if (m_rendering || Areas.isEmpty())
         return;
     const QScopedValueRollback guard(m_rendering, true);
-    const bool cursor = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
-    if (cursor)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor hourglass;
     RenderHighlight(image, Areas, Settings());
-    if (cursor)
-        QApplication::restoreOverrideCursor();
 }
 
 void TGrHighLight::SetOn(bool on)

@@ -10,6 +10,7 @@
 #include "store/message_boxes.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,16 +43,6 @@ QString dateKey()
 {
     return TPrintTreeDlg::tr("Date");
 }
-
-// Puts the wait cursor back however printing ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 

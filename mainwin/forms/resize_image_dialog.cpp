@@ -3,6 +3,7 @@
 #include "mainwin/picture_transform.h"
 #include "platform/rtl/rtl.h"
 #include "store/message_boxes.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,9 +137,9 @@ bool TFrmResizeImage::ResizeGraphic(QImage &graphic)
     Prepare(graphic.size());
     if (exec() != QDialog::Accepted)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     const QImage resized = LanczosResize(graphic, TargetSize());
-    QApplication::restoreOverrideCursor();
+    hourglass.restore();
     if (resized.isNull())
         return false;
     graphic = resized;

@@ -2,8 +2,11 @@
 
 #include "mainwin/window/cases_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
+
+#include "mainwin/window/coding_controller.h"
 
 #include "mainwin/forms/case_desc_form.h"
 
@@ -384,13 +387,13 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
 {
     if (RestructureInProgress)
         return;   // the case table is closed or being rebuilt
-    m_window.hideAllHints();
-    if (m_window.Editor()) {
-        QTextCursor cursor = m_window.Editor()->textCursor();
+    m_window.Coding().hideAllHints();
+    if (m_window.Document().TheMemo()) {
+        QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
         cursor.setPosition(0);
-        m_window.Editor()->setTextCursor(cursor);
+        m_window.Document().TheMemo()->setTextCursor(cursor);
     }
-    m_window.ClearMargin();
+    m_window.Coding().ClearMargin();
     if (m_window.IsBulkScanActive() && !force)
         return;
     DbfTable *table = caseTable();
@@ -437,10 +440,7 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
                 valueItem->setText(text);
             }
         }
-        QStringList links;
-        if (DM && hasCase)
-            DM->RetrieveCaseLinks(links, false);
-        m_window.SetCaseLinks(links);
+        m_window.Coding().ReadCaseLinks(hasCase);
         const int record = hasCase ? table->recordNumber() : 0;
         const int count = table ? table->recordCount() : 0;
         // The buttons follow the list: a case is next or prior in the order the user sees.
@@ -453,8 +453,10 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
         m_lastcaseBtn->setEnabled(m_nextCaseBtn->isEnabled());
         if (m_dataGrid->isVisible())
             m_dataGrid->horizontalHeader()->setStretchLastSection(true);
-        m_window.LoadBoundDocument();
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Document().LoadBoundDocument();
+        if (m_window.Document().TheMemo())
+            m_window.Document().SetMemoTextLength(m_window.Document().TheMemo()->document()->characterCount());
+        m_window.Coding().RefreshMarks(&m_window, true);
         m_window.StatusPanel(3)->clear();
     } catch (const std::exception &e) {
         m_window.ReportUnexpected(u"ReadRecord"_s, &e);
@@ -496,7 +498,7 @@ void CasesController::RecordListItemFocused(QTreeWidgetItem *item)
         DbfTable *table = caseTable();
         if (!table)
             return;
-        m_window.PostDocument();
+        m_window.Document().PostDocument();
         const int record = recordOf(item);
         if (record == table->recordNumber() && !table->eof())
             return;
@@ -531,7 +533,7 @@ void CasesController::ReopenDataFile()
     m_window.SetCaseListStale(true);
     LoadRecordList(0);
     ReadRecord(true, false);
-    m_window.FillDocumentList(m_window.CurrentDocumentVariable());
+    m_window.Document().FillDocumentList(m_window.CurrentDocumentVariable());
     if (CodeRetrieveDlg)
         CodeRetrieveDlg->RefreshLists = true;
 }
@@ -635,7 +637,7 @@ void CasesController::stepCaseSkipEmpty(int direction)
         stepCase(direction);
         if (table->recordNumber() == before)
             return;
-        if (m_window.Editor() && !m_window.Editor()->document()->isEmpty())
+        if (m_window.Document().TheMemo() && !m_window.Document().TheMemo()->document()->isEmpty())
             return;
     }
 }
@@ -663,8 +665,8 @@ void CasesController::DeleteCaseKey()
     try {
         const int record = table->recordNumber();
         // The case's document goes with it: nothing of it is written back.
-        if (m_window.Editor())
-            m_window.Editor()->document()->setModified(false);
+        if (m_window.Document().TheMemo())
+            m_window.Document().TheMemo()->document()->setModified(false);
         if (!table->deleteRecord() || !table->pack()) {
             ShowError(table->lastError());
             m_window.SetCaseListStale(true);

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/cases_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
@@ -73,7 +74,7 @@ void CasesController::Add1Click()
     DbfTable *table = openCaseTable();
     if (!table || !HasRight(RightAddDeleteCases))
         return;
-    m_window.PostDocument();
+    m_window.Document().PostDocument();
     QStringList names = table->fieldNames();
     names.removeAll(u"R3C_N0"_s);
     const QString folder = WorkingFolder;
@@ -117,7 +118,7 @@ void CasesController::Deletemultiple1Click()
     DbfTable *table = openCaseTable();
     if (!table || table->isEmpty() || !HasRight(RightAddDeleteCases))
         return;
-    m_window.PostDocument();
+    m_window.Document().PostDocument();
     const int remembered = table->recordNumber();
     QList<DeleteListItem> items;
     if (m_recordList && m_recordList->isVisible() && m_recordList->topLevelItemCount() > 0) {
@@ -152,8 +153,8 @@ void CasesController::Deletemultiple1Click()
     if (records.isEmpty())
         return;
     // The current case's document is written before cases go; a deleted one writes nothing later.
-    if (m_window.Editor() && records.contains(remembered))
-        m_window.Editor()->document()->setModified(false);
+    if (m_window.Document().TheMemo() && records.contains(remembered))
+        m_window.Document().TheMemo()->document()->setModified(false);
     const DeleteCasesResult result = DeleteCases(records);
     if (!result.error.isEmpty())
         ShowError(result.error);
@@ -166,7 +167,7 @@ void CasesController::Add2Click()
 {
     if (!openCaseTable() || !HasRight(RightModifyVariables))
         return;
-    m_window.PostDocument();
+    m_window.Document().PostDocument();
     BlankProjectMode = false;
     TNewFileForm form(&m_window);
     form.Window = &m_window;

@@ -2,6 +2,7 @@
 
 #include "mainwin/window/cases_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "casevars/document_conversions.h"
@@ -101,7 +102,7 @@ void CasesController::TranformVarClick(const QAction *item)
     if (kind == TransformKind::StringToDocument && dialog.Outcome() == TransformOutcome::Done) {
         // A new document variable: the stored word index no longer covers every document.
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
-        m_window.TextListChange();
+        m_window.Document().TextListChange();
     }
     m_dataGrid->verticalScrollBar()->setValue(topRow);
 }
@@ -132,7 +133,7 @@ void CasesController::DocumentToStringClick()
     if (DM->Table1.isOpen())
         ReadRecord(true, false);
     m_dataGrid->verticalScrollBar()->setValue(topRow);
-    m_window.TextListChange();
+    m_window.Document().TextListChange();
 }
 
 void CasesController::FilenameDocument1Click()
@@ -164,5 +165,5 @@ void CasesController::FilenameDocument1Click()
     if (DM->Table1.isOpen())
         ReadRecord(true, false);
     m_dataGrid->verticalScrollBar()->setValue(topRow);
-    m_window.TextListChange();
+    m_window.Document().TextListChange();
 }

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/cases_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
@@ -519,14 +520,14 @@ void CasesController::DataGridDblClickCell(int row, int)
     const VarDataType type = VarDataTypeOf(table->field(field));
     if (type != VarDataType::Blob && type != VarDataType::Memo)
         return;
-    const int document = m_window.DocumentList()->findText(name, Qt::MatchFixedString);
+    const int document = m_window.Document().TextList()->findText(name, Qt::MatchFixedString);
     if (document < 0)
         return;
     {
-        const QSignalBlocker block(m_window.DocumentList());
-        m_window.DocumentList()->setCurrentIndex(document);
+        const QSignalBlocker block(m_window.Document().TextList());
+        m_window.Document().TextList()->setCurrentIndex(document);
     }
-    m_window.TextListChange(m_window.DocumentList());
+    m_window.Document().TextListChange(m_window.Document().TextList());
     // The code marks are drawn again with the document's load.
 }
 
@@ -645,16 +646,16 @@ void CasesController::DeleteVarList(const QStringList &names)
     // The document shown goes: the view moves to the first document variable that stays.
     if (names.contains(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive)) {
         int keep = -1;
-        for (int i = 0; i < m_window.DocumentList()->count() && keep < 0; ++i) {
-            if (!names.contains(m_window.DocumentList()->itemText(i), Qt::CaseInsensitive))
+        for (int i = 0; i < m_window.Document().TextList()->count() && keep < 0; ++i) {
+            if (!names.contains(m_window.Document().TextList()->itemText(i), Qt::CaseInsensitive))
                 keep = i;
         }
         if (keep >= 0) {
             {
-                const QSignalBlocker block(m_window.DocumentList());
-                m_window.DocumentList()->setCurrentIndex(keep);
+                const QSignalBlocker block(m_window.Document().TextList());
+                m_window.Document().TextList()->setCurrentIndex(keep);
             }
-            m_window.TextListChange(m_window.DocumentList());
+            m_window.Document().TextListChange(m_window.Document().TextList());
         } else {
             m_window.DetachDocumentEditor();
         }
@@ -665,7 +666,7 @@ void CasesController::DeleteVarList(const QStringList &names)
     CaseFilterReload = true;
     if (result.documentDeleted && DM) {
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
-        m_window.TextListChange();
+        m_window.Document().TextListChange();
     }
     m_window.Project().UpdateSaveEnabled();
 }
@@ -711,8 +712,8 @@ void CasesController::Editlabels1Click()
         LoadRecordList(table ? table->recordNumber() : 0);
     }
     const bool readOnly = IsCurrentDocReadOnly() || !HasRight(RightModifyDocuments);
-    m_window.Editor()->setReadOnly(readOnly);
-    m_window.MemoReadOnlyFlag()->setChecked(readOnly);
+    m_window.Document().TheMemo()->setReadOnly(readOnly);
+    m_window.Document().MemoReadOnly()->setChecked(readOnly);
     m_window.ResetView();
     // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
     refreshGridValues();
@@ -722,7 +723,7 @@ void CasesController::Editlabels1Click()
 
 bool CasesController::IsCurrentDocReadOnly() const
 {
-    const VariableInfo *info = FindVarInfo(m_window.DocumentList()->currentText());
+    const VariableInfo *info = FindVarInfo(m_window.Document().TextList()->currentText());
     return info && info->ReadOnly;
 }
 

@@ -1,8 +1,11 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/project_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -57,7 +60,11 @@ TMain::TMain(QWidget *parent)
     setObjectName(u"Main"_s);
     Main = this;
     SetMainWindowServices(this);
+    m_coding = new CodingController(*this);
     m_cases = new CasesController(*this);
+    m_codes = new CodebookController(*this);
+    m_document = new DocumentController(*this);
+    m_pictures = new PicturesController(*this);
     m_project = new ProjectController(*this);
     FormCreate();
 }
@@ -141,10 +148,6 @@ void TMain::createMenus()
     Viewcodepanel1 = addMenuAction(EditMenu, u"Viewcodepanel1"_s, tr("View Code Panel"));
     Viewcodepanel1->setCheckable(true);
     Viewcodepanel1->setChecked(true);
-    // Holds the editor's read-only state; never shown.
-    MemoReadOnly = new QAction(tr("Read Only"), this);
-    MemoReadOnly->setObjectName(u"MemoReadOnly"_s);
-    MemoReadOnly->setCheckable(true);
 
     // Image
     Viewtoolbar2 = addMenuAction(ImageMenu, u"Viewtoolbar2"_s, tr("View toolbar"));
@@ -178,10 +181,6 @@ void TMain::createMenus()
 
     Codebarpopup = new QMenu(this);
     Codebarpopup->setObjectName(u"Codebarpopup"_s);
-    SearchCodeMenu = new QMenu(this);
-    SearchCodeMenu->setObjectName(u"SearchCodeMenu"_s);
-    addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
-    addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
 
     BindCommand(Quit1, &TMain::Quit1Click);
     BindCommand(Viewcodebar1, &TMain::Viewcodebar1Click);
@@ -278,36 +277,10 @@ QWidget *TMain::createLeftColumn()
     auto *codeBody = new QWidget(Pane3);
     codeBody->setMinimumHeight(1);
     QVBoxLayout *codeTree = stackLayout(codeBody);
-    SearchCodePanel = new QFrame(codeBody);
-    SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
-    SearchCodePanel->setFixedHeight(23);
-    auto *search = new QHBoxLayout(SearchCodePanel);
-    search->setContentsMargins(1, 1, 1, 1);
-    search->setSpacing(2);
-    SearchBtn = new QToolButton(SearchCodePanel);
-    SearchBtn->setObjectName(u"SearchBtn"_s);
-    SearchBtn->setMenu(SearchCodeMenu);
-    SearchBtn->setPopupMode(QToolButton::InstantPopup);
-    SearchCode = new QLineEdit(SearchCodePanel);
-    SearchCode->setObjectName(u"SearchCode"_s);
-    search->addWidget(SearchBtn);
-    search->addWidget(SearchCode, 1);
-    // The code search comes with its command.
-    SearchCodePanel->hide();
-    CodeList = new QTreeWidget(codeBody);
-    CodeList->setObjectName(u"CodeList"_s);
-    CodeList->setHeaderHidden(true);
-    CodeList->setFrameShape(QFrame::NoFrame);
-    CodeList->setDragEnabled(true);
-    QFont bold = CodeList->font();
-    bold.setBold(true);
-    CodeList->setFont(bold);
-    // A name wider than the pane is shown whole, the pane scrolling sideways, never cut at the pane's edge.
-    CodeList->header()->setStretchLastSection(false);
-    CodeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    CodeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    codeTree->addWidget(SearchCodePanel);
-    codeTree->addWidget(CodeList, 1);
+    // The search bar and the tree are the codebook's.
+    QTreeWidget *codeList = Codes().CodeTree();
+    codeTree->addWidget(Codes().SearchPanel());
+    codeTree->addWidget(codeList, 1);
     codes->addWidget(CaptionCode);
     codes->addWidget(codeBody, 1);
     CaptionCode->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -324,7 +297,7 @@ QWidget *TMain::createLeftColumn()
     connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
     connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
     connect(LeftPanel, &TSplitterWnd::Resized, this, &TMain::LeftPanelResize);
-    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, CodeList})
+    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, codeList})
         watched->installEventFilter(this);
     DataGrid->viewport()->installEventFilter(this);
     return LeftPanel;
@@ -337,15 +310,8 @@ QWidget *TMain::createRightPanel()
     QVBoxLayout *right = stackLayout(RightPanel);
 
     CaptionText = new SectionCaption(u"CaptionText"_s, tr("  DOCUMENTS:"), 23, RightPanel);
-    TextList = new QComboBox(CaptionText);
-    TextList->setObjectName(u"TextList"_s);
-    TextList->hide();
-    CaptionText->layout()->addWidget(TextList);
-    TextList3 = new QTabBar(RightPanel);
-    TextList3->setObjectName(u"TextList3"_s);
-    TextList3->setFixedHeight(27);
-    TextList3->setDrawBase(true);
-    TextList3->setExpanding(false);
+    CaptionText->layout()->addWidget(Document().TextList());
+    Document().TextList3()->setParent(RightPanel);
     connect(CaptionText, &SectionCaption::pressed, this, &TMain::CaptionTextClick);
     CaptionText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CaptionText, &SectionCaption::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -356,6 +322,7 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setObjectName(u"DocPortraitSplitter"_s);
     DocPortraitSplitter->setHandleWidth(6);
     DocPortraitSplitter->setChildrenCollapsible(false);
+    connect(DocPortraitSplitter, &QSplitter::splitterMoved, m_coding, &CodingController::DocPortraitSplitterMoved);
     auto *documentArea = new QWidget(DocPortraitSplitter);
     QVBoxLayout *area = stackLayout(documentArea);
 
@@ -379,9 +346,6 @@ QWidget *TMain::createRightPanel()
     QFont bold = codeLabel->font();
     bold.setBold(true);
     codeLabel->setFont(bold);
-    CodeList2 = new TTreeCombo(CodingBar);
-    CodeList2->setObjectName(u"CodeList2"_s);
-    CodeList2->setFixedWidth(297);
     const auto codingButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
         auto *button = new QToolButton(CodingBar);
         button->setObjectName(name);
@@ -400,7 +364,7 @@ QWidget *TMain::createRightPanel()
     MinImage = hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
     MaxImage = hiddenPicture(CodingBar, u"MaxImage"_s, LayoutPicture::Maximise);
     coding->addWidget(codeLabel);
-    coding->addWidget(CodeList2);
+    coding->addWidget(Codes().CodeBox());
     for (QToolButton *button : {CodeBtn, CodePlusBtn, RemoveCodeBtn})
         coding->addWidget(button);
     coding->addStretch(1);
@@ -425,21 +389,19 @@ QWidget *TMain::createRightPanel()
     WPGutter1 = new LineNumberGutter(WordPanel);
     WPGutter1->setObjectName(u"WPGutter1"_s);
     WPGutter1->hide();
-    TheMemo = new TnrDBWPRichText(WordPanel);
-    TheMemo->setObjectName(u"TheMemo"_s);
-    TheMemo->setFrameShape(QFrame::NoFrame);
-    TheMemo->installEventFilter(this);
+    Document().TheMemo()->setParent(WordPanel);
+    Document().TheMemo()->installEventFilter(this);
     // The tool bars act on the editor while it holds them.
-    connect(TheMemo, &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
-        WPToolBar1->setEditor(toolBar == WPToolBar1 ? TheMemo : nullptr);
-        WPToolBar2->setEditor(toolBar == WPToolBar2 ? TheMemo : nullptr);
+    connect(Document().TheMemo(), &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
+        WPToolBar1->setEditor(toolBar == WPToolBar1 ? Document().TheMemo() : nullptr);
+        WPToolBar2->setEditor(toolBar == WPToolBar2 ? Document().TheMemo() : nullptr);
     });
     TempMemox = new TnrDBWPRichText(WordPanel);
     TempMemox->setObjectName(u"TempMemox"_s);
     TempMemox->hide();
     word->addWidget(WPRuler1, 0, 0, 1, 2);
     word->addWidget(WPGutter1, 1, 0);
-    word->addWidget(TheMemo, 1, 1);
+    word->addWidget(Document().TheMemo(), 1, 1);
     WordPanel->setMinimumWidth(10);
 
     CodePanel = new QFrame(Splitter2);
@@ -450,12 +412,11 @@ QWidget *TMain::createRightPanel()
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setFixedHeight(22);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Image1 = new CodeMargin(CodePanel);
-    Image1->setObjectName(u"Image1"_s);
-    Image1->setAutoFillBackground(true);
-    Image1->setPalette(white);
+    CodeMargin *margin = m_coding->Margin();
+    margin->setAutoFillBackground(true);
+    margin->setPalette(white);
     codePanel->addWidget(Panel1);
-    codePanel->addWidget(Image1, 1);
+    codePanel->addWidget(margin, 1);
     CodePanel->hide();
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
@@ -466,11 +427,8 @@ QWidget *TMain::createRightPanel()
     doc->addWidget(CodingBar);
     doc->addWidget(Splitter2, 1);
 
-    ImagePanel = new QWidget(documentArea);
-    ImagePanel->setObjectName(u"ImagePanel"_s);
-    ImagePanel->hide();
     area->addWidget(DocPanel, 1);
-    area->addWidget(ImagePanel, 1);
+    area->addWidget(Pictures().ImagePanel(), 1);
 
     DocPortraitPanel = new QFrame(DocPortraitSplitter);
     DocPortraitPanel->setObjectName(u"DocPortraitPanel"_s);
@@ -480,7 +438,7 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setStretchFactor(1, 0);
 
     right->addWidget(CaptionText);
-    right->addWidget(TextList3);
+    right->addWidget(Document().TextList3());
     right->addWidget(DocPortraitSplitter, 1);
     RightPanel->hide();
     return RightPanel;
@@ -561,27 +519,27 @@ void TMain::FormCreate()
         setWindowState(Qt::WindowMaximized);
     createMenus();
     createComponents();
-    createDocumentPosting();
+    Document().createDocumentPosting();
     m_project->createProjectCommands({File1, Backup1, Save1, Saveas1, Properties1, UsersSettings1, SwitchCoder, Packfile1,
                                       BackupCmd, Quit1, UpgradeProject1});
-    createCodebookCommands();
+    m_codes->createCodebookCommands();
     m_project->createPeripheryCommands();
     createLaunchCommands();
     m_cases->createVariableCommands();
-    createPictureCommands();
-    createCodingCommands();
+    Pictures().createPictureCommands();
+    m_coding->createCodingCommands();
     m_cases->createCaseEditCommands();
-    createCodeTreeCommands();
+    m_codes->createCodeTreeCommands();
     m_cases->createTransformCommands();
-    createCommentCommands();
-    createRecodeCommands();
-    createCodebookPrintCommands();
-    createMaintenanceCommands();
-    createFormatCommands();
-    createEditingCommands();
+    Document().createCommentCommands();
+    m_coding->createRecodeCommands();
+    m_codes->createCodebookPrintCommands(File1, Quit1);
+    m_codes->createMaintenanceCommands(Clearallcodings1, RetrieveMisplaced1);
+    Document().createFormatCommands();
+    Document().createEditingCommands();
     createViewCommands();
-    createSearchCommands();
-    createCodeChangeCommands();
+    Document().createSearchCommands();
+    m_codes->createCodeChangeCommands();
 
     InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
     if (InstallationId.isEmpty()) {
@@ -721,11 +679,9 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 {
     try {
         // Edits waiting for the idle post reach the working files before a command can put them at risk.
-        if (m_commandDepth == 0 && m_documentPostTimer && m_documentPostTimer->isActive()) {
-            m_documentPostTimer->stop();
-            postDocumentWhenIdle();
-        }
-        hideAllHints();
+        if (m_commandDepth == 0)
+            Document().PostPendingDocument();
+        m_coding->hideAllHints();
         const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
     } catch (const std::exception &e) {
@@ -781,23 +737,23 @@ void TMain::WireViews()
     m_viewsWired = true;
     m_cases->wireCaseViews();
 
-    connect(TextList3, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != TextList3->currentIndex())
-            TextList2Change(index);
+    connect(Document().TextList3(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != Document().TextList3()->currentIndex())
+            Document().TextList2Change(index);
     });
 
     qApp->installEventFilter(new CtrlWatcher(this));
 
     if (DM) {
         // Direct: the edit must reach the record before the table moves on or closes.
-        connect(DM, &TDM::PostDocumentRequested, this, &TMain::PostDocument, Qt::DirectConnection);
+        connect(DM, &TDM::PostDocumentRequested, &Document(), &DocumentController::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
         connect(DM, &TDM::SaveEnableRequested, m_project, &ProjectController::UpdateSaveEnabled);
     }
     // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(TheMemo->document(), &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
-    connect(TheMemo, &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
+    connect(Document().TheMemo()->document(), &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
+    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
         connect(document, &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
     });
-    connect(TheMemo, &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }

@@ -54,7 +54,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class CodeMargin;
-class HintWindow;
+class CodingController;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -66,17 +66,15 @@ struct CodeCheckEntry;
 class TTreeCombo;
 class SectionCaption;
 class CasesController;
-class TMMEditDlg;
-class TFrmResizeImage;
-struct StoredPicture;
+class PicturesController;
 struct CodingVariable;
-enum class PictureTransform;
 class TnrDBWPRichText;
 class EditorZoom;
 class QInputMethodEvent;
 class QMimeData;
 class QTextDocument;
 class TPane;
+class DocumentController;
 class ProjectController;
 class TSplitterWnd;
 class TCommentDlg;
@@ -90,24 +88,15 @@ class QTextCursor;
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
 // The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
-class CaseWalkState;
-class CodeTreeEvents;
-class CodingEvents;
+class CodebookController;
 class CtrlWatcher;
-class EditingEvents;
-class WindowCodeSearchHost;
 class WindowHooks;
 
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
-    friend class CaseWalkState;
-    friend class CodeTreeEvents;
-    friend class CodingEvents;
     friend class CtrlWatcher;
-    friend class EditingEvents;
-    friend class WindowCodeSearchHost;
     friend class WindowHooks;
 
 public:
@@ -116,6 +105,9 @@ public:
 
     // The window's controllers, each owning one topic's state, widgets and commands.
     CasesController &Cases() const { return *m_cases; }
+    CodebookController &Codes() const { return *m_codes; }
+    // The document pane: the document list, the editor TheMemo, editing, formats, find, comments.
+    DocumentController &Document() const { return *m_document; }
 
     // Start-up and shut-down (main_window.cpp)
     void FormCreate();
@@ -155,7 +147,7 @@ public:
     const QTextDocument *ShownDocument() const override;
     void SelectDocumentSpan(int from, int to) override;
     bool CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error) override;
-    const CodebookModel *ProjectCodebook() const override { return Codebook; }
+    const CodebookModel *ProjectCodebook() const override;
     bool SelectCodesInTree(QStringList &checked) override;
     QString DefineNewCode() override;
     bool RemoveShownCoding(const QString &markName, QString *error) override;
@@ -195,6 +187,8 @@ public:
     // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
     void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
+    // A menu item of the window, named and added to menu.
+    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
 
     // Layout (main_window_layout.cpp)
     // Brings the visibility, sizes and menu states of the whole window into line with the open
@@ -256,22 +250,11 @@ public:
     bool IsBulkScanActive() const { return BulkScanActive; }
     // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
     bool CtrlKeyHeld() const { return CtrlHeld; }
+    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }   // read as a command's modifier
+    bool CommandRunning() const { return m_commandDepth > 0; }          // for the document pane's idle post
 
-    // Document view (main_window_document.cpp)
-    void FillDocumentList(const QString &name = QString());
-    void LoadMemo(QObject *sender = nullptr);
-    void TextListChange(QObject *sender = nullptr);
-    void TextList2Change(int index);
-    void DisableMemo();
-    void EnableMemo();
+    // Document view (document_controller.cpp)
     void ShowCurrentDocument() override;
-    bool HasTextDocuments() const;
-    // Writes pending edits of the document editor into the current case and posts it.
-    void PostDocument();
-    // Shows the bound field of the current case in the editor.
-    void LoadBoundDocument();
-    // The editor is disabled while a document loads.
-    bool IsMemoDisabled() const { return MemoDisabled; }
 
 private:
     // The step the first activation reached, reported when it fails.
@@ -280,174 +263,17 @@ private:
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
     bool CtrlHeld = false;
-    QString CurrentDocVar;
-    int MemoLoadCount = 0;
-    int MemoTextLength = 0;
-    bool MemoDisabled = false;
-    // The last document write that failed, '' when none.
-    QString DocumentPostError;
-    // The open document's edits reach the working files once typing or coding pauses (a single-shot idle
-    // timer, "DocumentPostTimer", restarted by every change) and before each command, so that the
-    // recovery of a crashed session gets them back.
-    void createDocumentPosting();
-    void postDocumentWhenIdle();
-    QTimer *m_documentPostTimer = nullptr;
     int m_commandDepth = 0;               // commands running (nested through modal windows)
     bool m_viewsWired = false;
     CasesController *m_cases = nullptr;
-    int m_documentRecord = 0;                       // the record whose document the editor holds
-    int m_documentField = -1;
-    bool m_documentIsMemo = false;
-    // The document shown could not be read whole and the user did not choose to edit it: it is shown
-    // read-only, so that nothing is saved over the stored document.
-    bool m_documentDamaged = false;
+    DocumentController *m_document = nullptr;
     // ---- end of case list, case display and document view ----
 
 public:
-    // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
-    // "Remove code": removes every coding of the codes checked in "Delete segment codes".
-    void RemoveCodeBtnClick();
-    // Removes every coding of the codes from the shown document, keeping the text; the margin is redrawn
-    // at the next refresh. Returns the number of codings removed.
-    int RemoveCodingsOfCodes(const QStringList &codes);
-    // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
-    void Deletebookmark1Click();
-    // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
-    void Recodeto1Click();
-    // "Resize...": moves the clicked coding's edges with the resize dialog.
-    void Resize1Click();
-    // Gives the coding of that name the edges the resize dialog left (after) in place of its own
-    // (before), both counted with the coding's own mark objects in the text.
-    // The top of a box shown beside the text span: just above it, or below where the screen ends.
-    int boxTopBesideText(SelectionSpan span, int boxHeight) const;
-    void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
-    // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
-    // text and begin or end inside it; codings that only touch it stay whole.
-    void DeleteSelectionWithMarks(bool cut);
-    // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
-    // asks; false when the case table is not open.
-    bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
-    // The new-code button of the code selection tree.
+    // The new-code button of the code selection tree (the coding controller's).
     bool MayAddCodeFromTree() const override;
     int AddCodeFromTree(int selected) override;
-private:
-    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
-    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
-    void createRecodeCommands();
-    // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
-    QString chooseRecodeTarget(const QString &code);
-    // ---- end of removing, resizing and taking along codings ----
 
-public:
-    // ---- Coding maintenance and "Search code" (main_window_maintenance.cpp) ----
-    // "Clear all Codings...": every coding of every document and picture goes, the text stays.
-    void Clearcodings1Click();
-    // "Retrieve Misplaced Codes...": codes used by codings but missing from the codebook come back under
-    // "Recovered"; empty codings may be deleted.
-    void Findlostcodings1Click();
-    // "Search && Replace...": the "Search code" dialog.
-    void Replace1Click();
-private:
-    QAction *Replace1 = nullptr;   // Codes menu
-    QAction *Replace2 = nullptr;   // CodePopup
-    void createMaintenanceCommands();
-    // A walk over every case begins (the shown document committed; false when it could not be) and ends
-    // (the case current before shown again, with its documents as stored).
-    bool beginCodingWalk();
-    void endCodingWalk();
-    int m_walkRecord = 0;
-    // ---- end of coding maintenance ----
-
-public:
-    // ---- Format dialogs of the document (main_window_format.cpp) ----
-    // Document > Format: font, paragraph, border, tab stops and bullets of the selection. Each changes
-    // formats only (never a coding), as one undo step, and only while the document may be formatted.
-    void FontEditClick();
-    void Paragraph1Click();
-    void Border1Click();
-    void Tabsetting1Click();
-    void Bullets1Click();
-    // The shown document may be formatted: editable (right 3, variable not read-only), a rich-text
-    // document, read whole.
-    bool FormatAllowed() const;
-private:
-    QMenu *Format1 = nullptr;
-    QAction *FontEdit = nullptr;
-    QAction *Paragraph1 = nullptr;
-    QAction *Border1 = nullptr;
-    QAction *Tabsetting1 = nullptr;
-    QAction *Bullets1 = nullptr;
-    void createFormatCommands();
-    // Applies change to the editor's selection as one undo step; the project is modified when the
-    // document changed.
-    void applyDocumentFormat(const std::function<void(QTextCursor &)> &change);
-    // Asks a paragraph format dialog about the selection and applies its change while formatting is allowed.
-    void askDocumentFormat(
-        const std::function<std::optional<std::function<void(QTextCursor &)>>(QWidget *, const QTextCursor &)> &ask);
-    // ---- end of format dialogs ----
-
-public:
-    // ---- Editor commands: clipboard, keys, Fix Paragraph, removing pictures (main_window_editing.cpp) ----
-    // The Document menu opens: pending edits are committed, the items follow DecideEditMenu.
-    void EditMenuClick();
-    // The editor's pop-up menu (MemoPopup2) opens: the same, and "Code as" with the code box's code.
-    void MemoMenuPopup();
-    // The shown document may be changed now: a case's document, right 3, a variable not read-only.
-    bool DocumentMayChangeNow() const;
-    // Cut: to the clipboard keeping codings whole (DeleteSelectionWithMarks); the edit counters grow.
-    void CutCmdClick();
-    // Undo and Redo of the shown document's edits, where it may change; the margin follows.
-    void UndoCmdClick(bool redo);
-    void CopyCmdClick();
-    // Paste: nothing while the variables grid or its cell editor has the focus; a selection goes first
-    // keeping codings whole.
-    void PasteCmdClick();
-    // After any paste or drop: the current case gets the links its pasted codings have elsewhere.
-    void RecoverPastedLinks();
-    // "Fix Paragraph": joins broken lines of the selection or the whole document; allCases: of every case's
-    // current document.
-    void FixParagraphClick(bool allCases);
-    // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case,
-    // then the case table is packed.
-    void RemoveAllGraphics();
-    // The editor's keys (true: the key was taken), its key releases and its input-method text.
-    bool TheMemoKeyDown(QKeyEvent *event);
-    void TheMemoKeyUp(QKeyEvent *event);
-    void TheMemoInputMethod(const QInputMethodEvent *event);
-    // Text dragged within the editor and dropped elsewhere in it moves keeping codings whole; true when taken.
-    bool TheMemoMoveDrop(QDropEvent *event);
-    // Moves the selected text to target (a position before the move) with the data a drag carries (null:
-    // the selection itself): the text leaves its place as a cut takes it and comes in as a paste.
-    void MoveSelectedText(int target, const QMimeData *data = nullptr);
-    // A point of the editor's viewport lies on the selected text of a writable editor.
-    bool SelectionUnderPoint(const QPoint &viewportPoint) const;
-    // Drags the selected text: a copy, or a move that takes the text out of the document as a cut does.
-    void TheMemoDragSelection();
-private:
-    QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
-    QAction *Redo1 = nullptr;
-    QAction *Cut1 = nullptr;
-    QAction *Copy1 = nullptr;
-    QAction *Paste1 = nullptr;
-    QAction *FixParagraph1 = nullptr;
-    QAction *CodeAs1 = nullptr;               // "Code as" of MemoPopup2: runs CodeBtnClick
-    void createEditingCommands();
-    // Applies an edit-menu decision to the shared items.
-    void applyEditItems(bool popup);
-    // Removes the text characters from `from` to `to`, never a mark object or hidden text, as one edit.
-    void removeTextKeepingObjects(int from, int to);
-    // The codings pasted between from and to become codings of their own: each gets a new id (code, coder
-    // and day kept) in the paste's undo step, and a link of the copied coding comes along under it. A
-    // coding the last cut took away comes back under its own id (a move), once.
-    void renewPastedCodings(int from, int to);
-    bool m_pasting = false;   // a paste renews its codings' ids and links itself
-    QSet<QString> m_cutCodingIds;   // the codings the last cut took whole, which a paste moves back
-    // Runs an edit of each case's current document, from the first case; the shown document is read again.
-    void editEveryCase(const std::function<bool(QTextDocument *document)> &edit);
-    // The commands behind the editor's Ctrl+Alt+G and a text move by dragging (named in error reports).
-    QAction *m_removeGraphicsKey = nullptr;
-    QAction *m_moveText = nullptr;
-    // ---- end of editor commands ----
 
 public:
     // ---- View toggles and zoom (main_window_view.cpp) ----
@@ -461,11 +287,6 @@ public:
     int Zoom() const;
     // "Other...": "Zoom level" asks for a whole number.
     void ZOtherClick();
-    // Image > Zoom items: the image view's zoom percentage.
-    void AdjustZoom(int percent);
-    void Fittowindow1Click();
-    void Zoomin1Click();
-    void Zoomout1Click();
     // The tool bars follow "View Tool Bar" and the kind of document shown.
     void ApplyToolBarVisibility();
 private:
@@ -477,91 +298,12 @@ private:
     QMenu *Zoom1 = nullptr;                   // Document > Zoom
     QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
     QAction *ZOther1 = nullptr;
-    QMenu *ImageZoom1 = nullptr;              // Image > Zoom
-    QList<QAction *> ImageZoomItems;
-    QAction *Fittowindow1 = nullptr;
-    QAction *Zoomin1 = nullptr;
-    QAction *Zoomout1 = nullptr;
     EditorZoom *MemoZoom = nullptr;
     void createViewCommands();
     // ---- end of view toggles and zoom ----
 
-public:
-    // ---- Adding, editing, deleting and merging codes across documents (main_window_codechange.cpp) ----
-    // Renames every coding of the old codes (one name, or "|a|b|") in every document and picture of every
-    // case to the new code, or deletes them when the new code is empty (their text too under
-    // DeleteCodedText). The shown document is committed first and shown as stored afterwards. False,
-    // after saying why, when the walk could not run or stopped; what was changed until then stays.
-    bool FastChangeCodes(const QString &oldCodes, const QString &newCode);
-    // The codings of the codes (one name, or a list "|a|b|") over every case, as the walk would change them;
-    // -1 when the user stopped the count.
-    int CountCodings(const QString &oldCodes);
-    // The case table's fields that may hold codings: documents and pictures of the document list.
-    QList<CodingVariable> codingVariables() const;
-    void AddCodeClick();
-    void EditCodeClick();
-    void DeleteCodeClick();
-    void MergeCodeClick();
-private:
-    QAction *AddCode1 = nullptr;      // Codes menu
-    QAction *EditCode1 = nullptr;
-    QAction *DeleteCode1 = nullptr;
-    QAction *MergeCode1 = nullptr;
-    QAction *AddCode2 = nullptr;      // CodePopup
-    QAction *EditCode2 = nullptr;
-    QAction *DeleteCode2 = nullptr;
-    QAction *MergeCode2 = nullptr;
-    void createCodeChangeCommands();
-    void mergeCategory(int category);
-    // The code at index was renamed from oldName in the code definition: its codings follow, and the
-    // codebook keeps the new name only when all of them did.
-    void renameCodings(int index, const QString &oldName);
-    void showSelectedCodeInBoxes();
-    // ---- end of adding, editing, deleting and merging codes ----
 
-public:
-    // Loads the open project's codebook into the model and the views and rebuilds the derived lists.
-    void LoadCodebookViews();
-    // Empties the model, the tree and the code box (no project open).
-    void ClearCodebookViews();
-    // Fills CodeList from the model; CodeList2's tree follows when it is next dropped down.
-    void FillCodeViews();
-    // Fills CodeList2's tree now when the model changed since it was last filled.
-    void FillCodeBox();
-    // Writes the codebook into the project settings ("[CODES]"), rebuilds the derived lists and the code
-    // box. False, with the failure recorded for the next save and the file unchanged, when it cannot be
-    // written; with no project open nothing is written.
-    bool SaveCode();
-    // Rebuilds CodeColorList from the codes, or the coders with ColorByCoder.
-    void GetColorList();
-    // Rebuilds HiddenCodeList and VirtualGroupList.
-    void GetInvisibleList();
-    // "Sort Codebook": asks whether categories are sorted too, sorts and saves.
-    void SortCodebookCLick();
-    // "Export...": a codebook library (".tcb").
-    void SaveCodebookLibrary();
-    // Inserts a coding mark over the document editor's selection; the flag has no effect.
-    void AddBookmark(const QString &name, bool flag = false);
-    // Gives the first mark of oldName in the editor the new name ("{" removed) in place, keeping its span.
-    void ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName);
-    void SetRefreshBookmarks();
-    void TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks);
-    bool MarksRebuildPending() const { return RefreshBookmarks; }
-private:
-    // ---- Codebook and coding marks (main_window_codebook.cpp) ----
-    // The codebook of the open project; CodeList and CodeList2 show it.
-    CodebookModel *Codebook = nullptr;
-    bool RefreshBookmarks = false;   // the next editor update rebuilds the code marks
-    bool ColorByCoder = false;       // marks take their coder's colour
-    QMenu *CodePopup = nullptr;
-    QAction *SortCodebook1 = nullptr;     // Codes menu
-    QAction *SortCodebook2 = nullptr;     // CodePopup
-    QAction *ExportCodebook1 = nullptr;   // Codes menu
-    void createCodebookCommands();
-    bool m_codeBoxStale = false;
-    // ---- end of codebook and coding marks ----
 
-public:
 
 public:
     // ---- Menu enabling, launchers, dropped files and small handlers ----
@@ -570,7 +312,6 @@ public:
     void File1Click();
     void RecordMenuClick();
     void RecordPopupMenuPopup();
-    void ImageMenuClick();
     void RetrievalMenuClick();
     void AnalyzeMenuClick();
     void Help1Click();
@@ -644,10 +385,13 @@ private:
     QAction *Collapseall2 = nullptr;
     QAction *ExpandSeparator2 = nullptr;
     QAction *FilterCases2 = nullptr;
-    QAction *Pastebitmap1 = nullptr;
     QAction *Textretrieval1 = nullptr;
     QAction *CodeRetrieval1 = nullptr;
     QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
+public:
+    QAction *CodeRetrievalItem() const { return CodeRetrieval1; }
+    QAction *RetrieveSegmentsItem() const { return Retrieve1; }
+private:
     QAction *Listcomments1 = nullptr;
     QAction *Overview1 = nullptr;
     QAction *List1 = nullptr;
@@ -681,286 +425,18 @@ public:
     void DetachDocumentEditor() override;
 
 public:
-    // The current case's value of the current document variable when that variable holds pictures.
-    QString CurrentImageReference() const;
-    // Attaches the image view to ImagePanel and shows the current case's picture.
-    void LoadImageDocument();
-    // For the code-mark refresh: the image row follows the current case (Synchronize) and the image
-    // marks are drawn again (RefreshGMarks).
-    void RefreshImageMarks();
-    // Empties the image view (the project closed).
-    void ClearImageView();
-    // "Pack datafile": the pictures that no case refers to are deleted.
-    void PackMMTable();
-    void Highlight1Click();
+    // ---- Pictures: the image view, area coding and the picture commands (PicturesController) ----
+    PicturesController &Pictures() const { return *m_pictures; }
 private:
-    // ---- Pictures: the image view (main_window_pictures.cpp) ----
-    TMMEditDlg *MMEditDlg = nullptr;
-    QAction *Highlight1 = nullptr;   // Image menu "Highlight...": the highlight settings
-    void createPictureCommands();
+    PicturesController *m_pictures = nullptr;
     // ---- end of pictures ----
 
 public:
-    // ---- Commands of the image view: area coding and the picture (main_window_image_commands.cpp) ----
-    // The current picture may be replaced or changed: an editable image variable of a current case.
-    bool PictureEditable() const;
-    // Area codings may be added or removed: the coder's rights and a picture with its row shown.
-    bool MayCodePicture() const;
-    // Codes the image view's frame (at least 1 × 1) with code; Ctrl keeps the frame for another code.
-    void AddCodeImage(const QString &code);
-    void ImageCodeBtnClick();
-    bool ThePictureDragOver(const QDropEvent *event) const;
-    void ThePictureDragDrop(const QDropEvent *event);
-    // The image view's code box shows a code: a category gives its first code, a path loses its categories.
-    void CodeList3ItemSelectedChange(QTreeWidgetItem *item);
-    void CodeList3SelectionChange();
-    void ImageDeletebookmarkClick();
-    // "Comment..." of the area menu and a click on an area's comment box: the comment and memo type of the
-    // selected area coding (shown only, without the rights to change codings).
-    void ImageCommentClick();
-    // "Recode to...": the selected area coding takes a code chosen in the code selection tree.
-    void ImageRecodetoClick();
-    // "New code and apply": a new code from the code definition, and the frame coded with it.
-    void ImageCodePlusBtnClick();
-    // "Remove codes": every area coding the coder sees of the codes checked in "Delete segment codes".
-    void ImageRemoveCodeBtnClick();
-    // Opens the frame nudge tool window; when it closes the selected mark takes the frame.
-    void ImageResizeClick();
-    void Bycode3Click();
-    void Bycoder2Click();
-    // Image > "Edit": the image view in a window of its own, modal; it returns to the image panel after.
-    void Edit2Click();
-    void LoadButtonClick();
-    // The picture file becomes the current case's picture ("%1 cannot be imported!" when unreadable); the
-    // old picture goes only once the new one is stored.
-    void ReplaceCasePictureWithFile(const QString &file);
-    void PasteBtnClick();
-    void CopyChartClick();
-    void Copyasbitmap1Click();
-    void Copyselectedarea1Click();
-    void SaveImageClick();
-    void PrintImageClick();
-    void RotateLeftClick();
-    void RotateRightClick();
-    void Rotate180Click();
-    void BtnResizeClick();
+    // Applying codes, the code-mark margin and its hints, removing, resizing and recoding codings
+    // (coding_controller.h).
+    CodingController &Coding() const { return *m_coding; }
 private:
-    QAction *ImageCodeBtn1 = nullptr;
-    QAction *ImageCodePlusBtn1 = nullptr;     // the picture coding bar's "New code and apply"
-    QAction *ImageRemoveCodeBtn1 = nullptr;   // its "Remove codes"
-    QMenu *ImagePopupCoding = nullptr;
-    QAction *ImageDeletebookmark = nullptr;   // "Remove coding"
-    QAction *ImageComment = nullptr;          // "Comment..."
-    QAction *ImageResize = nullptr;           // "Resize..."
-    QAction *ImageRecodeto = nullptr;         // "Recode to..."
-    QAction *Bycode3 = nullptr;
-    QAction *Bycoder2 = nullptr;
-    QAction *ImageLeavemenu = nullptr;
-    QMenu *ImageFile1 = nullptr;
-    QAction *Load1 = nullptr;                 // Image > File > "Import..."
-    QAction *ImageRotateLeft1 = nullptr;
-    QAction *ImageRotateRight1 = nullptr;
-    QAction *ImageRotate1801 = nullptr;
-    QAction *Scalle1 = nullptr;               // Image > "Scale..."
-    QAction *Edit2 = nullptr;                 // Image > "Edit"
-    TFrmResizeImage *ResizeImageDlg = nullptr;
-    void createImageCommands();
-    // Writes the picture row's info lines, counting counted changes; false after showing why.
-    bool writeImageInfo(const QStringList &lines, int counted);
-    void storeMarkRectangle(const QString &mark);
-    void setColourByCoder(bool byCoder);
-    // Stores picture as the case's new picture; the old row goes only once the case refers to the new one.
-    bool replaceCasePicture(const StoredPicture &picture);
-    void transformPicture(PictureTransform transform);
-    // ---- end of image view commands ----
-
-public:
-    // ---- Applying codes, the code-mark margin and its hints (main_window_coding.cpp) ----
-    // "Apply code": codes the editor's selection with the code box's code (its path left out).
-    void CodeBtnClick();
-    // Codes the editor's selection with code and redraws the margin at once; with select the new mark's
-    // text is selected.
-    void AddCodeInmemo(const QString &code, bool select);
-    // A double click on a code of the codebook tree codes the selection with it.
-    void CodeListDblClick();
-    // A code dragged over the editor: true when it may be dropped there.
-    bool TheMemoDragOver(const QDropEvent *event) const;
-    // A code dropped on the editor codes the selection, else the word (with Alt the sentence) under it.
-    void TheMemoDragDrop(const QDropEvent *event);
-    void CodeListEndDrag();
-    // "Drag && Drop": allows or forbids dragging codes from the tree.
-    void DragCodeClick();
-    // The code box shows a code, never a category: the first code at or after the item picked.
-    void CodeList2ItemSelectedChange(QTreeWidgetItem *item);
-    void CodeList2NewTextSelection(QTreeWidgetItem *item);
-    // The code box's text loses its category path.
-    void CodeList2SelectionChange();
-    // Ctrl+Shift with a letter or digit in the editor codes with the code of that shortcut; false (the
-    // key goes on to the editor) when no code has it or nothing was coded.
-    bool CodingShortcut(const QKeyEvent *event);
-    // "Apply code" and the new-code button follow the selection; "Remove code" the marks.
-    void UpdateCodingButtons();
-    // Redraws the margin; with rebuild the marks are read from the document again and the overview is
-    // redrawn, without only their places are recomputed.
-    void RefreshMarks(QObject *sender, bool rebuild);
-    void BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
-                       bool byCoder);
-    void LayoutMarks(bool rebuild);
-    void FillMargin();
-    // Empties the margin until the next redraw (a document or case is being loaded).
-    void ClearMargin();
-    int LocationListIndexof(const QString &name) const;
-    void HideCodeHint();
-    void ClearHoverState();
-    void Image1MouseMove(const QPoint &point);
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
-    void DocPortraitSplitterMoved();
-    // The editor's coalesced update: selection, caret, scrolling, layout and loading since the last one.
-    void TheMemoAfterDelayedUpdate();
-    // The editor loaded a document: the margin is rebuilt at the next update.
-    void MemoLoaded();
-    void TheMemoMouseMove(const QPoint &viewportPoint);
-    void CodeListMouseMove(const QPoint &viewportPoint);
-    void CodeHintTimerTimer();
-    QString MarginHintText(const QString &name) const;
-    QString GetCodeHint(const QString &name) const;
-    // The text of the current document's segments coded with code (or a code of that virtual group).
-    QString CodedText(const QString &code) const;
-    void Bycode1Click();
-    void Bycoder1Click();
-    // The hovered (selected) coding of the margin and its row in the margin's records; '' and -1 for none.
-    QString HoveredMarkName() const { return SelectedMarkName; }
-    int HoveredMarkIndex() const { return SelectedMarkIndex; }
-    // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
-    // user step sets the name alone, so the tests of the coding commands set it here.
-    void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
-private:
-    QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
-    QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
-    QString SelectedMarkName;                // the hovered (selected) mark; '' for none
-    int SelectedMarkIndex = -1;
-    QStringList CaseLinks;                   // the current case's links: "coding id TAB link text"
-public:
-    void SetCaseLinks(const QStringList &links) { CaseLinks = links; }
-private:
-    QDateTime LastMarksRefresh;
-    HintWindow *HTMLHint1 = nullptr;
-    QTimer *CodeHintTimer = nullptr;
-    QAction *ApplyCode1 = nullptr;           // runs CodeBtnClick: "Apply code", later "Code as"
-    QAction *CodeListDblClick1 = nullptr;
-    QAction *DragCode1 = nullptr;            // "Drag && Drop" in CodePopup
-    QMenu *PopupCoding = nullptr;
-    QAction *Deletebookmark1 = nullptr;      // "Remove Coding"
-    QAction *Comment1 = nullptr;             // "Comment..."
-    QAction *Resize1 = nullptr;              // "Resize..."
-    QAction *Recodeto1 = nullptr;            // "Recode to..."
-    QMenu *Color1 = nullptr;
-    QAction *Bycode1 = nullptr;
-    QAction *Bycoder1 = nullptr;
-    QAction *Leavemenu1 = nullptr;
-    void createCodingCommands();
-    void scheduleMemoUpdate();
-public:
-    // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
-    // a dialog or speaks of codings that are gone.
-    void hideAllHints();
-private:
-    bool mayCodeDocument() const;
-    void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
-    enum class HintOwner { None, Margin, Editor, Tree };
-    HintOwner m_hintOwner = HintOwner::None;
-    QTimer *m_memoUpdateTimer = nullptr;
-    bool m_memoSelectionChanged = false;
-    bool m_memoRulerUpdate = false;
-    bool m_memoLoaded = false;
-    bool m_marksMoved = false;       // the text changed since the marks were placed
-    bool m_placesStale = true;       // the marks' places must be worked out from the text again
-    int m_placedScroll = 0;          // the scroll position and the editor-to-margin offset they were placed at
-    int m_placedOffset = 0;
-    int m_hasHyperlinks = -1;        // the document holds hyperlinks: 1, 0, -1 not known since it changed
-    int m_memoScroll = 0;
-    int m_codeHintTicks = 0;
-    QString m_codeHint;
-    // ---- end of applying codes and the margin ----
-
-public:
-    // ---- Find and replace in the shown document and on through the cases (main_window_search.cpp) ----
-    // "Find..." (Ctrl+F, the tool bar's Find): the Find dialog, its find text taken from the selection.
-    void Searchtext1Click();
-    // "Replace..." (Ctrl+R): the same for the Replace dialog; the replacement count starts again.
-    void Replacetext1Click();
-    void dlgFindFind();
-    void dlgReplaceFind();
-    // Replace, or Replace All from the current case to the last.
-    void dlgReplaceReplace();
-    void dlgFindClose();
-    // Searches on from the selection in the shown document and then, with the all-documents switch,
-    // through the same variable of the following (up: preceding) cases.
-    void FindInDocuments(TFindReplaceDlg *dialog);
-    // Walks the cases after (up: before) the current one for the text; the case with a hit becomes
-    // current with the hit selected. False when no case holds it; true also when the walk did not start
-    // because the shown document's edits could not be written (that was said).
-    bool FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down);
-    // The shown document may be changed now: the coder's rights, a variable that is not read-only, a
-    // document read whole.
-    bool CanEditDocument() const;
-    // Closes both dialogs (the project closes).
-    void CloseSearchDialogs();
-    bool SearchesAllDocuments() const { return SearchAllDocuments; }
-    int ReplacementsSinceReplaceOpened() const { return ReplacementCount; }
-    // Test hook: whether Alt is held as a search dialog opens; an offscreen run cannot hold a key for the
-    // keyboard state query.
-    void testHookAltKeyHeldBy(std::function<bool()> held) { AltKeyHeld = std::move(held); }
-private:
-    // Whether Alt is held; tests replace it.
-    std::function<bool()> AltKeyHeld;
-    QAction *Searchtext1 = nullptr;
-    QAction *Replacetext1 = nullptr;
-    QPointer<TFindReplaceDlg> dlgFind;
-    QPointer<TFindReplaceDlg> dlgReplace;
-    bool SearchAllDocuments = true;   // false when Alt was held as a dialog opened
-    int ReplacementCount = 0;         // since the Replace dialog was last opened
-    void createSearchCommands();
-    void showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace);
-    void replaceAllInDocuments(TFindReplaceDlg *dialog);
-    void selectHit(const TextHit &hit);
-    // ---- end of find and replace ----
-
-    // ---- comments and code view modes (main_window_comments.cpp) ----
-public:
-    // "Comment...": edits the comment and memo type of the coding selected in the margin; shows them only
-    // without the rights to change codings.
-    void EdMemoClick();
-    // Shows coded text in the mode (0 "Normal" to 5 "Code colors"; anything else is 0) and checks its items.
-    void SetCodeViewMode(int mode);
-    // The handler of the twelve mode items: the mode is the sender's data.
-    void AdjustCodeView(QAction *item);
-    // "Settings...": the highlight settings dialog.
-    void Settings2Click();
-    // Works the colours of coded text out again (the codebook's colours or the coder changed).
-    void RefreshCodeView();
-    // How coded text is highlighted, kept for the program run.
-    const CodeHighlightSettings &CodeHighlighting() const { return CodeHighlight; }
-    // The mode coded text is shown in (0 "Normal" to 5 "Code colors").
-    int CodedTextViewMode() const { return CodeViewMode; }
-private:
-    int CodeViewMode = 0;
-    CodeHighlightSettings CodeHighlight;   // kept for the program run
-    TMemoTypeDlg *MemoTypeDlg = nullptr;   // "Memo labels", made at start-up
-    QPointer<TCommentDlg> CommentDlg;      // while a comment is edited
-    QMenu *CodedText1 = nullptr;           // "Coded text" of the Document menu
-    QMenu *MemoPopup2 = nullptr;           // the editor's own items of its context menu
-    QMenu *CodedTextP = nullptr;           // "Coded Text" of MemoPopup2
-    std::array<QAction *, CodeViewModeCount> CodeView{};
-    std::array<QAction *, CodeViewModeCount> CodeViewP{};
-    QAction *Settings1 = nullptr;          // "Settings..." of CodedText1
-    QAction *Settings2 = nullptr;          // "Settings..." of CodedTextP
-    void createCommentCommands();
-    // The comment dialog on a comment and memo type (read-only: shown only); the text and type it closes with.
-    std::pair<QString, int> askComment(const QString &comment, int memoType, bool readOnly);
-    bool codeViewColouring(const QStringList &names, QTextCharFormat &format);
-    QHash<QString, WinColor> m_codeViewColours;   // upper-cased code -> colour, for "Code colors"
-    // ---- end of comments and code view modes ----
+    CodingController *m_coding = nullptr;
 
 public:
     // ---- SpreadsheetHost (main_window_services.cpp; the spreadsheet editor is the CasesController's) ----
@@ -970,69 +446,7 @@ public:
     void FlashNotice(const QString &text, int milliseconds) override;
     // ---- end of spreadsheet editor ----
 
-public:
-    // ---- The codebook tree's drag and drop, finding, menus and the code definition dialog
-    //      (main_window_codetree.cpp) ----
-    // The deepest the codebook may grow, from the project's options.
-    int MaxLevels() const;
-    // A drag starts in the tree: the code hint goes, the drag carries the item's index.
-    void CodeListStartDrag();
-    // Whether the drop may happen on the item under the pointer (a move in the tree or document text
-    // dropped on a code).
-    bool CodeListDragOver(QDropEvent *event);
-    // A move in the tree (written back at once) or the document's selection coded with the code.
-    void CodeListDragDrop(QDropEvent *event);
-    // A code chosen in the tree becomes the code box's code.
-    void CodeListItemSelectedChange(QTreeWidgetItem *item);
-    // Ctrl+F opens the find box; true when the key was taken.
-    bool CodeListKeyDown(QKeyEvent *event);
-    void FindCodeFind();
-    void SelectCodeListItem(int index);
-    void SearchCodeChange();
-    void Searchbar1Click();
-    void ExpandallCodesClick();
-    void CollapseallCodesClick();
-    void Listshortcuts1Click();
-    void CodeMenuClick();
-    void CodePopupPopup();
-    // "Code definition" from the selected item; returns the item added or modified, -1 when none.
-    int RunCodeDefinition(bool modify, bool singleAdd);
-    // "Category Editor" for a category.
-    void EditCategory(int index);
-    // The coding bar's new-code button: a new code, and the selection coded with it.
-    void CodePlusBtnClick();
-    // For the retrieval windows' code lists: every code in tree order with the names checked before
-    // checked again; the lists are then up to date (CodebookChanged is cleared).
-    QList<CodeCheckEntry> ReLoadCodeCheckList(const QStringList &checkedBefore);
-private:
-    QAction *ExpandallCodes = nullptr;
-    QAction *CollapseallCodes = nullptr;
-    QAction *ExpandallCodes2 = nullptr;
-    QAction *CollapseallCodes2 = nullptr;
-    QAction *Searchbar1 = nullptr;
-    QAction *Listshortcuts1 = nullptr;
-    QAction *CodePlus1 = nullptr;
-    TFindCodeDlg *FindCode = nullptr;
-    void createCodeTreeCommands();
-    CodeMenuDecision codeMenuDecision() const;
-    void applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const;
-    bool m_codeSearchFilter = false;
-    // ---- end of the codebook tree ----
 
-public:
-    // ---- Printing the codebook and the printer set-up (main_window_codebook_print.cpp) ----
-    // "Print Codebook...": the codebook as an outline in columns, on a printer or into a PDF file.
-    void PrintCodeBookClick();
-    // "Printer Setup...": the page set-up of the printer all printing commands share.
-    void Printersetup1Click();
-    // The name of the open project's package, without folder and extension.
-    QString ProjectPackageName() const;
-private:
-    QAction *Printcodebook1 = nullptr;
-    QAction *Print3 = nullptr;
-    QAction *Printersetup1 = nullptr;
-    void createCodebookPrintCommands();
-    // ---- end of printing the codebook ----
 
 public:
     // A project is open and the coder may code; and may also change the codebook.
@@ -1041,6 +455,17 @@ public:
     // The case list is rebuilt the next time it is shown.
     bool CaseListIsStale() const { return CaseListStale; }
     void SetCaseListStale(bool stale) { CaseListStale = stale; }
+    // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
+    // status panels of the case position and the caret.
+    QMenu *DocumentMenu() const { return EditMenu; }
+    QMenu *PictureMenu() const { return ImageMenu; }
+    QMenu *DocumentFileMenu() const { return DocumentFile1; }
+    QAction *ImportDocumentItem() const { return ImportDocument1; }
+    QWidget *DocumentPanel() const { return DocPanel; }
+    DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
+    DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
+    QLabel *CasePositionPanel() const { return StatusPanel1; }
+    QLabel *CaretPanel() const { return StatusPanel3; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -1053,16 +478,13 @@ private:
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code
     bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
-    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
+    CodebookController *m_codes = nullptr;
     void createMenus();
     void createComponents();
     QWidget *createLeftColumn();
     QWidget *createRightPanel();
     void createStatusBar();
-public:
-    QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
-private:
     void runFirstActivation();
 public:
     // Pops the menu up at the point when allowed and when it has an item to show.
@@ -1102,10 +524,7 @@ public:
     QMenu *MenuFile1() const { return File1; }
     QMenu *MenuVariables() const { return VariablesMenu; }
     SectionCaption *CaseCaption() const { return CaptionCase; }
-    QComboBox *DocumentList() const { return TextList; }
-    TnrDBWPRichText *Editor() const { return TheMemo; }
     TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
-    QAction *MemoReadOnlyFlag() const { return MemoReadOnly; }
     QProgressBar *Progress() const { return ProgressBar1; }
     // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
     QLabel *StatusPanel(int number) const { return number == 1 ? StatusPanel1 : number == 2 ? StatusPanel2 : StatusPanel3; }
@@ -1117,6 +536,9 @@ private:
     QMenu *RecordMenu = nullptr;
     QMenu *VariablesMenu = nullptr;
     QMenu *CodeMenu = nullptr;
+public:
+    QMenu *CodesMenu() const { return CodeMenu; }   // the codebook's controller fills it
+private:
     QMenu *EditMenu = nullptr;
     QMenu *ImageMenu = nullptr;
     QMenu *RetrievalMenu = nullptr;
@@ -1129,7 +551,6 @@ private:
     QMenu *Garbage1 = nullptr;
     QMenu *RecordPopupMenu = nullptr;
     QMenu *Codebarpopup = nullptr;
-    QMenu *SearchCodeMenu = nullptr;
     // Project menu
     QAction *Save1 = nullptr;
     QAction *Saveas1 = nullptr;
@@ -1156,7 +577,6 @@ private:
     // Document menu
     QAction *Viewcodebar1 = nullptr;
     QAction *Viewcodepanel1 = nullptr;
-    QAction *MemoReadOnly = nullptr;
     // Image menu
     QAction *Viewtoolbar2 = nullptr;
     QAction *Viewcodingpanel1 = nullptr;
@@ -1187,21 +607,14 @@ private:
     QToolButton *MaxVar = nullptr;
     QToolButton *CodeImage = nullptr;
     QToolButton *MaxCode = nullptr;
-    QFrame *SearchCodePanel = nullptr;
-    QToolButton *SearchBtn = nullptr;
-    QLineEdit *SearchCode = nullptr;
-    QTreeWidget *CodeList = nullptr;
     // Right panel
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
-    QComboBox *TextList = nullptr;
-    QTabBar *TextList3 = nullptr;
     QSplitter *DocPortraitSplitter = nullptr;
     QWidget *DocPanel = nullptr;
     DocumentToolBar *WPToolBar1 = nullptr;
     DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
-    TTreeCombo *CodeList2 = nullptr;
     QToolButton *CodeBtn = nullptr;
     QToolButton *CodePlusBtn = nullptr;
     QToolButton *RemoveCodeBtn = nullptr;
@@ -1213,12 +626,15 @@ private:
     QWidget *WordPanel = nullptr;
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
-    TnrDBWPRichText *TheMemo = nullptr;
+public:
+    // The coding bar's buttons, which the coding controller drives.
+    QToolButton *ApplyCodeButton() const { return CodeBtn; }
+    QToolButton *NewCodeButton() const { return CodePlusBtn; }
+    QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
+private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
-    CodeMargin *Image1 = nullptr;   // the code-mark margin
-    QWidget *ImagePanel = nullptr;
     QFrame *DocPortraitPanel = nullptr;
     // Status bar: the case position, the middle panel and the caret position
     QStatusBar *StatusBar = nullptr;

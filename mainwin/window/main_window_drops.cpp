@@ -2,9 +2,10 @@
 
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/document_controller.h"
 #include "exchange/forms/export_doc_dlg.h"
 #include "exchange/forms/import_dialogs.h"
 #include "mainwin/drop_decisions.h"
@@ -108,7 +109,7 @@ private:
 void TMain::createDropTargets()
 {
     auto *hooks = new WindowHooks(this);
-    TheMemo->viewport()->installEventFilter(hooks);
+    Document().TheMemo()->viewport()->installEventFilter(hooks);
     CaptionCase->installEventFilter(hooks);
 }
 
@@ -153,9 +154,9 @@ void TMain::CreateImportDialogs()
 
 bool TMain::DocumentEditable() const
 {
-    if (DataFile.isEmpty() || CurrentDocVar.isEmpty() || m_documentField < 0 || !HasRight(RightModifyDocuments))
+    if (DataFile.isEmpty() || CurrentDocumentVariable().isEmpty() || Document().DocumentField() < 0 || !HasRight(RightModifyDocuments))
         return false;
-    const VariableInfo *info = FindVarInfo(CurrentDocVar);
+    const VariableInfo *info = FindVarInfo(CurrentDocumentVariable());
     return !(info && info->ReadOnly);
 }
 
@@ -201,9 +202,9 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
     scene.caseListArea = m_cases->DBGrid1()->isVisible() ? globalArea(m_cases->DBGrid1())
                                                         : globalArea(m_cases->RecordList());
     scene.documentPanelShown = DocPanel->isVisible();
-    scene.documentArea = globalArea(TheMemo);
-    scene.imagePanelShown = ImagePanel->isVisible();
-    scene.imageArea = globalArea(ImagePanel);
+    scene.documentArea = globalArea(Document().TheMemo());
+    scene.imagePanelShown = Pictures().ImagePanel()->isVisible();
+    scene.imageArea = globalArea(Pictures().ImagePanel());
 
     switch (DecideDropTarget(scene, globalPoint)) {
     case DropTarget::Ignored:
@@ -216,7 +217,7 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         }
         if (!drop.appends())
             return;
-        PostDocument();
+        Document().PostDocument();
         ImportCreateMode = false;
         ImportDocDlg->FileList2->clear();
         ImportDocDlg->FileList2->addItems(drop.accepted);
@@ -229,9 +230,9 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         return;
     }
     case DropTarget::Document: {
-        const SingleDropView view{DocumentEditable(), !TheMemo->document()->isEmpty()};
+        const SingleDropView view{DocumentEditable(), !Document().TheMemo()->document()->isEmpty()};
         if (!singleDropGoesOn(DecideDocumentDrop(files, view),
-                              tr("Do you want to replace the existing document in ") + CurrentDocVar + u'?'))
+                              tr("Do you want to replace the existing document in ") + CurrentDocumentVariable() + u'?'))
             return;
         const QString file = files.constFirst();
         // Read off screen into the document view; a file that gave no text leaves the shown document as it is.
@@ -241,10 +242,10 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         return;
     }
     case DropTarget::Image: {
-        const SingleDropView view{PictureEditable(), MMEditDlg && !MMEditDlg->Buffer().isNull()};
+        const SingleDropView view{Pictures().PictureEditable(), Pictures().HoldsPicture()};
         if (!singleDropGoesOn(DecideImageDrop(files, view), tr("Do you want to replace the existing image?")))
             return;
-        ReplaceCasePictureWithFile(files.constFirst());
+        Pictures().ReplaceCasePictureWithFile(files.constFirst());
         return;
     }
     }
@@ -254,8 +255,8 @@ void TMain::ImportDocumentClick()
 {
     if (!DocumentEditable())
         return;
-    if (!TheMemo->document()->isEmpty()
-        && !AskYesNo(tr("Do you want to replace the existing document in ") + CurrentDocVar + u'?'))
+    if (!Document().TheMemo()->document()->isEmpty()
+        && !AskYesNo(tr("Do you want to replace the existing document in ") + CurrentDocumentVariable() + u'?'))
         return;
     CreateImportDialogs();
     if (!ImportDocDlg->OpenDocDlg.Execute())
@@ -267,7 +268,7 @@ void TMain::ImportDocumentClick()
 
 bool TMain::importIntoDocumentView(const QString &file)
 {
-    const bool converted = ImportDocDlg->ConvertDocFile(TheMemo, file, false, false);
+    const bool converted = ImportDocDlg->ConvertDocFile(Document().TheMemo(), file, false, false);
     ImportDocDlg->DisconnectWordApp();
     if (!converted) {
         // A stop needs no message; a refusal says why when the conversion knows.
@@ -279,14 +280,14 @@ bool TMain::importIntoDocumentView(const QString &file)
         }
         return false;
     }
-    markImported(TheMemo);
+    markImported(Document().TheMemo());
     return true;
 }
 
 void TMain::Appenddocuments1Click()
 {
     CreateImportDialogs();
-    PostDocument();
+    Document().PostDocument();
     ImportCreateMode = false;
     ImportDocDlg->FileList2->clear();
     if (ImportDocDlg->exec() == QDialog::Accepted && DM)

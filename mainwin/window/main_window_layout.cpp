@@ -3,9 +3,12 @@
 
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
+#include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -139,19 +142,19 @@ ViewState TMain::CurrentViewState() const
     state.projectOpen = !DataFile.isEmpty();
     state.projectOpening = ProjectOpening;
     // An edit still in the editor counts: Save posts it first.
-    state.projectModified = ProjectModified || (TheMemo && TheMemo->document()->isModified());
+    state.projectModified = ProjectModified || (Document().TheMemo() && Document().TheMemo()->document()->isModified());
     state.packageReadOnly = Project().PackageReadOnly();
     state.rights = RightsString;
     state.docPanelVisible = !DocPanel->isHidden();
-    state.imagePanelVisible = !ImagePanel->isHidden();
-    state.richTextDocument = TheMemo->saveFormat() == DocumentFormat::Rtf;
+    state.imagePanelVisible = Pictures().PictureShown();
+    state.richTextDocument = Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
     state.documentReadOnly = m_cases->IsCurrentDocReadOnly();
-    state.documentDamaged = m_documentDamaged;
+    state.documentDamaged = Document().DocumentDamaged();
     state.viewCodingBarChecked = Viewcodebar1->isChecked();
     state.viewCodePanelChecked = Viewcodepanel1->isChecked();
     state.imageCodingBarChecked = Viewcodingpanel1->isChecked();
     state.imageToolBarChecked = Viewtoolbar2->isChecked();
-    state.editorHasToolBar = TheMemo->toolBar() != nullptr;
+    state.editorHasToolBar = Document().TheMemo()->toolBar() != nullptr;
     state.toolBar1Visible = !WPToolBar1->isHidden();
     state.toolBar2Visible = !WPToolBar2->isHidden();
     return state;
@@ -218,18 +221,18 @@ void TMain::applyDecision(const ViewDecision &d)
     ContentAnalysisSeparator->setVisible(RunLexameter->isVisible());
 
     // The editor
-    MemoReadOnly->setChecked(d.readOnly);
-    TheMemo->setReadOnly(d.readOnly);
+    Document().MemoReadOnly()->setChecked(d.readOnly);
+    Document().TheMemo()->setReadOnly(d.readOnly);
     WPToolBar2->setEnabled(d.plainToolBarEnabled);
     switch (d.editorToolBar) {
     case EditorToolBar::None:
-        TheMemo->setToolBar(nullptr);
+        Document().TheMemo()->setToolBar(nullptr);
         break;
     case EditorToolBar::RichText:
-        TheMemo->setToolBar(WPToolBar1);
+        Document().TheMemo()->setToolBar(WPToolBar1);
         break;
     case EditorToolBar::PlainText:
-        TheMemo->setToolBar(WPToolBar2);
+        Document().TheMemo()->setToolBar(WPToolBar2);
         break;
     case EditorToolBar::Keep:
         break;
@@ -273,7 +276,7 @@ void TMain::ResetView(QObject *)
     applyLeftColumn(column);
     // A code section shown again shows the codebook as the settings file holds it.
     if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
-        LoadCodebookViews();
+        Codes().LoadCodebookViews();
     storeSections(flags);
     applyDecision(decision);
 
@@ -408,7 +411,7 @@ void TMain::Viewcodebar1Click()
 void TMain::Viewcodepanel1Click()
 {
     const bool show = Viewcodepanel1->isChecked() && HasRight(RightCodingFeatures)
-                      && TheMemo->saveFormat() == DocumentFormat::Rtf;
+                      && Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
     CodePanel->setVisible(show);
     if (show && CodePanel->width() < 100) {
         const int total = Splitter2->width() - Splitter2->handleWidth();
@@ -426,21 +429,21 @@ void TMain::SetActivePane(int pane)
 
 void TMain::Splitter1Moved()
 {
-    LayoutChanged = true;
-    TheMemo->viewport()->update();
+    Coding().SetLayoutChanged();
+    Document().TheMemo()->viewport()->update();
 }
 
 void TMain::Splitter2moved()
 {
-    LayoutChanged = true;
-    TheMemo->viewport()->update();
+    Coding().SetLayoutChanged();
+    Document().TheMemo()->viewport()->update();
 }
 
 void TMain::ShowCaretPosition()
 {
-    if (!TheMemo || !StatusPanel3 || ProjectLoading || DataFile.isEmpty())
+    if (!Document().TheMemo() || !StatusPanel3 || ProjectLoading || DataFile.isEmpty())
         return;
-    const QTextCursor cursor = TheMemo->textCursor();
+    const QTextCursor cursor = Document().TheMemo()->textCursor();
     StatusPanel3->setText(tr(" Par %1, Col %2  ").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
@@ -525,9 +528,9 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             RecordListEnter();
         else if (watched == m_cases->DataGrid())
             SetActivePane(2);
-        else if (watched == CodeList)
+        else if (watched == Codes().CodeTree())
             SetActivePane(3);
-        else if (watched == TheMemo)
+        else if (watched == Document().TheMemo())
             SetActivePane(4);
     } else if (event->type() == QEvent::Resize && watched == m_cases->DataGrid()->viewport()) {
         // The grid takes its new width after the column laid its panes out.
@@ -553,12 +556,12 @@ void TMain::ForgetProjectViews()
 {
     captureWindowSizes();
     CaseListStale = true;
-    CurrentDocVar.clear();
-    ClearCodebookViews();
-    ClearImageView();
+    Document().ForgetDocumentVariable();
+    Codes().ClearCodebookViews();
+    Pictures().ClearImageView();
     m_cases->ClearCaseList();
-    if (TextList)
-        TextList->clear();
+    if (Document().TextList())
+        Document().TextList()->clear();
     // The status bar tells nothing of a closed project.
     for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
         if (panel)

@@ -4,8 +4,10 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "store/forms/intro_dialogs.h"
 #include "store/forms/shared_printer.h"
 
@@ -125,21 +127,18 @@ void TMain::createLaunchCommands()
     ChartDoc1->setShortcut(QKeySequence(Qt::Key_F8));
     BindCommand(ChartDoc1, &TMain::ChartDoc1Click);
 
-    // Image menu
-    Pastebitmap1 = addMenuAction(ImageMenu, u"Pastebitmap1"_s, tr("Paste Bitmap"));
-
     // Retrieve and Analyze
     Textretrieval1 = addMenuAction(RetrievalMenu, u"Textretrieval1"_s, tr("Text Retrieval..."));
     BindCommand(Textretrieval1, &TMain::Textretrieval1Click);
     CodeRetrieval1 = addMenuAction(RetrievalMenu, u"CodeRetrieval1"_s, tr("Coding Retrieval..."));
     BindCommand(CodeRetrieval1, &TMain::CodeRetrievalClick);
     // The codebook tree's pop-up: the codings of the selected code, or of every code under a category.
-    Retrieve1 = addMenuAction(CodePopup, u"Retrieve1"_s, tr("Retrieve Segments..."));
+    Retrieve1 = addMenuAction(Codes().PopupMenu(), u"Retrieve1"_s, tr("Retrieve Segments..."));
     BindCommand(Retrieve1, [this] {
         QList<CodeTreeEntry> items;
-        for (int i = 0; Codebook && i < Codebook->count(); ++i)
-            items.append({Codebook->level(i), Codebook->item(i).state, Codebook->item(i).text});
-        const QTreeWidgetItem *selected = CodeList->currentItem();
+        for (int i = 0; Codes().Model() && i < Codes().Model()->count(); ++i)
+            items.append({Codes().Model()->level(i), Codes().Model()->item(i).state, Codes().Model()->item(i).text});
+        const QTreeWidgetItem *selected = Codes().CodeTree()->currentItem();
         Retrieve1Click(items, selected ? selected->data(0, CodebookIndexRole).toInt() : -1);
     });
     Listcomments1 = addMenuAction(RetrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
@@ -203,7 +202,6 @@ void TMain::createLaunchCommands()
     onOpen(File1, &TMain::File1Click);
     onOpen(RecordMenu, &TMain::RecordMenuClick);
     onOpen(RecordPopupMenu, &TMain::RecordPopupMenuPopup);
-    onOpen(ImageMenu, &TMain::ImageMenuClick);
     onOpen(RetrievalMenu, &TMain::RetrievalMenuClick);
     onOpen(AnalyzeMenu, &TMain::AnalyzeMenuClick);
     onOpen(Help1, &TMain::Help1Click);
@@ -223,7 +221,7 @@ void TMain::File1Click()
 
 void TMain::RecordMenuClick()
 {
-    PostDocument();
+    Document().PostDocument();
     const CaseMenuState state = DecideCaseMenu(m_cases->CurrentDescriptor().CaseTree, RightsString);
     for (QAction *item : {Expandall1, Collapseall1})
         applyCommandVisibility(item, state.treeShown);
@@ -251,12 +249,6 @@ void TMain::RecordPopupMenuPopup()
     CaseDescriptor1->setEnabled(state.filterEnabled);
 }
 
-void TMain::ImageMenuClick()
-{
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    Pastebitmap1->setEnabled(clipboard && ClipboardHoldsPicture(clipboard->formats(), clipboard->hasImage()));
-}
-
 namespace {
 
 int codeTreeItemCount(const QTreeWidget *tree)
@@ -273,9 +265,9 @@ void TMain::RetrievalMenuClick()
 {
     Project().SaveModifications();
     AnalysisCounts counts;
-    counts.codeItems = codeTreeItemCount(CodeList);
+    counts.codeItems = codeTreeItemCount(Codes().CodeTree());
     counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
-    counts.hasTextDocuments = counts.caseCount > 0 && HasTextDocuments();
+    counts.hasTextDocuments = counts.caseCount > 0 && Document().HasTextDocuments();
     counts.rights = RightsString;
     CodeRetrieval1->setEnabled(CodingRetrievalEnabled(counts));
     Listcomments1->setEnabled(CodingRetrievalEnabled(counts));
@@ -286,7 +278,7 @@ void TMain::AnalyzeMenuClick()
 {
     Project().SaveModifications();
     AnalysisCounts counts;
-    counts.codeItems = codeTreeItemCount(CodeList);
+    counts.codeItems = codeTreeItemCount(Codes().CodeTree());
     counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
     counts.rights = RightsString;
     List1->setEnabled(CodingRetrievalEnabled(counts));
@@ -398,9 +390,9 @@ void TMain::List1Click()
         if (TreeGridDlg)
             TreeGridDlg->Detach();
     });
-    const auto dialog = std::make_unique<TCodeListDlg>(Codebook, this);
+    const auto dialog = std::make_unique<TCodeListDlg>(Codes().Model(), this);
     dialog->SelectCodesInTree = [this](QListWidget *codes) {
-        TSelectTreeForm form(Codebook, this);
+        TSelectTreeForm form(Codes().Model(), this);
         form.LoadItems(codes);
         if (form.exec() != QDialog::Accepted)
             return false;
@@ -411,9 +403,9 @@ void TMain::List1Click()
         FastRetrieve(codes, documents);
     };
     LendChartRetrieval();
-    if (CodeSelectionDlg) {
+    if (Coding().CodeSelection()) {
         dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
-            CodeSelectionDlg->SelectCodes(documents, codes);
+            Coding().CodeSelection()->SelectCodes(documents, codes);
         };
     }
     centerOnMainMonitor(dialog.get(), this);
@@ -522,14 +514,14 @@ void TMain::ExportDocumentClick()
     else if (suffix.isEmpty())
         file += u".rtf"_s;
     QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly) || output.write(SaveDocument(TheMemo->document(), format)) < 0
+    if (!output.open(QIODevice::WriteOnly) || output.write(SaveDocument(Document().TheMemo()->document(), format)) < 0
         || !output.commit())
         ShowInfo(tr("%1 cannot be written: %2").arg(QFileInfo(file).fileName(), output.errorString()));
 }
 
 void TMain::Print1Click()
 {
-    const std::unique_ptr<QTextDocument> copy(TheMemo->document()->clone());
+    const std::unique_ptr<QTextDocument> copy(Document().TheMemo()->document()->clone());
     if (!PrintOnSystemPrinter([&copy](QPrinter &printer) { copy->print(&printer); }))
         ShowInfo(tr("No printer is installed."));
 }

@@ -1,16 +1,18 @@
 // The main window's side of the services that the retrieval and exchange windows call.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/project_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/flash_dialog.h"
-#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "output/forms/grid_view_table.h"
@@ -19,12 +21,10 @@
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
-#include "store/coding/image_coding.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
-#include "store/random_id.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -39,15 +39,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-DbfTable *openCaseTable()
-{
-    return DM && DM->Table1.isOpen() ? &DM->Table1 : nullptr;
-}
-
-} // namespace
 
 void TMain::OpenDemonstrationPage()
 {
@@ -64,9 +55,14 @@ bool TMain::OpenTheFile(const QString &path)
     return m_project->OpenTheFile(path);
 }
 
+void TMain::ShowCurrentDocument()
+{
+    Document().ShowCurrentDocument();
+}
+
 QString TMain::CurrentDocumentVariable() const
 {
-    return CurrentDocVar;
+    return Document().CurrentDocVar();
 }
 
 void TMain::SetBulkScanActive(bool active)
@@ -143,13 +139,7 @@ void TMain::StoreCaseDescriptor(const QString &description, const QString &group
 
 void TMain::DetachDocumentEditor()
 {
-    PostDocument();
-    m_documentField = -1;
-    m_documentRecord = 0;
-    if (TheMemo) {
-        TheMemo->clear();
-        TheMemo->document()->setModified(false);
-    }
+    Document().DetachDocumentEditor();
 }
 
 void TMain::SaveSpreadsheetTable(const QString &title, const QTableView *grid)
@@ -177,190 +167,60 @@ void TMain::FlashNotice(const QString &text, int milliseconds)
 
 bool TMain::ShowCaseDocument(int recordNumber, const QString &variable, QString *error)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    DbfTable *table = openCaseTable();
-    if (!table || table->isEmpty())
-        return fail(tr("No project is open."));
-    if (table->recordNumber() != recordNumber || table->eof()) {
-        MoveToRecord(recordNumber);
-        // Through the case list when it holds the case, else (filtered out of it) directly.
-        if (table->recordNumber() != recordNumber && !table->gotoRecord(recordNumber))
-            return fail(tr("Case %1 is no longer in the project.").arg(recordNumber));
-    }
-    if (!variable.isEmpty() && variable.compare(CurrentDocVar, Qt::CaseInsensitive) != 0) {
-        const int index = TextList->findText(variable, Qt::MatchFixedString);
-        if (index < 0)
-            return fail(tr("The document variable %1 is no longer in the project.").arg(variable));
-        TextList2Change(index);
-    }
-    // The move shows the case unless its display is held back; the hit needs its document now.
-    if (m_documentRecord != recordNumber)
-        ReadRecord(false, 0, true);
-    return true;
+    return Document().ShowCaseDocument(recordNumber, variable, error);
+}
+
+const CodebookModel *TMain::ProjectCodebook() const
+{
+    return Codes().Model();
 }
 
 const QTextDocument *TMain::ShownDocument() const
 {
-    const DbfTable *table = openCaseTable();
-    if (!TheMemo || DocPanel->isHidden() || m_documentField < 0 || !table || m_documentRecord != table->recordNumber())
-        return nullptr;
-    return TheMemo->document();
+    return Document().ShownDocument();
 }
 
 void TMain::SelectDocumentSpan(int from, int to)
 {
-    const int last = std::max(0, TheMemo->document()->characterCount() - 1);
-    QTextCursor cursor = TheMemo->textCursor();
-    cursor.setPosition(std::clamp(from, 0, last));
-    cursor.setPosition(std::clamp(to, 0, last), QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
-    TheMemo->ensureCursorVisible();
-    TheMemo->viewport()->update();
+    Document().SelectDocumentSpan(from, to);
 }
 
 bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
 {
-    if (!ShownDocument() || !mayCodeDocument()) {
-        if (error)
-            *error = tr("The document shown cannot be coded.");
-        return false;
-    }
-    if (placements.isEmpty())
-        return true;
-    QList<MarkPlacement> marks = placements;
-    for (MarkPlacement &mark : marks)
-        mark.name.replace(u'{', u' ');
-    {
-        // Codings go into a read-only document too; it is read-only again afterwards.
-        const WritableScope writable(TheMemo);
-        TheMemo->richDocument()->insertMarks(MarkKind::Bookmark, marks);
-        TheMemo->document()->setModified(true);
-    }
-    ModificationCounter += int(marks.size());
-    RefreshBookmarks = true;
-    RefreshMarks(this, true);
-    PostDocument();
-    if (!DocumentPostError.isEmpty() && error)
-        *error = DocumentPostError;
-    return true;
+    return m_coding->CodeDocumentSpans(placements, error);
 }
 
 bool TMain::RemoveShownCoding(const QString &markName, QString *error)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    if (!ImagePanel->isHidden()) {
-        TMMEditDlg *view = MMEditDlg;
-        if (!MayCodePicture())
-            return fail(tr("The picture shown cannot be coded."));
-        QStringList lines = view->Memo1;
-        if (!RemoveAreaMark(lines, markName))
-            return fail(tr("The coding is no longer in the picture."));
-        // The main window has told why when the picture could not be written.
-        if (!writeImageInfo(lines, 1))
-            return fail(QString());
-        if (view->SelectedName == markName) {
-            view->SelectedIndex = -1;
-            view->SelectedName.clear();
-            view->SelectionFrame = {};
-        }
-        view->NeedsRender = true;
-        view->DrawFrame();
-        return true;
-    }
-    if (!ShownDocument() || !mayCodeDocument())
-        return fail(tr("The document shown cannot be coded."));
-    if (!TheMemo->richDocument()->findMark(MarkKind::Bookmark, markName))
-        return fail(tr("The coding is no longer in the document."));
-    // A coding with a link loses its link with it, as when it is removed in the document.
-    const auto laidOut = std::find_if(MarkLayoutList.cbegin(), MarkLayoutList.cend(),
-                                      [&](const TnrBookmarkData &mark) { return mark.Name == markName; });
-    if (laidOut != MarkLayoutList.cend() && !laidOut->LinkText.isEmpty() && DM) {
-        QString reason;
-        if (!DM->RemoveLink(ExtractCodingId(markName), &reason))
-            return fail(tr("The link of this coding could not be removed.") + u"\n\n"_s + reason);
-    }
-    QTextCursor cursor = TheMemo->textCursor();
-    cursor.clearSelection();
-    TheMemo->setTextCursor(cursor);
-    // The margin's records follow every edit; it is built afresh after the removal.
-    ClearHoverState();
-    MarkLayoutList.clear();
-    {
-        const WritableScope writable(TheMemo);
-        if (TheMemo->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
-            ++ModificationCounter;
-        TheMemo->document()->setModified(true);
-    }
-    RefreshBookmarks = true;
-    RefreshMarks(this, true);
-    PostDocument();
-    if (!DocumentPostError.isEmpty() && error)
-        *error = DocumentPostError;
-    return true;
+    if (Pictures().PictureShown())
+        return Pictures().RemoveAreaCoding(markName, error);
+    return m_coding->RemoveShownCoding(markName, error);
 }
 
 bool TMain::SelectPictureArea(const QString &markName)
 {
-    TMMEditDlg *view = MMEditDlg;
-    if (!view || ImagePanel->isHidden())
-        return false;
-    const bool shown = std::any_of(view->Marks.cbegin(), view->Marks.cend(),
-                                   [&](const MMLocationSet &mark) { return mark.name == markName; });
-    if (shown)
-        view->GBookmarkSelect(markName);
-    return shown;
+    return Pictures().SelectPictureArea(markName);
 }
 
 int TMain::CodePictureAreas(const QStringList &markNames, const QString &code, QString *error)
 {
-    if (code.trimmed().isEmpty() || ImagePanel->isHidden() || !MayCodePicture()) {
-        if (error)
-            *error = tr("The picture shown cannot be coded.");
-        return -1;
-    }
-    TMMEditDlg *view = MMEditDlg;
-    QStringList lines = view->Memo1;
-    int coded = 0;
-    for (const QString &mark : markNames) {
-        const int line = AreaLineOfMark(lines, mark);
-        if (line < 0)
-            continue;
-        lines.append(NewAreaCodingLine(GetRectangle(lines.at(line)), code.trimmed(), TodayNumber(), CoderName,
-                                       NewRandomId()));
-        ++coded;
-    }
-    if (coded == 0)
-        return 0;
-    // The main window has told why when the picture could not be written.
-    if (!writeImageInfo(lines, coded))
-        return -1;
-    view->NeedsRender = true;
-    view->DrawFrame();
-    return coded;
+    return Pictures().CodePictureAreas(markNames, code, error);
 }
 
 bool TMain::SelectCodesInTree(QStringList &checked)
 {
-    if (!Codebook)
+    if (!Codes().Model())
         return false;
     // The dialog reads and writes the checks of a check list of the codes.
     QListWidget codes;
-    for (int i = 0; i < Codebook->count(); ++i) {
-        if (!Codebook->item(i).isCode())
+    for (int i = 0; i < Codes().Model()->count(); ++i) {
+        if (!Codes().Model()->item(i).isCode())
             continue;
-        auto *item = new QListWidgetItem(Codebook->item(i).text, &codes);
+        auto *item = new QListWidgetItem(Codes().Model()->item(i).text, &codes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
-    TSelectTreeForm form(Codebook, this);
+    TSelectTreeForm form(Codes().Model(), this);
     form.LoadItems(&codes);
     if (form.exec() != QDialog::Accepted)
         return false;
@@ -375,10 +235,10 @@ bool TMain::SelectCodesInTree(QStringList &checked)
 
 QString TMain::DefineNewCode()
 {
-    if (!Codebook || !MayAddCodeFromTree())
+    if (!Codes().Model() || !MayAddCodeFromTree())
         return {};
-    const int index = RunCodeDefinition(false, true);
-    return index >= 0 && index < Codebook->count() ? Codebook->item(index).text : QString();
+    const int index = Codes().RunCodeDefinition(false, true);
+    return index >= 0 && index < Codes().Model()->count() ? Codes().Model()->item(index).text : QString();
 }
 
 QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)
@@ -433,62 +293,39 @@ bool TMain::ConvertOfficeDocument(const QString &source, const QString &target, 
 
 QStringList TMain::MemoLabels() const
 {
-    return MemoTypeDlg ? MemoTypeDlg->Labels() : DefaultMemoLabels();
+    return Document().MemoLabels();
 }
 
 bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error)
 {
     if (!ShowCaseDocument(recordNumber, variable, error))
         return false;
-    if (!ImagePanel->isHidden()) {
-        if (MMEditDlg)
-            MMEditDlg->GBookmarkSelect(markName);
+    if (Pictures().PictureShown()) {
+        Pictures().GBookmarkSelect(markName);
         return true;
     }
-    // The margin's marks of the document just shown, read now rather than at the next update.
-    RefreshMarks(this, true);
-    const int index = LocationListIndexof(markName);
-    if (index < 0 || !TheMemo->SelectBookmark(markName)) {
-        if (error)
-            *error = tr("The coding is no longer in the document.");
-        return false;
-    }
-    SelectedMarkIndex = index;
-    SelectedMarkName = markName;
-    FillMargin();
-    return true;
+    return m_coding->SelectShownCoding(markName, error);
 }
 
 QString TMain::EditCodingComment(const QString &markName)
 {
-    if (!ImagePanel->isHidden()) {
-        // A picture area: the picture's comment command on that area, which names it anew.
-        if (!MMEditDlg || AreaLineOfMark(MMEditDlg->Memo1, markName) < 0)
-            return QString();
-        if (MMEditDlg->SelectedName != markName)
-            MMEditDlg->GBookmarkSelect(markName);
-        if (MMEditDlg->SelectedName != markName)
-            return QString();
-        ImageCommentClick();
-        return MMEditDlg->SelectedName;
-    }
+    if (Pictures().PictureShown())
+        return Pictures().EditAreaComment(markName);
     if (!ShownDocument())
         return QString();
-    const int index = LocationListIndexof(markName);
+    const int index = m_coding->LocationListIndexof(markName);
     if (index < 0)
         return QString();
-    const int start = MarkLayoutList.at(index).StartPos - 1;
-    SelectedMarkIndex = index;
-    SelectedMarkName = markName;
-    EdMemoClick();
+    const int start = m_coding->MarkLayout().at(index).StartPos - 1;
+    m_coding->SetHoveredMark(markName, index);
+    Document().EdMemoClick();
     // The comment command renames the coding in place: its start object tells the name it has now.
     TnrBookmarkData after;
-    if (!ParseBookmarkData(TheMemo->document(), start, after))
+    if (!ParseBookmarkData(Document().TheMemo()->document(), start, after))
         return QString();
-    RefreshMarks(this, true);
-    SelectedMarkIndex = LocationListIndexof(after.Name);
-    SelectedMarkName = after.Name;
-    FillMargin();
+    m_coding->RefreshMarks(this, true);
+    m_coding->SetHoveredMark(after.Name, m_coding->LocationListIndexof(after.Name));
+    m_coding->FillMargin();
     return after.Name;
 }
 
@@ -524,8 +361,8 @@ void TMain::SetDocumentPortraitShown(bool shown)
             DocPortraitDlg->DrawPortrait(this);
         return;
     }
-    LayoutChanged = true;
-    scheduleMemoUpdate();
+    m_coding->SetLayoutChanged();
+    m_coding->scheduleMemoUpdate();
 }
 
 void TMain::ShowDocumentChart()
@@ -538,5 +375,15 @@ QList<TnrBookmarkData> TMain::ShownCodings() const
 {
     if (!ShownDocument())
         return {};
-    return MarkLayoutList;
+    return m_coding->MarkLayout();
+}
+
+bool TMain::MayAddCodeFromTree() const
+{
+    return m_coding->MayAddCodeFromTree();
+}
+
+int TMain::AddCodeFromTree(int selected)
+{
+    return m_coding->AddCodeFromTree(selected);
 }

@@ -3,9 +3,11 @@
 // the screen only: the stored formats stay, and the code-mark margin and the line numbers follow the text.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/edit_menu_rules.h"
-#include "mainwin/forms/image_view.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/editor_zoom.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -71,8 +73,8 @@ void TMain::createViewCommands()
     // The gutter and the zoom of the editor.
     auto *gutter = qobject_cast<LineNumberGutter *>(WPGutter1);
     if (gutter)
-        gutter->setEditor(TheMemo);
-    MemoZoom = new EditorZoom(TheMemo);
+        gutter->setEditor(Document().TheMemo());
+    MemoZoom = new EditorZoom(Document().TheMemo());
     connect(MemoZoom, &EditorZoom::zoomChanged, this, [this, gutter] {
         if (gutter)
             gutter->setScale(MemoZoom->scale());
@@ -82,54 +84,34 @@ void TMain::createViewCommands()
     // Image
     BindCommand(Viewtoolbar2, &TMain::Viewtoolbar2Click);
     BindCommand(Viewcodingpanel1, &TMain::Viewcodingpanel1Click);
-    ImageZoom1 = ImageMenu->addMenu(tr("Zoom"));
-    ImageZoom1->setObjectName(u"ImageZoom1"_s);
-    for (const int percent : {25, 50, 75, 100, 150, 200, 300}) {
-        QAction *item = addMenuAction(ImageZoom1, u"ImageZoom%1"_s.arg(percent), u"%1 %"_s.arg(percent));
-        item->setData(percent);
-        BindCommand(item, [this, percent] { AdjustZoom(percent); });
-        ImageZoomItems.append(item);
-    }
-    ImageZoom1->addSeparator();
-    Fittowindow1 = addMenuAction(ImageZoom1, u"Fittowindow1"_s, tr("Fit window"));
-    Zoomin1 = addMenuAction(ImageZoom1, u"Zoomin1"_s, tr("Zoom in"));
-    Zoomout1 = addMenuAction(ImageZoom1, u"Zoomout1"_s, tr("Zoom out"));
-    BindCommand(Fittowindow1, &TMain::Fittowindow1Click);
-    BindCommand(Zoomin1, &TMain::Zoomin1Click);
-    BindCommand(Zoomout1, &TMain::Zoomout1Click);
 }
 
 void TMain::ApplyToolBarVisibility()
 {
     const bool shown = ViewToolBar1 && ViewToolBar1->isChecked();
     const bool document = !DocPanel->isHidden();
-    const bool richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
+    const bool richText = Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
     WPToolBar1->setVisible(shown && document && richText);
     WPToolBar2->setVisible(shown && document && !richText);
-    if (MMEditDlg) {
-        if (MMEditDlg->MMToolBar)
-            MMEditDlg->MMToolBar->setVisible(Viewtoolbar2->isChecked());
-        if (MMEditDlg->CodingBar)
-            MMEditDlg->CodingBar->setVisible(Viewcodingpanel1->isChecked());
-    }
+    Pictures().ShowBars(Viewtoolbar2->isChecked(), Viewcodingpanel1->isChecked());
 }
 
 void TMain::ViewToolBarClick()
 {
     ApplyToolBarVisibility();
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::ViewRulerClick()
 {
     WPRuler1->setVisible(ViewRuler1->isChecked());
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::Viewlinenumbers1Click()
 {
     WPGutter1->setVisible(Viewlinenumbers1->isChecked());
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::Viewtoolbar2Click()
@@ -155,8 +137,8 @@ void TMain::SetZoom(int percent)
     for (QAction *item : std::as_const(ZoomItems))
         item->setChecked(item->data().toInt() == percent);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LayoutChanged = true;
-    RefreshMarks(this, true);
+    Coding().SetLayoutChanged();
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::ZOtherClick()
@@ -170,30 +152,4 @@ void TMain::ZOtherClick()
         return;
     }
     SetZoom(*percent);
-}
-
-void TMain::AdjustZoom(int percent)
-{
-    if (MMEditDlg)
-        MMEditDlg->SetZoomPercent(percent);
-}
-
-void TMain::Fittowindow1Click()
-{
-    if (!MMEditDlg)
-        return;
-    MMEditDlg->FitImage->setChecked(true);
-    MMEditDlg->FitImageClick();
-}
-
-void TMain::Zoomin1Click()
-{
-    if (MMEditDlg)
-        MMEditDlg->ZoomInClick();
-}
-
-void TMain::Zoomout1Click()
-{
-    if (MMEditDlg)
-        MMEditDlg->ZoomOutClick();
 }

@@ -1,8 +1,10 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "exchange/exchange_services.h"
 #include "exchange/import/combined_text_file.h"
@@ -80,7 +82,7 @@ void ProjectController::ShowProjectTitle(const QString &package)
 void ProjectController::showUnsavedChanges()
 {
     m_window.setWindowModified(!DataFile.isEmpty()
-                      && (ProjectModified || (m_window.Editor() && m_window.Editor()->document()->isModified())));
+                      && (ProjectModified || (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified())));
 }
 
 void ProjectController::createProjectCommands(const ProjectMenuItems &items)
@@ -154,13 +156,13 @@ void ProjectController::setSwitchCoderVisible(bool visible)
 
 void ProjectController::setEditorRightToLeft(bool rightToLeft)
 {
-    if (!m_window.Editor())
+    if (!m_window.Document().TheMemo())
         return;
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    m_window.Editor()->setLayoutDirection(direction);
-    QTextOption option = m_window.Editor()->document()->defaultTextOption();
+    m_window.Document().TheMemo()->setLayoutDirection(direction);
+    QTextOption option = m_window.Document().TheMemo()->document()->defaultTextOption();
     option.setTextDirection(direction);
-    m_window.Editor()->document()->setDefaultTextOption(option);
+    m_window.Document().TheMemo()->document()->setDefaultTextOption(option);
 }
 
 void ProjectController::rebuildRecentMenu()
@@ -196,11 +198,11 @@ bool ProjectController::IsUserLogon() const
 
 void ProjectController::SaveModifications()
 {
-    if (!m_window.Editor() || !m_window.Editor()->document()->isModified())
+    if (!m_window.Document().TheMemo() || !m_window.Document().TheMemo()->document()->isModified())
         return;
-    const QTextCursor cursor = m_window.Editor()->textCursor();
-    m_window.PostDocument();
-    m_window.Editor()->setTextCursor(cursor);
+    const QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
+    m_window.Document().PostDocument();
+    m_window.Document().TheMemo()->setTextCursor(cursor);
 }
 
 void ProjectController::SaveProjectSettings()
@@ -239,7 +241,7 @@ void ProjectController::SaveProjectSettings()
     m_session.lastDoc = m_window.CurrentDocumentVariable();
     m_session.indexUpdate = IndexUpdateCount;
     m_session.editActions = ModificationCounter;
-    m_session.codeview = m_window.CodedTextViewMode();
+    m_session.codeview = m_window.Document().CodedTextViewMode();
     ProjectSessionStamp stamp;
     stamp.installationId = InstallationId;
     stamp.publicFileName = ProjectFile;
@@ -257,7 +259,7 @@ ProjectController::CloseOutcome ProjectController::AskSaveChanges()
         ProjectModified = false;
         return CloseOutcome::Closed;
     }
-    if (m_window.Editor() && m_window.Editor()->document()->isModified()) {
+    if (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified()) {
         ProjectModified = true;
         SaveModifications();
     }
@@ -299,7 +301,7 @@ void ProjectController::UpdateSaveEnabled()
 
 void ProjectController::clearProjectViews()
 {
-    m_window.CloseSearchDialogs();   // a search would walk a closed case table
+    m_window.Document().CloseSearchDialogs();   // a search would walk a closed case table
     ClearRetrievalWindows();
     m_packageReadOnly = false;
     m_switchCoderVisible = false;
@@ -342,8 +344,8 @@ ProjectController::CloseOutcome ProjectController::CloseThefile()
         if (!DeleteTempProject(false))
             qWarning("The working files of the closed project could not all be deleted.");
     }
-    if (m_window.Editor() && outcome == CloseOutcome::Closed)
-        m_window.Editor()->clear();
+    if (m_window.Document().TheMemo() && outcome == CloseOutcome::Closed)
+        m_window.Document().TheMemo()->clear();
     return outcome;
 }
 
@@ -353,8 +355,8 @@ void ProjectController::abandonProject()
     if (DM)
         DM->CloseSUP();
     clearProjectViews();
-    if (m_window.Editor())
-        m_window.Editor()->clear();
+    if (m_window.Document().TheMemo())
+        m_window.Document().TheMemo()->clear();
     (void)DeleteTempProject(true);   // what stays is offered for recovery at the next start
     ProjectModified = false;
 }
@@ -414,7 +416,7 @@ bool ProjectController::openProjectSteps(const QString &path)
     }
     m_packageReadOnly = opened.readOnly;
     m_session = opened.session;
-    m_window.SetCodeViewMode(m_session.codeview);
+    m_window.Document().SetCodeViewMode(m_session.codeview);
     AddToRecentFiles(ProjectFile);
     setSwitchCoderVisible(IsUserLogon());
     if (CodeRetrieveDlg)
@@ -442,20 +444,20 @@ bool ProjectController::openProjectSteps(const QString &path)
     m_window.Cases().ReadCaseDescriptor();
     m_window.Cases().ReloadCaseList(0);
     m_window.ReadRecord(true, 0, false);
-    m_window.FillDocumentList(m_session.lastDoc);
+    m_window.Document().FillDocumentList(m_session.lastDoc);
     OpenStep = 917;
     // A remembered case beyond the table's end is left alone.
     if (m_session.lastRecord >= 1 && m_session.lastRecord <= DM->Table1.physicalRecordCount())
         m_window.MoveToRecord(m_session.lastRecord);
-    if (QComboBox *TextList = m_window.DocumentList(); TextList && !m_session.lastDoc.isEmpty()) {
+    if (QComboBox *TextList = m_window.Document().TextList(); TextList && !m_session.lastDoc.isEmpty()) {
         const int at = TextList->findText(m_session.lastDoc);
         if (at >= 0 && at != TextList->currentIndex()) {
             TextList->setCurrentIndex(at);
-            m_window.TextListChange(&m_window);
+            m_window.Document().TextListChange(&m_window);
         }
     }
     OpenStep = 920;
-    m_window.LoadCodebookViews();
+    m_window.Codes().LoadCodebookViews();
 
     ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;
@@ -467,7 +469,7 @@ bool ProjectController::openProjectSteps(const QString &path)
         DocPortraitDlg->SetStacked(m_session.overviewStacked);
     }
     m_window.SetDocumentPortraitShown(m_session.overviewVisible);
-    m_window.ClearMargin();
+    m_window.Coding().ClearMargin();
     ProjectLoading = false;
     m_window.ReadRecord(false, 0, false);
 
@@ -492,7 +494,7 @@ bool ProjectController::openProjectSteps(const QString &path)
     markSupUnmodified();
     // A side database repaired while opening is saved with the next save, not repaired again next time.
     ProjectModified = DM->TakeSideDatabaseRepaired();
-    m_window.RefreshMarks(&m_window, true);
+    m_window.Coding().RefreshMarks(&m_window, true);
     LastSaveTime = QDateTime::currentDateTime();
     // The description is read over the whole project window, its menus and codings in place; it waits for
     // nothing, so the window takes the user's next click while it shows.
@@ -599,12 +601,12 @@ void ProjectController::JumpToTarget(const QString &file, const QString &caseArg
         m_window.MoveToRecord(found);
         m_window.ReadRecord(true, 0, false);
     }
-    QComboBox *TextList = m_window.DocumentList();
+    QComboBox *TextList = m_window.Document().TextList();
     if (!jump.variable.isEmpty() && TextList && jump.variable != TextList->currentText()) {
         const int at = TextList->findText(jump.variable);
         if (at >= 0) {
             TextList->setCurrentIndex(at);
-            m_window.TextListChange(&m_window);
+            m_window.Document().TextListChange(&m_window);
         }
     }
 }

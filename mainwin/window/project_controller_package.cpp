@@ -3,6 +3,7 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/cases_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
@@ -94,7 +95,7 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
         return false;
     }
     if (DM && DM->Table1.isOpen()) {
-        m_window.PostDocument();
+        m_window.Document().PostDocument();
         if (DM->Table1.state() != DbfTable::State::Browse && !DM->Table1.post())
             ShowInfo(tr("The current case could not be written: ") + DM->Table1.lastError());
     }
@@ -105,7 +106,7 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     // The settings are written below with the table closed: the case shown is remembered now.
     if (record > 0)
         m_session.lastRecord = record;
-    const int caret = m_window.Editor() ? m_window.Editor()->textCursor().position() : 0;
+    const int caret = m_window.Document().TheMemo() ? m_window.Document().TheMemo()->textCursor().position() : 0;
     const QString documentVariable = m_window.CurrentDocumentVariable();
     const QString previousProjectFile = ProjectFile;
 
@@ -161,16 +162,16 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
         if (DM->Table1.isOpen()) {
             if (record > 0)
                 m_window.MoveToRecord(record);
-            QComboBox *TextList = m_window.DocumentList();
+            QComboBox *TextList = m_window.Document().TextList();
             const int index = TextList ? TextList->findText(documentVariable) : -1;
             if (documentVariable != m_window.CurrentDocumentVariable() && index > 0) {
                 TextList->setCurrentIndex(index);
-                m_window.TextListChange(&m_window);
+                m_window.Document().TextListChange(&m_window);
             }
-            if (m_window.Editor()) {
-                QTextCursor cursor = m_window.Editor()->textCursor();
-                cursor.setPosition(std::min(caret, m_window.Editor()->document()->characterCount() - 1));
-                m_window.Editor()->setTextCursor(cursor);
+            if (m_window.Document().TheMemo()) {
+                QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
+                cursor.setPosition(std::min(caret, m_window.Document().TheMemo()->document()->characterCount() - 1));
+                m_window.Document().TheMemo()->setTextCursor(cursor);
             }
         }
     }

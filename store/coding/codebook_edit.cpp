@@ -1,5 +1,6 @@
 #include "store/coding/codebook_edit.h"
 
+#include "store/coding/code_change.h"
 #include "store/coding/codebook_model.h"
 #include "store/colors.h"
 
@@ -302,4 +303,77 @@ WinColor CodeColourOfHue(int hue)
     WinColor colour = HueColor(hue);
     DarkenBrightColor(colour);
     return colour;
+}
+
+int LastItemBeneath(const CodebookModel &model, int index)
+{
+    return subtreeEnd(model, index) - 1;
+}
+
+QStringList NamesBeneath(const CodebookModel &model, int index)
+{
+    QStringList names;
+    for (int i = index + 1, end = subtreeEnd(model, index); i < end; ++i)
+        names.append(model.item(i).text);
+    return names;
+}
+
+MergedNameProblem CheckMergedCodeName(const CodebookModel &model, int category, const QString &name)
+{
+    if (name.isEmpty())
+        return MergedNameProblem::Empty;
+    if (HasRefusedNameChars(name, true))
+        return MergedNameProblem::RefusedCharacters;
+    const int end = subtreeEnd(model, category);
+    for (int i = 0; i < model.count(); ++i) {
+        if ((i < category || i >= end) && model.item(i).text.compare(name, Qt::CaseInsensitive) == 0)
+            return MergedNameProblem::Taken;
+    }
+    return MergedNameProblem::None;
+}
+
+void MergeCategoryIntoCode(CodebookModel &model, int category, const QString &name, const QTime &time)
+{
+    if (category < 0 || category >= model.count() || model.item(category).isCode())
+        return;
+    const int last = LastItemBeneath(model, category);
+    if (last == category)
+        return;
+    const CodebookItem original = model.item(category);
+    CodebookItem merged = original;
+    QString keywords;
+    QString collected;
+    for (int i = last; i > category; --i) {
+        const CodebookItem &item = model.item(i);
+        keywords += item.columns[KeywordsColumn] + u"\r\n"_s;
+        collected += u" \""_s + item.text + u'"';
+        if (!item.columns[DescriptionColumn].isEmpty())
+            collected += u" ("_s + item.columns[DescriptionColumn] + u") "_s;
+        // Walking up, the last colour taken is the first item's.
+        merged.colour = item.colour;
+    }
+    for (int i = last; i > category; --i)
+        model.removeItem(i);
+    merged.text = name;
+    merged.state = 2;
+    merged.checked = false;
+    merged.hint.clear();
+    merged.columns = {};
+    merged.columns[DescriptionColumn] = (original.columns[DescriptionColumn] + collected).trimmed();
+    merged.columns[CreationStampColumn] = CodeCreationStamp(time);
+    merged.columns[KeywordsColumn] = RemoveBlankLines(keywords);
+    model.setItem(category, merged);
+}
+
+int MergeCodeInto(CodebookModel &model, int source, int target)
+{
+    if (source < 0 || source >= model.count() || target < 0 || target >= model.count() || source == target
+        || !model.item(source).isCode() || !model.item(target).isCode())
+        return -1;
+    CodebookItem merged = model.item(target);
+    merged.columns[KeywordsColumn] =
+        RemoveBlankLines(merged.columns[KeywordsColumn] + u"\r\n"_s + model.item(source).columns[KeywordsColumn]);
+    model.setItem(target, merged);
+    model.removeItem(source);
+    return target > source ? target - 1 : target;
 }

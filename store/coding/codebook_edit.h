@@ -10,8 +10,9 @@
 class CodebookModel;
 
 // What the user does to the codebook outside the storage: drag and drop in the code tree, finding codes,
-// the list of shortcuts, the code lists of the retrieval windows, and the checks and steps of the code
-// definition dialog. All work on the model alone; the main window and the dialogs apply the results.
+// the list of shortcuts, the code lists of the retrieval windows, the checks and steps of the code
+// definition dialog, and merging codes and categories. All work on the model alone; the main window and
+// the dialogs apply the results (the codings of changed codes follow through store/coding/code_change.h).
 
 // ---- Drag and drop in the tree ----
 
@@ -108,3 +109,30 @@ int AddNewCode(CodebookModel &model, int category, const QString &name, const QS
 inline int NextCodeHue(int lastHue) { return ((lastHue % 360 + 360) % 360 + 110) % 360; }
 // The colour of a hue for a new code: fully saturated, darkened while too bright.
 WinColor CodeColourOfHue(int hue);
+
+// ---- Merging ----
+
+// The index of the last item beneath index (index itself when nothing is beneath it).
+int LastItemBeneath(const CodebookModel &model, int index);
+// The names of the items beneath index, in tree order.
+QStringList NamesBeneath(const CodebookModel &model, int index);
+
+// Why a name cannot be the code a category merges into.
+enum class MergedNameProblem {
+    None,
+    Empty,
+    RefusedCharacters,   // a character no code name may hold
+    Taken,               // an item outside the category's subtree has it, without regard to case
+};
+// Checks the (cleaned) name for the code the category at index becomes: codes and categories share one
+// name space, and the items beneath the category go in the merge, so their names are free.
+MergedNameProblem CheckMergedCodeName(const CodebookModel &model, int category, const QString &name);
+// Turns the category at index into one code named name, made at the time, and removes every item beneath
+// it. The code's description is the category's followed by each item's quoted name and its description in
+// brackets, from the last item up; its keywords are every item's keywords, blank lines left out; its colour
+// is the first item's beneath the category. Nothing happens to a code or a category with nothing beneath.
+void MergeCategoryIntoCode(CodebookModel &model, int category, const QString &name, const QTime &time);
+// Merges the code at source into the code at target: the target's keywords gain the source's (blank lines
+// left out) and the source goes. Returns the target's index afterwards; -1 (nothing changed) unless both
+// are different codes.
+int MergeCodeInto(CodebookModel &model, int source, int target);

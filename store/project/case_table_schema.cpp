@@ -11,6 +11,7 @@
 #include "store/text/text_routines.h"
 #include "store/text/utf8_files.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -47,28 +48,6 @@ bool isNameChar(QChar c)
 {
     return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_';
 }
-
-// The hourglass for the length of a scope, when there is a screen to show it on.
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_shown;
-};
 
 QString caseIdName()
 {

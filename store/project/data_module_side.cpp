@@ -8,6 +8,7 @@
 #include "store/program_state.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -265,9 +266,7 @@ void TDM::CloseMMTable2()
 
 bool TDM::PackDatafile(bool repairFirst, QString *error)
 {
-    const bool cursor = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-    if (cursor)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     QCoreApplication::processEvents();
     Table1DisableControls();
     StartFastBrowsing();
@@ -303,8 +302,7 @@ bool TDM::PackDatafile(bool repairFirst, QString *error)
     QString message;
     if (!OpenSupDB(&message))
         problems << message;
-    if (cursor)
-        QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     ProjectModified = true;
     Table1EnableControls();
     StopFastBrowsing();

@@ -4,6 +4,7 @@
 
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/coding_table_window.h"
+#include "analysis/forms/retrieval_controls.h"
 #include "analysis/retrieval_hit_model.h"
 
 #include "platform/richtext/document_formats.h"
@@ -565,6 +566,33 @@ TEST_F(CodeRetrievalWindow, TheListIsSavedAndPrintedInTheOrderShownWithoutItsHid
     const QString read = QString::fromUtf8(text.out);
     EXPECT_TRUE(read.contains(u"Work codings"_s) && read.indexOf(u"Alpha text."_s) < read.indexOf(u"Beta text."_s))
         << read.toStdString();
+}
+
+// The code list checked again from the codes a quick retrieval names: exactly the items named, whatever was
+// checked before.
+TEST(RetrievalCheckLists, FixCheckListBoxChecksExactlyTheItemsTheTextNames)
+{
+    const QStringList items{u"Work"_s, u"Pay"_s, u"Family"_s, u"W"_s};
+    struct Case
+    {
+        QString text;
+        QStringList checked;
+    };
+    const QList<Case> cases{
+        {u"[Pay]"_s, {u"Pay"_s}},
+        {u"[Work;Family]"_s, {u"Work"_s, u"Family"_s}},
+        {u"[pay;;work]"_s, {u"Work"_s, u"Pay"_s}},   // any case, empty names passed over
+        {u"[W]"_s, {u"W"_s}},                         // a one-letter item too
+        {u"[Holiday]"_s, {}},                         // a name the list lacks
+        {u"[]"_s, {}},
+        {u"Pay"_s, {}},                               // no check-list text
+    };
+    for (const Case &c : cases) {
+        QListWidget list;
+        FillCheckList(&list, items, {u"Family"_s, u"W"_s});
+        FixCheckListBox(&list, c.text);
+        EXPECT_EQ(CheckedItems(&list), c.checked) << c.text.toStdString();
+    }
 }
 
 } // namespace

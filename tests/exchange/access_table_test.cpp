@@ -126,7 +126,7 @@ TEST_F(AccessImport, AJet4TableKeepsItsDatesBeyondWhatLibmdbShows)
     ASSERT_TRUE(database.listTables(&tables)) << database.error().toStdString();
     EXPECT_EQ(tables, QStringList{u"DateTest"_s});
 
-    const AccessImportResult result = ImportAccessTable(file, u"DateTest"_s, ImportWorkFolder());
+    const ImportOutcome result = ImportAccessTable(file, u"DateTest"_s, ImportWorkFolder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_TRUE(result.notes.isEmpty()) << result.notes.join(u'|').toStdString();
     const ImportedWorkBase imported = ReadImportedWorkBase();
@@ -161,7 +161,7 @@ TEST_F(AccessImport, AnAccdbTableReadsAsMdbExportReadsIt)
     for (const QString &table : std::as_const(tables))
         EXPECT_FALSE(table.startsWith(u"MSys"_s));
 
-    const AccessImportResult result = ImportAccessTable(file, u"Asset Items"_s, ImportWorkFolder());
+    const ImportOutcome result = ImportAccessTable(file, u"Asset Items"_s, ImportWorkFolder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const ImportedWorkBase imported = ReadImportedWorkBase();
     EXPECT_EQ(imported.fields, (QStringList{u"R3C_N0"_s, u"ASSET_NO"_s, u"ASSET_CATE"_s, u"MAKE"_s, u"MODEL"_s,
@@ -213,7 +213,7 @@ TEST_F(AccessImport, DamagedDatabasesFailWithAReasonAndTheProgramGoesOn)
             continue;
         }
         for (const QString &table : std::as_const(tables)) {
-            const AccessImportResult result = ImportAccessTable(path(u"bad.accdb"_s), table, ImportWorkFolder());
+            const ImportOutcome result = ImportAccessTable(path(u"bad.accdb"_s), table, ImportWorkFolder());
             if (!result.ok) {
                 EXPECT_FALSE(result.error.isEmpty());
                 EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());

@@ -84,7 +84,7 @@ protected:
     ImportOutcome import(bool cycleColours = false)
     {
         write(u"study.ffd"_s, "whatever the dialog offered");
-        return ImportEthnograph(path(u"study/study.ffd"_s), m_work.path(), {u"Ann"_s, cycleColours});
+        return ImportE5(path(u"study/study.ffd"_s), m_work.path(), {u"Ann"_s, cycleColours});
     }
 
     QTemporaryDir m_work;
@@ -203,7 +203,7 @@ TEST_F(EthnographImport, CodesTakeTheNextHueFromTheFirstWhenColoursCycle)
     EXPECT_EQ(model.item(2).colour, CodeColourOfHue(220));
 
     QTemporaryDir again;
-    ASSERT_TRUE(ImportEthnograph(path(u"study/study.ffd"_s), again.path(), {u"Ann"_s, false}).ok);
+    ASSERT_TRUE(ImportE5(path(u"study/study.ffd"_s), again.path(), {u"Ann"_s, false}).ok);
     CodebookModel plain;
     OutsideProject::codebookOutline(again.path(), &plain);
     EXPECT_EQ(plain.item(1).colour, DefaultCodeColour);

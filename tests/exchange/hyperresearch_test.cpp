@@ -61,7 +61,7 @@ protected:
     ImportOutcome import(const QByteArray &bytes, bool cycle = false)
     {
         write(u"study.hs2"_s, bytes);
-        return ImportHyperResearch(path(u"study.hs2"_s), m_work.path(), {u"Bo"_s, cycle});
+        return ImportHS2(path(u"study.hs2"_s), m_work.path(), {u"Bo"_s, cycle});
     }
 
     QTemporaryDir m_work;

@@ -48,7 +48,7 @@ TEST_F(OutsideImport, ACaseTableThatCannotBeMadeFailsTheImport)
     } imports[] = {
         {"N6", [&](const QString &folder) { return ImportN6(path(u"n6/study.stp"_s), folder, {u"A"_s, false}); }},
         {"Ethnograph",
-         [&](const QString &folder) { return ImportEthnograph(path(u"ethno/a.ffd"_s), folder, {u"A"_s, false}); }},
+         [&](const QString &folder) { return ImportE5(path(u"ethno/a.ffd"_s), folder, {u"A"_s, false}); }},
         {"Transana",
          [&](const QString &folder) { return ImportTransana(path(u"transana.xml"_s), folder, {u"A"_s, false}); }},
     };

@@ -114,7 +114,7 @@ protected:
 
     ImportOutcome import(const QString &package)
     {
-        return ImportRefiQdaProject(package, m_work.path(), {u"Coder"_s, false});
+        return ImportQdpxFile(package, m_work.path(), {u"Coder"_s, false});
     }
 
     // The project document validates against the schema (or xmllint is missing: skip).

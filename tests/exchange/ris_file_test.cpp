@@ -310,7 +310,7 @@ TEST_F(RisImport, OneCasePerReference)
     const RisScan scan = ScanRisFile(file);
     ASSERT_TRUE(scan.ok) << scan.error.toStdString();
     const RisOptions options{{1, 2, 4, 6, 7, 8, 9, 10, 11}, true, true};
-    const RisImportResult result = ImportRisFile(file, ImportWorkFolder(), scan, options);
+    const ImportOutcome result = ImportRisFile(file, ImportWorkFolder(), scan, options);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.cases, 3);
     const ImportedWorkBase imported = ReadImportedWorkBase();
@@ -356,7 +356,7 @@ TEST_F(RisImport, ATableThatCannotBeCreatedBuildsNothing)
 {
     const QString file = write(u"refs.ris"_s, References);
     const RisScan scan = ScanRisFile(file);
-    const RisImportResult result = ImportRisFile(file, path(u"no/such/folder"_s), scan, {{2}, false, false});
+    const ImportOutcome result = ImportRisFile(file, path(u"no/such/folder"_s), scan, {{2}, false, false});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith(u"Not successful"_s)) << result.error.toStdString();
     EXPECT_FALSE(QDir(path(u"no"_s)).exists());
@@ -375,7 +375,7 @@ TEST_F(RisImport, StopLeavesNothing)
     const RisScan scan = ScanRisFile(file);
     ASSERT_TRUE(scan.ok);
     const StoppingProgress stopping(60);
-    const RisImportResult result = ImportRisFile(file, ImportWorkFolder(), scan, {{2}, false, false});
+    const ImportOutcome result = ImportRisFile(file, ImportWorkFolder(), scan, {{2}, false, false});
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(workFolderEmpty());
 }
@@ -400,7 +400,7 @@ TEST_F(RisImport, AgreesWithRis2xml)
     }
     const QString file = write(u"refs.ris"_s, text);
     const RisScan scan = ScanRisFile(file);
-    const RisImportResult result = ImportRisFile(file, ImportWorkFolder(), scan, {{1, 2, 8}, false, false});
+    const ImportOutcome result = ImportRisFile(file, ImportWorkFolder(), scan, {{1, 2, 8}, false, false});
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const ImportedWorkBase imported = ReadImportedWorkBase();
 
@@ -541,7 +541,7 @@ TEST_F(RisImport, FilesWrittenByAnotherProgram)
                               RisKinds::PublicationYear},
                              false,
                              true};
-    const RisImportResult result = ImportRisFile(full, ImportWorkFolder(), scan, options);
+    const ImportOutcome result = ImportRisFile(full, ImportWorkFolder(), scan, options);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const ImportedWorkBase imported = ReadImportedWorkBase();
     EXPECT_EQ(imported.fields,

@@ -73,7 +73,7 @@ TEST_F(StataImport, LabelsLongStringsAndMissingValues)
     ASSERT_TRUE(writer.ExportGrid(grid, file, 150, 14));
     answerer().clear();
 
-    const StataImportResult result = ImportStataFile(file, ImportWorkFolder());
+    const ImportOutcome result = ImportStataFile(file, ImportWorkFolder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.cases, 6);
     const ImportedWorkBase imported = ReadImportedWorkBase();
@@ -108,7 +108,7 @@ TEST_F(StataImport, AnUnreadableFileFailsWithTheReadersMessageAndMakesNothing)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(c.bytes);
         out.close();
-        const StataImportResult result = ImportStataFile(path(u"bad.dta"_s), ImportWorkFolder());
+        const ImportOutcome result = ImportStataFile(path(u"bad.dta"_s), ImportWorkFolder());
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.startsWith(c.message)) << result.error.toStdString();
         EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
@@ -183,7 +183,7 @@ compare([[typed(header[c], x) for c, x in enumerate(row)] for row in rows], sys.
     for (const QString &name : {u"v114.dta"_s, u"v117.dta"_s, u"v118.dta"_s}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(ClearImportWorkFolder());
-        const StataImportResult result = ImportStataFile(path(name), ImportWorkFolder());
+        const ImportOutcome result = ImportStataFile(path(name), ImportWorkFolder());
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(result.cases, 60);
         const ImportedWorkBase imported = ReadImportedWorkBase();
@@ -223,7 +223,7 @@ TEST_F(StataImport, FilesWrittenByStataReadAsPandasReadsThem)
     for (const QString &name : files) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(ClearImportWorkFolder());
-        const StataImportResult result = ImportStataFile(samples.filePath(name), ImportWorkFolder());
+        const ImportOutcome result = ImportStataFile(samples.filePath(name), ImportWorkFolder());
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         const DbfPeer::Result pandas = DbfPeer::Compare(PandasReader, {samples.filePath(name), ImportWorkBase() + u".DBF"_s});
         if (!pandas.skip.isEmpty())

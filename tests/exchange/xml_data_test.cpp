@@ -257,7 +257,7 @@ TEST_F(XmlDataImport, OutsideEntitiesAreNotedAndRepeatedTextsBounded)
     int level = levelNamed(levels, u"r"_s);
     DelimitedImportResult result = ImportXmlData(outside, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.notes(), QStringList{u"The document's external entity s (file://%1) was not read."_s.arg(secret)});
+    EXPECT_EQ(result.notes, QStringList{u"The document's external entity s (file://%1) was not read."_s.arg(secret)});
     EXPECT_FALSE(ReadImportedWorkBase().at(0, u"V"_s).toString().contains(u"SECRET"_s));
     ASSERT_TRUE(ClearImportWorkFolder());
 

@@ -1,4 +1,5 @@
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
@@ -110,7 +111,7 @@ protected:
         // As the case descriptor dialog applies it: the list is rebuilt from its first case.
         m_window->ApplyCaseDescriptor(description, group, tree);
         m_window->ReadRecord(true);
-        m_window->FillDocumentList();
+        m_window->Document().FillDocumentList();
         return *m_window;
     }
 
@@ -311,11 +312,11 @@ TEST_F(CaseWindowTest, SwitchingTabsKeepsTheEditAndShowsTheMemo)
     TMain &window = open(u"{NAME}"_s, QString());
     memo()->moveCursor(QTextCursor::End);
     memo()->insertPlainText(u" More."_s);
-    window.TextList2Change(1);
+    window.Document().TextList2Change(1);
     EXPECT_EQ(window.CurrentDocumentVariable(), u"NOTE"_s);
     EXPECT_EQ(memo()->saveFormat(), DocumentFormat::Ansi);
     memo()->insertPlainText(u"memo text"_s);
-    window.TextList2Change(0);
+    window.Document().TextList2Change(0);
     EXPECT_EQ(memo()->toPlainText(), u"Plain and bold text. More."_s);
     EXPECT_EQ(m_dm->Table1.asString(u"NOTE"_s), u"memo text"_s);
 }

@@ -2,6 +2,8 @@
 // document variables and a picture variable: every coding of a changed code follows in every document
 // and picture, comments and other codes' codings stay, and the window is left as it was.
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
@@ -306,7 +308,7 @@ protected:
     {
         const int index = modelIndex(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        m_window->SelectCodeListItem(index);
+        m_window->Codes().SelectCodeListItem(index);
         ASSERT_EQ(part<QTreeWidget>(u"CodeList"_s)->currentItem()->text(0), name);
     }
 
@@ -395,7 +397,7 @@ TEST_F(CodeChangeWindow, CodingsFollowEveryRenameAndDeleteInDocumentsAndPictures
         }
         first = false;
         DeleteCodedText = c.deleteText;
-        ASSERT_TRUE(m_window->FastChangeCodes(c.oldCodes, c.newCode));
+        ASSERT_TRUE(m_window->Codes().FastChangeCodes(c.oldCodes, c.newCode));
         const QMap<QString, QByteArray> after = stored();
         QStringList changed;
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -432,7 +434,7 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
     m_window->MoveToRecord(2);
     settle();
     ASSERT_EQ(table.recordNumber(), 2);
-    ASSERT_TRUE(m_window->FastChangeCodes(u"Stress"_s, u"Tension"_s));
+    ASSERT_TRUE(m_window->Codes().FastChangeCodes(u"Stress"_s, u"Tension"_s));
     // The case the filter hides was changed as well.
     EXPECT_TRUE(codeSummary().contains(u"1/DOC Breaks Hours Tension XStress"_s));
     EXPECT_TRUE(table.isFiltered());
@@ -441,7 +443,7 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
     EXPECT_EQ(table.recordNumber(), 2);
     EXPECT_FALSE(m_window->IsBulkScanActive());
     EXPECT_FALSE(m_window->IsCaseListBuilding());
-    EXPECT_FALSE(m_window->IsMemoDisabled());
+    EXPECT_FALSE(m_window->Document().IsMemoDisabled());
     EXPECT_FALSE(table.controlsDisabled());
     EXPECT_TRUE(ProjectModified);
     // The editor shows the stored document with its new mark.
@@ -455,12 +457,12 @@ TEST_F(CodeChangeWindow, TheWalkLeavesFilterOrderCaseAndEditorAsTheyWere)
 TEST_F(CodeChangeWindow, TheShownPictureShowsItsStoredAreasAfterTheWalk)
 {
     m_window->MoveToRecord(1);
-    m_window->TextList2Change(part<QComboBox>(u"TextList"_s)->findText(u"PIC"_s));
+    m_window->Document().TextList2Change(part<QComboBox>(u"TextList"_s)->findText(u"PIC"_s));
     settle();
     TMMEditDlg *view = part<TMMEditDlg>(u"MMEditDlg"_s);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Memo1.size(), 5);
-    ASSERT_TRUE(m_window->FastChangeCodes(u"Stress"_s, u"Tension"_s));
+    ASSERT_TRUE(m_window->Codes().FastChangeCodes(u"Stress"_s, u"Tension"_s));
     // The view's lines are the stored ones: a coding added next is written over the renamed areas.
     EXPECT_EQ(view->Memo1, SplitInfoText(QString::fromUtf8(stored().value(u"1/PIC"_s))));
     EXPECT_TRUE(view->Memo1.at(1).endsWith(areaMark(u"Tension"_s, u"P1"_s)));
@@ -606,7 +608,7 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
         FillCodebookTree(part<QTreeWidget>(u"CodeList"_s), codebook);
         const QStringList namesBefore = codebookNames();
         const QStringList summaryBefore = codeSummary();
-        m_window->SelectCodeListItem(category);
+        m_window->Codes().SelectCodeListItem(category);
 
         ScriptedAnswerer answerer;
         QList<int> answers = {mrYes};

@@ -1,3 +1,4 @@
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 
@@ -197,12 +198,12 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     const QString settingsFile = SettingsFile;
     SettingsFile = m_dir.filePath(u"a folder.nvj"_s);
     QDir().mkpath(SettingsFile);
-    EXPECT_FALSE(window.SaveCode());
+    EXPECT_FALSE(window.Codes().SaveCode());
     const QString failure = SettingsWriteFailure();
     EXPECT_TRUE(failure.startsWith(u"The codebook could not be written to the project settings"_s))
         << failure.toStdString();
     SettingsFile = settingsFile;
-    ASSERT_TRUE(window.SaveCode());
+    ASSERT_TRUE(window.Codes().SaveCode());
 
     // Saved on close, telling of the failed write; the sorted codebook comes back with the project, and
     // closing empties the views.
@@ -240,19 +241,19 @@ TEST_F(CodebookWindowTest, CodingAndRenamingWriteEveryMarkWithItsSpan)
                              + u"b"_s + QChar(Marker::CommentEnd);
     part<QLineEdit>(u"SearchCode"_s)->setText(u"find"_s);
     select(0, 16);   // "Alpha beta gamma"
-    window.AddBookmark(outer);
+    window.Codes().AddBookmark(outer);
     EXPECT_TRUE(part<QLineEdit>(u"SearchCode"_s)->text().isEmpty());
     QList<TextMark> marks = memo->Bookmarks();
     ASSERT_EQ(marks.size(), 1);
     select(marks.at(0).textStart() + 6, marks.at(0).textStart() + 10);   // "beta", nested
-    window.AddBookmark(inner);
+    window.Codes().AddBookmark(inner);
     marks = memo->Bookmarks();
     select(marks.at(0).endPos + 1, marks.at(0).endPos + 7);   // " delta", touching the outer mark
-    window.AddBookmark(touching);
+    window.Codes().AddBookmark(touching);
     EXPECT_EQ(ModificationCounter, 3);
     // A second mark of the inner name elsewhere keeps its name when the first is renamed.
     select(int(memo->document()->characterCount()) - 8, int(memo->document()->characterCount()) - 1);
-    window.AddBookmark(inner);
+    window.Codes().AddBookmark(inner);
 
     const QString innerStored = u"Hours x}:45000&Ann%^BBBBBBBBB-000"_s + bar;
     const QList<TextMark> before = memo->Bookmarks();
@@ -260,7 +261,7 @@ TEST_F(CodebookWindowTest, CodingAndRenamingWriteEveryMarkWithItsSpan)
               (QStringList{outer, innerStored, touching, innerStored}));
     const QString renamed = u"Work{:45000&Ann%^BBBBBBBBB-000"_s + bar;
     memo->setReadOnly(true);
-    window.ReplaceCodeName(memo, innerStored, renamed);
+    window.Codes().ReplaceCodeName(memo, innerStored, renamed);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(ModificationCounter, 5);
     const QString renamedStored = u"Work:45000&Ann%^BBBBBBBBB-000"_s + bar;
@@ -329,11 +330,11 @@ TEST_F(CodebookWindowTest, CodeSectionShownAgainShowsTheStoredCodebook)
 TEST_F(CodebookWindowTest, BookmarkChangesAskForTheMarksToBeRebuilt)
 {
     TMain &window = *m_window;
-    window.TheMemoOnBookmarkChange_NR(false);
+    window.Codes().TheMemoOnBookmarkChange_NR(false);
     Q_EMIT DM->RefreshBookmarksRequested();
-    EXPECT_TRUE(window.MarksRebuildPending());
+    EXPECT_TRUE(window.Codes().MarksRebuildPending());
     Q_EMIT memo()->OnBookmarkChange_NR(false);
-    EXPECT_FALSE(window.MarksRebuildPending());
+    EXPECT_FALSE(window.Codes().MarksRebuildPending());
     memo()->document()->setPlainText(u"abc"_s);
     QTextCursor cursor(memo()->document());
     cursor.setPosition(1);
@@ -341,9 +342,9 @@ TEST_F(CodebookWindowTest, BookmarkChangesAskForTheMarksToBeRebuilt)
     memo()->setTextCursor(cursor);
     memo()->InsertBookmark(u"A:1"_s);
     memo()->DeleteBookmark(u"A:1"_s, false, false);
-    EXPECT_TRUE(window.MarksRebuildPending());
+    EXPECT_TRUE(window.Codes().MarksRebuildPending());
     // With no project open nothing is written.
-    EXPECT_FALSE(window.SaveCode());
+    EXPECT_FALSE(window.Codes().SaveCode());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/code_margin.h"
@@ -99,7 +100,7 @@ TEST_F(CodeTreeWindowTest, TextDroppedOnTheTreeIsCodedOnlyOnACode)
         data.setText(u"gamma"_s);
         const QPoint point = codeTree->visualItemRect(treeItem(on)).center();
         QDropEvent event(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        window.CodeListDragDrop(&event);
+        window.Codes().CodeListDragDrop(&event);
         settle();
         return event.dropAction();
     };
@@ -137,7 +138,7 @@ TEST_F(CodeTreeWindowTest, AMoveInTheTreeIsWrittenBack)
     data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
     const QPoint point = codeTree->visualItemRect(treeItem(u"Hours"_s)).center();
     QDropEvent event(QPointF(point), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    window.CodeListDragDrop(&event);
+    window.Codes().CodeListDragDrop(&event);
     // Just before the code it was dropped on, in the stored codebook too.
     EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->path(modelIndex(u"Family"_s)), u"Zeta\\Family"_s);
     EXPECT_EQ(modelIndex(u"Family"_s) + 1, modelIndex(u"Hours"_s));
@@ -169,7 +170,7 @@ TEST_F(CodeTreeWindowTest, AddAndCloseWritesEachNewCode)
         }
         QTest::mouseClick(dialog->CloseBtn, Qt::LeftButton);
     });
-    window.RunCodeDefinition(false, false);
+    window.Codes().RunCodeDefinition(false, false);
     EXPECT_TRUE(StoredHas(u"\\Money\t"_s));
     EXPECT_TRUE(StoredHas(u"\\Leisure\t"_s));
     EXPECT_EQ(part<CodebookModel>(u"Codebook"_s)->path(modelIndex(u"Leisure"_s)), u"Alpha\\Leisure"_s);
@@ -225,7 +226,7 @@ TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
     m_answerer.clear();
     QStringList found;
     for (int i = 0; i < 4; ++i) {
-        window.FindCodeFind();
+        window.Codes().FindCodeFind();
         found.append(codeTree->currentItem()->text(0));
     }
     // Around to the top.
@@ -266,7 +267,7 @@ TEST_F(CodeTreeWindowTest, PictureOfTheCodeDefinition)
         dialog->CategoryName->hidePopup();
         dialog->reject();
     });
-    window.RunCodeDefinition(false, true);
+    window.Codes().RunCodeDefinition(false, true);
 }
 
 TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
@@ -287,7 +288,7 @@ TEST_F(CodeTreeWindowTest, DropsAreAcceptedByTheRightsAndTheDepth)
         }
         const QPoint point = codeTree->visualItemRect(treeItem(on)).center();
         QDragMoveEvent event(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        const bool accepted = window.CodeListDragOver(&event);
+        const bool accepted = window.Codes().CodeListDragOver(&event);
         CodeDragActive = false;
         return accepted;
     };

@@ -5,9 +5,11 @@
 
 #include "sample_window_fixture.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/forms/comment_list_window.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
+#include "mainwin/window/pictures_controller.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
@@ -201,12 +203,12 @@ TEST_F(CommentListScenario, ACommentedPictureAreaShowsItsThumbnailAndItsCommentI
     window.MoveToRecord(3);
     const int plan = window.findChild<QComboBox *>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
     ASSERT_GE(plan, 0);
-    window.TextList2Change(plan);
+    window.Document().TextList2Change(plan);
     settle();
     auto *view = window.findChild<TMMEditDlg *>(u"MMEditDlg"_s);
     ASSERT_TRUE(view && !view->Marks.isEmpty());
     const QString area = view->Marks.at(0).name;
-    const QString reference = window.CurrentImageReference();
+    const QString reference = window.Pictures().CurrentImageReference();
     view->GBookmarkSelect(area);
     const QString first = u"Near the gate"_s;
     WhenModal(u"CommentDlg"_s, [&](QWidget *dialog) {

@@ -1,3 +1,5 @@
+#include "mainwin/window/coding_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 #include "one_case_package.h"
@@ -118,7 +120,7 @@ protected:
     {
         const TnrBookmarkData *data = record(code);
         ASSERT_NE(data, nullptr) << code.toStdString();
-        m_window->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
+        m_window->Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
     }
 
     // The run formats of the document editor, by text.
@@ -203,7 +205,7 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     EXPECT_FALSE(record(u"Hours"_s)->HasComment);
 
     // "Comment..." of the margin's menu works on the coding clicked last.
-    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
+    window.Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
                            QPoint(record(u"Stress"_s)->X + 4, record(u"Stress"_s)->StartY + 4));
     part<QMenu>(u"PopupCoding"_s)->hide();
     EXPECT_TRUE(window.IsCommandBound(comment1));
@@ -331,7 +333,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     for (int mode = 0; mode < CodeViewModeCount; ++mode) {
         // Odd modes from the editor's pop-up menu, even ones from the Document menu.
         action((mode % 2 ? u"CodeViewP%1"_s : u"CodeView%1"_s).arg(mode))->trigger();
-        EXPECT_EQ(window.CodedTextViewMode(), mode);
+        EXPECT_EQ(window.Document().CodedTextViewMode(), mode);
         EXPECT_TRUE(action(u"CodeView%1"_s.arg(mode))->isChecked()) << mode;
         EXPECT_TRUE(action(u"CodeViewP%1"_s.arg(mode))->isChecked()) << mode;
         EXPECT_EQ(colouredRuns(), expected[mode]) << mode;
@@ -343,7 +345,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     cursor.setPosition(memo->document()->toPlainText().indexOf(u"Delta"_s));
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.AddCodeInmemo(u"Family"_s, false);
+    window.Coding().AddCodeInmemo(u"Family"_s, false);
     settle();
     EXPECT_TRUE(colouredRuns().contains(u"Delta #ffffff/#008080"_s)) << colouredRuns().join(u" | ").toStdString();
 
@@ -357,28 +359,28 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);   // OK
     });
     part<QAction>(u"Settings2"_s)->trigger();
-    EXPECT_TRUE(window.CodeHighlighting().colourBackground);
-    EXPECT_TRUE(window.CodeHighlighting().bold);
+    EXPECT_TRUE(window.Document().CodeHighlighting().colourBackground);
+    EXPECT_TRUE(window.Document().CodeHighlighting().bold);
     EXPECT_TRUE(colouredRuns().contains(u"Delta #008080/#ffffff"_s)) << colouredRuns().join(u" | ").toStdString();
     WhenModal(u"HighlightSettingsDlg"_s, [&window](QWidget *widget) {
         auto *dialog = static_cast<THighlightSettingsDlg *>(widget);
         EXPECT_TRUE(dialog->isBackground->isChecked());
         EXPECT_TRUE(dialog->isBold->isChecked());
         dialog->isFont->click();   // shown at once, given back by Cancel
-        EXPECT_FALSE(window.CodeHighlighting().colourBackground);
+        EXPECT_FALSE(window.Document().CodeHighlighting().colourBackground);
         dialog->reject();
     });
     part<QAction>(u"Settings1"_s)->trigger();
-    EXPECT_TRUE(window.CodeHighlighting().colourBackground);
+    EXPECT_TRUE(window.Document().CodeHighlighting().colourBackground);
 
     // The mode is saved with the project and applied when it opens again.
     part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
     ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
-    window.SetCodeViewMode(0);
+    window.Document().SetCodeViewMode(0);
     open();
-    EXPECT_EQ(window.CodedTextViewMode(), 5);
+    EXPECT_EQ(window.Document().CodedTextViewMode(), 5);
     EXPECT_TRUE(action(u"CodeViewP5"_s)->isChecked());
     EXPECT_FALSE(colouredRuns().isEmpty());
     IniFile settings(SettingsFile);
@@ -417,9 +419,9 @@ TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
     cursor.setPosition(middle);
     cursor.setPosition(middle + 30, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.AddCodeInmemo(u"Stress"_s, false);
+    window.Coding().AddCodeInmemo(u"Stress"_s, false);
     QCoreApplication::processEvents();
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     QCoreApplication::processEvents();
     bool saved = false;
     WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {

@@ -4,6 +4,7 @@
 
 #include "coding_window_fixture.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/editor_zoom.h"
@@ -141,7 +142,7 @@ protected:
             m_stored = table.blob(field);
         memo()->document()->setModified(false);
         ASSERT_TRUE(table.edit() && table.setBlob(field, m_stored) && table.post()) << table.lastError().toStdString();
-        m_window->LoadBoundDocument();
+        m_window->Document().LoadBoundDocument();
         settle();
         ASSERT_EQ(codedText(m_stress), u"beta gamma"_s);
         ASSERT_TRUE(MarkObjectAt(memo()->document(), 6));
@@ -202,7 +203,7 @@ TEST_P(OverCodingTest, CutBackspaceDeleteTypingAndMovingKeepCodingsWhole)
     {
         SCOPED_TRACE("Moving");
         reload();
-        m_window->MoveSelectedText(memo()->document()->characterCount() - 1);
+        m_window->Document().MoveSelectedText(memo()->document()->characterCount() - 1);
         settle();
         expectStress(c.moved);
     }
@@ -318,12 +319,12 @@ TEST_F(EditingWindowTest, MenusFollowTheSelectionTheRightsAndTheCodeBox)
     openCoded();
     QGuiApplication::clipboard()->setText(u"text"_s);
     select(7, 11);
-    m_window->MemoMenuPopup();
+    m_window->Document().MemoMenuPopup();
     EXPECT_TRUE(part<QAction>(u"Cut1"_s)->isEnabled());
     EXPECT_TRUE(part<QAction>(u"Paste1"_s)->isEnabled());
     // "Code as" names the code box's code and codes the selection with it.
     part<TTreeCombo>(u"CodeList2"_s)->setText(u"Hours"_s);
-    m_window->MemoMenuPopup();
+    m_window->Document().MemoMenuPopup();
     EXPECT_EQ(part<QAction>(u"CodeAs1"_s)->text(), u"Code as \"Hours\""_s);
     ASSERT_TRUE(part<QAction>(u"CodeAs1"_s)->isVisible());
     ASSERT_TRUE(part<QAction>(u"CodeAs1"_s)->isEnabled());
@@ -401,7 +402,7 @@ TEST_F(EditingWindowTest, RemovingAllGraphicsAsksFirstAndNeedsTheRightToModify)
         memo()->document()->addResource(QTextDocument::ImageResource, QUrl(u"picture"_s), picture);
         cursor.insertImage(u"picture"_s);
     }
-    m_window->PostDocument();
+    m_window->Document().PostDocument();
     const auto pictures = [this] {
         int count = 0;
         for (QTextBlock block = memo()->document()->begin(); block.isValid(); block = block.next())
@@ -455,7 +456,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     // The formats stay as stored.
     EXPECT_EQ(memo()->SaveData(), stored);
     // The margin's brackets stand on their lines.
-    m_window->RefreshMarks(m_window.get(), true);
+    m_window->Coding().RefreshMarks(m_window.get(), true);
     const int offset = memo()->viewport()->mapTo(m_window.get(), QPoint()).y()
                        - part<CodeMargin>(u"Image1"_s)->mapTo(m_window.get(), QPoint()).y();
     ASSERT_EQ((*part<CodeMargin>(u"Image1"_s)->marks()).size(), 2);
@@ -496,7 +497,7 @@ TEST_F(EditingWindowTest, ViewItemsShowAndHideTheirBars)
     EXPECT_TRUE(part<QWidget>(u"WPGutter1"_s)->isVisible());
     // The memo variable shows the plain-text tool bar.
     part<QComboBox>(u"TextList"_s)->setCurrentIndex(part<QComboBox>(u"TextList"_s)->findText(u"NOTE"_s));
-    m_window->TextListChange(part<QComboBox>(u"TextList"_s));
+    m_window->Document().TextListChange(part<QComboBox>(u"TextList"_s));
     EXPECT_FALSE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
     EXPECT_TRUE(part<DocumentToolBar>(u"WPToolBar2"_s)->isVisible());
 }

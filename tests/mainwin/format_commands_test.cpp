@@ -3,6 +3,7 @@
 
 #include "coding_window_fixture.h"
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/border_format_dialog.h"
 #include "mainwin/forms/bullets_dialog.h"
 #include "mainwin/forms/font_format_dialog.h"
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Format, FormatRefusedTest, testing::Values(
     Refusal{"PlainTextMemo", [](TMain &window) {
         auto *documents = WindowParts::part<QComboBox>(&window, u"TextList"_s);
         documents->setCurrentIndex(documents->findText(u"NOTE"_s));
-        window.TextListChange(documents);
+        window.Document().TextListChange(documents);
     }}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -2,7 +2,10 @@
 // (640 × 420 with six area codings): coding the frame, the drop test, removing a mark, turning the picture
 // with its areas, and bringing a new picture in without losing the old one on a refusal or a bad file.
 
+#include "mainwin/window/coding_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/code_selection_rules.h"
 #include "casevars/forms/case_dialogs.h"
@@ -84,7 +87,7 @@ protected:
         m_window->MoveToRecord(3);
         const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
-        m_window->TextList2Change(index);
+        m_window->Document().TextList2Change(index);
         settle();
         view = part<TMMEditDlg>(u"MMEditDlg"_s);
         ASSERT_EQ(view->Buffer().size(), QSize(640, 420));
@@ -96,7 +99,7 @@ protected:
     QStringList storedLines()
     {
         ImageRows rows(DM->DB1, DM->MMTable);
-        return SplitInfoText(rows.ReadAreas(m_window->CurrentImageReference()));
+        return SplitInfoText(rows.ReadAreas(m_window->Pictures().CurrentImageReference()));
     }
 
     // The codebook tree shows a code of that name.
@@ -155,7 +158,7 @@ TEST_F(ImageCommands, ApplyCodeStoresTheNormalisedFrameAndCtrlKeepsIt)
 
     // A frame without width codes nothing, whoever asks.
     view->SelectionFrame = {10, 10, 10, 90};
-    m_window->AddCodeImage(u"Tools"_s);
+    m_window->Pictures().AddCodeImage(u"Tools"_s);
     EXPECT_EQ(storedLines(), lines);
 }
 
@@ -220,9 +223,9 @@ TEST_F(ImageCommands, DropsNeedACodeInsideTheFrame)
         data->setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(index));
         QDropEvent event(QPointF(viewPoint), Qt::CopyAction, data, Qt::LeftButton, {});
         CodeDragActive = true;
-        const bool accepted = m_window->ThePictureDragOver(&event);
+        const bool accepted = m_window->Pictures().ThePictureDragOver(&event);
         if (accepted)
-            m_window->ThePictureDragDrop(&event);
+            m_window->Pictures().ThePictureDragDrop(&event);
         CodeDragActive = false;
         delete data;
         return accepted;
@@ -398,7 +401,7 @@ TEST_F(ImageCommands, AreasAreCommentedRecodedCodedWithANewCodeAndRemovedAndStay
 
 TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
 {
-    const QString reference = m_window->CurrentImageReference();
+    const QString reference = m_window->Pictures().CurrentImageReference();
     const QStringList original = storedLines();
     const PictureKind kind = view->LoadedKind;
     view->ShowAreas->setChecked(true);
@@ -426,7 +429,7 @@ TEST_F(ImageCommands, TurnsMoveTheAreasWithThePicture)
         EXPECT_EQ(view->SelectionFrame, AreaRect());
     }
     EXPECT_EQ(view->LoadedKind, kind);                               // stored back in its kind
-    EXPECT_EQ(m_window->CurrentImageReference(), reference);        // the case's reference keeps its size
+    EXPECT_EQ(m_window->Pictures().CurrentImageReference(), reference);        // the case's reference keeps its size
     if (const QByteArray shot = qgetenv("TESSERA_SCREENSHOT"); !shot.isEmpty()) {
         view->ShowAreas->setChecked(false);
         view->ShowAreas->trigger();   // "Show coded areas" on
@@ -460,7 +463,7 @@ TEST_F(ImageCommands, ResizeAsksFirstAndNoStops)
 
 TEST_F(ImageCommands, PasteAnsweredNoChangesNothingAndYesReplacesThePicture)
 {
-    const QString reference = m_window->CurrentImageReference();
+    const QString reference = m_window->Pictures().CurrentImageReference();
     const qint64 rows = DM->MMTable.recordCount();
     QImage pasted(50, 40, QImage::Format_RGB32);
     pasted.fill(Qt::blue);
@@ -468,13 +471,13 @@ TEST_F(ImageCommands, PasteAnsweredNoChangesNothingAndYesReplacesThePicture)
     answerer.answerMessages({mrNo});
     view->PasteBtn->trigger();
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to replace the existing image?"_s});
-    EXPECT_EQ(m_window->CurrentImageReference(), reference);
+    EXPECT_EQ(m_window->Pictures().CurrentImageReference(), reference);
     EXPECT_EQ(view->Marks.size(), 6);
 
     answerer.clear();
     answerer.answerMessages({mrYes});
     part<QAction>(u"Pastebitmap1"_s)->trigger();
-    const QString now = m_window->CurrentImageReference();
+    const QString now = m_window->Pictures().CurrentImageReference();
     EXPECT_NE(now, reference);
     EXPECT_TRUE(now.endsWith(u"\t50\t40"_s));
     EXPECT_EQ(view->Buffer().size(), QSize(50, 40));
@@ -486,7 +489,7 @@ TEST_F(ImageCommands, PasteAnsweredNoChangesNothingAndYesReplacesThePicture)
 
 TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
 {
-    const QString reference = m_window->CurrentImageReference();
+    const QString reference = m_window->Pictures().CurrentImageReference();
     const QString bad = m_dir.filePath(u"broken.png"_s);
     QFile file(bad);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -497,7 +500,7 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     view->LoadButton->trigger();
     EXPECT_EQ(answerer.texts(),
               (QStringList{u"Do you want to replace the existing image?"_s, u"broken.png cannot be imported!"_s}));
-    EXPECT_EQ(m_window->CurrentImageReference(), reference);
+    EXPECT_EQ(m_window->Pictures().CurrentImageReference(), reference);
     EXPECT_EQ(view->Buffer().size(), QSize(640, 420));
     EXPECT_EQ(storedLines().size(), 7);
 
@@ -510,7 +513,7 @@ TEST_F(ImageCommands, AnUnreadableFileKeepsThePictureAndItsCodings)
     answerer.answerMessages({mrYes});
     answerer.answerFiles({QStringList{good}});
     part<QAction>(u"Load1"_s)->trigger();
-    EXPECT_TRUE(m_window->CurrentImageReference().endsWith(u"\t30\t20"_s));
+    EXPECT_TRUE(m_window->Pictures().CurrentImageReference().endsWith(u"\t30\t20"_s));
     EXPECT_EQ(view->Buffer().size(), QSize(30, 20));
     EXPECT_EQ(storedLines().size(), 1);
     ImageRows store(DM->DB1, DM->MMTable);
@@ -705,7 +708,7 @@ TEST_F(ImageCommands, CodeSelectionCountsAreaCodingsOfTheFilteredCases)
         EXPECT_TRUE(table.setFiltered(!filter.isEmpty()));
         FastStringList freq;
         ResetFrequencyList(freq);
-        EXPECT_TRUE(m_window->CountCodesOverCases({u"GARDENPLAN"_s}, freq));
+        EXPECT_TRUE(m_window->Coding().CountCodesOverCases({u"GARDENPLAN"_s}, freq));
         QHash<QString, int> counted;
         double codings = 0;
         for (int i = 0; i < freq.Count(); ++i) {

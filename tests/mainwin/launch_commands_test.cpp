@@ -8,6 +8,7 @@
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/notes_window.h"
 #include "mainwin/forms/tessera_application.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 #include "platform/richtext/document_formats.h"
@@ -673,7 +674,7 @@ TEST_F(LaunchCommandsTest, AnUnreadableDroppedDocumentLeavesTheShownOne)
     showWindow();
     openProject();
     memo()->setPlainText(u"Original"_s);
-    m_window->PostDocument();
+    m_window->Document().PostDocument();
     const QPoint editor = memo()->mapToGlobal(memo()->rect().center());
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes});

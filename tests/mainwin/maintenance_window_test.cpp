@@ -1,6 +1,8 @@
 // Coding maintenance and "Search code" through the main window, on the sample Community Garden Voices (four
 // cases, each with an interview and a field note; case 3 with a garden plan of six area codings).
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/image_view.h"
@@ -78,7 +80,7 @@ protected:
         const int index = part<QComboBox>(u"TextList"_s)->findText(variable);
         ASSERT_GE(index, 0) << variable.toStdString();
         if (part<QComboBox>(u"TextList"_s)->currentText() != variable)
-            m_window->TextList2Change(index);
+            m_window->Document().TextList2Change(index);
         settle();
         ASSERT_EQ(DM->Table1.recordNumber(), record);
     }
@@ -259,7 +261,7 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     const int harvest = codebookIndex(u"Harvest"_s);
     ASSERT_GE(harvest, 0);
     part<CodebookModel>(u"Codebook"_s)->removeItem(harvest);
-    ASSERT_TRUE(m_window->SaveCode());
+    ASSERT_TRUE(m_window->Codes().SaveCode());
     // An empty coding beside a coding of the same name with text, in the shown document, not yet stored.
     showDocument(2, u"INTERVIEW"_s);
     const QList<TextMark> joseph = part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks();

@@ -2,6 +2,7 @@
 // case holds a garden plan with area codings: the picture shows with its marks, highlighting and a
 // dragged frame draw on it, and "Pack datafile" keeps it while dropping a picture nobody refers to.
 
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/forms/highlight_dialog.h"
@@ -56,7 +57,7 @@ protected:
         window.MoveToRecord(3);
         const int index = part<QComboBox>(u"TextList"_s)->findText(u"GARDENPLAN"_s);
         ASSERT_GE(index, 0);
-        window.TextList2Change(index);
+        window.Document().TextList2Change(index);
         settle();
     }
 

@@ -5,6 +5,7 @@
 #include "sample_window_fixture.h"
 
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/document_controller.h"
 #include "store/forms/find_replace_dialogs.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
@@ -66,7 +67,7 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     ASSERT_GT(coded, 3);
 
     click(u"FirstCaseBtn"_s);
-    window.testHookAltKeyHeldBy([] { return false; });
+    window.Document().testHookAltKeyHeldBy([] { return false; });
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     part<TnrDBWPRichText>(u"TheMemo"_s)->setFocus();

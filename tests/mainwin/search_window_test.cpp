@@ -4,6 +4,7 @@
 #include "coding_window_fixture.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "store/forms/find_replace_dialogs.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/document_formats.h"
@@ -82,7 +83,7 @@ protected:
 
     TFindReplaceDlg &openDialog(bool replace, bool altHeld = false)
     {
-        m_window->testHookAltKeyHeldBy([altHeld] { return altHeld; });
+        m_window->Document().testHookAltKeyHeldBy([altHeld] { return altHeld; });
         (replace ? action(u"Replacetext1"_s) : action(u"Searchtext1"_s))->trigger();
         settle();
         TFindReplaceDlg *dialog = replace ? replaceDialog() : findDialog();
@@ -115,7 +116,7 @@ protected:
     void expectWalkUndone() const
     {
         EXPECT_FALSE(FastBrowsingMode);
-        EXPECT_FALSE(m_window->IsMemoDisabled());
+        EXPECT_FALSE(m_window->Document().IsMemoDisabled());
         EXPECT_FALSE(memo()->updatesSuspended());
         EXPECT_FALSE(DM->Table1.controlsDisabled());
         EXPECT_FALSE(memo()->isToolBarDetached());
@@ -226,7 +227,7 @@ TEST_P(SearchReplaceAllTable, ReplacesFromTheCurrentCaseToTheLast)
     EXPECT_EQ(DM->Table1.recordNumber(), c.record) << "the case Replace All started in is shown again";
     for (int i = 0; i < c.expected.size(); ++i)
         EXPECT_EQ(storedDocument(i + 1), c.expected.at(i)) << "case " << i + 1;
-    EXPECT_EQ(ModificationCounter - edits, window.ReplacementsSinceReplaceOpened());
+    EXPECT_EQ(ModificationCounter - edits, window.Document().ReplacementsSinceReplaceOpened());
     expectWalkUndone();
     // The editor shows the current case as stored now, and a later save writes nothing older back.
     EXPECT_EQ(Describe(memo()->document()), c.expected.at(c.record - 1));
@@ -265,7 +266,7 @@ TEST_F(SearchWindowTest, ReplaceAllSkipsACaseThatCannotChangeAndCountsEarlierRep
     EXPECT_EQ(Describe(memo()->document()), u"dog|cat"_s);
     EXPECT_EQ(memo()->textCursor().selectionStart(), 4);
     EXPECT_EQ(selection(), u"cat"_s);
-    EXPECT_EQ(window.ReplacementsSinceReplaceOpened(), 1);
+    EXPECT_EQ(window.Document().ReplacementsSinceReplaceOpened(), 1);
 
     // A selection that is not the find text is not replaced: the next hit is found instead.
     select(0, 3);
@@ -285,7 +286,7 @@ TEST_F(SearchWindowTest, ReplaceAllSkipsACaseThatCannotChangeAndCountsEarlierRep
 
     // Opening Replace again counts from nothing.
     openDialog(true);
-    EXPECT_EQ(window.ReplacementsSinceReplaceOpened(), 0);
+    EXPECT_EQ(window.Document().ReplacementsSinceReplaceOpened(), 0);
 }
 
 TEST_F(SearchWindowTest, ReplaceIsRefusedWhereTheDocumentMayNotChange)
@@ -344,12 +345,12 @@ TEST_F(SearchWindowTest, TheToolBarsFindButtonOpensFind)
     QToolButton *find = part<DocumentToolBar>(u"WPToolBar1"_s)->findChild<QToolButton *>(u"WPToolButton18"_s);
     ASSERT_NE(find, nullptr);
     EXPECT_FALSE(find->isHidden());
-    window.testHookAltKeyHeldBy([] { return false; });
+    window.Document().testHookAltKeyHeldBy([] { return false; });
     QTest::mouseClick(find, Qt::LeftButton);
     settle();
     ASSERT_TRUE(findDialog());
     EXPECT_TRUE(findDialog()->isVisible());
-    EXPECT_TRUE(window.SearchesAllDocuments());
+    EXPECT_TRUE(window.Document().SearchesAllDocuments());
 }
 
 } // namespace
@@ -370,7 +371,7 @@ TEST_F(SearchWindowTest, CtrlFInTheCodebookTreeOpensTheTreesOwnFindBox)
     EXPECT_FALSE(findDialog());
     // Elsewhere Ctrl+F is the document's Find.
     memo()->setFocus();
-    window.testHookAltKeyHeldBy([] { return false; });
+    window.Document().testHookAltKeyHeldBy([] { return false; });
     QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(findDialog());

@@ -263,3 +263,100 @@ TEST(CodeDefinition, HuesStepBy110)
         EXPECT_LE(int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF), 500) << h;
     }
 }
+
+namespace {
+
+// Work > Inner > {Rest, Sub > {Deep}, Breaks}, Hours; each item with a description, keywords and a colour.
+void BuildMergeBook(CodebookModel &model)
+{
+    Build(model, {u"Work 0"_s, u"  Inner 0"_s, u"    Rest 2"_s, u"    Sub 0"_s, u"      Deep 2"_s, u"    Breaks 2"_s,
+                  u"  Hours 2"_s, u"Empty 0"_s});
+    const auto set = [&](const QString &name, const QString &description, const QString &keywords, WinColor colour) {
+        const int index = IndexOf(model, name);
+        CodebookItem item = model.item(index);
+        item.columns[DescriptionColumn] = description;
+        item.columns[KeywordsColumn] = keywords;
+        item.columns[ShortcutColumn] = u"S"_s;
+        item.colour = colour;
+        model.setItem(index, item);
+    };
+    set(u"Inner"_s, u"Inner desc"_s, QString(), 1);
+    set(u"Rest"_s, QString(), u"sleep\r\n\r\n"_s, 2);
+    set(u"Sub"_s, u"below"_s, QString(), 3);
+    set(u"Deep"_s, u"deepest"_s, u"  \r\ndive"_s, 4);
+    set(u"Breaks"_s, u"Pauses"_s, u"coffee"_s, 5);
+    set(u"Hours"_s, QString(), u"day"_s, 6);
+}
+
+} // namespace
+
+TEST(CodebookMerge, TheMergedNameMustBeSoundAndFree)
+{
+    CodebookModel model;
+    BuildMergeBook(model);
+    const int inner = IndexOf(model, u"Inner"_s);
+    EXPECT_EQ(LastItemBeneath(model, inner), IndexOf(model, u"Breaks"_s));
+    EXPECT_EQ(LastItemBeneath(model, IndexOf(model, u"Hours"_s)), IndexOf(model, u"Hours"_s));
+    EXPECT_EQ(NamesBeneath(model, inner), (QStringList{u"Rest"_s, u"Sub"_s, u"Deep"_s, u"Breaks"_s}));
+
+    const struct
+    {
+        QString name;
+        MergedNameProblem problem;
+    } cases[] = {
+        {QString(), MergedNameProblem::Empty},
+        {u"A:B"_s, MergedNameProblem::RefusedCharacters},
+        {u"A\\B"_s, MergedNameProblem::RefusedCharacters},   // a code name holds no category separator
+        {u"a\tb"_s, MergedNameProblem::RefusedCharacters},
+        {u"hours"_s, MergedNameProblem::Taken},              // another code, whatever the case
+        {u"WORK"_s, MergedNameProblem::Taken},               // a category: one name space
+        {u"Empty"_s, MergedNameProblem::Taken},
+        {u"Inner"_s, MergedNameProblem::None},               // the category itself
+        {u"deep"_s, MergedNameProblem::None},                // the items beneath go in the merge
+        {u"Resting"_s, MergedNameProblem::None},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CheckMergedCodeName(model, inner, c.name), c.problem) << c.name.toStdString();
+}
+
+TEST(CodebookMerge, ACategoryBecomesOneCodeWithWhatItsItemsHeld)
+{
+    CodebookModel model;
+    BuildMergeBook(model);
+    const int inner = IndexOf(model, u"Inner"_s);
+    MergeCategoryIntoCode(model, inner, u"Resting"_s, QTime(9, 5, 7));
+    EXPECT_EQ(Outline(model), (QStringList{u"Work 0"_s, u"  Resting 2"_s, u"  Hours 2"_s, u"Empty 0"_s}));
+    const CodebookItem &merged = model.item(inner);
+    // Collected from the last item up; an item without a description adds its name alone.
+    EXPECT_EQ(merged.columns[DescriptionColumn], u"Inner desc \"Breaks\" (Pauses)  \"Deep\" (deepest)  \"Sub\" (below)  \"Rest\""_s);
+    EXPECT_EQ(merged.columns[KeywordsColumn], u"coffee\r\ndive\r\nsleep"_s);   // no blank line left
+    EXPECT_EQ(merged.columns[CreationStampColumn], u"0-957"_s);
+    EXPECT_TRUE(merged.columns[ShortcutColumn].isEmpty());                     // the category's columns go
+    EXPECT_EQ(merged.colour, WinColor(2));                                     // the first item's
+    EXPECT_FALSE(merged.checked);
+
+    // A category with nothing beneath, and a code, stay as they are.
+    const QStringList before = Outline(model);
+    MergeCategoryIntoCode(model, IndexOf(model, u"Empty"_s), u"X"_s, QTime(1, 1, 1));
+    MergeCategoryIntoCode(model, IndexOf(model, u"Hours"_s), u"X"_s, QTime(1, 1, 1));
+    EXPECT_EQ(Outline(model), before);
+}
+
+TEST(CodebookMerge, ACodeGivesItsKeywordsToTheTarget)
+{
+    CodebookModel model;
+    BuildMergeBook(model);
+    const int hours = IndexOf(model, u"Hours"_s);
+    // The target below the source moves up by one; a category is neither source nor target.
+    EXPECT_EQ(MergeCodeInto(model, IndexOf(model, u"Rest"_s), hours), hours - 1);
+    EXPECT_EQ(model.item(hours - 1).columns[KeywordsColumn], u"day\r\nsleep"_s);
+    EXPECT_EQ(IndexOf(model, u"Rest"_s), -1);
+    const QStringList before = Outline(model);
+    EXPECT_EQ(MergeCodeInto(model, IndexOf(model, u"Sub"_s), hours - 1), -1);
+    EXPECT_EQ(MergeCodeInto(model, hours - 1, IndexOf(model, u"Work"_s)), -1);
+    EXPECT_EQ(MergeCodeInto(model, hours - 1, hours - 1), -1);
+    EXPECT_EQ(Outline(model), before);
+    const int breaks = IndexOf(model, u"Breaks"_s);
+    EXPECT_EQ(MergeCodeInto(model, IndexOf(model, u"Hours"_s), breaks), breaks);
+    EXPECT_EQ(model.item(breaks).columns[KeywordsColumn], u"coffee\r\nday\r\nsleep"_s);
+}

@@ -37,8 +37,7 @@ ImportOutcome importSheet(SheetReader &reader, const QString &file, const QStrin
     reader.textBudget = 1 << 20;
     if (!reader.open(file))
         return {false, false, reader.error(), {}};
-    const DelimitedImportResult result = ImportSheet(reader, 0, {}, work);
-    return {result.ok, result.stopped, result.error, result.notes()};
+    return ImportSheet(reader, 0, {}, work);
 }
 
 ImportOutcome importXmlData(const QString &file, std::uint8_t choice, const QString &work)
@@ -47,8 +46,7 @@ ImportOutcome importXmlData(const QString &file, std::uint8_t choice, const QStr
     if (!levels.ok)
         return {false, false, levels.error, {}};
     const int level = choice % int(levels.levels.size());
-    const DelimitedImportResult result = ImportXmlData(file, levels, level, XmlLevelColumns(levels, level), work);
-    return {result.ok, result.stopped, result.error, result.notes()};
+    return ImportXmlData(file, levels, level, XmlLevelColumns(levels, level), work);
 }
 
 ImportOutcome importRis(const QString &file, const QString &work)
@@ -60,8 +58,7 @@ ImportOutcome importRis(const QString &file, const QString &work)
     options.kinds = scan.found();
     options.mergePages = (scan.records & 1) != 0;
     options.pubYearAsDate = (scan.lines & 1) != 0;
-    const RisImportResult result = ImportRisFile(file, work, scan, options);
-    return {result.ok, result.stopped, result.error, {}};
+    return ImportRisFile(file, work, scan, options);
 }
 
 ImportOutcome run(std::uint8_t importer, std::uint8_t choice, const QString &file, const QString &work)
@@ -77,22 +74,16 @@ ImportOutcome run(std::uint8_t importer, std::uint8_t choice, const QString &fil
         return importSheet(reader, file, work);
     }
     case 2: return importXmlData(file, choice, work);
-    case 3: {
-        const TripleSImportResult result = ImportTripleS(file, work);
-        return {result.ok, result.stopped, result.error, {}};
-    }
+    case 3: return ImportTripleS(file, work);
     case 4: return importRis(file, work);
     case 5: return ImportTransana(file, work, outside);
     case 6: return ImportXmlProject(file, work, outside);
-    case 7: return ImportRefiQdaProject(file, work, outside);
-    case 8: return ImportHyperResearch(file, work, outside);
-    case 9: {
-        const StataImportResult result = ImportStataFile(file, work);
-        return {result.ok, result.stopped, result.error, result.notes};
-    }
+    case 7: return ImportQdpxFile(file, work, outside);
+    case 8: return ImportHS2(file, work, outside);
+    case 9: return ImportStataFile(file, work);
     case 10: return ImportTranscriber(file, work);
     case 11: return ImportAtlas(file, work, {(choice & 1) != 0, {}}).outcome;
-    case 12: return ImportEthnograph(file, work, outside);
+    case 12: return ImportE5(file, work, outside);
     default: return ImportN6(file, work, outside);
     }
 }

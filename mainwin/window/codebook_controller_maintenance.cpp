@@ -1,12 +1,16 @@
-// TMain: work on the codings of the whole case table: "Clear all Codings...", "Retrieve Misplaced
-// Codes..." (codes used by codings but missing from the codebook, and empty codings) and "Search code",
-// which steps through one code's codings and recodes them.
+// CodebookController: work on the codings of the whole case table: "Clear all Codings...", "Retrieve Misplaced
+// Codes..." (codes used by codings but missing from the codebook, and empty codings) and "Search code", which
+// steps through one code's codings and recodes them.
+
+#include "mainwin/window/codebook_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
-
+#include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/replace_code_dialog.h"
@@ -86,7 +90,6 @@ QStringList binaryVariables(const DbfTable &table)
 
 } // namespace
 
-// A part of the window's own code: a friend of TMain.
 // The main window as "Search code" sees it.
 class WindowCodeSearchHost : public CodeSearchHost
 {
@@ -99,7 +102,7 @@ public:
         const int field = table.fieldIndex(variable);
         if (field < 0 || !table.gotoRecord(record))
             return {};
-        QStringList names = CodingNamesOf(table, field, m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr);
+        QStringList names = CodingNamesOf(table, field, m_window.Pictures().PictureStore());
         CheckCodeListAccess(names);
         return names;
     }
@@ -108,21 +111,21 @@ public:
     {
         // The shown document goes into its case first: the search reads the stored documents.
         m_window.Project().SaveModifications();
-        m_window.BulkScanActive = true;
+        m_window.SetBulkScanActive(true);
         if (!replacingAll)
-            m_window.DisableMemo();
+            m_window.Document().DisableMemo();
         DM->Table1DisableControls();
-        m_window.ClearMargin();
+        m_window.Coding().ClearMargin();
         m_feedback.emplace(QCoreApplication::translate("TMain", "Searching codings"));
     }
 
     void EndCodeSearch(bool replacingAll) override
     {
         m_feedback.reset();
-        m_window.BulkScanActive = false;
+        m_window.SetBulkScanActive(false);
         DM->Table1EnableControls();
         if (!replacingAll)
-            m_window.EnableMemo();
+            m_window.Document().EnableMemo();
     }
 
     void ShowSearchCase(int record, const QString &variable, const QString &name, int occurrence) override
@@ -136,31 +139,28 @@ public:
             (void)table.gotoRecord(record);   // back to the case the user was on, when it is still there
             m_window.ReadRecord(false);
         }
-        if (!variable.isEmpty() && variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0) {
-            const int index = m_window.TextList->findText(variable, Qt::MatchFixedString);
+        if (!variable.isEmpty() && variable.compare(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive) != 0) {
+            const int index = m_window.Document().TextList()->findText(variable, Qt::MatchFixedString);
             if (index >= 0)
-                m_window.TextList2Change(index);
+                m_window.Document().TextList2Change(index);
         }
         if (name.isEmpty())
             return;
         if (IsImageField(table, variable)) {
-            if (m_window.MMEditDlg)
-                m_window.MMEditDlg->GBookmarkSelect(name);
+            m_window.Pictures().GBookmarkSelect(name);
             return;
         }
-        const QList<TextMark> marks = m_window.TheMemo->richDocument()->marksNamed(MarkKind::Bookmark, name);
+        const QList<TextMark> marks = m_window.Document().TheMemo()->richDocument()->marksNamed(MarkKind::Bookmark, name);
         if (occurrence < 0 || occurrence >= marks.size())
             return;
         const TextMark &mark = marks.at(occurrence);
-        QTextCursor cursor = m_window.TheMemo->textCursor();
+        QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
         cursor.setPosition(mark.textStart());
         cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
-        m_window.TheMemo->setTextCursor(cursor);
-        m_window.TheMemo->ensureCursorVisible();
-        m_window.SelectedMarkName = name;
-        if (m_window.Image1)
-            m_window.Image1->setHoveredName(name);
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Document().TheMemo()->setTextCursor(cursor);
+        m_window.Document().TheMemo()->ensureCursorVisible();
+        m_window.Coding().HoverMark(name);
+        m_window.Coding().RefreshMarks(&m_window, true);
     }
 
     bool ReplaceSearchCoding(int record, const QString &variable, const QString &name, int occurrence,
@@ -173,7 +173,7 @@ public:
             return false;
         const QString cleanName = QString(newName).remove(u'{');
         if (IsImageField(table, variable)) {
-            ImageRows *pictures = m_window.MMEditDlg ? m_window.MMEditDlg->Store() : nullptr;
+            ImageRows *pictures = m_window.Pictures().PictureStore();
             const QString reference = table.asString(table.fieldIndex(variable));
             if (!pictures || !pictures->Locate(reference))
                 return false;
@@ -195,14 +195,13 @@ public:
             }
             ModificationCounter += renamed;
             ProjectModified = true;
-            m_window.RefreshImageMarks();
-            if (m_window.MMEditDlg)
-                m_window.MMEditDlg->GBookmarkSelect(cleanName);
+            m_window.Pictures().RefreshImageMarks();
+            m_window.Pictures().GBookmarkSelect(cleanName);
             return true;
         }
-        if (variable.compare(m_window.CurrentDocVar, Qt::CaseInsensitive) != 0)
+        if (variable.compare(m_window.CurrentDocumentVariable(), Qt::CaseInsensitive) != 0)
             return false;
-        TnrDBWPRichText *editor = m_window.TheMemo;
+        TnrDBWPRichText *editor = m_window.Document().TheMemo();
         const QList<TextMark> marks = editor->richDocument()->marksNamed(MarkKind::Bookmark, name);
         if (occurrence < 0 || occurrence >= marks.size())
             return false;
@@ -213,8 +212,8 @@ public:
         }
         ++ModificationCounter;
         editor->document()->setModified(true);
-        m_window.RefreshBookmarks = true;
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Codes().SetRefreshBookmarks();
+        m_window.Coding().RefreshMarks(&m_window, true);
         return true;
     }
 
@@ -225,55 +224,56 @@ private:
     std::optional<WalkFeedback> m_feedback;
 };
 
-void TMain::createMaintenanceCommands()
+void CodebookController::createMaintenanceCommands(QAction *clearAllCodings, QAction *retrieveMisplaced)
 {
-    BindCommand(Clearallcodings1, &TMain::Clearcodings1Click);
-    BindCommand(RetrieveMisplaced1, &TMain::Findlostcodings1Click);
-    CodeMenu->addSeparator();
-    Replace1 = addMenuAction(CodeMenu, u"Replace1"_s, tr("Search && Replace..."));
-    Replace2 = addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
-    BindCommand(Replace1, &TMain::Replace1Click);
-    BindCommand(Replace2, &TMain::Replace1Click);
+    m_window.BindCommand(clearAllCodings, [this] { Clearcodings1Click(); });
+    m_window.BindCommand(retrieveMisplaced, [this] { Findlostcodings1Click(); });
+    QMenu *codeMenu = m_window.CodesMenu();
+    codeMenu->addSeparator();
+    Replace1 = m_window.addMenuAction(codeMenu, u"Replace1"_s, tr("Search && Replace..."));
+    Replace2 = m_window.addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
+    m_window.BindCommand(Replace1, [this] { Replace1Click(); });
+    m_window.BindCommand(Replace2, [this] { Replace1Click(); });
 }
 
-bool TMain::beginCodingWalk()
+bool CodebookController::beginCodingWalk()
 {
     if (!DM || !DM->Table1.isOpen())
         return false;
     // The shown document goes into its case first, or the walk would miss its edits and the editor
     // would later write its stale copy over the walk's work.
-    Project().SaveModifications();
-    if (TheMemo && TheMemo->document()->isModified())
+    m_window.Project().SaveModifications();
+    if (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified())
         return false;
     m_walkRecord = DM->Table1.recordNumber();
-    CaseListBuilding = true;
-    BulkScanActive = true;
+    m_window.SetCaseListBuilding(true);
+    m_window.SetBulkScanActive(true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     DM->Table1DisableControls();
-    DisableMemo();
+    m_window.Document().DisableMemo();
     return true;
 }
 
-void TMain::endCodingWalk()
+void CodebookController::endCodingWalk()
 {
-    EnableMemo();
-    BulkScanActive = false;
-    CaseListBuilding = false;
+    m_window.Document().EnableMemo();
+    m_window.SetBulkScanActive(false);
+    m_window.SetCaseListBuilding(false);
     if (DM)
         DM->Table1EnableControls();
     QGuiApplication::restoreOverrideCursor();
     // The case current before (else the first), with its documents as they are stored now.
-    const QList<int> order = m_cases->CaseListOrder();
-    const int record = m_cases->CasePosition(m_walkRecord) >= 0 || order.isEmpty() ? m_walkRecord : order.first();
+    const QList<int> order = m_window.Cases().CaseListOrder();
+    const int record = m_window.Cases().CasePosition(m_walkRecord) >= 0 || order.isEmpty() ? m_walkRecord : order.first();
     if (record > 0 && DM && DM->Table1.isOpen()) {
-        MoveToRecord(record);
+        m_window.MoveToRecord(record);
         if (DM->Table1.recordNumber() != record)
             (void)DM->Table1.gotoRecord(record);   // back to the case the user was on, when it is still there
     }
-    ReadRecord(false);
+    m_window.ReadRecord(false);
 }
 
-void TMain::Clearcodings1Click()
+void CodebookController::Clearcodings1Click()
 {
     // The rights are asked again: the menu may have been enabled before the coder changed.
     if (!DecideMaintenance(!DataFile.isEmpty(), RightsString).clearAllCodings)
@@ -287,15 +287,15 @@ void TMain::Clearcodings1Click()
         return;
     }
     if (!beginCodingWalk()) {
-        if (!DocumentPostError.isEmpty())
-            ShowError(DocumentPostError);
+        if (!m_window.Document().DocumentPostError().isEmpty())
+            ShowError(m_window.Document().DocumentPostError());
         return;
     }
     CodingWalkResult result;
     {
         const auto restore = qScopeGuard([this] { endCodingWalk(); });
         WalkFeedback feedback(tr("Clearing codings"));
-        ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+        ImageRows *pictures = m_window.Pictures().PictureStore();
         result = ClearAllCodings(DM->Table1, pictures, std::ref(feedback));
         ModificationCounter += result.marks;
         if (result.documents > 0 || result.pictures > 0)
@@ -305,13 +305,13 @@ void TMain::Clearcodings1Click()
         ShowError(tr("The codings could not be removed from every case.") + u"\n\n"_s + result.error);
 }
 
-void TMain::Findlostcodings1Click()
+void CodebookController::Findlostcodings1Click()
 {
     if (!DecideMaintenance(!DataFile.isEmpty(), RightsString).retrieveMisplaced || !Codebook)
         return;
     if (!beginCodingWalk()) {
-        if (!DocumentPostError.isEmpty())
-            ShowError(DocumentPostError);
+        if (!m_window.Document().DocumentPostError().isEmpty())
+            ShowError(m_window.Document().DocumentPostError());
         return;
     }
     MisplacedCodesScan scan;
@@ -319,7 +319,7 @@ void TMain::Findlostcodings1Click()
     CodingWalkResult deleted;
     {
         const auto restore = qScopeGuard([this] { endCodingWalk(); });
-        ImageRows *pictures = MMEditDlg ? MMEditDlg->Store() : nullptr;
+        ImageRows *pictures = m_window.Pictures().PictureStore();
         {
             WalkFeedback feedback(tr("Looking for misplaced codes"));
             scan = FindMisplacedCodes(DM->Table1, pictures, CodebookCodeNames(*Codebook), std::ref(feedback));
@@ -359,21 +359,21 @@ void TMain::Findlostcodings1Click()
     ShowInfo(QString::number(added) + tr(" codes have been retrieved"));
 }
 
-void TMain::Replace1Click()
+void CodebookController::Replace1Click()
 {
-    if (!CanCode || !DM || !DM->Table1.isOpen() || !Codebook)
+    if (!m_window.MayCode() || !DM || !DM->Table1.isOpen() || !Codebook)
         return;
-    Project().SaveModifications();
-    WindowCodeSearchHost host(*this);
+    m_window.Project().SaveModifications();
+    WindowCodeSearchHost host(m_window);
     const int current = DM->Table1.recordNumber();
-    TReplaceCodeDlg dialog(host, Codebook, m_cases->CaseListOrder(), current, this);
+    TReplaceCodeDlg dialog(host, Codebook, m_window.Cases().CaseListOrder(), current, &m_window);
     const auto commit = qScopeGuard([this] {
         // The last recoding goes into its case; the margin shows the document as it is.
-        Project().SaveModifications();
-        BulkScanActive = false;
+        m_window.Project().SaveModifications();
+        m_window.SetBulkScanActive(false);
         if (DM)
             DM->Table1EnableControls();
-        EnableMemo();
+        m_window.Document().EnableMemo();
     });
-    dialog.Execute(binaryVariables(DM->Table1), CurrentDocVar);
+    dialog.Execute(binaryVariables(DM->Table1), m_window.CurrentDocumentVariable());
 }

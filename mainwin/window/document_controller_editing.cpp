@@ -1,12 +1,15 @@
-// TMain: the commands that act on the document editor's text: the Document menu's clipboard items and the
+// The commands that act on the document editor's text: the Document menu's clipboard items and the
 // editor's pop-up menu, the editor's own keys (cut, paste, Backspace and Delete, typing over a selection,
 // input methods, moving dragged text), "Fix Paragraph" and the removal of every picture. Text leaves a coded
 // document only through DeleteSelectionWithMarks, so that no coding is ever left half.
 
-#include "mainwin/window/main_window.h"
+#include "mainwin/window/document_controller.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/main_window.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
@@ -37,6 +40,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -51,24 +55,23 @@
 
 using namespace Qt::StringLiterals;
 
-// A part of the window's own code: a friend of TMain.
-// The editor's keys, key releases, input-method text and drops, handed to the window's handlers. A handler's
-// error leaves the key its standard effect.
-class EditingEvents : public QObject
+// The editor's keys, key releases, input-method text and drops, handed to the controller's handlers. A
+// handler's error leaves the key its standard effect.
+class DocumentController::EditingEvents : public QObject
 {
 public:
-    explicit EditingEvents(TMain *window)
-        : QObject(window), m_window(window)
+    explicit EditingEvents(DocumentController *controller)
+        : QObject(controller), m_controller(controller)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        TMain *w = qobject_cast<TMain *>(m_window);
-        if (!w || !w->TheMemo)
+        DocumentController *w = m_controller;
+        if (!w || !w->m_memo)
             return QObject::eventFilter(watched, event);
-        if (watched == w->TheMemo) {
+        if (watched == w->m_memo) {
             switch (event->type()) {
             case QEvent::KeyPress:
                 return w->TheMemoKeyDown(static_cast<QKeyEvent *>(event));
@@ -90,7 +93,7 @@ protected:
             default:
                 break;
             }
-        } else if (watched == w->TheMemo->viewport()) {
+        } else if (watched == w->m_memo->viewport()) {
             switch (event->type()) {
             case QEvent::Drop:
                 return w->TheMemoMoveDrop(static_cast<QDropEvent *>(event));
@@ -125,7 +128,7 @@ protected:
     }
 
 private:
-    QObject *m_window;
+    QPointer<DocumentController> m_controller;
     std::optional<QPoint> m_dragFrom;   // where a press on the selection was, while it may become a drag
 };
 
@@ -159,7 +162,7 @@ QString boxCode(const TTreeCombo *box)
 
 } // namespace
 
-void TMain::createEditingCommands()
+void DocumentController::createEditingCommands()
 {
     const auto makeAction = [this](const QString &name, const QString &text) {
         auto *action = new QAction(text, this);
@@ -179,11 +182,11 @@ void TMain::createEditingCommands()
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);
     }
-    BindCommand(Undo1, [this] { UndoCmdClick(false); });
-    BindCommand(Redo1, [this] { UndoCmdClick(true); });
-    BindCommand(Cut1, &TMain::CutCmdClick);
-    BindCommand(Copy1, &TMain::CopyCmdClick);
-    BindCommand(Paste1, &TMain::PasteCmdClick);
+    m_window.BindCommand(Undo1, [this] { UndoCmdClick(false); });
+    m_window.BindCommand(Redo1, [this] { UndoCmdClick(true); });
+    m_window.BindCommand(Cut1, [this] { CutCmdClick(); });
+    m_window.BindCommand(Copy1, [this] { CopyCmdClick(); });
+    m_window.BindCommand(Paste1, [this] { PasteCmdClick(); });
 
     // The format dialogs' submenu (main_window_format.cpp) moves to its place among the clipboard items.
     Q_ASSERT(Format1);
@@ -192,39 +195,39 @@ void TMain::createEditingCommands()
     FixParagraph1 = makeAction(u"FixParagraph1"_s, tr("Fix Paragraph"));
     FixParagraph1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     FixParagraph1->setShortcutContext(Qt::WidgetShortcut);
-    BindCommand(FixParagraph1, [this] {
+    m_window.BindCommand(FixParagraph1, [this] {
         // Ctrl held while the item is chosen: every case.
-        const bool ctrl = std::exchange(CtrlHeld, false)
+        const bool ctrl = m_window.TakeCtrlKeyHeld()
                           || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
         FixParagraphClick(ctrl);
     });
 
-    QAction *first = EditMenu->actions().value(0);
-    EditMenu->insertActions(first, {Undo1, Redo1});
-    EditMenu->insertSeparator(first);
-    EditMenu->insertActions(first, {Cut1, Copy1, Paste1});
-    EditMenu->insertSeparator(first);
-    EditMenu->insertMenu(first, Format1);
-    EditMenu->insertAction(first, FixParagraph1);
-    EditMenu->insertSeparator(first);
+    QAction *first = m_window.DocumentMenu()->actions().value(0);
+    m_window.DocumentMenu()->insertActions(first, {Undo1, Redo1});
+    m_window.DocumentMenu()->insertSeparator(first);
+    m_window.DocumentMenu()->insertActions(first, {Cut1, Copy1, Paste1});
+    m_window.DocumentMenu()->insertSeparator(first);
+    m_window.DocumentMenu()->insertMenu(first, Format1);
+    m_window.DocumentMenu()->insertAction(first, FixParagraph1);
+    m_window.DocumentMenu()->insertSeparator(first);
 
     // The editor's pop-up menu: the Document menu's items, "Coded Text", the document file items and
     // "Code as".
     CodeAs1 = makeAction(u"CodeAs1"_s, tr("Code as"));
-    BindCommand(CodeAs1, &TMain::CodeBtnClick);
+    m_window.BindCommand(CodeAs1, [this] { m_window.Coding().CodeBtnClick(); });
     QAction *codedText = CodedTextP ? CodedTextP->menuAction() : nullptr;
     MemoPopup2->insertActions(codedText, {Cut1, Copy1, Paste1});
     MemoPopup2->insertSeparator(codedText);
     MemoPopup2->insertMenu(codedText, Format1);
-    MemoPopup2->addMenu(DocumentFile1);
+    MemoPopup2->addMenu(m_window.DocumentFileMenu());
     MemoPopup2->addSeparator();
     MemoPopup2->addAction(CodeAs1);
 
-    connect(EditMenu, &QMenu::aboutToShow, this, [this] {
+    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] {
         try {
             EditMenuClick();
         } catch (const std::exception &e) {
-            ReportUnexpected(u"EditMenuClick"_s, &e);
+            m_window.ReportUnexpected(u"EditMenuClick"_s, &e);
         }
     });
 
@@ -234,95 +237,95 @@ void TMain::createEditingCommands()
             return;
         QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
         connect(button, &QToolButton::clicked, this, [this, action] {
-            RunCommand(action, [this, action] { action == Cut1 ? CutCmdClick() : PasteCmdClick(); });
+            m_window.RunCommand(action, [this, action] { action == Cut1 ? CutCmdClick() : PasteCmdClick(); });
         });
         button->show();
     };
-    const QList<QToolButton *> &buttons = WPToolBar1->toolButtons();
+    const QList<QToolButton *> &buttons = m_window.RichTextToolBar()->toolButtons();
     if (buttons.size() > 16) {
         route(buttons.at(14), Cut1);
         route(buttons.at(16), Paste1);
     }
-    route(WPToolBar2->findChild<QToolButton *>(u"PlainCut"_s), Cut1);
-    route(WPToolBar2->findChild<QToolButton *>(u"PlainPaste"_s), Paste1);
+    route(m_window.PlainTextToolBar()->findChild<QToolButton *>(u"PlainCut"_s), Cut1);
+    route(m_window.PlainTextToolBar()->findChild<QToolButton *>(u"PlainPaste"_s), Paste1);
 
     auto *events = new EditingEvents(this);
-    TheMemo->installEventFilter(events);
-    TheMemo->viewport()->installEventFilter(events);
-    connect(TheMemo, &TnrDBWPRichText::mimeDataInserted, this, [this] {
+    m_memo->installEventFilter(events);
+    m_memo->viewport()->installEventFilter(events);
+    connect(m_memo, &TnrDBWPRichText::mimeDataInserted, this, [this] {
         if (m_pasting)
             return;
         try {
             RecoverPastedLinks();
         } catch (const std::exception &e) {
-            ReportUnexpected(u"RecoverMissingLinks"_s, &e);
+            m_window.ReportUnexpected(u"RecoverMissingLinks"_s, &e);
         }
     });
 }
 
-bool TMain::DocumentMayChangeNow() const
+bool DocumentController::DocumentMayChangeNow() const
 {
-    return DocumentEditable() && !m_documentDamaged && TheMemo && !TheMemo->isReadOnly();
+    return m_window.DocumentEditable() && !m_documentDamaged && m_memo && !m_memo->isReadOnly();
 }
 
-void TMain::applyEditItems(bool popup)
+void DocumentController::applyEditItems(bool popup)
 {
-    Project().SaveModifications();
-    const QTextCursor cursor = TheMemo->textCursor();
+    m_window.Project().SaveModifications();
+    const QTextCursor cursor = m_memo->textCursor();
     EditMenuInput input;
     input.hasSelection = cursor.hasSelection();
-    input.selectedTextEmpty = selectedVisibleText(TheMemo).isEmpty();
-    input.documentShown = DocumentEditable() || (!DataFile.isEmpty() && !CurrentDocVar.isEmpty());
+    input.selectedTextEmpty = selectedVisibleText(m_memo).isEmpty();
+    input.documentShown = m_window.DocumentEditable() || (!DataFile.isEmpty() && !m_currentDocVar.isEmpty());
     input.modifyRight = HasRight(RightModifyDocuments);
-    input.variableReadOnly = m_cases->IsCurrentDocReadOnly() || m_documentDamaged || !DocumentEditable();
-    input.richText = TheMemo->saveFormat() == DocumentFormat::Rtf;
+    input.variableReadOnly = m_window.Cases().IsCurrentDocReadOnly() || m_documentDamaged || !m_window.DocumentEditable();
+    input.richText = m_memo->saveFormat() == DocumentFormat::Rtf;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasData = clipboard && !clipboard->formats().isEmpty();
-    input.codeBoxHasCode = !boxCode(CodeList2).isEmpty();
+    input.codeBoxHasCode = !boxCode(m_window.Codes().CodeBox()).isEmpty();
     QWidget *focus = QApplication::focusWidget();
-    const QTableWidget *grid = m_cases->DataGrid();
+    const QTableWidget *grid = m_window.Cases().DataGrid();
     input.gridFocused = focus && grid && (focus == grid || grid->isAncestorOf(focus));
 
     const MemoPopupState state = DecideMemoPopup(input);
     const EditMenuState items = popup ? state.items : DecideEditMenu(input);
     const bool mayEdit = DocumentMayChangeNow();
-    Undo1->setEnabled(mayEdit && TheMemo->document()->isUndoAvailable());
-    Redo1->setEnabled(mayEdit && TheMemo->document()->isRedoAvailable());
+    Undo1->setEnabled(mayEdit && m_memo->document()->isUndoAvailable());
+    Redo1->setEnabled(mayEdit && m_memo->document()->isRedoAvailable());
     Cut1->setEnabled(items.cut);
     Copy1->setEnabled(items.copy);
     Paste1->setEnabled(items.paste);
-    if (ImportDocument1)
-        ImportDocument1->setEnabled(items.import);
+    if (m_window.ImportDocumentItem())
+        m_window.ImportDocumentItem()->setEnabled(items.import);
     Format1->setEnabled(items.format);
     for (QAction *item : Format1->actions())
         item->setEnabled(state.formatItems);
     bool formatShown = false;
     for (QAction *item : Format1->actions()) {
-        item->setVisible(IsCommandBound(item));
+        item->setVisible(m_window.IsCommandBound(item));
         formatShown = formatShown || item->isVisible();
     }
     Format1->menuAction()->setVisible(formatShown);
     FixParagraph1->setEnabled(DocumentMayChange(input));
     if (popup) {
-        CodeAs1->setText(CodeAsCaption(tr("Code as"), boxCode(CodeList2)));
+        CodeAs1->setText(CodeAsCaption(tr("Code as"), boxCode(m_window.Codes().CodeBox())));
         CodeAs1->setVisible(state.codeAsVisible && Cut1->isVisible());
         CodeAs1->setEnabled(state.codeAsEnabled);
     }
 }
 
-void TMain::EditMenuClick()
+void DocumentController::EditMenuClick()
 {
     applyEditItems(false);
 }
 
-void TMain::MemoMenuPopup()
+void DocumentController::MemoMenuPopup()
 {
     applyEditItems(true);
 }
 
-void TMain::CutCmdClick()
+void DocumentController::CutCmdClick()
 {
-    const QTextCursor cursor = TheMemo->textCursor();
+    const QTextCursor cursor = m_memo->textCursor();
     if (!cursor.hasSelection() || !DocumentMayChangeNow())
         return;
     const int length = cursor.selectionEnd() - cursor.selectionStart();
@@ -330,63 +333,63 @@ void TMain::CutCmdClick()
     IndexUpdateCount += length / 10;
     // The codings the cut takes whole are moved by the next paste, not copied: they keep their ids there.
     m_cutCodingIds.clear();
-    for (const TextMark &mark : TheMemo->Bookmarks()) {
+    for (const TextMark &mark : m_memo->Bookmarks()) {
         if (mark.startPos >= cursor.selectionStart() && mark.endPos < cursor.selectionEnd())
             m_cutCodingIds.insert(CodingIdOfMark(mark.name));
     }
-    DeleteSelectionWithMarks(true);
-    RefreshMarks(this, true);
+    m_window.Coding().DeleteSelectionWithMarks(true);
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
-void TMain::UndoCmdClick(bool redo)
+void DocumentController::UndoCmdClick(bool redo)
 {
-    QTextDocument *document = TheMemo->document();
+    QTextDocument *document = m_memo->document();
     if (!(redo ? document->isRedoAvailable() : document->isUndoAvailable()) || !DocumentMayChangeNow())
         return;
     ++ModificationCounter;
     if (redo)
-        TheMemo->redo();
+        m_memo->redo();
     else
-        TheMemo->undo();
-    RefreshMarks(this, true);
+        m_memo->undo();
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
-void TMain::CopyCmdClick()
+void DocumentController::CopyCmdClick()
 {
-    if (TheMemo->textCursor().hasSelection())
-        TheMemo->copy();
+    if (m_memo->textCursor().hasSelection())
+        m_memo->copy();
 }
 
-void TMain::PasteCmdClick()
+void DocumentController::PasteCmdClick()
 {
     // The variables grid pastes by itself.
     QWidget *focus = QApplication::focusWidget();
-    if (const QTableWidget *grid = m_cases->DataGrid(); focus && grid && (focus == grid || grid->isAncestorOf(focus)))
+    if (const QTableWidget *grid = m_window.Cases().DataGrid(); focus && grid && (focus == grid || grid->isAncestorOf(focus)))
         return;
     if (!DocumentMayChangeNow())
         return;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    if (!clipboard || !TheMemo->canPaste())
+    if (!clipboard || !m_memo->canPaste())
         return;
     ++ModificationCounter;
     ++IndexUpdateCount;
     // Pasted over a selection: the selection goes first the way a cut takes it.
-    DeleteSelectionWithMarks(false);
-    const int from = TheMemo->textCursor().selectionStart();
+    m_window.Coding().DeleteSelectionWithMarks(false);
+    const int from = m_memo->textCursor().selectionStart();
     {
         const QScopedValueRollback<bool> pasting(m_pasting, true);
-        TheMemo->paste();
+        m_memo->paste();
     }
-    renewPastedCodings(from, TheMemo->textCursor().selectionEnd());
-    RefreshBookmarks = true;
-    RefreshMarks(this, true);
+    renewPastedCodings(from, m_memo->textCursor().selectionEnd());
+    m_window.Codes().SetRefreshBookmarks();
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
-void TMain::renewPastedCodings(int from, int to)
+void DocumentController::renewPastedCodings(int from, int to)
 {
     if (to <= from)
         return;
-    QTextDocument *document = TheMemo->document();
+    QTextDocument *document = m_memo->document();
     const QString caseId = DM ? DM->CurrentCaseId() : QString();
     const QList<TextMark> marks = ListMarks(document, MarkKind::Bookmark);
     QSet<QString> idsOutside;   // the ids of the codings the document held before the paste
@@ -415,16 +418,16 @@ void TMain::renewPastedCodings(int from, int to)
     step.endEditBlock();
 }
 
-void TMain::RecoverPastedLinks()
+void DocumentController::RecoverPastedLinks()
 {
     if (DM)
-        (void)DM->RecoverMissingLinks(ListMarkNames(TheMemo->document(), MarkKind::Bookmark)); // the count is not shown
-    RefreshBookmarks = true;
+        (void)DM->RecoverMissingLinks(ListMarkNames(m_memo->document(), MarkKind::Bookmark)); // the count is not shown
+    m_window.Codes().SetRefreshBookmarks();
 }
 
-void TMain::removeTextKeepingObjects(int from, int to)
+void DocumentController::removeTextKeepingObjects(int from, int to)
 {
-    QTextDocument *document = TheMemo->document();
+    QTextDocument *document = m_memo->document();
     QTextCursor edit(document);
     edit.beginEditBlock();
     int runEnd = to;
@@ -442,51 +445,51 @@ void TMain::removeTextKeepingObjects(int from, int to)
     edit.endEditBlock();
 }
 
-bool TMain::TheMemoKeyDown(QKeyEvent *event)
+bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
 {
-    ShowCaretPosition();
+    m_window.ShowCaretPosition();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     if (ctrl && alt && event->key() == Qt::Key_G) {
-        RunCommand(m_removeGraphicsKey, [this] { RemoveAllGraphics(); });
+        m_window.RunCommand(m_removeGraphicsKey, [this] { RemoveAllGraphics(); });
         return true;
     }
     if (event->key() == Qt::Key_P && modifiers == Qt::ControlModifier) {
-        RunCommand(FixParagraph1, [this] { FixParagraphClick(false); });
+        m_window.RunCommand(FixParagraph1, [this] { FixParagraphClick(false); });
         return true;
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
         || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
         QAction *item = event->matches(QKeySequence::Undo) ? Undo1 : Redo1;
-        RunCommand(item, [this, item] { UndoCmdClick(item == Redo1); });
+        m_window.RunCommand(item, [this, item] { UndoCmdClick(item == Redo1); });
         return true;
     }
     if (event->matches(QKeySequence::Cut)) {
-        RunCommand(Cut1, [this] { CutCmdClick(); });
+        m_window.RunCommand(Cut1, [this] { CutCmdClick(); });
         return true;
     }
     if (event->matches(QKeySequence::Paste)) {
-        RunCommand(Paste1, [this] { PasteCmdClick(); });
+        m_window.RunCommand(Paste1, [this] { PasteCmdClick(); });
         return true;
     }
-    if (TheMemo->isReadOnly())
+    if (m_memo->isReadOnly())
         return false;
     const bool backspace = event->key() == Qt::Key_Backspace;
     const bool del = event->key() == Qt::Key_Delete;
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = m_memo->textCursor();
     if (backspace || del) {
         if (!DocumentMayChangeNow())
             return true;
         if (cursor.hasSelection()) {
-            DeleteSelectionWithMarks(false);
+            m_window.Coding().DeleteSelectionWithMarks(false);
         } else if (ctrl) {
             // A word: its text goes, the marks in it stay.
             QTextCursor word = cursor;
             word.movePosition(backspace ? QTextCursor::PreviousWord : QTextCursor::NextWord, QTextCursor::KeepAnchor);
             removeTextKeepingObjects(word.selectionStart(), word.selectionEnd());
         } else {
-            QTextDocument *document = TheMemo->document();
+            QTextDocument *document = m_memo->document();
             const std::optional<int> pos = CharacterToRemove(cursor.position(), backspace, document->characterCount() - 1,
                                                              [document](int p) { return isObjectAt(document, p); });
             if (pos) {
@@ -503,7 +506,7 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
                 edit.removeSelectedText();
             }
         }
-        RefreshBookmarks = true;
+        m_window.Codes().SetRefreshBookmarks();
         return true;
     }
     // A character typed over a selection: the selection goes first the way a cut takes it.
@@ -519,15 +522,15 @@ bool TMain::TheMemoKeyDown(QKeyEvent *event)
         if (cursor.hasSelection()) {
             if (!DocumentMayChangeNow())
                 return true;
-            DeleteSelectionWithMarks(false);
+            m_window.Coding().DeleteSelectionWithMarks(false);
         }
     }
     return false;
 }
 
-void TMain::TheMemoKeyUp(QKeyEvent *event)
+void DocumentController::TheMemoKeyUp(QKeyEvent *event)
 {
-    ShowCaretPosition();
+    m_window.ShowCaretPosition();
     switch (event->key()) {
     case 0:
     case Qt::Key_Backspace:
@@ -537,55 +540,55 @@ void TMain::TheMemoKeyUp(QKeyEvent *event)
     case Qt::Key_Delete:
     case Qt::Key_V:
     case Qt::Key_X:
-        RefreshMarks(this, true);
+        m_window.Coding().RefreshMarks(&m_window, true);
         break;
     default:
         break;
     }
 }
 
-void TMain::TheMemoInputMethod(const QInputMethodEvent *event)
+void DocumentController::TheMemoInputMethod(const QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty() && event->preeditString().isEmpty())
         return;
-    if (TheMemo->textCursor().hasSelection() && DocumentMayChangeNow())
-        DeleteSelectionWithMarks(false);
+    if (m_memo->textCursor().hasSelection() && DocumentMayChangeNow())
+        m_window.Coding().DeleteSelectionWithMarks(false);
 }
 
-bool TMain::TheMemoMoveDrop(QDropEvent *event)
+bool DocumentController::TheMemoMoveDrop(QDropEvent *event)
 {
     const QObject *source = event->source();
-    if (source != TheMemo && source != TheMemo->viewport())
+    if (source != m_memo && source != m_memo->viewport())
         return false;
     // Ctrl makes a copy: the text stays where it was.
     if (event->modifiers().testFlag(Qt::ControlModifier) || !event->possibleActions().testFlag(Qt::MoveAction))
         return false;
-    const int target = TheMemo->cursorForPosition(event->position().toPoint()).position();
+    const int target = m_memo->cursorForPosition(event->position().toPoint()).position();
     // The drop ends the drag either way: the source leaves its text alone (a copy action).
     event->setDropAction(Qt::CopyAction);
     event->accept();
     QDragLeaveEvent leave;
-    QCoreApplication::sendEvent(TheMemo->viewport(), &leave);
+    QCoreApplication::sendEvent(m_memo->viewport(), &leave);
     const QMimeData *data = event->mimeData();
-    RunCommand(m_moveText, [this, data, target] { MoveSelectedText(target, data); });
+    m_window.RunCommand(m_moveText, [this, data, target] { MoveSelectedText(target, data); });
     return true;
 }
 
-bool TMain::SelectionUnderPoint(const QPoint &viewportPoint) const
+bool DocumentController::SelectionUnderPoint(const QPoint &viewportPoint) const
 {
     // Only a writable editor's drags are ours: a read-only one copies, which the editor does by itself.
-    const QTextCursor selection = TheMemo->textCursor();
-    if (!selection.hasSelection() || TheMemo->isReadOnly())
+    const QTextCursor selection = m_memo->textCursor();
+    if (!selection.hasSelection() || m_memo->isReadOnly())
         return false;
-    const int pos = TheMemo->PositionAtPoint(viewportPoint);
+    const int pos = m_memo->PositionAtPoint(viewportPoint);
     return pos > selection.selectionStart() && pos < selection.selectionEnd();
 }
 
-void TMain::TheMemoDragSelection()
+void DocumentController::TheMemoDragSelection()
 {
     // The editor's own drag would take moved text out of the document by itself, codings cut in half
     // included, when it is dropped in another program: this drag moves it through DeleteSelectionWithMarks.
-    const QTextCursor selection = TheMemo->textCursor();
+    const QTextCursor selection = m_memo->textCursor();
     if (!selection.hasSelection())
         return;
     auto *data = new QMimeData;
@@ -596,24 +599,24 @@ void TMain::TheMemoDragSelection()
     plain.remove(u'\x02');
     plain.remove(u'\x03');
     data->setText(plain);
-    auto *drag = new QDrag(TheMemo->viewport());
+    auto *drag = new QDrag(m_memo->viewport());
     drag->setMimeData(data);
     const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     // A drop in the editor itself moved the text already (TheMemoMoveDrop).
-    if (action != Qt::MoveAction || drag->target() == TheMemo->viewport() || drag->target() == TheMemo)
+    if (action != Qt::MoveAction || drag->target() == m_memo->viewport() || drag->target() == m_memo)
         return;
-    RunCommand(m_moveText, [this, selection] {
+    m_window.RunCommand(m_moveText, [this, selection] {
         if (!DocumentMayChangeNow())
             return;
-        TheMemo->setTextCursor(selection);
-        DeleteSelectionWithMarks(false);
-        RefreshMarks(this, true);
+        m_memo->setTextCursor(selection);
+        m_window.Coding().DeleteSelectionWithMarks(false);
+        m_window.Coding().RefreshMarks(&m_window, true);
     });
 }
 
-void TMain::MoveSelectedText(int target, const QMimeData *data)
+void DocumentController::MoveSelectedText(int target, const QMimeData *data)
 {
-    const QTextCursor selection = TheMemo->textCursor();
+    const QTextCursor selection = m_memo->textCursor();
     if (!selection.hasSelection() || !DocumentMayChangeNow()
         || (target >= selection.selectionStart() && target <= selection.selectionEnd()))
         return;
@@ -626,15 +629,15 @@ void TMain::MoveSelectedText(int target, const QMimeData *data)
         data = own.get();
     }
     // The text leaves its place first, codings kept whole; the place of the drop follows that edit.
-    QTextCursor place(TheMemo->document());
+    QTextCursor place(m_memo->document());
     place.setPosition(target);
-    DeleteSelectionWithMarks(false);
-    TheMemo->setTextCursor(place);
-    TheMemo->InsertMimeData(data);
-    RefreshMarks(this, true);
+    m_window.Coding().DeleteSelectionWithMarks(false);
+    m_memo->setTextCursor(place);
+    m_memo->InsertMimeData(data);
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
-void TMain::FixParagraphClick(bool allCases)
+void DocumentController::FixParagraphClick(bool allCases)
 {
     if (!DocumentMayChangeNow())
         return;
@@ -642,44 +645,44 @@ void TMain::FixParagraphClick(bool allCases)
         editEveryCase([](QTextDocument *document) { return FixParagraphs(document, 0, document->characterCount() - 1) > 0; });
         return;
     }
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = m_memo->textCursor();
     const bool whole = !cursor.hasSelection();
     const int from = whole ? 0 : cursor.selectionStart();
-    const int to = whole ? TheMemo->document()->characterCount() - 1 : cursor.selectionEnd();
-    TheMemo->SuspendUpdates();
+    const int to = whole ? m_memo->document()->characterCount() - 1 : cursor.selectionEnd();
+    m_memo->SuspendUpdates();
     const auto restore = qScopeGuard([this] {
-        QTextCursor caret = TheMemo->textCursor();
+        QTextCursor caret = m_memo->textCursor();
         caret.clearSelection();
-        TheMemo->setTextCursor(caret);
-        TheMemo->ResumeUpdates();
+        m_memo->setTextCursor(caret);
+        m_memo->ResumeUpdates();
     });
-    if (FixParagraphs(TheMemo->document(), from, to) > 0) {
-        TheMemo->document()->setModified(true);
-        LayoutChanged = true;
-        RefreshBookmarks = true;
+    if (FixParagraphs(m_memo->document(), from, to) > 0) {
+        m_memo->document()->setModified(true);
+        m_window.Coding().SetLayoutChanged();
+        m_window.Codes().SetRefreshBookmarks();
     }
 }
 
-void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &edit)
+void DocumentController::editEveryCase(const std::function<bool(QTextDocument *document)> &edit)
 {
-    if (!DM || !DM->Table1.isOpen() || CurrentDocVar.isEmpty())
+    if (!DM || !DM->Table1.isOpen() || m_currentDocVar.isEmpty())
         return;
     PostDocument();
-    if (TheMemo->document()->isModified()) {
-        ShowError(tr("The document could not be written into its case:") + u"\n"_s + DocumentPostError);
+    if (m_memo->document()->isModified()) {
+        ShowError(tr("The document could not be written into its case:") + u"\n"_s + m_documentPostError);
         return;
     }
-    const int field = DM->Table1.fieldIndex(CurrentDocVar);
+    const int field = DM->Table1.fieldIndex(m_currentDocVar);
     if (field < 0)
         return;
-    TheMemo->SuspendUpdates();
+    m_memo->SuspendUpdates();
     const auto restore = qScopeGuard([this] {
         // The shown case's document is read again with its changes, once the views follow the table again.
         m_documentRecord = 0;
         LoadBoundDocument();
-        TheMemo->ResumeUpdates();
-        RefreshBookmarks = true;
-        RefreshMarks(this, true);
+        m_memo->ResumeUpdates();
+        m_window.Codes().SetRefreshBookmarks();
+        m_window.Coding().RefreshMarks(&m_window, true);
     });
     DocumentEditWalk walk;
     {
@@ -704,13 +707,13 @@ void TMain::editEveryCase(const std::function<bool(QTextDocument *document)> &ed
                      .arg(walk.walk.total));
 }
 
-void TMain::RemoveAllGraphics()
+void DocumentController::RemoveAllGraphics()
 {
     // Only a coder who may change documents, and never a read-only variable.
-    if (!DocumentMayChangeNow() || TheMemo->saveFormat() != DocumentFormat::Rtf)
+    if (!DocumentMayChangeNow() || m_memo->saveFormat() != DocumentFormat::Rtf)
         return;
     if (!AskYesNo(tr("Are you sure you want to remove all graphics from all documents?")))
         return;
     editEveryCase([](QTextDocument *document) { return RemovePictures(document) > 0; });
-    Project().Packfile1Click();
+    m_window.Project().Packfile1Click();
 }

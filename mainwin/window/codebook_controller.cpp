@@ -1,8 +1,12 @@
-// TMain: the codebook in the code section and the coding bar's code box, its storage in the project
+// CodebookController: the codebook in the code section and the coding bar's code box, its storage in the project
 // settings, sorting and export, and the coding marks of the document editor.
 
-#include "mainwin/window/main_window.h"
+#include "mainwin/window/codebook_controller.h"
 
+#include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
+
+#include "mainwin/window/document_controller.h"
 #include "exchange/exchange_services.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
@@ -23,65 +27,114 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
-void TMain::createCodebookCommands()
+CodebookController::CodebookController(TMain &window) : QObject(&window), m_window(window)
 {
+    setObjectName(u"CodebookController"_s);
+    // The search bar above the tree: its mode chosen in the button's menu.
+    SearchCodeMenu = new QMenu(&window);
+    SearchCodeMenu->setObjectName(u"SearchCodeMenu"_s);
+    m_window.addMenuAction(SearchCodeMenu, u"SearchItem"_s, tr("Search"));
+    m_window.addMenuAction(SearchCodeMenu, u"FilterItem"_s, tr("Filter"));
+    SearchCodePanel = new QFrame(&window);
+    SearchCodePanel->setObjectName(u"SearchCodePanel"_s);
+    SearchCodePanel->setFixedHeight(23);
+    auto *search = new QHBoxLayout(SearchCodePanel);
+    search->setContentsMargins(1, 1, 1, 1);
+    search->setSpacing(2);
+    SearchBtn = new QToolButton(SearchCodePanel);
+    SearchBtn->setObjectName(u"SearchBtn"_s);
+    SearchBtn->setMenu(SearchCodeMenu);
+    SearchBtn->setPopupMode(QToolButton::InstantPopup);
+    SearchCode = new QLineEdit(SearchCodePanel);
+    SearchCode->setObjectName(u"SearchCode"_s);
+    search->addWidget(SearchBtn);
+    search->addWidget(SearchCode, 1);
+    // The code search comes with its command.
+    SearchCodePanel->hide();
+
+    CodeList = new QTreeWidget(&window);
+    CodeList->setObjectName(u"CodeList"_s);
+    CodeList->setHeaderHidden(true);
+    CodeList->setFrameShape(QFrame::NoFrame);
+    CodeList->setDragEnabled(true);
+    QFont bold = CodeList->font();
+    bold.setBold(true);
+    CodeList->setFont(bold);
+    // A name wider than the pane is shown whole, the pane scrolling sideways, never cut at the pane's edge.
+    CodeList->header()->setStretchLastSection(false);
+    CodeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    CodeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    CodeList2 = new TTreeCombo(&window);
+    CodeList2->setObjectName(u"CodeList2"_s);
+    CodeList2->setFixedWidth(297);
+
     Codebook = new CodebookModel(this);
     Codebook->setObjectName(u"Codebook"_s);
     QFont hintFont = CodeList->font();
     hintFont.setBold(false);
     Codebook->setHintFont(hintFont);
+}
 
-    SortCodebook1 = addMenuAction(CodeMenu, u"SortCodebook1"_s, tr("Sort Codebook"));
-    ExportCodebook1 = addMenuAction(CodeMenu, u"ExportCodebook1"_s, tr("Export..."));
-    CodePopup = new QMenu(this);
+void CodebookController::createCodebookCommands()
+{
+    QMenu *codeMenu = m_window.CodesMenu();
+    SortCodebook1 = m_window.addMenuAction(codeMenu, u"SortCodebook1"_s, tr("Sort Codebook"));
+    ExportCodebook1 = m_window.addMenuAction(codeMenu, u"ExportCodebook1"_s, tr("Export..."));
+    CodePopup = new QMenu(&m_window);
     CodePopup->setObjectName(u"CodePopup"_s);
-    SortCodebook2 = addMenuAction(CodePopup, u"SortCodebook2"_s, tr("Sort Codebook"));
-    BindCommand(SortCodebook1, &TMain::SortCodebookCLick);
-    BindCommand(SortCodebook2, &TMain::SortCodebookCLick);
-    BindCommand(ExportCodebook1, &TMain::SaveCodebookLibrary);
+    SortCodebook2 = m_window.addMenuAction(CodePopup, u"SortCodebook2"_s, tr("Sort Codebook"));
+    m_window.BindCommand(SortCodebook1, [this] { SortCodebookCLick(); });
+    m_window.BindCommand(SortCodebook2, [this] { SortCodebookCLick(); });
+    m_window.BindCommand(ExportCodebook1, [this] { SaveCodebookLibrary(); });
 
     CodeList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CodeList, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        popupIfFilled(CodePopup, CodeList->viewport()->mapToGlobal(point), !DataFile.isEmpty());
+        m_window.popupIfFilled(CodePopup, CodeList->viewport()->mapToGlobal(point), !DataFile.isEmpty());
     });
 
     // The box's tree is filled when it drops down: most changes of the codebook are never looked at there.
-    connect(CodeList2, &TTreeCombo::popupAboutToShow, this, &TMain::FillCodeBox);
+    connect(CodeList2, &TTreeCombo::popupAboutToShow, this, &CodebookController::FillCodeBox);
 
-    connect(TheMemo, &TnrDBWPRichText::OnBookmarkChange_NR, this, &TMain::TheMemoOnBookmarkChange_NR);
+    connect(m_window.Document().TheMemo(), &TnrDBWPRichText::OnBookmarkChange_NR, this,
+            &CodebookController::TheMemoOnBookmarkChange_NR);
     if (DM)
-        connect(DM, &TDM::RefreshBookmarksRequested, this, &TMain::SetRefreshBookmarks);
+        connect(DM, &TDM::RefreshBookmarksRequested, this, &CodebookController::SetRefreshBookmarks);
 
     // The hooks outlive a window (tests make several): the hook checks that its window still exists.
-    const QPointer<TMain> window(this);
-    PropertiesHooks().reloadCodeColors = [window] {
-        if (!window)
+    const QPointer<CodebookController> codes(this);
+    PropertiesHooks().reloadCodeColors = [codes] {
+        if (!codes)
             return;
-        window->GetColorList();
-        window->SetRefreshBookmarks();
-        if (window->TheMemo)
-            window->TheMemo->viewport()->update();
+        codes->GetColorList();
+        codes->SetRefreshBookmarks();
+        if (TnrDBWPRichText *memo = codes->m_window.Document().TheMemo())
+            memo->viewport()->update();
     };
 }
 
-void TMain::ClearCodebookViews()
+void CodebookController::ClearCodebookViews()
 {
     if (Codebook)
         Codebook->clear();
     if (CodeList)
         CodeList->clear();
-    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+    for (TTreeCombo *box : {CodeList2, m_window.Pictures().CodeBox()}) {
         if (box) {
             box->Tree()->clear();
             box->setText(QString());
@@ -93,7 +146,7 @@ void TMain::ClearCodebookViews()
     VirtualGroupList.clear();
 }
 
-void TMain::FillCodeViews()
+void CodebookController::FillCodeViews()
 {
     if (!Codebook)
         return;
@@ -102,8 +155,7 @@ void TMain::FillCodeViews()
     if (CodeList2 && CodeList2->isPopupVisible())
         FillCodeBox();
     // The picture view's box keeps its code only while the codebook holds it.
-    if (MMEditDlg) {
-        TTreeCombo *box = MMEditDlg->CodeList3;
+    if (TTreeCombo *box = m_window.Pictures().CodeBox()) {
         const QString code = CodeOfBoxText(box->text());
         FillCodebookCombo(box, *Codebook);
         bool held = false;
@@ -113,7 +165,7 @@ void TMain::FillCodeViews()
     }
 }
 
-void TMain::FillCodeBox()
+void CodebookController::FillCodeBox()
 {
     if (!Codebook || !m_codeBoxStale)
         return;
@@ -121,7 +173,7 @@ void TMain::FillCodeBox()
     FillCodebookCombo(CodeList2, *Codebook);
 }
 
-void TMain::LoadCodebookViews()
+void CodebookController::LoadCodebookViews()
 {
     if (!Codebook)
         return;
@@ -143,7 +195,7 @@ void TMain::LoadCodebookViews()
         ShowInfo(SkippedCodebookLinesMessage(skipped));
 }
 
-void TMain::GetColorList()
+void CodebookController::GetColorList()
 {
     if (!Codebook)
         return;
@@ -152,19 +204,19 @@ void TMain::GetColorList()
     if (ColorByCoder && (SettingsFile.isEmpty() || !settings.load()))
         settings = IniFile();
     CodeColorList = ::GetColorList(*Codebook, ColorByCoder, settings);
-    if (CodeViewMode != 0)
-        RefreshCodeView();
+    if (m_window.Document().CodedTextViewMode() != 0)
+        m_window.Document().RefreshCodeView();
 }
 
-void TMain::GetInvisibleList()
+void CodebookController::GetInvisibleList()
 {
     if (Codebook)
         ::GetInvisibleList(*Codebook, HiddenCodeList, VirtualGroupList);
-    if (CodeViewMode != 0)
-        RefreshCodeView();
+    if (m_window.Document().CodedTextViewMode() != 0)
+        m_window.Document().RefreshCodeView();
 }
 
-bool TMain::SaveCode()
+bool CodebookController::SaveCode()
 {
     CodebookChanged = true;
     if (!Codebook || SettingsFile.isEmpty())
@@ -184,7 +236,7 @@ bool TMain::SaveCode()
     return true;
 }
 
-void TMain::SortCodebookCLick()
+void CodebookController::SortCodebookCLick()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
@@ -195,7 +247,7 @@ void TMain::SortCodebookCLick()
     (void)SaveCode();   // a failure is recorded and told at the next save
 }
 
-void TMain::SaveCodebookLibrary()
+void CodebookController::SaveCodebookLibrary()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
@@ -223,17 +275,17 @@ void TMain::SaveCodebookLibrary()
                  + error);
 }
 
-void TMain::AddBookmark(const QString &name, bool)
+void CodebookController::AddBookmark(const QString &name, bool)
 {
     if (SearchCode)
         SearchCode->clear();
     QString markName = name;
     markName.replace(u'{', u' ');
-    TheMemo->InsertBookmark(markName);
+    m_window.Document().TheMemo()->InsertBookmark(markName);
     ++ModificationCounter;
 }
 
-void TMain::ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName)
+void CodebookController::ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, const QString &newName)
 {
     if (!editor)
         return;
@@ -254,12 +306,17 @@ void TMain::ReplaceCodeName(TnrDBWPRichText *editor, const QString &oldName, con
     editor->viewport()->update();
 }
 
-void TMain::SetRefreshBookmarks()
+void CodebookController::SetRefreshBookmarks()
 {
     RefreshBookmarks = true;
 }
 
-void TMain::TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks)
+void CodebookController::TheMemoOnBookmarkChange_NR(bool aRefreshBookmarks)
 {
     RefreshBookmarks = aRefreshBookmarks;
+}
+
+bool CodebookController::TakeRefreshBookmarks()
+{
+    return std::exchange(RefreshBookmarks, false);
 }

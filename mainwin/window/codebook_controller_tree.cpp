@@ -1,11 +1,16 @@
-// TMain: what the user does with the codebook tree outside the code dialogs: moving codes and categories by
-// drag and drop, coding the document's selection by dropping it on a code, finding codes, the search bar,
-// expanding and collapsing, the shortcut list, the Codes menu and the tree's pop-up menu; and the code
+// CodebookController: what the user does with the codebook tree outside the code dialogs: moving codes and
+// categories by drag and drop, coding the document's selection by dropping it on a code, finding codes, the search
+// bar, expanding and collapsing, the shortcut list, the Codes menu and the tree's pop-up menu; and the code
 // definition dialog opened from the coding bar's new-code button.
 
-#include "mainwin/window/main_window.h"
+#include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
+
+#include "mainwin/window/document_controller.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/forms/codebook_category_dialog.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
@@ -33,6 +38,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -50,17 +56,16 @@ int treeIndexOf(const QTreeWidgetItem *item)
 
 } // namespace
 
-// A part of the window's own code: a friend of TMain.
 // The events of the codebook tree that drag and drop and the keys answer.
-class CodeTreeEvents : public QObject
+class CodebookController::CodeTreeEvents : public QObject
 {
 public:
-    explicit CodeTreeEvents(TMain *window) : QObject(window), m_window(window) {}
+    explicit CodeTreeEvents(CodebookController *codes) : QObject(codes), m_codes(codes) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        TMain *w = qobject_cast<TMain *>(m_window);
+        CodebookController *w = m_codes;
         if (!w || !w->CodeList)
             return QObject::eventFilter(watched, event);
         // Every fault of a drag or key handler leaves the tree as far as it got.
@@ -109,16 +114,16 @@ protected:
     }
 
 private:
-    QObject *m_window;
+    QPointer<CodebookController> m_codes;
     QPoint m_pressPoint{-1, -1};
 };
 
-int TMain::MaxLevels() const
+int CodebookController::MaxLevels() const
 {
     return CurrentProjectOptions().maxLevels;
 }
 
-void TMain::createCodeTreeCommands()
+void CodebookController::createCodeTreeCommands()
 {
     // The tree's own drag and drop is replaced by ours: the codebook's rules, not the view's.
     CodeList->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -130,27 +135,28 @@ void TMain::createCodeTreeCommands()
             [this](QTreeWidgetItem *item) { CodeListItemSelectedChange(item); });
 
     // The Codes menu: expand, collapse, the search bar, the shortcut list.
+    QMenu *CodeMenu = m_window.CodesMenu();
     CodeMenu->addSeparator();
-    ExpandallCodes = addMenuAction(CodeMenu, u"ExpandallCodes"_s, tr("Expand All"));
-    CollapseallCodes = addMenuAction(CodeMenu, u"CollapseallCodes"_s, tr("Collapse All"));
+    ExpandallCodes = m_window.addMenuAction(CodeMenu, u"ExpandallCodes"_s, tr("Expand All"));
+    CollapseallCodes = m_window.addMenuAction(CodeMenu, u"CollapseallCodes"_s, tr("Collapse All"));
     CodeMenu->addSeparator();
-    Searchbar1 = addMenuAction(CodeMenu, u"Searchbar1"_s, tr("View Search Bar"));
+    Searchbar1 = m_window.addMenuAction(CodeMenu, u"Searchbar1"_s, tr("View Search Bar"));
     Searchbar1->setCheckable(true);
-    Listshortcuts1 = addMenuAction(CodeMenu, u"Listshortcuts1"_s, tr("List Shortcuts..."));
+    Listshortcuts1 = m_window.addMenuAction(CodeMenu, u"Listshortcuts1"_s, tr("List Shortcuts..."));
     Listshortcuts1->setShortcut(QKeySequence(Qt::Key_F4));
-    BindCommand(ExpandallCodes, &TMain::ExpandallCodesClick);
-    BindCommand(CollapseallCodes, &TMain::CollapseallCodesClick);
-    BindCommand(Searchbar1, &TMain::Searchbar1Click);
-    BindCommand(Listshortcuts1, &TMain::Listshortcuts1Click);
+    m_window.BindCommand(ExpandallCodes, [this] { ExpandallCodesClick(); });
+    m_window.BindCommand(CollapseallCodes, [this] { CollapseallCodesClick(); });
+    m_window.BindCommand(Searchbar1, [this] { Searchbar1Click(); });
+    m_window.BindCommand(Listshortcuts1, [this] { Listshortcuts1Click(); });
 
     // The pop-up: its groups apart.
     CodePopup->addSeparator();
-    ExpandallCodes2 = addMenuAction(CodePopup, u"ExpandallCodes2"_s, tr("Expand All"));
-    CollapseallCodes2 = addMenuAction(CodePopup, u"CollapseallCodes2"_s, tr("Collapse All"));
-    BindCommand(ExpandallCodes2, &TMain::ExpandallCodesClick);
-    BindCommand(CollapseallCodes2, &TMain::CollapseallCodesClick);
-    connect(CodeMenu, &QMenu::aboutToShow, this, &TMain::CodeMenuClick);
-    connect(CodePopup, &QMenu::aboutToShow, this, &TMain::CodePopupPopup);
+    ExpandallCodes2 = m_window.addMenuAction(CodePopup, u"ExpandallCodes2"_s, tr("Expand All"));
+    CollapseallCodes2 = m_window.addMenuAction(CodePopup, u"CollapseallCodes2"_s, tr("Collapse All"));
+    m_window.BindCommand(ExpandallCodes2, [this] { ExpandallCodesClick(); });
+    m_window.BindCommand(CollapseallCodes2, [this] { CollapseallCodesClick(); });
+    connect(CodeMenu, &QMenu::aboutToShow, this, &CodebookController::CodeMenuClick);
+    connect(CodePopup, &QMenu::aboutToShow, this, &CodebookController::CodePopupPopup);
 
     // The search bar: its mode chosen in the button's menu.
     const QList<QAction *> modes = SearchCodeMenu->actions();
@@ -162,7 +168,7 @@ void TMain::createCodeTreeCommands()
         });
     }
     SearchBtn->setText(tr("Search"));
-    connect(SearchCode, &QLineEdit::textChanged, this, &TMain::SearchCodeChange);
+    connect(SearchCode, &QLineEdit::textChanged, this, &CodebookController::SearchCodeChange);
     Searchbar1->setChecked(CurrentProgramSettings().searchBar);
     SearchCodePanel->setVisible(Searchbar1->isChecked());
 
@@ -170,23 +176,24 @@ void TMain::createCodeTreeCommands()
     CodePlus1 = new QAction(tr("New code"), this);
     CodePlus1->setObjectName(u"CodePlus1"_s);
     CodePlus1->setToolTip(tr("New code"));
-    CodePlus1->setIcon(CodePlusBtn->icon());
-    BindCommand(CodePlus1, &TMain::CodePlusBtnClick);
-    connect(CodePlusBtn, &QToolButton::clicked, CodePlus1, &QAction::trigger);
+    QToolButton *codePlusBtn = m_window.NewCodeButton();
+    CodePlus1->setIcon(codePlusBtn->icon());
+    m_window.BindCommand(CodePlus1, [this] { CodePlusBtnClick(); });
+    connect(codePlusBtn, &QToolButton::clicked, CodePlus1, &QAction::trigger);
 }
 
 // ---- Drag and drop ---------------------------------------------------------------------------------------
 
-void TMain::CodeListStartDrag()
+void CodebookController::CodeListStartDrag()
 {
     // "Drag && Drop" in the pop-up allows or forbids dragging.
-    if (!Codebook || (DragCode1 && !DragCode1->isChecked()))
+    const QAction *dragCode = m_window.Coding().DragCodeItem();
+    if (!Codebook || (dragCode && !dragCode->isChecked()))
         return;
     const int index = treeIndexOf(CodeList->currentItem());
     if (index < 0 || index >= Codebook->count())
         return;
-    CodeHintTimer->stop();
-    HideCodeHint();
+    m_window.Coding().HideCodeHint();
     CodeDragActive = true;
     CodeDragIndex = index;
     CodeDragDepth = CodeDragDepthOf(*Codebook, index);
@@ -195,10 +202,10 @@ void TMain::CodeListStartDrag()
     auto *drag = new QDrag(CodeList);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    CodeListEndDrag();
+    m_window.Coding().CodeListEndDrag();
 }
 
-bool TMain::CodeListDragOver(QDropEvent *event)
+bool CodebookController::CodeListDragOver(QDropEvent *event)
 {
     if (!Codebook || DataFile.isEmpty())
         return false;
@@ -215,7 +222,7 @@ bool TMain::CodeListDragOver(QDropEvent *event)
         return true;
     }
     // Text from the document: only on a code, only where it can be coded.
-    if (!AcceptTextDropOnCode(*Codebook, target) || !mayCodeDocument())
+    if (!AcceptTextDropOnCode(*Codebook, target) || !m_window.Coding().mayCodeDocument())
         return false;
     if (CodeList->currentItem() != targetItem)
         CodeList->setCurrentItem(targetItem);
@@ -224,7 +231,7 @@ bool TMain::CodeListDragOver(QDropEvent *event)
     return true;
 }
 
-void TMain::CodeListDragDrop(QDropEvent *event)
+void CodebookController::CodeListDragDrop(QDropEvent *event)
 {
     if (!CodeListDragOver(event)) {
         event->ignore();
@@ -245,10 +252,10 @@ void TMain::CodeListDragDrop(QDropEvent *event)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     LastCodeIndex = index;
-    AddCodeInmemo(Codebook->item(index).text, CtrlHeld);
+    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, m_window.CtrlKeyHeld());
 }
 
-void TMain::CodeListItemSelectedChange(QTreeWidgetItem *item)
+void CodebookController::CodeListItemSelectedChange(QTreeWidgetItem *item)
 {
     if (!Codebook)
         return;
@@ -256,13 +263,13 @@ void TMain::CodeListItemSelectedChange(QTreeWidgetItem *item)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     CodeList2->setText(Codebook->item(index).text);
-    if (MMEditDlg)
-        MMEditDlg->CodeList3->setText(Codebook->item(index).text);
+    if (TTreeCombo *box = m_window.Pictures().CodeBox())
+        box->setText(Codebook->item(index).text);
 }
 
 // ---- Keys and finding ------------------------------------------------------------------------------------
 
-bool TMain::CodeListKeyDown(QKeyEvent *event)
+bool CodebookController::CodeListKeyDown(QKeyEvent *event)
 {
     if ((event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
         != Qt::ControlModifier)
@@ -272,11 +279,11 @@ bool TMain::CodeListKeyDown(QKeyEvent *event)
         if (index < 0)
             return true;
         if (!FindCode) {
-            FindCode = new TFindCodeDlg(this);
-            connect(FindCode, &TFindCodeDlg::find, this, &TMain::FindCodeFind);
+            FindCode = new TFindCodeDlg(&m_window);
+            connect(FindCode, &TFindCodeDlg::find, this, &CodebookController::FindCodeFind);
         }
         FindCode->Tag = index;
-        const QPoint left = TheMemo->viewport()->mapToGlobal(QPoint(0, 0));
+        const QPoint left = m_window.Document().TheMemo()->viewport()->mapToGlobal(QPoint(0, 0));
         const QPoint top = CodeList->viewport()->mapToGlobal(QPoint(0, 0));
         FindCode->move(left.x(), top.y());
         FindCode->show();
@@ -287,14 +294,14 @@ bool TMain::CodeListKeyDown(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Delete) {
         const CodeMenuEntry allowed = codeMenuDecision().remove;
-        if (DeleteCode1 && IsCommandBound(DeleteCode1) && allowed.shown && allowed.enabled)
+        if (DeleteCode1 && m_window.IsCommandBound(DeleteCode1) && allowed.shown && allowed.enabled)
             DeleteCode1->trigger();
         return true;
     }
     return false;
 }
 
-void TMain::FindCodeFind()
+void CodebookController::FindCodeFind()
 {
     if (!Codebook || !FindCode)
         return;
@@ -308,7 +315,7 @@ void TMain::FindCodeFind()
     SelectCodeListItem(found);
 }
 
-void TMain::SelectCodeListItem(int index)
+void CodebookController::SelectCodeListItem(int index)
 {
     for (QTreeWidgetItemIterator it(CodeList); *it; ++it) {
         if (treeIndexOf(*it) == index) {
@@ -319,7 +326,7 @@ void TMain::SelectCodeListItem(int index)
     }
 }
 
-void TMain::SearchCodeChange()
+void CodebookController::SearchCodeChange()
 {
     if (m_codeSearchFilter)
         FilterTree(SearchCode, CodeList);
@@ -327,26 +334,26 @@ void TMain::SearchCodeChange()
         FindInTree(SearchCode, CodeList);
 }
 
-void TMain::Searchbar1Click()
+void CodebookController::Searchbar1Click()
 {
     const bool shown = Searchbar1->isChecked();
     SearchCodePanel->setVisible(shown);
     CurrentProgramSettings().searchBar = shown;
     (void)WriteAppSetting(u"OPTIONS"_s, u"Search bar"_s, shown ? u"1"_s : u"0"_s);   // a lost preference is no failure
-    Project().SetCodeSearchShown(shown);
+    m_window.Project().SetCodeSearchShown(shown);
 }
 
-void TMain::ExpandallCodesClick()
+void CodebookController::ExpandallCodesClick()
 {
     CodeList->expandAll();
 }
 
-void TMain::CollapseallCodesClick()
+void CodebookController::CollapseallCodesClick()
 {
     CodeList->collapseAll();
 }
 
-void TMain::Listshortcuts1Click()
+void CodebookController::Listshortcuts1Click()
 {
     if (Codebook)
         ShowInfo(CodebookShortcutList(*Codebook, tr("No shortcuts")));
@@ -354,12 +361,13 @@ void TMain::Listshortcuts1Click()
 
 // ---- Menus -----------------------------------------------------------------------------------------------
 
-CodeMenuDecision TMain::codeMenuDecision() const
+CodeMenuDecision CodebookController::codeMenuDecision() const
 {
     CodeMenuInput input;
-    input.canCode = CanCode;
-    input.canEditCodebook = CanEditCodebook;
-    input.retrieveShown = CodeRetrieval1 && CodeRetrieval1->isVisible();
+    input.canCode = m_window.MayCode();
+    input.canEditCodebook = m_window.MayEditCodebook();
+    const QAction *codeRetrieval = m_window.CodeRetrievalItem();
+    input.retrieveShown = codeRetrieval && codeRetrieval->isVisible();
     input.itemCount = Codebook ? Codebook->count() : 0;
     const int selected = treeIndexOf(CodeList->currentItem());
     input.selected = selected >= 0;
@@ -368,17 +376,17 @@ CodeMenuDecision TMain::codeMenuDecision() const
 }
 
 // Shows a code menu item as decided, when its command is bound; enables it as decided.
-void TMain::applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const
+void CodebookController::applyCodeMenuEntry(QAction *action, const CodeMenuEntry &entry) const
 {
     if (!action)
         return;
-    action->setVisible(entry.shown && IsCommandBound(action));
+    action->setVisible(entry.shown && m_window.IsCommandBound(action));
     action->setEnabled(entry.enabled);
 }
 
-void TMain::CodeMenuClick()
+void CodebookController::CodeMenuClick()
 {
-    Project().SaveModifications();
+    m_window.Project().SaveModifications();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode1, d.add);
@@ -393,10 +401,10 @@ void TMain::CodeMenuClick()
     apply(Printcodebook1, d.print);
 }
 
-void TMain::CodePopupPopup()
+void CodebookController::CodePopupPopup()
 {
-    Project().SaveModifications();
-    HideCodeHint();
+    m_window.Project().SaveModifications();
+    m_window.Coding().HideCodeHint();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode2, d.add);
@@ -407,9 +415,9 @@ void TMain::CodePopupPopup()
     apply(Replace2, d.searchReplace);
     apply(ExpandallCodes2, d.expandCollapse);
     apply(CollapseallCodes2, d.expandCollapse);
-    apply(DragCode1, d.dragDrop);
+    apply(m_window.Coding().DragCodeItem(), d.dragDrop);
     apply(Print3, d.print);
-    apply(Retrieve1, d.retrieve);
+    apply(m_window.RetrieveSegmentsItem(), d.retrieve);
     // A separator shows only with an item of its group after it.
     const QList<QAction *> actions = CodePopup->actions();
     QAction *pending = nullptr;
@@ -429,7 +437,7 @@ void TMain::CodePopupPopup()
 
 // ---- The code definition dialog --------------------------------------------------------------------------
 
-int TMain::RunCodeDefinition(bool modify, bool singleAdd)
+int CodebookController::RunCodeDefinition(bool modify, bool singleAdd)
 {
     if (!Codebook)
         return -1;
@@ -448,8 +456,8 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
         const QString shortcut = Codebook->item(selected).columns[ShortcutColumn];
         InitialShortcut = shortcut.isEmpty() ? QChar() : shortcut.at(0);
     }
-    TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &Project().LastCodeHue(), CurrentProgramSettings().cycleColor,
-                        this);
+    TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &m_window.Project().LastCodeHue(), CurrentProgramSettings().cycleColor,
+                        &m_window);
     // Each added code is written back at once: closing the dialog never loses one.
     connect(&dialog, &TEditCodeDlg::codeAdded, this, [this] { (void)SaveCode(); });   // a failure is recorded and told at the next save
     dialog.Initialize();
@@ -465,31 +473,31 @@ int TMain::RunCodeDefinition(bool modify, bool singleAdd)
     return result == QDialog::Accepted ? index : (singleAdd ? -1 : index);
 }
 
-void TMain::EditCategory(int index)
+void CodebookController::EditCategory(int index)
 {
     if (!Codebook || index < 0 || index >= Codebook->count() || Codebook->item(index).isCode())
         return;
     TCategoryEditDlg dialog(*Codebook, index, [this] {
         (void)SaveCode();   // a failure is recorded and told at the next save
         FillCodebookTree(CodeList, *Codebook);
-    }, this);
+    }, &m_window);
     dialog.exec();
 }
 
-void TMain::CodePlusBtnClick()
+void CodebookController::CodePlusBtnClick()
 {
-    if (!Codebook || DataFile.isEmpty() || !TheMemo->textCursor().hasSelection() || !mayCodeDocument())
+    if (!Codebook || DataFile.isEmpty() || !m_window.Document().TheMemo()->textCursor().hasSelection() || !m_window.Coding().mayCodeDocument())
         return;
     const int index = RunCodeDefinition(false, true);
     if (index < 0 || index >= Codebook->count())
         return;
     CodeList2->setText(Codebook->item(index).text);
-    AddCodeInmemo(Codebook->item(index).text, false);
+    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, false);
 }
 
 // ---- The code lists of the retrieval windows ---------------------------------------------------------------
 
-QList<CodeCheckEntry> TMain::ReLoadCodeCheckList(const QStringList &checkedBefore)
+QList<CodeCheckEntry> CodebookController::ReLoadCodeCheckList(const QStringList &checkedBefore)
 {
     QList<CodeCheckEntry> entries;
     if (Codebook)

@@ -1,9 +1,13 @@
-// TMain: adding, editing, deleting and merging codes and categories of the codebook, and the walk over
-// every case that renames or deletes the codings of changed codes in every document and picture.
+// CodebookController: adding, editing, deleting and merging codes and categories of the codebook, and the walk
+// over every case that renames or deletes the codings of changed codes in every document and picture.
+
+#include "mainwin/window/codebook_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/pictures_controller.h"
 #include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/document_controller.h"
 #include "analysis/case_walk.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/image_view.h"
@@ -47,19 +51,9 @@ int selectedCodebookIndex(const QTreeWidget *tree, const CodebookModel *codebook
     return codebook && index >= 0 && index < codebook->count() ? index : -1;
 }
 
-// The index of the last item beneath index (index itself when nothing is beneath it).
-int lastBeneath(const CodebookModel &codebook, int index)
-{
-    const int level = codebook.level(index);
-    int last = index;
-    while (last + 1 < codebook.count() && codebook.level(last + 1) > level)
-        ++last;
-    return last;
-}
-
 } // namespace
 
-void TMain::createCodeChangeCommands()
+void CodebookController::createCodeChangeCommands()
 {
     // First in the Codes menu and in the tree's pop-up, before the commands that were there.
     const auto addAtTop = [this](QMenu *menu, const QList<std::pair<QString, QString>> &items) {
@@ -75,7 +69,7 @@ void TMain::createCodeChangeCommands()
             menu->insertSeparator(before);
         return actions;
     };
-    const QList<QAction *> menu = addAtTop(CodeMenu, {{u"AddCode1"_s, tr("Add...")},
+    const QList<QAction *> menu = addAtTop(m_window.CodesMenu(), {{u"AddCode1"_s, tr("Add...")},
                                                       {u"EditCode1"_s, tr("Edit...")},
                                                       {u"DeleteCode1"_s, tr("Delete...")},
                                                       {u"MergeCode1"_s, tr("Merge into...")}});
@@ -93,31 +87,32 @@ void TMain::createCodeChangeCommands()
     MergeCode2 = popup.at(3);
     AddCode1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     for (QAction *action : {AddCode1, AddCode2})
-        BindCommand(action, &TMain::AddCodeClick);
+        m_window.BindCommand(action, [this] { AddCodeClick(); });
     for (QAction *action : {EditCode1, EditCode2})
-        BindCommand(action, &TMain::EditCodeClick);
+        m_window.BindCommand(action, [this] { EditCodeClick(); });
     for (QAction *action : {DeleteCode1, DeleteCode2})
-        BindCommand(action, &TMain::DeleteCodeClick);
+        m_window.BindCommand(action, [this] { DeleteCodeClick(); });
     for (QAction *action : {MergeCode1, MergeCode2})
-        BindCommand(action, &TMain::MergeCodeClick);
+        m_window.BindCommand(action, [this] { MergeCodeClick(); });
 }
 
 // ---- The walk over every case ------------------------------------------------------------------------------
 
-QList<CodingVariable> TMain::codingVariables() const
+QList<CodingVariable> CodebookController::codingVariables() const
 {
     QStringList names;
-    for (int i = 0; i < TextList->count(); ++i)
-        names.append(TextList->itemText(i));
+    const QComboBox *documents = m_window.Document().TextList();
+    for (int i = 0; i < documents->count(); ++i)
+        names.append(documents->itemText(i));
     return CodingVariablesOf(DM->Table1, names);
 }
 
-int TMain::CountCodings(const QString &oldCodes)
+int CodebookController::CountCodings(const QString &oldCodes)
 {
     if (!DM || !DM->Table1.isOpen())
         return 0;
     // The shown document counts as it stands in the editor.
-    Project().SaveModifications();
+    m_window.Project().SaveModifications();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
@@ -130,7 +125,7 @@ int TMain::CountCodings(const QString &oldCodes)
     return count.stopped ? -1 : count.codings;
 }
 
-bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
+bool CodebookController::FastChangeCodes(const QString &oldCodes, const QString &newCode)
 {
     if (!DM || !DM->Table1.isOpen())
         return false;
@@ -139,10 +134,10 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
         return true;
     // The shown document goes into its case first: the walk works on the stored documents, and the
     // editor must never post its older copy over the changed one afterwards.
-    Project().SaveModifications();
-    if (TheMemo && TheMemo->document()->isModified()) {
+    m_window.Project().SaveModifications();
+    if (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified()) {
         ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
-                  + DocumentPostError);
+                  + m_window.Document().DocumentPostError());
         return false;
     }
     std::optional<ImageRows> pictures;
@@ -152,8 +147,8 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     {
         // Every way out puts the table's views, the editor, the flags and the cursor back.
         const QuietCaseViews quiet;
-        DisableMemo();
-        const auto enableMemo = qScopeGuard([this] { EnableMemo(); });
+        m_window.Document().DisableMemo();
+        const auto enableMemo = qScopeGuard([this] { m_window.Document().EnableMemo(); });
         walk = ChangeCodesOverCases(DM->Table1, pictures ? &*pictures : nullptr, codingVariables(), change,
                                     WalkProgress(tr("Changing codings"), 500));
     }
@@ -177,13 +172,13 @@ bool TMain::FastChangeCodes(const QString &oldCodes, const QString &newCode)
     }
     // The stored documents are shown again, with their new marks.
     RefreshBookmarks = true;
-    LoadMemo();
+    m_window.Document().LoadMemo();
     return walk.ok && !walk.stopped;
 }
 
 // ---- The commands --------------------------------------------------------------------------------------
 
-void TMain::showSelectedCodeInBoxes()
+void CodebookController::showSelectedCodeInBoxes()
 {
     const int index = selectedCodebookIndex(CodeList, Codebook);
     QString code;
@@ -198,7 +193,7 @@ void TMain::showSelectedCodeInBoxes()
         }
         return false;
     };
-    for (TTreeCombo *box : {CodeList2, MMEditDlg ? MMEditDlg->CodeList3 : nullptr}) {
+    for (TTreeCombo *box : {CodeList2, m_window.Pictures().CodeBox()}) {
         if (!box)
             continue;
         if (!code.isEmpty())
@@ -208,7 +203,7 @@ void TMain::showSelectedCodeInBoxes()
     }
 }
 
-void TMain::AddCodeClick()
+void CodebookController::AddCodeClick()
 {
     if (!Codebook || DataFile.isEmpty())
         return;
@@ -216,12 +211,12 @@ void TMain::AddCodeClick()
     CodebookChanged = true;
 }
 
-void TMain::EditCodeClick()
+void CodebookController::EditCodeClick()
 {
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;
-    Project().SavePosition();
+    m_window.Project().SavePosition();
     if (!Codebook->item(index).isCode()) {
         // Renaming a category touches no coding.
         EditCategory(index);
@@ -231,12 +226,12 @@ void TMain::EditCodeClick()
         if (modified >= 0 && modified < Codebook->count() && Codebook->item(modified).text != oldName)
             renameCodings(modified, oldName);
     }
-    Project().RestorePosition();
+    m_window.Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
 
-void TMain::renameCodings(int index, const QString &oldName)
+void CodebookController::renameCodings(int index, const QString &oldName)
 {
     const QString newName = Codebook->item(index).text;
     // As with Delete and Merge, the codebook takes the new name only when every coding took it.
@@ -257,27 +252,21 @@ void TMain::renameCodings(int index, const QString &oldName)
     SelectCodeListItem(index);
 }
 
-void TMain::DeleteCodeClick()
+void CodebookController::DeleteCodeClick()
 {
-    DeleteCodedText = std::exchange(CtrlHeld, false);
+    DeleteCodedText = m_window.TakeCtrlKeyHeld();
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;
     const CodebookItem item = Codebook->item(index);
-    const int last = lastBeneath(*Codebook, index);
+    const int last = LastItemBeneath(*Codebook, index);
     const int beneath = last - index;
     const QString question = item.isCode()
                                  ? tr("the code ") + item.text.toUpper() + tr(" and all related codings")
                                  : tr("the category ") + item.text.toUpper() + u' ' + tr("and its ")
                                        + QString::number(beneath) + tr(" item(s)");
     const bool codings = item.isCode() || beneath > 0;
-    QString codes = item.text;
-    if (!item.isCode()) {
-        QStringList names;
-        for (int i = index + 1; i <= last; ++i)
-            names.append(Codebook->item(i).text);
-        codes = CodeListArgument(names);
-    }
+    const QString codes = item.isCode() ? item.text : CodeListArgument(NamesBeneath(*Codebook, index));
     if (codings) {
         // The question says how many codings go with the item.
         const int count = CountCodings(codes);
@@ -287,10 +276,10 @@ void TMain::DeleteCodeClick()
             return;
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
-        Project().SavePosition();
+        m_window.Project().SavePosition();
         // The codebook keeps the code while codings of it may still stand somewhere.
         if (!FastChangeCodes(codes, QString())) {
-            Project().RestorePosition();
+            m_window.Project().RestorePosition();
             showSelectedCodeInBoxes();
             return;
         }
@@ -303,12 +292,12 @@ void TMain::DeleteCodeClick()
         SelectCodeListItem(std::min(index, Codebook->count() - 1));
     QGuiApplication::restoreOverrideCursor();
     if (codings)
-        Project().RestorePosition();
+        m_window.Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
 
-void TMain::MergeCodeClick()
+void CodebookController::MergeCodeClick()
 {
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
@@ -320,7 +309,7 @@ void TMain::MergeCodeClick()
     }
     int target = -1;
     {
-        TSelectTreeForm form(Codebook, this);
+        TSelectTreeForm form(Codebook, &m_window);
         form.ReadTree(index, true);
         if (form.exec() != QDialog::Accepted)
             return;
@@ -329,27 +318,23 @@ void TMain::MergeCodeClick()
     if (target < 0 || target >= Codebook->count() || target == index || !Codebook->item(target).isCode())
         return;
     const QString source = Codebook->item(index).text;
-    Project().SavePosition();
+    m_window.Project().SavePosition();
     const bool walked = FastChangeCodes(source, Codebook->item(target).text);
     if (walked) {
-        CodebookItem merged = Codebook->item(target);
-        merged.columns[KeywordsColumn] = RemoveBlankLines(merged.columns[KeywordsColumn] + u"\r\n"_s
-                                                          + Codebook->item(index).columns[KeywordsColumn]);
-        Codebook->setItem(target, merged);
-        Codebook->removeItem(index);
+        const int merged = MergeCodeInto(*Codebook, index, target);
         (void)SaveCode(); // a failed write is recorded and reported by the next save
         FillCodebookTree(CodeList, *Codebook);
-        SelectCodeListItem(target > index ? target - 1 : target);
+        SelectCodeListItem(merged);
     }
-    Project().RestorePosition();
+    m_window.Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
 
-void TMain::mergeCategory(int category)
+void CodebookController::mergeCategory(int category)
 {
     const CodebookItem original = Codebook->item(category);
-    const int last = lastBeneath(*Codebook, category);
+    const int last = LastItemBeneath(*Codebook, category);
     if (last == category) {
         ShowInfo(tr("No code under ") + original.text);
         CodebookChanged = true;
@@ -358,65 +343,32 @@ void TMain::mergeCategory(int category)
     if (!AskYesNo(tr("Are you sure you want to merge ") + QString::number(last - category) + tr(" codes ")
                   + tr("into the ") + original.text + tr(" code?")))
         return;
-    // The merged code's name is every coding's code from now on: it must be a sound code name that no
-    // other item has (codes and categories share one name space). The items beneath go in the merge.
-    const auto taken = [&](const QString &name) {
-        for (int i = 0; i < Codebook->count(); ++i) {
-            if ((i < category || i > last) && Codebook->item(i).text.compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
+    // The merged code's name is every coding's code from now on: it must be a sound name no other item has.
     QString name = CleanCodeName(original.text);
     for (;;) {
-        QString problem;
-        if (name.isEmpty())
-            problem = tr("Code name required");
-        else if (HasRefusedNameChars(name, true))
-            problem = tr("A name cannot contain the characters % & : ; | { \\ or control characters");
-        else if (taken(name))
-            problem = tr("A code with this name already exists. Please provide a new name to proceed.");
-        if (problem.isEmpty())
+        const MergedNameProblem problem = CheckMergedCodeName(*Codebook, category, name);
+        if (problem == MergedNameProblem::None)
             break;
-        ShowInfo(problem);
+        if (problem == MergedNameProblem::Empty)
+            ShowInfo(tr("Code name required"));
+        else if (problem == MergedNameProblem::RefusedCharacters)
+            ShowInfo(tr("A name cannot contain the characters % & : ; | { \\ or control characters"));
+        else
+            ShowInfo(tr("A code with this name already exists. Please provide a new name to proceed."));
         if (!PromptInput(tr("Enter a new code name"), tr("New name:"), name))
             return;
         name = CleanCodeName(name);
     }
 
-    QStringList names;
-    for (int i = category + 1; i <= last; ++i)
-        names.append(Codebook->item(i).text);
-    Project().SavePosition();
-    if (!FastChangeCodes(CodeListArgument(names), name)) {
-        Project().RestorePosition();
+    m_window.Project().SavePosition();
+    if (!FastChangeCodes(CodeListArgument(NamesBeneath(*Codebook, category)), name)) {
+        m_window.Project().RestorePosition();
         return;
     }
-    CodebookItem merged = original;
-    QString keywords;
-    QString collected;
-    for (int i = last; i > category; --i) {
-        const CodebookItem &item = Codebook->item(i);
-        keywords += item.columns[KeywordsColumn] + u"\r\n"_s;
-        collected += u" \""_s + item.text + u'"';
-        if (!item.columns[DescriptionColumn].isEmpty())
-            collected += u" ("_s + item.columns[DescriptionColumn] + u") "_s;
-        // The merged code ends with the colour of the first item beneath the category.
-        merged.colour = item.colour;
-        Codebook->removeItem(i);
-    }
-    merged.text = name;
-    merged.state = 2;
-    merged.checked = false;
-    merged.hint.clear();
-    merged.columns = {};
-    merged.columns[DescriptionColumn] = (original.columns[DescriptionColumn] + collected).trimmed();
-    merged.columns[CreationStampColumn] = CodeCreationStamp(QTime::currentTime());
-    merged.columns[KeywordsColumn] = RemoveBlankLines(keywords);
-    Codebook->setItem(category, merged);
+    MergeCategoryIntoCode(*Codebook, category, name, QTime::currentTime());
     (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     SelectCodeListItem(category);
-    Project().RestorePosition();
+    m_window.Project().RestorePosition();
     CodebookChanged = true;
 }

@@ -1,9 +1,12 @@
-// TMain: Find and Replace in the shown document and on through the same document variable of the
+// Find and Replace in the shown document and on through the same document variable of the
 // following (or preceding) cases, with Replace All from the current case to the last.
 
-#include "mainwin/window/main_window.h"
+#include "mainwin/window/document_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/main_window.h"
 
 #include "mainwin/document_search.h"
 #include "store/forms/find_replace_dialogs.h"
@@ -83,7 +86,8 @@ protected:
 
 } // namespace
 
-// A part of the window's own code: a friend of TMain.
+namespace {
+
 // The state a walk through the cases runs in, set up in order and undone in reverse order however the
 // walk ends: the hourglass, the editor's updates suspended, the case views detached from the table,
 // moving through the table showing nothing, and the editor's tool bar let go. The table goes back to
@@ -91,27 +95,27 @@ protected:
 class CaseWalkState
 {
 public:
-    explicit CaseWalkState(TMain &window)
-        : m_window(window), m_record(DM->Table1.recordNumber()), m_suspended(!window.MemoDisabled),
+    explicit CaseWalkState(DocumentController &document)
+        : m_document(document), m_record(DM->Table1.recordNumber()), m_suspended(!document.IsMemoDisabled()),
           m_fast(FastBrowsingMode)
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (m_suspended)
-            m_window.DisableMemo();
+            m_document.DisableMemo();
         DM->Table1DisableControls();
         FastBrowsingMode = true;
-        m_window.TheMemo->DetachToolBar(true);
+        m_document.TheMemo()->DetachToolBar(true);
     }
 
     ~CaseWalkState()
     {
-        m_window.TheMemo->DetachToolBar(false);
+        m_document.TheMemo()->DetachToolBar(false);
         if (DM->Table1.isOpen() && DM->Table1.recordNumber() != m_record)
             (void)DM->Table1.gotoRecord(m_record);   // back to the case the user was on, when it is still there
         FastBrowsingMode = m_fast;
         DM->Table1EnableControls();
         if (m_suspended)
-            m_window.EnableMemo();
+            m_document.EnableMemo();
         QGuiApplication::restoreOverrideCursor();
     }
 
@@ -119,58 +123,60 @@ public:
     CaseWalkState &operator=(const CaseWalkState &) = delete;
 
 private:
-    TMain &m_window;
+    DocumentController &m_document;
     int m_record;
     bool m_suspended;
     bool m_fast;
 };
 
-void TMain::createSearchCommands()
+} // namespace
+
+void DocumentController::createSearchCommands()
 {
     AltKeyHeld = [] { return IsAltDown(); };
-    EditMenu->addSeparator();
-    Searchtext1 = addMenuAction(EditMenu, u"Searchtext1"_s, tr("Find..."));
+    m_window.DocumentMenu()->addSeparator();
+    Searchtext1 = m_window.addMenuAction(m_window.DocumentMenu(), u"Searchtext1"_s, tr("Find..."));
     Searchtext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    Replacetext1 = addMenuAction(EditMenu, u"Replacetext1"_s, tr("Replace..."));
+    Replacetext1 = m_window.addMenuAction(m_window.DocumentMenu(), u"Replacetext1"_s, tr("Replace..."));
     Replacetext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    BindCommand(Searchtext1, &TMain::Searchtext1Click);
-    BindCommand(Replacetext1, &TMain::Replacetext1Click);
+    m_window.BindCommand(Searchtext1, [this] { Searchtext1Click(); });
+    m_window.BindCommand(Replacetext1, [this] { Replacetext1Click(); });
     // Replace... offers itself in the menu only where the document may change; its key stays live (the
     // command checks again).
-    connect(EditMenu, &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
-    connect(EditMenu, &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
-    if (WPToolBar1 && WPToolBar1->toolButtons().size() > FindButtonIndex) {
-        QToolButton *find = WPToolBar1->toolButtons().at(FindButtonIndex);
+    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(m_window.DocumentEditable()); });
+    connect(m_window.DocumentMenu(), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
+    if (m_window.RichTextToolBar() && m_window.RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
+        QToolButton *find = m_window.RichTextToolBar()->toolButtons().at(FindButtonIndex);
         find->setIcon(MagnifierIcon());
         connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
         find->show();
     }
-    if (CodeList)
-        CodeList->installEventFilter(new CodeTreeFindKey(CodeList));
+    if (m_window.Codes().CodeTree())
+        m_window.Codes().CodeTree()->installEventFilter(new CodeTreeFindKey(m_window.Codes().CodeTree()));
 }
 
-void TMain::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
+void DocumentController::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
 {
-    if (!openCaseTable() || !TheMemo || DocPanel->isHidden())
+    if (!openCaseTable() || !m_memo || m_window.DocumentPanel()->isHidden())
         return;
     SearchAllDocuments = !(AltKeyHeld && AltKeyHeld());
     if (!dialog) {
-        dialog = new TFindReplaceDlg(replace ? TFindReplaceDlg::Kind::Replace : TFindReplaceDlg::Kind::Find, this);
+        dialog = new TFindReplaceDlg(replace ? TFindReplaceDlg::Kind::Replace : TFindReplaceDlg::Kind::Find, &m_window);
         TFindReplaceDlg *shown = dialog;
         // Each button's work runs as the dialog's command: errors are reported, Save follows the project.
         QAction *command = replace ? Replacetext1 : Searchtext1;
         connect(shown, &TFindReplaceDlg::OnFind, this, [this, command, replace] {
-            RunCommand(command, [this, replace] { replace ? dlgReplaceFind() : dlgFindFind(); });
+            m_window.RunCommand(command, [this, replace] { replace ? dlgReplaceFind() : dlgFindFind(); });
         });
         if (replace) {
             connect(shown, &TFindReplaceDlg::OnReplace, this,
-                    [this, command] { RunCommand(command, [this] { dlgReplaceReplace(); }); });
+                    [this, command] { m_window.RunCommand(command, [this] { dlgReplaceReplace(); }); });
         } else {
-            connect(shown, &TFindReplaceDlg::OnClose, this, &TMain::dlgFindClose);
+            connect(shown, &TFindReplaceDlg::OnClose, this, &DocumentController::dlgFindClose);
         }
     }
     // A coded selection reads its marks as characters 2 and 3: the text to find leaves them out.
-    const QString selected = FindTextOfSelection(DbEditorText(TheMemo));
+    const QString selected = FindTextOfSelection(DbEditorText(m_memo));
     if (!selected.isEmpty())
         dialog->SetFindText(selected);
     dialog->show();
@@ -178,35 +184,35 @@ void TMain::showSearchDialog(QPointer<TFindReplaceDlg> &dialog, bool replace)
     dialog->activateWindow();
 }
 
-void TMain::Searchtext1Click()
+void DocumentController::Searchtext1Click()
 {
     showSearchDialog(dlgFind, false);
 }
 
-void TMain::Replacetext1Click()
+void DocumentController::Replacetext1Click()
 {
-    if (!DocumentEditable())
+    if (!m_window.DocumentEditable())
         return;
     ReplacementCount = 0;
     showSearchDialog(dlgReplace, true);
 }
 
-void TMain::dlgFindFind()
+void DocumentController::dlgFindFind()
 {
     FindInDocuments(dlgFind);
 }
 
-void TMain::dlgReplaceFind()
+void DocumentController::dlgReplaceFind()
 {
     FindInDocuments(dlgReplace);
 }
 
-void TMain::dlgFindClose()
+void DocumentController::dlgFindClose()
 {
-    RefreshMarks(this, false);
+    m_window.Coding().RefreshMarks(&m_window, false);
 }
 
-void TMain::CloseSearchDialogs()
+void DocumentController::CloseSearchDialogs()
 {
     for (TFindReplaceDlg *dialog : {dlgFind.data(), dlgReplace.data()}) {
         if (dialog)
@@ -214,25 +220,25 @@ void TMain::CloseSearchDialogs()
     }
 }
 
-bool TMain::CanEditDocument() const
+bool DocumentController::CanEditDocument() const
 {
-    return openCaseTable() && DocumentEditable() && !m_documentDamaged && !MemoReadOnly->isChecked();
+    return openCaseTable() && m_window.DocumentEditable() && !m_documentDamaged && !m_memoReadOnly->isChecked();
 }
 
-void TMain::selectHit(const TextHit &hit)
+void DocumentController::selectHit(const TextHit &hit)
 {
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = m_memo->textCursor();
     cursor.setPosition(hit.start);
     cursor.setPosition(hit.end, QTextCursor::KeepAnchor);
-    TheMemo->setTextCursor(cursor);
-    TheMemo->ensureCursorVisible();
+    m_memo->setTextCursor(cursor);
+    m_memo->ensureCursorVisible();
 }
 
-void TMain::FindInDocuments(TFindReplaceDlg *dialog)
+void DocumentController::FindInDocuments(TFindReplaceDlg *dialog)
 {
-    if (!dialog || !TheMemo)
+    if (!dialog || !m_memo)
         return;
-    ClearHoverState();
+    m_window.Coding().ClearHoverState();
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
     const bool down = dialog->Down();
     const QString what = ExpandSearchEscapes(dialog->FindText());
@@ -240,19 +246,19 @@ void TMain::FindInDocuments(TFindReplaceDlg *dialog)
         return;
     const auto notFound = [this] {
         ShowInfo(tr("Search string not found!"));
-        QTextCursor cursor = TheMemo->textCursor();
+        QTextCursor cursor = m_memo->textCursor();
         cursor.clearSelection();
-        TheMemo->setTextCursor(cursor);
+        m_memo->setTextCursor(cursor);
     };
-    const QTextCursor cursor = TheMemo->textCursor();
-    const TextHit hit = down ? FindTextForward(TheMemo->document(), what, cursor.selectionEnd(), options)
-                             : FindTextBackward(TheMemo->document(), what, cursor.selectionStart(), options);
+    const QTextCursor cursor = m_memo->textCursor();
+    const TextHit hit = down ? FindTextForward(m_memo->document(), what, cursor.selectionEnd(), options)
+                             : FindTextBackward(m_memo->document(), what, cursor.selectionStart(), options);
     if (hit.isValid()) {
         selectHit(hit);
         return;
     }
-    const int position = m_cases->CasePosition(DM->Table1.recordNumber());
-    const bool atEdge = position < 0 || (down ? position + 1 >= m_cases->CaseListOrder().size() : position == 0);
+    const int position = m_window.Cases().CasePosition(DM->Table1.recordNumber());
+    const bool atEdge = position < 0 || (down ? position + 1 >= m_window.Cases().CaseListOrder().size() : position == 0);
     if (atEdge || !SearchAllDocuments) {
         notFound();
         return;
@@ -292,19 +298,19 @@ std::unique_ptr<RichTextDocument> ScratchDocument(const TnrDBWPRichText *editor)
 
 } // namespace
 
-bool TMain::FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down)
+bool DocumentController::FindInLaterDocuments(const QString &what, const TextFindOptions &options, bool down)
 {
-    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_cases->CaseListOrder());
+    CaseDocumentWalk walk = ShownDocumentWalk(m_currentDocVar, m_window.Cases().CaseListOrder());
     if (!walk.table)
         return false;
-    const int position = m_cases->CasePosition(walk.table->recordNumber());
+    const int position = m_window.Cases().CasePosition(walk.table->recordNumber());
     if (position < 0)
         return false;
     // The shown document's edits go into the case first; an edit that cannot be written is not left
     // behind by moving on.
     PostDocument();
-    if (TheMemo->document()->isModified()) {
-        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + DocumentPostError);
+    if (m_memo->document()->isModified()) {
+        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + m_documentPostError);
         return true;
     }
     const int count = walk.table->recordCount();
@@ -315,36 +321,36 @@ bool TMain::FindInLaterDocuments(const QString &what, const TextFindOptions &opt
         lastReached = record;
         if (sinceReport.elapsed() > 1000) {
             sinceReport.restart();
-            StatusPanel1->setText(QString::number(record) + u" / "_s + QString::number(count));
-            StatusPanel1->repaint();
+            m_window.CasePositionPanel()->setText(QString::number(record) + u" / "_s + QString::number(count));
+            m_window.CasePositionPanel()->repaint();
         }
     };
     const int step = down ? 1 : -1;
     int found = -1;
     {
         const CaseWalkState state(*this);
-        const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(TheMemo);
+        const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(m_memo);
         found = FindInCaseDocuments(walk, position + step, step, what, options, scratch.get());
     }
-    StatusPanel1->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
+    m_window.CasePositionPanel()->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
     if (found < 0) {
-        MoveToRecord(lastReached);
-        SetRefreshBookmarks();
+        m_window.MoveToRecord(lastReached);
+        m_window.Codes().SetRefreshBookmarks();
         return false;
     }
-    MoveToRecord(walk.records.at(found));
-    const TextHit hit = down ? FindTextForward(TheMemo->document(), what, 0, options)
-                             : FindTextBackward(TheMemo->document(), what, TheMemo->document()->characterCount(),
+    m_window.MoveToRecord(walk.records.at(found));
+    const TextHit hit = down ? FindTextForward(m_memo->document(), what, 0, options)
+                             : FindTextBackward(m_memo->document(), what, m_memo->document()->characterCount(),
                                                 options);
     if (hit.isValid())
         selectHit(hit);
     return true;
 }
 
-void TMain::dlgReplaceReplace()
+void DocumentController::dlgReplaceReplace()
 {
     TFindReplaceDlg *dialog = dlgReplace;
-    if (!dialog || !TheMemo || !openCaseTable())
+    if (!dialog || !m_memo || !openCaseTable())
         return;
     const QString what = ExpandSearchEscapes(dialog->FindText());
     if (what.isEmpty())
@@ -354,41 +360,41 @@ void TMain::dlgReplaceReplace()
         return;
     }
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
-    QTextCursor cursor = TheMemo->textCursor();
+    QTextCursor cursor = m_memo->textCursor();
     // Only a selection that is the find text is replaced; any other selection or none finds the next hit.
     const TextHit hit = cursor.hasSelection()
-                            ? HitOfRange(TheMemo->document(), what, cursor.selectionStart(), cursor.selectionEnd(), options)
+                            ? HitOfRange(m_memo->document(), what, cursor.selectionStart(), cursor.selectionEnd(), options)
                             : TextHit();
     if (hit.isValid() && CanEditDocument()) {
-        const int end = ReplaceTextHit(TheMemo->document(), hit, ExpandSearchEscapes(dialog->ReplaceText()));
+        const int end = ReplaceTextHit(m_memo->document(), hit, ExpandSearchEscapes(dialog->ReplaceText()));
         if (end >= 0) {
             ++ModificationCounter;
             ++ReplacementCount;
             cursor.setPosition(end);
-            TheMemo->setTextCursor(cursor);
-            SetRefreshBookmarks();
-            RefreshMarks(this, true);
+            m_memo->setTextCursor(cursor);
+            m_window.Codes().SetRefreshBookmarks();
+            m_window.Coding().RefreshMarks(&m_window, true);
         }
     }
     FindInDocuments(dialog);
 }
 
-void TMain::replaceAllInDocuments(TFindReplaceDlg *dialog)
+void DocumentController::replaceAllInDocuments(TFindReplaceDlg *dialog)
 {
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
     const QString what = ExpandSearchEscapes(dialog->FindText());
     const QString replacement = ExpandSearchEscapes(dialog->ReplaceText());
-    CaseDocumentWalk walk = ShownDocumentWalk(CurrentDocVar, m_cases->CaseListOrder());
+    CaseDocumentWalk walk = ShownDocumentWalk(m_currentDocVar, m_window.Cases().CaseListOrder());
     if (!walk.table)
         return;
     const int record = walk.table->recordNumber();
-    const int position = m_cases->CasePosition(record);
+    const int position = m_window.Cases().CasePosition(record);
     if (position < 0)
         return;
     // The shown document's edits go into the case first: the walk reads every document as stored.
     PostDocument();
-    if (TheMemo->document()->isModified()) {
-        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + DocumentPostError);
+    if (m_memo->document()->isModified()) {
+        ShowError(tr("The document of this case could not be written:") + u"\r\n"_s + m_documentPostError);
         return;
     }
     dialog->close();
@@ -400,15 +406,15 @@ void TMain::replaceAllInDocuments(TFindReplaceDlg *dialog)
     walk.reached = [&](int reached) {
         if (sinceReport.elapsed() > 1000) {
             sinceReport.restart();
-            StatusPanel1->setText(QString::number(reached) + u" / "_s + QString::number(count));
-            StatusPanel1->repaint();
+            m_window.CasePositionPanel()->setText(QString::number(reached) + u" / "_s + QString::number(count));
+            m_window.CasePositionPanel()->repaint();
         }
     };
-    const bool editable = DocumentEditable();
+    const bool editable = m_window.DocumentEditable();
     CaseReplaceOutcome outcome;
     {
         const CaseWalkState state(*this);
-        const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(TheMemo);
+        const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(m_memo);
         // A document that could not be read whole is never written back: it would lose what was not read.
         outcome = ReplaceInCaseDocuments(walk, position, what, replacement, options, scratch.get(),
                                          [editable](const RtfReadResult &read) { return editable && read.complete; });
@@ -417,8 +423,8 @@ void TMain::replaceAllInDocuments(TFindReplaceDlg *dialog)
     ReplacementCount += outcome.replacements;
     // The walk went back to the remembered case; it is shown again with its document as stored now (a
     // move to the case it is on would not read it again).
-    ReadRecord(false, 0, true);
-    SetRefreshBookmarks();
+    m_window.ReadRecord(false, 0, true);
+    m_window.Codes().SetRefreshBookmarks();
     QString message = QString::number(ReplacementCount) + tr(" replacements");
     if (outcome.refusedCases > 0)
         message += u"\r\n"_s + tr("%n document(s) could not be changed.", nullptr, outcome.refusedCases);

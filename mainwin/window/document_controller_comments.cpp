@@ -1,6 +1,11 @@
 // Comments of codings with their memo labels, and the code view modes of the document editor.
 
+#include "mainwin/window/document_controller.h"
+
 #include "mainwin/window/main_window.h"
+
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/coding_controller.h"
 
 #include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
@@ -21,18 +26,16 @@
 
 using namespace Qt::StringLiterals;
 
-void TMain::createCommentCommands()
+void DocumentController::createCommentCommands()
 {
     // The labels live in their dialog from the start, so that every list of comments can name them.
-    MemoTypeDlg = new TMemoTypeDlg(this);
+    MemoTypeDlg = new TMemoTypeDlg(&m_window);
     MemoTypeDlg->ReadMemoLabels();
-    BindCommand(Comment1, &TMain::EdMemoClick);
-    Comment1->setVisible(true);
 
     // The code view modes: "Coded text" of the Document menu and "Coded Text" of the editor's menu.
-    CodedText1 = EditMenu->addMenu(tr("Coded text"));
+    CodedText1 = m_window.DocumentMenu()->addMenu(tr("Coded text"));
     CodedText1->setObjectName(u"CodedText1"_s);
-    MemoPopup2 = new QMenu(this);
+    MemoPopup2 = new QMenu(&m_window);
     MemoPopup2->setObjectName(u"MemoPopup2"_s);
     CodedTextP = MemoPopup2->addMenu(tr("Coded Text"));
     CodedTextP->setObjectName(u"CodedTextP"_s);
@@ -41,12 +44,12 @@ void TMain::createCommentCommands()
     auto *group = new QActionGroup(this);
     auto *groupP = new QActionGroup(this);
     for (int mode = 0; mode < CodeViewModeCount; ++mode) {
-        QAction *item = addMenuAction(CodedText1, u"CodeView%1"_s.arg(mode), captions.at(mode));
-        QAction *itemP = addMenuAction(CodedTextP, u"CodeViewP%1"_s.arg(mode), captions.at(mode));
+        QAction *item = m_window.addMenuAction(CodedText1, u"CodeView%1"_s.arg(mode), captions.at(mode));
+        QAction *itemP = m_window.addMenuAction(CodedTextP, u"CodeViewP%1"_s.arg(mode), captions.at(mode));
         for (QAction *action : {item, itemP}) {
             action->setCheckable(true);
             action->setData(mode);
-            BindCommand(action, [this, action] { AdjustCodeView(action); });
+            m_window.BindCommand(action, [this, action] { AdjustCodeView(action); });
         }
         group->addAction(item);
         groupP->addAction(itemP);
@@ -55,26 +58,27 @@ void TMain::createCommentCommands()
     }
     CodedText1->addSeparator();
     CodedTextP->addSeparator();
-    Settings1 = addMenuAction(CodedText1, u"Settings1"_s, tr("Settings..."));
-    Settings2 = addMenuAction(CodedTextP, u"Settings2"_s, tr("Settings..."));
-    BindCommand(Settings1, &TMain::Settings2Click);
-    BindCommand(Settings2, &TMain::Settings2Click);
+    Settings1 = m_window.addMenuAction(CodedText1, u"Settings1"_s, tr("Settings..."));
+    Settings2 = m_window.addMenuAction(CodedTextP, u"Settings2"_s, tr("Settings..."));
+    m_window.BindCommand(Settings1, [this] { Settings2Click(); });
+    m_window.BindCommand(Settings2, [this] { Settings2Click(); });
     CodeView[0]->setChecked(true);
     CodeViewP[0]->setChecked(true);
 
     // The editor's context menu is MemoPopup2, its items decided as it opens (MemoMenuPopup).
-    TheMemo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TheMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+    m_memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_memo, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
         MemoMenuPopup();
-        MemoPopup2->popup(TheMemo->viewport()->mapToGlobal(point));
+        MemoPopup2->popup(m_memo->viewport()->mapToGlobal(point));
     });
 }
 
-void TMain::EdMemoClick()
+void DocumentController::EdMemoClick()
 {
-    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size())
+    const int index = m_window.Coding().HoveredMarkIndex();
+    if (index < 0 || index >= m_window.Coding().MarkLayout().size())
         return;
-    const QString oldName = MarkLayoutList.at(SelectedMarkIndex).Name;
+    const QString oldName = m_window.Coding().MarkLayout().at(index).Name;
     if (oldName.isEmpty())
         return;
     // Like every other command on a coding: without the rights the comment can be read, not changed.
@@ -84,17 +88,17 @@ void TMain::EdMemoClick()
     if (!mayChange || !CommentChanges(oldName, comment, memoType))
         return;
 
-    ReplaceCodeName(TheMemo, oldName, CommentedMarkName(oldName, comment, memoType));
-    TheMemo->document()->setModified(true);
+    m_window.Codes().ReplaceCodeName(m_memo, oldName, CommentedMarkName(oldName, comment, memoType));
+    m_memo->document()->setModified(true);
     // The old name selects nothing at the redraw; the margin rebuilds its marks at the next update.
-    SelectedMarkName = oldName;
-    SetRefreshBookmarks();
-    scheduleMemoUpdate();
+    m_window.Coding().SetHoveredMark(oldName, index);
+    m_window.Codes().SetRefreshBookmarks();
+    m_window.Coding().scheduleMemoUpdate();
 }
 
-std::pair<QString, int> TMain::askComment(const QString &comment, int memoType, bool readOnly)
+std::pair<QString, int> DocumentController::askComment(const QString &comment, int memoType, bool readOnly)
 {
-    TCommentDlg dialog(this);
+    TCommentDlg dialog(&m_window);
     CommentDlg = &dialog;
     MemoTypeDlg->CommentDlg = &dialog;
     dialog.MemoLabels = [this] { return MemoTypeDlg->Labels(); };
@@ -106,13 +110,13 @@ std::pair<QString, int> TMain::askComment(const QString &comment, int memoType, 
     return {dialog.Memo1->toPlainText(), dialog.MemoType()};
 }
 
-void TMain::AdjustCodeView(QAction *item)
+void DocumentController::AdjustCodeView(QAction *item)
 {
     if (item)
         SetCodeViewMode(item->data().toInt());
 }
 
-void TMain::SetCodeViewMode(int mode)
+void DocumentController::SetCodeViewMode(int mode)
 {
     CodeViewMode = ValidCodeViewMode(mode);
     if (QAction *item = CodeView.at(size_t(CodeViewMode)))
@@ -122,28 +126,28 @@ void TMain::SetCodeViewMode(int mode)
     RefreshCodeView();
 }
 
-void TMain::RefreshCodeView()
+void DocumentController::RefreshCodeView()
 {
-    if (!TheMemo)
+    if (!m_memo)
         return;
     if (CodeViewMode == 0) {
         // Switched off: coded text shows its own formatting.
-        TheMemo->SetRunColouring({});
+        m_memo->SetRunColouring({});
         return;
     }
     // Always the codes' colours, also while the margin colours marks by coder.
     m_codeViewColours.clear();
-    if (Codebook && CodeViewMode == int(CodeView::CodeColours)) {
-        const ColorList colours = Codebook->CodeColours();
+    if (m_window.Codes().Model() && CodeViewMode == int(CodeView::CodeColours)) {
+        const ColorList colours = m_window.Codes().Model()->CodeColours();
         for (const QString &code : colours.names())
             m_codeViewColours.insert(code.toUpper(), colours.colorOf(code));
     }
-    TheMemo->SetRunColouring([this](const QStringList &names, QTextCharFormat &format) {
+    m_memo->SetRunColouring([this](const QStringList &names, QTextCharFormat &format) {
         return codeViewColouring(names, format);
     });
 }
 
-bool TMain::codeViewColouring(const QStringList &names, QTextCharFormat &format)
+bool DocumentController::codeViewColouring(const QStringList &names, QTextCharFormat &format)
 {
     CodeViewContext context;
     context.mode = CodeViewMode;
@@ -165,10 +169,10 @@ bool TMain::codeViewColouring(const QStringList &names, QTextCharFormat &format)
     return true;
 }
 
-void TMain::Settings2Click()
+void DocumentController::Settings2Click()
 {
     const CodeHighlightSettings before = CodeHighlight;
-    THighlightSettingsDlg dialog(CodeHighlight, this);
+    THighlightSettingsDlg dialog(CodeHighlight, &m_window);
     dialog.Changed = [this](const CodeHighlightSettings &settings) {
         CodeHighlight = settings;
         SetCodeViewMode(CodeViewMode);
@@ -176,4 +180,9 @@ void TMain::Settings2Click()
     const bool kept = dialog.exec() == QDialog::Accepted;
     CodeHighlight = kept ? dialog.Kept() : before;
     SetCodeViewMode(CodeViewMode);
+}
+
+QStringList DocumentController::MemoLabels() const
+{
+    return MemoTypeDlg ? MemoTypeDlg->Labels() : DefaultMemoLabels();
 }

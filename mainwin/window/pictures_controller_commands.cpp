@@ -1,10 +1,15 @@
-// TMain: the commands of the image view. Coding the selection frame (the coding bar's code, a code
+// PicturesController: the commands of the image view. Coding the selection frame (the coding bar's code, a code
 // dragged from the codebook or double-clicked in it), the coding menu of an area mark (remove, change the
 // rectangle, colours), and the picture commands (open, paste, copy, save, print, turn, resize) that keep
 // the area codings on the picture.
 
+#include "mainwin/window/pictures_controller.h"
+
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/document_controller.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
@@ -59,29 +64,29 @@ namespace {
 // The files "Open" offers: what the picture store reads.
 QString pictureFilter()
 {
-    return TMain::tr("All (*.gif *.jpg *.jpeg *.png *.bmp);;GIF Image (*.gif);;Portable Network Graphic (*.png);;"
+    return PicturesController::tr("All (*.gif *.jpg *.jpeg *.png *.bmp);;GIF Image (*.gif);;Portable Network Graphic (*.png);;"
                      "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)");
 }
 
 } // namespace
 
-void TMain::createImageCommands()
+void PicturesController::createImageCommands()
 {
     TMMEditDlg *view = MMEditDlg;
     // Coding the frame.
     ImageCodeBtn1 = new QAction(tr("Apply code"), this);
     ImageCodeBtn1->setObjectName(u"ImageCodeBtn1"_s);
-    BindCommand(ImageCodeBtn1, &TMain::ImageCodeBtnClick);
+    m_window.BindCommand(ImageCodeBtn1, [this] { ImageCodeBtnClick(); });
     connect(view->CodeBtn, &QToolButton::clicked, ImageCodeBtn1, &QAction::trigger);
     view->CodeBtn->show();
     ImageCodePlusBtn1 = new QAction(tr("New code and apply"), this);
     ImageCodePlusBtn1->setObjectName(u"ImageCodePlusBtn1"_s);
-    BindCommand(ImageCodePlusBtn1, &TMain::ImageCodePlusBtnClick);
+    m_window.BindCommand(ImageCodePlusBtn1, [this] { ImageCodePlusBtnClick(); });
     connect(view->CodePlusBtn, &QToolButton::clicked, ImageCodePlusBtn1, &QAction::trigger);
     view->CodePlusBtn->show();
     ImageRemoveCodeBtn1 = new QAction(tr("Remove codes"), this);
     ImageRemoveCodeBtn1->setObjectName(u"ImageRemoveCodeBtn1"_s);
-    BindCommand(ImageRemoveCodeBtn1, &TMain::ImageRemoveCodeBtnClick);
+    m_window.BindCommand(ImageRemoveCodeBtn1, [this] { ImageRemoveCodeBtnClick(); });
     connect(view->RemoveCodeBtn, &QToolButton::clicked, ImageRemoveCodeBtn1, &QAction::trigger);
     view->RemoveCodeBtn->show();
     view->ThePicture->setAcceptDrops(true);
@@ -108,88 +113,82 @@ void TMain::createImageCommands()
         item->setCheckable(true);
         group->addAction(item);
     }
-    Bycode3->setChecked(!ColorByCoder);
-    Bycoder2->setChecked(ColorByCoder);
+    Bycode3->setChecked(!m_window.Codes().ColoursByCoder());
+    Bycoder2->setChecked(m_window.Codes().ColoursByCoder());
     ImagePopupCoding->addSeparator();
     ImageLeavemenu = addMenuAction(ImagePopupCoding, u"ImageLeavemenu"_s, tr("Leave menu"));
-    BindCommand(ImageDeletebookmark, &TMain::ImageDeletebookmarkClick);
-    BindCommand(ImageComment, &TMain::ImageCommentClick);
-    BindCommand(ImageResize, &TMain::ImageResizeClick);
-    BindCommand(ImageRecodeto, &TMain::ImageRecodetoClick);
-    BindCommand(Bycode3, &TMain::Bycode3Click);
-    BindCommand(Bycoder2, &TMain::Bycoder2Click);
-    BindCommand(ImageLeavemenu, [] {});
+    m_window.BindCommand(ImageDeletebookmark, [this] { ImageDeletebookmarkClick(); });
+    m_window.BindCommand(ImageComment, [this] { ImageCommentClick(); });
+    m_window.BindCommand(ImageResize, [this] { ImageResizeClick(); });
+    m_window.BindCommand(ImageRecodeto, [this] { ImageRecodetoClick(); });
+    m_window.BindCommand(Bycode3, [this] { Bycode3Click(); });
+    m_window.BindCommand(Bycoder2, [this] { Bycoder2Click(); });
+    m_window.BindCommand(ImageLeavemenu, [] {});
     view->EditMarkComment = [this] { ImageComment->trigger(); };
     view->PopupCoding = [this](QPoint globalPoint) {
-        Bycode3->setChecked(!ColorByCoder);
-        Bycoder2->setChecked(ColorByCoder);
+        Bycode3->setChecked(!m_window.Codes().ColoursByCoder());
+        Bycoder2->setChecked(m_window.Codes().ColoursByCoder());
         ImagePopupCoding->popup(globalPoint);
     };
 
     // The picture commands, on the view's tool bar and in the Image menu.
-    const auto bind = [this](QAction *action, void (TMain::*handler)()) {
-        BindCommand(action, handler);
+    const auto bind = [this](QAction *action, void (PicturesController::*handler)()) {
+        m_window.BindCommand(action, [this, handler] { (this->*handler)(); });
         action->setVisible(true);
     };
-    bind(view->LoadButton, &TMain::LoadButtonClick);
-    bind(view->PasteBtn, &TMain::PasteBtnClick);
-    bind(view->Paste1, &TMain::PasteBtnClick);
-    bind(view->Copyasbitmap1, &TMain::Copyasbitmap1Click);
-    bind(view->Copyselectedarea1, &TMain::Copyselectedarea1Click);
-    bind(view->CopyChart, &TMain::CopyChartClick);
-    bind(view->SaveImage, &TMain::SaveImageClick);
-    bind(view->PrintImage, &TMain::PrintImageClick);
-    bind(view->RotateLeft, &TMain::RotateLeftClick);
-    bind(view->RotateRight, &TMain::RotateRightClick);
-    bind(view->Rotate180, &TMain::Rotate180Click);
-    bind(view->BtnResize, &TMain::BtnResizeClick);
+    bind(view->LoadButton, &PicturesController::LoadButtonClick);
+    bind(view->PasteBtn, &PicturesController::PasteBtnClick);
+    bind(view->Paste1, &PicturesController::PasteBtnClick);
+    bind(view->Copyasbitmap1, &PicturesController::Copyasbitmap1Click);
+    bind(view->Copyselectedarea1, &PicturesController::Copyselectedarea1Click);
+    bind(view->CopyChart, &PicturesController::CopyChartClick);
+    bind(view->SaveImage, &PicturesController::SaveImageClick);
+    bind(view->PrintImage, &PicturesController::PrintImageClick);
+    bind(view->RotateLeft, &PicturesController::RotateLeftClick);
+    bind(view->RotateRight, &PicturesController::RotateRightClick);
+    bind(view->Rotate180, &PicturesController::Rotate180Click);
+    bind(view->BtnResize, &PicturesController::BtnResizeClick);
     view->BtnRotate->setVisible(true);
 
-    Edit2 = addMenuAction(ImageMenu, u"Edit2"_s, tr("Edit"));
-    BindCommand(Edit2, &TMain::Edit2Click);
-    ImageFile1 = new QMenu(tr("File"), this);
+    QMenu *imageMenu = m_window.PictureMenu();
+    Edit2 = addMenuAction(imageMenu, u"Edit2"_s, tr("Edit"));
+    m_window.BindCommand(Edit2, [this] { Edit2Click(); });
+    ImageFile1 = new QMenu(tr("File"), &m_window);
     ImageFile1->setObjectName(u"ImageFile1"_s);
-    ImageMenu->addMenu(ImageFile1);
+    imageMenu->addMenu(ImageFile1);
     Load1 = addMenuAction(ImageFile1, u"Load1"_s, tr("Import..."));
-    BindCommand(Load1, &TMain::LoadButtonClick);
-    BindCommand(Pastebitmap1, &TMain::PasteBtnClick);
-    ImageRotateLeft1 = addMenuAction(ImageMenu, u"ImageRotateLeft1"_s, tr("90° Left"));
-    ImageRotateRight1 = addMenuAction(ImageMenu, u"ImageRotateRight1"_s, tr("90° Right"));
-    ImageRotate1801 = addMenuAction(ImageMenu, u"ImageRotate1801"_s, tr("180°"));
-    Scalle1 = addMenuAction(ImageMenu, u"Scalle1"_s, tr("Scale..."));
-    BindCommand(ImageRotateLeft1, &TMain::RotateLeftClick);
-    BindCommand(ImageRotateRight1, &TMain::RotateRightClick);
-    BindCommand(ImageRotate1801, &TMain::Rotate180Click);
-    BindCommand(Scalle1, &TMain::BtnResizeClick);
-    connect(ImageMenu, &QMenu::aboutToShow, this, [this] {
-        const bool editable = PictureEditable();
-        const bool shown = editable && !MMEditDlg->Buffer().isNull();
-        Load1->setEnabled(editable);
-        Edit2->setEnabled(!ImagePanel->isHidden() && !MMEditDlg->Buffer().isNull());
-        for (QAction *item : {ImageRotateLeft1, ImageRotateRight1, ImageRotate1801, Scalle1})
-            item->setEnabled(shown);
-    });
+    m_window.BindCommand(Load1, [this] { LoadButtonClick(); });
+    m_window.BindCommand(Pastebitmap1, [this] { PasteBtnClick(); });
+    ImageRotateLeft1 = addMenuAction(imageMenu, u"ImageRotateLeft1"_s, tr("90° Left"));
+    ImageRotateRight1 = addMenuAction(imageMenu, u"ImageRotateRight1"_s, tr("90° Right"));
+    ImageRotate1801 = addMenuAction(imageMenu, u"ImageRotate1801"_s, tr("180°"));
+    Scalle1 = addMenuAction(imageMenu, u"Scalle1"_s, tr("Scale..."));
+    m_window.BindCommand(ImageRotateLeft1, [this] { RotateLeftClick(); });
+    m_window.BindCommand(ImageRotateRight1, [this] { RotateRightClick(); });
+    m_window.BindCommand(ImageRotate1801, [this] { Rotate180Click(); });
+    m_window.BindCommand(Scalle1, [this] { BtnResizeClick(); });
 }
 
 // ---- What the commands may do ----------------------------------------------------------------------------
 
-bool TMain::PictureEditable() const
+bool PicturesController::PictureEditable() const
 {
-    if (!MMEditDlg || DataFile.isEmpty() || CurrentDocVar.isEmpty() || !DM || !DM->Table1.isOpen()
-        || DM->Table1.isEmpty() || DM->Table1.eof() || !IsImageField(DM->Table1, CurrentDocVar)
+    const QString variable = m_window.CurrentDocumentVariable();
+    if (!MMEditDlg || DataFile.isEmpty() || variable.isEmpty() || !DM || !DM->Table1.isOpen()
+        || DM->Table1.isEmpty() || DM->Table1.eof() || !IsImageField(DM->Table1, variable)
         || !HasRight(RightModifyDocuments))
         return false;
-    const VariableInfo *info = FindVarInfo(CurrentDocVar);
+    const VariableInfo *info = FindVarInfo(variable);
     return !(info && info->ReadOnly);
 }
 
-bool TMain::MayCodePicture() const
+bool PicturesController::MayCodePicture() const
 {
-    return MMEditDlg && !DataFile.isEmpty() && !ImagePanel->isHidden() && HasRight(RightCodingFeatures)
+    return MMEditDlg && !DataFile.isEmpty() && PictureShown() && HasRight(RightCodingFeatures)
            && HasRight(RightAssignRemoveCodings) && !MMEditDlg->Buffer().isNull() && !MMEditDlg->Memo1.isEmpty();
 }
 
-bool TMain::writeImageInfo(const QStringList &lines, int counted)
+bool PicturesController::writeImageInfo(const QStringList &lines, int counted)
 {
     ImageRows *store = MMEditDlg->Store();
     QString error;
@@ -207,7 +206,7 @@ bool TMain::writeImageInfo(const QStringList &lines, int counted)
 
 // ---- Coding the frame ------------------------------------------------------------------------------------
 
-void TMain::AddCodeImage(const QString &code)
+void PicturesController::AddCodeImage(const QString &code)
 {
     TMMEditDlg *view = MMEditDlg;
     const QString name = code.trimmed();
@@ -220,29 +219,30 @@ void TMain::AddCodeImage(const QString &code)
     if (!writeImageInfo(lines, 1))
         return;
     view->NeedsRender = true;
-    if (!view->CtrlHeld() && !CtrlHeld)
+    if (!view->CtrlHeld() && !m_window.CtrlKeyHeld())
         view->SelectionFrame = {};
     view->DrawFrame();
 }
 
-void TMain::ImageCodeBtnClick()
+void PicturesController::ImageCodeBtnClick()
 {
     AddCodeImage(CodeOfBoxText(MMEditDlg->CodeList3->text()));
 }
 
-bool TMain::ThePictureDragOver(const QDropEvent *event) const
+bool PicturesController::ThePictureDragOver(const QDropEvent *event) const
 {
-    if (!CodeDragActive || !Codebook || !MayCodePicture() || !event->mimeData())
+    const CodebookModel *codebook = m_window.ProjectCodebook();
+    if (!CodeDragActive || !codebook || !MayCodePicture() || !event->mimeData())
         return false;
     bool ok = false;
     const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
     const int dragged = ok ? index : CodeDragIndex;
-    const bool isCode = dragged >= 0 && dragged < Codebook->count() && Codebook->item(dragged).isCode();
+    const bool isCode = dragged >= 0 && dragged < codebook->count() && codebook->item(dragged).isCode();
     return AcceptsCodeDrop(MMEditDlg->SelectionFrame,
                            MMEditDlg->PicturePoint(event->position().toPoint()), isCode);
 }
 
-void TMain::ThePictureDragDrop(const QDropEvent *event)
+void PicturesController::ThePictureDragDrop(const QDropEvent *event)
 {
     if (!CodeDragActive)
         return;
@@ -252,19 +252,20 @@ void TMain::ThePictureDragDrop(const QDropEvent *event)
         return;
     bool ok = false;
     const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
-    const QString code = Codebook->item(ok ? index : CodeDragIndex).text;
-    RunCommand(ImageCodeBtn1, [this, code] { AddCodeImage(code); });
+    const QString code = m_window.ProjectCodebook()->item(ok ? index : CodeDragIndex).text;
+    m_window.RunCommand(ImageCodeBtn1, [this, code] { AddCodeImage(code); });
 }
 
-void TMain::CodeList3ItemSelectedChange(QTreeWidgetItem *item)
+void PicturesController::CodeList3ItemSelectedChange(QTreeWidgetItem *item)
 {
-    if (!Codebook || !item)
+    const CodebookModel *codebook = m_window.ProjectCodebook();
+    if (!codebook || !item)
         return;
     const int index = item->data(0, CodebookIndexRole).toInt();
-    MMEditDlg->CodeList3->setText(FirstCodeFrom(*Codebook, index));
+    MMEditDlg->CodeList3->setText(FirstCodeFrom(*codebook, index));
 }
 
-void TMain::CodeList3SelectionChange()
+void PicturesController::CodeList3SelectionChange()
 {
     const QString code = CodeOfBoxText(MMEditDlg->CodeList3->text());
     if (code != MMEditDlg->CodeList3->text())
@@ -274,7 +275,7 @@ void TMain::CodeList3SelectionChange()
 
 // ---- The coding menu of an area mark ---------------------------------------------------------------------
 
-void TMain::ImageDeletebookmarkClick()
+void PicturesController::ImageDeletebookmarkClick()
 {
     TMMEditDlg *view = MMEditDlg;
     if (view->SelectedName.isEmpty() || !MayCodePicture())
@@ -291,7 +292,7 @@ void TMain::ImageDeletebookmarkClick()
     view->DrawFrame();
 }
 
-void TMain::ImageCommentClick()
+void PicturesController::ImageCommentClick()
 {
     TMMEditDlg *view = MMEditDlg;
     const QString mark = view->SelectedName;
@@ -300,7 +301,7 @@ void TMain::ImageCommentClick()
         return;
     // Without the rights to change codings the comment is shown, not changed.
     const bool mayChange = MayCodePicture();
-    const auto [comment, memoType] = askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
+    const auto [comment, memoType] = m_window.Document().askComment(AreaMarkComment(mark), MarkMemoType(mark), !mayChange);
     if (!mayChange || !CommentChanges(mark, comment, memoType))
         return;
     const QString commented = CommentedAreaMark(mark, memoType, comment);
@@ -313,15 +314,15 @@ void TMain::ImageCommentClick()
     view->DrawFrame();
 }
 
-void TMain::ImageRecodetoClick()
+void PicturesController::ImageRecodetoClick()
 {
     TMMEditDlg *view = MMEditDlg;
     const QString mark = view->SelectedName;
     const int line = AreaLineOfMark(view->Memo1, mark);
-    if (mark.isEmpty() || line < 0 || !MayCodePicture() || !Codebook)
+    if (mark.isEmpty() || line < 0 || !MayCodePicture() || !m_window.ProjectCodebook())
         return;
     const QString code = mark.left(mark.indexOf(u':'));
-    const QString target = chooseRecodeTarget(code);
+    const QString target = m_window.Coding().chooseRecodeTarget(code);
     if (target.isEmpty() || target == code)
         return;
     QStringList lines = view->Memo1;
@@ -334,20 +335,22 @@ void TMain::ImageRecodetoClick()
     view->DrawFrame();
 }
 
-void TMain::ImageCodePlusBtnClick()
+void PicturesController::ImageCodePlusBtnClick()
 {
     TMMEditDlg *view = MMEditDlg;
-    if (!Codebook || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame) || !MayAddCodeFromTree())
+    if (!m_window.ProjectCodebook() || !MayCodePicture() || !IsCodableFrame(view->SelectionFrame)
+        || !m_window.MayAddCodeFromTree())
         return;
-    const int index = RunCodeDefinition(false, true);
-    if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
+    const int index = m_window.Codes().RunCodeDefinition(false, true);
+    const CodebookModel *codebook = m_window.ProjectCodebook();
+    if (index < 0 || index >= codebook->count() || !codebook->item(index).isCode())
         return;
     CodebookChanged = true;
-    view->CodeList3->setText(Codebook->item(index).text);
-    AddCodeImage(Codebook->item(index).text);
+    view->CodeList3->setText(codebook->item(index).text);
+    AddCodeImage(codebook->item(index).text);
 }
 
-void TMain::ImageRemoveCodeBtnClick()
+void PicturesController::ImageRemoveCodeBtnClick()
 {
     TMMEditDlg *view = MMEditDlg;
     if (!MayCodePicture() || view->Marks.isEmpty())
@@ -361,8 +364,8 @@ void TMain::ImageRemoveCodeBtnClick()
     const QList<CodeCodingCount> counts = CountCodingsPerCode(names);
     if (counts.isEmpty())
         return;
-    TDelCodeDlg dialog(this);
-    dialog.Fill(counts, std::exchange(CtrlHeld, false) || view->CtrlHeld());
+    TDelCodeDlg dialog(&m_window);
+    dialog.Fill(counts, m_window.TakeCtrlKeyHeld() || view->CtrlHeld());
     view->SetCtrlHeld(false);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -379,7 +382,7 @@ void TMain::ImageRemoveCodeBtnClick()
     view->DrawFrame();
 }
 
-void TMain::ImageResizeClick()
+void PicturesController::ImageResizeClick()
 {
     TMMEditDlg *view = MMEditDlg;
     if (view->SelectedName.isEmpty() || !MayCodePicture())
@@ -395,12 +398,12 @@ void TMain::ImageResizeClick()
     dialog->move(dialog->x(), top.y());
     // However the tool window closes, the mark takes the frame it leaves.
     connect(dialog, &QDialog::finished, this, [this, mark] {
-        RunCommand(ImageResize, [this, mark] { storeMarkRectangle(mark); });
+        m_window.RunCommand(ImageResize, [this, mark] { storeMarkRectangle(mark); });
     }, Qt::SingleShotConnection);
     dialog->show();
 }
 
-void TMain::storeMarkRectangle(const QString &mark)
+void PicturesController::storeMarkRectangle(const QString &mark)
 {
     TMMEditDlg *view = MMEditDlg;
     QStringList lines = view->Memo1;
@@ -415,35 +418,115 @@ void TMain::storeMarkRectangle(const QString &mark)
     view->DrawFrame();
 }
 
-void TMain::setColourByCoder(bool byCoder)
+void PicturesController::setColourByCoder(bool byCoder)
 {
-    ColorByCoder = byCoder;
     Bycode3->setChecked(!byCoder);
     Bycoder2->setChecked(byCoder);
-    if (Bycode1 && Bycoder1)
-        (byCoder ? Bycoder1 : Bycode1)->setChecked(true);
-    GetColorList();
-    RefreshMarks(this, true);
+    m_window.Codes().SetColoursByCoder(byCoder);
+    m_window.Coding().ShowColourChoice(byCoder);
+    m_window.Codes().GetColorList();
+    m_window.Coding().RefreshMarks(&m_window, true);
     MMEditDlg->ColorByCoder = byCoder;
     MMEditDlg->RefreshGMarks();
 }
 
-void TMain::Bycode3Click()
+void PicturesController::Bycode3Click()
 {
     setColourByCoder(false);
 }
 
-void TMain::Bycoder2Click()
+void PicturesController::Bycoder2Click()
 {
     setColourByCoder(true);
 }
 
+// ---- For the windows that show and code the picture's areas ---------------------------------------------
+
+bool PicturesController::RemoveAreaCoding(const QString &markName, QString *error)
+{
+    const auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    TMMEditDlg *view = MMEditDlg;
+    if (!MayCodePicture())
+        return fail(tr("The picture shown cannot be coded."));
+    QStringList lines = view->Memo1;
+    if (!RemoveAreaMark(lines, markName))
+        return fail(tr("The coding is no longer in the picture."));
+    // The main window has told why when the picture could not be written.
+    if (!writeImageInfo(lines, 1))
+        return fail(QString());
+    if (view->SelectedName == markName) {
+        view->SelectedIndex = -1;
+        view->SelectedName.clear();
+        view->SelectionFrame = {};
+    }
+    view->NeedsRender = true;
+    view->DrawFrame();
+    return true;
+}
+
+bool PicturesController::SelectPictureArea(const QString &markName)
+{
+    TMMEditDlg *view = MMEditDlg;
+    if (!view || !PictureShown())
+        return false;
+    const bool shown = std::any_of(view->Marks.cbegin(), view->Marks.cend(),
+                                   [&](const MMLocationSet &mark) { return mark.name == markName; });
+    if (shown)
+        view->GBookmarkSelect(markName);
+    return shown;
+}
+
+int PicturesController::CodePictureAreas(const QStringList &markNames, const QString &code, QString *error)
+{
+    if (code.trimmed().isEmpty() || !PictureShown() || !MayCodePicture()) {
+        if (error)
+            *error = tr("The picture shown cannot be coded.");
+        return -1;
+    }
+    TMMEditDlg *view = MMEditDlg;
+    QStringList lines = view->Memo1;
+    int coded = 0;
+    for (const QString &mark : markNames) {
+        const int line = AreaLineOfMark(lines, mark);
+        if (line < 0)
+            continue;
+        lines.append(NewAreaCodingLine(GetRectangle(lines.at(line)), code.trimmed(), TodayNumber(), CoderName,
+                                       NewRandomId()));
+        ++coded;
+    }
+    if (coded == 0)
+        return 0;
+    // The main window has told why when the picture could not be written.
+    if (!writeImageInfo(lines, coded))
+        return -1;
+    view->NeedsRender = true;
+    view->DrawFrame();
+    return coded;
+}
+
+QString PicturesController::EditAreaComment(const QString &markName)
+{
+    // The picture's comment command on that area, which names it anew.
+    if (!MMEditDlg || AreaLineOfMark(MMEditDlg->Memo1, markName) < 0)
+        return QString();
+    if (MMEditDlg->SelectedName != markName)
+        MMEditDlg->GBookmarkSelect(markName);
+    if (MMEditDlg->SelectedName != markName)
+        return QString();
+    ImageCommentClick();
+    return MMEditDlg->SelectedName;
+}
+
 // ---- Bringing a picture in -------------------------------------------------------------------------------
 
-bool TMain::replaceCasePicture(const StoredPicture &picture)
+bool PicturesController::replaceCasePicture(const StoredPicture &picture)
 {
     ImageRows *store = MMEditDlg->Store();
-    const int field = DM ? DM->Table1.fieldIndex(CurrentDocVar) : -1;
+    const int field = DM ? DM->Table1.fieldIndex(m_window.CurrentDocumentVariable()) : -1;
     if (!store || field < 0)
         return false;
     const QString old = CurrentImageReference();
@@ -471,30 +554,30 @@ bool TMain::replaceCasePicture(const StoredPicture &picture)
     return true;
 }
 
-void TMain::Edit2Click()
+void PicturesController::Edit2Click()
 {
     TMMEditDlg *view = MMEditDlg;
-    if (ImagePanel->isHidden() || view->Buffer().isNull())
+    if (!PictureShown() || view->Buffer().isNull())
         return;
-    QDialog window(this);
+    QDialog window(&m_window);
     window.setObjectName(u"ImageEditWindow"_s);
-    window.setWindowTitle(CurrentDocVar);
-    if (const QScreen *screen = this->screen())
+    window.setWindowTitle(m_window.CurrentDocumentVariable());
+    if (const QScreen *screen = m_window.screen())
         window.resize(screen->availableGeometry().size() * 0.8);
     auto *body = new QWidget(&window);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(body);
-    view->Attach(body, palette().color(QPalette::Window));
+    view->Attach(body, m_window.palette().color(QPalette::Window));
     // However the window closes, the view goes back to the image panel with the case's picture.
     const auto back = qScopeGuard([this, view] {
-        view->Attach(ImagePanel, palette().color(QPalette::Window));
+        view->Attach(m_imagePanel, m_window.palette().color(QPalette::Window));
         view->LoadMMFile(CurrentImageReference(), true);
     });
     window.exec();
 }
 
-void TMain::LoadButtonClick()
+void PicturesController::LoadButtonClick()
 {
     if (!PictureEditable())
         return;
@@ -507,7 +590,7 @@ void TMain::LoadButtonClick()
     ReplaceCasePictureWithFile(file);
 }
 
-void TMain::ReplaceCasePictureWithFile(const QString &file)
+void PicturesController::ReplaceCasePictureWithFile(const QString &file)
 {
     StoredPicture picture;
     if (!EncodePictureFile(file, &picture)) {
@@ -517,7 +600,7 @@ void TMain::ReplaceCasePictureWithFile(const QString &file)
     (void)replaceCasePicture(picture);   // a failure is told there
 }
 
-void TMain::PasteBtnClick()
+void PicturesController::PasteBtnClick()
 {
     if (!PictureEditable())
         return;
@@ -536,7 +619,7 @@ void TMain::PasteBtnClick()
 
 // ---- Copy, save, print -----------------------------------------------------------------------------------
 
-void TMain::CopyChartClick()
+void PicturesController::CopyChartClick()
 {
     MMEditDlg->PopupMenu2Popup(false);
     QWidget *button = MMEditDlg->MMToolBar->widgetForAction(MMEditDlg->CopyChart);
@@ -544,14 +627,14 @@ void TMain::CopyChartClick()
     MMEditDlg->PopupMenu2->popup(at);
 }
 
-void TMain::Copyasbitmap1Click()
+void PicturesController::Copyasbitmap1Click()
 {
     const QImage shown = MMEditDlg->ShownPicture();
     if (!shown.isNull())
         QGuiApplication::clipboard()->setImage(shown);
 }
 
-void TMain::Copyselectedarea1Click()
+void PicturesController::Copyselectedarea1Click()
 {
     // The clean picture, without the frame line and the highlighting drawn on the shown one.
     const QImage picture = MMEditDlg->Buffer();
@@ -560,14 +643,14 @@ void TMain::Copyselectedarea1Click()
         QGuiApplication::clipboard()->setImage(picture.copy(area));
 }
 
-void TMain::SaveImageClick()
+void PicturesController::SaveImageClick()
 {
     const QImage shown = MMEditDlg->ShownPicture();
     if (!shown.isNull())
         SavePicture(shown);
 }
 
-void TMain::PrintImageClick()
+void PicturesController::PrintImageClick()
 {
     const QImage shown = MMEditDlg->ShownPicture();
     if (!shown.isNull())
@@ -576,22 +659,22 @@ void TMain::PrintImageClick()
 
 // ---- Turning and resizing --------------------------------------------------------------------------------
 
-void TMain::RotateLeftClick()
+void PicturesController::RotateLeftClick()
 {
     transformPicture(PictureTransform::TurnLeft);
 }
 
-void TMain::RotateRightClick()
+void PicturesController::RotateRightClick()
 {
     transformPicture(PictureTransform::TurnRight);
 }
 
-void TMain::Rotate180Click()
+void PicturesController::Rotate180Click()
 {
     transformPicture(PictureTransform::Turn180);
 }
 
-void TMain::BtnResizeClick()
+void PicturesController::BtnResizeClick()
 {
     if (!PictureEditable() || MMEditDlg->Buffer().isNull())
         return;
@@ -600,7 +683,7 @@ void TMain::BtnResizeClick()
     transformPicture(PictureTransform::Resize);
 }
 
-void TMain::transformPicture(PictureTransform transform)
+void PicturesController::transformPicture(PictureTransform transform)
 {
     TMMEditDlg *view = MMEditDlg;
     const QString reference = CurrentImageReference();
@@ -623,7 +706,7 @@ void TMain::transformPicture(PictureTransform transform)
     QImage changed = original;
     if (transform == PictureTransform::Resize) {
         if (!ResizeImageDlg)
-            ResizeImageDlg = new TFrmResizeImage(this);
+            ResizeImageDlg = new TFrmResizeImage(&m_window);
         if (!ResizeImageDlg->ResizeGraphic(changed))
             return;
     } else {

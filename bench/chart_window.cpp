@@ -1,0 +1,108 @@
+// The chart window over the rows of Coding Frequency, drawn offscreen.
+//   BM_ShowChart    the window shown on N codes, every row chosen, until its picture is drawn: the chart
+//                   built, laid out and painted once (grabbed). 500 codes should take under 0.3 s, and the
+//                   time should grow in proportion to the codes up to 5,000.
+//   BM_SwitchView   with the window shown on N codes, one switch from vertical to horizontal bars and back,
+//                   each drawn; the figure is per switch (half an iteration). Under 0.2 s at 500 codes.
+// Counters: the bars drawn.
+
+#include "analysis/forms/bar_chart_dlg.h"
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// N codes with falling counts, every row chosen, in the columns Coding Frequency hands over.
+FrequencyChartTable codes(int count)
+{
+    FrequencyChartTable table;
+    for (int i = 0; i < count; ++i) {
+        const int frequency = std::max(1, 5000 / (i + 1));
+        table.cells.append({u"\\"_s, u"code %1"_s.arg(i), QString(), QString::number(frequency), u"1.0%"_s, u"2"_s,
+                            u"40.0%"_s, QString::number(frequency * 10), u"1.0%"_s});
+        table.selected.append(true);
+    }
+    table.documents = {u"Interview"_s};
+    return table;
+}
+
+std::unique_ptr<TBarChartDlg> chartWindow(int count)
+{
+    auto window = std::make_unique<TBarChartDlg>();
+    window->resize(900, 600);
+    window->AdjustLists(true, true, false);
+    window->DisplayFrequency(codes(count));
+    return window;
+}
+
+int barsDrawn(const TBarChartDlg &window)
+{
+    const auto *series = qobject_cast<const QAbstractBarSeries *>(window.Chart()->series().value(0));
+    return series && !series->barSets().isEmpty() ? int(series->barSets().constFirst()->count()) : 0;
+}
+
+void drawNow(TBarChartDlg &window)
+{
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+}
+
+void BM_ShowChart(benchmark::State &state)
+{
+    int bars = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = chartWindow(int(state.range(0)));
+        state.ResumeTiming();
+        window->show();
+        drawNow(*window);
+        state.PauseTiming();
+        bars = barsDrawn(*window);
+        window->hide();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bars"] = bars;
+}
+BENCHMARK(BM_ShowChart)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchView(benchmark::State &state)
+{
+    auto window = chartWindow(int(state.range(0)));
+    window->show();
+    drawNow(*window);
+    auto *horizontal = window->findChild<QToolButton *>(u"isHBar"_s);
+    auto *vertical = window->findChild<QToolButton *>(u"isVbar"_s);
+    for (auto _ : state) {
+        horizontal->click();
+        drawNow(*window);
+        vertical->click();
+        drawNow(*window);
+    }
+    state.counters["bars"] = barsDrawn(*window);
+    state.SetItemsProcessed(state.iterations() * 2);
+    window->hide();
+}
+BENCHMARK(BM_SwitchView)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
