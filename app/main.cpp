@@ -4,6 +4,7 @@
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/forms/dialog_answerer.h"
@@ -101,10 +102,11 @@ int main(int argc, char *argv[])
     {
         TDM dataModule;
         TMain mainWindow;
-        mainWindow.setCommandLine(arguments);
-        mainWindow.setOffersStartupDialog(true);
-        if (!mainWindow.Messenger()->Initialize())
-            qWarning("The messenger does not listen: %s", qPrintable(mainWindow.Messenger()->InitializeError()));
+        ProjectController &project = mainWindow.Project();
+        project.setCommandLine(arguments);
+        project.setOffersStartupDialog(true);
+        if (!project.Messenger()->Initialize())
+            qWarning("The messenger does not listen: %s", qPrintable(project.Messenger()->InitializeError()));
         QObject::connect(&guard, &SingleInstanceGuard::secondCopyStarted, &mainWindow, &TMain::SecondCopyStarted);
         {
             TIntro splash;

@@ -7,6 +7,7 @@
 //   BM_InsertOnly          a mark inserted into the editor (part of applying a code)
 
 #include "bench_project_window.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
@@ -96,7 +97,7 @@ struct Project : BenchProjectWindow
         : BenchProjectWindow(u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;"_s,
                              [](DbfTable &table) { AddOneDocumentCase(table, makeDocument()); })
     {
-        window->RefreshMarks(window.get(), true);
+        window->Coding().RefreshMarks(window.get(), true);
         if (window->ShownCodings().size() != codingCount)
             qWarning("the margin holds %lld codings", qlonglong(window->ShownCodings().size()));
     }
@@ -121,10 +122,10 @@ void BM_ApplyCode(benchmark::State &state)
         cursor.setPosition(middle);
         cursor.setPosition(middle + 40, QTextCursor::KeepAnchor);
         memo->setTextCursor(cursor);
-        p.window->AddCodeInmemo(u"Code 7"_s, false);
+        p.window->Coding().AddCodeInmemo(u"Code 7"_s, false);
         state.PauseTiming();
         memo->undo();
-        p.window->RefreshMarks(p.window.get(), true);
+        p.window->Coding().RefreshMarks(p.window.get(), true);
         state.ResumeTiming();
     }
     state.counters["marks"] = double(p.window->ShownCodings().size());
@@ -135,7 +136,7 @@ void BM_MarginRebuild(benchmark::State &state)
 {
     Project &p = project();
     for (auto _ : state)
-        p.window->RefreshMarks(p.window.get(), true);
+        p.window->Coding().RefreshMarks(p.window.get(), true);
     state.counters["marks"] = double(p.window->ShownCodings().size());
 }
 BENCHMARK(BM_MarginRebuild)->Unit(benchmark::kMillisecond);
@@ -149,7 +150,7 @@ void BM_MarginScrollStep(benchmark::State &state)
         state.PauseTiming();
         bar->setValue((++step % 2) ? bar->maximum() / 2 : bar->maximum() / 2 + 60);
         state.ResumeTiming();
-        p.window->RefreshMarks(p.window.get(), false);
+        p.window->Coding().RefreshMarks(p.window.get(), false);
     }
     state.counters["marks"] = double(p.window->ShownCodings().size());
 }

@@ -12,6 +12,7 @@
 #include "bench_project_window.h"
 #include "coded_rtf.h"
 #include "mainwin/coding_edit_rules.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
@@ -58,7 +59,7 @@ struct Project : BenchProjectWindow
                              [](DbfTable &table) { AddOneDocumentCase(table, makeDocument()); })
     {
         memo()->document()->clearUndoRedoStacks();
-        window->RefreshMarks(window.get(), true);
+        window->Coding().RefreshMarks(window.get(), true);
         if (memo()->Bookmarks().size() != codingCount)
             qWarning("the document holds %lld codings", qlonglong(memo()->Bookmarks().size()));
     }
@@ -71,7 +72,7 @@ struct Project : BenchProjectWindow
         while (document->isUndoAvailable())
             document->undo();
         document->setModified(false);
-        window->RefreshMarks(window.get(), true);
+        window->Coding().RefreshMarks(window.get(), true);
     }
 };
 
@@ -89,7 +90,7 @@ void BM_RemoveCode(benchmark::State &state)
     Project &p = project();
     int removed = 0;
     for (auto _ : state) {
-        removed = p.window->RemoveCodingsOfCodes({u"Half"_s});
+        removed = p.window->Coding().RemoveCodingsOfCodes({u"Half"_s});
         state.PauseTiming();
         if (removed != codingCount / 2)
             state.SkipWithError("the code did not have 1,000 codings");
@@ -118,7 +119,7 @@ void BM_ResizeCoding(benchmark::State &state)
         const SelectionSpan before{mark->textStart(), mark->textLength()};
         const SelectionSpan after = out ? SelectionSpan{before.start - 3, before.length + 6}
                                         : SelectionSpan{before.start + 3, before.length - 6};
-        p.window->ResizeCoding(name, before, after);
+        p.window->Coding().ResizeCoding(name, before, after);
         out = !out;
     }
     state.counters["goal_ms"] = 50;
@@ -147,7 +148,7 @@ void BM_CutAcrossTwenty(benchmark::State &state)
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         memo->setTextCursor(cursor);
-        p.window->DeleteSelectionWithMarks(true);
+        p.window->Coding().DeleteSelectionWithMarks(true);
         state.PauseTiming();
         p.restore();
         state.ResumeTiming();
@@ -162,7 +163,7 @@ void BM_MarginRebuild(benchmark::State &state)
 {
     Project &p = project();
     for (auto _ : state)
-        p.window->RefreshMarks(p.window.get(), true);
+        p.window->Coding().RefreshMarks(p.window.get(), true);
     state.counters["marks"] = double(p.window->ShownCodings().size());
 }
 BENCHMARK(BM_MarginRebuild)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -4,6 +4,9 @@
 
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
+
+#include "mainwin/window/coding_controller.h"
 
 #include "mainwin/forms/case_desc_form.h"
 
@@ -216,7 +219,7 @@ void CasesController::ApplyCaseDescriptor(const CaseDescriptor &descriptor)
         || !WriteProjectSetting(u"OPTIONS"_s, u"Group"_s, m_descriptor.Group))
         ShowInfo(tr("The case descriptor could not be written into the project settings."));
     ProjectModified = true;
-    m_window.UpdateSaveEnabled();
+    m_window.Project().UpdateSaveEnabled();
 }
 
 void CasesController::CaseDescriptorClick()
@@ -234,7 +237,7 @@ void CasesController::CaseDescriptorClick()
                 }
             });
         }
-        m_window.SaveModifications();
+        m_window.Project().SaveModifications();
         CaseDescForm->ReadCaseDescriptor(m_descriptor, VariableList);
         (void)CaseDescForm->exec(); // the form applies the descriptor through its handler
     } catch (const std::exception &e) {
@@ -384,13 +387,13 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
 {
     if (RestructureInProgress)
         return;   // the case table is closed or being rebuilt
-    m_window.hideAllHints();
+    m_window.Coding().hideAllHints();
     if (m_window.Document().TheMemo()) {
         QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
         cursor.setPosition(0);
         m_window.Document().TheMemo()->setTextCursor(cursor);
     }
-    m_window.ClearMargin();
+    m_window.Coding().ClearMargin();
     if (m_window.IsBulkScanActive() && !force)
         return;
     DbfTable *table = caseTable();
@@ -437,10 +440,7 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
                 valueItem->setText(text);
             }
         }
-        QStringList links;
-        if (DM && hasCase)
-            DM->RetrieveCaseLinks(links, false);
-        m_window.SetCaseLinks(links);
+        m_window.Coding().ReadCaseLinks(hasCase);
         const int record = hasCase ? table->recordNumber() : 0;
         const int count = table ? table->recordCount() : 0;
         // The buttons follow the list: a case is next or prior in the order the user sees.
@@ -456,7 +456,7 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
         m_window.Document().LoadBoundDocument();
         if (m_window.Document().TheMemo())
             m_window.Document().SetMemoTextLength(m_window.Document().TheMemo()->document()->characterCount());
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().RefreshMarks(&m_window, true);
         m_window.StatusPanel(3)->clear();
     } catch (const std::exception &e) {
         m_window.ReportUnexpected(u"ReadRecord"_s, &e);
@@ -677,7 +677,7 @@ void CasesController::DeleteCaseKey()
         m_window.SetCaseListStale(true);
         LoadRecordList(table->recordCount() < record ? 0 : record);
         ProjectModified = true;
-        m_window.UpdateSaveEnabled();
+        m_window.Project().UpdateSaveEnabled();
     } catch (const std::exception &e) {
         m_window.ReportUnexpected(u"DeleteCaseKey"_s, &e);
     }

@@ -5,6 +5,7 @@
 
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/forms/report_window.h"
 #include "casevars/case_commands.h"
@@ -177,17 +178,17 @@ void CasesController::Add2Click()
 
 void CasesController::Newproject1Click()
 {
-    if (m_window.CloseThefile() != TMain::CloseOutcome::Closed)
+    if (m_window.Project().CloseThefile() != ProjectController::CloseOutcome::Closed)
         return;
     m_window.ResetView();
     TNewDlg dialog(&m_window);
-    dialog.CloseProject = [this] { return m_window.CloseThefile() == TMain::CloseOutcome::Closed; };
+    dialog.CloseProject = [this] { return m_window.Project().CloseThefile() == ProjectController::CloseOutcome::Closed; };
     dialog.ResetView = [this] { m_window.ResetView(); };
     dialog.Steps.open = [this](const QString &package) { return m_window.OpenTheFile(package); };
     (void)dialog.exec(); // the dialog's steps open what it made
     BlankProjectMode = false;
     // The new project was opened unmodified: noting that in its settings is no change of the user's.
     if (!DataFile.isEmpty())
-        m_window.markSupUnmodified();
+        m_window.Project().markSupUnmodified();
     m_window.ResetView();
 }

@@ -5,6 +5,7 @@
 
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/forms/retrieval_forms.h"
 #include "casevars/document_conversions.h"
@@ -396,7 +397,7 @@ bool CasesController::DataGridCellValidate(int row, const QString &value)
     if (!stored || !table->post())
         return refuse();
     ProjectModified = true;
-    m_window.UpdateSaveEnabled();
+    m_window.Project().UpdateSaveEnabled();
     if (DescriptorUsesVariable(name, m_descriptor.Group, m_descriptor.Description)) {
         m_window.SetCaseListStale(true);
         LoadRecordList(record);
@@ -434,7 +435,7 @@ void CasesController::DataGridComboChange(QComboBox *combo, int row)
     const int newValue = combo->findText(NewValueItem(), Qt::MatchExactly);
     combo->insertItem(newValue < 0 ? combo->count() : newValue, result.label);
     combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
-    m_window.UpdateSaveEnabled();
+    m_window.Project().UpdateSaveEnabled();
 }
 
 bool CasesController::DataGridKeyDown(QKeyEvent *event)
@@ -601,7 +602,7 @@ void CasesController::applyVariableMenu(bool popup)
         Editlabels1->setEnabled(state.propertiesEnabled);
         Spreadsheet1->setEnabled(state.propertiesEnabled);
     }
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
 }
 
 void CasesController::VariableMenuClick()
@@ -667,7 +668,7 @@ void CasesController::DeleteVarList(const QStringList &names)
         (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         m_window.Document().TextListChange();
     }
-    m_window.UpdateSaveEnabled();
+    m_window.Project().UpdateSaveEnabled();
 }
 
 void CasesController::Reorder1Click()
@@ -685,7 +686,7 @@ void CasesController::Reorder1Click()
     if (order == names)
         return;
     (void)ReorderVariables(m_window, order);   // a failure is told there
-    m_window.UpdateSaveEnabled();
+    m_window.Project().UpdateSaveEnabled();
 }
 
 void CasesController::Editlabels1Click()
@@ -717,7 +718,7 @@ void CasesController::Editlabels1Click()
     // Labels and decimals may have changed: the grid shows the values again, the document stays as it is.
     refreshGridValues();
     m_dataGrid->verticalScrollBar()->setValue(topRow);
-    m_window.UpdateSaveEnabled();
+    m_window.Project().UpdateSaveEnabled();
 }
 
 bool CasesController::IsCurrentDocReadOnly() const

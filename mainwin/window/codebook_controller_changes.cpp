@@ -5,6 +5,7 @@
 
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/document_controller.h"
 #include "analysis/case_walk.h"
@@ -12,7 +13,6 @@
 #include "mainwin/forms/image_view.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "store/coding/mark_layout.h"
-#include "mainwin/window/position_memory.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/case_coding_walks.h"
@@ -112,7 +112,7 @@ int CodebookController::CountCodings(const QString &oldCodes)
     if (!DM || !DM->Table1.isOpen())
         return 0;
     // The shown document counts as it stands in the editor.
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
     std::optional<ImageRows> pictures;
     if (DM->SideDatabaseOpen())
         pictures.emplace(DM->DB1, DM->MMTable);
@@ -134,7 +134,7 @@ bool CodebookController::FastChangeCodes(const QString &oldCodes, const QString 
         return true;
     // The shown document goes into its case first: the walk works on the stored documents, and the
     // editor must never post its older copy over the changed one afterwards.
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
     if (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified()) {
         ShowError(tr("The codings were not changed: the document shown could not be stored.") + u"\r\n"_s
                   + m_window.Document().DocumentPostError());
@@ -216,7 +216,7 @@ void CodebookController::EditCodeClick()
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;
-    SavePosition();
+    m_window.Project().SavePosition();
     if (!Codebook->item(index).isCode()) {
         // Renaming a category touches no coding.
         EditCategory(index);
@@ -226,7 +226,7 @@ void CodebookController::EditCodeClick()
         if (modified >= 0 && modified < Codebook->count() && Codebook->item(modified).text != oldName)
             renameCodings(modified, oldName);
     }
-    RestorePosition();
+    m_window.Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
@@ -276,10 +276,10 @@ void CodebookController::DeleteCodeClick()
             return;
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
-        SavePosition();
+        m_window.Project().SavePosition();
         // The codebook keeps the code while codings of it may still stand somewhere.
         if (!FastChangeCodes(codes, QString())) {
-            RestorePosition();
+            m_window.Project().RestorePosition();
             showSelectedCodeInBoxes();
             return;
         }
@@ -292,7 +292,7 @@ void CodebookController::DeleteCodeClick()
         SelectCodeListItem(std::min(index, Codebook->count() - 1));
     QGuiApplication::restoreOverrideCursor();
     if (codings)
-        RestorePosition();
+        m_window.Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
@@ -318,7 +318,7 @@ void CodebookController::MergeCodeClick()
     if (target < 0 || target >= Codebook->count() || target == index || !Codebook->item(target).isCode())
         return;
     const QString source = Codebook->item(index).text;
-    SavePosition();
+    m_window.Project().SavePosition();
     const bool walked = FastChangeCodes(source, Codebook->item(target).text);
     if (walked) {
         const int merged = MergeCodeInto(*Codebook, index, target);
@@ -326,7 +326,7 @@ void CodebookController::MergeCodeClick()
         FillCodebookTree(CodeList, *Codebook);
         SelectCodeListItem(merged);
     }
-    RestorePosition();
+    m_window.Project().RestorePosition();
     CodebookChanged = true;
     showSelectedCodeInBoxes();
 }
@@ -360,15 +360,15 @@ void CodebookController::mergeCategory(int category)
         name = CleanCodeName(name);
     }
 
-    SavePosition();
+    m_window.Project().SavePosition();
     if (!FastChangeCodes(CodeListArgument(NamesBeneath(*Codebook, category)), name)) {
-        RestorePosition();
+        m_window.Project().RestorePosition();
         return;
     }
     MergeCategoryIntoCode(*Codebook, category, name, QTime::currentTime());
     (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     SelectCodeListItem(category);
-    RestorePosition();
+    m_window.Project().RestorePosition();
     CodebookChanged = true;
 }

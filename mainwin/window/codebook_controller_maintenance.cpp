@@ -6,7 +6,9 @@
 
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
+#include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
@@ -108,12 +110,12 @@ public:
     void BeginCodeSearch(bool replacingAll) override
     {
         // The shown document goes into its case first: the search reads the stored documents.
-        m_window.SaveModifications();
+        m_window.Project().SaveModifications();
         m_window.SetBulkScanActive(true);
         if (!replacingAll)
             m_window.Document().DisableMemo();
         DM->Table1DisableControls();
-        m_window.ClearMargin();
+        m_window.Coding().ClearMargin();
         m_feedback.emplace(QCoreApplication::translate("TMain", "Searching codings"));
     }
 
@@ -157,8 +159,8 @@ public:
         cursor.setPosition(mark.endPos, QTextCursor::KeepAnchor);
         m_window.Document().TheMemo()->setTextCursor(cursor);
         m_window.Document().TheMemo()->ensureCursorVisible();
-        m_window.SetHoveredMark(name);
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().HoverMark(name);
+        m_window.Coding().RefreshMarks(&m_window, true);
     }
 
     bool ReplaceSearchCoding(int record, const QString &variable, const QString &name, int occurrence,
@@ -211,7 +213,7 @@ public:
         ++ModificationCounter;
         editor->document()->setModified(true);
         m_window.Codes().SetRefreshBookmarks();
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().RefreshMarks(&m_window, true);
         return true;
     }
 
@@ -240,7 +242,7 @@ bool CodebookController::beginCodingWalk()
         return false;
     // The shown document goes into its case first, or the walk would miss its edits and the editor
     // would later write its stale copy over the walk's work.
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
     if (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified())
         return false;
     m_walkRecord = DM->Table1.recordNumber();
@@ -361,13 +363,13 @@ void CodebookController::Replace1Click()
 {
     if (!m_window.MayCode() || !DM || !DM->Table1.isOpen() || !Codebook)
         return;
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
     WindowCodeSearchHost host(m_window);
     const int current = DM->Table1.recordNumber();
     TReplaceCodeDlg dialog(host, Codebook, m_window.Cases().CaseListOrder(), current, &m_window);
     const auto commit = qScopeGuard([this] {
         // The last recoding goes into its case; the margin shows the document as it is.
-        m_window.SaveModifications();
+        m_window.Project().SaveModifications();
         m_window.SetBulkScanActive(false);
         if (DM)
             DM->Table1EnableControls();

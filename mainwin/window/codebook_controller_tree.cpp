@@ -4,11 +4,13 @@
 // definition dialog opened from the coding bar's new-code button.
 
 #include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/forms/codebook_category_dialog.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_find_dialog.h"
@@ -185,13 +187,13 @@ void CodebookController::createCodeTreeCommands()
 void CodebookController::CodeListStartDrag()
 {
     // "Drag && Drop" in the pop-up allows or forbids dragging.
-    const QAction *dragCode = m_window.DragCodeItem();
+    const QAction *dragCode = m_window.Coding().DragCodeItem();
     if (!Codebook || (dragCode && !dragCode->isChecked()))
         return;
     const int index = treeIndexOf(CodeList->currentItem());
     if (index < 0 || index >= Codebook->count())
         return;
-    m_window.HideCodeHint();
+    m_window.Coding().HideCodeHint();
     CodeDragActive = true;
     CodeDragIndex = index;
     CodeDragDepth = CodeDragDepthOf(*Codebook, index);
@@ -200,7 +202,7 @@ void CodebookController::CodeListStartDrag()
     auto *drag = new QDrag(CodeList);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    m_window.CodeListEndDrag();
+    m_window.Coding().CodeListEndDrag();
 }
 
 bool CodebookController::CodeListDragOver(QDropEvent *event)
@@ -220,7 +222,7 @@ bool CodebookController::CodeListDragOver(QDropEvent *event)
         return true;
     }
     // Text from the document: only on a code, only where it can be coded.
-    if (!AcceptTextDropOnCode(*Codebook, target) || !m_window.mayCodeDocument())
+    if (!AcceptTextDropOnCode(*Codebook, target) || !m_window.Coding().mayCodeDocument())
         return false;
     if (CodeList->currentItem() != targetItem)
         CodeList->setCurrentItem(targetItem);
@@ -250,7 +252,7 @@ void CodebookController::CodeListDragDrop(QDropEvent *event)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     LastCodeIndex = index;
-    m_window.AddCodeInmemo(Codebook->item(index).text, m_window.CtrlKeyHeld());
+    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, m_window.CtrlKeyHeld());
 }
 
 void CodebookController::CodeListItemSelectedChange(QTreeWidgetItem *item)
@@ -338,7 +340,7 @@ void CodebookController::Searchbar1Click()
     SearchCodePanel->setVisible(shown);
     CurrentProgramSettings().searchBar = shown;
     (void)WriteAppSetting(u"OPTIONS"_s, u"Search bar"_s, shown ? u"1"_s : u"0"_s);   // a lost preference is no failure
-    m_window.Session().codeSearch = shown;
+    m_window.Project().SetCodeSearchShown(shown);
 }
 
 void CodebookController::ExpandallCodesClick()
@@ -384,7 +386,7 @@ void CodebookController::applyCodeMenuEntry(QAction *action, const CodeMenuEntry
 
 void CodebookController::CodeMenuClick()
 {
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode1, d.add);
@@ -401,8 +403,8 @@ void CodebookController::CodeMenuClick()
 
 void CodebookController::CodePopupPopup()
 {
-    m_window.SaveModifications();
-    m_window.HideCodeHint();
+    m_window.Project().SaveModifications();
+    m_window.Coding().HideCodeHint();
     const CodeMenuDecision d = codeMenuDecision();
     const auto apply = [this](QAction *action, const CodeMenuEntry &entry) { applyCodeMenuEntry(action, entry); };
     apply(AddCode2, d.add);
@@ -413,7 +415,7 @@ void CodebookController::CodePopupPopup()
     apply(Replace2, d.searchReplace);
     apply(ExpandallCodes2, d.expandCollapse);
     apply(CollapseallCodes2, d.expandCollapse);
-    apply(m_window.DragCodeItem(), d.dragDrop);
+    apply(m_window.Coding().DragCodeItem(), d.dragDrop);
     apply(Print3, d.print);
     apply(m_window.RetrieveSegmentsItem(), d.retrieve);
     // A separator shows only with an item of its group after it.
@@ -454,7 +456,7 @@ int CodebookController::RunCodeDefinition(bool modify, bool singleAdd)
         const QString shortcut = Codebook->item(selected).columns[ShortcutColumn];
         InitialShortcut = shortcut.isEmpty() ? QChar() : shortcut.at(0);
     }
-    TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &m_window.Session().lastHue, CurrentProgramSettings().cycleColor,
+    TEditCodeDlg dialog(*Codebook, selected, MaxLevels(), &m_window.Project().LastCodeHue(), CurrentProgramSettings().cycleColor,
                         &m_window);
     // Each added code is written back at once: closing the dialog never loses one.
     connect(&dialog, &TEditCodeDlg::codeAdded, this, [this] { (void)SaveCode(); });   // a failure is recorded and told at the next save
@@ -484,13 +486,13 @@ void CodebookController::EditCategory(int index)
 
 void CodebookController::CodePlusBtnClick()
 {
-    if (!Codebook || DataFile.isEmpty() || !m_window.Document().TheMemo()->textCursor().hasSelection() || !m_window.mayCodeDocument())
+    if (!Codebook || DataFile.isEmpty() || !m_window.Document().TheMemo()->textCursor().hasSelection() || !m_window.Coding().mayCodeDocument())
         return;
     const int index = RunCodeDefinition(false, true);
     if (index < 0 || index >= Codebook->count())
         return;
     CodeList2->setText(Codebook->item(index).text);
-    m_window.AddCodeInmemo(Codebook->item(index).text, false);
+    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, false);
 }
 
 // ---- The code lists of the retrieval windows ---------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "mainwin/window/document_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
@@ -114,7 +116,7 @@ void DocumentController::postDocumentWhenIdle()
         m_documentPostTimer->start();
         return;
     }
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
 }
 
 void DocumentController::FillDocumentList(const QString &name)
@@ -161,8 +163,8 @@ void DocumentController::LoadMemo(QObject *sender)
         return;
     ++MemoLoadCount;
     m_currentDocVar = m_textList->currentText();
-    m_window.ClearMargin();
-    m_window.ClearHoverState();
+    m_window.Coding().ClearMargin();
+    m_window.Coding().ClearHoverState();
 
     DbfTable *table = openCaseTable();
     const DocumentKind kind = kindOf(table, m_currentDocVar);
@@ -236,7 +238,7 @@ void DocumentController::LoadBoundDocument()
     const RtfReadResult read = m_documentIsMemo ? m_memo->LoadText(table->value(field).toString())
                                                 : m_memo->LoadData(table->blob(field));
     m_memo->document()->setModified(false);
-    m_window.MemoLoaded();
+    m_window.Coding().MemoLoaded();
     const bool wasDamaged = m_documentDamaged;
     m_documentDamaged = false;
     if (!read.complete) {

@@ -5,6 +5,7 @@
 #include "mainwin/window/main_window.h"
 
 #include "mainwin/window/codebook_controller.h"
+#include "mainwin/window/coding_controller.h"
 
 #include "store/coding/comment_marks.h"
 #include "mainwin/forms/code_margin.h"
@@ -30,8 +31,6 @@ void DocumentController::createCommentCommands()
     // The labels live in their dialog from the start, so that every list of comments can name them.
     MemoTypeDlg = new TMemoTypeDlg(&m_window);
     MemoTypeDlg->ReadMemoLabels();
-    m_window.BindCommand(m_window.CommentItem(), [this] { EdMemoClick(); });
-    m_window.CommentItem()->setVisible(true);
 
     // The code view modes: "Coded text" of the Document menu and "Coded Text" of the editor's menu.
     CodedText1 = m_window.DocumentMenu()->addMenu(tr("Coded text"));
@@ -76,9 +75,10 @@ void DocumentController::createCommentCommands()
 
 void DocumentController::EdMemoClick()
 {
-    if (m_window.HoveredMarkIndex() < 0 || m_window.HoveredMarkIndex() >= m_window.MarginMarks().size())
+    const int index = m_window.Coding().HoveredMarkIndex();
+    if (index < 0 || index >= m_window.Coding().MarkLayout().size())
         return;
-    const QString oldName = m_window.MarginMarks().at(m_window.HoveredMarkIndex()).Name;
+    const QString oldName = m_window.Coding().MarkLayout().at(index).Name;
     if (oldName.isEmpty())
         return;
     // Like every other command on a coding: without the rights the comment can be read, not changed.
@@ -91,9 +91,9 @@ void DocumentController::EdMemoClick()
     m_window.Codes().ReplaceCodeName(m_memo, oldName, CommentedMarkName(oldName, comment, memoType));
     m_memo->document()->setModified(true);
     // The old name selects nothing at the redraw; the margin rebuilds its marks at the next update.
-    m_window.SetHoveredMarkName(oldName);
+    m_window.Coding().SetHoveredMark(oldName, index);
     m_window.Codes().SetRefreshBookmarks();
-    m_window.ScheduleMemoUpdate();
+    m_window.Coding().scheduleMemoUpdate();
 }
 
 std::pair<QString, int> DocumentController::askComment(const QString &comment, int memoType, bool readOnly)

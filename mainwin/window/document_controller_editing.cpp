@@ -4,7 +4,9 @@
 // document only through DeleteSelectionWithMarks, so that no coding is ever left half.
 
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
@@ -212,7 +214,7 @@ void DocumentController::createEditingCommands()
     // The editor's pop-up menu: the Document menu's items, "Coded Text", the document file items and
     // "Code as".
     CodeAs1 = makeAction(u"CodeAs1"_s, tr("Code as"));
-    m_window.BindCommand(CodeAs1, [this] { m_window.CodeBtnClick(); });
+    m_window.BindCommand(CodeAs1, [this] { m_window.Coding().CodeBtnClick(); });
     QAction *codedText = CodedTextP ? CodedTextP->menuAction() : nullptr;
     MemoPopup2->insertActions(codedText, {Cut1, Copy1, Paste1});
     MemoPopup2->insertSeparator(codedText);
@@ -268,7 +270,7 @@ bool DocumentController::DocumentMayChangeNow() const
 
 void DocumentController::applyEditItems(bool popup)
 {
-    m_window.SaveModifications();
+    m_window.Project().SaveModifications();
     const QTextCursor cursor = m_memo->textCursor();
     EditMenuInput input;
     input.hasSelection = cursor.hasSelection();
@@ -335,8 +337,8 @@ void DocumentController::CutCmdClick()
         if (mark.startPos >= cursor.selectionStart() && mark.endPos < cursor.selectionEnd())
             m_cutCodingIds.insert(CodingIdOfMark(mark.name));
     }
-    m_window.DeleteSelectionWithMarks(true);
-    m_window.RefreshMarks(&m_window, true);
+    m_window.Coding().DeleteSelectionWithMarks(true);
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
 void DocumentController::UndoCmdClick(bool redo)
@@ -349,7 +351,7 @@ void DocumentController::UndoCmdClick(bool redo)
         m_memo->redo();
     else
         m_memo->undo();
-    m_window.RefreshMarks(&m_window, true);
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
 void DocumentController::CopyCmdClick()
@@ -372,7 +374,7 @@ void DocumentController::PasteCmdClick()
     ++ModificationCounter;
     ++IndexUpdateCount;
     // Pasted over a selection: the selection goes first the way a cut takes it.
-    m_window.DeleteSelectionWithMarks(false);
+    m_window.Coding().DeleteSelectionWithMarks(false);
     const int from = m_memo->textCursor().selectionStart();
     {
         const QScopedValueRollback<bool> pasting(m_pasting, true);
@@ -380,7 +382,7 @@ void DocumentController::PasteCmdClick()
     }
     renewPastedCodings(from, m_memo->textCursor().selectionEnd());
     m_window.Codes().SetRefreshBookmarks();
-    m_window.RefreshMarks(&m_window, true);
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
 void DocumentController::renewPastedCodings(int from, int to)
@@ -480,7 +482,7 @@ bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
         if (!DocumentMayChangeNow())
             return true;
         if (cursor.hasSelection()) {
-            m_window.DeleteSelectionWithMarks(false);
+            m_window.Coding().DeleteSelectionWithMarks(false);
         } else if (ctrl) {
             // A word: its text goes, the marks in it stay.
             QTextCursor word = cursor;
@@ -520,7 +522,7 @@ bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
         if (cursor.hasSelection()) {
             if (!DocumentMayChangeNow())
                 return true;
-            m_window.DeleteSelectionWithMarks(false);
+            m_window.Coding().DeleteSelectionWithMarks(false);
         }
     }
     return false;
@@ -538,7 +540,7 @@ void DocumentController::TheMemoKeyUp(QKeyEvent *event)
     case Qt::Key_Delete:
     case Qt::Key_V:
     case Qt::Key_X:
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().RefreshMarks(&m_window, true);
         break;
     default:
         break;
@@ -550,7 +552,7 @@ void DocumentController::TheMemoInputMethod(const QInputMethodEvent *event)
     if (event->commitString().isEmpty() && event->preeditString().isEmpty())
         return;
     if (m_memo->textCursor().hasSelection() && DocumentMayChangeNow())
-        m_window.DeleteSelectionWithMarks(false);
+        m_window.Coding().DeleteSelectionWithMarks(false);
 }
 
 bool DocumentController::TheMemoMoveDrop(QDropEvent *event)
@@ -607,8 +609,8 @@ void DocumentController::TheMemoDragSelection()
         if (!DocumentMayChangeNow())
             return;
         m_memo->setTextCursor(selection);
-        m_window.DeleteSelectionWithMarks(false);
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().DeleteSelectionWithMarks(false);
+        m_window.Coding().RefreshMarks(&m_window, true);
     });
 }
 
@@ -629,10 +631,10 @@ void DocumentController::MoveSelectedText(int target, const QMimeData *data)
     // The text leaves its place first, codings kept whole; the place of the drop follows that edit.
     QTextCursor place(m_memo->document());
     place.setPosition(target);
-    m_window.DeleteSelectionWithMarks(false);
+    m_window.Coding().DeleteSelectionWithMarks(false);
     m_memo->setTextCursor(place);
     m_memo->InsertMimeData(data);
-    m_window.RefreshMarks(&m_window, true);
+    m_window.Coding().RefreshMarks(&m_window, true);
 }
 
 void DocumentController::FixParagraphClick(bool allCases)
@@ -656,7 +658,7 @@ void DocumentController::FixParagraphClick(bool allCases)
     });
     if (FixParagraphs(m_memo->document(), from, to) > 0) {
         m_memo->document()->setModified(true);
-        m_window.SetLayoutChanged();
+        m_window.Coding().SetLayoutChanged();
         m_window.Codes().SetRefreshBookmarks();
     }
 }
@@ -680,7 +682,7 @@ void DocumentController::editEveryCase(const std::function<bool(QTextDocument *d
         LoadBoundDocument();
         m_memo->ResumeUpdates();
         m_window.Codes().SetRefreshBookmarks();
-        m_window.RefreshMarks(&m_window, true);
+        m_window.Coding().RefreshMarks(&m_window, true);
     });
     DocumentEditWalk walk;
     {
@@ -713,5 +715,5 @@ void DocumentController::RemoveAllGraphics()
     if (!AskYesNo(tr("Are you sure you want to remove all graphics from all documents?")))
         return;
     editEveryCase([](QTextDocument *document) { return RemovePictures(document) > 0; });
-    m_window.Packfile1Click();
+    m_window.Project().Packfile1Click();
 }

@@ -5,6 +5,8 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "mainwin/window/coding_controller.h"
+
 #include "mainwin/forms/font_format_dialog.h"
 #include "mainwin/forms/format_requests.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -64,7 +66,7 @@ void DocumentController::applyDocumentFormat(const std::function<void(QTextCurso
     if (!changed)
         return;
     ProjectModified = true;
-    m_window.RefreshMarks(&m_window, false);
+    m_window.Coding().RefreshMarks(&m_window, false);
 }
 
 void DocumentController::FontEditClick()

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/document_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
@@ -208,7 +209,7 @@ void DocumentController::dlgReplaceFind()
 
 void DocumentController::dlgFindClose()
 {
-    m_window.RefreshMarks(&m_window, false);
+    m_window.Coding().RefreshMarks(&m_window, false);
 }
 
 void DocumentController::CloseSearchDialogs()
@@ -237,7 +238,7 @@ void DocumentController::FindInDocuments(TFindReplaceDlg *dialog)
 {
     if (!dialog || !m_memo)
         return;
-    m_window.ClearHoverState();
+    m_window.Coding().ClearHoverState();
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
     const bool down = dialog->Down();
     const QString what = ExpandSearchEscapes(dialog->FindText());
@@ -372,7 +373,7 @@ void DocumentController::dlgReplaceReplace()
             cursor.setPosition(end);
             m_memo->setTextCursor(cursor);
             m_window.Codes().SetRefreshBookmarks();
-            m_window.RefreshMarks(&m_window, true);
+            m_window.Coding().RefreshMarks(&m_window, true);
         }
     }
     FindInDocuments(dialog);

@@ -1,7 +1,9 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/project_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/forms/code_margin.h"
@@ -58,10 +60,12 @@ TMain::TMain(QWidget *parent)
     setObjectName(u"Main"_s);
     Main = this;
     SetMainWindowServices(this);
+    m_coding = new CodingController(*this);
     m_cases = new CasesController(*this);
     m_codes = new CodebookController(*this);
     m_document = new DocumentController(*this);
     m_pictures = new PicturesController(*this);
+    m_project = new ProjectController(*this);
     FormCreate();
 }
 
@@ -318,6 +322,7 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setObjectName(u"DocPortraitSplitter"_s);
     DocPortraitSplitter->setHandleWidth(6);
     DocPortraitSplitter->setChildrenCollapsible(false);
+    connect(DocPortraitSplitter, &QSplitter::splitterMoved, m_coding, &CodingController::DocPortraitSplitterMoved);
     auto *documentArea = new QWidget(DocPortraitSplitter);
     QVBoxLayout *area = stackLayout(documentArea);
 
@@ -407,12 +412,11 @@ QWidget *TMain::createRightPanel()
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setFixedHeight(22);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Image1 = new CodeMargin(CodePanel);
-    Image1->setObjectName(u"Image1"_s);
-    Image1->setAutoFillBackground(true);
-    Image1->setPalette(white);
+    CodeMargin *margin = m_coding->Margin();
+    margin->setAutoFillBackground(true);
+    margin->setPalette(white);
     codePanel->addWidget(Panel1);
-    codePanel->addWidget(Image1, 1);
+    codePanel->addWidget(margin, 1);
     CodePanel->hide();
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
@@ -516,18 +520,19 @@ void TMain::FormCreate()
     createMenus();
     createComponents();
     Document().createDocumentPosting();
-    createProjectCommands();
+    m_project->createProjectCommands({File1, Backup1, Save1, Saveas1, Properties1, UsersSettings1, SwitchCoder, Packfile1,
+                                      BackupCmd, Quit1, UpgradeProject1});
     m_codes->createCodebookCommands();
-    createPeripheryCommands();
+    m_project->createPeripheryCommands();
     createLaunchCommands();
     m_cases->createVariableCommands();
     Pictures().createPictureCommands();
-    createCodingCommands();
+    m_coding->createCodingCommands();
     m_cases->createCaseEditCommands();
     m_codes->createCodeTreeCommands();
     m_cases->createTransformCommands();
     Document().createCommentCommands();
-    createRecodeCommands();
+    m_coding->createRecodeCommands();
     m_codes->createCodebookPrintCommands(File1, Quit1);
     m_codes->createMaintenanceCommands(Clearallcodings1, RetrieveMisplaced1);
     Document().createFormatCommands();
@@ -596,13 +601,13 @@ void TMain::runFirstActivation()
     ActivateStep = 1;
     ReadWindowSizes();
     ActivateStep = 101;
-    ReadProjectProgramSettings();
-    ReadProgramSetup();
+    m_project->ReadProjectProgramSettings();
+    m_project->ReadProgramSetup();
     ResetView(this);
     ActivateStep = 7;
     // Working files a previous run left behind.
     ActivateStep = 8;
-    if (!RecoverUnsavedProject() || !DeleteTempProject(true)) {
+    if (!m_project->RecoverUnsavedProject() || !DeleteTempProject(true)) {
         ShowInfo(tr("Unable to delete temporary files from a prior session.\r\n"
                     "Tessera will use a different temporary path."));
         UnlockWorkingFolder();
@@ -614,8 +619,8 @@ void TMain::runFirstActivation()
         LockWorkingFolder();
     }
     ActivateStep = 9;
-    OpenCommandLineProject();
-    ShowStartupDialog();
+    m_project->OpenCommandLineProject();
+    m_project->ShowStartupDialog();
     ActivateStep = 10;
 }
 
@@ -625,7 +630,7 @@ bool TMain::FormCloseQuery()
         ShowInfo(tr("Wait until the file is saved!"));
         return false;
     }
-    return SecondInstance || QueryCloseProject();
+    return SecondInstance || m_project->QueryCloseProject();
 }
 
 void TMain::closeEvent(QCloseEvent *event)
@@ -656,8 +661,8 @@ void TMain::FormClose()
         return;
     WriteWindowSizes();
     WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, isMaximized() ? u"Maximized"_s : u"Normal"_s);
-    WriteProjectProgramSettings();
-    if (!WorkingFilesKept())
+    m_project->WriteProjectProgramSettings();
+    if (!m_project->WorkingFilesKept())
         DeleteTempProject(false);
 }
 
@@ -683,7 +688,7 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
         // Edits waiting for the idle post reach the working files before a command can put them at risk.
         if (m_commandDepth == 0)
             Document().PostPendingDocument();
-        hideAllHints();
+        m_coding->hideAllHints();
         const QScopedValueRollback<int> running(m_commandDepth, m_commandDepth + 1);
         work();
     } catch (const std::exception &e) {
@@ -691,7 +696,7 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
     } catch (...) {
         ReportUnexpected(QString(action->text()).remove(u'&'));
     }
-    UpdateSaveEnabled();
+    m_project->UpdateSaveEnabled();
 }
 
 void TMain::ReportUnexpected(const QString &where, const std::exception *error)
@@ -750,12 +755,12 @@ void TMain::WireViews()
         // Direct: the edit must reach the record before the table moves on or closes.
         connect(DM, &TDM::PostDocumentRequested, &Document(), &DocumentController::PostDocument, Qt::DirectConnection);
         connect(DM, &TDM::ReadRecordRequested, this, [this] { ReadRecord(false); });
-        connect(DM, &TDM::SaveEnableRequested, this, &TMain::UpdateSaveEnabled);
+        connect(DM, &TDM::SaveEnableRequested, m_project, &ProjectController::UpdateSaveEnabled);
     }
     // An edit typed into the document makes the project savable at once; each load brings a new document.
-    connect(Document().TheMemo()->document(), &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+    connect(Document().TheMemo()->document(), &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
     connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
-        connect(document, &QTextDocument::modificationChanged, this, &TMain::UpdateSaveEnabled);
+        connect(document, &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
     });
     connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
 }

@@ -54,7 +54,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class CodeMargin;
-class HintWindow;
+class CodingController;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -75,7 +75,7 @@ class QMimeData;
 class QTextDocument;
 class TPane;
 class DocumentController;
-class TnrAppMessenger;
+class ProjectController;
 class TSplitterWnd;
 class TCommentDlg;
 class TMemoTypeDlg;
@@ -89,7 +89,6 @@ class QTextCursor;
 // services the retrieval and exchange windows call (store/main_window_services.h).
 // The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
 class CodebookController;
-class CodingEvents;
 class CtrlWatcher;
 class WindowHooks;
 
@@ -97,12 +96,8 @@ class TMain : public QMainWindow, public MainWindowServices, public VariablesWin
               public SelectTreeCodeHost
 {
     Q_OBJECT
-    friend class CodingEvents;
     friend class CtrlWatcher;
     friend class WindowHooks;
-    // The editor's position kept across a command that reopens the project (position_memory.h).
-    friend void SavePosition();
-    friend void RestorePosition();
 
 public:
     explicit TMain(QWidget *parent = nullptr);
@@ -121,90 +116,21 @@ public:
     void FormClose();
     void FormDestroy();
     void Quit1Click();
-    // The command line the program was started with, taken at the first activation.
-    void setCommandLine(const QStringList &arguments) { m_commandLine = arguments; }
     // Another copy of the program was started: come to the front.
     void SecondCopyStarted(const QStringList &arguments);
 
-    // ---- Project package, project open and close, start-up steps that open projects ----
-    // Package (main_window_package.cpp)
-    // Writes the open project into the package path (".tsp"); with reopen the project is open again
-    // afterwards at the same case, document and caret. False when the package was not written whole.
-    bool SaveTSPFile(const QString &path, bool reopen);
-    // File > Save: reopens when given a sender; a project that came from no package goes to Save As.
-    bool Save1Click(QObject *sender = nullptr);
-    bool Saveas1Click();
-    void RestoreFromMiscData(const QString &file, int type);
-    void StoreFileInMiscData(int type, const QString &file);
-    // True while Ctrl is held (Pack datafile repairs first).
-    bool IsPackRepairRequested() const;
-    // "Pack datafile": removes deleted cases and unused pictures and compacts the side database, then
-    // rebuilds the case list from its first case.
-    void Packfile1Click();
-
-    // Open and close (main_window_project.cpp)
-    enum class CloseOutcome { Closed, Cancelled, SaveFailed };
+    // The project's life cycle: open, close, save, recovery, backup, program settings, start-up dialog,
+    // messenger (project_controller.h).
+    ProjectController &Project() const { return *m_project; }
     bool OpenTheFile(const QString &path) override;
-    // The title "Tessera Lite - <package>", marked while the project holds unsaved changes.
-    void ShowProjectTitle(const QString &package);
-    void showUnsavedChanges();
-    // Closes the open project, asking to save it; the project stays open unless Closed comes back.
-    CloseOutcome CloseThefile();
-    CloseOutcome AskSaveChanges();
-    void SaveProjectSettings();
-    void SaveModifications();
-    bool IsUserLogon() const;
-    void AddToRecentFiles(const QString &path);
-    void Open1Click();
-    void Close1Click();
-    void MRUClick(const QString &path);
-    // Saves the member files a previous run left in the working folder; false when they must be kept.
-    bool RecoverUnsavedProject();
-    // Save is enabled exactly while the open project holds a change its package does not.
-    void UpdateSaveEnabled();
-    // The open project came from a package that may not be written: Save goes to Save As.
-    bool PackageReadOnly() const { return m_packageReadOnly; }
-    void JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg);
-    // Program settings read at the first activation (recent files, thesaurus, command line) and
-    // written at close.
-    void ReadProjectProgramSettings();
-    void OpenCommandLineProject();
-    void WriteProjectProgramSettings();
-    // Asked when the window closes: false keeps it open (the user cancelled the save question).
-    bool QueryCloseProject();
-    QStringList RecentFileEntries() const { return m_recentFiles.entries(); }
-    bool WorkingFilesKept() const { return m_keepWorkingFiles; }
+    // The project closed: the window keeps its sizes, forgets what it showed of the project's cases,
+    // documents, codes and pictures, and is laid out for no project.
+    void ForgetProjectViews();
+    // Colours the window after the colour scheme at index.
+    void ApplyColorScheme(int index);
 
 private:
-    QDateTime ProjectSessionStart;
-    bool DisplayStartup = true;
-    QAction *Open1 = nullptr;
-    QAction *Close1 = nullptr;
-    QMenu *Reopenproject1 = nullptr;
-    void createProjectCommands();
-    void rebuildRecentMenu();
-    // Puts a project the user chose (Project > Open, a recent file) at the top of the recent files and keeps
-    // the list in the program settings at once.
-    void putOnTopOfRecentFiles(const QString &path);
-    void abandonProject();
-    bool openProjectSteps(const QString &path);
-    void clearProjectViews();
-public:
-    void markSupUnmodified();
-private:
-    bool m_packageReadOnly = false;
-    // Shows "User Logoff..." exactly when the open project asks its users to log on.
-    void setSwitchCoderVisible(bool visible);
-    void setEditorRightToLeft(bool rightToLeft);
-    bool m_switchCoderVisible = false;
-    RecentFileList m_recentFiles;
-    ProjectSessionValues m_session;
-public:
-    ProjectSessionValues &Session() { return m_session; }   // the open project's session values
-private:
-    bool m_keepWorkingFiles = false;
-    QStringList m_thesaurusLoaded;
-    // ---- end of project package and project open and close ----
+    ProjectController *m_project = nullptr;
 
 public:
     // The one-time work of the first activation (settings read, views reset, working files recovered) ran.
@@ -341,41 +267,9 @@ private:
     // ---- end of case list, case display and document view ----
 
 public:
-    // ---- Removing, resizing and taking along codings (main_window_recode.cpp) ----
-    // "Remove code": removes every coding of the codes checked in "Delete segment codes".
-    void RemoveCodeBtnClick();
-    // Removes every coding of the codes from the shown document, keeping the text; the margin is redrawn
-    // at the next refresh. Returns the number of codings removed.
-    int RemoveCodingsOfCodes(const QStringList &codes);
-    // "Remove Coding" of the margin's menu: the clicked coding, and its link row when it has one.
-    void Deletebookmark1Click();
-    // "Recode to...": gives the clicked coding another code chosen in the code selection tree.
-    void Recodeto1Click();
-    // "Resize...": moves the clicked coding's edges with the resize dialog.
-    void Resize1Click();
-    // Gives the coding of that name the edges the resize dialog left (after) in place of its own
-    // (before), both counted with the coding's own mark objects in the text.
-    // The top of a box shown beside the text span: just above it, or below where the screen ends.
-    int boxTopBesideText(SelectionSpan span, int boxHeight) const;
-    void ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after);
-    // Removes the editor's selected text, to the clipboard with cut, together with the codings that lose
-    // text and begin or end inside it; codings that only touch it stay whole.
-    void DeleteSelectionWithMarks(bool cut);
-    // Counts the codings per code over the documents of the cases the filter shows, as "Code Selection"
-    // asks; false when the case table is not open.
-    bool CountCodesOverCases(const QStringList &documents, FastStringList &freq);
-    // The new-code button of the code selection tree.
+    // The new-code button of the code selection tree (the coding controller's).
     bool MayAddCodeFromTree() const override;
     int AddCodeFromTree(int selected) override;
-private:
-    QAction *RemoveCode1 = nullptr;   // runs RemoveCodeBtnClick
-    TCodeSelectionDlg *CodeSelectionDlg = nullptr;   // "Code Selection", made with the window
-    void createRecodeCommands();
-public:   // the picture's "Recode to..." asks through it too
-    // The code selection tree in its change mode for code; the code chosen, '' when cancelled.
-    QString chooseRecodeTarget(const QString &code);
-private:
-    // ---- end of removing, resizing and taking along codings ----
 
 
 public:
@@ -407,41 +301,6 @@ private:
 
 
 
-public:
-    // ---- Older projects, case ids, backups, program settings, start-up dialog and messenger ----
-    // (main_window_periphery.cpp)
-    // An older project was converted while it opened: it counts as modified until saved; the fields and
-    // values that could not be taken along are named.
-    void ProjectConverted(const QStringList &problems);
-    // Gives every case a new case id (the question is WPToolBar2MouseDown's); links follow their cases.
-    void UpgradeProject();
-    // Project > Maintenance > Backup > Create... and Restore....
-    void BackupCmdClick();
-    // Writes the backup archive zipName of projectFile; false with the reason in error.
-    bool CreateBackup(const QString &projectFile, const QString &zipName, int level, QString *error = nullptr);
-    void RestoreCmdClick();
-    // "Program Setup...": the program settings dialog.
-    void Programsettings1Click();
-    // Colours the window after the colour scheme at index.
-    void ApplyColorScheme(int index);
-    // First activation: the program settings into the settings dialog, the saved colour scheme applied.
-    void ReadProgramSetup();
-    // First activation without a project: the start-up dialog when the settings ask for it.
-    void ShowStartupDialog();
-    // A TERMINATE message of another program: closes through the close and save question.
-    void MessengerTerminate(bool &allow);
-    void setOffersStartupDialog(bool offers) { OffersStartupDialog = offers; }
-    TnrAppMessenger *Messenger() const { return AppMessenger; }
-
-private:
-    QAction *RestoreCmd = nullptr;
-    QAction *Programsettings1 = nullptr;
-    // The program entry lets the first activation greet the user with the start-up dialog.
-    bool OffersStartupDialog = false;
-    // The window's messenger (Id 5555, listening); the program entry starts it.
-    TnrAppMessenger *AppMessenger = nullptr;
-    void createPeripheryCommands();
-    // ---- end of main_window_periphery.cpp ----
 
 public:
     // ---- Menu enabling, launchers, dropped files and small handlers ----
@@ -570,123 +429,11 @@ private:
     // ---- end of pictures ----
 
 public:
-    // ---- Applying codes, the code-mark margin and its hints (main_window_coding.cpp) ----
-    // "Apply code": codes the editor's selection with the code box's code (its path left out).
-    void CodeBtnClick();
-    // Codes the editor's selection with code and redraws the margin at once; with select the new mark's
-    // text is selected.
-    void AddCodeInmemo(const QString &code, bool select);
-    // A double click on a code of the codebook tree codes the selection with it.
-    void CodeListDblClick();
-    // A code dragged over the editor: true when it may be dropped there.
-    bool TheMemoDragOver(const QDropEvent *event) const;
-    // A code dropped on the editor codes the selection, else the word (with Alt the sentence) under it.
-    void TheMemoDragDrop(const QDropEvent *event);
-    void CodeListEndDrag();
-    // "Drag && Drop": allows or forbids dragging codes from the tree.
-    void DragCodeClick();
-    // The code box shows a code, never a category: the first code at or after the item picked.
-    void CodeList2ItemSelectedChange(QTreeWidgetItem *item);
-    void CodeList2NewTextSelection(QTreeWidgetItem *item);
-    // The code box's text loses its category path.
-    void CodeList2SelectionChange();
-    // Ctrl+Shift with a letter or digit in the editor codes with the code of that shortcut; false (the
-    // key goes on to the editor) when no code has it or nothing was coded.
-    bool CodingShortcut(const QKeyEvent *event);
-    // "Apply code" and the new-code button follow the selection; "Remove code" the marks.
-    void UpdateCodingButtons();
-    // Redraws the margin; with rebuild the marks are read from the document again and the overview is
-    // redrawn, without only their places are recomputed.
-    void RefreshMarks(QObject *sender, bool rebuild);
-    void BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
-                       bool byCoder);
-    void LayoutMarks(bool rebuild);
-    void FillMargin();
-    // Empties the margin until the next redraw (a document or case is being loaded).
-    void ClearMargin();
-    int LocationListIndexof(const QString &name) const;
-    void HideCodeHint();
-    void ClearHoverState();
-    void Image1MouseMove(const QPoint &point);
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &point);
-    void DocPortraitSplitterMoved();
-    // The editor's coalesced update: selection, caret, scrolling, layout and loading since the last one.
-    void TheMemoAfterDelayedUpdate();
-    // The editor loaded a document: the margin is rebuilt at the next update.
-    void MemoLoaded();
-    void TheMemoMouseMove(const QPoint &viewportPoint);
-    void CodeListMouseMove(const QPoint &viewportPoint);
-    void CodeHintTimerTimer();
-    QString MarginHintText(const QString &name) const;
-    QString GetCodeHint(const QString &name) const;
-    // The text of the current document's segments coded with code (or a code of that virtual group).
-    QString CodedText(const QString &code) const;
-    void Bycode1Click();
-    void Bycoder1Click();
-    // The hovered (selected) coding of the margin and its row in the margin's records; '' and -1 for none.
-    QString HoveredMarkName() const { return SelectedMarkName; }
-    int HoveredMarkIndex() const { return SelectedMarkIndex; }
-    void SetHoveredMarkName(const QString &name) { SelectedMarkName = name; }   // for the comment command
-    const QList<TnrBookmarkData> &MarginMarks() const { return MarkLayoutList; }   // the margin's records
-    QAction *CommentItem() const { return Comment1; }   // "Comment..." of the margin's menu
-    void ScheduleMemoUpdate() { scheduleMemoUpdate(); }   // the editor's coalesced update comes soon
-    // Test hook: a redraw can leave another coding's name hovered while the clicked record stays chosen; no
-    // user step sets the name alone, so the tests of the coding commands set it here.
-    void testHookSetHoveredMarkName(const QString &name) { SelectedMarkName = name; }
-    // The coding of that name is the hovered one, in the margin too.
-    void SetHoveredMark(const QString &name);
+    // Applying codes, the code-mark margin and its hints, removing, resizing and recoding codings
+    // (coding_controller.h).
+    CodingController &Coding() const { return *m_coding; }
 private:
-    QList<TnrBookmarkData> MarkLayoutList;   // the margin's records, sorted by their tops
-    QStringList VisibleMarkNames;            // the document's mark names the coder may see, sorted
-    QString SelectedMarkName;                // the hovered (selected) mark; '' for none
-    int SelectedMarkIndex = -1;
-    QStringList CaseLinks;                   // the current case's links: "coding id TAB link text"
-public:
-    void SetCaseLinks(const QStringList &links) { CaseLinks = links; }
-private:
-    QDateTime LastMarksRefresh;
-    HintWindow *HTMLHint1 = nullptr;
-    QTimer *CodeHintTimer = nullptr;
-    QAction *ApplyCode1 = nullptr;           // runs CodeBtnClick: "Apply code", later "Code as"
-    QAction *CodeListDblClick1 = nullptr;
-    QAction *DragCode1 = nullptr;            // "Drag && Drop" in CodePopup
-public:
-    QAction *DragCodeItem() const { return DragCode1; }
-private:
-    QMenu *PopupCoding = nullptr;
-    QAction *Deletebookmark1 = nullptr;      // "Remove Coding"
-    QAction *Comment1 = nullptr;             // "Comment..."
-    QAction *Resize1 = nullptr;              // "Resize..."
-    QAction *Recodeto1 = nullptr;            // "Recode to..."
-    QMenu *Color1 = nullptr;
-    QAction *Bycode1 = nullptr;
-    QAction *Bycoder1 = nullptr;
-    QAction *Leavemenu1 = nullptr;
-    void createCodingCommands();
-    void scheduleMemoUpdate();
-public:
-    // Hides the hint window whoever showed it (a command starts, the case changes): a hint never stays over
-    // a dialog or speaks of codings that are gone.
-    void hideAllHints();
-public:
-    bool mayCodeDocument() const;   // the shown document's selection may be coded now
-private:
-    void codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered);
-    enum class HintOwner { None, Margin, Editor, Tree };
-    HintOwner m_hintOwner = HintOwner::None;
-    QTimer *m_memoUpdateTimer = nullptr;
-    bool m_memoSelectionChanged = false;
-    bool m_memoRulerUpdate = false;
-    bool m_memoLoaded = false;
-    bool m_marksMoved = false;       // the text changed since the marks were placed
-    bool m_placesStale = true;       // the marks' places must be worked out from the text again
-    int m_placedScroll = 0;          // the scroll position and the editor-to-margin offset they were placed at
-    int m_placedOffset = 0;
-    int m_hasHyperlinks = -1;        // the document holds hyperlinks: 1, 0, -1 not known since it changed
-    int m_memoScroll = 0;
-    int m_codeHintTicks = 0;
-    QString m_codeHint;
-    // ---- end of applying codes and the margin ----
+    CodingController *m_coding = nullptr;
 
 public:
     // ---- SpreadsheetHost (main_window_services.cpp; the spreadsheet editor is the CasesController's) ----
@@ -705,8 +452,6 @@ public:
     // The case list is rebuilt the next time it is shown.
     bool CaseListIsStale() const { return CaseListStale; }
     void SetCaseListStale(bool stale) { CaseListStale = stale; }
-    // The editor's text area moved: the code margin is laid out again at the next update.
-    void SetLayoutChanged() { LayoutChanged = true; }
     // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
     // status panels of the case position and the caret.
     QMenu *DocumentMenu() const { return EditMenu; }
@@ -730,7 +475,6 @@ private:
     bool CaseListStale = false;   // the case list must be rebuilt at its next load
     bool CanCode = false;         // a project is open and the coder may code
     bool CanEditCodebook = false; // CanCode, and the coder may change the codebook
-    bool LayoutChanged = false;   // the editor's text area moved: the code margin must be laid out again
     // main_window.cpp
     CodebookController *m_codes = nullptr;
     void createMenus();
@@ -764,7 +508,6 @@ private:
     KeptSizes m_keptSizes;            // the sizes of the last laid-out window that showed a project
     TPane *paneOf(Section section) const;
 
-    QStringList m_commandLine;
     bool m_closed = false;
     QSet<const QAction *> m_boundCommands;
     SectionFlags m_sectionTags;      // the remembered sizes; the open flags live in the check items
@@ -881,12 +624,14 @@ private:
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
 public:
-    QToolButton *NewCodeButton() const { return CodePlusBtn; }   // the coding bar's new-code button
+    // The coding bar's buttons, which the coding controller drives.
+    QToolButton *ApplyCodeButton() const { return CodeBtn; }
+    QToolButton *NewCodeButton() const { return CodePlusBtn; }
+    QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
 private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
-    CodeMargin *Image1 = nullptr;   // the code-mark margin
     QFrame *DocPortraitPanel = nullptr;
     // Status bar: the case position, the middle panel and the caret position
     QStatusBar *StatusBar = nullptr;

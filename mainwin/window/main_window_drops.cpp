@@ -1,6 +1,7 @@
 // TMain: files dropped on the window and the commands that bring documents into the open project.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/cases_controller.h"
@@ -225,7 +226,7 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
             (void)DM->ClearWordIndex();   // housekeeping: no search reads the word index
         ReadRecord(true);
         // A drop runs outside the command boundary: the new cases make the project savable here.
-        UpdateSaveEnabled();
+        Project().UpdateSaveEnabled();
         return;
     }
     case DropTarget::Document: {
@@ -237,7 +238,7 @@ void TMain::WMDropFiles(const QStringList &files, const QPoint &globalPoint)
         // Read off screen into the document view; a file that gave no text leaves the shown document as it is.
         if (!importIntoDocumentView(file))
             return;
-        SaveModifications();
+        Project().SaveModifications();
         return;
     }
     case DropTarget::Image: {
@@ -262,7 +263,7 @@ void TMain::ImportDocumentClick()
         return;
     if (!importIntoDocumentView(ImportDocDlg->OpenDocDlg.FileName))
         return;
-    SaveModifications();
+    Project().SaveModifications();
 }
 
 bool TMain::importIntoDocumentView(const QString &file)

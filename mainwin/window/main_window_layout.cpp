@@ -2,15 +2,19 @@
 // coder's rights and the view settings.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
+#include "store/forms/control_sizing.h"
 #include "store/message_boxes.h"
+#include "store/program_settings.h"
 #include "store/program_state.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
@@ -18,6 +22,7 @@
 
 #include <QTextCursor>
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -138,7 +143,7 @@ ViewState TMain::CurrentViewState() const
     state.projectOpening = ProjectOpening;
     // An edit still in the editor counts: Save posts it first.
     state.projectModified = ProjectModified || (Document().TheMemo() && Document().TheMemo()->document()->isModified());
-    state.packageReadOnly = m_packageReadOnly;
+    state.packageReadOnly = Project().PackageReadOnly();
     state.rights = RightsString;
     state.docPanelVisible = !DocPanel->isHidden();
     state.imagePanelVisible = Pictures().PictureShown();
@@ -180,7 +185,7 @@ void TMain::applyDecision(const ViewDecision &d)
     }
 
     // Shown only for a project whose users log on.
-    applyCommandVisibility(SwitchCoder, m_switchCoderVisible);
+    applyCommandVisibility(SwitchCoder, Project().SwitchCoderVisible());
 
     // By project state
     Properties1->setEnabled(d.propertiesEnabled);
@@ -424,13 +429,13 @@ void TMain::SetActivePane(int pane)
 
 void TMain::Splitter1Moved()
 {
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
     Document().TheMemo()->viewport()->update();
 }
 
 void TMain::Splitter2moved()
 {
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
     Document().TheMemo()->viewport()->update();
 }
 
@@ -532,4 +537,35 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         stretchVariableGrid();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMain::ApplyColorScheme(int index)
+{
+    const SchemeColors colors = SchemeColorsOf(index);
+    for (QWidget *widget : std::initializer_list<QWidget *>{CodingBar, RightPanel, centralWidget()})
+        ApplyPageColor(widget);
+    for (SectionCaption *caption : {CaptionCase, CaptionVariable, CaptionCode, CaptionText}) {
+        if (caption)
+            caption->setColors(colors.border, colors.border.darker(130), colors.tabText);
+    }
+    SetActivePane(1);
+    StyleFormControls(this);
+}
+
+void TMain::ForgetProjectViews()
+{
+    captureWindowSizes();
+    CaseListStale = true;
+    Document().ForgetDocumentVariable();
+    Codes().ClearCodebookViews();
+    Pictures().ClearImageView();
+    m_cases->ClearCaseList();
+    if (Document().TextList())
+        Document().TextList()->clear();
+    // The status bar tells nothing of a closed project.
+    for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
+        if (panel)
+            panel->clear();
+    }
+    ResetView(this);
 }

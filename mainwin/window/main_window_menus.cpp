@@ -2,7 +2,9 @@
 // page, and the small handlers that keep two views in step.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
@@ -213,8 +215,8 @@ void TMain::createLaunchCommands()
 
 void TMain::File1Click()
 {
-    SaveModifications();
-    UpdateSaveEnabled();
+    Project().SaveModifications();
+    Project().UpdateSaveEnabled();
 }
 
 void TMain::RecordMenuClick()
@@ -226,7 +228,7 @@ void TMain::RecordMenuClick()
     ExpandSeparator1->setVisible(Expandall1->isVisible() || Collapseall1->isVisible());
     Grouping1->setEnabled(state.filterEnabled);
     Filter1->setEnabled(state.filterEnabled);
-    SaveModifications();
+    Project().SaveModifications();
 }
 
 void TMain::RecordPopupMenuPopup()
@@ -238,7 +240,7 @@ void TMain::RecordPopupMenuPopup()
         PopupSeparatorVisible(AddCase2->isVisible(), AppendDocuments2->isVisible(), DeleteCases2->isVisible()));
     FilterCases2->setVisible(Filter1->isVisible());
     CaseDescriptor1->setVisible(Grouping1->isVisible());
-    SaveModifications();
+    Project().SaveModifications();
     const CaseMenuState state = DecideCaseMenu(m_cases->CurrentDescriptor().CaseTree, RightsString);
     for (QAction *item : {Expandall2, Collapseall2})
         applyCommandVisibility(item, state.treeShown);
@@ -261,7 +263,7 @@ int codeTreeItemCount(const QTreeWidget *tree)
 
 void TMain::RetrievalMenuClick()
 {
-    SaveModifications();
+    Project().SaveModifications();
     AnalysisCounts counts;
     counts.codeItems = codeTreeItemCount(Codes().CodeTree());
     counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
@@ -274,7 +276,7 @@ void TMain::RetrievalMenuClick()
 
 void TMain::AnalyzeMenuClick()
 {
-    SaveModifications();
+    Project().SaveModifications();
     AnalysisCounts counts;
     counts.codeItems = codeTreeItemCount(Codes().CodeTree());
     counts.caseCount = DM && DM->Table1.isOpen() ? DM->Table1.recordCount() : 0;
@@ -288,7 +290,7 @@ void TMain::AnalyzeMenuClick()
 
 void TMain::Help1Click()
 {
-    SaveModifications();
+    Project().SaveModifications();
     // Only what is built shows: there is no help file ("Contents") and no update check here.
     for (QAction *item : Help1->actions()) {
         if (!item->isSeparator())
@@ -305,7 +307,7 @@ void TMain::Merge1Click()
 
 void TMain::CodebarpopupPopup()
 {
-    SaveModifications();
+    Project().SaveModifications();
     ViewCodeBar2->setChecked(Viewcodebar1->isChecked());
     if (ViewToolBar2 && ViewRuler2) {
         ViewToolBar2->setChecked(ViewToolBar1->isChecked());
@@ -326,7 +328,7 @@ void TMain::FilterCmdClick()
 {
     if (!SimpleQuery || DataFile.isEmpty())
         return;
-    SaveModifications();
+    Project().SaveModifications();
     const int result = SimpleQuery->exec();
     if (result != TSimpleQuery::Applied && result != TSimpleQuery::Ignored)
         return;
@@ -336,7 +338,7 @@ void TMain::FilterCmdClick()
 
 void TMain::Codefilter1Click()
 {
-    SaveModifications();
+    Project().SaveModifications();
     const auto dialog = std::make_unique<TCodeFilteringDlg>(this, this);
     dialog->ReloadLists = true;
     dialog->exec();
@@ -346,7 +348,7 @@ void TMain::Textretrieval1Click()
 {
     if (!SearchDlg)
         return;
-    SaveModifications();
+    Project().SaveModifications();
     if (SearchDlg->isMinimized())
         SearchDlg->showNormal();
     SearchDlg->initialize(this);
@@ -359,7 +361,7 @@ void TMain::CodeRetrievalClick()
 {
     if (!CodeRetrieveDlg)
         return;
-    SaveModifications();
+    Project().SaveModifications();
     if (CodeRetrieveDlg->Notebook->count() > 0)
         CodeRetrieveDlg->Notebook->setCurrentIndex(0);
     if (CodeRetrieveDlg->isMinimized())
@@ -401,9 +403,9 @@ void TMain::List1Click()
         FastRetrieve(codes, documents);
     };
     LendChartRetrieval();
-    if (CodeSelectionDlg) {
+    if (Coding().CodeSelection()) {
         dialog->SelectCodesByFrequency = [this](const QListWidget *documents, QListWidget *codes) {
-            CodeSelectionDlg->SelectCodes(documents, codes);
+            Coding().CodeSelection()->SelectCodes(documents, codes);
         };
     }
     centerOnMainMonitor(dialog.get(), this);
@@ -443,7 +445,7 @@ void TMain::FastRetrieve(const QString &codes, const QStringList &documents)
 {
     if (!CodeRetrieveDlg)
         return;
-    SaveModifications();
+    Project().SaveModifications();
     CodeRetrieveDlg->FastRetrieve(codes, documents);
 }
 

@@ -3,7 +3,9 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
+#include "mainwin/window/project_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
@@ -46,6 +48,11 @@ void TMain::OpenDemonstrationPage()
 int TMain::CaseListCount() const
 {
     return m_cases->ShownCaseCount();
+}
+
+bool TMain::OpenTheFile(const QString &path)
+{
+    return m_project->OpenTheFile(path);
 }
 
 void TMain::ShowCurrentDocument()
@@ -180,70 +187,14 @@ void TMain::SelectDocumentSpan(int from, int to)
 
 bool TMain::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
 {
-    if (!ShownDocument() || !mayCodeDocument()) {
-        if (error)
-            *error = tr("The document shown cannot be coded.");
-        return false;
-    }
-    if (placements.isEmpty())
-        return true;
-    QList<MarkPlacement> marks = placements;
-    for (MarkPlacement &mark : marks)
-        mark.name.replace(u'{', u' ');
-    {
-        // Codings go into a read-only document too; it is read-only again afterwards.
-        const WritableScope writable(Document().TheMemo());
-        Document().TheMemo()->richDocument()->insertMarks(MarkKind::Bookmark, marks);
-        Document().TheMemo()->document()->setModified(true);
-    }
-    ModificationCounter += int(marks.size());
-    Codes().SetRefreshBookmarks();
-    RefreshMarks(this, true);
-    Document().PostDocument();
-    if (!Document().DocumentPostError().isEmpty() && error)
-        *error = Document().DocumentPostError();
-    return true;
+    return m_coding->CodeDocumentSpans(placements, error);
 }
 
 bool TMain::RemoveShownCoding(const QString &markName, QString *error)
 {
-    const auto fail = [error](const QString &message) {
-        if (error)
-            *error = message;
-        return false;
-    };
     if (Pictures().PictureShown())
         return Pictures().RemoveAreaCoding(markName, error);
-    if (!ShownDocument() || !mayCodeDocument())
-        return fail(tr("The document shown cannot be coded."));
-    if (!Document().TheMemo()->richDocument()->findMark(MarkKind::Bookmark, markName))
-        return fail(tr("The coding is no longer in the document."));
-    // A coding with a link loses its link with it, as when it is removed in the document.
-    const auto laidOut = std::find_if(MarkLayoutList.cbegin(), MarkLayoutList.cend(),
-                                      [&](const TnrBookmarkData &mark) { return mark.Name == markName; });
-    if (laidOut != MarkLayoutList.cend() && !laidOut->LinkText.isEmpty() && DM) {
-        QString reason;
-        if (!DM->RemoveLink(ExtractCodingId(markName), &reason))
-            return fail(tr("The link of this coding could not be removed.") + u"\n\n"_s + reason);
-    }
-    QTextCursor cursor = Document().TheMemo()->textCursor();
-    cursor.clearSelection();
-    Document().TheMemo()->setTextCursor(cursor);
-    // The margin's records follow every edit; it is built afresh after the removal.
-    ClearHoverState();
-    MarkLayoutList.clear();
-    {
-        const WritableScope writable(Document().TheMemo());
-        if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
-            ++ModificationCounter;
-        Document().TheMemo()->document()->setModified(true);
-    }
-    Codes().SetRefreshBookmarks();
-    RefreshMarks(this, true);
-    Document().PostDocument();
-    if (!Document().DocumentPostError().isEmpty() && error)
-        *error = Document().DocumentPostError();
-    return true;
+    return m_coding->RemoveShownCoding(markName, error);
 }
 
 bool TMain::SelectPictureArea(const QString &markName)
@@ -353,18 +304,7 @@ bool TMain::ShowCoding(int recordNumber, const QString &variable, const QString 
         Pictures().GBookmarkSelect(markName);
         return true;
     }
-    // The margin's marks of the document just shown, read now rather than at the next update.
-    RefreshMarks(this, true);
-    const int index = LocationListIndexof(markName);
-    if (index < 0 || !Document().TheMemo()->SelectBookmark(markName)) {
-        if (error)
-            *error = tr("The coding is no longer in the document.");
-        return false;
-    }
-    SelectedMarkIndex = index;
-    SelectedMarkName = markName;
-    FillMargin();
-    return true;
+    return m_coding->SelectShownCoding(markName, error);
 }
 
 QString TMain::EditCodingComment(const QString &markName)
@@ -373,21 +313,19 @@ QString TMain::EditCodingComment(const QString &markName)
         return Pictures().EditAreaComment(markName);
     if (!ShownDocument())
         return QString();
-    const int index = LocationListIndexof(markName);
+    const int index = m_coding->LocationListIndexof(markName);
     if (index < 0)
         return QString();
-    const int start = MarkLayoutList.at(index).StartPos - 1;
-    SelectedMarkIndex = index;
-    SelectedMarkName = markName;
+    const int start = m_coding->MarkLayout().at(index).StartPos - 1;
+    m_coding->SetHoveredMark(markName, index);
     Document().EdMemoClick();
     // The comment command renames the coding in place: its start object tells the name it has now.
     TnrBookmarkData after;
     if (!ParseBookmarkData(Document().TheMemo()->document(), start, after))
         return QString();
-    RefreshMarks(this, true);
-    SelectedMarkIndex = LocationListIndexof(after.Name);
-    SelectedMarkName = after.Name;
-    FillMargin();
+    m_coding->RefreshMarks(this, true);
+    m_coding->SetHoveredMark(after.Name, m_coding->LocationListIndexof(after.Name));
+    m_coding->FillMargin();
     return after.Name;
 }
 
@@ -423,8 +361,8 @@ void TMain::SetDocumentPortraitShown(bool shown)
             DocPortraitDlg->DrawPortrait(this);
         return;
     }
-    LayoutChanged = true;
-    scheduleMemoUpdate();
+    m_coding->SetLayoutChanged();
+    m_coding->scheduleMemoUpdate();
 }
 
 void TMain::ShowDocumentChart()
@@ -437,5 +375,15 @@ QList<TnrBookmarkData> TMain::ShownCodings() const
 {
     if (!ShownDocument())
         return {};
-    return MarkLayoutList;
+    return m_coding->MarkLayout();
+}
+
+bool TMain::MayAddCodeFromTree() const
+{
+    return m_coding->MayAddCodeFromTree();
+}
+
+int TMain::AddCodeFromTree(int selected)
+{
+    return m_coding->AddCodeFromTree(selected);
 }

@@ -5,6 +5,7 @@
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/layout_widgets.h"
@@ -98,19 +99,19 @@ void TMain::ApplyToolBarVisibility()
 void TMain::ViewToolBarClick()
 {
     ApplyToolBarVisibility();
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::ViewRulerClick()
 {
     WPRuler1->setVisible(ViewRuler1->isChecked());
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::Viewlinenumbers1Click()
 {
     WPGutter1->setVisible(Viewlinenumbers1->isChecked());
-    LayoutChanged = true;
+    Coding().SetLayoutChanged();
 }
 
 void TMain::Viewtoolbar2Click()
@@ -136,8 +137,8 @@ void TMain::SetZoom(int percent)
     for (QAction *item : std::as_const(ZoomItems))
         item->setChecked(item->data().toInt() == percent);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LayoutChanged = true;
-    RefreshMarks(this, true);
+    Coding().SetLayoutChanged();
+    Coding().RefreshMarks(this, true);
 }
 
 void TMain::ZOtherClick()

@@ -9,6 +9,7 @@
 
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/coding_edit_dialogs.h"
@@ -321,7 +322,7 @@ void PicturesController::ImageRecodetoClick()
     if (mark.isEmpty() || line < 0 || !MayCodePicture() || !m_window.ProjectCodebook())
         return;
     const QString code = mark.left(mark.indexOf(u':'));
-    const QString target = m_window.chooseRecodeTarget(code);
+    const QString target = m_window.Coding().chooseRecodeTarget(code);
     if (target.isEmpty() || target == code)
         return;
     QStringList lines = view->Memo1;
@@ -421,11 +422,10 @@ void PicturesController::setColourByCoder(bool byCoder)
 {
     Bycode3->setChecked(!byCoder);
     Bycoder2->setChecked(byCoder);
-    // The margin's colour items, the colours and the marks follow as when they are chosen there.
-    if (byCoder)
-        m_window.Bycoder1Click();
-    else
-        m_window.Bycode1Click();
+    m_window.Codes().SetColoursByCoder(byCoder);
+    m_window.Coding().ShowColourChoice(byCoder);
+    m_window.Codes().GetColorList();
+    m_window.Coding().RefreshMarks(&m_window, true);
     MMEditDlg->ColorByCoder = byCoder;
     MMEditDlg->RefreshGMarks();
 }

@@ -1,7 +1,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
-#include "mainwin/window/position_memory.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 
@@ -355,10 +355,10 @@ TEST_F(CaseWindowTest, APositionKeptBeforeAWalkIsFoundAgain)
     QTextCursor caret = memo()->textCursor();
     caret.setPosition(7);
     memo()->setTextCursor(caret);
-    SavePosition();
+    window.Project().SavePosition();
     window.MoveToRecord(1);   // a command walks through the cases
     memo()->moveCursor(QTextCursor::End);
-    RestorePosition();
+    window.Project().RestorePosition();
     EXPECT_EQ(current(), 3);
     EXPECT_EQ(memo()->textCursor().position(), 7);
 }

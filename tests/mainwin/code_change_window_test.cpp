@@ -5,6 +5,7 @@
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "mainwin/forms/codebook_views.h"
@@ -387,7 +388,7 @@ TEST_F(CodeChangeWindow, CodingsFollowEveryRenameAndDeleteInDocumentsAndPictures
             // A fresh project for each change.
             ScriptedAnswerer answerer;
             answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
             m_window.reset();
             m_package = m_dir.filePath(u"Study%1.tsp"_s.arg(&c - cases));
             ClearVarInfoList();
@@ -490,7 +491,7 @@ TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
         if (&c != cases) {
             ScriptedAnswerer closing;
             closing.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
             m_window.reset();
             m_package = m_dir.filePath(u"Study%1.tsp"_s.arg(&c - cases));
             ClearVarInfoList();
@@ -592,7 +593,7 @@ TEST_F(CodeChangeWindow, MergingACategoryNeedsAFreeSoundName)
         if (&c != cases) {
             ScriptedAnswerer closing;
             closing.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
             m_window.reset();
             m_package = m_dir.filePath(u"Study%1.tsp"_s.arg(&c - cases));
             ClearVarInfoList();

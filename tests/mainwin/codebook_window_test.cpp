@@ -1,5 +1,6 @@
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_reader.h"
@@ -208,7 +209,7 @@ TEST_F(CodebookWindowTest, CodebookIsShownSortedExportedAndKeptAcrossSaving)
     // closing empties the views.
     answerer.clear();
     answerer.answerMessages({mrYes});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(answerer.texts(), (QStringList{u"Do you want to save changes to Study.tsp?"_s, failure}));
     EXPECT_TRUE(SettingsWriteFailure().isEmpty());
     EXPECT_EQ(part<QTreeWidget>(u"CodeList"_s)->topLevelItemCount(), 0);

@@ -2,6 +2,7 @@
 // shows what it would show had it laid the whole text out again, and the codings are saved and read back.
 
 #include "coding_window_fixture.h"
+#include "mainwin/window/project_controller.h"
 
 #include "platform/richtext/editor/editor_layout.h"
 
@@ -60,7 +61,7 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
     part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     open();
     QStringList reopened;
     for (const TextMark &mark : part<TnrDBWPRichText>(u"TheMemo"_s)->Bookmarks()) {

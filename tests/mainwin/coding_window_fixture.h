@@ -3,6 +3,7 @@
 // A project of one case with a coded document and a small codebook, opened in a main window shown offscreen:
 // the fixture of the coding and codebook-tree window tests.
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/main_window.h"
 #include "one_case_package.h"
 #include "mainwin/forms/code_margin.h"
@@ -180,7 +181,7 @@ protected:
         QMimeData data;
         data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
         const QDropEvent event(QPointF(pointOf(position)), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
-        m_window->TheMemoDragDrop(&event);
+        m_window->Coding().TheMemoDragDrop(&event);
     }
 
     QList<TextMark> newMarks(const QList<TextMark> &before) const

@@ -1,5 +1,7 @@
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
@@ -124,7 +126,7 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
             EXPECT_EQ(memo->isReadOnly(), readOnly);
             EXPECT_TRUE(memo->document()->isModified());
             // The margin shows it.
-            EXPECT_GE(window.LocationListIndexof(added.at(0).name), 0);
+            EXPECT_GE(window.Coding().LocationListIndexof(added.at(0).name), 0);
         }
     }
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
@@ -158,7 +160,7 @@ TEST_F(CodingWindowTest, DroppedCodesTakeTheWordTheSentenceOrTheSelection)
     dropCode(u"Hours"_s, positionOf(u"theta"_s) + 2, Qt::AltModifier);
     EXPECT_EQ(lastAdded(before), u"Eta theta iota."_s);
     // The dropped mark becomes the hovered one.
-    EXPECT_TRUE(window.HoveredMarkName().startsWith(u"Hours:"_s));
+    EXPECT_TRUE(window.Coding().HoveredMarkName().startsWith(u"Hours:"_s));
 
     // A single selected character gives way to the word under the drop.
     select(0, 1);
@@ -182,7 +184,7 @@ TEST_F(CodingWindowTest, DroppedCodesTakeTheWordTheSentenceOrTheSelection)
     data.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
     const QDropEvent beside(QPointF(memo->viewport()->width() - 3, memo->viewport()->height() - 3),
                             Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    window.TheMemoDragDrop(&beside);
+    window.Coding().TheMemoDragDrop(&beside);
     EXPECT_EQ(m_answerer.texts(), QStringList{u"No text under the mouse cursor!"_s});
     EXPECT_TRUE(newMarks(before).isEmpty());
     EXPECT_FALSE(CodeDragActive);
@@ -193,12 +195,12 @@ TEST_F(CodingWindowTest, DroppedCodesTakeTheWordTheSentenceOrTheSelection)
     QMimeData category;
     category.setData(QString::fromLatin1(CodeDragMimeType), QByteArray::number(CodeDragIndex));
     const QDropEvent onCategory(QPointF(pointOf(2)), Qt::CopyAction, &category, Qt::LeftButton, Qt::NoModifier);
-    EXPECT_FALSE(window.TheMemoDragOver(&onCategory));
-    window.TheMemoDragDrop(&onCategory);
+    EXPECT_FALSE(window.Coding().TheMemoDragOver(&onCategory));
+    window.Coding().TheMemoDragDrop(&onCategory);
     dropCode(u"Stress"_s, 2);
     const int afterCategory = memo->Bookmarks().size();
     CodeDragActive = false;
-    window.TheMemoDragDrop(&onCategory);
+    window.Coding().TheMemoDragDrop(&onCategory);
     EXPECT_EQ(memo->Bookmarks().size(), afterCategory);
     EXPECT_EQ(newMarks(before).size(), 1);   // only the code dropped while dragging
 
@@ -280,20 +282,20 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     // The hidden code has neither bracket nor label.
     EXPECT_EQ(layoutNames(), (QStringList{u"Stress"_s, u"Family"_s, u"Hours"_s}));
     EXPECT_TRUE(part<QToolButton>(u"RemoveCodeBtn"_s)->isEnabled());
-    EXPECT_EQ(window.CodedText(u"Stress"_s), u"beta gamma\r\n"_s);
+    EXPECT_EQ(window.Coding().CodedText(u"Stress"_s), u"beta gamma\r\n"_s);
 
     // Another coder's coding is absent for a coder who may not see it.
     RightsString[RightViewOtherUsersCodings] = u'0';
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     EXPECT_EQ(layoutNames(), (QStringList{u"Stress"_s, u"Hours"_s}));
 
     // The commented coding: a box of its memo type, a hint that shows the comment as it was written.
-    const TnrBookmarkData hours = layout.at(window.LocationListIndexof(
+    const TnrBookmarkData hours = layout.at(window.Coding().LocationListIndexof(
         u"Hours:45000&Tulip%^DDDDDDDDD-400"_s + Bar + comment));
     EXPECT_TRUE(hours.HasComment);
     EXPECT_EQ(hours.MemoType, 4);
     EXPECT_EQ(hours.Colour, WinColor(65280));
-    window.Image1MouseMove(QPoint(hours.X + 12, hours.LabelY + 3));
+    window.Coding().Image1MouseMove(QPoint(hours.X + 12, hours.LabelY + 3));
     ASSERT_TRUE(hint->isShowing());
     EXPECT_TRUE(hint->hintText().contains(u"<B>Comment: </B>&lt;b&gt;x&lt;/b&gt;"_s))
         << hint->hintText().toStdString();
@@ -302,19 +304,19 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     EXPECT_TRUE(shown.toPlainText().contains(u"Comment: <b>x</b>"_s)) << shown.toPlainText().toStdString();
     EXPECT_TRUE(shown.toPlainText().contains(u"Category: Zeta"_s));
     EXPECT_EQ(margin->cursor().shape(), Qt::PointingHandCursor);
-    window.Image1MouseMove(QPoint(hours.X + 4, (hours.StartY + hours.EndY) / 2));
+    window.Coding().Image1MouseMove(QPoint(hours.X + 4, (hours.StartY + hours.EndY) / 2));
     EXPECT_EQ(margin->cursor().shape(), Qt::CrossCursor);
-    window.Image1MouseMove(QPoint(margin->width() - 1, margin->height() - 1));
+    window.Coding().Image1MouseMove(QPoint(margin->width() - 1, margin->height() - 1));
     EXPECT_FALSE(hint->isShowing());
 
     // A click selects the coding's text; a right click opens the coding menu for a coder with both rights.
     const TnrBookmarkData stress = layout.at(0);
     const QPoint bracket(stress.X + 4, stress.StartY + 4);
-    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, bracket);
+    window.Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier, bracket);
     EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->SelectedPlainText(), u"beta gamma"_s);
-    EXPECT_TRUE(window.HoveredMarkName().startsWith(u"Stress:"_s));
+    EXPECT_TRUE(window.Coding().HoveredMarkName().startsWith(u"Stress:"_s));
     EXPECT_FALSE(popupCoding->isVisible());
-    window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
+    window.Coding().Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
     EXPECT_TRUE(popupCoding->isVisible());
     // The coding commands are offered with their dialogs.
     EXPECT_TRUE(part<QAction>(u"Deletebookmark1"_s)->isVisible());
@@ -323,13 +325,13 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
     popupCoding->hide();
     for (const int right : {RightAssignRemoveCodings, RightCodingFeatures}) {
         RightsString[right] = u'0';
-        window.Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
+        window.Coding().Image1MouseDown(Qt::RightButton, Qt::NoModifier, bracket);
         EXPECT_FALSE(popupCoding->isVisible()) << right;
         RightsString[right] = u'1';
     }
     // A click beside every mark forgets the hovered one.
-    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(margin->width() - 1, 1));
-    EXPECT_TRUE(window.HoveredMarkName().isEmpty());
+    window.Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(margin->width() - 1, 1));
+    EXPECT_TRUE(window.Coding().HoveredMarkName().isEmpty());
 
     // Colour by coder: the colour list of coders (none stored) gives red.
     part<QAction>(u"Bycoder1"_s)->trigger();
@@ -342,7 +344,7 @@ TEST_F(CodingWindowTest, MarginShowsWhatTheCoderMaySeeWithHintsAndThePopup)
 
     // Closing the project empties the margin.
     m_answerer.answerMessages({mrNo});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     settle();
     EXPECT_TRUE(layout.isEmpty());
 }
@@ -443,16 +445,16 @@ TEST_F(CodingWindowTest, TheCodeBoxShowsCodesAndTheTreeTakesDoubleClicksOnCodesO
 
     // The tree's hint comes at the third tick of its timer, escaped.
     const QRect stress = codeTree->visualItemRect(treeItem(u"Stress"_s));
-    window.CodeListMouseMove(stress.center());
+    window.Coding().CodeListMouseMove(stress.center());
     EXPECT_EQ(LastCodeIndex, modelIndex(u"Stress"_s));
     EXPECT_TRUE(part<QTimer>(u"CodeHintTimer"_s)->isActive());
-    window.CodeHintTimerTimer();
-    window.CodeHintTimerTimer();
+    window.Coding().CodeHintTimerTimer();
+    window.Coding().CodeHintTimerTimer();
     EXPECT_FALSE(hint->isShowing());
-    window.CodeHintTimerTimer();
+    window.Coding().CodeHintTimerTimer();
     ASSERT_TRUE(hint->isShowing());
     EXPECT_EQ(hint->hintText(), u"Tension and &lt;i&gt;worry&lt;/i&gt;"_s);
-    window.HideCodeHint();
+    window.Coding().HideCodeHint();
     EXPECT_FALSE(hint->isShowing());
     EXPECT_EQ(LastCodeIndex, -1);
 }
@@ -478,12 +480,12 @@ TEST_F(CodingWindowTest, LinksUnderlineTheirCodingsAndHyperlinksTellTheirTarget)
     ASSERT_EQ(layout.size(), 1);
     EXPECT_TRUE(layout.at(0).LinkText.startsWith(u"4"_s));
 
-    window.TheMemoMouseMove(pointOf(positionOf(u"epsilon"_s) + 2));
+    window.Coding().TheMemoMouseMove(pointOf(positionOf(u"epsilon"_s) + 2));
     ASSERT_TRUE(hint->isShowing());
     EXPECT_EQ(hint->hintText(),
               u"Press <B>CTRL + click</B> to jump to web page: <FONT color=\"clBlue\">http://example.org/?a=&lt;b&gt;"
               u"</FONT>\r\n\r\nRead &lt;i&gt;this&lt;/i&gt;"_s);
-    window.TheMemoMouseMove(pointOf(positionOf(u"Alpha"_s) + 1));
+    window.Coding().TheMemoMouseMove(pointOf(positionOf(u"Alpha"_s) + 1));
     EXPECT_FALSE(hint->isShowing());
 }
 
@@ -511,11 +513,11 @@ TEST_F(CodingWindowTest, PictureOfTheMargin)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     part<QSplitter>(u"Splitter2"_s)->setSizes({part<QSplitter>(u"Splitter2"_s)->width() - 180, 180});
     QCoreApplication::processEvents();
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     QCoreApplication::processEvents();
-    const TnrBookmarkData family = (*part<CodeMargin>(u"Image1"_s)->marks()).at(window.LocationListIndexof(
+    const TnrBookmarkData family = (*part<CodeMargin>(u"Image1"_s)->marks()).at(window.Coding().LocationListIndexof(
         u"Family:45000&Tulip%^CCCCCCCCC-400"_s + Bar + comment));
-    window.Image1MouseMove(QPoint(family.X + 14, family.LabelY + 4));
+    window.Coding().Image1MouseMove(QPoint(family.X + 14, family.LabelY + 4));
     QCoreApplication::processEvents();
     // The hint is a window of its own, beside the main window's edge: both go into the picture.
     QImage picture(window.width() + 320, window.height(), QImage::Format_RGB32);

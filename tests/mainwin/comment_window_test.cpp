@@ -1,5 +1,7 @@
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "one_case_package.h"
 
 #include "store/coding/comment_marks.h"
@@ -118,7 +120,7 @@ protected:
     {
         const TnrBookmarkData *data = record(code);
         ASSERT_NE(data, nullptr) << code.toStdString();
-        m_window->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
+        m_window->Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(data->X + 4, (data->StartY + data->EndY) / 2));
     }
 
     // The run formats of the document editor, by text.
@@ -203,7 +205,7 @@ TEST_F(CommentWindowTest, TheCommentBoxEditsTheCommentAndMemoTypeOfTheCoding)
     EXPECT_FALSE(record(u"Hours"_s)->HasComment);
 
     // "Comment..." of the margin's menu works on the coding clicked last.
-    window.Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
+    window.Coding().Image1MouseDown(Qt::LeftButton, Qt::NoModifier,
                            QPoint(record(u"Stress"_s)->X + 4, record(u"Stress"_s)->StartY + 4));
     part<QMenu>(u"PopupCoding"_s)->hide();
     EXPECT_TRUE(window.IsCommandBound(comment1));
@@ -343,7 +345,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     cursor.setPosition(memo->document()->toPlainText().indexOf(u"Delta"_s));
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.AddCodeInmemo(u"Family"_s, false);
+    window.Coding().AddCodeInmemo(u"Family"_s, false);
     settle();
     EXPECT_TRUE(colouredRuns().contains(u"Delta #ffffff/#008080"_s)) << colouredRuns().join(u" | ").toStdString();
 
@@ -375,7 +377,7 @@ TEST_F(CommentWindowTest, CodeViewModesColourTheTextOnlyAndTheProjectKeepsItsMod
     part<QAction>(u"Save1"_s)->trigger();
     settle();
     m_answerer.answerMessages({mrNo});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     window.Document().SetCodeViewMode(0);
     open();
     EXPECT_EQ(window.Document().CodedTextViewMode(), 5);
@@ -417,9 +419,9 @@ TEST_F(CommentWindowTest, PictureOfCodeColoursWithTheCommentDialog)
     cursor.setPosition(middle);
     cursor.setPosition(middle + 30, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.AddCodeInmemo(u"Stress"_s, false);
+    window.Coding().AddCodeInmemo(u"Stress"_s, false);
     QCoreApplication::processEvents();
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     QCoreApplication::processEvents();
     bool saved = false;
     WhenModal(u"CommentDlg"_s, [&](QWidget *widget) {

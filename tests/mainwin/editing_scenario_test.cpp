@@ -4,6 +4,7 @@
 #include "sample_window_fixture.h"
 
 #include "mainwin/forms/code_margin.h"
+#include "mainwin/window/coding_controller.h"
 #include "platform/richtext/rich_text_document.h"
 
 #include "window_parts.h"
@@ -93,7 +94,7 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     action(u"Zoom150"_s)->trigger();
     settle();
     ASSERT_EQ(window.Zoom(), 150);
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     const int offset =
         memo->viewport()->mapTo(&window, QPoint()).y() - part<CodeMargin>(u"Image1"_s)->mapTo(&window, QPoint()).y();
     ASSERT_FALSE(layout.isEmpty());

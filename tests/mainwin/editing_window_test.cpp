@@ -456,7 +456,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     // The formats stay as stored.
     EXPECT_EQ(memo()->SaveData(), stored);
     // The margin's brackets stand on their lines.
-    m_window->RefreshMarks(m_window.get(), true);
+    m_window->Coding().RefreshMarks(m_window.get(), true);
     const int offset = memo()->viewport()->mapTo(m_window.get(), QPoint()).y()
                        - part<CodeMargin>(u"Image1"_s)->mapTo(m_window.get(), QPoint()).y();
     ASSERT_EQ((*part<CodeMargin>(u"Image1"_s)->marks()).size(), 2);

@@ -2,6 +2,7 @@
 // (640 × 420 with six area codings): coding the frame, the drop test, removing a mark, turning the picture
 // with its areas, and bringing a new picture in without losing the old one on a refusal or a bad file.
 
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/pictures_controller.h"
@@ -707,7 +708,7 @@ TEST_F(ImageCommands, CodeSelectionCountsAreaCodingsOfTheFilteredCases)
         EXPECT_TRUE(table.setFiltered(!filter.isEmpty()));
         FastStringList freq;
         ResetFrequencyList(freq);
-        EXPECT_TRUE(m_window->CountCodesOverCases({u"GARDENPLAN"_s}, freq));
+        EXPECT_TRUE(m_window->Coding().CountCodesOverCases({u"GARDENPLAN"_s}, freq));
         QHash<QString, int> counted;
         double codings = 0;
         for (int i = 0; i < freq.Count(); ++i) {

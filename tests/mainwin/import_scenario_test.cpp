@@ -2,6 +2,7 @@
 // same target from a broken file: the main window driven offscreen as a user drives it.
 
 #include "exchange/forms/import_nvivo_dlg.h"
+#include "mainwin/window/project_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "sample_window_fixture.h"
 #include "exchange/stata_file.h"
@@ -398,7 +399,7 @@ TEST_F(ImportScenario, ACombinedTextFileOnTheCommandLineBecomesAProjectBesideIt)
                     "2\tK\xC3\xB6ln\r\n");
     // The program started with the file as its argument.
     createWindow();
-    m_window->setCommandLine({combined});
+    m_window->Project().setCommandLine({combined});
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     ASSERT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 10000)) << answerer.texts().join(u'|').toStdString();
@@ -429,8 +430,8 @@ TEST_F(ImportScenario, ATesseraLinkTheDesktopHandsOverOpensItsPackageAtItsCaseAn
     link.setQuery(u"Case="_s + QString::fromUtf8(QUrl::toPercentEncoding(caseId)) + u"&Var=INTERVIEW"_s);
     ASSERT_TRUE(link.toString(QUrl::FullyEncoded).contains(u"My%20Study.tsp"_s));
     answerer.clear();
-    window().setCommandLine({link.toString(QUrl::FullyEncoded)});
-    window().OpenCommandLineProject();
+    window().Project().setCommandLine({link.toString(QUrl::FullyEncoded)});
+    window().Project().OpenCommandLineProject();
     settle();
     EXPECT_EQ(QFileInfo(ProjectFile).absoluteFilePath(), QFileInfo(study).absoluteFilePath())
         << answerer.texts().join(u'|').toStdString();

@@ -10,6 +10,7 @@
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/page_setup.h"
@@ -506,7 +507,7 @@ TEST_F(LaunchCommandsTest, TheNotesWindowKeepsItsPlacePerProject)
     // Another project keeps its own place.
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrNo});
-    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     openProject(u"Other.tsp"_s);
     action(u"Notepad1"_s)->trigger();
     EXPECT_EQ(KeepNote->size(), QSize(761, 401));
@@ -520,7 +521,7 @@ TEST_F(LaunchCommandsTest, ClosingTheProjectStoresTheNoteBeforeTheSaveQuestion)
     KeepNote->Memo1->insertPlainText(u"Only here."_s);
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrNo});
-    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     EXPECT_FALSE(KeepNote->isVisible());
     ASSERT_EQ(answerer.texts().size(), 1);
     EXPECT_TRUE(answerer.texts().constFirst().startsWith(u"Do you want to save changes to "_s));
@@ -702,7 +703,7 @@ TEST_F(LaunchCommandsTest, FilesDroppedOnTheCaseListAreRefusedWholeWhenOneIsUnkn
     // Without a project a drop is ignored.
     ScriptedAnswerer none;
     none.answerMessages({mrNo});
-    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     none.clear();
     m_window->WMDropFiles({u"/t/c.zip"_s}, cases);
     EXPECT_TRUE(none.texts().isEmpty());

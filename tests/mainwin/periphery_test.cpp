@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/archive/zip_reader.h"
@@ -347,7 +348,7 @@ TEST_F(PeripheryTest, RestoringAnUnpackedProjectOpensItAndAHostileArchiveNothing
 
     // Into an empty folder: extracted without a question and not opened.
     answerer.answerMessages({mrNo});
-    (void)m_window->CloseThefile();
+    (void)m_window->Project().CloseThefile();
     answerer.clear();
     const QString fresh = m_dir.filePath(u"fresh/"_s);
     answerer.answerFiles({QStringList{backup}, QStringList{fresh}});
@@ -397,7 +398,7 @@ TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
 {
     buildPackage();
     ScriptedAnswerer answerer;
-    m_window->setOffersStartupDialog(true);
+    m_window->Project().setOffersStartupDialog(true);
     bool greeted = false;
     answerer.answerFiles({std::nullopt, QStringList{m_package}});
     WhenModal(u"IntroScreen"_s, [&greeted](QWidget *window) {
@@ -417,11 +418,11 @@ TEST_F(PeripheryTest, FirstActivationWithoutProjectOffersTheStartupDialog)
     EXPECT_EQ(answerer.files().size(), 2);
 
     // With a project open, or with the setting off, nothing is shown.
-    m_window->ShowStartupDialog();
+    m_window->Project().ShowStartupDialog();
     answerer.answerMessages({mrNo});
-    (void)m_window->CloseThefile();
+    (void)m_window->Project().CloseThefile();
     CurrentProgramSettings().displayStartup = false;
-    m_window->ShowStartupDialog();
+    m_window->Project().ShowStartupDialog();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 

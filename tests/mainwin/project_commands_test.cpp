@@ -1,5 +1,6 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/table_files.h"
@@ -226,7 +227,7 @@ TEST_F(ProjectCommandsTest, ProjectWithoutLogOnHidesUserLogoffUntilUsersMustLogO
     EXPECT_EQ(part<TnrDBWPRichText>(u"TheMemo"_s)->layoutDirection(), Qt::RightToLeft);
 
     answerer.answerMessages({mrNo});
-    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     expectNothingOpen();
 }
 

@@ -1,4 +1,5 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 
 #include "crashed_run.h"
 #include "platform/archive/zip_reader.h"
@@ -59,7 +60,7 @@ protected:
         if (m_window && !DataFile.isEmpty()) {
             ScriptedAnswerer answerer;
             answerer.answerMessages({mrNo});
-            (void)m_window->CloseThefile();
+            (void)m_window->Project().CloseThefile();
         }
         m_window.reset();
         WindowFixture::TearDown();
@@ -132,7 +133,7 @@ TEST_F(ProjectOpenCloseTest, ChangeSavedOnYesIsThereAfterReopeningAtTheSameCase)
     renameCurrentCase(u"Benjamin"_s);
 
     answerer.answerMessages({mrYes});
-    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to save changes to Study.tsp?"_s});
     EXPECT_TRUE(DataFile.isEmpty());
     EXPECT_TRUE(FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s).isEmpty());
@@ -141,7 +142,7 @@ TEST_F(ProjectOpenCloseTest, ChangeSavedOnYesIsThereAfterReopeningAtTheSameCase)
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
     EXPECT_EQ(nameOfCurrentCase(), u"Benjamin"_s);
-    EXPECT_EQ(m_window->RecentFileEntries().value(0), m_package);
+    EXPECT_EQ(m_window->Project().RecentFileEntries().value(0), m_package);
 }
 
 TEST_F(ProjectOpenCloseTest, NoDropsTheChangeAndCancelKeepsTheProjectOpen)
@@ -151,13 +152,13 @@ TEST_F(ProjectOpenCloseTest, NoDropsTheChangeAndCancelKeepsTheProjectOpen)
     renameCurrentCase(u"Changed"_s);
 
     answerer.answerMessages({mrCancel});
-    EXPECT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Cancelled);
+    EXPECT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Cancelled);
     EXPECT_FALSE(DataFile.isEmpty());
     EXPECT_TRUE(ProjectModified);
     EXPECT_FALSE(FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s).isEmpty());
 
     answerer.answerMessages({mrNo});
-    EXPECT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    EXPECT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     EXPECT_FALSE(ProjectModified);
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     EXPECT_EQ(nameOfCurrentCase(), u"Anna"_s);
@@ -178,17 +179,17 @@ TEST_F(ProjectOpenCloseTest, CancelledOpenDialogAsksNothingAndKeepsTheChange)
 TEST_F(ProjectOpenCloseTest, CommandLineCaseArgumentFindsTheCaseOrSaysSo)
 {
     ScriptedAnswerer answerer;
-    m_window->JumpToTarget(m_package, u"Case="_s + SecondId, QString());
+    m_window->Project().JumpToTarget(m_package, u"Case="_s + SecondId, QString());
     ASSERT_FALSE(DataFile.isEmpty());
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
     EXPECT_TRUE(answerer.texts().isEmpty());
 
-    m_window->JumpToTarget(QString(), u"Case=^ZZZZZZZZZ"_s, u"Var=NOTE"_s);
+    m_window->Project().JumpToTarget(QString(), u"Case=^ZZZZZZZZZ"_s, u"Var=NOTE"_s);
     EXPECT_EQ(answerer.texts(), QStringList{u"Case not found!"_s});
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
 
     answerer.clear();
-    m_window->JumpToTarget(m_dir.filePath(u"Absent.tsp"_s), QString(), QString());
+    m_window->Project().JumpToTarget(m_dir.filePath(u"Absent.tsp"_s), QString(), QString());
     EXPECT_EQ(answerer.texts(), QStringList{u"File not found!"_s});
 }
 
@@ -225,7 +226,7 @@ TEST_F(ProjectOpenCloseTest, BrokenPackagesOpenNothingAndLeaveNoFlagSet)
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     ProjectModified = false;
     answerer.answerMessages({mrNo});
-    ASSERT_EQ(m_window->CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
 }
 
 TEST_F(ProjectOpenCloseTest, WorkingFilesOfACrashedRunAreRecoveredIntoAPackage)
@@ -233,14 +234,14 @@ TEST_F(ProjectOpenCloseTest, WorkingFilesOfACrashedRunAreRecoveredIntoAPackage)
     ScriptedAnswerer answerer;
     ASSERT_TRUE(m_window->OpenTheFile(m_package));
     renameCurrentCase(u"Unsaved"_s);
-    m_window->SaveProjectSettings();
+    m_window->Project().SaveProjectSettings();
     // The run ends without closing the project: its working files stay behind.
     EndRunWithoutClosing(m_window);
 
     m_window = std::make_unique<TMain>();
     answerer.clear();
     answerer.answerMessages({mrYes});
-    EXPECT_TRUE(m_window->RecoverUnsavedProject());
+    EXPECT_TRUE(m_window->Project().RecoverUnsavedProject());
     const QString recovered = m_dir.filePath(u"Study (recovered).tsp"_s);
     EXPECT_EQ(answerer.texts().value(0),
               u"Tessera was closed without saving the last open file!\r\nDo you want to recover file Study (recovered).tsp"_s);

@@ -1,3 +1,4 @@
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/main_window.h"
 #include "one_case_package.h"
 
@@ -109,10 +110,10 @@ protected:
     // Right-clicks the bracket of the coding in the margin: the coding menu opens over its text.
     void rightClickBracket(const QString &name)
     {
-        const int index = m_window->LocationListIndexof(name);
+        const int index = m_window->Coding().LocationListIndexof(name);
         ASSERT_GE(index, 0) << name.toStdString();
         const TnrBookmarkData mark = (*part<CodeMargin>(u"Image1"_s)->marks()).at(index);
-        m_window->Image1MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(mark.X + 4, mark.StartY + 4));
+        m_window->Coding().Image1MouseDown(Qt::RightButton, Qt::NoModifier, QPoint(mark.X + 4, mark.StartY + 4));
         ASSERT_TRUE(part<QMenu>(u"PopupCoding"_s)->isVisible());
         part<QMenu>(u"PopupCoding"_s)->hide();
     }
@@ -185,13 +186,13 @@ TEST_F(RecodeCommandsTest, RemoveCodingTakesItsOwnLinkRowAndNothingElse)
 
     rightClickBracket(linked);
     // Another coding becomes the hovered name (a redraw); the clicked record still decides.
-    window.testHookSetHoveredMarkName(other);
+    window.Coding().testHookSetHoveredMarkName(other);
     part<QAction>(u"Deletebookmark1"_s)->trigger();
     EXPECT_EQ(markNames(), QStringList{other});
     EXPECT_TRUE(DM->GetLink(u"^AAAAAAAAA-000"_s).isEmpty());
     EXPECT_FALSE(DM->GetLink(u"^BBBBBBBBB-000"_s).isEmpty());
-    EXPECT_EQ(window.HoveredMarkIndex(), -1);
-    EXPECT_TRUE(window.HoveredMarkName().isEmpty());
+    EXPECT_EQ(window.Coding().HoveredMarkIndex(), -1);
+    EXPECT_TRUE(window.Coding().HoveredMarkName().isEmpty());
 }
 
 TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
@@ -250,7 +251,7 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
     EXPECT_EQ(textOf(stress), u" beta gamma. Delt"_s);
     EXPECT_GT(ModificationCounter, counter);
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(window.HoveredMarkName(), stress);
+    EXPECT_EQ(window.Coding().HoveredMarkName(), stress);
 }
 
 QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &text)
@@ -324,7 +325,7 @@ TEST_F(RecodeCommandsTest, RecodeKeepsIdCommentAndLink)
     EXPECT_EQ(markNames(), QStringList{recoded});
     EXPECT_EQ(textOf(recoded), u"beta gamma"_s);
     EXPECT_FALSE(DM->GetLink(u"^AAAAAAAAA-400"_s).isEmpty());
-    EXPECT_EQ(window.HoveredMarkName(), recoded);
+    EXPECT_EQ(window.Coding().HoveredMarkName(), recoded);
     EXPECT_TRUE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());
 }
 
@@ -355,7 +356,7 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     cursor.setPosition(at(10) - 1);
     cursor.setPosition(at(11), QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.DeleteSelectionWithMarks(false);
+    window.Coding().DeleteSelectionWithMarks(false);
     EXPECT_EQ(markNames(), (QStringList{a, b}));
     EXPECT_EQ(textOf(a), u"beta"_s);
     EXPECT_EQ(textOf(b), u"gamma"_s);
@@ -365,7 +366,7 @@ TEST_F(RecodeCommandsTest, CutAndDeleteTakeAlongOnlyCodingsTheyCut)
     cursor.setPosition(bText + 2);
     cursor.setPosition(bText + 8, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    window.DeleteSelectionWithMarks(true);
+    window.Coding().DeleteSelectionWithMarks(true);
     EXPECT_EQ(markNames(), QStringList{a});
     EXPECT_EQ(memo->document()->toPlainText().remove(QChar::ObjectReplacementCharacter),
               u"Alpha betagaDelta epsilon zeta. Eta theta iota."_s);
@@ -389,7 +390,7 @@ TEST_F(RecodeCommandsTest, PicturesOfTheDialogs)
     buildPackage(Text, {{stress, 6, 16}, {codingName(u"Work (old)"_s, u"^CCCCCCCCC"_s), 18, 23}});
     TMain &window = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.RefreshMarks(&window, true);
+    window.Coding().RefreshMarks(&window, true);
     QCoreApplication::processEvents();
     const auto shoot = [&](QWidget *dialog, const QString &file) {
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/project_controller.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -183,7 +184,7 @@ TEST_F(ScenarioTest, AFailedSaveAsChangesNothingAndSaysWhyOnce)
     openThroughMenu(answerer, m_sample);
     ASSERT_FALSE(DataFile.isEmpty());
     const QString title = window.windowTitle();
-    const QStringList recent = window.RecentFileEntries();
+    const QStringList recent = window.Project().RecentFileEntries();
 
     // The chosen folder is a file.
     const QString blocker = m_dir.filePath(u"not a folder"_s);
@@ -200,7 +201,7 @@ TEST_F(ScenarioTest, AFailedSaveAsChangesNothingAndSaysWhyOnce)
     EXPECT_EQ(window.windowTitle(), title);
     EXPECT_EQ(ProjectFile, m_sample);
     EXPECT_EQ(SavePath, m_sample);
-    EXPECT_EQ(window.RecentFileEntries(), recent);
+    EXPECT_EQ(window.Project().RecentFileEntries(), recent);
     EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 
     // Save writes the package the title names.
@@ -253,7 +254,7 @@ TEST_F(ScenarioTest, AReadOnlyPackageOpensReadOnlyAndSavesOnlyElsewhere)
     openThroughMenu(answerer, m_sample);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(m_openMessages.isEmpty()) << m_openMessages.join(u'|').toStdString();
-    EXPECT_TRUE(window.PackageReadOnly());
+    EXPECT_TRUE(window.Project().PackageReadOnly());
     EXPECT_TRUE(part<QLabel>(u"StatusPanel2"_s)->text().contains(u"read-only"_s)) << part<QLabel>(u"StatusPanel2"_s)->text().toStdString();
 
     typeIntoDocument(u"Changed. "_s);
@@ -276,7 +277,7 @@ TEST_F(ScenarioTest, AReadOnlyPackageOpensReadOnlyAndSavesOnlyElsewhere)
     settle();
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(SavePath, copy);
-    EXPECT_FALSE(window.PackageReadOnly());
+    EXPECT_FALSE(window.Project().PackageReadOnly());
     EXPECT_EQ(fileHash(m_sample), before);
 }
 

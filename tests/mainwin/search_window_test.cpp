@@ -2,6 +2,7 @@
 // from the current case on, and what the walk leaves behind.
 
 #include "coding_window_fixture.h"
+#include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/document_controller.h"
 #include "store/forms/find_replace_dialogs.h"
@@ -328,7 +329,7 @@ TEST_F(SearchWindowTest, TheFindTextOfACodedSelectionLeavesTheMarksOutAndTheDial
 
     openDialog(true);
     m_answerer.answerMessages({mrNo});
-    ASSERT_EQ(window.CloseThefile(), TMain::CloseOutcome::Closed);
+    ASSERT_EQ(window.Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     EXPECT_FALSE(findDialog()->isVisible());
     EXPECT_FALSE(replaceDialog()->isVisible());
     // A search asked for after the close walks nothing.

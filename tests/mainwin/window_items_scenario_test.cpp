@@ -5,6 +5,7 @@
 // Document" box and the project's description shown without holding the window.
 
 #include "retrieval_windows_fixture.h"
+#include "mainwin/window/project_controller.h"
 
 #include "analysis/forms/case_filter_dlg.h"
 #include "analysis/forms/coding_table_window.h"
@@ -36,7 +37,7 @@ protected:
     bool unsaved()
     {
         settle();
-        m_window->showUnsavedChanges();
+        m_window->Project().showUnsavedChanges();
         return m_window->isWindowModified() || action(u"Save1"_s)->isEnabled();
     }
 
@@ -130,10 +131,10 @@ TEST_F(WindowItemsScenario, ProjectOpenPutsTheProjectOnTopOfTheRecentFiles)
     const QString garden = m_dir.filePath(u"Community Garden Voices.tsp"_s);
     openSample(answerer);
     ASSERT_TRUE(openProject(answerer, garden));
-    ASSERT_EQ(window().RecentFileEntries().value(0), garden);
+    ASSERT_EQ(window().Project().RecentFileEntries().value(0), garden);
     ASSERT_TRUE(openProject(answerer, m_sample));
-    EXPECT_EQ(window().RecentFileEntries().value(0), m_sample);
-    EXPECT_EQ(window().RecentFileEntries().value(1), garden);
+    EXPECT_EQ(window().Project().RecentFileEntries().value(0), m_sample);
+    EXPECT_EQ(window().Project().RecentFileEntries().value(1), garden);
     // The menu's first item is that project too.
     auto *menu = part<QMenu>(u"Reopenproject1"_s);
     ASSERT_NE(menu, nullptr);

@@ -1,4 +1,7 @@
+#include "mainwin/window/project_controller.h"
+
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/archive/zip_extract.h"
@@ -68,36 +71,38 @@ QString relativeNames(const QString &folder, const QStringList &files)
 
 } // namespace
 
-void TMain::createPeripheryCommands()
+void ProjectController::createPeripheryCommands()
 {
-    RestoreCmd = addMenuAction(Backup1, u"RestoreCmd"_s, tr("Restore..."));
-    Programsettings1 = new QAction(tr("Program Setup..."), this);
+    RestoreCmd = new QAction(tr("Restore..."), &m_window);
+    RestoreCmd->setObjectName(u"RestoreCmd"_s);
+    m_items.backup->addAction(RestoreCmd);
+    Programsettings1 = new QAction(tr("Program Setup..."), &m_window);
     Programsettings1->setObjectName(u"Programsettings1"_s);
-    File1->insertAction(Quit1, Programsettings1);
-    File1->insertSeparator(Quit1);
+    m_items.file->insertAction(m_items.quit, Programsettings1);
+    m_items.file->insertSeparator(m_items.quit);
 
-    BindCommand(BackupCmd, &TMain::BackupCmdClick);
-    BindCommand(RestoreCmd, &TMain::RestoreCmdClick);
-    BindCommand(Programsettings1, &TMain::Programsettings1Click);
-    BindCommand(UpgradeProject1, &TMain::UpgradeProject);
+    m_window.BindCommand(m_items.backupCmd, [this] { BackupCmdClick(); });
+    m_window.BindCommand(RestoreCmd, [this] { RestoreCmdClick(); });
+    m_window.BindCommand(Programsettings1, [this] { Programsettings1Click(); });
+    m_window.BindCommand(m_items.upgradeProject, [this] { UpgradeProject(); });
 
     // Other programs find this one through its messenger; subscribing and unsubscribing peers change
     // nothing here, and a request to end goes through the close and save question.
-    AppMessenger = new TnrAppMessenger(this);
+    AppMessenger = new TnrAppMessenger(&m_window);
     AppMessenger->setObjectName(u"nrAppMessenger1"_s);
     AppMessenger->Id = 5555;
     AppMessenger->Listen = true;
-    connect(AppMessenger, &TnrAppMessenger::OnTerminate, this, &TMain::MessengerTerminate, Qt::DirectConnection);
+    connect(AppMessenger, &TnrAppMessenger::OnTerminate, this, &ProjectController::MessengerTerminate, Qt::DirectConnection);
 
     if (!SettingDlg)
-        SettingDlg = new TSettingDlg(this);
-    connect(SettingDlg, &TSettingDlg::SchemeApplied, this, &TMain::ApplyColorScheme);
-    connect(this, &QObject::destroyed, SettingDlg, [] { SettingDlg = nullptr; });
+        SettingDlg = new TSettingDlg(&m_window);
+    connect(SettingDlg, &TSettingDlg::SchemeApplied, &m_window, &TMain::ApplyColorScheme);
+    connect(&m_window, &QObject::destroyed, SettingDlg, [] { SettingDlg = nullptr; });
 }
 
 // ---- Older projects and case ids ----
 
-void TMain::ProjectConverted(const QStringList &problems)
+void ProjectController::ProjectConverted(const QStringList &problems)
 {
     // The package still holds the older format; the next save writes the converted members into it.
     ProjectModified = true;
@@ -111,7 +116,7 @@ void TMain::ProjectConverted(const QStringList &problems)
              + u"\r\n"_s + lines.join(u"\r\n"_s));
 }
 
-void TMain::UpgradeProject()
+void ProjectController::UpgradeProject()
 {
     if (!DM || !DM->Table1.isOpen())
         return;
@@ -129,9 +134,8 @@ void TMain::UpgradeProject()
     }
     if (result.cases > 0)
         ProjectModified = true;
-    CaseListStale = true;
-    LoadRecordList(DM->Table1.recordNumber());
-    ReadRecord(true, 0, false);
+    m_window.Cases().ReloadCaseList(DM->Table1.recordNumber());
+    m_window.ReadRecord(true, 0, false);
     if (result.ok)
         return;
     if (result.cases == 0) {
@@ -152,7 +156,7 @@ void TMain::UpgradeProject()
 
 // ---- Backup and restore ----
 
-bool TMain::CreateBackup(const QString &projectFile, const QString &zipName, int level, QString *error)
+bool ProjectController::CreateBackup(const QString &projectFile, const QString &zipName, int level, QString *error)
 {
     if (SaveInProgress) {
         if (error)
@@ -163,12 +167,13 @@ bool TMain::CreateBackup(const QString &projectFile, const QString &zipName, int
     // The progress bar spans the status bar in place of its panels: a fixed width of the whole status bar
     // beside them would widen the window.
     QList<QLabel *> panels;
-    for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
+    for (QLabel *panel : {m_window.StatusPanel(1), m_window.StatusPanel(2), m_window.StatusPanel(3)}) {
         if (panel && panel->isVisible()) {
             panels << panel;
             panel->hide();
         }
     }
+    QProgressBar *ProgressBar1 = m_window.Progress();
     if (ProgressBar1) {
         ProgressBar1->setMinimumWidth(200);
         ProgressBar1->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -177,7 +182,7 @@ bool TMain::CreateBackup(const QString &projectFile, const QString &zipName, int
         ProgressBar1->show();
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([this, panels] {
+    const auto restore = qScopeGuard([ProgressBar1, panels] {
         QGuiApplication::restoreOverrideCursor();
         if (ProgressBar1) {
             ProgressBar1->setValue(0);
@@ -188,7 +193,7 @@ bool TMain::CreateBackup(const QString &projectFile, const QString &zipName, int
             panel->show();
     });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const BackupResult result = WriteBackupArchive(projectFile, zipName, level, [this](int percent) {
+    const BackupResult result = WriteBackupArchive(projectFile, zipName, level, [ProgressBar1](int percent) {
         if (ProgressBar1)
             ProgressBar1->setValue(percent);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -199,7 +204,7 @@ bool TMain::CreateBackup(const QString &projectFile, const QString &zipName, int
     return result.ok;
 }
 
-void TMain::BackupCmdClick()
+void ProjectController::BackupCmdClick()
 {
     if (DataFile.isEmpty() || SaveInProgress || EnsureReportManagerClosed())
         return;
@@ -216,7 +221,7 @@ void TMain::BackupCmdClick()
     const QString proposed = QFileInfo(BackupArchiveName(projectFile, CurrentProgramSettings().dateBackup,
                                                          QDate::currentDate())).fileName();
     QString chosen = proposed;
-    if (!PromptSaveFile(titleOf(BackupCmd), folder, tr("Archive (*.zip)"), chosen) || chosen.isEmpty())
+    if (!PromptSaveFile(titleOf(m_items.backupCmd), folder, tr("Archive (*.zip)"), chosen) || chosen.isEmpty())
         return;
     if (QFileInfo(chosen).isRelative())
         chosen = QDir(folder).filePath(chosen);
@@ -236,7 +241,7 @@ void TMain::BackupCmdClick()
     SaveProjectSettings();
 }
 
-void TMain::RestoreCmdClick()
+void ProjectController::RestoreCmdClick()
 {
     if (SaveInProgress)
         return;
@@ -308,26 +313,13 @@ void TMain::RestoreCmdClick()
 
 // ---- Program settings ----
 
-void TMain::Programsettings1Click()
+void ProjectController::Programsettings1Click()
 {
     if (SettingDlg)
         SettingDlg->Execute();
 }
 
-void TMain::ApplyColorScheme(int index)
-{
-    const SchemeColors colors = SchemeColorsOf(index);
-    for (QWidget *widget : std::initializer_list<QWidget *>{CodingBar, RightPanel, centralWidget()})
-        ApplyPageColor(widget);
-    for (SectionCaption *caption : {CaptionCase, CaptionVariable, CaptionCode, CaptionText}) {
-        if (caption)
-            caption->setColors(colors.border, colors.border.darker(130), colors.tabText);
-    }
-    SetActivePane(1);
-    StyleFormControls(this);
-}
-
-void TMain::ReadProgramSetup()
+void ProjectController::ReadProgramSetup()
 {
     IniFile ini(ProgramSettingsFile);
     (void)ini.load();   // an unreadable file gives the defaults
@@ -342,30 +334,30 @@ void TMain::ReadProgramSetup()
         (void)SettingDlg->ApplyTheme(settings.theme);   // an unknown theme leaves the standard look
 }
 
-void TMain::ShowStartupDialog()
+void ProjectController::ShowStartupDialog()
 {
     if (!OffersStartupDialog || !DataFile.isEmpty() || !CurrentProgramSettings().displayStartup)
         return;
     if (!IntroScreen) {
-        IntroScreen = new TIntroScreen(this);
-        connect(IntroScreen, &QObject::destroyed, this, [] { IntroScreen = nullptr; });
+        IntroScreen = new TIntroScreen(&m_window);
+        connect(IntroScreen, &QObject::destroyed, &m_window, [] { IntroScreen = nullptr; });
     }
     // "Create a new project" is offered once the New Project command is bound.
-    QAction *create = findChild<QAction *>(u"Newproject1"_s);
-    if (create && IsCommandBound(create))
+    QAction *create = m_window.findChild<QAction *>(u"Newproject1"_s);
+    if (create && m_window.IsCommandBound(create))
         IntroScreen->NewProjectCommand = [create] { create->trigger(); };
     else
         IntroScreen->NewProjectCommand = nullptr;
     IntroScreen->OpenCommand = [this] { Open1->trigger(); };
     IntroScreen->ProjectIsOpen = [] { return !DataFile.isEmpty(); };
     IntroScreen->RecentMenu = Reopenproject1;
-    IntroScreen->MainWindow = this;
+    IntroScreen->MainWindow = &m_window;
     IntroScreen->exec();
 }
 
-void TMain::MessengerTerminate(bool &allow)
+void ProjectController::MessengerTerminate(bool &allow)
 {
     // The window decides: closing asks to save a modified project, and the user may cancel.
     allow = false;
-    QTimer::singleShot(0, this, [this] { close(); });
+    QTimer::singleShot(0, this, [this] { m_window.close(); });
 }

@@ -1,12 +1,14 @@
-// TMain: applying codes to the document's text (the coding bar, the codebook tree's double click, a code
+// The coding controller: applying codes to the document's text (the coding bar, the codebook tree's double click, a code
 // dropped on the text, the codes' shortcuts), the code-mark margin beside the editor with its hints, the
 // hints of the codebook tree and of hyperlinks, and the editor's coalesced update that drives them.
 
-#include "mainwin/window/main_window.h"
-#include "mainwin/window/pictures_controller.h"
+#include "mainwin/window/coding_controller.h"
 
+#include "mainwin/window/main_window.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/pictures_controller.h"
+
 #include "analysis/forms/retrieval_forms.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/codebook_views.h"
@@ -51,29 +53,32 @@
 
 using namespace Qt::StringLiterals;
 
-// A part of the window's own code: a friend of TMain.
 // The events of the editor and the codebook tree the coding commands and the hints answer.
-class CodingEvents : public QObject
+class CodingController::CodingEvents : public QObject
 {
 public:
-    explicit CodingEvents(TMain *window)
-        : QObject(window), m_window(window)
+    explicit CodingEvents(CodingController *coding)
+        : QObject(coding), m_coding(coding)
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        CodingController *c = m_coding;
         // While the window is being destroyed its editor and tree still send events: it is no TMain then.
-        TMain *w = qobject_cast<TMain *>(m_window);
-        if (!w || !w->Document().TheMemo() || !w->Codes().CodeTree())
+        if (!qobject_cast<TMain *>(c->parent()))
             return QObject::eventFilter(watched, event);
-        const bool memo = watched == w->Document().TheMemo();
-        const bool memoViewport = watched == w->Document().TheMemo()->viewport();
-        const bool tree = watched == w->Codes().CodeTree()->viewport();
+        TnrDBWPRichText *memo = c->memo();
+        QTreeWidget *codeTree = c->codeTree();
+        if (!memo || !codeTree)
+            return QObject::eventFilter(watched, event);
+        const bool memoWidget = watched == memo;
+        const bool memoViewport = watched == memo->viewport();
+        const bool tree = watched == codeTree->viewport();
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (memo && w->CodingShortcut(static_cast<QKeyEvent *>(event)))
+            if (memoWidget && c->CodingShortcut(static_cast<QKeyEvent *>(event)))
                 return true;
             break;
         case QEvent::DragEnter:
@@ -81,7 +86,7 @@ protected:
             if (memoViewport) {
                 auto *drag = static_cast<QDropEvent *>(event);
                 if (drag->mimeData() && drag->mimeData()->hasFormat(QString::fromLatin1(CodeDragMimeType))) {
-                    if (w->TheMemoDragOver(drag))
+                    if (c->TheMemoDragOver(drag))
                         drag->acceptProposedAction();
                     else
                         drag->ignore();
@@ -93,7 +98,7 @@ protected:
             if (memoViewport) {
                 auto *drop = static_cast<QDropEvent *>(event);
                 if (drop->mimeData() && drop->mimeData()->hasFormat(QString::fromLatin1(CodeDragMimeType))) {
-                    w->TheMemoDragDrop(drop);
+                    c->TheMemoDragDrop(drop);
                     drop->acceptProposedAction();
                     return true;
                 }
@@ -101,9 +106,9 @@ protected:
             break;
         case QEvent::MouseMove:
             if (memoViewport)
-                w->TheMemoMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+                c->TheMemoMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
             else if (tree)
-                w->CodeListMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+                c->CodeListMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
             break;
         case QEvent::ToolTip:
             // The tree's hints come after their own delay.
@@ -112,14 +117,14 @@ protected:
             break;
         case QEvent::Leave:
             if (tree)
-                w->HideCodeHint();
+                c->HideCodeHint();
             else if (memoViewport)
-                w->TheMemoMouseMove(QPoint(-1, -1));   // beside every link: its hint goes
+                c->TheMemoMouseMove(QPoint(-1, -1));   // beside every link: its hint goes
             break;
         case QEvent::Resize:
             if (memoViewport) {
-                w->LayoutChanged = true;
-                w->Document().TheMemo()->viewport()->update();
+                c->LayoutChanged = true;
+                memo->viewport()->update();
             }
             break;
         default:
@@ -129,7 +134,7 @@ protected:
     }
 
 private:
-    QObject *m_window;
+    CodingController *m_coding;
 };
 
 namespace {
@@ -188,61 +193,97 @@ bool selectionHasText(const QTextCursor &cursor)
 
 } // namespace
 
-void TMain::createCodingCommands()
+CodingController::CodingController(TMain &window)
+    : QObject(&window), m_window(window)
+{
+    setObjectName(u"Coding"_s);
+    // Placed by the window's layout, which makes it a child of its panel.
+    Image1 = new CodeMargin;
+    Image1->setObjectName(u"Image1"_s);
+}
+
+CodingController::~CodingController()
+{
+    // The window goes: the margin it placed is not deleted here, only one it never placed.
+    if (Image1 && !Image1->parent())
+        delete Image1;
+}
+
+TnrDBWPRichText *CodingController::memo() const
+{
+    return m_window.Document().TheMemo();
+}
+
+QTreeWidget *CodingController::codeTree() const
+{
+    return m_window.Codes().CodeTree();
+}
+
+TTreeCombo *CodingController::codeBox() const
+{
+    return m_window.Codes().CodeBox();
+}
+
+const CodebookModel *CodingController::codebook() const
+{
+    return m_window.Codes().Model();
+}
+
+void CodingController::createCodingCommands()
 {
     Image1->setMarks(&MarkLayoutList);
-    HTMLHint1 = new HintWindow(this);
+    HTMLHint1 = new HintWindow(&m_window);
     HTMLHint1->setObjectName(u"HTMLHint1"_s);
     CodeHintTimer = new QTimer(this);
     CodeHintTimer->setObjectName(u"CodeHintTimer"_s);
     CodeHintTimer->setInterval(200);
-    connect(CodeHintTimer, &QTimer::timeout, this, &TMain::CodeHintTimerTimer);
+    connect(CodeHintTimer, &QTimer::timeout, this, &CodingController::CodeHintTimerTimer);
     m_memoUpdateTimer = new QTimer(this);
     m_memoUpdateTimer->setSingleShot(true);
     m_memoUpdateTimer->setInterval(0);
-    connect(m_memoUpdateTimer, &QTimer::timeout, this, &TMain::TheMemoAfterDelayedUpdate);
+    connect(m_memoUpdateTimer, &QTimer::timeout, this, &CodingController::TheMemoAfterDelayedUpdate);
 
     // "Apply code": the button shows the command.
-    ApplyCode1 = new QAction(CodeBtn->icon(), tr("Apply code"), this);
+    ApplyCode1 = new QAction(m_window.ApplyCodeButton()->icon(), tr("Apply code"), this);
     ApplyCode1->setObjectName(u"ApplyCode1"_s);
     ApplyCode1->setToolTip(tr("Apply code"));
-    BindCommand(ApplyCode1, &TMain::CodeBtnClick);
-    CodeBtn->setDefaultAction(ApplyCode1);
-    CodeBtn->show();
+    m_window.BindCommand(ApplyCode1, [this] { CodeBtnClick(); });
+    m_window.ApplyCodeButton()->setDefaultAction(ApplyCode1);
+    m_window.ApplyCodeButton()->show();
     ApplyCode1->setEnabled(false);
-    CodePlusBtn->setEnabled(false);
-    RemoveCodeBtn->setEnabled(false);
+    m_window.NewCodeButton()->setEnabled(false);
+    m_window.RemoveCodeButton()->setEnabled(false);
     CodeListDblClick1 = new QAction(tr("Apply code"), this);
     CodeListDblClick1->setObjectName(u"CodeListDblClick1"_s);
-    BindCommand(CodeListDblClick1, &TMain::CodeListDblClick);
-    connect(Codes().CodeTree(), &QTreeWidget::itemDoubleClicked, CodeListDblClick1, &QAction::trigger);
+    m_window.BindCommand(CodeListDblClick1, [this] { CodeListDblClick(); });
+    connect(codeTree(), &QTreeWidget::itemDoubleClicked, CodeListDblClick1, &QAction::trigger);
 
     DragCode1 = new QAction(tr("Drag && Drop"), this);
     DragCode1->setObjectName(u"DragCode1"_s);
     DragCode1->setCheckable(true);
     DragCode1->setChecked(true);
-    Codes().PopupMenu()->addAction(DragCode1);
-    BindCommand(DragCode1, &TMain::DragCodeClick);
+    m_window.Codes().PopupMenu()->addAction(DragCode1);
+    m_window.BindCommand(DragCode1, [this] { DragCodeClick(); });
 
     // The code box offers codes only.
-    connect(Codes().CodeBox(), &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
+    connect(codeBox(), &TTreeCombo::itemChosen, this, [this](QTreeWidgetItem *item) {
         CodeList2ItemSelectedChange(item);
         CodeList2NewTextSelection(item);
         CodeList2SelectionChange();
     });
-    connect(Codes().CodeBox(), &TTreeCombo::textChanged, this, &TMain::UpdateCodingButtons);
+    connect(codeBox(), &TTreeCombo::textChanged, this, &CodingController::UpdateCodingButtons);
 
     // The coding menu of the margin, in the order of the image view's.
-    PopupCoding = new QMenu(this);
+    PopupCoding = new QMenu(&m_window);
     PopupCoding->setObjectName(u"PopupCoding"_s);
-    Deletebookmark1 = addMenuAction(PopupCoding, u"Deletebookmark1"_s, tr("Remove Coding"));
-    Comment1 = addMenuAction(PopupCoding, u"Comment1"_s, tr("Comment..."));
-    Resize1 = addMenuAction(PopupCoding, u"Resize1"_s, tr("Resize..."));
-    Recodeto1 = addMenuAction(PopupCoding, u"Recodeto1"_s, tr("Recode to..."));
+    Deletebookmark1 = m_window.addMenuAction(PopupCoding, u"Deletebookmark1"_s, tr("Remove Coding"));
+    Comment1 = m_window.addMenuAction(PopupCoding, u"Comment1"_s, tr("Comment..."));
+    Resize1 = m_window.addMenuAction(PopupCoding, u"Resize1"_s, tr("Resize..."));
+    Recodeto1 = m_window.addMenuAction(PopupCoding, u"Recodeto1"_s, tr("Recode to..."));
     Color1 = PopupCoding->addMenu(tr("Color"));
     Color1->setObjectName(u"Color1"_s);
-    Bycode1 = addMenuAction(Color1, u"Bycode1"_s, tr("By code"));
-    Bycoder1 = addMenuAction(Color1, u"Bycoder1"_s, tr("By coder"));
+    Bycode1 = m_window.addMenuAction(Color1, u"Bycode1"_s, tr("By code"));
+    Bycoder1 = m_window.addMenuAction(Color1, u"Bycoder1"_s, tr("By coder"));
     auto *colourChoice = new QActionGroup(this);
     for (QAction *choice : {Bycode1, Bycoder1}) {
         choice->setCheckable(true);
@@ -250,21 +291,21 @@ void TMain::createCodingCommands()
     }
     Bycode1->setChecked(true);
     PopupCoding->addSeparator();
-    Leavemenu1 = addMenuAction(PopupCoding, u"Leavemenu1"_s, tr("Leave menu"));
-    BindCommand(Bycode1, &TMain::Bycode1Click);
-    BindCommand(Bycoder1, &TMain::Bycoder1Click);
-    BindCommand(Leavemenu1, [] {});
+    Leavemenu1 = m_window.addMenuAction(PopupCoding, u"Leavemenu1"_s, tr("Leave menu"));
+    m_window.BindCommand(Bycode1, [this] { Bycode1Click(); });
+    m_window.BindCommand(Bycoder1, [this] { Bycoder1Click(); });
+    m_window.BindCommand(Leavemenu1, [] {});
     // The commands of the other items come with their dialogs.
     for (QAction *action : {Deletebookmark1, Comment1, Resize1, Recodeto1})
-        action->setVisible(IsCommandBound(action));
+        action->setVisible(m_window.IsCommandBound(action));
     connect(PopupCoding, &QMenu::aboutToShow, this, [this] {
         hideAllHints();
         for (QAction *action : {Deletebookmark1, Comment1, Resize1, Recodeto1})
-            action->setVisible(IsCommandBound(action));
+            action->setVisible(m_window.IsCommandBound(action));
     });
 
-    connect(Image1, &CodeMargin::mouseMoved, this, &TMain::Image1MouseMove);
-    connect(Image1, &CodeMargin::mousePressed, this, &TMain::Image1MouseDown);
+    connect(Image1, &CodeMargin::mouseMoved, this, &CodingController::Image1MouseMove);
+    connect(Image1, &CodeMargin::mousePressed, this, &CodingController::Image1MouseDown);
     connect(Image1, &CodeMargin::left, this, [this] {
         if (m_hintOwner == HintOwner::Margin) {
             HTMLHint1->hideHint();
@@ -275,18 +316,17 @@ void TMain::createCodingCommands()
         LayoutChanged = true;
         scheduleMemoUpdate();
     });
-    connect(DocPortraitSplitter, &QSplitter::splitterMoved, this, &TMain::DocPortraitSplitterMoved);
 
     // The editor's update: what changed is gathered and answered once the events of the moment are done.
-    connect(Document().TheMemo(), &QTextEdit::selectionChanged, this, [this] {
+    connect(memo(), &QTextEdit::selectionChanged, this, [this] {
         m_memoSelectionChanged = true;
         scheduleMemoUpdate();
     });
-    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, [this] {
+    connect(memo(), &QTextEdit::cursorPositionChanged, this, [this] {
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
-    connect(Document().TheMemo()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    connect(memo()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         m_memoRulerUpdate = true;
         scheduleMemoUpdate();
     });
@@ -300,18 +340,18 @@ void TMain::createCodingCommands()
         connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
             // More than a character typed or deleted may carry marks in or out (paste, cut, load).
             if (removed > 1 || added > 1)
-                Codes().SetRefreshBookmarks();
+                m_window.Codes().SetRefreshBookmarks();
             m_marksMoved = true;
             m_hasHyperlinks = -1;
             m_memoRulerUpdate = true;
             scheduleMemoUpdate();
         });
-        connect(document, &RichTextDocument::marksChanged, this, [this] { Codes().SetRefreshBookmarks(); });
+        connect(document, &RichTextDocument::marksChanged, this, [this] { m_window.Codes().SetRefreshBookmarks(); });
     };
-    followDocument(Document().TheMemo()->richDocument());
-    connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
+    followDocument(memo()->richDocument());
+    connect(memo(), &TnrDBWPRichText::documentReplaced, this, [this, followDocument](RichTextDocument *document) {
         followDocument(document);
-        Codes().SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
         m_marksMoved = true;
         m_hasHyperlinks = -1;
         m_memoRulerUpdate = true;
@@ -320,111 +360,112 @@ void TMain::createCodingCommands()
     if (DM) {
         connect(DM, &TDM::CaseLinksChanged, this, [this](const QStringList &links) {
             CaseLinks = links;
-            Codes().SetRefreshBookmarks();
+            m_window.Codes().SetRefreshBookmarks();
             scheduleMemoUpdate();
         });
     }
 
     auto *events = new CodingEvents(this);
-    Document().TheMemo()->installEventFilter(events);
-    Document().TheMemo()->viewport()->installEventFilter(events);
-    Document().TheMemo()->viewport()->setMouseTracking(true);
-    Document().TheMemo()->viewport()->setAcceptDrops(true);
-    Codes().CodeTree()->viewport()->installEventFilter(events);
-    Codes().CodeTree()->viewport()->setMouseTracking(true);
+    memo()->installEventFilter(events);
+    memo()->viewport()->installEventFilter(events);
+    memo()->viewport()->setMouseTracking(true);
+    memo()->viewport()->setAcceptDrops(true);
+    codeTree()->viewport()->installEventFilter(events);
+    codeTree()->viewport()->setMouseTracking(true);
 }
 
 // ---- Applying codes ------------------------------------------------------------------------------------
 
-bool TMain::mayCodeDocument() const
+bool CodingController::mayCodeDocument() const
 {
     // A mark in a plain-text memo would be lost when the case is posted; a document that could not be read
     // whole is kept from being written over.
     return !DataFile.isEmpty() && HasRight(RightCodingFeatures) && HasRight(RightAssignRemoveCodings)
-           && Document().DocumentField() >= 0 && !Document().DocumentIsMemo() && !Document().DocumentDamaged()
-           && Document().TheMemo()->saveFormat() == DocumentFormat::Rtf && !DocPanel->isHidden();
+           && m_window.Document().DocumentField() >= 0 && !m_window.Document().DocumentIsMemo()
+           && !m_window.Document().DocumentDamaged() && memo()->saveFormat() == DocumentFormat::Rtf
+           && !m_window.DocumentPanel()->isHidden();
 }
 
-void TMain::codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered)
+void CodingController::codeSelection(const QString &code, bool selectMark, bool drawNow, bool keepHovered)
 {
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, NewRandomId());
     {
-        const WritableScope writable(Document().TheMemo());
-        Codes().AddBookmark(name);
+        const WritableScope writable(memo());
+        m_window.Codes().AddBookmark(name);
         if (keepHovered)
             SelectedMarkName = QString(name).replace(u'{', u' ');
-        QTextCursor cursor = Document().TheMemo()->textCursor();
+        QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(cursor.selectionStart());
-        Document().TheMemo()->setTextCursor(cursor);
+        memo()->setTextCursor(cursor);
         if (selectMark)
-            Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
-        Document().TheMemo()->document()->setModified(true);
+            memo()->SelectBookmark(QString(name).replace(u'{', u' '));
+        memo()->document()->setModified(true);
     }
     // After the selection, which tells that no mark changed.
-    Codes().SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
     if (drawNow)
-        RefreshMarks(this, true);
+        RefreshMarks(&m_window, true);
 }
 
-void TMain::CodeBtnClick()
+void CodingController::CodeBtnClick()
 {
-    QString code = Codes().CodeBox()->text();
+    QString code = codeBox()->text();
     code = CodeOfBoxText(code);
-    if (code.isEmpty() || !selectionHasText(Document().TheMemo()->textCursor()) || !mayCodeDocument())
+    if (code.isEmpty() || !selectionHasText(memo()->textCursor()) || !mayCodeDocument())
         return;
     // However the change ends, the editor gets its read-only state back.
-    const WritableScope writable(Document().TheMemo());
+    const WritableScope writable(memo());
     const QString id = NewRandomId();
     const QString name = NewCodingMarkName(code, TodayNumber(), CoderName, id);
-    Codes().AddBookmark(name);
-    Codes().SetRefreshBookmarks();
-    QTextCursor cursor = Document().TheMemo()->textCursor();
+    m_window.Codes().AddBookmark(name);
+    m_window.Codes().SetRefreshBookmarks();
+    QTextCursor cursor = memo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
-    Document().TheMemo()->setTextCursor(cursor);
-    if (CtrlHeld)
-        Document().TheMemo()->SelectBookmark(QString(name).replace(u'{', u' '));
+    memo()->setTextCursor(cursor);
+    if (m_window.CtrlKeyHeld())
+        memo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
-    Codes().SetRefreshBookmarks();
-    Document().TheMemo()->document()->setModified(true);
+    m_window.Codes().SetRefreshBookmarks();
+    memo()->document()->setModified(true);
 }
 
-void TMain::AddCodeInmemo(const QString &code, bool select)
+void CodingController::AddCodeInmemo(const QString &code, bool select)
 {
-    if (code.isEmpty() || !Document().TheMemo()->textCursor().hasSelection() || !mayCodeDocument())
+    if (code.isEmpty() || !memo()->textCursor().hasSelection() || !mayCodeDocument())
         return;
     codeSelection(code, select, true, false);
 }
 
-void TMain::CodeListDblClick()
+void CodingController::CodeListDblClick()
 {
-    const int index = modelIndexOf(Codes().CodeTree()->currentItem());
-    if (!Codes().Model() || index < 0 || index >= Codes().Model()->count() || !isCodeState(Codes().Model()->item(index).state))
+    const int index = modelIndexOf(codeTree()->currentItem());
+    if (!codebook() || index < 0 || index >= codebook()->count() || !isCodeState(codebook()->item(index).state))
         return;
     // On a picture the code goes to the image view's frame.
-    if (Pictures().PictureShown()) {
-        Pictures().AddCodeImage(Codes().Model()->item(index).text);
+    if (m_window.Pictures().PictureShown()) {
+        m_window.Pictures().AddCodeImage(codebook()->item(index).text);
         return;
     }
     if (!mayCodeDocument())
         return;
-    if (!selectionHasText(Document().TheMemo()->textCursor()))
+    if (!selectionHasText(memo()->textCursor()))
         return;
-    codeSelection(Codes().Model()->item(index).text, CtrlHeld, false, false);
+    codeSelection(codebook()->item(index).text, m_window.CtrlKeyHeld(), false, false);
 }
 
-bool TMain::TheMemoDragOver(const QDropEvent *event) const
+bool CodingController::TheMemoDragOver(const QDropEvent *event) const
 {
     // Refused where the drop would code nothing, so that the pointer says so.
-    if (!CodeDragActive || !Codes().Model() || Document().TheMemo()->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
+    if (!CodeDragActive || !codebook() || memo()->saveFormat() != DocumentFormat::Rtf || !mayCodeDocument())
         return false;
     bool ok = false;
     const int index = event->mimeData() ? event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok)
                                         : -1;
     const int dragged = ok ? index : CodeDragIndex;
-    return dragged >= 0 && dragged < Codes().Model()->count() && isCodeState(Codes().Model()->item(dragged).state);
+    return dragged >= 0 && dragged < codebook()->count() && isCodeState(codebook()->item(dragged).state);
 }
 
-void TMain::TheMemoDragDrop(const QDropEvent *event)
+void CodingController::TheMemoDragDrop(const QDropEvent *event)
 {
     if (!CodeDragActive)
         return;
@@ -432,16 +473,16 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
     CodeDragActive = false;
     if (!allowed)
         return;
-    RunCommand(ApplyCode1, [this, event] {
+    m_window.RunCommand(ApplyCode1, [this, event] {
         bool ok = false;
         const int index = event->mimeData()->data(QString::fromLatin1(CodeDragMimeType)).toInt(&ok);
-        const QString code = Codes().Model()->item(ok ? index : CodeDragIndex).text;
+        const QString code = codebook()->item(ok ? index : CodeDragIndex).text;
         if (!mayCodeDocument())
             return;
-        QTextCursor cursor = Document().TheMemo()->textCursor();
+        QTextCursor cursor = memo()->textCursor();
         if (cursor.selectionEnd() - cursor.selectionStart() <= 1) {
-            const int pos = Document().TheMemo()->PositionAtPoint(event->position().toPoint());
-            QTextCursor at(Document().TheMemo()->document());
+            const int pos = memo()->PositionAtPoint(event->position().toPoint());
+            QTextCursor at(memo()->document());
             if (pos >= 0) {
                 at.setPosition(pos);
                 if (event->modifiers() & Qt::AltModifier)
@@ -449,96 +490,123 @@ void TMain::TheMemoDragDrop(const QDropEvent *event)
                 else
                     at.select(QTextCursor::WordUnderCursor);
             }
-            Document().TheMemo()->setTextCursor(at);
+            memo()->setTextCursor(at);
             cursor = at;
         }
         if (cursor.selectionEnd() - cursor.selectionStart() > 1 && selectionHasText(cursor))
-            codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || CtrlHeld, false, true);
+            codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || m_window.CtrlKeyHeld(), false, true);
         else
             ShowInfo(tr("No text under the mouse cursor!"));
     });
 }
 
-void TMain::CodeListEndDrag()
+void CodingController::CodeListEndDrag()
 {
     CodeDragActive = false;
 }
 
-void TMain::DragCodeClick()
+void CodingController::DragCodeClick()
 {
-    Codes().CodeTree()->setDragEnabled(DragCode1->isChecked());
+    codeTree()->setDragEnabled(DragCode1->isChecked());
 }
 
-void TMain::CodeList2ItemSelectedChange(QTreeWidgetItem *item)
+void CodingController::CodeList2ItemSelectedChange(QTreeWidgetItem *item)
 {
-    if (!Codes().Model() || !item)
+    if (!codebook() || !item)
         return;
-    Codes().CodeBox()->setText(FirstCodeFrom(*Codes().Model(), modelIndexOf(item)));
+    codeBox()->setText(FirstCodeFrom(*codebook(), modelIndexOf(item)));
 }
 
-void TMain::CodeList2NewTextSelection(QTreeWidgetItem *item)
+void CodingController::CodeList2NewTextSelection(QTreeWidgetItem *item)
 {
-    if (!Codes().Model() || !item)
+    if (!codebook() || !item)
         return;
     const int index = modelIndexOf(item);
-    if (index >= 0 && index < Codes().Model()->count() && !Codes().Model()->item(index).isCode())
-        Codes().CodeBox()->setText(FirstCodeFrom(*Codes().Model(), index));
+    if (index >= 0 && index < codebook()->count() && !codebook()->item(index).isCode())
+        codeBox()->setText(FirstCodeFrom(*codebook(), index));
 }
 
-void TMain::CodeList2SelectionChange()
+void CodingController::CodeList2SelectionChange()
 {
-    const QString code = CodeOfBoxText(Codes().CodeBox()->text());
-    if (code != Codes().CodeBox()->text())
-        Codes().CodeBox()->setText(code);
+    const QString code = CodeOfBoxText(codeBox()->text());
+    if (code != codeBox()->text())
+        codeBox()->setText(code);
     UpdateCodingButtons();
 }
 
-bool TMain::CodingShortcut(const QKeyEvent *event)
+bool CodingController::CodingShortcut(const QKeyEvent *event)
 {
     const QChar key = shortcutCharacter(event);
-    if (key.isNull() || !Codes().Model() || QApplication::focusWidget() != Document().TheMemo())
+    if (key.isNull() || !codebook() || QApplication::focusWidget() != memo())
         return false;
-    const QString code = Codes().Model()->ShortCutToCodeName(key);
+    const QString code = codebook()->ShortCutToCodeName(key);
     if (code.isEmpty() || !mayCodeDocument())
         return false;
-    RunCommand(ApplyCode1, [this, &code] {
-        if (!Document().TheMemo()->textCursor().hasSelection()) {
-            QTextCursor cursor = Document().TheMemo()->textCursor();
+    m_window.RunCommand(ApplyCode1, [this, &code] {
+        if (!memo()->textCursor().hasSelection()) {
+            QTextCursor cursor = memo()->textCursor();
             cursor.select(QTextCursor::WordUnderCursor);
-            Document().TheMemo()->setTextCursor(cursor);
+            memo()->setTextCursor(cursor);
         }
-        if (Document().TheMemo()->textCursor().hasSelection())
+        if (memo()->textCursor().hasSelection())
             AddCodeInmemo(code, false);
     });
     return true;
 }
 
-void TMain::UpdateCodingButtons()
+void CodingController::UpdateCodingButtons()
 {
     if (!ApplyCode1)
         return;
-    const bool selected = selectionHasText(Document().TheMemo()->textCursor());
-    ApplyCode1->setEnabled(selected && !Codes().CodeBox()->text().isEmpty());
-    CodePlusBtn->setEnabled(selected);
-    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
+    const bool selected = selectionHasText(memo()->textCursor());
+    ApplyCode1->setEnabled(selected && !codeBox()->text().isEmpty());
+    m_window.NewCodeButton()->setEnabled(selected);
+    m_window.RemoveCodeButton()->setEnabled(!VisibleMarkNames.isEmpty());
 }
 
-QString TMain::CodedText(const QString &code) const
+bool CodingController::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
 {
-    return ::CodedText(Document().TheMemo()->document(), MarkLayoutList, code);
+    if (!m_window.ShownDocument() || !mayCodeDocument()) {
+        if (error)
+            *error = tr("The document shown cannot be coded.");
+        return false;
+    }
+    if (placements.isEmpty())
+        return true;
+    QList<MarkPlacement> marks = placements;
+    for (MarkPlacement &mark : marks)
+        mark.name.replace(u'{', u' ');
+    {
+        // Codings go into a read-only document too; it is read-only again afterwards.
+        const WritableScope writable(memo());
+        memo()->richDocument()->insertMarks(MarkKind::Bookmark, marks);
+        memo()->document()->setModified(true);
+    }
+    ModificationCounter += int(marks.size());
+    m_window.Codes().SetRefreshBookmarks();
+    RefreshMarks(&m_window, true);
+    m_window.Document().PostDocument();
+    if (!m_window.Document().DocumentPostError().isEmpty() && error)
+        *error = m_window.Document().DocumentPostError();
+    return true;
+}
+
+QString CodingController::CodedText(const QString &code) const
+{
+    return ::CodedText(memo()->document(), MarkLayoutList, code);
 }
 
 // ---- The margin ----------------------------------------------------------------------------------------
 
-void TMain::RefreshMarks(QObject *, bool rebuild)
+void CodingController::RefreshMarks(QObject *, bool rebuild)
 {
     LastMarksRefresh = QDateTime::currentDateTime();
     if (LayoutChanged || m_marksMoved)
         m_placesStale = true;
     LayoutChanged = false;
-    m_memoScroll = Document().TheMemo()->ScrollPosition();
+    m_memoScroll = memo()->ScrollPosition();
     m_marksMoved = false;
-    const bool pending = Codes().TakeRefreshBookmarks();
+    const bool pending = m_window.Codes().TakeRefreshBookmarks();
     const bool rebuildAsked = rebuild || pending;
     if (ProjectOpening)
         return;
@@ -546,27 +614,27 @@ void TMain::RefreshMarks(QObject *, bool rebuild)
     if (rebuildAsked)
         m_memoLoaded = false;
     // The image view draws the marks of a picture itself.
-    if (Pictures().PictureShown()) {
-        Pictures().RefreshImageMarks();
+    if (m_window.Pictures().PictureShown()) {
+        m_window.Pictures().RefreshImageMarks();
         return;
     }
     LayoutMarks(rebuildAsked);
-    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
+    m_window.RemoveCodeButton()->setEnabled(!VisibleMarkNames.isEmpty());
     SelectedMarkIndex = SelectedMarkName.isEmpty() ? -1 : LocationListIndexof(SelectedMarkName);
     FillMargin();
     if (rebuildAsked && DocPortraitDlg)
-        DocPortraitDlg->DrawPortrait(this);
+        DocPortraitDlg->DrawPortrait(&m_window);
 }
 
-void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
+void CodingController::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
                           bool byCoder)
 {
     list.clear();
     visibleNames.clear();
     if (!editor)
         return;
-    if (Codes().Model() && !Codes().Model()->isEmpty() && CodeColorList.count() == 0)
-        Codes().GetColorList();
+    if (codebook() && !codebook()->isEmpty() && CodeColorList.count() == 0)
+        m_window.Codes().GetColorList();
     const QList<TextMark> marks = ListMarks(editor->document(), MarkKind::Bookmark);
     visibleNames.reserve(marks.size());
     for (const TextMark &mark : marks)
@@ -583,12 +651,12 @@ void TMain::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QL
     list = BuildMarkRecords(editor->document(), marks, sources, MarginGeometry(editor, Image1));
 }
 
-void TMain::LayoutMarks(bool rebuild)
+void CodingController::LayoutMarks(bool rebuild)
 {
     bool rebuilt = rebuild;
-    const MarkGeometry geometry = MarginGeometry(Document().TheMemo(), Image1);
-    const int scroll = Document().TheMemo()->ScrollPosition();
-    const int offset = Document().TheMemo()->viewport()->mapTo(this, QPoint()).y() - Image1->mapTo(this, QPoint()).y();
+    const MarkGeometry geometry = MarginGeometry(memo(), Image1);
+    const int scroll = memo()->ScrollPosition();
+    const int offset = memo()->viewport()->mapTo(&m_window, QPoint()).y() - Image1->mapTo(&m_window, QPoint()).y();
     if (!rebuild && !m_placesStale && offset == m_placedOffset) {
         // Only scrolled: every mark moves by the same step.
         ShiftMarks(MarkLayoutList, m_placedScroll - scroll, geometry.textHeight);
@@ -602,7 +670,7 @@ void TMain::LayoutMarks(bool rebuild)
         }
     }
     if (rebuilt)
-        BuildMarkList(Document().TheMemo(), VisibleMarkNames, MarkLayoutList, Codes().ColoursByCoder());
+        BuildMarkList(memo(), VisibleMarkNames, MarkLayoutList, m_window.Codes().ColoursByCoder());
     m_placesStale = false;
     m_placedScroll = scroll;
     m_placedOffset = offset;
@@ -610,14 +678,14 @@ void TMain::LayoutMarks(bool rebuild)
     ::LayoutMarks(MarkLayoutList, Image1->height(), Image1->LineHeight());
 }
 
-void TMain::FillMargin()
+void CodingController::FillMargin()
 {
     Image1->setHiddenCodes(HiddenCodeList);
     Image1->setHoveredName(SelectedMarkName);
     Image1->setMarks(&MarkLayoutList);
 }
 
-void TMain::ClearMargin()
+void CodingController::ClearMargin()
 {
     MarkLayoutList.clear();
     VisibleMarkNames.clear();
@@ -627,12 +695,38 @@ void TMain::ClearMargin()
         Image1->setMarks(&MarkLayoutList);
 }
 
-int TMain::LocationListIndexof(const QString &name) const
+int CodingController::LocationListIndexof(const QString &name) const
 {
     return ::LocationListIndexof(MarkLayoutList, name);
 }
 
-void TMain::ClearHoverState()
+void CodingController::SetHoveredMark(const QString &name, int index)
+{
+    SelectedMarkName = name;
+    SelectedMarkIndex = index;
+}
+
+void CodingController::HoverMark(const QString &name)
+{
+    SelectedMarkName = name;
+    if (Image1)
+        Image1->setHoveredName(name);
+}
+
+void CodingController::ReadCaseLinks(bool hasCase)
+{
+    CaseLinks.clear();
+    if (DM && hasCase)
+        DM->RetrieveCaseLinks(CaseLinks, false);
+}
+
+void CodingController::ShowColourChoice(bool byCoder)
+{
+    if (Bycode1 && Bycoder1)
+        (byCoder ? Bycoder1 : Bycode1)->setChecked(true);
+}
+
+void CodingController::ClearHoverState()
 {
     SelectedMarkIndex = -1;
     SelectedMarkName.clear();
@@ -640,7 +734,7 @@ void TMain::ClearHoverState()
         Image1->setHoveredName(QString());
 }
 
-void TMain::HideCodeHint()
+void CodingController::HideCodeHint()
 {
     if (CodeHintTimer)
         CodeHintTimer->stop();
@@ -652,7 +746,7 @@ void TMain::HideCodeHint()
     m_codeHintTicks = 0;
 }
 
-void TMain::hideAllHints()
+void CodingController::hideAllHints()
 {
     HideCodeHint();
     if (HTMLHint1)
@@ -660,19 +754,19 @@ void TMain::hideAllHints()
     m_hintOwner = HintOwner::None;
 }
 
-QString TMain::MarginHintText(const QString &name) const
+QString CodingController::MarginHintText(const QString &name) const
 {
     const QString code = name.left(name.indexOf(u':'));
-    return ::MarginHintText(name, Codes().Model() ? Codes().Model()->FindCategory(code) : QString());
+    return ::MarginHintText(name, codebook() ? codebook()->FindCategory(code) : QString());
 }
 
-QString TMain::GetCodeHint(const QString &name) const
+QString CodingController::GetCodeHint(const QString &name) const
 {
     const QString code = name.left(name.indexOf(u':'));
-    return ::GetCodeHint(name, Codes().Model() ? Codes().Model()->FindCategory(code) : QString());
+    return ::GetCodeHint(name, codebook() ? codebook()->FindCategory(code) : QString());
 }
 
-void TMain::Image1MouseMove(const QPoint &point)
+void CodingController::Image1MouseMove(const QPoint &point)
 {
     bool onMiddle = false;
     const int index = MarkAtMarginPoint(
@@ -693,9 +787,9 @@ void TMain::Image1MouseMove(const QPoint &point)
     m_hintOwner = HintOwner::Margin;
 }
 
-void TMain::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &point)
+void CodingController::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &point)
 {
-    const QTextCursor before = Document().TheMemo()->textCursor();
+    const QTextCursor before = memo()->textCursor();
     bool onMiddle = false;
     const int index = MarkAtMarginPoint(
         MarkLayoutList, point.x(), point.y(), [this](const QString &text) { return Image1->labelSize(text); },
@@ -705,47 +799,47 @@ void TMain::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const
     } else {
         const TnrBookmarkData mark = MarkLayoutList.at(index);
         // The clicked mark itself, also where another mark has its name.
-        QTextCursor cursor = Document().TheMemo()->textCursor();
+        QTextCursor cursor = memo()->textCursor();
         cursor.setPosition(mark.StartPos);
         cursor.setPosition(mark.EndPos, QTextCursor::KeepAnchor);
-        Document().TheMemo()->setTextCursor(cursor);
+        memo()->setTextCursor(cursor);
         SelectedMarkName = mark.Name;
         SelectedMarkIndex = index;
         Image1->setHoveredName(mark.Name);
         const bool unchanged = before.selectionStart() == cursor.selectionStart()
                                && before.selectionEnd() == cursor.selectionEnd();
         if (button == Qt::LeftButton && onMiddle && mark.HasComment) {
-            if (IsCommandBound(Comment1))
+            if (m_window.IsCommandBound(Comment1))
                 Comment1->trigger();
         } else if (unchanged || button == Qt::RightButton) {
-            popupIfFilled(PopupCoding, Image1->mapToGlobal(point),
+            m_window.popupIfFilled(PopupCoding, Image1->mapToGlobal(point),
                           HasRight(RightAssignRemoveCodings) && HasRight(RightCodingFeatures));
         }
     }
-    ShowCaretPosition();
+    m_window.ShowCaretPosition();
     UpdateCodingButtons();
 }
 
-void TMain::DocPortraitSplitterMoved()
+void CodingController::DocPortraitSplitterMoved()
 {
     LayoutChanged = true;
     scheduleMemoUpdate();
 }
 
-void TMain::scheduleMemoUpdate()
+void CodingController::scheduleMemoUpdate()
 {
     if (m_memoUpdateTimer && !m_memoUpdateTimer->isActive())
         m_memoUpdateTimer->start();
 }
 
-void TMain::MemoLoaded()
+void CodingController::MemoLoaded()
 {
     m_memoLoaded = true;
     m_memoRulerUpdate = true;
     scheduleMemoUpdate();
 }
 
-void TMain::TheMemoAfterDelayedUpdate()
+void CodingController::TheMemoAfterDelayedUpdate()
 {
     const bool selection = std::exchange(m_memoSelectionChanged, false);
     const bool ruler = std::exchange(m_memoRulerUpdate, false);
@@ -756,59 +850,59 @@ void TMain::TheMemoAfterDelayedUpdate()
             ClearMargin();
         return;
     }
-    if (BulkScanActive)
+    if (m_window.IsBulkScanActive())
         return;
     if (loaded) {
         m_memoScroll = 0;
-        Codes().SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
     }
     bool refreshed = false;
     if (selection) {
-        if (!Document().TheMemo()->MouseInside()) {
-            RefreshMarks(this, Codes().MarksRebuildPending());
+        if (!memo()->MouseInside()) {
+            RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());
             refreshed = true;
-        } else if (Codes().MarksRebuildPending() || SelectedMarkIndex >= 0) {
+        } else if (m_window.Codes().MarksRebuildPending() || SelectedMarkIndex >= 0) {
             ClearHoverState();
-            RefreshMarks(this, Codes().MarksRebuildPending());
+            RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());
             refreshed = true;
         }
         UpdateCodingButtons();
     }
     if (ruler || loaded) {
-        ShowCaretPosition();
+        m_window.ShowCaretPosition();
         if (!refreshed
-            && (LayoutChanged || Codes().MarksRebuildPending() || m_marksMoved || Document().TheMemo()->ScrollPosition() != m_memoScroll))
-            RefreshMarks(this, Codes().MarksRebuildPending());
+            && (LayoutChanged || m_window.Codes().MarksRebuildPending() || m_marksMoved || memo()->ScrollPosition() != m_memoScroll))
+            RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());
         UpdateCodingButtons();
     }
 }
 
-void TMain::Bycode1Click()
+void CodingController::Bycode1Click()
 {
     Bycode1->setChecked(true);
-    Codes().SetColoursByCoder(false);
-    Codes().GetColorList();
-    RefreshMarks(this, true);
+    m_window.Codes().SetColoursByCoder(false);
+    m_window.Codes().GetColorList();
+    RefreshMarks(&m_window, true);
 }
 
-void TMain::Bycoder1Click()
+void CodingController::Bycoder1Click()
 {
     Bycoder1->setChecked(true);
-    Codes().SetColoursByCoder(true);
-    Codes().GetColorList();
-    RefreshMarks(this, true);
+    m_window.Codes().SetColoursByCoder(true);
+    m_window.Codes().GetColorList();
+    RefreshMarks(&m_window, true);
 }
 
 // ---- Hints of hyperlinks and of the codebook tree -----------------------------------------------------
 
-void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
+void CodingController::TheMemoMouseMove(const QPoint &viewportPoint)
 {
     HideCodeHint();
     // Most documents hold no link: they are not searched at every move of the mouse.
     if (m_hasHyperlinks < 0)
-        m_hasHyperlinks = ListMarks(Document().TheMemo()->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
+        m_hasHyperlinks = ListMarks(memo()->document(), MarkKind::Hyperlink).isEmpty() ? 0 : 1;
     const std::optional<TextMark> link =
-        m_hasHyperlinks ? Document().TheMemo()->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
+        m_hasHyperlinks ? memo()->HyperlinkAtPoint(viewportPoint) : std::optional<TextMark>();
     QString context;
     if (link && DM) {
         QString key = link->name;
@@ -823,21 +917,21 @@ void TMain::TheMemoMouseMove(const QPoint &viewportPoint)
         return;
     }
     const QString hint = LinkHintText(LinkDescription(context), LinkNote(context));
-    HTMLHint1->showHint(hint, Document().TheMemo()->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
+    HTMLHint1->showHint(hint, memo()->viewport()->mapToGlobal(viewportPoint) + QPoint(15, 15));
     m_hintOwner = HintOwner::Editor;
 }
 
-void TMain::CodeListMouseMove(const QPoint &viewportPoint)
+void CodingController::CodeListMouseMove(const QPoint &viewportPoint)
 {
     m_codeHintTicks = 0;
-    QTreeWidgetItem *item = Codes().CodeTree()->itemAt(viewportPoint);
-    const int width = Codes().CodeTree()->viewport()->width();
-    if (!item || viewportPoint.x() > width - 30 || viewportPoint.x() < 2 || viewportPoint.y() < 2 || !Codes().Model()) {
+    QTreeWidgetItem *item = codeTree()->itemAt(viewportPoint);
+    const int width = codeTree()->viewport()->width();
+    if (!item || viewportPoint.x() > width - 30 || viewportPoint.x() < 2 || viewportPoint.y() < 2 || !codebook()) {
         HideCodeHint();
         return;
     }
     const int index = modelIndexOf(item);
-    const QString hint = index >= 0 && index < Codes().Model()->count() ? Codes().Model()->hint(index) : QString();
+    const QString hint = index >= 0 && index < codebook()->count() ? codebook()->hint(index) : QString();
     if (hint.isEmpty()) {
         if (m_hintOwner == HintOwner::Tree) {
             HTMLHint1->hideHint();
@@ -858,18 +952,11 @@ void TMain::CodeListMouseMove(const QPoint &viewportPoint)
         CodeHintTimer->start();
 }
 
-void TMain::CodeHintTimerTimer()
+void CodingController::CodeHintTimerTimer()
 {
     ++m_codeHintTicks;
     if (m_codeHintTicks < 3 || m_hintOwner == HintOwner::Tree || m_codeHint.isEmpty() || LastCodeIndex < 0)
         return;
     HTMLHint1->showHint(m_codeHint, QCursor::pos() + QPoint(15, 15));
     m_hintOwner = HintOwner::Tree;
-}
-
-void TMain::SetHoveredMark(const QString &name)
-{
-    SelectedMarkName = name;
-    if (Image1)
-        Image1->setHoveredName(name);
 }

@@ -1,4 +1,7 @@
+#include "mainwin/window/project_controller.h"
+
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/cases_controller.h"
 
 #include "mainwin/window/document_controller.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -49,12 +52,12 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-bool TMain::IsPackRepairRequested() const
+bool ProjectController::IsPackRepairRequested() const
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-void TMain::Packfile1Click()
+void ProjectController::Packfile1Click()
 {
     if (!DM || DataFile.isEmpty() || SaveInProgress)
         return;
@@ -63,25 +66,24 @@ void TMain::Packfile1Click()
     QString error;
     const bool packed = DM->PackDatafile(IsPackRepairRequested(), &error);
     // Packing renumbers the cases: the list is built again from its first case.
-    CaseListStale = true;
-    LoadRecordList(0);
-    ResetView(this);
+    m_window.Cases().ReloadCaseList(0);
+    m_window.ResetView(&m_window);
     if (!packed)
         ShowError(tr("The data file could not be packed completely:") + u"\r\n"_s + error);
 }
 
-void TMain::StoreFileInMiscData(int type, const QString &file)
+void ProjectController::StoreFileInMiscData(int type, const QString &file)
 {
     // The side database may be closed: the copy is then simply not made.
     (void)::StoreFileInMiscData(type, file);   // a safety copy only; the member files are packed
 }
 
-void TMain::RestoreFromMiscData(const QString &file, int type)
+void ProjectController::RestoreFromMiscData(const QString &file, int type)
 {
     (void)::RestoreFromMiscData(file, type);   // only a missing member is restored; one still missing starts empty
 }
 
-bool TMain::SaveTSPFile(const QString &path, bool reopen)
+bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
 {
     if (SaveInProgress || EnsureReportManagerClosed())
         return false;
@@ -93,19 +95,19 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         return false;
     }
     if (DM && DM->Table1.isOpen()) {
-        Document().PostDocument();
+        m_window.Document().PostDocument();
         if (DM->Table1.state() != DbfTable::State::Browse && !DM->Table1.post())
             ShowInfo(tr("The current case could not be written: ") + DM->Table1.lastError());
     }
 
     const QScopedValueRollback<bool> saving(SaveInProgress, true);
-    setEnabled(false);
+    m_window.setEnabled(false);
     const int record = DM && DM->Table1.isOpen() ? DM->Table1.recordNumber() : -1;
     // The settings are written below with the table closed: the case shown is remembered now.
     if (record > 0)
         m_session.lastRecord = record;
-    const int caret = Document().TheMemo() ? Document().TheMemo()->textCursor().position() : 0;
-    const QString documentVariable = CurrentDocumentVariable();
+    const int caret = m_window.Document().TheMemo() ? m_window.Document().TheMemo()->textCursor().position() : 0;
+    const QString documentVariable = m_window.CurrentDocumentVariable();
     const QString previousProjectFile = ProjectFile;
 
     const QString folder = WorkingFolder;
@@ -144,7 +146,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
         PackagedFile = target;
         SavePath = target;
         m_packageReadOnly = false;
-        if (StatusPanel2)
+        if (QLabel *StatusPanel2 = m_window.StatusPanel(2))
             StatusPanel2->clear();
         markSupUnmodified();
         AddToRecentFiles(target);
@@ -156,24 +158,25 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     }
 
     if (reopen && DM) {
-        ReopenDataFile();
+        m_window.ReopenDataFile();
         if (DM->Table1.isOpen()) {
             if (record > 0)
-                MoveToRecord(record);
-            const int index = Document().TextList() ? Document().TextList()->findText(documentVariable) : -1;
-            if (documentVariable != CurrentDocumentVariable() && index > 0) {
-                Document().TextList()->setCurrentIndex(index);
-                Document().TextListChange(this);
+                m_window.MoveToRecord(record);
+            QComboBox *TextList = m_window.Document().TextList();
+            const int index = TextList ? TextList->findText(documentVariable) : -1;
+            if (documentVariable != m_window.CurrentDocumentVariable() && index > 0) {
+                TextList->setCurrentIndex(index);
+                m_window.Document().TextListChange(&m_window);
             }
-            if (Document().TheMemo()) {
-                QTextCursor cursor = Document().TheMemo()->textCursor();
-                cursor.setPosition(std::min(caret, Document().TheMemo()->document()->characterCount() - 1));
-                Document().TheMemo()->setTextCursor(cursor);
+            if (m_window.Document().TheMemo()) {
+                QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
+                cursor.setPosition(std::min(caret, m_window.Document().TheMemo()->document()->characterCount() - 1));
+                m_window.Document().TheMemo()->setTextCursor(cursor);
             }
         }
     }
 
-    setEnabled(true);
+    m_window.setEnabled(true);
     if (result.ok) {
         ProjectModified = false;
         LastSaveTime = QDateTime::currentDateTime();
@@ -195,7 +198,7 @@ bool TMain::SaveTSPFile(const QString &path, bool reopen)
     return result.ok;
 }
 
-bool TMain::Save1Click(QObject *sender)
+bool ProjectController::Save1Click(QObject *sender)
 {
     if (DataFile.isEmpty())
         return false;
@@ -205,7 +208,7 @@ bool TMain::Save1Click(QObject *sender)
     return SaveTSPFile(SavePath, sender != nullptr);
 }
 
-bool TMain::Saveas1Click()
+bool ProjectController::Saveas1Click()
 {
     if (DataFile.isEmpty() || EnsureReportManagerClosed())
         return false;

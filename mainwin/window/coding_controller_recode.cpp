@@ -1,11 +1,13 @@
-// TMain: removing, resizing and taking along codings of the shown document: "Remove code" on the coding
+// The coding controller: removing, resizing and taking along codings of the shown document: "Remove code" on the coding
 // bar, "Remove Coding" and "Resize..." of the margin's menu, and the removal of selected text together
 // with the codings it would cut in half.
-#include "mainwin/window/main_window.h"
-#include "mainwin/window/pictures_controller.h"
+#include "mainwin/window/coding_controller.h"
 
+#include "mainwin/window/main_window.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/pictures_controller.h"
+
 #include "analysis/case_walk.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
@@ -38,51 +40,53 @@
 
 using namespace Qt::StringLiterals;
 
-void TMain::createRecodeCommands()
+void CodingController::createRecodeCommands()
 {
     RemoveCode1 = new QAction(tr("Remove code"), this);
     RemoveCode1->setObjectName(u"RemoveCode1"_s);
-    BindCommand(RemoveCode1, &TMain::RemoveCodeBtnClick);
-    connect(RemoveCodeBtn, &QToolButton::clicked, RemoveCode1, &QAction::trigger);
-    RemoveCodeBtn->show();
+    m_window.BindCommand(RemoveCode1, [this] { RemoveCodeBtnClick(); });
+    connect(m_window.RemoveCodeButton(), &QToolButton::clicked, RemoveCode1, &QAction::trigger);
+    m_window.RemoveCodeButton()->show();
 
-    BindCommand(Deletebookmark1, &TMain::Deletebookmark1Click);
-    BindCommand(Resize1, &TMain::Resize1Click);
-    BindCommand(Recodeto1, &TMain::Recodeto1Click);
+    m_window.BindCommand(Comment1, [this] { m_window.Document().EdMemoClick(); });
+    Comment1->setVisible(true);
+    m_window.BindCommand(Deletebookmark1, [this] { Deletebookmark1Click(); });
+    m_window.BindCommand(Resize1, [this] { Resize1Click(); });
+    m_window.BindCommand(Recodeto1, [this] { Recodeto1Click(); });
 
-    CodeSelectionDlg = new TCodeSelectionDlg(this);
+    CodeSelectionDlg = new TCodeSelectionDlg(&m_window);
     CodeSelectionDlg->Counter = [this](const QStringList &documents, FastStringList &freq) {
         return CountCodesOverCases(documents, freq);
     };
 }
 
-void TMain::RemoveCodeBtnClick()
+void CodingController::RemoveCodeBtnClick()
 {
     const QList<CodeCodingCount> counts = CountCodingsPerCode(VisibleMarkNames);
     if (counts.isEmpty() || !mayCodeDocument())
         return;
-    TDelCodeDlg dialog(this);
-    dialog.Fill(counts, std::exchange(CtrlHeld, false));
+    TDelCodeDlg dialog(&m_window);
+    dialog.Fill(counts, m_window.TakeCtrlKeyHeld());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (RemoveCodingsOfCodes(dialog.CheckedCodes()) > 0)
-        RefreshMarks(this, true);
+        RefreshMarks(&m_window, true);
 }
 
-int TMain::RemoveCodingsOfCodes(const QStringList &codes)
+int CodingController::RemoveCodingsOfCodes(const QStringList &codes)
 {
     const QStringList names = VisibleMarkNames;
-    const WritableScope writable(Document().TheMemo());
+    const WritableScope writable(memo());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Document().TheMemo()->SuspendUpdates();
+    memo()->SuspendUpdates();
     const auto restore = qScopeGuard([this] {
-        Document().TheMemo()->ResumeUpdates();
+        memo()->ResumeUpdates();
         QGuiApplication::restoreOverrideCursor();
     });
-    QTextCursor cursor = Document().TheMemo()->textCursor();
+    QTextCursor cursor = memo()->textCursor();
     cursor.clearSelection();
-    Document().TheMemo()->setTextCursor(cursor);
-    RichTextDocument *document = Document().TheMemo()->richDocument();
+    memo()->setTextCursor(cursor);
+    RichTextDocument *document = memo()->richDocument();
     // Every coding of every code goes in one edit: the document and the editor follow once.
     QStringList codings;
     for (const QString &code : codes)
@@ -105,12 +109,12 @@ int TMain::RemoveCodingsOfCodes(const QStringList &codes)
     if (removed > 0) {
         document->setModified(true);
         ClearHoverState();
-        Codes().SetRefreshBookmarks();
+        m_window.Codes().SetRefreshBookmarks();
     }
     return removed;
 }
 
-void TMain::Deletebookmark1Click()
+void CodingController::Deletebookmark1Click()
 {
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
         return;
@@ -118,9 +122,9 @@ void TMain::Deletebookmark1Click()
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
     if (mark.Name.isEmpty())
         return;
-    QTextCursor cursor = Document().TheMemo()->textCursor();
+    QTextCursor cursor = memo()->textCursor();
     cursor.clearSelection();
-    Document().TheMemo()->setTextCursor(cursor);
+    memo()->setTextCursor(cursor);
     if (!mark.LinkText.isEmpty() && DM) {
         QString error;
         // The whole coding id, memo-type suffix included, as the link row stores it.
@@ -131,19 +135,74 @@ void TMain::Deletebookmark1Click()
         }
     }
     {
-        const WritableScope writable(Document().TheMemo());
-        if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
+        const WritableScope writable(memo());
+        if (memo()->richDocument()->removeMarks(MarkKind::Bookmark, mark.Name) > 0)
             ++ModificationCounter;
-        Document().TheMemo()->document()->setModified(true);
+        memo()->document()->setModified(true);
     }
     ClearHoverState();
-    Codes().SetRefreshBookmarks();
-    RefreshMarks(this, true);
+    m_window.Codes().SetRefreshBookmarks();
+    RefreshMarks(&m_window, true);
 }
 
-void TMain::Recodeto1Click()
+bool CodingController::RemoveShownCoding(const QString &markName, QString *error)
 {
-    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !Codes().Model())
+    const auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!m_window.ShownDocument() || !mayCodeDocument())
+        return fail(tr("The document shown cannot be coded."));
+    if (!memo()->richDocument()->findMark(MarkKind::Bookmark, markName))
+        return fail(tr("The coding is no longer in the document."));
+    // A coding with a link loses its link with it, as when it is removed in the document.
+    const auto laidOut = std::find_if(MarkLayoutList.cbegin(), MarkLayoutList.cend(),
+                                      [&](const TnrBookmarkData &mark) { return mark.Name == markName; });
+    if (laidOut != MarkLayoutList.cend() && !laidOut->LinkText.isEmpty() && DM) {
+        QString reason;
+        if (!DM->RemoveLink(ExtractCodingId(markName), &reason))
+            return fail(tr("The link of this coding could not be removed.") + u"\n\n"_s + reason);
+    }
+    QTextCursor cursor = memo()->textCursor();
+    cursor.clearSelection();
+    memo()->setTextCursor(cursor);
+    // The margin's records follow every edit; it is built afresh after the removal.
+    ClearHoverState();
+    MarkLayoutList.clear();
+    {
+        const WritableScope writable(memo());
+        if (memo()->richDocument()->removeMarks(MarkKind::Bookmark, markName) > 0)
+            ++ModificationCounter;
+        memo()->document()->setModified(true);
+    }
+    m_window.Codes().SetRefreshBookmarks();
+    RefreshMarks(&m_window, true);
+    m_window.Document().PostDocument();
+    if (!m_window.Document().DocumentPostError().isEmpty() && error)
+        *error = m_window.Document().DocumentPostError();
+    return true;
+}
+
+bool CodingController::SelectShownCoding(const QString &markName, QString *error)
+{
+    // The margin's marks of the document just shown, read now rather than at the next update.
+    RefreshMarks(&m_window, true);
+    const int index = LocationListIndexof(markName);
+    if (index < 0 || !memo()->SelectBookmark(markName)) {
+        if (error)
+            *error = tr("The coding is no longer in the document.");
+        return false;
+    }
+    SelectedMarkIndex = index;
+    SelectedMarkName = markName;
+    FillMargin();
+    return true;
+}
+
+void CodingController::Recodeto1Click()
+{
+    if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument() || !codebook())
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
     const QString target = chooseRecodeTarget(mark.CodeName);
@@ -151,24 +210,24 @@ void TMain::Recodeto1Click()
         return;
     // Day, coder, coding id, memo type and comment stay: links and comments keep their coding.
     const QString newName = QString(RecodedMarkName(mark.Name, target)).remove(u'{');
-    Codes().ReplaceCodeName(Document().TheMemo(), mark.Name, newName);
-    Document().TheMemo()->document()->setModified(true);
-    Document().TheMemo()->SelectBookmark(newName);
+    m_window.Codes().ReplaceCodeName(memo(), mark.Name, newName);
+    memo()->document()->setModified(true);
+    memo()->SelectBookmark(newName);
     SelectedMarkName = newName;
     if (Image1)
         Image1->setHoveredName(newName);
-    Codes().SetRefreshBookmarks();
-    RefreshMarks(this, true);
+    m_window.Codes().SetRefreshBookmarks();
+    RefreshMarks(&m_window, true);
 }
 
-QString TMain::chooseRecodeTarget(const QString &code)
+QString CodingController::chooseRecodeTarget(const QString &code)
 {
     int source = -1;
-    for (int i = 0; i < Codes().Model()->count() && source < 0; ++i) {
-        if (Codes().Model()->item(i).text == code)
+    for (int i = 0; i < codebook()->count() && source < 0; ++i) {
+        if (codebook()->item(i).text == code)
             source = i;
     }
-    TSelectTreeForm form(Codes().Model(), this);
+    TSelectTreeForm form(codebook(), &m_window);
     form.ReadTree(source, false);
     form.SelectItemText(code);
     if (form.exec() != QDialog::Accepted)
@@ -176,31 +235,31 @@ QString TMain::chooseRecodeTarget(const QString &code)
     return form.SelectedText();
 }
 
-bool TMain::MayAddCodeFromTree() const
+bool CodingController::MayAddCodeFromTree() const
 {
-    return Codes().Model() && CanEditCodebook;
+    return codebook() && m_window.MayEditCodebook();
 }
 
-int TMain::AddCodeFromTree(int selected)
+int CodingController::AddCodeFromTree(int selected)
 {
     if (!MayAddCodeFromTree())
         return -1;
     // The code definition dialog starts from the item chosen in the selection tree.
-    if (selected >= 0 && selected < Codes().Model()->count())
-        Codes().SelectCodeListItem(selected);
-    return Codes().RunCodeDefinition(false, true);
+    if (selected >= 0 && selected < codebook()->count())
+        m_window.Codes().SelectCodeListItem(selected);
+    return m_window.Codes().RunCodeDefinition(false, true);
 }
 
-int TMain::boxTopBesideText(SelectionSpan span, int boxHeight) const
+int CodingController::boxTopBesideText(SelectionSpan span, int boxHeight) const
 {
     // Above the text with room for the box's title bar; below it where the screen has no room above.
     constexpr int titleBar = 40;
-    QTextCursor at(Document().TheMemo()->document());
+    QTextCursor at(memo()->document());
     at.setPosition(span.start);
-    const int textTop = Document().TheMemo()->viewport()->mapToGlobal(Document().TheMemo()->cursorRect(at).topLeft()).y();
+    const int textTop = memo()->viewport()->mapToGlobal(memo()->cursorRect(at).topLeft()).y();
     at.setPosition(span.start + span.length);
-    const int textBottom = Document().TheMemo()->viewport()->mapToGlobal(Document().TheMemo()->cursorRect(at).bottomLeft()).y();
-    const QScreen *screen = Document().TheMemo()->screen();
+    const int textBottom = memo()->viewport()->mapToGlobal(memo()->cursorRect(at).bottomLeft()).y();
+    const QScreen *screen = memo()->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     int top = textTop - boxHeight - titleBar;
     if (top < area.top())
@@ -208,70 +267,70 @@ int TMain::boxTopBesideText(SelectionSpan span, int boxHeight) const
     return std::clamp(top, area.top(), std::max(area.top(), area.bottom() - boxHeight - titleBar));
 }
 
-void TMain::Resize1Click()
+void CodingController::Resize1Click()
 {
     if (SelectedMarkIndex < 0 || SelectedMarkIndex >= MarkLayoutList.size() || !mayCodeDocument())
         return;
     const TnrBookmarkData mark = MarkLayoutList.at(SelectedMarkIndex);
-    const std::optional<TextMark> found = Document().TheMemo()->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
+    const std::optional<TextMark> found = memo()->richDocument()->findMark(MarkKind::Bookmark, mark.Name);
     if (!found)
         return;
     const QString name = mark.Name;
-    const WritableScope writable(Document().TheMemo());
+    const WritableScope writable(memo());
     const SelectionSpan before{found->textStart(), found->textLength()};
-    QTextCursor cursor = Document().TheMemo()->textCursor();
+    QTextCursor cursor = memo()->textCursor();
     cursor.setPosition(before.start);
     cursor.setPosition(before.start + before.length, QTextCursor::KeepAnchor);
-    Document().TheMemo()->setTextCursor(cursor);
+    memo()->setTextCursor(cursor);
 
-    TResizeDlg dialog(Document().TheMemo(), this);
+    TResizeDlg dialog(memo(), &m_window);
     dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
     FitTitle(&dialog);
     dialog.DialogTop = boxTopBesideText(before, dialog.sizeHint().height());
     dialog.exec();
 
-    cursor = Document().TheMemo()->textCursor();
+    cursor = memo()->textCursor();
     const SelectionSpan after{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
     if (after == before)
         return;
     ResizeCoding(name, before, after);
-    RefreshMarks(this, true);
+    RefreshMarks(&m_window, true);
 }
 
-void TMain::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after)
+void CodingController::ResizeCoding(const QString &name, SelectionSpan before, SelectionSpan after)
 {
-    const WritableScope writable(Document().TheMemo());
-    QTextCursor cursor = Document().TheMemo()->textCursor();
+    const WritableScope writable(memo());
+    QTextCursor cursor = memo()->textCursor();
     cursor.clearSelection();
-    Document().TheMemo()->setTextCursor(cursor);
-    if (Document().TheMemo()->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
+    memo()->setTextCursor(cursor);
+    if (memo()->richDocument()->removeMarks(MarkKind::Bookmark, name) > 0)
         ++ModificationCounter;
     const SelectionSpan span = ResizeAfterMarkRemoved(before, after);
     cursor.setPosition(span.start);
     cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
-    Document().TheMemo()->setTextCursor(cursor);
-    Codes().AddBookmark(name);
-    Document().TheMemo()->document()->setModified(true);
-    Document().TheMemo()->SelectBookmark(name);
+    memo()->setTextCursor(cursor);
+    m_window.Codes().AddBookmark(name);
+    memo()->document()->setModified(true);
+    memo()->SelectBookmark(name);
     SelectedMarkName = name;
     if (Image1)
         Image1->setHoveredName(name);
-    Codes().SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
 }
 
-void TMain::DeleteSelectionWithMarks(bool cut)
+void CodingController::DeleteSelectionWithMarks(bool cut)
 {
-    QTextCursor cursor = Document().TheMemo()->textCursor();
-    if (!cursor.hasSelection() || Document().TheMemo()->isReadOnly())
+    QTextCursor cursor = memo()->textCursor();
+    if (!cursor.hasSelection() || memo()->isReadOnly())
         return;
-    RichTextDocument *document = Document().TheMemo()->richDocument();
+    RichTextDocument *document = memo()->richDocument();
     // Every coding, also those of other coders the margin does not show: none may be left half.
     QList<CodingObjects> codings;
     for (const TextMark &mark : document->marks(MarkKind::Bookmark))
         codings.append({mark.name, mark.startPos, mark.endPos});
     const SelectionRemoval removal = DecideSelectionRemoval(cursor.selectionStart(), cursor.selectionEnd(), codings);
     if (cut)
-        Document().TheMemo()->copy();
+        memo()->copy();
     // The text and the codings taken along go in one edit: one undo step brings both back.
     QList<std::pair<int, int>> ranges;
     for (const TextRange &range : removal.ranges)
@@ -281,26 +340,26 @@ void TMain::DeleteSelectionWithMarks(bool cut)
             ++ModificationCounter;
     }
     (void)document->removeTextAndMarks(ranges, MarkKind::Bookmark, removal.takenNames); // the codings taken were counted above
-    cursor = Document().TheMemo()->textCursor();
+    cursor = memo()->textCursor();
     cursor.clearSelection();
-    Document().TheMemo()->setTextCursor(cursor);
+    memo()->setTextCursor(cursor);
     document->setModified(true);
-    Codes().SetRefreshBookmarks();
+    m_window.Codes().SetRefreshBookmarks();
 }
 
-bool TMain::CountCodesOverCases(const QStringList &documents, FastStringList &freq)
+bool CodingController::CountCodesOverCases(const QStringList &documents, FastStringList &freq)
 {
     if (!DM || !DM->Table1.isOpen())
         return false;
     // Pending edits of the shown document go into its case before the cases are read.
-    Document().PostDocument();
+    m_window.Document().PostDocument();
     const FrequencyScope scope{CoderName, HasRight(RightViewOtherUsersCodings), VirtualGroupList};
     CaseTableWalk walk;
     {
         const QuietCaseViews quiet;
         // The filter stays in force: only the cases it shows are counted.
         walk = ReadCodingNamesOverCases(
-            DM->Table1, Pictures().PictureStore(), documents,
+            DM->Table1, m_window.Pictures().PictureStore(), documents,
             [&](int place, const QStringList &names) { CountRecordCodings(freq, place, names, scope); },
             WalkProgress(tr("Counting codings"), 500));
     }

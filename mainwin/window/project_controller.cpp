@@ -1,6 +1,7 @@
-#include "mainwin/window/main_window.h"
-#include "mainwin/window/pictures_controller.h"
+#include "mainwin/window/project_controller.h"
 
+#include "mainwin/window/main_window.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
@@ -64,98 +65,107 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-void TMain::ShowProjectTitle(const QString &package)
+ProjectController::ProjectController(TMain &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    setObjectName(u"ProjectController"_s);
+}
+
+void ProjectController::ShowProjectTitle(const QString &package)
 {
     // "*" stands at [*] while the project holds unsaved changes.
-    setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
+    m_window.setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
     showUnsavedChanges();
 }
 
-void TMain::showUnsavedChanges()
+void ProjectController::showUnsavedChanges()
 {
-    setWindowModified(!DataFile.isEmpty()
-                      && (ProjectModified || (Document().TheMemo() && Document().TheMemo()->document()->isModified())));
+    m_window.setWindowModified(!DataFile.isEmpty()
+                      && (ProjectModified || (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified())));
 }
 
-void TMain::createProjectCommands()
+void ProjectController::createProjectCommands(const ProjectMenuItems &items)
 {
+    m_items = items;
+    QMenu *File1 = items.file;
     // Changes are set in many places: the title looks at them a few times a second.
     auto *unsaved = new QTimer(this);
     unsaved->setObjectName(u"UnsavedChangesTimer"_s);
     unsaved->setInterval(250);
-    connect(unsaved, &QTimer::timeout, this, &TMain::showUnsavedChanges);
+    connect(unsaved, &QTimer::timeout, this, &ProjectController::showUnsavedChanges);
     unsaved->start();
-    Open1 = new QAction(tr("&Open..."), this);
+    Open1 = new QAction(tr("&Open..."), &m_window);
     Open1->setObjectName(u"Open1"_s);
     Open1->setShortcut(QKeySequence::Open);
-    Reopenproject1 = new QMenu(tr("&Reopen"), this);
+    Reopenproject1 = new QMenu(tr("&Reopen"), &m_window);
     Reopenproject1->setObjectName(u"Reopenproject1"_s);
-    Close1 = new QAction(tr("&Close"), this);
+    Close1 = new QAction(tr("&Close"), &m_window);
     Close1->setObjectName(u"Close1"_s);
     QAction *first = File1->actions().value(0);
     File1->insertAction(first, Open1);
     File1->insertMenu(first, Reopenproject1);
     File1->insertAction(first, Close1);
     File1->insertSeparator(first);
-    BindCommand(Open1, &TMain::Open1Click);
-    BindCommand(Close1, &TMain::Close1Click);
-    BindCommand(Reopenproject1->menuAction(), [] {});
-    BindCommand(Save1, [this] { (void)Save1Click(this); });   // a failure is told there
-    BindCommand(Saveas1, [this] { (void)Saveas1Click(); });   // a failure is told there
+    m_window.BindCommand(Open1, [this] { Open1Click(); });
+    m_window.BindCommand(Close1, [this] { Close1Click(); });
+    m_window.BindCommand(Reopenproject1->menuAction(), [] {});
+    m_window.BindCommand(items.save, [this] { (void)Save1Click(&m_window); });   // a failure is told there
+    m_window.BindCommand(items.saveAs, [this] { (void)Saveas1Click(); });   // a failure is told there
     Reopenproject1->setEnabled(false);
 
-    BindCommand(Properties1, [] { ShowProjectProperties(); });
-    BindCommand(UsersSettings1, [] { ShowUsersSettings(); });
-    BindCommand(SwitchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
-    BindCommand(Packfile1, &TMain::Packfile1Click);
+    m_window.BindCommand(items.properties, [] { ShowProjectProperties(); });
+    m_window.BindCommand(items.usersSettings, [] { ShowUsersSettings(); });
+    m_window.BindCommand(items.switchCoder, [] { (void)SwitchCoderClick(); });   // a failure is told there
+    m_window.BindCommand(items.pack, [this] { Packfile1Click(); });
 
     // The coder-change report of deleted users, the code colour list and the codebook's depth come
     // with the codebook; until then their hooks stay empty.
     // The hooks outlive a window (tests make several): each one checks that its window still exists.
     ProjectPropertiesHooks &hooks = PropertiesHooks();
-    const QPointer<TMain> window(this);
+    const QPointer<ProjectController> project(this);
     hooks.storeAllMembers = [] { StoreAll = true; };
-    hooks.reopenProject = [window] {
-        if (window)
-            window->ReopenDataFile();
+    hooks.reopenProject = [project] {
+        if (project)
+            project->m_window.ReopenDataFile();
     };
-    hooks.resetView = [window] {
-        if (window)
-            window->ResetView(window);
+    hooks.resetView = [project] {
+        if (project)
+            project->m_window.ResetView(&project->m_window);
     };
-    hooks.setSwitchCoderVisible = [window](bool visible) {
-        if (window)
-            window->setSwitchCoderVisible(visible);
+    hooks.setSwitchCoderVisible = [project](bool visible) {
+        if (project)
+            project->setSwitchCoderVisible(visible);
     };
-    hooks.setRightToLeft = [window](bool rightToLeft) {
-        if (window)
-            window->setEditorRightToLeft(rightToLeft);
+    hooks.setRightToLeft = [project](bool rightToLeft) {
+        if (project)
+            project->setEditorRightToLeft(rightToLeft);
     };
     // Loading or confirming the properties brings the editor's direction into line with the project.
-    hooks.projectOptionsChanged = [window](const ProjectOptions &options) {
-        if (window)
-            window->setEditorRightToLeft(options.rightToLeft);
+    hooks.projectOptionsChanged = [project](const ProjectOptions &options) {
+        if (project)
+            project->setEditorRightToLeft(options.rightToLeft);
     };
 }
 
-void TMain::setSwitchCoderVisible(bool visible)
+void ProjectController::setSwitchCoderVisible(bool visible)
 {
     m_switchCoderVisible = visible;
-    applyCommandVisibility(SwitchCoder, visible);
+    m_items.switchCoder->setVisible(visible && m_window.IsCommandBound(m_items.switchCoder));
 }
 
-void TMain::setEditorRightToLeft(bool rightToLeft)
+void ProjectController::setEditorRightToLeft(bool rightToLeft)
 {
-    if (!Document().TheMemo())
+    if (!m_window.Document().TheMemo())
         return;
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    Document().TheMemo()->setLayoutDirection(direction);
-    QTextOption option = Document().TheMemo()->document()->defaultTextOption();
+    m_window.Document().TheMemo()->setLayoutDirection(direction);
+    QTextOption option = m_window.Document().TheMemo()->document()->defaultTextOption();
     option.setTextDirection(direction);
-    Document().TheMemo()->document()->setDefaultTextOption(option);
+    m_window.Document().TheMemo()->document()->setDefaultTextOption(option);
 }
 
-void TMain::rebuildRecentMenu()
+void ProjectController::rebuildRecentMenu()
 {
     if (!Reopenproject1)
         return;
@@ -169,13 +179,13 @@ void TMain::rebuildRecentMenu()
     Reopenproject1->setEnabled(!entries.isEmpty());
 }
 
-void TMain::AddToRecentFiles(const QString &path)
+void ProjectController::AddToRecentFiles(const QString &path)
 {
     if (m_recentFiles.add(path))
         rebuildRecentMenu();
 }
 
-bool TMain::IsUserLogon() const
+bool ProjectController::IsUserLogon() const
 {
     IniFile settings(SettingsFile);
     if (SettingsFile.isEmpty() || !settings.load())
@@ -186,16 +196,16 @@ bool TMain::IsUserLogon() const
     return settings.readString(u"CODERS"_s, u"User Logon"_s) == u"1"_s;
 }
 
-void TMain::SaveModifications()
+void ProjectController::SaveModifications()
 {
-    if (!Document().TheMemo() || !Document().TheMemo()->document()->isModified())
+    if (!m_window.Document().TheMemo() || !m_window.Document().TheMemo()->document()->isModified())
         return;
-    const QTextCursor cursor = Document().TheMemo()->textCursor();
-    Document().PostDocument();
-    Document().TheMemo()->setTextCursor(cursor);
+    const QTextCursor cursor = m_window.Document().TheMemo()->textCursor();
+    m_window.Document().PostDocument();
+    m_window.Document().TheMemo()->setTextCursor(cursor);
 }
 
-void TMain::SaveProjectSettings()
+void ProjectController::SaveProjectSettings()
 {
     if (SettingsFile.isEmpty() && !DataFile.isEmpty())
         SettingsFile = CompanionFile(DataFile, u".nvj"_s);
@@ -207,10 +217,10 @@ void TMain::SaveProjectSettings()
         RecordSettingsWriteFailure(error);
         return;
     }
-    const auto [casePercent, variablePercent] = PaneShares();
+    const auto [casePercent, variablePercent] = m_window.PaneShares();
     m_session.casePanel = casePercent;
     m_session.variablePanel = variablePercent;
-    const CaseDescriptor &descriptor = m_cases->CurrentDescriptor();
+    const CaseDescriptor &descriptor = m_window.Cases().CurrentDescriptor();
     m_session.description = descriptor.Description;
     m_session.group = descriptor.Group;
     m_session.caseTree = descriptor.CaseTree;
@@ -225,13 +235,13 @@ void TMain::SaveProjectSettings()
         m_session.overviewFlat = DocPortraitDlg->IsFlat();
         m_session.overviewStacked = DocPortraitDlg->IsStacked();
     }
-    m_session.overviewVisible = DocumentPortraitShown();
+    m_session.overviewVisible = m_window.DocumentPortraitShown();
     if (DM && DM->Table1.isOpen())
         m_session.lastRecord = DM->Table1.recordNumber();
-    m_session.lastDoc = CurrentDocumentVariable();
+    m_session.lastDoc = m_window.CurrentDocumentVariable();
     m_session.indexUpdate = IndexUpdateCount;
     m_session.editActions = ModificationCounter;
-    m_session.codeview = Document().CodedTextViewMode();
+    m_session.codeview = m_window.Document().CodedTextViewMode();
     ProjectSessionStamp stamp;
     stamp.installationId = InstallationId;
     stamp.publicFileName = ProjectFile;
@@ -243,13 +253,13 @@ void TMain::SaveProjectSettings()
         RecordSettingsWriteFailure(error.isEmpty() ? tr("The project settings could not be written.") : error);
 }
 
-TMain::CloseOutcome TMain::AskSaveChanges()
+ProjectController::CloseOutcome ProjectController::AskSaveChanges()
 {
     if (ProjectFile.isEmpty()) {
         ProjectModified = false;
         return CloseOutcome::Closed;
     }
-    if (Document().TheMemo() && Document().TheMemo()->document()->isModified()) {
+    if (m_window.Document().TheMemo() && m_window.Document().TheMemo()->document()->isModified()) {
         ProjectModified = true;
         SaveModifications();
     }
@@ -260,7 +270,7 @@ TMain::CloseOutcome TMain::AskSaveChanges()
         // No discards the work, so the question has Cancel: Escape and closing the box keep the project open.
         const int answer = AskYesNoCancel(tr("Do you want to save changes to %1?").arg(QFileInfo(ProjectFile).fileName()));
         if (answer == mrYes) {
-            if (!Save1Click(this))
+            if (!Save1Click(&m_window))
                 outcome = ProjectModified ? CloseOutcome::SaveFailed : CloseOutcome::Cancelled;
         } else if (answer != mrNo) {
             outcome = CloseOutcome::Cancelled;
@@ -273,7 +283,7 @@ TMain::CloseOutcome TMain::AskSaveChanges()
     return outcome;
 }
 
-void TMain::markSupUnmodified()
+void ProjectController::markSupUnmodified()
 {
     if (SettingsFile.isEmpty())
         return;
@@ -283,20 +293,18 @@ void TMain::markSupUnmodified()
         RecordSettingsWriteFailure(error.isEmpty() ? tr("The project settings could not be written.") : error);
 }
 
-void TMain::UpdateSaveEnabled()
+void ProjectController::UpdateSaveEnabled()
 {
-    if (Save1)
-        Save1->setEnabled(DecideView(CurrentViewState()).saveEnabled && !SaveInProgress);
+    if (m_items.save)
+        m_items.save->setEnabled(DecideView(m_window.CurrentViewState()).saveEnabled && !SaveInProgress);
 }
 
-void TMain::clearProjectViews()
+void ProjectController::clearProjectViews()
 {
-    Document().CloseSearchDialogs();   // a search would walk a closed case table
+    m_window.Document().CloseSearchDialogs();   // a search would walk a closed case table
     ClearRetrievalWindows();
-    captureWindowSizes();
     m_packageReadOnly = false;
-    if (StatusPanel2)
-        StatusPanel2->clear();
+    m_switchCoderVisible = false;
     ClearVarInfoList();
     if (DM) {
         DM->Table1.closeAllOrders();
@@ -308,27 +316,14 @@ void TMain::clearProjectViews()
     SavePath.clear();
     PackagedMembers.clear();
     PackagedFile.clear();
-    CaseListStale = true;
-    Document().ForgetDocumentVariable();
     if (DM)
         DM->CaseFilter = CaseFilterState();
-    m_switchCoderVisible = false;
-    Codes().ClearCodebookViews();
-    Pictures().ClearImageView();
-    m_cases->ClearCaseList();
-    if (Document().TextList())
-        Document().TextList()->clear();
-    setWindowTitle(tr("Tessera Lite "));
-    setWindowModified(false);
-    // The status bar tells nothing of a closed project.
-    for (QLabel *panel : {StatusPanel1, StatusPanel2, StatusPanel3}) {
-        if (panel)
-            panel->clear();
-    }
-    ResetView(this);
+    m_window.setWindowTitle(tr("Tessera Lite "));
+    m_window.setWindowModified(false);
+    m_window.ForgetProjectViews();
 }
 
-TMain::CloseOutcome TMain::CloseThefile()
+ProjectController::CloseOutcome ProjectController::CloseThefile()
 {
     CloseOutcome outcome = CloseOutcome::Closed;
     if (!DataFile.isEmpty()) {
@@ -337,7 +332,7 @@ TMain::CloseOutcome TMain::CloseThefile()
             KeepNote->hide();
         const bool modified = ProjectModified || ReadProjectSetting(u"OPTIONS"_s, u"SUP Modified"_s) == u"T"_s;
         if (modified && SimpleQuery)
-            SimpleQuery->SaveFilter(this);
+            SimpleQuery->SaveFilter(&m_window);
         CloseReportManagerWindow();
         if (modified)
             SaveProjectSettings();
@@ -349,24 +344,24 @@ TMain::CloseOutcome TMain::CloseThefile()
         if (!DeleteTempProject(false))
             qWarning("The working files of the closed project could not all be deleted.");
     }
-    if (Document().TheMemo() && outcome == CloseOutcome::Closed)
-        Document().TheMemo()->clear();
+    if (m_window.Document().TheMemo() && outcome == CloseOutcome::Closed)
+        m_window.Document().TheMemo()->clear();
     return outcome;
 }
 
-void TMain::abandonProject()
+void ProjectController::abandonProject()
 {
     // Nothing of a project that did not open whole is kept, and nothing of it is saved later.
     if (DM)
         DM->CloseSUP();
     clearProjectViews();
-    if (Document().TheMemo())
-        Document().TheMemo()->clear();
+    if (m_window.Document().TheMemo())
+        m_window.Document().TheMemo()->clear();
     (void)DeleteTempProject(true);   // what stays is offered for recovery at the next start
     ProjectModified = false;
 }
 
-bool TMain::OpenTheFile(const QString &path)
+bool ProjectController::OpenTheFile(const QString &path)
 {
     if (SecondInstance || !DM)
         return false;
@@ -391,8 +386,8 @@ bool TMain::OpenTheFile(const QString &path)
         ProjectOpening = false;
         ProjectLoading = false;
         QGuiApplication::restoreOverrideCursor();
-        if (ProgressBar1)
-            ProgressBar1->hide();
+        if (QProgressBar *progress = m_window.Progress())
+            progress->hide();
         ShowProgress(QString(), false, 0);
     });
     const bool opened = openProjectSteps(path);
@@ -402,7 +397,7 @@ bool TMain::OpenTheFile(const QString &path)
     return opened;
 }
 
-bool TMain::openProjectSteps(const QString &path)
+bool ProjectController::openProjectSteps(const QString &path)
 {
     RightsString = AllRights;
     ProjectLoading = true;
@@ -421,24 +416,23 @@ bool TMain::openProjectSteps(const QString &path)
     }
     m_packageReadOnly = opened.readOnly;
     m_session = opened.session;
-    Document().SetCodeViewMode(m_session.codeview);
+    m_window.Document().SetCodeViewMode(m_session.codeview);
     AddToRecentFiles(ProjectFile);
     setSwitchCoderVisible(IsUserLogon());
     if (CodeRetrieveDlg)
         CodeRetrieveDlg->RefreshLists = true;
     CaseFilterReload = true;
-    CaseListStale = true;
     if (SearchDlg)
         SearchDlg->InitAll(true);
 
-    SetActivePane(1);
+    m_window.SetActivePane(1);
     DM->Table1DisableControls();
     const auto enableControls = qScopeGuard([] {
         if (DM)
             DM->Table1EnableControls();
     });
     DM->CaseFilter = CaseFilterState::fromStored(m_session.filterExpression, m_session.filterCondition);
-    SetPaneShares(m_session.casePanel, m_session.variablePanel);
+    m_window.SetPaneShares(m_session.casePanel, m_session.variablePanel);
     if (SearchDlg)
         SearchDlg->SetSearchHistory(m_session.searchItems, m_session.lastSearch);
     if (DragFilterDlg)
@@ -447,37 +441,37 @@ bool TMain::openProjectSteps(const QString &path)
     DM->Table1EnableControls();
     OpenStep = 916;
 
-    m_cases->ReadCaseDescriptor();
-    LoadRecordList(0);
-    ReadRecord(true, 0, false);
-    Document().FillDocumentList(m_session.lastDoc);
+    m_window.Cases().ReadCaseDescriptor();
+    m_window.Cases().ReloadCaseList(0);
+    m_window.ReadRecord(true, 0, false);
+    m_window.Document().FillDocumentList(m_session.lastDoc);
     OpenStep = 917;
     // A remembered case beyond the table's end is left alone.
     if (m_session.lastRecord >= 1 && m_session.lastRecord <= DM->Table1.physicalRecordCount())
-        MoveToRecord(m_session.lastRecord);
-    if (Document().TextList() && !m_session.lastDoc.isEmpty()) {
-        const int at = Document().TextList()->findText(m_session.lastDoc);
-        if (at >= 0 && at != Document().TextList()->currentIndex()) {
-            Document().TextList()->setCurrentIndex(at);
-            Document().TextListChange(this);
+        m_window.MoveToRecord(m_session.lastRecord);
+    if (QComboBox *TextList = m_window.Document().TextList(); TextList && !m_session.lastDoc.isEmpty()) {
+        const int at = TextList->findText(m_session.lastDoc);
+        if (at >= 0 && at != TextList->currentIndex()) {
+            TextList->setCurrentIndex(at);
+            m_window.Document().TextListChange(&m_window);
         }
     }
     OpenStep = 920;
-    Codes().LoadCodebookViews();
+    m_window.Codes().LoadCodebookViews();
 
     ShowProjectTitle(QFileInfo(SavePath.isEmpty() ? opened.workingPath : SavePath).fileName());
     OpenStep = 921;
-    SetActivePane(1);
+    m_window.SetActivePane(1);
     OpenStep = 923;
     if (DocPortraitDlg) {
         DocPortraitDlg->SetSortOrder(m_session.overviewSorting);
         DocPortraitDlg->SetFlat(m_session.overviewFlat);
         DocPortraitDlg->SetStacked(m_session.overviewStacked);
     }
-    SetDocumentPortraitShown(m_session.overviewVisible);
-    ClearMargin();
+    m_window.SetDocumentPortraitShown(m_session.overviewVisible);
+    m_window.Coding().ClearMargin();
     ProjectLoading = false;
-    ReadRecord(false, 0, false);
+    m_window.ReadRecord(false, 0, false);
 
     OpenStep = 999;
     QString propertiesError;
@@ -496,11 +490,11 @@ bool TMain::openProjectSteps(const QString &path)
         break;
     }
     ProjectOpening = false;
-    ResetView(this);
+    m_window.ResetView(&m_window);
     markSupUnmodified();
     // A side database repaired while opening is saved with the next save, not repaired again next time.
     ProjectModified = DM->TakeSideDatabaseRepaired();
-    RefreshMarks(this, true);
+    m_window.Coding().RefreshMarks(&m_window, true);
     LastSaveTime = QDateTime::currentDateTime();
     // The description is read over the whole project window, its menus and codings in place; it waits for
     // nothing, so the window takes the user's next click while it shows.
@@ -511,13 +505,13 @@ bool TMain::openProjectSteps(const QString &path)
     if (!opened.structureProblems.isEmpty())
         ShowInfo(tr("The variable structure of this project is damaged in places:") + u"\r\n"_s
                  + opened.structureProblems.mid(0, 5).join(u"\r\n"_s));
-    if (m_packageReadOnly && StatusPanel2)
+    if (QLabel *StatusPanel2 = m_window.StatusPanel(2); m_packageReadOnly && StatusPanel2)
         StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
                                   .arg(QFileInfo(SavePath).fileName()));
     return true;
 }
 
-void TMain::Open1Click()
+void ProjectController::Open1Click()
 {
     QString chosen;
     const QString folder = ProjectFile.isEmpty() ? ProjectsFolder : QFileInfo(ProjectFile).absolutePath();
@@ -538,12 +532,12 @@ void TMain::Open1Click()
         rebuildRecentMenu();
 }
 
-void TMain::Close1Click()
+void ProjectController::Close1Click()
 {
     (void)CloseThefile();   // a refusal or failure is told there
 }
 
-void TMain::MRUClick(const QString &path)
+void ProjectController::MRUClick(const QString &path)
 {
     putOnTopOfRecentFiles(path);
     if (QFileInfo(path).isFile())
@@ -552,7 +546,7 @@ void TMain::MRUClick(const QString &path)
         ShowInfo(tr("File not found!"));
 }
 
-void TMain::putOnTopOfRecentFiles(const QString &path)
+void ProjectController::putOnTopOfRecentFiles(const QString &path)
 {
     m_recentFiles.remove(RecentFileEntry(path));
     m_recentFiles.add(path);
@@ -563,7 +557,7 @@ void TMain::putOnTopOfRecentFiles(const QString &path)
         RecordSettingsWriteFailure(error);
 }
 
-bool TMain::RecoverUnsavedProject()
+bool ProjectController::RecoverUnsavedProject()
 {
     const RecoveryResult recovery = RecoverWorkingProject(WorkingFolder, [](int percent) {
         ShowProgress(tr("Recovering the last project"), false, percent);
@@ -580,7 +574,7 @@ bool TMain::RecoverUnsavedProject()
     return true;
 }
 
-void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg)
+void ProjectController::JumpToTarget(const QString &file, const QString &caseArg, const QString &varArg)
 {
     const JumpArguments jump = ParseJumpArguments(caseArg, varArg);
     if (!file.isEmpty()) {
@@ -604,19 +598,20 @@ void TMain::JumpToTarget(const QString &file, const QString &caseArg, const QStr
             ShowInfo(tr("Case not found!"));
             return;
         }
-        MoveToRecord(found);
-        ReadRecord(true, 0, false);
+        m_window.MoveToRecord(found);
+        m_window.ReadRecord(true, 0, false);
     }
-    if (!jump.variable.isEmpty() && Document().TextList() && jump.variable != Document().TextList()->currentText()) {
-        const int at = Document().TextList()->findText(jump.variable);
+    QComboBox *TextList = m_window.Document().TextList();
+    if (!jump.variable.isEmpty() && TextList && jump.variable != TextList->currentText()) {
+        const int at = TextList->findText(jump.variable);
         if (at >= 0) {
-            Document().TextList()->setCurrentIndex(at);
-            Document().TextListChange(this);
+            TextList->setCurrentIndex(at);
+            m_window.Document().TextListChange(&m_window);
         }
     }
 }
 
-void TMain::ReadProjectProgramSettings()
+void ProjectController::ReadProjectProgramSettings()
 {
     IniFile settings(ProgramSettingsFile);
     if (!settings.load())
@@ -635,7 +630,7 @@ void TMain::ReadProjectProgramSettings()
     ReadPrecision();
 }
 
-void TMain::OpenCommandLineProject()
+void ProjectController::OpenCommandLineProject()
 {
     const CommandLineTarget target = ParseCommandLine(m_commandLine);
     if (!target.file.isEmpty() && QFileInfo(target.file).isFile()) {
@@ -648,7 +643,7 @@ void TMain::OpenCommandLineProject()
     JumpToTarget(QString(), target.caseArg, target.varArg);
 }
 
-bool TMain::QueryCloseProject()
+bool ProjectController::QueryCloseProject()
 {
     switch (CloseThefile()) {
     case CloseOutcome::Closed:
@@ -669,7 +664,7 @@ bool TMain::QueryCloseProject()
     return true;
 }
 
-void TMain::WriteProjectProgramSettings()
+void ProjectController::WriteProjectProgramSettings()
 {
     if (SecondInstance)
         return;
