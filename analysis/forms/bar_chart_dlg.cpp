@@ -404,7 +404,7 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
         item->setChecked(tag == 0);
         item->setData(tag);
         angles->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag] {
+        connect(item, &QAction::triggered, this, [this, tag = tag] {
             m_labelAngleMode = tag;
             SetAngle();
         });

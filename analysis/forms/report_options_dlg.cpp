@@ -31,7 +31,7 @@ TReportOptionsDlg::TReportOptionsDlg(QWidget *parent)
 {
     setObjectName(u"ReportOptionsDlg"_s);
     setWindowTitle(tr("Report Options"));
-    const auto box = [this](const QString &name, const QString &text, QWidget *parent) {
+    const auto box = [](const QString &name, const QString &text, QWidget *parent) {
         auto *check = new QCheckBox(text, parent);
         check->setObjectName(name);
         return check;

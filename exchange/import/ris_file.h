@@ -76,7 +76,6 @@ private:
     QString m_journal;       // the journal of a JF, JO, JA or T2 line, for a record without J2 or SO
     int m_journalRank = 0;   // which of those tags gave it (1 JF ... 4 T2; 0 none)
     bool m_open = false;     // a tag line since the last record end
-    bool m_yearFromPy = false;
 };
 
 // What the scan found of one kind.

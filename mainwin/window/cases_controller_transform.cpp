@@ -43,9 +43,10 @@ void CasesController::createTransformCommands()
                                                    {TransformItem::StringToDateTime, 1},
                                                    {TransformItem::NominalToDate, 100},
                                                    {TransformItem::NominalToDateTime, 101}};
-    for (const auto &[item, tag] : dates) {
+    for (const auto &date : dates) {
+        const int tag = date.second;
         for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2})
-            m_window.BindCommand(items->at(int(item)), [this, tag] { StringDate1Click(tag); });
+            m_window.BindCommand(items->at(int(date.first)), [this, tag] { StringDate1Click(tag); });
     }
     for (const QList<QAction *> *items : {&TransformItems1, &TransformItems2}) {
         m_window.BindCommand(items->at(int(TransformItem::DocumentToString)), [this] { DocumentToStringClick(); });

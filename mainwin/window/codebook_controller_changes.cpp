@@ -56,7 +56,7 @@ int selectedCodebookIndex(const QTreeWidget *tree, const CodebookModel *codebook
 void CodebookController::createCodeChangeCommands()
 {
     // First in the Codes menu and in the tree's pop-up, before the commands that were there.
-    const auto addAtTop = [this](QMenu *menu, const QList<std::pair<QString, QString>> &items) {
+    const auto addAtTop = [](QMenu *menu, const QList<std::pair<QString, QString>> &items) {
         QList<QAction *> actions;
         QAction *before = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
         for (const auto &[name, text] : items) {

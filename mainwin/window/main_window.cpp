@@ -670,6 +670,13 @@ void TMain::FormDestroy()
     ForceDeleteFile(WorkingFolder + u"temp.avi"_s);
 }
 
+void TMain::bindCommand(QAction *action, std::function<void()> handler)
+{
+    connect(action, &QAction::triggered, this,
+            [this, action, handler = std::move(handler)] { RunCommand(action, handler); });
+    m_boundCommands.insert(action);
+}
+
 void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
 {
     try {

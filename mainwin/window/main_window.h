@@ -245,19 +245,16 @@ public:
     template <typename Handler>
     void BindCommand(QAction *action, Handler handler)
     {
-        connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)]() mutable {
-            RunCommand(action, [this, &handler] {
-                if constexpr (std::is_member_function_pointer_v<Handler>)
-                    std::invoke(handler, this);
-                else
-                    std::invoke(handler);
-            });
-        });
-        m_boundCommands.insert(action);
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            bindCommand(action, std::bind_front(handler, this));
+        else
+            bindCommand(action, std::function<void()>(std::move(handler)));
     }
     // Runs work as the command of action: an unexpected error is reported with the command's name and the
     // program stays usable; afterwards Save's state follows the project.
     void RunCommand(const QAction *action, const std::function<void()> &work);
+    // BindCommand's work, once the handler is a plain callable.
+    void bindCommand(QAction *action, std::function<void()> handler);
     // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
     void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }

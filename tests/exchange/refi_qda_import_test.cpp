@@ -100,7 +100,8 @@ QByteArray projectDocument(const QString &sources, const QString &extra = QStrin
 }
 
 constexpr int Ann = 1, Bo = 2, Stranger = 9;
-constexpr int Feelings = 11, Joy = 12, Pain = 13, Mood = 14, Calm = 15, Time = 16;
+[[maybe_unused]] constexpr int Feelings = 11; // the category above Joy and Pain
+constexpr int Joy = 12, Pain = 13, Mood = 14, Calm = 15, Time = 16;
 constexpr int Note = 21;
 
 class RefiQdaImport : public ExchangeTest::Fixture

@@ -650,7 +650,7 @@ TEST_F(CodeChangeWindow, MergingACodeMovesItsCodingsAndKeywordsToTheTarget)
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes});
     WhenShown(u"the code selection tree"_s, [] { return qobject_cast<QWidget *>(qApp->activeModalWidget()); },
-              [this](QWidget *widget) {
+              [](QWidget *widget) {
                   auto *form = qobject_cast<TSelectTreeForm *>(widget);
                   ASSERT_NE(form, nullptr);
                   EXPECT_EQ(form->windowTitle(), u"Merge STRESS into..."_s);

@@ -171,7 +171,7 @@ TEST_F(ReachableCommandsScenario, APictureDroppedOnTheImageViewBecomesTheCasesPi
     ASSERT_FALSE(before.isNull());
     // A file dragged from a file manager over the picture and let go there.
     auto *picture = part<QWidget>(u"ThePicture"_s);
-    const auto drop = [this, picture](const QStringList &files) {
+    const auto drop = [picture](const QStringList &files) {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString &file : files)

@@ -206,7 +206,7 @@ TEST_F(RecodeCommandsTest, ResizeMovesTheEdgesAndBackChangesNothing)
 
     // Out and back again: nothing changes and read-only stays.
     rightClickBracket(stress);
-    WhenModal(u"ResizeDlg"_s, [&window, memo](QWidget *w) {
+    WhenModal(u"ResizeDlg"_s, [memo](QWidget *w) {
         auto *dialog = static_cast<TResizeDlg *>(w);
         EXPECT_TRUE(dialog->windowTitle().startsWith(u"RESIZE: Stress"_s));
         // The box stands just above its coding, clear of the text, and shows its whole title.

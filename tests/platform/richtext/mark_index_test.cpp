@@ -66,7 +66,7 @@ void ExpectIndexMatchesWalk(const RichTextDocument &document, const char *where)
                    << std::pair(mark.textStart() + 1, mark.endPos - 1);
         for (const auto &[from, to] : ranges) {
             QList<TextMark> expected = walked;
-            expected.removeIf([&](const TextMark &mark) { return mark.textStart() >= to || mark.endPos <= from; });
+            expected.removeIf([from = from, to = to](const TextMark &mark) { return mark.textStart() >= to || mark.endPos <= from; });
             EXPECT_EQ(document.marksOverlapping(kind, from, to), expected) << from << ".." << to;
         }
     }
