@@ -142,7 +142,10 @@ TEST(ZipMember, AMemberDeclaredOverTheCapIsRefusedBeforeAnythingIsWritten)
     options.memberCap = qint64(1) << 62;
     const ExtractResult noRoom = ExtractArchive(archive, target, options);
     EXPECT_FALSE(noRoom.ok());
-    if (QStorageInfo(target).bytesAvailable() < (qint64(10) << 30)) {
+    // Where the disk's room cannot be told (no mount listed for the folder, as in a chroot), the unpacking
+    // goes on and stops at the damaged member instead.
+    const qint64 room = QStorageInfo(target).bytesAvailable();
+    if (room >= 0 && room < (qint64(10) << 30)) {
         EXPECT_EQ(noRoom.code, ZipError::TooLarge);
         EXPECT_TRUE(noRoom.error.contains(u"has room for"_s)) << noRoom.error.toStdString();
     }
