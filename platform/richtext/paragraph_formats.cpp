@@ -444,6 +444,22 @@ void ApplyListStyle(QTextCursor &cursor, std::optional<QTextListFormat::Style> s
     edit.endEditBlock();
 }
 
+QTextBlock LastBlockAtOrAbove(const QTextDocument *document, qreal y,
+                              const std::function<QRectF(const QTextBlock &)> &rectOf)
+{
+    int low = 0;
+    int high = document->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        const QTextBlock block = document->findBlockByNumber(middle);
+        if (block.layout() && block.layout()->lineCount() > 0 && rectOf(block).top() <= y)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return document->findBlockByNumber(low);
+}
+
 void PaintParagraphDecorations(QPainter &painter, const QTextDocument *document, const QRectF &exposed)
 {
     if (!document || !document->documentLayout())
@@ -454,16 +470,8 @@ void PaintParagraphDecorations(QPainter &painter, const QTextDocument *document,
     // the line there); tables put paragraphs side by side, where only a hit test finds it.
     QTextBlock block;
     if (document->rootFrame()->childFrames().isEmpty()) {
-        int low = 0;
-        int high = document->blockCount() - 1;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            if (layout->blockBoundingRect(document->findBlockByNumber(middle)).top() <= exposed.top())
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        block = document->findBlockByNumber(low);
+        block = LastBlockAtOrAbove(document, exposed.top(),
+                                   [layout](const QTextBlock &each) { return layout->blockBoundingRect(each); });
     } else {
         block = document->findBlock(std::max(0, layout->hitTest(QPointF(exposed.left(), exposed.top()), Qt::FuzzyHit)));
     }

@@ -7,10 +7,12 @@
 #include <QTextListFormat>
 #include <QTextOption>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
 class QRectF;
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
@@ -83,3 +85,9 @@ void ApplyListStyle(QTextCursor &cursor, std::optional<QTextListFormat::Style> s
 // coordinates). The painter is translated so that the document's origin is at (0, 0). Paragraphs side
 // by side with equal borders are drawn as one box, as other word processors do.
 void PaintParagraphDecorations(QPainter &painter, const QTextDocument *document, const QRectF &exposed);
+
+// The last paragraph whose top (as rectOf gives its place) is at or above y, found by halving the
+// paragraphs by their places. A paragraph the layout has not reached yet (it has no lines) counts as
+// below y: asking for its place would lay the text out up to it, half the text for the first halving.
+QTextBlock LastBlockAtOrAbove(const QTextDocument *document, qreal y,
+                              const std::function<QRectF(const QTextBlock &)> &rectOf);

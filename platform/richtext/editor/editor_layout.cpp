@@ -1,5 +1,6 @@
 #include "platform/richtext/editor/editor_layout.h"
 
+#include "platform/richtext/paragraph_formats.h"
 #include "platform/richtext/rich_text_document.h"
 
 #include <QTextBlock>
@@ -221,20 +222,11 @@ protected:
 
 private:
     // The last paragraph whose top is at or above y, by the places the paragraphs have now (a
-    // paragraph left for later is not laid out for it).
+    // paragraph left for later is not laid out for it, nor the text Qt has not reached yet).
     QTextBlock blockAtHeight(qreal y) const
     {
-        const QTextDocument *doc = document();
-        int low = 0;
-        int high = doc->blockCount() - 1;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            if (QTextDocumentLayout::blockBoundingRect(doc->findBlockByNumber(middle)).top() <= y)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        return doc->findBlockByNumber(low);
+        return LastBlockAtOrAbove(document(), y,
+                                  [this](const QTextBlock &block) { return QTextDocumentLayout::blockBoundingRect(block); });
     }
 
     // Whether the paragraph at y is one Qt may leave out while its recorded positions lag.

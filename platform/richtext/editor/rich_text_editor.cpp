@@ -348,21 +348,10 @@ void TnrDBWPRichText::viewRange(int &from, int &to) const
     if (!isVisible() || viewport()->height() <= 0)
         return;
     // Found by halving the paragraphs by their places: a hit test of a point above the first paragraph
-    // or between two would look at every paragraph after it. Paragraphs the layout has not reached yet
-    // count as below the view: asking for their place would lay the text out up to them.
+    // or between two would look at every paragraph after it.
     QAbstractTextDocumentLayout *layout = m_document->documentLayout();
     const auto blockAt = [&](qreal y) {
-        int low = 0;
-        int high = m_document->blockCount() - 1;
-        while (low < high) {
-            const int middle = (low + high + 1) / 2;
-            const QTextBlock block = m_document->findBlockByNumber(middle);
-            if (block.layout() && block.layout()->lineCount() > 0 && layout->blockBoundingRect(block).top() <= y)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        return m_document->findBlockByNumber(low);
+        return LastBlockAtOrAbove(m_document, y, [layout](const QTextBlock &block) { return layout->blockBoundingRect(block); });
     };
     const qreal top = verticalScrollBar()->value();
     QTextBlock first = blockAt(top);

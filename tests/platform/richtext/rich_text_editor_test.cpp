@@ -350,6 +350,29 @@ TEST_F(EditorTest, ALoadWithColouringLaysOutOnlyWhatIsShown)
     m_editor.SetRunColouring({});
 }
 
+TEST_F(EditorTest, TheFirstPaintAfterALoadLaysOutOnlyWhatItDraws)
+{
+    // Finding the paragraphs in view (for the glyphs kept between paints and the paragraph borders)
+    // must not ask where paragraphs stand that the layout has not reached: that lays the text out up
+    // to them.
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "paragraph " + QByteArray::number(i) + " of a long text\\par ";
+    rtf += "}";
+    ASSERT_TRUE(m_editor.LoadData(rtf).ok);
+    (void)m_editor.viewport()->grab();   // the first paint
+    const QTextDocument *document = m_editor.document();
+    EXPECT_GT(document->firstBlock().layout()->lineCount(), 0);
+    for (const int paragraph : {1500, 2250, 2999})
+        EXPECT_EQ(document->findBlockByNumber(paragraph).layout()->lineCount(), 0) << paragraph;
+    // Scrolled down, the view shows the text there, laid out as it comes into view.
+    m_editor.verticalScrollBar()->setValue(m_editor.verticalScrollBar()->maximum());
+    (void)m_editor.viewport()->grab();
+    const QTextBlock shown = document->findBlock(m_editor.cursorForPosition(QPoint(5, 5)).position());
+    EXPECT_GT(shown.blockNumber(), 0);
+    EXPECT_GT(shown.layout()->lineCount(), 0);
+}
+
 TEST_F(EditorTest, LoadsAndSavesInItsFormats)
 {
     EXPECT_EQ(m_editor.readFormat(), DocumentFormat::Auto);
