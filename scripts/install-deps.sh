@@ -15,7 +15,7 @@ packages=(
     xvfb xauth
     desktop-file-utils shared-mime-info
     sqlite3 readstat pspp python3-pandas python3-pil
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()
