@@ -4,6 +4,7 @@
 #include "mainwin/window/codebook_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/pictures_controller.h"
 #include "mainwin/window/project_controller.h"
 
@@ -254,7 +255,7 @@ void CodebookController::renameCodings(int index, const QString &oldName)
 
 void CodebookController::DeleteCodeClick()
 {
-    DeleteCodedText = m_window.TakeCtrlKeyHeld();
+    DeleteCodedText = m_window.Coding().TakeCtrlKeyHeld();
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;

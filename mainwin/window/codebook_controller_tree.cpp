@@ -7,6 +7,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/launchers_controller.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/document_controller.h"
@@ -252,7 +253,7 @@ void CodebookController::CodeListDragDrop(QDropEvent *event)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     LastCodeIndex = index;
-    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, m_window.CtrlKeyHeld());
+    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, m_window.Coding().CtrlKeyHeld());
 }
 
 void CodebookController::CodeListItemSelectedChange(QTreeWidgetItem *item)
@@ -366,7 +367,7 @@ CodeMenuDecision CodebookController::codeMenuDecision() const
     CodeMenuInput input;
     input.canCode = m_window.MayCode();
     input.canEditCodebook = m_window.MayEditCodebook();
-    const QAction *codeRetrieval = m_window.CodeRetrievalItem();
+    const QAction *codeRetrieval = m_window.Launchers().CodeRetrievalItem();
     input.retrieveShown = codeRetrieval && codeRetrieval->isVisible();
     input.itemCount = Codebook ? Codebook->count() : 0;
     const int selected = treeIndexOf(CodeList->currentItem());
@@ -417,7 +418,7 @@ void CodebookController::CodePopupPopup()
     apply(CollapseallCodes2, d.expandCollapse);
     apply(m_window.Coding().DragCodeItem(), d.dragDrop);
     apply(Print3, d.print);
-    apply(m_window.RetrieveSegmentsItem(), d.retrieve);
+    apply(m_window.Launchers().RetrieveSegmentsItem(), d.retrieve);
     // A separator shows only with an item of its group after it.
     const QList<QAction *> actions = CodePopup->actions();
     QAction *pending = nullptr;

@@ -193,6 +193,35 @@ bool selectionHasText(const QTextCursor &cursor)
 
 } // namespace
 
+// Records whether Ctrl is held at every key press and release that reaches the application.
+class CodingController::CtrlWatcher : public QObject
+{
+public:
+    explicit CtrlWatcher(CodingController &coding)
+        : QObject(&coding), m_coding(coding)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_coding.m_ctrlHeld = key->modifiers().testFlag(Qt::ControlModifier)
+                                  && !(event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CodingController &m_coding;
+};
+
+void CodingController::WatchCtrlKey()
+{
+    qApp->installEventFilter(new CtrlWatcher(*this));
+}
+
 CodingController::CodingController(TMain &window)
     : QObject(&window), m_window(window)
 {
@@ -422,7 +451,7 @@ void CodingController::CodeBtnClick()
     QTextCursor cursor = memo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
     memo()->setTextCursor(cursor);
-    if (m_window.CtrlKeyHeld())
+    if (CtrlKeyHeld())
         memo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
     m_window.Codes().SetRefreshBookmarks();
@@ -450,7 +479,7 @@ void CodingController::CodeListDblClick()
         return;
     if (!selectionHasText(memo()->textCursor()))
         return;
-    codeSelection(codebook()->item(index).text, m_window.CtrlKeyHeld(), false, false);
+    codeSelection(codebook()->item(index).text, CtrlKeyHeld(), false, false);
 }
 
 bool CodingController::TheMemoDragOver(const QDropEvent *event) const
@@ -494,7 +523,7 @@ void CodingController::TheMemoDragDrop(const QDropEvent *event)
             cursor = at;
         }
         if (cursor.selectionEnd() - cursor.selectionStart() > 1 && selectionHasText(cursor))
-            codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || m_window.CtrlKeyHeld(), false, true);
+            codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || CtrlKeyHeld(), false, true);
         else
             ShowInfo(tr("No text under the mouse cursor!"));
     });

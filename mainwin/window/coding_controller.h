@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "mainwin/coding_edit_rules.h"
 #include "platform/richtext/rich_text_document.h"
 #include "store/coding/coding_marks.h"
@@ -140,8 +142,16 @@ public:
     bool MayAddCodeFromTree() const;
     int AddCodeFromTree(int selected);
 
+    // Ctrl is held as the program last saw it, from WatchCtrlKey on (every key press and release that
+    // reaches the application); a command that reads it as a modifier forgets it.
+    void WatchCtrlKey();
+    bool CtrlKeyHeld() const { return m_ctrlHeld; }
+    bool TakeCtrlKeyHeld() { return std::exchange(m_ctrlHeld, false); }
+
 private:
     class CodingEvents;
+    class CtrlWatcher;
+    bool m_ctrlHeld = false;
 
     // The document pane's editor and the codebook's tree, box and model, which coding works on.
     TnrDBWPRichText *memo() const;

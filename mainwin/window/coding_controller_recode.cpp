@@ -66,7 +66,7 @@ void CodingController::RemoveCodeBtnClick()
     if (counts.isEmpty() || !mayCodeDocument())
         return;
     TDelCodeDlg dialog(&m_window);
-    dialog.Fill(counts, m_window.TakeCtrlKeyHeld());
+    dialog.Fill(counts, TakeCtrlKeyHeld());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (RemoveCodingsOfCodes(dialog.CheckedCodes()) > 0)

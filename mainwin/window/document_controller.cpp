@@ -4,6 +4,7 @@
 #include "mainwin/window/document_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/window/project_controller.h"
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/pictures_controller.h"
@@ -12,6 +13,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 #include "store/message_boxes.h"
@@ -200,7 +202,7 @@ void DocumentController::LoadMemo(QObject *sender)
         break;
     }
     LoadBoundDocument();
-    m_window.ApplyToolBarVisibility();
+    m_window.View().ApplyToolBarVisibility();
     MemoTextLength = m_memo->document()->characterCount();
     if (sender == m_textList || (sender == m_textList3 && m_window.DocumentPanel()->isVisible()))
         m_memo->setFocus();
@@ -345,6 +347,14 @@ bool DocumentController::HasTextDocuments() const
             return true;
     }
     return false;
+}
+
+bool DocumentController::DocumentEditable() const
+{
+    if (DataFile.isEmpty() || m_currentDocVar.isEmpty() || m_documentField < 0 || !HasRight(RightModifyDocuments))
+        return false;
+    const VariableInfo *info = FindVarInfo(m_currentDocVar);
+    return !(info && info->ReadOnly);
 }
 
 void DocumentController::PostPendingDocument()

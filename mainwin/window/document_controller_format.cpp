@@ -48,7 +48,7 @@ void DocumentController::createFormatCommands()
 
 bool DocumentController::FormatAllowed() const
 {
-    return m_memo && m_window.DocumentEditable() && !m_documentIsMemo && !m_documentDamaged && !m_memo->isReadOnly();
+    return m_memo && DocumentEditable() && !m_documentIsMemo && !m_documentDamaged && !m_memo->isReadOnly();
 }
 
 void DocumentController::applyDocumentFormat(const std::function<void(QTextCursor &)> &change)

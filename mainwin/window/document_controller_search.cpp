@@ -143,7 +143,7 @@ void DocumentController::createSearchCommands()
     m_window.BindCommand(Replacetext1, [this] { Replacetext1Click(); });
     // Replace... offers itself in the menu only where the document may change; its key stays live (the
     // command checks again).
-    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(m_window.DocumentEditable()); });
+    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
     connect(m_window.DocumentMenu(), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
     if (m_window.RichTextToolBar() && m_window.RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
         QToolButton *find = m_window.RichTextToolBar()->toolButtons().at(FindButtonIndex);
@@ -191,7 +191,7 @@ void DocumentController::Searchtext1Click()
 
 void DocumentController::Replacetext1Click()
 {
-    if (!m_window.DocumentEditable())
+    if (!DocumentEditable())
         return;
     ReplacementCount = 0;
     showSearchDialog(dlgReplace, true);
@@ -222,7 +222,7 @@ void DocumentController::CloseSearchDialogs()
 
 bool DocumentController::CanEditDocument() const
 {
-    return openCaseTable() && m_window.DocumentEditable() && !m_documentDamaged && !m_memoReadOnly->isChecked();
+    return openCaseTable() && DocumentEditable() && !m_documentDamaged && !m_memoReadOnly->isChecked();
 }
 
 void DocumentController::selectHit(const TextHit &hit)
@@ -410,7 +410,7 @@ void DocumentController::replaceAllInDocuments(TFindReplaceDlg *dialog)
             m_window.CasePositionPanel()->repaint();
         }
     };
-    const bool editable = m_window.DocumentEditable();
+    const bool editable = DocumentEditable();
     CaseReplaceOutcome outcome;
     {
         const CaseWalkState state(*this);

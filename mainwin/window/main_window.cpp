@@ -6,6 +6,9 @@
 #include "mainwin/window/project_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/document_files_controller.h"
+#include "mainwin/window/launchers_controller.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -66,6 +69,9 @@ TMain::TMain(QWidget *parent)
     m_document = new DocumentController(*this);
     m_pictures = new PicturesController(*this);
     m_project = new ProjectController(*this);
+    m_launchers = new LaunchersController(*this);
+    m_documentFiles = new DocumentFilesController(*this);
+    m_view = new ViewController(*this);
     FormCreate();
 }
 
@@ -159,6 +165,7 @@ void TMain::createMenus()
 
     // Analyze
     ContentAnalysisSeparator = AnalyzeMenu->addSeparator();
+    ContentAnalysisSeparator->setObjectName(u"ContentAnalysisSeparator"_s);
     RunLexameter = addMenuAction(AnalyzeMenu, u"RunLexameter"_s, tr("&Content Analysis..."));
 
     // The open flags of the three sections: check items of a menu that is never shown.
@@ -187,6 +194,23 @@ void TMain::createMenus()
     BindCommand(Viewcodepanel1, &TMain::Viewcodepanel1Click);
     BindCommand(Hidecode1, &TMain::Hidecode1Click);
     BindCommand(Hidepanel1, &TMain::Hidepanel1Click);
+
+    // Expand and collapse for the tree display of the case list (the case list binds them).
+    ExpandSeparator1 = RecordMenu->addSeparator();
+    ExpandSeparator1->setObjectName(u"ExpandSeparator1"_s);
+    Expandall1 = addMenuAction(RecordMenu, u"Expandall1"_s, tr("&Expand All"));
+    Collapseall1 = addMenuAction(RecordMenu, u"Collapseall1"_s, tr("&Collapse All"));
+    ExpandSeparator2 = RecordPopupMenu->addSeparator();
+    ExpandSeparator2->setObjectName(u"ExpandSeparator2"_s);
+    Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
+    Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
+
+    // Menu-opening handlers run outside any command; a failure there reaches the application's last net.
+    connect(File1, &QMenu::aboutToShow, this, &TMain::File1Click);
+    connect(RecordMenu, &QMenu::aboutToShow, this, &TMain::RecordMenuClick);
+    connect(RecordPopupMenu, &QMenu::aboutToShow, this, &TMain::RecordPopupMenuPopup);
+    connect(Help1, &QMenu::aboutToShow, this, &TMain::Help1Click);
+    connect(Maintenance1, &QMenu::aboutToShow, this, &TMain::Merge1Click);
 }
 
 namespace {
@@ -293,6 +317,7 @@ QWidget *TMain::createLeftColumn()
     connect(MaxVar, &QToolButton::clicked, this, &TMain::MaxVarClick);
     connect(MaxCode, &QToolButton::clicked, this, &TMain::MaxCodeClick);
     connect(CaptionCase, &SectionCaption::pressed, this, &TMain::CaptionCaseClick);
+    CaptionCase->installEventFilter(this);   // the case grid's first column follows the caption's width
     connect(CaptionVariable, &SectionCaption::pressed, this, [this] { SetActivePane(2); });
     connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
     connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
@@ -384,11 +409,7 @@ QWidget *TMain::createRightPanel()
     auto *word = new QGridLayout(WordPanel);
     word->setContentsMargins(0, 0, 0, 0);
     word->setSpacing(0);
-    WPRuler1 = new DocumentRuler(WordPanel);
-    WPRuler1->setObjectName(u"WPRuler1"_s);
-    WPGutter1 = new LineNumberGutter(WordPanel);
-    WPGutter1->setObjectName(u"WPGutter1"_s);
-    WPGutter1->hide();
+    View().createRulerAndGutter(WordPanel);
     Document().TheMemo()->setParent(WordPanel);
     Document().TheMemo()->installEventFilter(this);
     // The tool bars act on the editor while it holds them.
@@ -399,8 +420,8 @@ QWidget *TMain::createRightPanel()
     TempMemox = new TnrDBWPRichText(WordPanel);
     TempMemox->setObjectName(u"TempMemox"_s);
     TempMemox->hide();
-    word->addWidget(WPRuler1, 0, 0, 1, 2);
-    word->addWidget(WPGutter1, 1, 0);
+    word->addWidget(View().Ruler(), 0, 0, 1, 2);
+    word->addWidget(View().Gutter(), 1, 0);
     word->addWidget(Document().TheMemo(), 1, 1);
     WordPanel->setMinimumWidth(10);
 
@@ -524,7 +545,8 @@ void TMain::FormCreate()
                                       BackupCmd, Quit1, UpgradeProject1});
     m_codes->createCodebookCommands();
     m_project->createPeripheryCommands();
-    createLaunchCommands();
+    m_launchers->createLaunchCommands();
+    m_documentFiles->createDocumentFileCommands();
     m_cases->createVariableCommands();
     Pictures().createPictureCommands();
     m_coding->createCodingCommands();
@@ -537,7 +559,7 @@ void TMain::FormCreate()
     m_codes->createMaintenanceCommands(Clearallcodings1, RetrieveMisplaced1);
     Document().createFormatCommands();
     Document().createEditingCommands();
-    createViewCommands();
+    m_view->createViewCommands();
     Document().createSearchCommands();
     m_codes->createCodeChangeCommands();
 
@@ -712,31 +734,6 @@ void TMain::SecondCopyStarted(const QStringList &)
     activateWindow();
 }
 
-// A part of the window's own code: a friend of TMain.
-// Records whether Ctrl is held at every key press and release that reaches the application.
-class CtrlWatcher : public QObject
-{
-public:
-    CtrlWatcher(TMain *window)
-        : QObject(window), m_window(window)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            m_window->CtrlHeld = key->modifiers().testFlag(Qt::ControlModifier)
-                                 && !(event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TMain *m_window;
-};
-
 void TMain::WireViews()
 {
     if (m_viewsWired)
@@ -749,7 +746,7 @@ void TMain::WireViews()
             Document().TextList2Change(index);
     });
 
-    qApp->installEventFilter(new CtrlWatcher(this));
+    m_coding->WatchCtrlKey();
 
     if (DM) {
         // Direct: the edit must reach the record before the table moves on or closes.

@@ -87,17 +87,15 @@ class QTextCursor;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
-// The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
 class CodebookController;
-class CtrlWatcher;
-class WindowHooks;
+class DocumentFilesController;
+class LaunchersController;
+class ViewController;
 
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
-    friend class CtrlWatcher;
-    friend class WindowHooks;
 
 public:
     explicit TMain(QWidget *parent = nullptr);
@@ -245,9 +243,6 @@ public:
     void testHookSkipFirstActivation() { FirstActivation = false; }
     bool IsCaseListBuilding() const { return CaseListBuilding; }
     bool IsBulkScanActive() const { return BulkScanActive; }
-    // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
-    bool CtrlKeyHeld() const { return CtrlHeld; }
-    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }   // read as a command's modifier
     bool CommandRunning() const { return m_commandDepth > 0; }          // for the document pane's idle post
 
     // Document view (document_controller.cpp)
@@ -259,7 +254,6 @@ private:
     bool FirstActivation = true;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
-    bool CtrlHeld = false;
     int m_commandDepth = 0;               // commands running (nested through modal windows)
     bool m_viewsWired = false;
     CasesController *m_cases = nullptr;
@@ -273,145 +267,43 @@ public:
 
 
 public:
-    // ---- View toggles and zoom (main_window_view.cpp) ----
-    void ViewToolBarClick();
-    void ViewRulerClick();
-    void Viewlinenumbers1Click();
-    void Viewtoolbar2Click();
-    void Viewcodingpanel1Click();
-    // The document's display zoom in percent; the margin and the line numbers follow.
-    void SetZoom(int percent);
-    int Zoom() const;
-    // "Other...": "Zoom level" asks for a whole number.
-    void ZOtherClick();
-    // The tool bars follow "View Tool Bar" and the kind of document shown.
-    void ApplyToolBarVisibility();
+    // What the document pane shows: tool bars, ruler, line numbers, zoom (view_controller.h).
+    ViewController &View() const { return *m_view; }
+    // The commands that open other windows and web pages (launchers_controller.h).
+    LaunchersController &Launchers() const { return *m_launchers; }
+    // Dropped files and the documents' file commands (document_files_controller.h).
+    DocumentFilesController &DocumentFiles() const { return *m_documentFiles; }
 private:
-    QAction *ViewToolBar1 = nullptr;
-    QAction *ViewRuler1 = nullptr;
-    QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
-    QAction *ViewRuler2 = nullptr;
-    QAction *Viewlinenumbers1 = nullptr;
-    QMenu *Zoom1 = nullptr;                   // Document > Zoom
-    QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
-    QAction *ZOther1 = nullptr;
-    EditorZoom *MemoZoom = nullptr;
-    void createViewCommands();
-    // ---- end of view toggles and zoom ----
+    ViewController *m_view = nullptr;
+    LaunchersController *m_launchers = nullptr;
+    DocumentFilesController *m_documentFiles = nullptr;
 
 
 
 
 public:
-    // ---- Menu enabling, launchers, dropped files and small handlers ----
-    // Menus and launchers (main_window_menus.cpp)
+    // ---- The top-level menus' opening handlers and small handlers (main_window_menus.cpp) ----
     // Menu-opening handlers: each decides its menu's states afresh (mainwin/menu_decisions.h).
     void File1Click();
     void RecordMenuClick();
     void RecordPopupMenuPopup();
-    void RetrievalMenuClick();
-    void AnalyzeMenuClick();
     void Help1Click();
     void Merge1Click();
-    void CodebarpopupPopup();
-    // Shows the notes window without waiting for it.
-    void Notepad1Click();
-    // "&Filter..." and "Filter Cases...": the case filter dialog; the case list is rebuilt under what it
-    // applied or took away.
-    void FilterCmdClick();
-    // "Code Filter...": the code filter dialog, made for the one use.
-    void Codefilter1Click();
-    void Textretrieval1Click();
-    void CodeRetrievalClick();
-    void Listcomments1Click();
-    // "Coding Overview": shows or hides the document portrait beside the document.
-    void Overview1Click();
-    void List1Click();
-    // "Chart...": the chart of the shown document's codes.
-    void ChartDoc1Click();
-    // "Retrieve Segments..." on the item at selected of the code tree's items (in tree order).
-    void Retrieve1Click(const QList<CodeTreeEntry> &items, int selected);
-    // Runs a coding retrieval of codes ("[a;b]") at once; no documents keeps the dialog's choice.
-    void FastRetrieve(const QString &codes, const QStringList &documents);
-    void LendChartRetrieval();
     void CaptionTextClick();
-    // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
-    void OpenWebPage(WebPage page);
-    // "&About...": the splash as the About box, with the maker's web site.
-    void About1Click();
     // Gives memory the program no longer uses back to the system (every activation).
     void RefreshMemoryUsage();
     void RecordListEnter();
     void CaptionCaseClick();
     void CaptionCaseResize();
-    void ExportDocumentClick();
-    // Prints the shown document on the default printer; without a printer a message says so.
-    void Print1Click();
-    void Selectall1Click();
-    void Clearall1Click();
-    // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
-    void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
-    // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
-    void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
-    // Dropped files and import launchers (main_window_drops.cpp)
-    void CreateImportDialogs();
-    // Files dropped at a global point of the window.
-    void WMDropFiles(const QStringList &files, const QPoint &globalPoint);
-    void ImportDocumentClick();
-    // Reads a document file into the document view; false (told why) when it gave no text.
-    bool importIntoDocumentView(const QString &file);
-    void Appenddocuments1Click();
-    void ExportDocumentsClick();
-    // The shown document may be changed: the coder may modify documents and the variable is not read-only.
-    bool DocumentEditable() const;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
-    // The web page commands open pages through this; tests replace it.
-    std::function<bool(const QUrl &)> OpenUrl;
+    // Expand and collapse of the case tree in the Cases menu and the case list's pop-up menu.
     QAction *Expandall1 = nullptr;
     QAction *Collapseall1 = nullptr;
     QAction *ExpandSeparator1 = nullptr;
-    QAction *Filter1 = nullptr;
-    QAction *Codefilter1 = nullptr;
     QAction *Expandall2 = nullptr;
     QAction *Collapseall2 = nullptr;
     QAction *ExpandSeparator2 = nullptr;
-    QAction *FilterCases2 = nullptr;
-    QAction *Textretrieval1 = nullptr;
-    QAction *CodeRetrieval1 = nullptr;
-    QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
-public:
-    QAction *CodeRetrievalItem() const { return CodeRetrieval1; }
-    QAction *RetrieveSegmentsItem() const { return Retrieve1; }
-private:
-    QAction *Listcomments1 = nullptr;
-    QAction *Overview1 = nullptr;
-    QAction *List1 = nullptr;
-    QAction *ChartDoc1 = nullptr;
-    QAction *Help2 = nullptr;
-    QAction *HomePage1 = nullptr;
-    QAction *MakerHomePage1 = nullptr;
-    QAction *Whatsnewinv301 = nullptr;
-    QAction *WebUpdate2 = nullptr;
-    QAction *About1 = nullptr;
-    QMenu *DocumentFile1 = nullptr;
-    QAction *ImportDocument1 = nullptr;
-    QAction *ExportDocument1 = nullptr;
-    QAction *PrintDocument1 = nullptr;
-    QAction *ExportDocuments1 = nullptr;
-    QAction *ViewCodeBar2 = nullptr;
-    QMenu *SelectListPopup = nullptr;
-    QAction *Selectall1 = nullptr;
-    QAction *Clearall1 = nullptr;
-    void createLaunchCommands();
-    void createDropTargets();
-    QPointer<QListWidget> m_selectListTarget;
-    // ---- end of menu enabling, launchers, dropped files and small handlers ----
 
 public:
     // ---- VariablesWindow (main_window_services.cpp; the variables grid is the CasesController's) ----
@@ -456,8 +348,6 @@ public:
     // status panels of the case position and the caret.
     QMenu *DocumentMenu() const { return EditMenu; }
     QMenu *PictureMenu() const { return ImageMenu; }
-    QMenu *DocumentFileMenu() const { return DocumentFile1; }
-    QAction *ImportDocumentItem() const { return ImportDocument1; }
     QWidget *DocumentPanel() const { return DocPanel; }
     DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
     DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
@@ -621,8 +511,6 @@ private:
     QToolButton *MaxImage = nullptr;
     QSplitter *Splitter2 = nullptr;
     QWidget *WordPanel = nullptr;
-    DocumentRuler *WPRuler1 = nullptr;
-    QWidget *WPGutter1 = nullptr;
 public:
     // The coding bar's buttons, which the coding controller drives.
     QToolButton *ApplyCodeButton() const { return CodeBtn; }

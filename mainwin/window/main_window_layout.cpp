@@ -532,6 +532,8 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             SetActivePane(3);
         else if (watched == Document().TheMemo())
             SetActivePane(4);
+    } else if (event->type() == QEvent::Resize && watched == CaptionCase) {
+        CaptionCaseResize();
     } else if (event->type() == QEvent::Resize && watched == m_cases->DataGrid()->viewport()) {
         // The grid takes its new width after the column laid its panes out.
         stretchVariableGrid();
