@@ -30,6 +30,7 @@
 #include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,7 +268,7 @@ void CasesController::LoadRecordList(int recordNumber)
     m_window.Progress()->show();
     m_recordList->setVisible(m_descriptor.CaseTree);
     m_dbGrid1->setVisible(!m_descriptor.CaseTree);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     m_window.SetCaseListBuilding(true);
     bool controlsDisabled = false;
     bool filtered = false;
@@ -285,7 +286,7 @@ void CasesController::LoadRecordList(int recordNumber)
         if (target > 0)
             MoveToRecord(target);
         m_window.SetCaseListStale(false);
-        QGuiApplication::restoreOverrideCursor();
+        busy.restore();
         m_window.CaseCaption()->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
         const QPalette::ColorRole background = filtered ? QPalette::Highlight : QPalette::Base;
         for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_recordList),
@@ -397,8 +398,7 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
     if (m_window.IsBulkScanActive() && !force)
         return;
     DbfTable *table = caseTable();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor busy;
     try {
         if (refreshGrid && table) {
             const QSignalBlocker block(m_dataGrid);

@@ -28,6 +28,7 @@
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -285,13 +286,13 @@ void CodebookController::DeleteCodeClick()
             return;
         }
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     Codebook->removeItem(index);
     (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     if (Codebook->count() > 0)
         SelectCodeListItem(std::min(index, Codebook->count() - 1));
-    QGuiApplication::restoreOverrideCursor();
+    busy.restore();
     if (codings)
         m_window.Project().RestorePosition();
     CodebookChanged = true;

@@ -25,6 +25,7 @@
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -77,12 +78,9 @@ int CodingController::RemoveCodingsOfCodes(const QStringList &codes)
 {
     const QStringList names = VisibleMarkNames;
     const WritableScope writable(memo());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     memo()->SuspendUpdates();
-    const auto restore = qScopeGuard([this] {
-        memo()->ResumeUpdates();
-        QGuiApplication::restoreOverrideCursor();
-    });
+    const auto restore = qScopeGuard([this] { memo()->ResumeUpdates(); });
     QTextCursor cursor = memo()->textCursor();
     cursor.clearSelection();
     memo()->setTextCursor(cursor);

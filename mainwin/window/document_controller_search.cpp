@@ -21,6 +21,7 @@
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,6 @@ public:
         : m_document(document), m_record(DM->Table1.recordNumber()), m_suspended(!document.IsMemoDisabled()),
           m_fast(FastBrowsingMode)
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (m_suspended)
             m_document.DisableMemo();
         DM->Table1DisableControls();
@@ -116,13 +116,13 @@ public:
         DM->Table1EnableControls();
         if (m_suspended)
             m_document.EnableMemo();
-        QGuiApplication::restoreOverrideCursor();
     }
 
     CaseWalkState(const CaseWalkState &) = delete;
     CaseWalkState &operator=(const CaseWalkState &) = delete;
 
 private:
+    const WaitCursor m_busy;   // first made, last undone: the hourglass spans the whole walk
     DocumentController &m_document;
     int m_record;
     bool m_suspended;
@@ -321,8 +321,8 @@ bool DocumentController::FindInLaterDocuments(const QString &what, const TextFin
         lastReached = record;
         if (sinceReport.elapsed() > 1000) {
             sinceReport.restart();
-            m_window.CasePositionPanel()->setText(QString::number(record) + u" / "_s + QString::number(count));
-            m_window.CasePositionPanel()->repaint();
+            m_window.StatusPanel(1)->setText(QString::number(record) + u" / "_s + QString::number(count));
+            m_window.StatusPanel(1)->repaint();
         }
     };
     const int step = down ? 1 : -1;
@@ -332,7 +332,7 @@ bool DocumentController::FindInLaterDocuments(const QString &what, const TextFin
         const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(m_memo);
         found = FindInCaseDocuments(walk, position + step, step, what, options, scratch.get());
     }
-    m_window.CasePositionPanel()->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
+    m_window.StatusPanel(1)->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
     if (found < 0) {
         m_window.MoveToRecord(lastReached);
         m_window.Codes().SetRefreshBookmarks();
@@ -406,8 +406,8 @@ void DocumentController::replaceAllInDocuments(TFindReplaceDlg *dialog)
     walk.reached = [&](int reached) {
         if (sinceReport.elapsed() > 1000) {
             sinceReport.restart();
-            m_window.CasePositionPanel()->setText(QString::number(reached) + u" / "_s + QString::number(count));
-            m_window.CasePositionPanel()->repaint();
+            m_window.StatusPanel(1)->setText(QString::number(reached) + u" / "_s + QString::number(count));
+            m_window.StatusPanel(1)->repaint();
         }
     };
     const bool editable = DocumentEditable();

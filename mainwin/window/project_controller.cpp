@@ -32,6 +32,7 @@
 #include "store/text/text_routines.h"
 #include "store/user_prompt.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -380,12 +381,12 @@ bool ProjectController::OpenTheFile(const QString &path)
     if (CloseThefile() != CloseOutcome::Closed)
         return false;
     RightsString = AllRights;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     ProjectOpening = true;
-    const auto reset = qScopeGuard([this] {
+    const auto reset = qScopeGuard([this, &busy] {
         ProjectOpening = false;
         ProjectLoading = false;
-        QGuiApplication::restoreOverrideCursor();
+        busy.restore();
         if (QProgressBar *progress = m_window.Progress())
             progress->hide();
         ShowProgress(QString(), false, 0);
