@@ -4,6 +4,7 @@
 
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/panes_controller.h"
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/coding_controller.h"
@@ -287,7 +288,7 @@ void CasesController::LoadRecordList(int recordNumber)
             MoveToRecord(target);
         m_window.SetCaseListStale(false);
         busy.restore();
-        m_window.CaseCaption()->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
+        m_window.Panes().Caption(Section::Cases)->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
         const QPalette::ColorRole background = filtered ? QPalette::Highlight : QPalette::Base;
         for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_recordList),
                                         static_cast<QAbstractItemView *>(m_dbGrid1)}) {

@@ -177,7 +177,7 @@ void CodebookController::createCodeTreeCommands()
     CodePlus1 = new QAction(tr("New code"), this);
     CodePlus1->setObjectName(u"CodePlus1"_s);
     CodePlus1->setToolTip(tr("New code"));
-    QToolButton *codePlusBtn = m_window.NewCodeButton();
+    QToolButton *codePlusBtn = m_window.Coding().NewCodeButton();
     CodePlus1->setIcon(codePlusBtn->icon());
     m_window.BindCommand(CodePlus1, [this] { CodePlusBtnClick(); });
     connect(codePlusBtn, &QToolButton::clicked, CodePlus1, &QAction::trigger);

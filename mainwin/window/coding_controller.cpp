@@ -44,6 +44,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -217,6 +218,23 @@ private:
     CodingController &m_coding;
 };
 
+void CodingController::createCodingButtons(QWidget *bar)
+{
+    const auto codingButton = [bar](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(name);
+        button->setIcon(bar->style()->standardIcon(pixmap));
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        // Shown once its command is built.
+        button->hide();
+        return button;
+    };
+    CodeBtn = codingButton(u"CodeBtn"_s, QStyle::SP_DialogApplyButton, tr("Apply code"));
+    CodePlusBtn = codingButton(u"CodePlusBtn"_s, QStyle::SP_FileDialogNewFolder, QString());
+    RemoveCodeBtn = codingButton(u"RemoveCodeBtn"_s, QStyle::SP_DialogDiscardButton, tr("Remove code"));
+}
+
 void CodingController::WatchCtrlKey()
 {
     qApp->installEventFilter(new CtrlWatcher(*this));
@@ -273,15 +291,15 @@ void CodingController::createCodingCommands()
     connect(m_memoUpdateTimer, &QTimer::timeout, this, &CodingController::TheMemoAfterDelayedUpdate);
 
     // "Apply code": the button shows the command.
-    ApplyCode1 = new QAction(m_window.ApplyCodeButton()->icon(), tr("Apply code"), this);
+    ApplyCode1 = new QAction(CodeBtn->icon(), tr("Apply code"), this);
     ApplyCode1->setObjectName(u"ApplyCode1"_s);
     ApplyCode1->setToolTip(tr("Apply code"));
     m_window.BindCommand(ApplyCode1, [this] { CodeBtnClick(); });
-    m_window.ApplyCodeButton()->setDefaultAction(ApplyCode1);
-    m_window.ApplyCodeButton()->show();
+    CodeBtn->setDefaultAction(ApplyCode1);
+    CodeBtn->show();
     ApplyCode1->setEnabled(false);
-    m_window.NewCodeButton()->setEnabled(false);
-    m_window.RemoveCodeButton()->setEnabled(false);
+    CodePlusBtn->setEnabled(false);
+    RemoveCodeBtn->setEnabled(false);
     CodeListDblClick1 = new QAction(tr("Apply code"), this);
     CodeListDblClick1->setObjectName(u"CodeListDblClick1"_s);
     m_window.BindCommand(CodeListDblClick1, [this] { CodeListDblClick(); });
@@ -589,8 +607,8 @@ void CodingController::UpdateCodingButtons()
         return;
     const bool selected = selectionHasText(memo()->textCursor());
     ApplyCode1->setEnabled(selected && !codeBox()->text().isEmpty());
-    m_window.NewCodeButton()->setEnabled(selected);
-    m_window.RemoveCodeButton()->setEnabled(!VisibleMarkNames.isEmpty());
+    CodePlusBtn->setEnabled(selected);
+    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
 }
 
 bool CodingController::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
@@ -648,7 +666,7 @@ void CodingController::RefreshMarks(QObject *, bool rebuild)
         return;
     }
     LayoutMarks(rebuildAsked);
-    m_window.RemoveCodeButton()->setEnabled(!VisibleMarkNames.isEmpty());
+    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
     SelectedMarkIndex = SelectedMarkName.isEmpty() ? -1 : LocationListIndexof(SelectedMarkName);
     FillMargin();
     if (rebuildAsked && DocPortraitDlg)
@@ -845,7 +863,7 @@ void CodingController::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModif
                           HasRight(RightAssignRemoveCodings) && HasRight(RightCodingFeatures));
         }
     }
-    m_window.ShowCaretPosition();
+    m_window.Document().ShowCaretPosition();
     UpdateCodingButtons();
 }
 
@@ -898,7 +916,7 @@ void CodingController::TheMemoAfterDelayedUpdate()
         UpdateCodingButtons();
     }
     if (ruler || loaded) {
-        m_window.ShowCaretPosition();
+        m_window.Document().ShowCaretPosition();
         if (!refreshed
             && (LayoutChanged || m_window.Codes().MarksRebuildPending() || m_marksMoved || memo()->ScrollPosition() != m_memoScroll))
             RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());

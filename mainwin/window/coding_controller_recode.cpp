@@ -46,8 +46,8 @@ void CodingController::createRecodeCommands()
     RemoveCode1 = new QAction(tr("Remove code"), this);
     RemoveCode1->setObjectName(u"RemoveCode1"_s);
     m_window.BindCommand(RemoveCode1, [this] { RemoveCodeBtnClick(); });
-    connect(m_window.RemoveCodeButton(), &QToolButton::clicked, RemoveCode1, &QAction::trigger);
-    m_window.RemoveCodeButton()->show();
+    connect(RemoveCodeBtn, &QToolButton::clicked, RemoveCode1, &QAction::trigger);
+    RemoveCodeBtn->show();
 
     m_window.BindCommand(Comment1, [this] { m_window.Document().EdMemoClick(); });
     Comment1->setVisible(true);

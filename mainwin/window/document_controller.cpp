@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -206,7 +207,7 @@ void DocumentController::LoadMemo(QObject *sender)
     MemoTextLength = m_memo->document()->characterCount();
     if (sender == m_textList || (sender == m_textList3 && m_window.DocumentPanel()->isVisible()))
         m_memo->setFocus();
-    m_window.CaretPanel()->clear();
+    m_window.StatusPanel(3)->clear();
     if (!m_window.IsBulkScanActive()) {
         m_window.ResetView(sender);
         MemoTextLength = m_memo->document()->characterCount();
@@ -347,6 +348,15 @@ bool DocumentController::HasTextDocuments() const
             return true;
     }
     return false;
+}
+
+void DocumentController::ShowCaretPosition()
+{
+    QLabel *panel = m_window.StatusPanel(3);
+    if (!m_memo || !panel || ProjectLoading || DataFile.isEmpty())
+        return;
+    const QTextCursor cursor = m_memo->textCursor();
+    panel->setText(tr(" Par %1, Col %2  ").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
 bool DocumentController::DocumentEditable() const

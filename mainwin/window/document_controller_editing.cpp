@@ -448,7 +448,7 @@ void DocumentController::removeTextKeepingObjects(int from, int to)
 
 bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
 {
-    m_window.ShowCaretPosition();
+    ShowCaretPosition();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -531,7 +531,7 @@ bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
 
 void DocumentController::TheMemoKeyUp(QKeyEvent *event)
 {
-    m_window.ShowCaretPosition();
+    ShowCaretPosition();
     switch (event->key()) {
     case 0:
     case Qt::Key_Backspace:

@@ -90,6 +90,7 @@ class QTextCursor;
 class CodebookController;
 class DocumentFilesController;
 class LaunchersController;
+class PanesController;
 class ViewController;
 
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
@@ -191,18 +192,6 @@ public:
     void ResetView(QObject *sender = nullptr);
     // What ResetView decides by, filled from the program's state.
     ViewState CurrentViewState() const;
-    // Each section's open/close picture shows "up" when its pane is open, else "down".
-    void ResetGraphics();
-    void LeftPanelPaneResize();
-    void LeftPanelResize();
-    void RecImageClick();
-    void VarImageClick();
-    void Code2Click();
-    void MaxRecClick();
-    void MaxVarClick();
-    void MaxCodeClick();
-    void Hidecode1Click();
-    void Hidepanel1Click();
     void Viewcodebar1Click();
     void Viewcodepanel1Click();
     // Marks pane 1, 2, 3 or 4 (cases, variables, codes, documents) as the active one.
@@ -210,20 +199,13 @@ public:
     int ActivePane() const { return m_activePane; }
     void Splitter1Moved();
     void Splitter2moved();
-    // The third status panel: " Par " paragraph ", Col " column and two blanks, for the editor's caret.
-    void ShowCaretPosition();
     // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade
     // is offered.
     void WPToolBar2MouseDown();
-    // The project's pane shares: the case and variable panes as whole percentages of the column height.
-    void SetPaneShares(int casePercent, int variablePercent);
-    std::pair<int, int> PaneShares() const;
     // The pane sizes kept between runs in the program settings: read at the first activation,
     // written when the window closes.
     void ReadWindowSizes();
     void WriteWindowSizes();
-    // The open flags and remembered sizes of the three sections.
-    SectionFlags Sections() const;
     // The variables grid's pop-up menu may pop up (the Variables menu is shown).
     bool VariablesPopupAllowed() const { return m_variablesPopupAllowed; }
 
@@ -273,7 +255,10 @@ public:
     LaunchersController &Launchers() const { return *m_launchers; }
     // Dropped files and the documents' file commands (document_files_controller.h).
     DocumentFilesController &DocumentFiles() const { return *m_documentFiles; }
+    // The left column's three sections: cases, variables, codes (panes_controller.h).
+    PanesController &Panes() const { return *m_panes; }
 private:
+    PanesController *m_panes = nullptr;
     ViewController *m_view = nullptr;
     LaunchersController *m_launchers = nullptr;
     DocumentFilesController *m_documentFiles = nullptr;
@@ -294,7 +279,6 @@ public:
     void RefreshMemoryUsage();
     void RecordListEnter();
     void CaptionCaseClick();
-    void CaptionCaseResize();
 
 private:
     // Expand and collapse of the case tree in the Cases menu and the case list's pop-up menu.
@@ -351,8 +335,6 @@ public:
     QWidget *DocumentPanel() const { return DocPanel; }
     DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
     DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
-    QLabel *CasePositionPanel() const { return StatusPanel1; }
-    QLabel *CaretPanel() const { return StatusPanel3; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -369,7 +351,6 @@ private:
     CodebookController *m_codes = nullptr;
     void createMenus();
     void createComponents();
-    QWidget *createLeftColumn();
     QWidget *createRightPanel();
     void createStatusBar();
     void runFirstActivation();
@@ -379,14 +360,9 @@ public:
 private:
 
     // main_window_layout.cpp
-    LeftColumn currentLeftColumn() const;
-    void applyLeftColumn(const LeftColumn &column);
-    void storeSections(const SectionFlags &flags);
     void applyDecision(const ViewDecision &decision);
     void applyCommandVisibility(QAction *action, bool visible);
     void updateMenuVisibility(QMenu *menu, bool visible);
-    void syncLeftColumnHeight();
-    void stretchVariableGrid();
     void captureWindowSizes();
     struct KeptSizes
     {
@@ -396,11 +372,9 @@ private:
         std::array<int, 3> panes{};
     };
     KeptSizes m_keptSizes;            // the sizes of the last laid-out window that showed a project
-    TPane *paneOf(Section section) const;
 
     bool m_closed = false;
     QSet<const QAction *> m_boundCommands;
-    SectionFlags m_sectionTags;      // the remembered sizes; the open flags live in the check items
     int m_activePane = 0;
     bool m_sizesRead = false;
     bool m_variablesPopupAllowed = false;
@@ -410,7 +384,6 @@ public:
     // Parts of the window the controllers reach, one line each.
     QMenu *MenuFile1() const { return File1; }
     QMenu *MenuVariables() const { return VariablesMenu; }
-    SectionCaption *CaseCaption() const { return CaptionCase; }
     TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
     QProgressBar *Progress() const { return ProgressBar1; }
     // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
@@ -435,7 +408,6 @@ private:
     QMenu *Help1 = nullptr;
     QMenu *Maintenance1 = nullptr;
     QMenu *Backup1 = nullptr;
-    QMenu *Garbage1 = nullptr;
     QMenu *RecordPopupMenu = nullptr;
     QMenu *Codebarpopup = nullptr;
     // Project menu
@@ -470,30 +442,11 @@ private:
     // Analyze menu
     QAction *RunLexameter = nullptr;
     QAction *ContentAnalysisSeparator = nullptr;
-    // The section flags (never shown) and the section commands
-    QAction *Record1 = nullptr;
-    QAction *Variable2 = nullptr;
-    QAction *Code2 = nullptr;
-    QAction *Hidecode1 = nullptr;
-    QAction *Hidepanel1 = nullptr;
     // The case-id upgrade behind a click on WPToolBar2
     QAction *UpgradeProject1 = nullptr;
     // Left column
     QFrame *Bevel1 = nullptr;
     QSplitter *Splitter1 = nullptr;
-    TSplitterWnd *LeftPanel = nullptr;
-    TPane *Pane1 = nullptr;
-    TPane *Pane2 = nullptr;
-    TPane *Pane3 = nullptr;
-    SectionCaption *CaptionCase = nullptr;
-    SectionCaption *CaptionVariable = nullptr;
-    SectionCaption *CaptionCode = nullptr;
-    QToolButton *RecImage = nullptr;
-    QToolButton *MaxRec = nullptr;
-    QToolButton *VarImage = nullptr;
-    QToolButton *MaxVar = nullptr;
-    QToolButton *CodeImage = nullptr;
-    QToolButton *MaxCode = nullptr;
     // Right panel
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
@@ -502,21 +455,8 @@ private:
     DocumentToolBar *WPToolBar1 = nullptr;
     DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
-    QToolButton *CodeBtn = nullptr;
-    QToolButton *CodePlusBtn = nullptr;
-    QToolButton *RemoveCodeBtn = nullptr;
-    QToolButton *dnImage = nullptr;
-    QToolButton *UpImage = nullptr;
-    QToolButton *MinImage = nullptr;
-    QToolButton *MaxImage = nullptr;
     QSplitter *Splitter2 = nullptr;
     QWidget *WordPanel = nullptr;
-public:
-    // The coding bar's buttons, which the coding controller drives.
-    QToolButton *ApplyCodeButton() const { return CodeBtn; }
-    QToolButton *NewCodeButton() const { return CodePlusBtn; }
-    QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
-private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;

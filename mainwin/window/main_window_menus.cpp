@@ -131,9 +131,3 @@ void TMain::CaptionCaseClick()
 {
     SetActivePane(1);
 }
-
-void TMain::CaptionCaseResize()
-{
-    if (CaptionCase && m_cases->DBGrid1())
-        m_cases->DBGrid1()->setColumnWidth(0, std::max(CaptionCase->width() - 20, 0));
-}

@@ -1,6 +1,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/panes_controller.h"
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
@@ -218,7 +219,7 @@ void ProjectController::SaveProjectSettings()
         RecordSettingsWriteFailure(error);
         return;
     }
-    const auto [casePercent, variablePercent] = m_window.PaneShares();
+    const auto [casePercent, variablePercent] = m_window.Panes().PaneShares();
     m_session.casePanel = casePercent;
     m_session.variablePanel = variablePercent;
     const CaseDescriptor &descriptor = m_window.Cases().CurrentDescriptor();
@@ -433,7 +434,7 @@ bool ProjectController::openProjectSteps(const QString &path)
             DM->Table1EnableControls();
     });
     DM->CaseFilter = CaseFilterState::fromStored(m_session.filterExpression, m_session.filterCondition);
-    m_window.SetPaneShares(m_session.casePanel, m_session.variablePanel);
+    m_window.Panes().SetPaneShares(m_session.casePanel, m_session.variablePanel);
     if (SearchDlg)
         SearchDlg->SetSearchHistory(m_session.searchItems, m_session.lastSearch);
     if (DragFilterDlg)
