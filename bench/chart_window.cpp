@@ -1,5 +1,6 @@
 // The chart window over the rows of Coding Frequency, drawn offscreen.
-//   BM_ShowChart    the window shown on N codes, every row chosen, until its picture is drawn: the chart
+//   BM_ShowChart    the window shown on N codes, every row chosen, until its picture is drawn (it shows itself
+//                   modally, as it does for Coding Frequency, and is closed once drawn): the chart
 //                   built, laid out and painted once (grabbed). 500 codes should take under 0.3 s, and the
 //                   time should grow in proportion to the codes up to 5,000.
 //   BM_SwitchView   with the window shown on N codes, one switch from vertical to horizontal bars and back,
@@ -12,10 +13,12 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -36,12 +39,12 @@ FrequencyChartTable codes(int count)
     return table;
 }
 
-std::unique_ptr<TBarChartDlg> chartWindow(int count)
+// The window as Coding Frequency makes it, not yet shown.
+std::unique_ptr<TBarChartDlg> chartWindow()
 {
     auto window = std::make_unique<TBarChartDlg>();
     window->resize(900, 600);
     window->AdjustLists(true, true, false);
-    window->DisplayFrequency(codes(count));
     return window;
 }
 
@@ -57,18 +60,30 @@ void drawNow(TBarChartDlg &window)
     benchmark::DoNotOptimize(window.grab());
 }
 
+// Hands the rows to the window, which shows itself modally as it does for Coding Frequency, and runs
+// whileShown once it is up; then closes it.
+void showWith(TBarChartDlg &window, const FrequencyChartTable &table, const std::function<void()> &whileShown)
+{
+    QTimer::singleShot(0, &window, [&window, &whileShown] {
+        whileShown();
+        window.done(0);
+    });
+    window.DisplayFrequency(table);
+}
+
 void BM_ShowChart(benchmark::State &state)
 {
+    const FrequencyChartTable table = codes(int(state.range(0)));
     int bars = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = chartWindow(int(state.range(0)));
+        auto window = chartWindow();
         state.ResumeTiming();
-        window->show();
-        drawNow(*window);
-        state.PauseTiming();
-        bars = barsDrawn(*window);
-        window->hide();
+        showWith(*window, table, [&] {
+            drawNow(*window);
+            state.PauseTiming();
+            bars = barsDrawn(*window);
+        });
         window.reset();
         state.ResumeTiming();
     }
@@ -78,20 +93,22 @@ BENCHMARK(BM_ShowChart)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisec
 
 void BM_SwitchView(benchmark::State &state)
 {
-    auto window = chartWindow(int(state.range(0)));
-    window->show();
-    drawNow(*window);
-    auto *horizontal = window->findChild<QToolButton *>(u"isHBar"_s);
-    auto *vertical = window->findChild<QToolButton *>(u"isVbar"_s);
-    for (auto _ : state) {
-        horizontal->click();
+    auto window = chartWindow();
+    int bars = 0;
+    showWith(*window, codes(int(state.range(0))), [&] {
         drawNow(*window);
-        vertical->click();
-        drawNow(*window);
-    }
-    state.counters["bars"] = barsDrawn(*window);
+        auto *horizontal = window->findChild<QToolButton *>(u"isHBar"_s);
+        auto *vertical = window->findChild<QToolButton *>(u"isVbar"_s);
+        for (auto _ : state) {
+            horizontal->click();
+            drawNow(*window);
+            vertical->click();
+            drawNow(*window);
+        }
+        bars = barsDrawn(*window);
+    });
+    state.counters["bars"] = bars;
     state.SetItemsProcessed(state.iterations() * 2);
-    window->hide();
 }
 BENCHMARK(BM_SwitchView)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 

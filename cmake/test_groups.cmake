@@ -1,8 +1,9 @@
 # Runs when ctest reads the test list (see tessera_test in tessera.cmake): asks a GoogleTest binary for its
 # cases and registers them with ctest in groups, one process per group, so that a case does not pay the start
-# of a sanitizer build with Qt of its own. A group is one test suite, or a slice of at most
-# TESSERA_GROUP_SIZE of its cases; ctest names it <binary>/<suite> (or <binary>/<suite>#<slice>), and a
-# failing case is named in the group's output by GoogleTest.
+# of a sanitizer build with Qt of its own. A group is one test suite, a slice of at most TESSERA_GROUP_SIZE
+# of its cases, or neighbouring small suites packed up to that size; ctest names it <binary>/<suite>,
+# <binary>/<suite>#<slice> or <binary>/<first suite>..<last suite>, and a failing case is named in the
+# group's output by GoogleTest.
 #
 # Inputs: TESSERA_TEST_BINARY, TESSERA_TEST_NAME, TESSERA_TEST_LIST_FILE (the cache of the generated
 # ctest script), TESSERA_TEST_ENVIRONMENT, TESSERA_TEST_TIMEOUT, TESSERA_GROUP_SIZE.
@@ -14,6 +15,26 @@ function(tessera_quote out value)
     endwhile()
     set(${out} "[${guard}[${value}]${guard}]" PARENT_SCOPE)
 endfunction()
+
+# Appends one process to the script: named <binary>/<first> for one suite or slice, <binary>/<first>..<last>
+# for a pack of suites.
+macro(tessera_add_group first last filter)
+    if("${first}" STREQUAL "${last}")
+        set(group_name "${TESSERA_TEST_NAME}/${first}")
+    else()
+        set(group_name "${TESSERA_TEST_NAME}/${first}..${last}")
+    endif()
+    tessera_quote(quoted_name "${group_name}")
+    tessera_quote(quoted_filter "--gtest_filter=${filter}")
+    string(APPEND script "add_test(${quoted_name} ${binary} ${quoted_filter})\n")
+    set(properties "WORKING_DIRECTORY ${workdir}")
+    string(APPEND properties " TIMEOUT ${TESSERA_TEST_TIMEOUT} LABELS ${TESSERA_TEST_NAME}")
+    string(APPEND properties " ENVIRONMENT ${environment}")
+    if("${first}" MATCHES "^DISABLED_")
+        string(APPEND properties " DISABLED TRUE")
+    endif()
+    string(APPEND script "set_tests_properties(${quoted_name} PROPERTIES ${properties})\n")
+endmacro()
 
 function(tessera_write_group_script)
     execute_process(
@@ -45,11 +66,33 @@ function(tessera_write_group_script)
 
     tessera_quote(binary "${TESSERA_TEST_BINARY}")
     tessera_quote(workdir "${TESSERA_TEST_WORKING_DIR}")
+    tessera_quote(environment "${TESSERA_TEST_ENVIRONMENT}")
     set(script "")
-    set(names "")
+    # Suites smaller than a group share a process with their neighbours until it holds a group's worth:
+    # the pack waiting to be written, its cases, and its first and last suite.
+    set(pack_filter "")
+    set(pack_count 0)
+    set(pack_first "")
+    set(pack_last "")
     foreach(suite IN LISTS suites)
         list(LENGTH cases_${suite} count)
         if(count EQUAL 0)
+            continue()
+        endif()
+        if(count LESS TESSERA_GROUP_SIZE AND NOT suite MATCHES "^DISABLED_")
+            math(EXPR total "${pack_count} + ${count}")
+            if(pack_count GREATER 0 AND total GREATER TESSERA_GROUP_SIZE)
+                tessera_add_group("${pack_first}" "${pack_last}" "${pack_filter}")
+                set(pack_filter "")
+                set(pack_count 0)
+                set(pack_first "")
+            endif()
+            if(NOT pack_first)
+                set(pack_first "${suite}")
+            endif()
+            set(pack_last "${suite}")
+            string(APPEND pack_filter "${suite}.*:")
+            math(EXPR pack_count "${pack_count} + ${count}")
             continue()
         endif()
         if(count LESS_EQUAL TESSERA_GROUP_SIZE)
@@ -60,11 +103,9 @@ function(tessera_write_group_script)
         math(EXPR last_group "${groups} - 1")
         foreach(group RANGE 0 ${last_group})
             if(groups EQUAL 1)
-                set(name "${TESSERA_TEST_NAME}/${suite}")
-                set(filter "${suite}.*")
+                tessera_add_group("${suite}" "${suite}" "${suite}.*")
             else()
                 math(EXPR number "${group} + 1")
-                set(name "${TESSERA_TEST_NAME}/${suite}#${number}")
                 # The cases of a slice alternate through the suite, so that slow neighbours spread out.
                 set(filter "")
                 set(index 0)
@@ -75,19 +116,12 @@ function(tessera_write_group_script)
                     endif()
                     math(EXPR index "${index} + 1")
                 endforeach()
+                tessera_add_group("${suite}#${number}" "${suite}#${number}" "${filter}")
             endif()
-            tessera_quote(quoted_name "${name}")
-            tessera_quote(quoted_filter "--gtest_filter=${filter}")
-            string(APPEND script "add_test(${quoted_name} ${binary} ${quoted_filter})\n")
-            set(properties "WORKING_DIRECTORY ${workdir}")
-            string(APPEND properties " TIMEOUT ${TESSERA_TEST_TIMEOUT} LABELS ${TESSERA_TEST_NAME}")
-            tessera_quote(environment "${TESSERA_TEST_ENVIRONMENT}")
-            string(APPEND properties " ENVIRONMENT ${environment}")
-            if(suite MATCHES "^DISABLED_")
-                string(APPEND properties " DISABLED TRUE")
-            endif()
-            string(APPEND script "set_tests_properties(${quoted_name} PROPERTIES ${properties})\n")
         endforeach()
     endforeach()
+    if(pack_count GREATER 0)
+        tessera_add_group("${pack_first}" "${pack_last}" "${pack_filter}")
+    endif()
     file(WRITE "${TESSERA_TEST_LIST_FILE}" "${script}")
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Tessera needs, builds the test build (with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test, then builds the fuzz targets of the readers of outside
-# files with clang and runs each a fixed number of times (tests/fuzz/run_fuzzers.sh).
+# Installs what Tessera needs, builds the test build (clang, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets of the readers of outside files) and runs every test,
+# then runs each fuzz target a fixed number of times (tests/fuzz/run_fuzzers.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,11 +44,6 @@ jobs=$(nproc)
 ctest --preset test -j "$jobs" || python3 scripts/rerun_tracer_failures.py build/test test "$jobs"
 phase_done "tests"
 
-# The fuzz targets: a project of their own, built with clang for libFuzzer; a crash or sanitizer report
-# fails the run.
-cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake --build build/fuzz
-phase_done "fuzz build"
-tests/fuzz/run_fuzzers.sh build/fuzz
+# The fuzz targets, built with the tests above: a crash or sanitizer report fails the run.
+tests/fuzz/run_fuzzers.sh build/test/tests/fuzz
 phase_done "fuzz runs"

@@ -19,12 +19,11 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/text/text_routines.h"
+#include "store/wait_cursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -76,10 +75,9 @@ void TCodeRetrieveDlg::ReportBtnClick()
     input.codeColours = Colortext->isChecked();
     const int firstAdded = int(input.severalDocumentVariables ? CodeHitColumn::Variable : CodeHitColumn::Comment) + 1;
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     {
         // Picture hits move the case table; however the report ends, it is back at its case.
-        const auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        const WaitCursor busy;
         const CaseWalkScope walk;
         for (const int row : m_view->sourceOrder()) {
             const RetrievalHit &hit = m_hits->hit(row);

@@ -26,6 +26,7 @@
 #include "store/project/rights.h"
 #include "store/random_id.h"
 #include "store/text/text_routines.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -698,8 +698,7 @@ void TCodeRetrieveDlg::ResizeGrid()
 {
     if (m_hits->hitCount() == 0)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor busy;
     HitGrid->setMultiLine(isMultiLines->isChecked());
     const int text = column(CodeHitColumn::Text);
     HitGrid->fitColumns(-1, TextColumnMinimum);

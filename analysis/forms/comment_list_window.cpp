@@ -13,12 +13,12 @@
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/rights.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -397,11 +397,10 @@ void TCommentListDlg::MultiLinesClick()
         }
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     HitGrid->resizeRowsToContents();
     for (int row = 0; row < m_filter->rowCount(); ++row)
         HitGrid->setRowHeight(row, std::min(HitGrid->rowHeight(row), MaxRowHeight));
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void TCommentListDlg::Copytoclipboard1Click()

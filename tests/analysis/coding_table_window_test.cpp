@@ -19,6 +19,7 @@
 
 #include "stand_in_main_window.h"
 #include "support/drop_events.h"
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
@@ -353,7 +354,7 @@ TEST_F(CodingTableWindow, ADeletedRowComesBackWithCtrlZ)
     child<QToolButton>(u"DelBtn"_s)->click();
     EXPECT_EQ(table.windowTitle(), u"Coding Table - 1 rows"_s);
     EXPECT_EQ(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"No work."_s);
-    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    KeyChord(&table, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(table.windowTitle(), u"Coding Table - 2 rows"_s);
     EXPECT_EQ(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"Work is hard."_s);
 }

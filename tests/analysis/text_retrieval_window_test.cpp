@@ -20,6 +20,7 @@
 #include "store/user_prompt.h"
 
 #include "stand_in_main_window.h"
+#include "support/key_chords.h"
 #include "support/peer_process.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -159,10 +160,10 @@ TEST_F(TextRetrievalWindow, TheCaptionCountsTheHitsAndDeletingKeepsOneUndo)
     QTest::mouseClick(child<QPushButton>(u"DelBtn"_s), Qt::LeftButton);
     EXPECT_EQ(dialog.windowTitle(), u"Text Retrieval - 0 Hit"_s);
     // Ctrl+Z brings back the last row deleted, once.
-    QTest::keyClick(&dialog, Qt::Key_Z, Qt::ControlModifier);
+    KeyChord(&dialog, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(hits().hitCount(), 1);
     EXPECT_EQ(hits().hit(0).text, u"Work is hard."_s);
-    QTest::keyClick(&dialog, Qt::Key_Z, Qt::ControlModifier);
+    KeyChord(&dialog, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(hits().hitCount(), 1);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
@@ -403,7 +404,7 @@ TEST_F(TextRetrievalWindow, CtrlCAndTheMenuCopyTheSelectedRowsAndARightClickPick
 
     // Ctrl+C on the grid: the selected row's shown cells, without the bold markup of the words found.
     selectRow(0);
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    KeyChord(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1\tAnna\tDOC\t1\t1\tWork is hard."_s);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of build folder $1 a fixed number of times (at most 6 s each) from its seed
-# corpus. A crash, a hang (10 s on one input) or a sanitizer report ends the run with an error. FUZZ_RUNS
-# scales every target's number of runs (default 1); FUZZ_SEED picks the random seed (default 1, so that runs repeat);
-# FUZZ_TARGETS="a b" runs only those targets.
+# Runs every fuzz target of build folder $1 a fixed number of times (at most 20 s each) from its seed
+# corpus, as many side by side as there are cores. A crash, a hang (10 s on one input) or a sanitizer
+# report ends the run with an error. FUZZ_RUNS scales every target's number of runs (default 1); FUZZ_SEED
+# picks the random seed (default 1, so that runs repeat); FUZZ_TARGETS="a b" runs only those targets;
+# FUZZ_JOBS how many run at once.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -89,7 +90,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppress
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizer/ubsan.supp"
 
 # target, its number of runs and its memory limit in MB: all of them together take a few minutes; on a busy
-# machine each stops after 6 s all the same (the summary says how many runs it made). A reader that a
+# machine, or in the unoptimised test build, each stops after 20 s all the same (the summary says how many
+# runs it made). A reader that a
 # small file makes take more memory than its limit fails the run.
 targets=(
     rtf_reader:2000:2048
@@ -130,13 +132,10 @@ targets=(
 # pointers: only the slow unwinder sees the libzip functions that the leak suppressions name, and without
 # it a leak inside libzip is reported as ours.
 zip_targets=" package_unpacker refi_qda_package backup_restore spreadsheet_readers document_imports import_builders "
-failed=0
-for entry in "${targets[@]}"; do
-    IFS=: read -r name count rss <<<"$entry"
-    runs=$(( count * scale ))
-    if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
-        continue
-    fi
+# Runs one target; its line of the summary and, when it fails, its log's end go to stdout, and its
+# status to <name>.status for the tally below.
+run_target() { # <name> <runs> <memory limit in MB>
+    local name="$1" runs="$2" rss="$3" status made start work
     export ASAN_OPTIONS="$asan_options"
     if [[ "$zip_targets" == *" $name "* ]]; then
         export ASAN_OPTIONS="$asan_options:fast_unwind_on_malloc=0"
@@ -145,19 +144,46 @@ for entry in "${targets[@]}"; do
     rm -rf "$work"
     mkdir -p "$work"
     start=$(date +%s%N)
-    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb="$rss" -max_total_time=6 \
+    if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb="$rss" -max_total_time=20 \
         -print_final_stats=1 -artifact_prefix="$build/found/$name-" "$work" "$seeds/$name" \
         >"$build/found/$name.log" 2>&1; then
         status=passed
     else
         status=FAILED
-        failed=1
     fi
     made=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/found/$name.log")
-    printf '%-20s %s: %s of %s runs, %s ms, %s new inputs\n' "$name" "$status" "${made:-?}" "$runs" \
-        "$(( ($(date +%s%N) - start) / 1000000 ))" "$(ls "$work" | wc -l)"
-    if [ "$status" = FAILED ]; then
-        tail -n 60 "$build/found/$name.log"
+    {
+        printf '%-20s %s: %s of %s runs, %s ms, %s new inputs\n' "$name" "$status" "${made:-?}" "$runs" \
+            "$(( ($(date +%s%N) - start) / 1000000 ))" "$(ls "$work" | wc -l)"
+        if [ "$status" = FAILED ]; then
+            tail -n 60 "$build/found/$name.log"
+        fi
+    } >"$build/found/$name.summary"
+    echo "$status" >"$build/found/$name.status"
+    cat "$build/found/$name.summary"
+}
+
+# The targets run side by side, one a core (FUZZ_JOBS overrides); each keeps to its own time limit.
+jobs="${FUZZ_JOBS:-$(nproc)}"
+ran=()
+for entry in "${targets[@]}"; do
+    IFS=: read -r name count rss <<<"$entry"
+    if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
+        continue
+    fi
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    rm -f "$build/found/$name.status"
+    run_target "$name" "$(( count * scale ))" "$rss" &
+    ran+=("$name")
+done
+wait
+failed=0
+for name in "${ran[@]}"; do
+    if [ "$(cat "$build/found/$name.status" 2>/dev/null)" != passed ]; then
+        echo "$name: FAILED" >&2
+        failed=1
     fi
 done
 exit $failed

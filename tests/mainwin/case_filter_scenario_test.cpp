@@ -92,7 +92,7 @@ protected:
     {
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+        KeyChord(m_window.get(), Qt::Key_S, Qt::ControlModifier);
         settle();
         m_window->findChild<QAction *>(u"Close1"_s)->trigger();
         settle();
@@ -167,7 +167,7 @@ TEST_F(CaseFilterScenario, AFilterOnALabelledVariableHoldsForTheListAndRetrieval
     });
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);   // "&Filter..." is Alt+F
+    KeyChord(&window, Qt::Key_F, Qt::AltModifier);   // "&Filter..." is Alt+F
     settle();
     EXPECT_EQ(preview, u"Cases shown: GENDER equals Woman"_s);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u" | "_s).toStdString();

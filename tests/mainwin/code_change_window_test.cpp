@@ -32,6 +32,7 @@
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -560,7 +561,7 @@ TEST_F(CodeChangeWindow, CtrlDeleteInTheTreeCommitsTheEditorFirst)
     part<QTreeWidget>(u"CodeList"_s)->setFocus();
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes, mrNo});   // delete; keep the text
-    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
+    KeyChord(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts().size(), 2);
     EXPECT_EQ(modelIndex(u"Stress"_s), -1);
@@ -726,7 +727,7 @@ TEST_F(CodeChangeWindow, TheMenusShowTheCommandsByRights)
         EXPECT_FALSE(action->isVisible()) << action->text().toStdString();
     selectItem(u"Stress"_s);
     ScriptedAnswerer answerer;
-    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
+    KeyChord(part<QTreeWidget>(u"CodeList"_s), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_GE(modelIndex(u"Stress"_s), 0);
 }

@@ -27,6 +27,7 @@
 #include "store/random_id.h"
 
 #include "coding_window_fixture.h"
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -217,10 +218,7 @@ TEST_F(CodeTreeWindowTest, MenusShortcutsAndFind)
     EXPECT_EQ(m_answerer.texts().value(0), u"Ctrl+Shift+H\tHours"_s);
 
     codeTree->setCurrentItem(treeItem(u"Zeta"_s));
-    QTest::keyClick(codeTree, Qt::Key_F, Qt::ControlModifier);
-    // The click leaves the program's modifier state with Ctrl down: the user lets go, or later tests
-    // would see Ctrl held.
-    QTest::keyRelease(codeTree, Qt::Key_Control);
+    KeyChord(codeTree, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(part<TFindCodeDlg>(u"FindCode"_s));
     part<TFindCodeDlg>(u"FindCode"_s)->FindText->setText(u"a"_s);   // Zeta, Alpha, Family
     m_answerer.clear();

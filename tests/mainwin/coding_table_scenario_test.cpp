@@ -9,6 +9,7 @@
 #include "window_parts.h"
 
 #include "support/drop_events.h"
+#include "support/key_chords.h"
 
 #include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/row_filter_dialog.h"
@@ -219,7 +220,7 @@ TEST_F(CodingTableScenario, ACodeAddedToThreeRowsAndOneRemovedReachTheSavedDocum
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     ASSERT_TRUE(WindowParts::trigger(&window, u"Close1"_s));
     settle();

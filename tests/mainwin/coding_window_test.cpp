@@ -24,6 +24,7 @@
 #include "store/random_id.h"
 
 #include "coding_window_fixture.h"
+#include "support/key_chords.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/test_environment.h"
@@ -105,7 +106,7 @@ TEST_F(CodingWindowTest, EachCodingPathGivesOneMarkAndKeepsTheReadOnlyState)
         {"shortcut", u"Hours"_s, u"theta"_s,
          [&] {
              select(positionOf(u"theta"_s) + 1, positionOf(u"theta"_s) + 1);
-             QTest::keyClick(memo, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+             KeyChord(memo, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
          }},
     };
     for (const bool readOnly : {true, false}) {
@@ -220,7 +221,7 @@ TEST_F(CodingWindowTest, ShortcutsCodeOnlyWithTheRightsAndARichTextDocument)
     QApplication::setActiveWindow(&window);
     memo->setFocus();
     const auto press = [&](Qt::Key key) {
-        QTest::keyClick(memo, key, Qt::ControlModifier | Qt::ShiftModifier);
+        KeyChord(memo, key, Qt::ControlModifier | Qt::ShiftModifier);
     };
     select(positionOf(u"beta"_s) + 2, positionOf(u"beta"_s) + 2);
     press(Qt::Key_K);   // no code uses K

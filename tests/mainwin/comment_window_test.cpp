@@ -24,6 +24,7 @@
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -301,10 +302,8 @@ TEST_F(CommentWindowTest, CommentBoxRefusesBracesAndStampsTheTime)
     dialog.Memo1->paste();
     EXPECT_EQ(dialog.Memo1->toPlainText(), u"abc}"_s);
     dialog.Memo1->clear();
-    QTest::keyClick(dialog.Memo1, Qt::Key_D, Qt::ControlModifier);
-    QTest::keyClick(dialog.Memo1, Qt::Key_D, Qt::ControlModifier);
-    // The test's key clicks leave the modifier state as they pressed it: the user lets go of Ctrl.
-    QTest::keyRelease(dialog.Memo1, Qt::Key_Control);
+    KeyChord(dialog.Memo1, Qt::Key_D, Qt::ControlModifier);
+    KeyChord(dialog.Memo1, Qt::Key_D, Qt::ControlModifier);
     const QString stamp = CommentDateStamp(when, QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(dialog.Memo1->toPlainText(), stamp + stamp);
     EXPECT_TRUE(stamp.startsWith(u"[Tuesday, March 5, 2024 - 2:07:09"_s)) << stamp.toStdString();

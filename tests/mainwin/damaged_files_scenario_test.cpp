@@ -71,7 +71,7 @@ TEST_F(DamagedFilesScenario, ASideDatabaseWithRowIdsOutOfOrderIsRepairedOnOpenin
     editor->setFocus();
     QTest::keyClicks(editor, u"Edited after the repair. "_s);
     settle();
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    KeyChord(m_window.get(), Qt::Key_S, Qt::ControlModifier);
     settle();
     answerer.clear();
     answerer.answerMessages({mrNo});

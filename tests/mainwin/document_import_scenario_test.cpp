@@ -75,7 +75,7 @@ protected:
         QApplication::setActiveWindow(m_window.get());
         EXPECT_EQ(action(u"Save1"_s)->isEnabled(), changed);
         if (changed) {
-            QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+            KeyChord(m_window.get(), Qt::Key_S, Qt::ControlModifier);
             settle();
         }
         EXPECT_FALSE(action(u"Save1"_s)->isEnabled()) << answerer.texts().join(u'|').toStdString();

@@ -97,12 +97,12 @@ TEST_F(DocumentPortraitScenario, TheOverviewShowsSelectsSortsZoomsAndComesBackWi
     // The view settings go with the next save of the project: a word typed at the document's end, saved,
     // closed, opened again: the portrait is shown again, sorted by importance.
     editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    KeyChord(editor, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(editor, u" end"_s);
     settle();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     window.findChild<QAction *>(u"Close1"_s)->trigger();
     settle();

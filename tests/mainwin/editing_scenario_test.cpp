@@ -41,7 +41,7 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     TnrDBWPRichText *memo = part<TnrDBWPRichText>(u"TheMemo"_s);
     // The first case whose document is coded.
     for (int step = 0; step < 20 && memo->Bookmarks().isEmpty(); ++step) {
-        QTest::keyClick(memo, Qt::Key_PageDown, Qt::ControlModifier);
+        KeyChord(memo, Qt::Key_PageDown, Qt::ControlModifier);
         settle();
     }
     ASSERT_FALSE(memo->Bookmarks().isEmpty());
@@ -55,13 +55,13 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     cursor.setPosition(std::max(coding.startPos - 1, 0));
     cursor.setPosition(coding.endPos + 2, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
-    QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+    KeyChord(memo, Qt::Key_X, Qt::ControlModifier);
     settle();
     EXPECT_FALSE(FindMark(memo->document(), MarkKind::Bookmark, coding.name));
     expectEveryCodingWhole();
     // ... and comes back at the end of the document.
-    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    KeyChord(memo, Qt::Key_End, Qt::ControlModifier);
+    KeyChord(memo, Qt::Key_V, Qt::ControlModifier);
     settle();
     std::optional<TextMark> pasted = FindMark(memo->document(), MarkKind::Bookmark, coding.name);
     ASSERT_TRUE(pasted);
@@ -69,7 +69,7 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     EXPECT_EQ(memo->Bookmarks().size(), codings);
     expectEveryCodingWhole();
 
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     // The test's key clicks leave the program's modifier state as they pressed it: the user lets go.
     QTest::keyRelease(&window, Qt::Key_Control);
     settle();

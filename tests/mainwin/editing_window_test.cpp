@@ -71,10 +71,7 @@ protected:
 
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(memo(), Qt::Key(key), modifiers);
-        // The test's key click leaves the program's modifier state as it pressed it: the user lets go.
-        if (modifiers != Qt::NoModifier)
-            QTest::keyRelease(memo(), Qt::Key_Control);
+        KeyChord(memo(), Qt::Key(key), modifiers);
         settle();
     }
 

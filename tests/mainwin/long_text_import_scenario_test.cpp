@@ -122,7 +122,7 @@ TEST_F(LongTextImportScenario, ImportsInPiecesWithStopAndShowsTheTextLaidOutAsIt
 
     // Ctrl+End brings the end into view, laid out.
     view->setFocus();
-    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    KeyChord(view, Qt::Key_End, Qt::ControlModifier);
     settle();
     EXPECT_GT(shown->findBlockByNumber(lines - 1).layout()->lineCount(), 0);
 }

@@ -23,6 +23,7 @@
 #include "store/project/rights.h"
 #include "store/settings_access.h"
 
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -467,7 +468,7 @@ TEST_F(MaintenanceWindowTest, ScenarioSearchCodeReplaceAllSaveAndReopen)
     EXPECT_EQ(answerer.texts(), QStringList{u"4 replacements!"_s});
     EXPECT_TRUE(save1->isEnabled());
     QApplication::setActiveWindow(&window);
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_FALSE(save1->isEnabled()) << answerer.texts().join(u'|').toStdString();
     part<QAction>(u"Close1"_s)->trigger();

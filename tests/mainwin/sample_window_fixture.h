@@ -17,6 +17,7 @@
 #include "store/project/variables.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -102,7 +103,7 @@ protected:
         answerer.clear();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
         settle();
         window.findChild<QAction *>(u"Close1"_s)->trigger();
         settle();

@@ -18,6 +18,7 @@
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 
+#include "support/key_chords.h"
 #include "support/qt_printers.h"
 #include "support/modal_windows.h"
 #include "support/scripted_answerer.h"
@@ -126,13 +127,13 @@ TEST_F(ScenarioTest, AnEditIsSavedWithCtrlSAndReadsBackAfterReopening)
         << caretPanel.x() << "+" << caretPanel.width() << " in " << part<QStatusBar>(u"StatusBar"_s)->width();
     const int editedRecord = DM->Table1.recordNumber();
 
-    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_PageDown, Qt::ControlModifier);
     settle();
     EXPECT_NE(DM->Table1.recordNumber(), editedRecord);
     EXPECT_TRUE(action(u"Save1"_s)->isEnabled()) << "the posted edit is still not in the package";
 
     const QByteArray before = fileHash(m_sample);
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_NE(fileHash(m_sample), before) << "Ctrl+S wrote the package";
     EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
@@ -207,7 +208,7 @@ TEST_F(ScenarioTest, AFailedSaveAsChangesNothingAndSaysWhyOnce)
     // Save writes the package the title names.
     answerer.clear();
     const QByteArray before = fileHash(m_sample);
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_NE(fileHash(m_sample), before);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
@@ -261,7 +262,7 @@ TEST_F(ScenarioTest, AReadOnlyPackageOpensReadOnlyAndSavesOnlyElsewhere)
     EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     // Saving goes to Save As; a cancelled dialog writes nothing.
     answerer.answerFiles({std::nullopt});
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_EQ(fileHash(m_sample), before);
     // Closing asks to save, and Yes goes to Save As too: cancelled, the project stays open, unwritten.
@@ -326,7 +327,7 @@ TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator
 
     part<QTableView>(u"DBGrid1"_s)->setFocus();
     answerer.answerMessages({mrYes});
-    QTest::keyClick(part<QTableView>(u"DBGrid1"_s), Qt::Key_Delete, Qt::ControlModifier);
+    KeyChord(part<QTableView>(u"DBGrid1"_s), Qt::Key_Delete, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
     EXPECT_EQ(DM->Table1.recordCount(), before - 1);
@@ -383,7 +384,7 @@ TEST_F(ScenarioTest, ADocumentReadOnlyInPartIsShownReadOnlyAndNeverSavedOverUnas
     settle();
     EXPECT_FALSE(memo()->isReadOnly());
 
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     action(u"Close1"_s)->trigger();
     settle();

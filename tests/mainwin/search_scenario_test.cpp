@@ -71,7 +71,7 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     part<TnrDBWPRichText>(u"TheMemo"_s)->setFocus();
-    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_R, Qt::ControlModifier);
     settle();
     auto *shown = window.findChild<TFindReplaceDlg *>(u"dlgReplace"_s);
     ASSERT_TRUE(shown);
@@ -100,7 +100,7 @@ TEST_F(SearchScenario, ReplaceAllThroughTheInterviewsIsSavedAndReadsBackWithEver
     answerer.clear();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_FALSE(action(u"Save1"_s)->isEnabled());
     action(u"Close1"_s)->trigger();

@@ -310,7 +310,7 @@ TEST_F(SearchWindowTest, TheFindTextOfACodedSelectionLeavesTheMarksOutAndTheDial
     TMain &window = open();
     select(4, 12);
     ASSERT_EQ(selection(), u"co\u0002ding\u0003"_s);
-    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_F, Qt::ControlModifier);
     settle();
     ASSERT_TRUE(findDialog());
     EXPECT_TRUE(findDialog()->isVisible());
@@ -365,14 +365,14 @@ TEST_F(SearchWindowTest, CtrlFInTheCodebookTreeOpensTheTreesOwnFindBox)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     part<QTreeWidget>(u"CodeList"_s)->setCurrentItem(treeItem(u"Zeta"_s));
     part<QTreeWidget>(u"CodeList"_s)->setFocus();
-    QTest::keyClick(part<QTreeWidget>(u"CodeList"_s), Qt::Key_F, Qt::ControlModifier);
+    KeyChord(part<QTreeWidget>(u"CodeList"_s), Qt::Key_F, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(window.findChild<QDialog *>(u"FindCode"_s));
     EXPECT_FALSE(findDialog());
     // Elsewhere Ctrl+F is the document's Find.
     memo()->setFocus();
     window.Document().testHookAltKeyHeldBy([] { return false; });
-    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    KeyChord(memo(), Qt::Key_F, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(findDialog());
 }

@@ -84,7 +84,7 @@ TEST_F(TransformViewScenario, MenusStayAfterEveryTransformationThatReopensTheTab
              ASSERT_TRUE(values && newValue && add);
              values->setFocus();
              QTest::keyClick(values, Qt::Key_Home);
-             QTest::keyClick(values, Qt::Key_Down, Qt::ShiftModifier);
+             KeyChord(values, Qt::Key_Down, Qt::ShiftModifier);
              newValue->setFocus();
              QTest::keyClicks(newValue, u"Low"_s);
              add->setFocus();

@@ -19,6 +19,7 @@
 #include "store/user_prompt.h"
 
 #include "sample_window_fixture.h"
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -155,17 +156,17 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     part<QTableWidget>(u"DataGrid"_s)->setFocus();
     part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"JOBYEARS"_s), 1);
     QGuiApplication::clipboard()->setText(u"3,5"_s);
-    QTest::keyClick(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
+    KeyChord(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 3.5);
     QGuiApplication::clipboard()->setText(u"old"_s);
-    QTest::keyClick(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
+    KeyChord(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"Not a valid number"_s});
     EXPECT_DOUBLE_EQ(stored(u"JOBYEARS"_s).toDouble(), 3.5);
     part<QTableWidget>(u"DataGrid"_s)->setCurrentCell(rowOf(u"AGE"_s), 1);
     QGuiApplication::clipboard()->setText(u"50"_s);
-    QTest::keyClick(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
+    KeyChord(part<QTableWidget>(u"DataGrid"_s), Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_EQ(stored(u"AGE"_s).toInt(), age);
     EXPECT_EQ(answerer.texts().size(), 1);
@@ -324,7 +325,7 @@ TEST_F(VariablesGridScenario, ATooLongTextNamesTheWidthAndEveryCaseShowsWhatItHo
     EXPECT_EQ(cell(u"NAME"_s), name);
 
     // The next case shows its own name, and the first one kept its.
-    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    KeyChord(&window, Qt::Key_PageDown, Qt::ControlModifier);
     settle();
     ASSERT_NE(DM->Table1.recordNumber(), record);
     EXPECT_EQ(openEditor(), nullptr);

@@ -19,6 +19,7 @@
 #include "store/project/project_state.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
+#include "support/key_chords.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"

@@ -16,9 +16,7 @@ class WindowTextsScenario : public SampleWindowFixture
 protected:
     void key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(target, key, modifiers);
-        if (modifiers.testFlag(Qt::ControlModifier))
-            QTest::keyRelease(target, Qt::Key_Control);
+        KeyChord(target, key, modifiers);
         settle();
     }
 

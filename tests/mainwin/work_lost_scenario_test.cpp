@@ -31,10 +31,7 @@ protected:
 
     void key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(target, key, modifiers);
-        // The test's key click leaves the program's modifier state as it pressed it: the user lets go.
-        if (modifiers.testFlag(Qt::ControlModifier))
-            QTest::keyRelease(target, Qt::Key_Control);
+        KeyChord(target, key, modifiers);
         settle();
     }
 

@@ -7,6 +7,7 @@
 #include "store/program_settings.h"
 #include "store/program_state.h"
 
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
@@ -174,9 +175,9 @@ TEST_F(IntroScreenTest, MonitorKeysOnOneMonitorMoveNothing)
     m_dialog.MainWindow = &main;
     run([&main](TIntroScreen *dialog) {
         const QPoint before = dialog->pos();
-        QTest::keyClick(dialog, Qt::Key_1, Qt::ControlModifier);
-        QTest::keyClick(dialog, Qt::Key_2, Qt::ControlModifier);
-        QTest::keyClick(dialog, Qt::Key_1, Qt::AltModifier);
+        KeyChord(dialog, Qt::Key_1, Qt::ControlModifier);
+        KeyChord(dialog, Qt::Key_2, Qt::ControlModifier);
+        KeyChord(dialog, Qt::Key_1, Qt::AltModifier);
         EXPECT_EQ(dialog->pos(), before);
         EXPECT_EQ(main.geometry(), QRect(100, 100, 400, 300));
         dialog->reject();

@@ -1,4 +1,5 @@
 #include "failing_answerer.h"
+#include "key_chords.h"
 #include "test_environment.h"
 
 #include "store/forms/progress_dialogs.h"
@@ -9,6 +10,24 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+namespace {
+// A modifier a test leaves recorded as held would bleed into the tests after it: this one fails, naming it,
+// and the keyboard is set free again.
+class HeldModifierCheck : public testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        const QString held = HeldModifierNames();
+        if (held.isEmpty())
+            return;
+        ReleaseModifiers();
+        ADD_FAILURE() << "The test ends with " << held.toStdString()
+                      << " recorded as held: QTest::keyClick with a modifier leaves it so; use KeyChord or "
+                         "ReleaseModifiers (support/key_chords.h)";
+    }
+};
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,6 +42,7 @@ int main(int argc, char **argv)
     QApplication::setCursorFlashTime(0);
     testing::InitGoogleTest(&argc, argv);
     ResetTestHome();
+    testing::UnitTest::GetInstance()->listeners().Append(new HeldModifierCheck);
     FailingAnswerer failing;
     SetFallbackPromptAnswerer(&failing);
     DialogProgressDisplay progress;

@@ -1,5 +1,6 @@
 #include "platform/widgets/tree_combo.h"
 
+#include "support/key_chords.h"
 #include "support/qt_printers.h"
 
 #include <QLineEdit>
@@ -68,7 +69,7 @@ TEST_F(TreeComboTest, KeysOpenAndChoose)
 {
     QList<QTreeWidgetItem *> chosen;
     QObject::connect(&m_combo, &TTreeCombo::itemChosen, &m_combo, [&](QTreeWidgetItem *item) { chosen.append(item); });
-    QTest::keyClick(m_combo.lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    KeyChord(m_combo.lineEdit(), Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(m_combo.isPopupVisible());
     m_combo.Tree()->setCurrentItem(m_hours);
     QTest::keyClick(m_combo.Tree(), Qt::Key_Return);
