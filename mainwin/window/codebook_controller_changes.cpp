@@ -71,7 +71,7 @@ void CodebookController::createCodeChangeCommands()
             menu->insertSeparator(before);
         return actions;
     };
-    const QList<QAction *> menu = addAtTop(m_window.CodesMenu(), {{u"AddCode1"_s, tr("Add...")},
+    const QList<QAction *> menu = addAtTop(m_window.Menu(TopMenu::Codes), {{u"AddCode1"_s, tr("Add...")},
                                                       {u"EditCode1"_s, tr("Edit...")},
                                                       {u"DeleteCode1"_s, tr("Delete...")},
                                                       {u"MergeCode1"_s, tr("Merge into...")}});

@@ -229,7 +229,7 @@ void CodebookController::createMaintenanceCommands(QAction *clearAllCodings, QAc
 {
     m_window.BindCommand(clearAllCodings, [this] { Clearcodings1Click(); });
     m_window.BindCommand(retrieveMisplaced, [this] { Findlostcodings1Click(); });
-    QMenu *codeMenu = m_window.CodesMenu();
+    QMenu *codeMenu = m_window.Menu(TopMenu::Codes);
     codeMenu->addSeparator();
     Replace1 = m_window.addMenuAction(codeMenu, u"Replace1"_s, tr("Search && Replace..."));
     Replace2 = m_window.addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));

@@ -136,7 +136,7 @@ void CodebookController::createCodeTreeCommands()
             [this](QTreeWidgetItem *item) { CodeListItemSelectedChange(item); });
 
     // The Codes menu: expand, collapse, the search bar, the shortcut list.
-    QMenu *CodeMenu = m_window.CodesMenu();
+    QMenu *CodeMenu = m_window.Menu(TopMenu::Codes);
     CodeMenu->addSeparator();
     ExpandallCodes = m_window.addMenuAction(CodeMenu, u"ExpandallCodes"_s, tr("Expand All"));
     CollapseallCodes = m_window.addMenuAction(CodeMenu, u"CollapseallCodes"_s, tr("Collapse All"));

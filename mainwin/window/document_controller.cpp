@@ -175,14 +175,14 @@ void DocumentController::LoadMemo(QObject *sender)
     const bool readOnly = !HasRight(RightModifyDocuments) || (info && info->ReadOnly);
     switch (kind) {
     case DocumentKind::Image:
-        m_window.DocumentMenu()->menuAction()->setVisible(false);
-        m_window.PictureMenu()->menuAction()->setVisible(true);
+        m_window.Menu(TopMenu::Document)->menuAction()->setVisible(false);
+        m_window.Menu(TopMenu::Image)->menuAction()->setVisible(true);
         m_window.DocumentPanel()->hide();
         m_window.Pictures().ImagePanel()->show();
         break;
     case DocumentKind::Memo:
-        m_window.DocumentMenu()->menuAction()->setVisible(true);
-        m_window.PictureMenu()->menuAction()->setVisible(false);
+        m_window.Menu(TopMenu::Document)->menuAction()->setVisible(true);
+        m_window.Menu(TopMenu::Image)->menuAction()->setVisible(false);
         m_window.Pictures().ImagePanel()->hide();
         m_window.DocumentPanel()->show();
         m_memo->setReadFormat(DocumentFormat::Ansi);
@@ -192,8 +192,8 @@ void DocumentController::LoadMemo(QObject *sender)
         break;
     case DocumentKind::Document:
     case DocumentKind::None:
-        m_window.DocumentMenu()->menuAction()->setVisible(true);
-        m_window.PictureMenu()->menuAction()->setVisible(false);
+        m_window.Menu(TopMenu::Document)->menuAction()->setVisible(true);
+        m_window.Menu(TopMenu::Image)->menuAction()->setVisible(false);
         m_window.Pictures().ImagePanel()->hide();
         m_window.DocumentPanel()->show();
         m_memo->setReadFormat(DocumentFormat::Auto);

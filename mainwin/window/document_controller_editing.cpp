@@ -203,14 +203,14 @@ void DocumentController::createEditingCommands()
         FixParagraphClick(ctrl);
     });
 
-    QAction *first = m_window.DocumentMenu()->actions().value(0);
-    m_window.DocumentMenu()->insertActions(first, {Undo1, Redo1});
-    m_window.DocumentMenu()->insertSeparator(first);
-    m_window.DocumentMenu()->insertActions(first, {Cut1, Copy1, Paste1});
-    m_window.DocumentMenu()->insertSeparator(first);
-    m_window.DocumentMenu()->insertMenu(first, Format1);
-    m_window.DocumentMenu()->insertAction(first, FixParagraph1);
-    m_window.DocumentMenu()->insertSeparator(first);
+    QAction *first = m_window.Menu(TopMenu::Document)->actions().value(0);
+    m_window.Menu(TopMenu::Document)->insertActions(first, {Undo1, Redo1});
+    m_window.Menu(TopMenu::Document)->insertSeparator(first);
+    m_window.Menu(TopMenu::Document)->insertActions(first, {Cut1, Copy1, Paste1});
+    m_window.Menu(TopMenu::Document)->insertSeparator(first);
+    m_window.Menu(TopMenu::Document)->insertMenu(first, Format1);
+    m_window.Menu(TopMenu::Document)->insertAction(first, FixParagraph1);
+    m_window.Menu(TopMenu::Document)->insertSeparator(first);
 
     // The editor's pop-up menu: the Document menu's items, "Coded Text", the document file items and
     // "Code as".
@@ -224,7 +224,7 @@ void DocumentController::createEditingCommands()
     MemoPopup2->addSeparator();
     MemoPopup2->addAction(CodeAs1);
 
-    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] {
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, [this] {
         try {
             EditMenuClick();
         } catch (const std::exception &e) {

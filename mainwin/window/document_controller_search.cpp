@@ -134,17 +134,17 @@ private:
 void DocumentController::createSearchCommands()
 {
     AltKeyHeld = [] { return IsAltDown(); };
-    m_window.DocumentMenu()->addSeparator();
-    Searchtext1 = m_window.addMenuAction(m_window.DocumentMenu(), u"Searchtext1"_s, tr("Find..."));
+    m_window.Menu(TopMenu::Document)->addSeparator();
+    Searchtext1 = m_window.addMenuAction(m_window.Menu(TopMenu::Document), u"Searchtext1"_s, tr("Find..."));
     Searchtext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    Replacetext1 = m_window.addMenuAction(m_window.DocumentMenu(), u"Replacetext1"_s, tr("Replace..."));
+    Replacetext1 = m_window.addMenuAction(m_window.Menu(TopMenu::Document), u"Replacetext1"_s, tr("Replace..."));
     Replacetext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_window.BindCommand(Searchtext1, [this] { Searchtext1Click(); });
     m_window.BindCommand(Replacetext1, [this] { Replacetext1Click(); });
     // Replace... offers itself in the menu only where the document may change; its key stays live (the
     // command checks again).
-    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
-    connect(m_window.DocumentMenu(), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
     if (m_window.RichTextToolBar() && m_window.RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
         QToolButton *find = m_window.RichTextToolBar()->toolButtons().at(FindButtonIndex);
         find->setIcon(MagnifierIcon());

@@ -77,7 +77,7 @@ DocumentFilesController::DocumentFilesController(TMain &window)
 void DocumentFilesController::createDocumentFileCommands()
 {
     // Document menu: the shown document's file commands.
-    QMenu *documentMenu = m_window.DocumentMenu();
+    QMenu *documentMenu = m_window.Menu(TopMenu::Document);
     DocumentFile1 = new QMenu(tr("Document File"), &m_window);
     DocumentFile1->setObjectName(u"DocumentFile1"_s);
     documentMenu->insertMenu(documentMenu->actions().value(0), DocumentFile1);
@@ -91,7 +91,7 @@ void DocumentFilesController::createDocumentFileCommands()
             [this] { ImportDocument1->setEnabled(m_window.Document().DocumentEditable()); });
 
     // Export, and "Documents/Images..." of the Cases menu and the case list's pop-up menu
-    ExportDocuments1 = m_window.addMenuAction(m_window.findChild<QMenu *>(u"ExportMenu"_s), u"ExportDocuments1"_s,
+    ExportDocuments1 = m_window.addMenuAction(m_window.Menu(TopMenu::Export), u"ExportDocuments1"_s,
                                               tr("Documents..."));
     m_window.BindCommand(ExportDocuments1, [this] { ExportDocumentsClick(); });
     for (const QString &name : {u"AppendDocuments1"_s, u"AppendDocuments2"_s})

@@ -85,14 +85,13 @@ LaunchersController::LaunchersController(TMain &window)
 void LaunchersController::createLaunchCommands()
 {
     OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    const auto menu = [this](const QString &name) { return m_window.findChild<QMenu *>(name); };
     const auto item = [this](const QString &name) { return m_window.findChild<QAction *>(name); };
-    QMenu *recordMenu = menu(u"RecordMenu"_s);
-    QMenu *recordPopupMenu = menu(u"RecordPopupMenu"_s);
-    QMenu *documentMenu = m_window.DocumentMenu();
-    QMenu *retrievalMenu = menu(u"RetrievalMenu"_s);
-    QMenu *analyzeMenu = menu(u"AnalyzeMenu"_s);
-    QMenu *helpMenu = menu(u"Help1"_s);
+    QMenu *recordMenu = m_window.Menu(TopMenu::Cases);
+    QMenu *recordPopupMenu = m_window.findChild<QMenu *>(u"RecordPopupMenu"_s);
+    QMenu *documentMenu = m_window.Menu(TopMenu::Document);
+    QMenu *retrievalMenu = m_window.Menu(TopMenu::Retrieve);
+    QMenu *analyzeMenu = m_window.Menu(TopMenu::Analyze);
+    QMenu *helpMenu = m_window.Menu(TopMenu::Help);
 
     // Cases menu: the filters.
     Filter1 = new QAction(tr("&Filter..."), &m_window);

@@ -593,6 +593,35 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
     m_project->UpdateSaveEnabled();
 }
 
+QMenu *TMain::Menu(TopMenu menu) const
+{
+    switch (menu) {
+    case TopMenu::Project:
+        return File1;
+    case TopMenu::Cases:
+        return RecordMenu;
+    case TopMenu::Variables:
+        return VariablesMenu;
+    case TopMenu::Codes:
+        return CodeMenu;
+    case TopMenu::Document:
+        return EditMenu;
+    case TopMenu::Image:
+        return ImageMenu;
+    case TopMenu::Retrieve:
+        return RetrievalMenu;
+    case TopMenu::Analyze:
+        return AnalyzeMenu;
+    case TopMenu::Export:
+        return ExportMenu;
+    case TopMenu::Teamwork:
+        return TeamworkMenu;
+    case TopMenu::Help:
+        return Help1;
+    }
+    return nullptr;
+}
+
 void TMain::ReportUnexpected(const QString &where, const std::exception *error)
 {
     ShowError(ExceptionSentence(u"\"%1\""_s.arg(where), error));

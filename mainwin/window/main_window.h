@@ -93,6 +93,9 @@ class LaunchersController;
 class PanesController;
 class ViewController;
 
+// The top-level menus of the menu bar, named as the user sees them.
+enum class TopMenu { Project, Cases, Variables, Codes, Document, Image, Retrieve, Analyze, Export, Teamwork, Help };
+
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
@@ -185,6 +188,8 @@ public:
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
     // A menu item of the window, named and added to menu.
     QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
+    // A top-level menu of the menu bar, for the controller that fills it.
+    QMenu *Menu(TopMenu menu) const;
 
     // Layout (main_window_layout.cpp)
     // Brings the visibility, sizes and menu states of the whole window into line with the open
@@ -330,8 +335,6 @@ public:
     void SetCaseListStale(bool stale) { CaseListStale = stale; }
     // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
     // status panels of the case position and the caret.
-    QMenu *DocumentMenu() const { return EditMenu; }
-    QMenu *PictureMenu() const { return ImageMenu; }
     QWidget *DocumentPanel() const { return DocPanel; }
     DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
     DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
@@ -382,8 +385,6 @@ private:
 
 public:
     // Parts of the window the controllers reach, one line each.
-    QMenu *MenuFile1() const { return File1; }
-    QMenu *MenuVariables() const { return VariablesMenu; }
     TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
     QProgressBar *Progress() const { return ProgressBar1; }
     // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
@@ -396,9 +397,6 @@ private:
     QMenu *RecordMenu = nullptr;
     QMenu *VariablesMenu = nullptr;
     QMenu *CodeMenu = nullptr;
-public:
-    QMenu *CodesMenu() const { return CodeMenu; }   // the codebook's controller fills it
-private:
     QMenu *EditMenu = nullptr;
     QMenu *ImageMenu = nullptr;
     QMenu *RetrievalMenu = nullptr;

@@ -150,7 +150,7 @@ void PicturesController::createImageCommands()
     bind(view->BtnResize, &PicturesController::BtnResizeClick);
     view->BtnRotate->setVisible(true);
 
-    QMenu *imageMenu = m_window.PictureMenu();
+    QMenu *imageMenu = m_window.Menu(TopMenu::Image);
     Edit2 = addMenuAction(imageMenu, u"Edit2"_s, tr("Edit"));
     m_window.BindCommand(Edit2, [this] { Edit2Click(); });
     ImageFile1 = new QMenu(tr("File"), &m_window);

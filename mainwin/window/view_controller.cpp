@@ -49,7 +49,7 @@ void ViewController::createRulerAndGutter(QWidget *parent)
 
 void ViewController::createViewCommands()
 {
-    QMenu *editMenu = m_window.DocumentMenu();
+    QMenu *editMenu = m_window.Menu(TopMenu::Document);
     auto *codebarpopup = m_window.findChild<QMenu *>(u"Codebarpopup"_s);
     const auto checkItem = [this](QMenu *menu, const QString &name, const QString &text, bool checked) {
         QAction *action = m_window.addMenuAction(menu, name, text);
