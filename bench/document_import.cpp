@@ -1,7 +1,8 @@
 // Creating a project from RTF and text files of 20 kB each (BuildDocumentProject: conversion, case table,
-// labels, settings) at 100 and 1,000 files. Against it: the same files converted alone and their RTF
-// written into a case table through the work base builder. The last lines print both sides, their
-// ratio (it should stay within 2) and how the import grows from 100 to 1,000 files (linear: about 10).
+// labels, settings) at 100, 1,000 and 10,000 files. Against it: the same files converted alone and their
+// RTF written into a case table through the work base builder. The last lines print both sides, their
+// ratio (it should stay within 2, and the same at every size) and how the import grows from 1,000 to
+// 10,000 files (linear: about 10).
 
 #include "exchange/import/document_import.h"
 #include "platform/richtext/document_formats.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -123,8 +125,8 @@ void BM_ConvertAndWriteAlone(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_CreateProject)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertAndWriteAlone)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateProject)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertAndWriteAlone)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -142,10 +144,16 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const int count : {100, 1000}) {
+    for (const int count : {100, 1000, 10000}) {
+        if (!importMs().count(count) || !baselineMs().count(count))
+            continue;
         std::printf("%d files: import %.0f ms, converting and writing alone %.0f ms, ratio %.2f\n", count,
                     importMs()[count], baselineMs()[count], importMs()[count] / std::max(1.0, baselineMs()[count]));
     }
-    std::printf("growth from 100 to 1,000 files: %.1f (linear: 10)\n", importMs()[1000] / std::max(1.0, importMs()[100]));
+    for (const auto &[from, to] : {std::pair{100, 1000}, std::pair{1000, 10000}}) {
+        if (importMs().count(from) && importMs().count(to))
+            std::printf("growth from %d to %d files: %.1f (linear: 10)\n", from, to,
+                        importMs()[to] / std::max(1.0, importMs()[from]));
+    }
     return 0;
 }

@@ -191,7 +191,7 @@ QString RelativeLocation(const QString &file, const QString &base)
 // ---- Value labels ----
 
 AppendLabelCodes::AppendLabelCodes(const QStringList &lines)
-    : m_lines(lines)
+    : m_lines(lines), m_kept(lines.size())
 {
     for (const QString &line : lines) {
         const QString code = LabelLineCode(line);
@@ -212,9 +212,25 @@ QString AppendLabelCodes::codeOf(const QString &label)
         ++candidate;
     const QString code = QString::number(candidate);
     m_lines.append(code + u" = '"_s + label + u'\'');
+    m_pending.append(folded);
     m_used.insert(code);
     m_codes.insert(folded, code);
     return code;
+}
+
+void AppendLabelCodes::keep()
+{
+    m_kept = m_lines.size();
+    m_pending.clear();
+}
+
+void AppendLabelCodes::drop()
+{
+    // Each pending label and its code were new when codeOf added them.
+    for (const QString &folded : std::as_const(m_pending))
+        m_used.remove(m_codes.take(folded));
+    m_lines.resize(m_kept);
+    m_pending.clear();
 }
 
 // ---- The run ----
@@ -505,11 +521,9 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
             values[schema.document] = imported.rtf;
         }
         // The labels are taken only once the case is in.
-        AppendLabelCodes files = fileLabels;
-        AppendLabelCodes locations = locationLabels;
-        values[schema.file] = files.codeOf(fileLabel(file)).toInt();
+        values[schema.file] = fileLabels.codeOf(fileLabel(file)).toInt();
         if (schema.location >= 0)
-            values[schema.location] = locations.codeOf(RelativeLocation(file, result.documentsLocation)).toInt();
+            values[schema.location] = locationLabels.codeOf(RelativeLocation(file, result.documentsLocation)).toInt();
         if (schema.created >= 0)
             values[schema.created] = QFileInfo(file).lastModified();
         if (imported.picture && metadataOf.contains(index)) {
@@ -520,12 +534,14 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
         QString error;
         if (!builder.appendCase(values, &error)) {
             reasons.insert(index, error);
+            fileLabels.drop();
+            locationLabels.drop();
             if (!reference.isEmpty())
                 pictures->DeleteMMFile(reference);
             return false;
         }
-        fileLabels = files;
-        locationLabels = locations;
+        fileLabels.keep();
+        locationLabels.keep();
         reasons.remove(index);
         return true;
     };
@@ -607,22 +623,22 @@ DocumentImportResult AppendDocumentCases(const QStringList &files, const AppendT
         } else if (stored) {
             stored = table.setBlob(documentField, imported.rtf);
         }
-        AppendLabelCodes names = fileLabels;
-        AppendLabelCodes locations = locationLabels;
         if (stored && fileField >= 0)
-            stored = table.setValue(fileField, names.codeOf(fileLabel(file)).toInt());
+            stored = table.setValue(fileField, fileLabels.codeOf(fileLabel(file)).toInt());
         if (stored && locationField >= 0)
-            stored = table.setValue(locationField, locations.codeOf(RelativeLocation(file, documentsLocation)).toInt());
+            stored = table.setValue(locationField, locationLabels.codeOf(RelativeLocation(file, documentsLocation)).toInt());
         if (!stored || !table.post()) {
             if (!reasons.contains(index))
                 reasons.insert(index, table.lastError());
+            fileLabels.drop();
+            locationLabels.drop();
             table.cancel();
             if (!reference.isEmpty())
                 pictures->DeleteMMFile(reference);
             return false;
         }
-        fileLabels = names;
-        locationLabels = locations;
+        fileLabels.keep();
+        locationLabels.keep();
         reasons.remove(index);
         ++result.cases;
         return true;

@@ -43,6 +43,10 @@ class AppendLabelCodes
 public:
     explicit AppendLabelCodes(const QStringList &lines = {});
     QString codeOf(const QString &label);
+    // The labels codeOf added since the last keep() or drop() stay (keep) or go with their codes (drop),
+    // so that a case that could not be stored leaves no label behind.
+    void keep();
+    void drop();
     // "<code> = '<label>'" per label, in the order added.
     const QStringList &lines() const { return m_lines; }
 
@@ -50,6 +54,8 @@ private:
     QStringList m_lines;
     QHash<QString, QString> m_codes;   // folded label -> code
     QSet<QString> m_used;
+    qsizetype m_kept = 0;              // the lines before it are kept
+    QStringList m_pending;             // the folded labels of the lines after them
 };
 
 // ---- The run: progress, Stop and retries ----

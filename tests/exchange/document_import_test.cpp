@@ -81,6 +81,27 @@ TEST(DocumentLabels, AKnownNameKeepsItsCodeWhateverItsCase)
     EXPECT_EQ(UnquoteLabel(labels.lines().last()), u"Zoë's notes"_s);
 }
 
+TEST(DocumentLabels, DroppedLabelsLeaveNoTraceAndKeptOnesStay)
+{
+    AppendLabelCodes labels({u"2 = 'Alpha'"_s});
+    EXPECT_EQ(labels.codeOf(u"Beta"_s), u"3"_s);
+    labels.keep();
+    // A case that was not stored: its new labels go, a known one stays.
+    EXPECT_EQ(labels.codeOf(u"Gamma"_s), u"4"_s);
+    EXPECT_EQ(labels.codeOf(u"alpha"_s), u"2"_s);
+    EXPECT_EQ(labels.codeOf(u"Delta"_s), u"5"_s);
+    labels.drop();
+    EXPECT_EQ(labels.lines(), (QStringList{u"2 = 'Alpha'"_s, u"3 = 'Beta'"_s}));
+    // Their codes and texts are free again, as if never given.
+    EXPECT_EQ(labels.codeOf(u"DELTA"_s), u"4"_s);
+    labels.keep();
+    labels.drop();   // nothing pending: nothing changes
+    EXPECT_EQ(labels.codeOf(u"gamma"_s), u"5"_s);
+    EXPECT_EQ(labels.codeOf(u"Delta"_s), u"4"_s);
+    labels.drop();
+    EXPECT_EQ(labels.lines(), (QStringList{u"2 = 'Alpha'"_s, u"3 = 'Beta'"_s, u"4 = 'DELTA'"_s}));
+}
+
 // ---- The schedule ----
 
 // QList<int> compared through std::vector: Qt's own comparison hands memcmp a null pointer for empty lists.
