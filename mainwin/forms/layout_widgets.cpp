@@ -188,6 +188,14 @@ QIcon spacerIcon()
 
 } // namespace
 
+QVBoxLayout *StackLayout(QWidget *widget)
+{
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
 QIcon LayoutIcon(LayoutPicture picture)
 {
     // Made once: the section captions copy these pictures, so equal pictures are the same icon.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTextEdit>
 
+class QVBoxLayout;
 class QComboBox;
 class QFontComboBox;
 class QLabel;
@@ -18,6 +19,8 @@ class QToolButton;
 // The pictures of the main window that the section captions copy.
 enum class LayoutPicture { Up, Down, Maximise, Restore };
 QIcon LayoutIcon(LayoutPicture picture);
+// A vertical layout of widget without margins or spacing: the stack of a window section.
+QVBoxLayout *StackLayout(QWidget *widget);
 
 // Widens a box to show its whole title (a code's name in it), up to 90 % of its screen.
 void FitTitle(QWidget *window);

@@ -4,6 +4,7 @@
 
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/panes_controller.h"
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/coding_controller.h"
@@ -30,6 +31,7 @@
 #include "store/project/project_settings.h"
 #include "store/settings_access.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,7 +269,7 @@ void CasesController::LoadRecordList(int recordNumber)
     m_window.Progress()->show();
     m_recordList->setVisible(m_descriptor.CaseTree);
     m_dbGrid1->setVisible(!m_descriptor.CaseTree);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     m_window.SetCaseListBuilding(true);
     bool controlsDisabled = false;
     bool filtered = false;
@@ -285,8 +287,8 @@ void CasesController::LoadRecordList(int recordNumber)
         if (target > 0)
             MoveToRecord(target);
         m_window.SetCaseListStale(false);
-        QGuiApplication::restoreOverrideCursor();
-        m_window.CaseCaption()->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
+        busy.restore();
+        m_window.Panes().Caption(Section::Cases)->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
         const QPalette::ColorRole background = filtered ? QPalette::Highlight : QPalette::Base;
         for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_recordList),
                                         static_cast<QAbstractItemView *>(m_dbGrid1)}) {
@@ -397,8 +399,7 @@ void CasesController::ReadRecord(bool refreshGrid, bool force)
     if (m_window.IsBulkScanActive() && !force)
         return;
     DbfTable *table = caseTable();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor busy;
     try {
         if (refreshGrid && table) {
             const QSignalBlocker block(m_dataGrid);

@@ -64,7 +64,7 @@ void CasesController::createCaseEditCommands()
 
     Newproject1 = new QAction(tr("New Project..."), this);
     Newproject1->setObjectName(u"Newproject1"_s);
-    QMenu *File1 = m_window.MenuFile1();
+    QMenu *File1 = m_window.Menu(TopMenu::Project);
     File1->insertAction(File1->actions().value(0), Newproject1);
     m_window.BindCommand(Newproject1, [this] { Newproject1Click(); });
 }

@@ -4,6 +4,7 @@
 
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/document_files_controller.h"
 
 #include "casevars/document_conversions.h"
 #include "casevars/forms/document_dialogs.h"
@@ -147,7 +148,7 @@ void CasesController::FilenameDocument1Click()
     CenterOnMainMonitor(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_window.CreateImportDialogs();
+    m_window.DocumentFiles().CreateImportDialogs();
     const DocumentConverter convert = [this](const QString &file, QByteArray *document) {
         const bool converted = ImportDocDlg->ConvertDocFile(m_window.ScratchEditor(), file, false, false);
         if (converted)

@@ -217,7 +217,7 @@ private:
 
 void CasesController::createVariableCommands()
 {
-    QMenu *VariablesMenu = m_window.MenuVariables();
+    QMenu *VariablesMenu = m_window.Menu(TopMenu::Variables);
     const auto addMenuAction = [this](QMenu *menu, const QString &name, const QString &text) {
         return m_window.addMenuAction(menu, name, text);
     };

@@ -93,7 +93,7 @@ CodebookController::CodebookController(TMain &window) : QObject(&window), m_wind
 
 void CodebookController::createCodebookCommands()
 {
-    QMenu *codeMenu = m_window.CodesMenu();
+    QMenu *codeMenu = m_window.Menu(TopMenu::Codes);
     SortCodebook1 = m_window.addMenuAction(codeMenu, u"SortCodebook1"_s, tr("Sort Codebook"));
     ExportCodebook1 = m_window.addMenuAction(codeMenu, u"ExportCodebook1"_s, tr("Export..."));
     CodePopup = new QMenu(&m_window);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "store/wait_cursor.h"
+
+#include <optional>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -208,6 +212,7 @@ private:
     // (the case current before shown again, with its documents as stored).
     bool beginCodingWalk();
     void endCodingWalk();
+    std::optional<WaitCursor> m_walkBusy;   // the hourglass of a coding walk, from begin to end
 
     // ---- codebook_controller_print.cpp ----
     QAction *Printcodebook1 = nullptr;

@@ -4,6 +4,7 @@
 #include "mainwin/window/codebook_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/pictures_controller.h"
 #include "mainwin/window/project_controller.h"
 
@@ -27,6 +28,7 @@
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,7 +71,7 @@ void CodebookController::createCodeChangeCommands()
             menu->insertSeparator(before);
         return actions;
     };
-    const QList<QAction *> menu = addAtTop(m_window.CodesMenu(), {{u"AddCode1"_s, tr("Add...")},
+    const QList<QAction *> menu = addAtTop(m_window.Menu(TopMenu::Codes), {{u"AddCode1"_s, tr("Add...")},
                                                       {u"EditCode1"_s, tr("Edit...")},
                                                       {u"DeleteCode1"_s, tr("Delete...")},
                                                       {u"MergeCode1"_s, tr("Merge into...")}});
@@ -254,7 +256,7 @@ void CodebookController::renameCodings(int index, const QString &oldName)
 
 void CodebookController::DeleteCodeClick()
 {
-    DeleteCodedText = m_window.TakeCtrlKeyHeld();
+    DeleteCodedText = m_window.Coding().TakeCtrlKeyHeld();
     const int index = selectedCodebookIndex(CodeList, Codebook);
     if (index < 0)
         return;
@@ -284,13 +286,13 @@ void CodebookController::DeleteCodeClick()
             return;
         }
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     Codebook->removeItem(index);
     (void)SaveCode(); // a failed write is recorded and reported by the next save
     FillCodebookTree(CodeList, *Codebook);
     if (Codebook->count() > 0)
         SelectCodeListItem(std::min(index, Codebook->count() - 1));
-    QGuiApplication::restoreOverrideCursor();
+    busy.restore();
     if (codings)
         m_window.Project().RestorePosition();
     CodebookChanged = true;

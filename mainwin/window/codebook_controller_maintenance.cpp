@@ -33,6 +33,7 @@
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -228,7 +229,7 @@ void CodebookController::createMaintenanceCommands(QAction *clearAllCodings, QAc
 {
     m_window.BindCommand(clearAllCodings, [this] { Clearcodings1Click(); });
     m_window.BindCommand(retrieveMisplaced, [this] { Findlostcodings1Click(); });
-    QMenu *codeMenu = m_window.CodesMenu();
+    QMenu *codeMenu = m_window.Menu(TopMenu::Codes);
     codeMenu->addSeparator();
     Replace1 = m_window.addMenuAction(codeMenu, u"Replace1"_s, tr("Search && Replace..."));
     Replace2 = m_window.addMenuAction(CodePopup, u"Replace2"_s, tr("Search && Replace..."));
@@ -248,7 +249,7 @@ bool CodebookController::beginCodingWalk()
     m_walkRecord = DM->Table1.recordNumber();
     m_window.SetCaseListBuilding(true);
     m_window.SetBulkScanActive(true);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_walkBusy.emplace();
     DM->Table1DisableControls();
     m_window.Document().DisableMemo();
     return true;
@@ -261,7 +262,7 @@ void CodebookController::endCodingWalk()
     m_window.SetCaseListBuilding(false);
     if (DM)
         DM->Table1EnableControls();
-    QGuiApplication::restoreOverrideCursor();
+    m_walkBusy.reset();
     // The case current before (else the first), with its documents as they are stored now.
     const QList<int> order = m_window.Cases().CaseListOrder();
     const int record = m_window.Cases().CasePosition(m_walkRecord) >= 0 || order.isEmpty() ? m_walkRecord : order.first();
@@ -328,9 +329,9 @@ void CodebookController::Findlostcodings1Click()
             return;
         // Empty codings are removed only by a coder who may remove codings.
         if (scan.emptyCodings > 0 && HasRight(RightAssignRemoveCodings)) {
-            QGuiApplication::restoreOverrideCursor();
+            m_walkBusy->restore();
             deleteEmpty = AskYesNo(tr("Found %1 empty codes. Do you want to delete them?").arg(scan.emptyCodings));
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_walkBusy->show();
         }
         if (deleteEmpty) {
             WalkFeedback feedback(tr("Deleting empty codings"));

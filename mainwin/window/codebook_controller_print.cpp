@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 void CodebookController::createCodebookPrintCommands(QMenu *projectMenu, QAction *quit)
 {
-    QMenu *codeMenu = m_window.CodesMenu();
+    QMenu *codeMenu = m_window.Menu(TopMenu::Codes);
     Printcodebook1 = new QAction(tr("Print Codebook..."), this);
     Printcodebook1->setObjectName(u"Printcodebook1"_s);
     // In the Codes menu after "Export...".

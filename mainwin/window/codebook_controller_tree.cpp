@@ -7,6 +7,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/launchers_controller.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/document_controller.h"
@@ -135,7 +136,7 @@ void CodebookController::createCodeTreeCommands()
             [this](QTreeWidgetItem *item) { CodeListItemSelectedChange(item); });
 
     // The Codes menu: expand, collapse, the search bar, the shortcut list.
-    QMenu *CodeMenu = m_window.CodesMenu();
+    QMenu *CodeMenu = m_window.Menu(TopMenu::Codes);
     CodeMenu->addSeparator();
     ExpandallCodes = m_window.addMenuAction(CodeMenu, u"ExpandallCodes"_s, tr("Expand All"));
     CollapseallCodes = m_window.addMenuAction(CodeMenu, u"CollapseallCodes"_s, tr("Collapse All"));
@@ -176,7 +177,7 @@ void CodebookController::createCodeTreeCommands()
     CodePlus1 = new QAction(tr("New code"), this);
     CodePlus1->setObjectName(u"CodePlus1"_s);
     CodePlus1->setToolTip(tr("New code"));
-    QToolButton *codePlusBtn = m_window.NewCodeButton();
+    QToolButton *codePlusBtn = m_window.Coding().NewCodeButton();
     CodePlus1->setIcon(codePlusBtn->icon());
     m_window.BindCommand(CodePlus1, [this] { CodePlusBtnClick(); });
     connect(codePlusBtn, &QToolButton::clicked, CodePlus1, &QAction::trigger);
@@ -252,7 +253,7 @@ void CodebookController::CodeListDragDrop(QDropEvent *event)
     if (index < 0 || index >= Codebook->count() || !Codebook->item(index).isCode())
         return;
     LastCodeIndex = index;
-    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, m_window.CtrlKeyHeld());
+    m_window.Coding().AddCodeInmemo(Codebook->item(index).text, m_window.Coding().CtrlKeyHeld());
 }
 
 void CodebookController::CodeListItemSelectedChange(QTreeWidgetItem *item)
@@ -366,7 +367,7 @@ CodeMenuDecision CodebookController::codeMenuDecision() const
     CodeMenuInput input;
     input.canCode = m_window.MayCode();
     input.canEditCodebook = m_window.MayEditCodebook();
-    const QAction *codeRetrieval = m_window.CodeRetrievalItem();
+    const QAction *codeRetrieval = m_window.Launchers().CodeRetrievalItem();
     input.retrieveShown = codeRetrieval && codeRetrieval->isVisible();
     input.itemCount = Codebook ? Codebook->count() : 0;
     const int selected = treeIndexOf(CodeList->currentItem());
@@ -417,7 +418,7 @@ void CodebookController::CodePopupPopup()
     apply(CollapseallCodes2, d.expandCollapse);
     apply(m_window.Coding().DragCodeItem(), d.dragDrop);
     apply(Print3, d.print);
-    apply(m_window.RetrieveSegmentsItem(), d.retrieve);
+    apply(m_window.Launchers().RetrieveSegmentsItem(), d.retrieve);
     // A separator shows only with an item of its group after it.
     const QList<QAction *> actions = CodePopup->actions();
     QAction *pending = nullptr;

@@ -44,6 +44,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -193,6 +194,52 @@ bool selectionHasText(const QTextCursor &cursor)
 
 } // namespace
 
+// Records whether Ctrl is held at every key press and release that reaches the application.
+class CodingController::CtrlWatcher : public QObject
+{
+public:
+    explicit CtrlWatcher(CodingController &coding)
+        : QObject(&coding), m_coding(coding)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_coding.m_ctrlHeld = key->modifiers().testFlag(Qt::ControlModifier)
+                                  && !(event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CodingController &m_coding;
+};
+
+void CodingController::createCodingButtons(QWidget *bar)
+{
+    const auto codingButton = [bar](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(name);
+        button->setIcon(bar->style()->standardIcon(pixmap));
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        // Shown once its command is built.
+        button->hide();
+        return button;
+    };
+    CodeBtn = codingButton(u"CodeBtn"_s, QStyle::SP_DialogApplyButton, tr("Apply code"));
+    CodePlusBtn = codingButton(u"CodePlusBtn"_s, QStyle::SP_FileDialogNewFolder, QString());
+    RemoveCodeBtn = codingButton(u"RemoveCodeBtn"_s, QStyle::SP_DialogDiscardButton, tr("Remove code"));
+}
+
+void CodingController::WatchCtrlKey()
+{
+    qApp->installEventFilter(new CtrlWatcher(*this));
+}
+
 CodingController::CodingController(TMain &window)
     : QObject(&window), m_window(window)
 {
@@ -244,15 +291,15 @@ void CodingController::createCodingCommands()
     connect(m_memoUpdateTimer, &QTimer::timeout, this, &CodingController::TheMemoAfterDelayedUpdate);
 
     // "Apply code": the button shows the command.
-    ApplyCode1 = new QAction(m_window.ApplyCodeButton()->icon(), tr("Apply code"), this);
+    ApplyCode1 = new QAction(CodeBtn->icon(), tr("Apply code"), this);
     ApplyCode1->setObjectName(u"ApplyCode1"_s);
     ApplyCode1->setToolTip(tr("Apply code"));
     m_window.BindCommand(ApplyCode1, [this] { CodeBtnClick(); });
-    m_window.ApplyCodeButton()->setDefaultAction(ApplyCode1);
-    m_window.ApplyCodeButton()->show();
+    CodeBtn->setDefaultAction(ApplyCode1);
+    CodeBtn->show();
     ApplyCode1->setEnabled(false);
-    m_window.NewCodeButton()->setEnabled(false);
-    m_window.RemoveCodeButton()->setEnabled(false);
+    CodePlusBtn->setEnabled(false);
+    RemoveCodeBtn->setEnabled(false);
     CodeListDblClick1 = new QAction(tr("Apply code"), this);
     CodeListDblClick1->setObjectName(u"CodeListDblClick1"_s);
     m_window.BindCommand(CodeListDblClick1, [this] { CodeListDblClick(); });
@@ -422,7 +469,7 @@ void CodingController::CodeBtnClick()
     QTextCursor cursor = memo()->textCursor();
     cursor.setPosition(cursor.selectionStart());
     memo()->setTextCursor(cursor);
-    if (m_window.CtrlKeyHeld())
+    if (CtrlKeyHeld())
         memo()->SelectBookmark(QString(name).replace(u'{', u' '));
     // Selecting tells that no mark changed: the new one must still be drawn.
     m_window.Codes().SetRefreshBookmarks();
@@ -450,7 +497,7 @@ void CodingController::CodeListDblClick()
         return;
     if (!selectionHasText(memo()->textCursor()))
         return;
-    codeSelection(codebook()->item(index).text, m_window.CtrlKeyHeld(), false, false);
+    codeSelection(codebook()->item(index).text, CtrlKeyHeld(), false, false);
 }
 
 bool CodingController::TheMemoDragOver(const QDropEvent *event) const
@@ -494,7 +541,7 @@ void CodingController::TheMemoDragDrop(const QDropEvent *event)
             cursor = at;
         }
         if (cursor.selectionEnd() - cursor.selectionStart() > 1 && selectionHasText(cursor))
-            codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || m_window.CtrlKeyHeld(), false, true);
+            codeSelection(code, bool(event->modifiers() & Qt::ControlModifier) || CtrlKeyHeld(), false, true);
         else
             ShowInfo(tr("No text under the mouse cursor!"));
     });
@@ -560,8 +607,8 @@ void CodingController::UpdateCodingButtons()
         return;
     const bool selected = selectionHasText(memo()->textCursor());
     ApplyCode1->setEnabled(selected && !codeBox()->text().isEmpty());
-    m_window.NewCodeButton()->setEnabled(selected);
-    m_window.RemoveCodeButton()->setEnabled(!VisibleMarkNames.isEmpty());
+    CodePlusBtn->setEnabled(selected);
+    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
 }
 
 bool CodingController::CodeDocumentSpans(const QList<MarkPlacement> &placements, QString *error)
@@ -619,7 +666,7 @@ void CodingController::RefreshMarks(QObject *, bool rebuild)
         return;
     }
     LayoutMarks(rebuildAsked);
-    m_window.RemoveCodeButton()->setEnabled(!VisibleMarkNames.isEmpty());
+    RemoveCodeBtn->setEnabled(!VisibleMarkNames.isEmpty());
     SelectedMarkIndex = SelectedMarkName.isEmpty() ? -1 : LocationListIndexof(SelectedMarkName);
     FillMargin();
     if (rebuildAsked && DocPortraitDlg)
@@ -816,7 +863,7 @@ void CodingController::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModif
                           HasRight(RightAssignRemoveCodings) && HasRight(RightCodingFeatures));
         }
     }
-    m_window.ShowCaretPosition();
+    m_window.Document().ShowCaretPosition();
     UpdateCodingButtons();
 }
 
@@ -869,7 +916,7 @@ void CodingController::TheMemoAfterDelayedUpdate()
         UpdateCodingButtons();
     }
     if (ruler || loaded) {
-        m_window.ShowCaretPosition();
+        m_window.Document().ShowCaretPosition();
         if (!refreshed
             && (LayoutChanged || m_window.Codes().MarksRebuildPending() || m_marksMoved || memo()->ScrollPosition() != m_memoScroll))
             RefreshMarks(&m_window, m_window.Codes().MarksRebuildPending());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "mainwin/coding_edit_rules.h"
 #include "platform/richtext/rich_text_document.h"
 #include "store/coding/coding_marks.h"
@@ -12,6 +14,7 @@
 #include <QStringList>
 
 class CodeMargin;
+class QToolButton;
 class CodebookModel;
 class FastStringList;
 class HintWindow;
@@ -47,6 +50,11 @@ public:
     // commands of the margin's menu and the code selection dialog (coding_controller_recode.cpp).
     void createCodingCommands();
     void createRecodeCommands();
+    // Makes the coding bar's buttons in bar, hidden until their commands are built; the layout places them.
+    void createCodingButtons(QWidget *bar);
+    QToolButton *ApplyCodeButton() const { return CodeBtn; }     // "Apply code"
+    QToolButton *NewCodeButton() const { return CodePlusBtn; }   // a new code from the selection
+    QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
 
     // ---- Applying codes (coding_controller.cpp) ----
     // "Apply code": codes the editor's selection with the code box's code (its path left out).
@@ -140,8 +148,19 @@ public:
     bool MayAddCodeFromTree() const;
     int AddCodeFromTree(int selected);
 
+    // Ctrl is held as the program last saw it, from WatchCtrlKey on (every key press and release that
+    // reaches the application); a command that reads it as a modifier forgets it.
+    void WatchCtrlKey();
+    bool CtrlKeyHeld() const { return m_ctrlHeld; }
+    bool TakeCtrlKeyHeld() { return std::exchange(m_ctrlHeld, false); }
+
 private:
     class CodingEvents;
+    class CtrlWatcher;
+    bool m_ctrlHeld = false;
+    QToolButton *CodeBtn = nullptr;
+    QToolButton *CodePlusBtn = nullptr;
+    QToolButton *RemoveCodeBtn = nullptr;
 
     // The document pane's editor and the codebook's tree, box and model, which coding works on.
     TnrDBWPRichText *memo() const;

@@ -25,6 +25,7 @@
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -45,8 +46,8 @@ void CodingController::createRecodeCommands()
     RemoveCode1 = new QAction(tr("Remove code"), this);
     RemoveCode1->setObjectName(u"RemoveCode1"_s);
     m_window.BindCommand(RemoveCode1, [this] { RemoveCodeBtnClick(); });
-    connect(m_window.RemoveCodeButton(), &QToolButton::clicked, RemoveCode1, &QAction::trigger);
-    m_window.RemoveCodeButton()->show();
+    connect(RemoveCodeBtn, &QToolButton::clicked, RemoveCode1, &QAction::trigger);
+    RemoveCodeBtn->show();
 
     m_window.BindCommand(Comment1, [this] { m_window.Document().EdMemoClick(); });
     Comment1->setVisible(true);
@@ -66,7 +67,7 @@ void CodingController::RemoveCodeBtnClick()
     if (counts.isEmpty() || !mayCodeDocument())
         return;
     TDelCodeDlg dialog(&m_window);
-    dialog.Fill(counts, m_window.TakeCtrlKeyHeld());
+    dialog.Fill(counts, TakeCtrlKeyHeld());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (RemoveCodingsOfCodes(dialog.CheckedCodes()) > 0)
@@ -77,12 +78,9 @@ int CodingController::RemoveCodingsOfCodes(const QStringList &codes)
 {
     const QStringList names = VisibleMarkNames;
     const WritableScope writable(memo());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor busy;
     memo()->SuspendUpdates();
-    const auto restore = qScopeGuard([this] {
-        memo()->ResumeUpdates();
-        QGuiApplication::restoreOverrideCursor();
-    });
+    const auto restore = qScopeGuard([this] { memo()->ResumeUpdates(); });
     QTextCursor cursor = memo()->textCursor();
     cursor.clearSelection();
     memo()->setTextCursor(cursor);

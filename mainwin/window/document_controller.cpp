@@ -4,6 +4,7 @@
 #include "mainwin/window/document_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/window/project_controller.h"
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/pictures_controller.h"
@@ -12,6 +13,7 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/project/case_table_schema.h"
 #include "store/project/data_module.h"
+#include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/project/variables.h"
 #include "store/message_boxes.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -172,14 +175,14 @@ void DocumentController::LoadMemo(QObject *sender)
     const bool readOnly = !HasRight(RightModifyDocuments) || (info && info->ReadOnly);
     switch (kind) {
     case DocumentKind::Image:
-        m_window.DocumentMenu()->menuAction()->setVisible(false);
-        m_window.PictureMenu()->menuAction()->setVisible(true);
+        m_window.Menu(TopMenu::Document)->menuAction()->setVisible(false);
+        m_window.Menu(TopMenu::Image)->menuAction()->setVisible(true);
         m_window.DocumentPanel()->hide();
         m_window.Pictures().ImagePanel()->show();
         break;
     case DocumentKind::Memo:
-        m_window.DocumentMenu()->menuAction()->setVisible(true);
-        m_window.PictureMenu()->menuAction()->setVisible(false);
+        m_window.Menu(TopMenu::Document)->menuAction()->setVisible(true);
+        m_window.Menu(TopMenu::Image)->menuAction()->setVisible(false);
         m_window.Pictures().ImagePanel()->hide();
         m_window.DocumentPanel()->show();
         m_memo->setReadFormat(DocumentFormat::Ansi);
@@ -189,8 +192,8 @@ void DocumentController::LoadMemo(QObject *sender)
         break;
     case DocumentKind::Document:
     case DocumentKind::None:
-        m_window.DocumentMenu()->menuAction()->setVisible(true);
-        m_window.PictureMenu()->menuAction()->setVisible(false);
+        m_window.Menu(TopMenu::Document)->menuAction()->setVisible(true);
+        m_window.Menu(TopMenu::Image)->menuAction()->setVisible(false);
         m_window.Pictures().ImagePanel()->hide();
         m_window.DocumentPanel()->show();
         m_memo->setReadFormat(DocumentFormat::Auto);
@@ -200,11 +203,11 @@ void DocumentController::LoadMemo(QObject *sender)
         break;
     }
     LoadBoundDocument();
-    m_window.ApplyToolBarVisibility();
+    m_window.View().ApplyToolBarVisibility();
     MemoTextLength = m_memo->document()->characterCount();
     if (sender == m_textList || (sender == m_textList3 && m_window.DocumentPanel()->isVisible()))
         m_memo->setFocus();
-    m_window.CaretPanel()->clear();
+    m_window.StatusPanel(3)->clear();
     if (!m_window.IsBulkScanActive()) {
         m_window.ResetView(sender);
         MemoTextLength = m_memo->document()->characterCount();
@@ -345,6 +348,23 @@ bool DocumentController::HasTextDocuments() const
             return true;
     }
     return false;
+}
+
+void DocumentController::ShowCaretPosition()
+{
+    QLabel *panel = m_window.StatusPanel(3);
+    if (!m_memo || !panel || ProjectLoading || DataFile.isEmpty())
+        return;
+    const QTextCursor cursor = m_memo->textCursor();
+    panel->setText(tr(" Par %1, Col %2  ").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+}
+
+bool DocumentController::DocumentEditable() const
+{
+    if (DataFile.isEmpty() || m_currentDocVar.isEmpty() || m_documentField < 0 || !HasRight(RightModifyDocuments))
+        return false;
+    const VariableInfo *info = FindVarInfo(m_currentDocVar);
+    return !(info && info->ReadOnly);
 }
 
 void DocumentController::PostPendingDocument()

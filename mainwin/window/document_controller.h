@@ -72,6 +72,10 @@ public:
     void EnableMemo();
     void ShowCurrentDocument();
     bool HasTextDocuments() const;
+    // The third status panel: " Par " paragraph ", Col " column and two blanks, for the editor's caret.
+    void ShowCaretPosition();
+    // The shown document may be changed: the coder may modify documents and the variable is not read-only.
+    bool DocumentEditable() const;
     // Writes pending edits of the document editor into the current case and posts it.
     void PostDocument();
     // Shows the bound field of the current case in the editor.

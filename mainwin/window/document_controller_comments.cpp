@@ -33,7 +33,7 @@ void DocumentController::createCommentCommands()
     MemoTypeDlg->ReadMemoLabels();
 
     // The code view modes: "Coded text" of the Document menu and "Coded Text" of the editor's menu.
-    CodedText1 = m_window.DocumentMenu()->addMenu(tr("Coded text"));
+    CodedText1 = m_window.Menu(TopMenu::Document)->addMenu(tr("Coded text"));
     CodedText1->setObjectName(u"CodedText1"_s);
     MemoPopup2 = new QMenu(&m_window);
     MemoPopup2->setObjectName(u"MemoPopup2"_s);

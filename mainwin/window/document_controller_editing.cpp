@@ -10,6 +10,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/document_files_controller.h"
 
 #include "analysis/case_walk.h"
 #include "mainwin/document_edits.h"
@@ -197,19 +198,19 @@ void DocumentController::createEditingCommands()
     FixParagraph1->setShortcutContext(Qt::WidgetShortcut);
     m_window.BindCommand(FixParagraph1, [this] {
         // Ctrl held while the item is chosen: every case.
-        const bool ctrl = m_window.TakeCtrlKeyHeld()
+        const bool ctrl = m_window.Coding().TakeCtrlKeyHeld()
                           || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
         FixParagraphClick(ctrl);
     });
 
-    QAction *first = m_window.DocumentMenu()->actions().value(0);
-    m_window.DocumentMenu()->insertActions(first, {Undo1, Redo1});
-    m_window.DocumentMenu()->insertSeparator(first);
-    m_window.DocumentMenu()->insertActions(first, {Cut1, Copy1, Paste1});
-    m_window.DocumentMenu()->insertSeparator(first);
-    m_window.DocumentMenu()->insertMenu(first, Format1);
-    m_window.DocumentMenu()->insertAction(first, FixParagraph1);
-    m_window.DocumentMenu()->insertSeparator(first);
+    QAction *first = m_window.Menu(TopMenu::Document)->actions().value(0);
+    m_window.Menu(TopMenu::Document)->insertActions(first, {Undo1, Redo1});
+    m_window.Menu(TopMenu::Document)->insertSeparator(first);
+    m_window.Menu(TopMenu::Document)->insertActions(first, {Cut1, Copy1, Paste1});
+    m_window.Menu(TopMenu::Document)->insertSeparator(first);
+    m_window.Menu(TopMenu::Document)->insertMenu(first, Format1);
+    m_window.Menu(TopMenu::Document)->insertAction(first, FixParagraph1);
+    m_window.Menu(TopMenu::Document)->insertSeparator(first);
 
     // The editor's pop-up menu: the Document menu's items, "Coded Text", the document file items and
     // "Code as".
@@ -219,11 +220,11 @@ void DocumentController::createEditingCommands()
     MemoPopup2->insertActions(codedText, {Cut1, Copy1, Paste1});
     MemoPopup2->insertSeparator(codedText);
     MemoPopup2->insertMenu(codedText, Format1);
-    MemoPopup2->addMenu(m_window.DocumentFileMenu());
+    MemoPopup2->addMenu(m_window.DocumentFiles().DocumentFileMenu());
     MemoPopup2->addSeparator();
     MemoPopup2->addAction(CodeAs1);
 
-    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] {
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, [this] {
         try {
             EditMenuClick();
         } catch (const std::exception &e) {
@@ -265,7 +266,7 @@ void DocumentController::createEditingCommands()
 
 bool DocumentController::DocumentMayChangeNow() const
 {
-    return m_window.DocumentEditable() && !m_documentDamaged && m_memo && !m_memo->isReadOnly();
+    return DocumentEditable() && !m_documentDamaged && m_memo && !m_memo->isReadOnly();
 }
 
 void DocumentController::applyEditItems(bool popup)
@@ -275,9 +276,9 @@ void DocumentController::applyEditItems(bool popup)
     EditMenuInput input;
     input.hasSelection = cursor.hasSelection();
     input.selectedTextEmpty = selectedVisibleText(m_memo).isEmpty();
-    input.documentShown = m_window.DocumentEditable() || (!DataFile.isEmpty() && !m_currentDocVar.isEmpty());
+    input.documentShown = DocumentEditable() || (!DataFile.isEmpty() && !m_currentDocVar.isEmpty());
     input.modifyRight = HasRight(RightModifyDocuments);
-    input.variableReadOnly = m_window.Cases().IsCurrentDocReadOnly() || m_documentDamaged || !m_window.DocumentEditable();
+    input.variableReadOnly = m_window.Cases().IsCurrentDocReadOnly() || m_documentDamaged || !DocumentEditable();
     input.richText = m_memo->saveFormat() == DocumentFormat::Rtf;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasData = clipboard && !clipboard->formats().isEmpty();
@@ -294,8 +295,8 @@ void DocumentController::applyEditItems(bool popup)
     Cut1->setEnabled(items.cut);
     Copy1->setEnabled(items.copy);
     Paste1->setEnabled(items.paste);
-    if (m_window.ImportDocumentItem())
-        m_window.ImportDocumentItem()->setEnabled(items.import);
+    if (m_window.DocumentFiles().ImportDocumentItem())
+        m_window.DocumentFiles().ImportDocumentItem()->setEnabled(items.import);
     Format1->setEnabled(items.format);
     for (QAction *item : Format1->actions())
         item->setEnabled(state.formatItems);
@@ -447,7 +448,7 @@ void DocumentController::removeTextKeepingObjects(int from, int to)
 
 bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
 {
-    m_window.ShowCaretPosition();
+    ShowCaretPosition();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -530,7 +531,7 @@ bool DocumentController::TheMemoKeyDown(QKeyEvent *event)
 
 void DocumentController::TheMemoKeyUp(QKeyEvent *event)
 {
-    m_window.ShowCaretPosition();
+    ShowCaretPosition();
     switch (event->key()) {
     case 0:
     case Qt::Key_Backspace:

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 void DocumentController::createFormatCommands()
 {
-    Format1 = m_window.DocumentMenu()->addMenu(tr("Format"));
+    Format1 = m_window.Menu(TopMenu::Document)->addMenu(tr("Format"));
     Format1->setObjectName(u"Format1"_s);
     FontEdit = m_window.addMenuAction(Format1, u"FontEdit"_s, tr("Font..."));
     Paragraph1 = m_window.addMenuAction(Format1, u"Paragraph1"_s, tr("Paragraph..."));
@@ -42,13 +42,13 @@ void DocumentController::createFormatCommands()
         for (QAction *item : {FontEdit, Paragraph1, Border1, Tabsetting1, Bullets1})
             item->setEnabled(allowed);
     };
-    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, decide);
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, decide);
     connect(Format1, &QMenu::aboutToShow, this, decide);
 }
 
 bool DocumentController::FormatAllowed() const
 {
-    return m_memo && m_window.DocumentEditable() && !m_documentIsMemo && !m_documentDamaged && !m_memo->isReadOnly();
+    return m_memo && DocumentEditable() && !m_documentIsMemo && !m_documentDamaged && !m_memo->isReadOnly();
 }
 
 void DocumentController::applyDocumentFormat(const std::function<void(QTextCursor &)> &change)

@@ -21,6 +21,7 @@
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,6 @@ public:
         : m_document(document), m_record(DM->Table1.recordNumber()), m_suspended(!document.IsMemoDisabled()),
           m_fast(FastBrowsingMode)
     {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (m_suspended)
             m_document.DisableMemo();
         DM->Table1DisableControls();
@@ -116,13 +116,13 @@ public:
         DM->Table1EnableControls();
         if (m_suspended)
             m_document.EnableMemo();
-        QGuiApplication::restoreOverrideCursor();
     }
 
     CaseWalkState(const CaseWalkState &) = delete;
     CaseWalkState &operator=(const CaseWalkState &) = delete;
 
 private:
+    const WaitCursor m_busy;   // first made, last undone: the hourglass spans the whole walk
     DocumentController &m_document;
     int m_record;
     bool m_suspended;
@@ -134,17 +134,17 @@ private:
 void DocumentController::createSearchCommands()
 {
     AltKeyHeld = [] { return IsAltDown(); };
-    m_window.DocumentMenu()->addSeparator();
-    Searchtext1 = m_window.addMenuAction(m_window.DocumentMenu(), u"Searchtext1"_s, tr("Find..."));
+    m_window.Menu(TopMenu::Document)->addSeparator();
+    Searchtext1 = m_window.addMenuAction(m_window.Menu(TopMenu::Document), u"Searchtext1"_s, tr("Find..."));
     Searchtext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    Replacetext1 = m_window.addMenuAction(m_window.DocumentMenu(), u"Replacetext1"_s, tr("Replace..."));
+    Replacetext1 = m_window.addMenuAction(m_window.Menu(TopMenu::Document), u"Replacetext1"_s, tr("Replace..."));
     Replacetext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_window.BindCommand(Searchtext1, [this] { Searchtext1Click(); });
     m_window.BindCommand(Replacetext1, [this] { Replacetext1Click(); });
     // Replace... offers itself in the menu only where the document may change; its key stays live (the
     // command checks again).
-    connect(m_window.DocumentMenu(), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(m_window.DocumentEditable()); });
-    connect(m_window.DocumentMenu(), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
+    connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
     if (m_window.RichTextToolBar() && m_window.RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
         QToolButton *find = m_window.RichTextToolBar()->toolButtons().at(FindButtonIndex);
         find->setIcon(MagnifierIcon());
@@ -191,7 +191,7 @@ void DocumentController::Searchtext1Click()
 
 void DocumentController::Replacetext1Click()
 {
-    if (!m_window.DocumentEditable())
+    if (!DocumentEditable())
         return;
     ReplacementCount = 0;
     showSearchDialog(dlgReplace, true);
@@ -222,7 +222,7 @@ void DocumentController::CloseSearchDialogs()
 
 bool DocumentController::CanEditDocument() const
 {
-    return openCaseTable() && m_window.DocumentEditable() && !m_documentDamaged && !m_memoReadOnly->isChecked();
+    return openCaseTable() && DocumentEditable() && !m_documentDamaged && !m_memoReadOnly->isChecked();
 }
 
 void DocumentController::selectHit(const TextHit &hit)
@@ -321,8 +321,8 @@ bool DocumentController::FindInLaterDocuments(const QString &what, const TextFin
         lastReached = record;
         if (sinceReport.elapsed() > 1000) {
             sinceReport.restart();
-            m_window.CasePositionPanel()->setText(QString::number(record) + u" / "_s + QString::number(count));
-            m_window.CasePositionPanel()->repaint();
+            m_window.StatusPanel(1)->setText(QString::number(record) + u" / "_s + QString::number(count));
+            m_window.StatusPanel(1)->repaint();
         }
     };
     const int step = down ? 1 : -1;
@@ -332,7 +332,7 @@ bool DocumentController::FindInLaterDocuments(const QString &what, const TextFin
         const std::unique_ptr<RichTextDocument> scratch = ScratchDocument(m_memo);
         found = FindInCaseDocuments(walk, position + step, step, what, options, scratch.get());
     }
-    m_window.CasePositionPanel()->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
+    m_window.StatusPanel(1)->setText(QString::number(lastReached) + u" / "_s + QString::number(count));
     if (found < 0) {
         m_window.MoveToRecord(lastReached);
         m_window.Codes().SetRefreshBookmarks();
@@ -406,11 +406,11 @@ void DocumentController::replaceAllInDocuments(TFindReplaceDlg *dialog)
     walk.reached = [&](int reached) {
         if (sinceReport.elapsed() > 1000) {
             sinceReport.restart();
-            m_window.CasePositionPanel()->setText(QString::number(reached) + u" / "_s + QString::number(count));
-            m_window.CasePositionPanel()->repaint();
+            m_window.StatusPanel(1)->setText(QString::number(reached) + u" / "_s + QString::number(count));
+            m_window.StatusPanel(1)->repaint();
         }
     };
-    const bool editable = m_window.DocumentEditable();
+    const bool editable = DocumentEditable();
     CaseReplaceOutcome outcome;
     {
         const CaseWalkState state(*this);

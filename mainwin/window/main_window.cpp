@@ -6,6 +6,10 @@
 #include "mainwin/window/project_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/document_files_controller.h"
+#include "mainwin/window/launchers_controller.h"
+#include "mainwin/window/panes_controller.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/line_number_gutter.h"
@@ -66,6 +70,10 @@ TMain::TMain(QWidget *parent)
     m_document = new DocumentController(*this);
     m_pictures = new PicturesController(*this);
     m_project = new ProjectController(*this);
+    m_launchers = new LaunchersController(*this);
+    m_documentFiles = new DocumentFilesController(*this);
+    m_view = new ViewController(*this);
+    m_panes = new PanesController(*this);
     FormCreate();
 }
 
@@ -159,22 +167,8 @@ void TMain::createMenus()
 
     // Analyze
     ContentAnalysisSeparator = AnalyzeMenu->addSeparator();
+    ContentAnalysisSeparator->setObjectName(u"ContentAnalysisSeparator"_s);
     RunLexameter = addMenuAction(AnalyzeMenu, u"RunLexameter"_s, tr("&Content Analysis..."));
-
-    // The open flags of the three sections: check items of a menu that is never shown.
-    Garbage1 = new QMenu(tr("Garbage"), this);
-    Garbage1->setObjectName(u"Garbage1"_s);
-    Record1 = addMenuAction(Garbage1, u"Record1"_s, tr("Record"));
-    Variable2 = addMenuAction(Garbage1, u"Variable2"_s, tr("Variable"));
-    Code2 = addMenuAction(Garbage1, u"Code2"_s, tr("Code"));
-    for (QAction *flag : {Record1, Variable2, Code2}) {
-        flag->setCheckable(true);
-        flag->setChecked(true);
-    }
-    Hidecode1 = new QAction(tr("Hide Code Panel"), this);
-    Hidecode1->setObjectName(u"Hidecode1"_s);
-    Hidepanel1 = new QAction(tr("Hide Variable Panel"), this);
-    Hidepanel1->setObjectName(u"Hidepanel1"_s);
 
     UpgradeProject1 = new QAction(this);
     UpgradeProject1->setObjectName(u"UpgradeProject1"_s);
@@ -185,8 +179,23 @@ void TMain::createMenus()
     BindCommand(Quit1, &TMain::Quit1Click);
     BindCommand(Viewcodebar1, &TMain::Viewcodebar1Click);
     BindCommand(Viewcodepanel1, &TMain::Viewcodepanel1Click);
-    BindCommand(Hidecode1, &TMain::Hidecode1Click);
-    BindCommand(Hidepanel1, &TMain::Hidepanel1Click);
+
+    // Expand and collapse for the tree display of the case list (the case list binds them).
+    ExpandSeparator1 = RecordMenu->addSeparator();
+    ExpandSeparator1->setObjectName(u"ExpandSeparator1"_s);
+    Expandall1 = addMenuAction(RecordMenu, u"Expandall1"_s, tr("&Expand All"));
+    Collapseall1 = addMenuAction(RecordMenu, u"Collapseall1"_s, tr("&Collapse All"));
+    ExpandSeparator2 = RecordPopupMenu->addSeparator();
+    ExpandSeparator2->setObjectName(u"ExpandSeparator2"_s);
+    Expandall2 = addMenuAction(RecordPopupMenu, u"Expandall2"_s, tr("Expand all"));
+    Collapseall2 = addMenuAction(RecordPopupMenu, u"Collapseall2"_s, tr("Collapse all"));
+
+    // Menu-opening handlers run outside any command; a failure there reaches the application's last net.
+    connect(File1, &QMenu::aboutToShow, this, &TMain::File1Click);
+    connect(RecordMenu, &QMenu::aboutToShow, this, &TMain::RecordMenuClick);
+    connect(RecordPopupMenu, &QMenu::aboutToShow, this, &TMain::RecordPopupMenuPopup);
+    connect(Help1, &QMenu::aboutToShow, this, &TMain::Help1Click);
+    connect(Maintenance1, &QMenu::aboutToShow, this, &TMain::Merge1Click);
 }
 
 namespace {
@@ -200,114 +209,13 @@ QToolButton *hiddenPicture(QWidget *parent, const QString &name, LayoutPicture p
     return button;
 }
 
-QVBoxLayout *stackLayout(QWidget *widget)
-{
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
 } // namespace
-
-QWidget *TMain::createLeftColumn()
-{
-    LeftPanel = new TSplitterWnd;
-    LeftPanel->setObjectName(u"LeftPanel"_s);
-    LeftPanel->SetOrientation(TOrientation::swHorizontal);
-    LeftPanel->SetThickness(3);
-    LeftPanel->SetBarStyle(TBarStyle::sbSolid);
-    LeftPanel->setMinimumWidth(1);
-    LeftPanel->resize(219, LeftPanel->height());
-
-    const auto makePane = [this](const QString &name, int size, int minimum) {
-        auto *pane = new TPane(LeftPanel);
-        pane->setObjectName(name);
-        pane->SetMinPaneSize(minimum);
-        pane->SetPaneSize(size);
-        return pane;
-    };
-    Pane1 = makePane(u"Pane1"_s, 52, 23);
-    Pane2 = makePane(u"Pane2"_s, 52, 23);
-    Pane3 = makePane(u"Pane3"_s, 502, 21);
-    QPalette white = Pane1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Pane1->setPalette(white);
-
-    // Cases
-    QVBoxLayout *cases = stackLayout(Pane1);
-    CaptionCase = new SectionCaption(u"CaptionCase"_s, tr(" CASES:"), 21, Pane1);
-    RecImage = CaptionCase->addPicture(u"RecImage"_s, tr("Open/close section"), 15);
-    MaxRec = CaptionCase->addPicture(u"MaxRec"_s, tr("Maximize/restore window"), 12);
-    // The section's body may shrink to nothing: a closed section keeps its caption whole.
-    auto *caseBody = new QWidget(Pane1);
-    caseBody->setMinimumHeight(1);
-    QVBoxLayout *caseList = stackLayout(caseBody);
-    QTreeWidget *RecordList = m_cases->RecordList();
-    QTableView *DBGrid1 = m_cases->DBGrid1();
-    RecordList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RecordList, &QTreeWidget::customContextMenuRequested, this, [this, RecordList](const QPoint &point) {
-        popupIfFilled(RecordPopupMenu, RecordList->viewport()->mapToGlobal(point), true);
-    });
-    caseList->addWidget(RecordList, 1);
-    caseList->addWidget(DBGrid1, 1);
-    cases->addWidget(CaptionCase);
-    cases->addWidget(caseBody, 1);
-
-    // Variables
-    QVBoxLayout *variables = stackLayout(Pane2);
-    CaptionVariable = new SectionCaption(u"CaptionVariable"_s, tr(" VARIABLES"), 20, Pane2);
-    VarImage = CaptionVariable->addPicture(u"VarImage"_s, tr("Open/close section"), 15);
-    MaxVar = CaptionVariable->addPicture(u"MaxVar"_s, tr("Maximize/restore window"), 12);
-    auto *variableBody = new QWidget(Pane2);
-    variableBody->setMinimumHeight(1);
-    QVBoxLayout *variableGrid = stackLayout(variableBody);
-    QTableWidget *DataGrid = m_cases->DataGrid();
-    variableGrid->addWidget(DataGrid, 1);
-    variables->addWidget(CaptionVariable);
-    variables->addWidget(variableBody, 1);
-    CaptionVariable->setContextMenuPolicy(Qt::ActionsContextMenu);
-    CaptionVariable->addAction(Hidepanel1);
-
-    // Codes
-    QVBoxLayout *codes = stackLayout(Pane3);
-    CaptionCode = new SectionCaption(u"CaptionCode"_s, tr(" CODES"), 20, Pane3);
-    CodeImage = CaptionCode->addPicture(u"CodeImage"_s, tr("Open/close window"), 15);
-    MaxCode = CaptionCode->addPicture(u"MaxCode"_s, tr("Maximize/restore window"), 12);
-    auto *codeBody = new QWidget(Pane3);
-    codeBody->setMinimumHeight(1);
-    QVBoxLayout *codeTree = stackLayout(codeBody);
-    // The search bar and the tree are the codebook's.
-    QTreeWidget *codeList = Codes().CodeTree();
-    codeTree->addWidget(Codes().SearchPanel());
-    codeTree->addWidget(codeList, 1);
-    codes->addWidget(CaptionCode);
-    codes->addWidget(codeBody, 1);
-    CaptionCode->setContextMenuPolicy(Qt::ActionsContextMenu);
-    CaptionCode->addAction(Hidecode1);
-
-    connect(RecImage, &QToolButton::clicked, this, &TMain::RecImageClick);
-    connect(VarImage, &QToolButton::clicked, this, &TMain::VarImageClick);
-    connect(CodeImage, &QToolButton::clicked, this, &TMain::Code2Click);
-    connect(MaxRec, &QToolButton::clicked, this, &TMain::MaxRecClick);
-    connect(MaxVar, &QToolButton::clicked, this, &TMain::MaxVarClick);
-    connect(MaxCode, &QToolButton::clicked, this, &TMain::MaxCodeClick);
-    connect(CaptionCase, &SectionCaption::pressed, this, &TMain::CaptionCaseClick);
-    connect(CaptionVariable, &SectionCaption::pressed, this, [this] { SetActivePane(2); });
-    connect(CaptionCode, &SectionCaption::pressed, this, [this] { SetActivePane(3); });
-    connect(LeftPanel, &TSplitterWnd::PaneResize, this, &TMain::LeftPanelPaneResize);
-    connect(LeftPanel, &TSplitterWnd::Resized, this, &TMain::LeftPanelResize);
-    for (QWidget *watched : std::initializer_list<QWidget *>{RecordList, DBGrid1, DataGrid, codeList})
-        watched->installEventFilter(this);
-    DataGrid->viewport()->installEventFilter(this);
-    return LeftPanel;
-}
 
 QWidget *TMain::createRightPanel()
 {
     RightPanel = new QWidget;
     RightPanel->setObjectName(u"RightPanel"_s);
-    QVBoxLayout *right = stackLayout(RightPanel);
+    QVBoxLayout *right = StackLayout(RightPanel);
 
     CaptionText = new SectionCaption(u"CaptionText"_s, tr("  DOCUMENTS:"), 23, RightPanel);
     CaptionText->layout()->addWidget(Document().TextList());
@@ -324,11 +232,11 @@ QWidget *TMain::createRightPanel()
     DocPortraitSplitter->setChildrenCollapsible(false);
     connect(DocPortraitSplitter, &QSplitter::splitterMoved, m_coding, &CodingController::DocPortraitSplitterMoved);
     auto *documentArea = new QWidget(DocPortraitSplitter);
-    QVBoxLayout *area = stackLayout(documentArea);
+    QVBoxLayout *area = StackLayout(documentArea);
 
     DocPanel = new QWidget(documentArea);
     DocPanel->setObjectName(u"DocPanel"_s);
-    QVBoxLayout *doc = stackLayout(DocPanel);
+    QVBoxLayout *doc = StackLayout(DocPanel);
     WPToolBar1 = new DocumentToolBar(u"WPToolBar1"_s, DocumentToolBar::Kind::RichText, DocPanel);
     WPToolBar2 = new DocumentToolBar(u"WPToolBar2"_s, DocumentToolBar::Kind::PlainText, DocPanel);
     WPToolBar2->setEnabled(false);
@@ -346,26 +254,15 @@ QWidget *TMain::createRightPanel()
     QFont bold = codeLabel->font();
     bold.setBold(true);
     codeLabel->setFont(bold);
-    const auto codingButton = [this](const QString &name, QStyle::StandardPixmap pixmap, const QString &hint) {
-        auto *button = new QToolButton(CodingBar);
-        button->setObjectName(name);
-        button->setIcon(style()->standardIcon(pixmap));
-        button->setToolTip(hint);
-        button->setAutoRaise(true);
-        // Shown by the topic that brings its command.
-        button->hide();
-        return button;
-    };
-    CodeBtn = codingButton(u"CodeBtn"_s, QStyle::SP_DialogApplyButton, tr("Apply code"));
-    CodePlusBtn = codingButton(u"CodePlusBtn"_s, QStyle::SP_FileDialogNewFolder, QString());
-    RemoveCodeBtn = codingButton(u"RemoveCodeBtn"_s, QStyle::SP_DialogDiscardButton, tr("Remove code"));
-    dnImage = hiddenPicture(CodingBar, u"dnImage"_s, LayoutPicture::Down);
-    UpImage = hiddenPicture(CodingBar, u"UpImage"_s, LayoutPicture::Up);
-    MinImage = hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
-    MaxImage = hiddenPicture(CodingBar, u"MaxImage"_s, LayoutPicture::Maximise);
+    m_coding->createCodingButtons(CodingBar);
+    // The section pictures, named as the program refers to them (the left column shows the same icons).
+    hiddenPicture(CodingBar, u"dnImage"_s, LayoutPicture::Down);
+    hiddenPicture(CodingBar, u"UpImage"_s, LayoutPicture::Up);
+    hiddenPicture(CodingBar, u"MinImage"_s, LayoutPicture::Restore);
+    hiddenPicture(CodingBar, u"MaxImage"_s, LayoutPicture::Maximise);
     coding->addWidget(codeLabel);
     coding->addWidget(Codes().CodeBox());
-    for (QToolButton *button : {CodeBtn, CodePlusBtn, RemoveCodeBtn})
+    for (QToolButton *button : {m_coding->ApplyCodeButton(), m_coding->NewCodeButton(), m_coding->RemoveCodeButton()})
         coding->addWidget(button);
     coding->addStretch(1);
     for (QToolButton *button : m_cases->CaseStepButtons())
@@ -384,11 +281,7 @@ QWidget *TMain::createRightPanel()
     auto *word = new QGridLayout(WordPanel);
     word->setContentsMargins(0, 0, 0, 0);
     word->setSpacing(0);
-    WPRuler1 = new DocumentRuler(WordPanel);
-    WPRuler1->setObjectName(u"WPRuler1"_s);
-    WPGutter1 = new LineNumberGutter(WordPanel);
-    WPGutter1->setObjectName(u"WPGutter1"_s);
-    WPGutter1->hide();
+    View().createRulerAndGutter(WordPanel);
     Document().TheMemo()->setParent(WordPanel);
     Document().TheMemo()->installEventFilter(this);
     // The tool bars act on the editor while it holds them.
@@ -399,15 +292,15 @@ QWidget *TMain::createRightPanel()
     TempMemox = new TnrDBWPRichText(WordPanel);
     TempMemox->setObjectName(u"TempMemox"_s);
     TempMemox->hide();
-    word->addWidget(WPRuler1, 0, 0, 1, 2);
-    word->addWidget(WPGutter1, 1, 0);
+    word->addWidget(View().Ruler(), 0, 0, 1, 2);
+    word->addWidget(View().Gutter(), 1, 0);
     word->addWidget(Document().TheMemo(), 1, 1);
     WordPanel->setMinimumWidth(10);
 
     CodePanel = new QFrame(Splitter2);
     CodePanel->setObjectName(u"CodePanel"_s);
     CodePanel->setMinimumWidth(10);
-    QVBoxLayout *codePanel = stackLayout(CodePanel);
+    QVBoxLayout *codePanel = StackLayout(CodePanel);
     Panel1 = new QFrame(CodePanel);
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setFixedHeight(22);
@@ -480,7 +373,7 @@ void TMain::createComponents()
 {
     auto *central = new QWidget(this);
     central->setObjectName(u"Client"_s);
-    QVBoxLayout *layout = stackLayout(central);
+    QVBoxLayout *layout = StackLayout(central);
     Bevel1 = new QFrame(central);
     Bevel1->setObjectName(u"Bevel1"_s);
     Bevel1->setFrameShape(QFrame::HLine);
@@ -490,7 +383,7 @@ void TMain::createComponents()
     Splitter1->setObjectName(u"Splitter1"_s);
     Splitter1->setChildrenCollapsible(false);
     Splitter1->setHandleWidth(4);
-    Splitter1->addWidget(createLeftColumn());
+    Splitter1->addWidget(m_panes->createLeftColumn());
     Splitter1->addWidget(createRightPanel());
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
@@ -501,8 +394,8 @@ void TMain::createComponents()
     createStatusBar();
 
     // At design the left column and the right panel wait for a project.
-    LeftPanel->hide();
-    ResetGraphics();
+    m_panes->Column()->hide();
+    m_panes->ResetGraphics();
 }
 
 void TMain::FormCreate()
@@ -524,7 +417,8 @@ void TMain::FormCreate()
                                       BackupCmd, Quit1, UpgradeProject1});
     m_codes->createCodebookCommands();
     m_project->createPeripheryCommands();
-    createLaunchCommands();
+    m_launchers->createLaunchCommands();
+    m_documentFiles->createDocumentFileCommands();
     m_cases->createVariableCommands();
     Pictures().createPictureCommands();
     m_coding->createCodingCommands();
@@ -537,7 +431,7 @@ void TMain::FormCreate()
     m_codes->createMaintenanceCommands(Clearallcodings1, RetrieveMisplaced1);
     Document().createFormatCommands();
     Document().createEditingCommands();
-    createViewCommands();
+    m_view->createViewCommands();
     Document().createSearchCommands();
     m_codes->createCodeChangeCommands();
 
@@ -699,6 +593,35 @@ void TMain::RunCommand(const QAction *action, const std::function<void()> &work)
     m_project->UpdateSaveEnabled();
 }
 
+QMenu *TMain::Menu(TopMenu menu) const
+{
+    switch (menu) {
+    case TopMenu::Project:
+        return File1;
+    case TopMenu::Cases:
+        return RecordMenu;
+    case TopMenu::Variables:
+        return VariablesMenu;
+    case TopMenu::Codes:
+        return CodeMenu;
+    case TopMenu::Document:
+        return EditMenu;
+    case TopMenu::Image:
+        return ImageMenu;
+    case TopMenu::Retrieve:
+        return RetrievalMenu;
+    case TopMenu::Analyze:
+        return AnalyzeMenu;
+    case TopMenu::Export:
+        return ExportMenu;
+    case TopMenu::Teamwork:
+        return TeamworkMenu;
+    case TopMenu::Help:
+        return Help1;
+    }
+    return nullptr;
+}
+
 void TMain::ReportUnexpected(const QString &where, const std::exception *error)
 {
     ShowError(ExceptionSentence(u"\"%1\""_s.arg(where), error));
@@ -712,31 +635,6 @@ void TMain::SecondCopyStarted(const QStringList &)
     activateWindow();
 }
 
-// A part of the window's own code: a friend of TMain.
-// Records whether Ctrl is held at every key press and release that reaches the application.
-class CtrlWatcher : public QObject
-{
-public:
-    CtrlWatcher(TMain *window)
-        : QObject(window), m_window(window)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            m_window->CtrlHeld = key->modifiers().testFlag(Qt::ControlModifier)
-                                 && !(event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TMain *m_window;
-};
-
 void TMain::WireViews()
 {
     if (m_viewsWired)
@@ -749,7 +647,7 @@ void TMain::WireViews()
             Document().TextList2Change(index);
     });
 
-    qApp->installEventFilter(new CtrlWatcher(this));
+    m_coding->WatchCtrlKey();
 
     if (DM) {
         // Direct: the edit must reach the record before the table moves on or closes.
@@ -762,5 +660,5 @@ void TMain::WireViews()
     connect(Document().TheMemo(), &TnrDBWPRichText::documentReplaced, this, [this](RichTextDocument *document) {
         connect(document, &QTextDocument::modificationChanged, m_project, &ProjectController::UpdateSaveEnabled);
     });
-    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, this, &TMain::ShowCaretPosition);
+    connect(Document().TheMemo(), &QTextEdit::cursorPositionChanged, m_document, &DocumentController::ShowCaretPosition);
 }

@@ -87,17 +87,19 @@ class QTextCursor;
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
-// The window's own event filters and hosts, in its .cpp files, reach its parts as the window does.
 class CodebookController;
-class CtrlWatcher;
-class WindowHooks;
+class DocumentFilesController;
+class LaunchersController;
+class PanesController;
+class ViewController;
+
+// The top-level menus of the menu bar, named as the user sees them.
+enum class TopMenu { Project, Cases, Variables, Codes, Document, Image, Retrieve, Analyze, Export, Teamwork, Help };
 
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
-    friend class CtrlWatcher;
-    friend class WindowHooks;
 
 public:
     explicit TMain(QWidget *parent = nullptr);
@@ -186,6 +188,8 @@ public:
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
     // A menu item of the window, named and added to menu.
     QAction *addMenuAction(QMenu *menu, const QString &name, const QString &text);
+    // A top-level menu of the menu bar, for the controller that fills it.
+    QMenu *Menu(TopMenu menu) const;
 
     // Layout (main_window_layout.cpp)
     // Brings the visibility, sizes and menu states of the whole window into line with the open
@@ -193,18 +197,6 @@ public:
     void ResetView(QObject *sender = nullptr);
     // What ResetView decides by, filled from the program's state.
     ViewState CurrentViewState() const;
-    // Each section's open/close picture shows "up" when its pane is open, else "down".
-    void ResetGraphics();
-    void LeftPanelPaneResize();
-    void LeftPanelResize();
-    void RecImageClick();
-    void VarImageClick();
-    void Code2Click();
-    void MaxRecClick();
-    void MaxVarClick();
-    void MaxCodeClick();
-    void Hidecode1Click();
-    void Hidepanel1Click();
     void Viewcodebar1Click();
     void Viewcodepanel1Click();
     // Marks pane 1, 2, 3 or 4 (cases, variables, codes, documents) as the active one.
@@ -212,20 +204,13 @@ public:
     int ActivePane() const { return m_activePane; }
     void Splitter1Moved();
     void Splitter2moved();
-    // The third status panel: " Par " paragraph ", Col " column and two blanks, for the editor's caret.
-    void ShowCaretPosition();
     // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade
     // is offered.
     void WPToolBar2MouseDown();
-    // The project's pane shares: the case and variable panes as whole percentages of the column height.
-    void SetPaneShares(int casePercent, int variablePercent);
-    std::pair<int, int> PaneShares() const;
     // The pane sizes kept between runs in the program settings: read at the first activation,
     // written when the window closes.
     void ReadWindowSizes();
     void WriteWindowSizes();
-    // The open flags and remembered sizes of the three sections.
-    SectionFlags Sections() const;
     // The variables grid's pop-up menu may pop up (the Variables menu is shown).
     bool VariablesPopupAllowed() const { return m_variablesPopupAllowed; }
 
@@ -245,9 +230,6 @@ public:
     void testHookSkipFirstActivation() { FirstActivation = false; }
     bool IsCaseListBuilding() const { return CaseListBuilding; }
     bool IsBulkScanActive() const { return BulkScanActive; }
-    // Ctrl is held as the window last saw it; a command that reads it as a modifier forgets it.
-    bool CtrlKeyHeld() const { return CtrlHeld; }
-    bool TakeCtrlKeyHeld() { return std::exchange(CtrlHeld, false); }   // read as a command's modifier
     bool CommandRunning() const { return m_commandDepth > 0; }          // for the document pane's idle post
 
     // Document view (document_controller.cpp)
@@ -259,7 +241,6 @@ private:
     bool FirstActivation = true;
     bool CaseListBuilding = false;     // the list is being rebuilt or a bulk coding operation runs
     bool BulkScanActive = false;       // a command walks all cases: no document loading or case display
-    bool CtrlHeld = false;
     int m_commandDepth = 0;               // commands running (nested through modal windows)
     bool m_viewsWired = false;
     CasesController *m_cases = nullptr;
@@ -273,145 +254,45 @@ public:
 
 
 public:
-    // ---- View toggles and zoom (main_window_view.cpp) ----
-    void ViewToolBarClick();
-    void ViewRulerClick();
-    void Viewlinenumbers1Click();
-    void Viewtoolbar2Click();
-    void Viewcodingpanel1Click();
-    // The document's display zoom in percent; the margin and the line numbers follow.
-    void SetZoom(int percent);
-    int Zoom() const;
-    // "Other...": "Zoom level" asks for a whole number.
-    void ZOtherClick();
-    // The tool bars follow "View Tool Bar" and the kind of document shown.
-    void ApplyToolBarVisibility();
+    // What the document pane shows: tool bars, ruler, line numbers, zoom (view_controller.h).
+    ViewController &View() const { return *m_view; }
+    // The commands that open other windows and web pages (launchers_controller.h).
+    LaunchersController &Launchers() const { return *m_launchers; }
+    // Dropped files and the documents' file commands (document_files_controller.h).
+    DocumentFilesController &DocumentFiles() const { return *m_documentFiles; }
+    // The left column's three sections: cases, variables, codes (panes_controller.h).
+    PanesController &Panes() const { return *m_panes; }
 private:
-    QAction *ViewToolBar1 = nullptr;
-    QAction *ViewRuler1 = nullptr;
-    QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
-    QAction *ViewRuler2 = nullptr;
-    QAction *Viewlinenumbers1 = nullptr;
-    QMenu *Zoom1 = nullptr;                   // Document > Zoom
-    QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
-    QAction *ZOther1 = nullptr;
-    EditorZoom *MemoZoom = nullptr;
-    void createViewCommands();
-    // ---- end of view toggles and zoom ----
+    PanesController *m_panes = nullptr;
+    ViewController *m_view = nullptr;
+    LaunchersController *m_launchers = nullptr;
+    DocumentFilesController *m_documentFiles = nullptr;
 
 
 
 
 public:
-    // ---- Menu enabling, launchers, dropped files and small handlers ----
-    // Menus and launchers (main_window_menus.cpp)
+    // ---- The top-level menus' opening handlers and small handlers (main_window_menus.cpp) ----
     // Menu-opening handlers: each decides its menu's states afresh (mainwin/menu_decisions.h).
     void File1Click();
     void RecordMenuClick();
     void RecordPopupMenuPopup();
-    void RetrievalMenuClick();
-    void AnalyzeMenuClick();
     void Help1Click();
     void Merge1Click();
-    void CodebarpopupPopup();
-    // Shows the notes window without waiting for it.
-    void Notepad1Click();
-    // "&Filter..." and "Filter Cases...": the case filter dialog; the case list is rebuilt under what it
-    // applied or took away.
-    void FilterCmdClick();
-    // "Code Filter...": the code filter dialog, made for the one use.
-    void Codefilter1Click();
-    void Textretrieval1Click();
-    void CodeRetrievalClick();
-    void Listcomments1Click();
-    // "Coding Overview": shows or hides the document portrait beside the document.
-    void Overview1Click();
-    void List1Click();
-    // "Chart...": the chart of the shown document's codes.
-    void ChartDoc1Click();
-    // "Retrieve Segments..." on the item at selected of the code tree's items (in tree order).
-    void Retrieve1Click(const QList<CodeTreeEntry> &items, int selected);
-    // Runs a coding retrieval of codes ("[a;b]") at once; no documents keeps the dialog's choice.
-    void FastRetrieve(const QString &codes, const QStringList &documents);
-    void LendChartRetrieval();
     void CaptionTextClick();
-    // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
-    void OpenWebPage(WebPage page);
-    // "&About...": the splash as the About box, with the maker's web site.
-    void About1Click();
     // Gives memory the program no longer uses back to the system (every activation).
     void RefreshMemoryUsage();
     void RecordListEnter();
     void CaptionCaseClick();
-    void CaptionCaseResize();
-    void ExportDocumentClick();
-    // Prints the shown document on the default printer; without a printer a message says so.
-    void Print1Click();
-    void Selectall1Click();
-    void Clearall1Click();
-    // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
-    void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
-    // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
-    void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
-    // Dropped files and import launchers (main_window_drops.cpp)
-    void CreateImportDialogs();
-    // Files dropped at a global point of the window.
-    void WMDropFiles(const QStringList &files, const QPoint &globalPoint);
-    void ImportDocumentClick();
-    // Reads a document file into the document view; false (told why) when it gave no text.
-    bool importIntoDocumentView(const QString &file);
-    void Appenddocuments1Click();
-    void ExportDocumentsClick();
-    // The shown document may be changed: the coder may modify documents and the variable is not read-only.
-    bool DocumentEditable() const;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
-    // The web page commands open pages through this; tests replace it.
-    std::function<bool(const QUrl &)> OpenUrl;
+    // Expand and collapse of the case tree in the Cases menu and the case list's pop-up menu.
     QAction *Expandall1 = nullptr;
     QAction *Collapseall1 = nullptr;
     QAction *ExpandSeparator1 = nullptr;
-    QAction *Filter1 = nullptr;
-    QAction *Codefilter1 = nullptr;
     QAction *Expandall2 = nullptr;
     QAction *Collapseall2 = nullptr;
     QAction *ExpandSeparator2 = nullptr;
-    QAction *FilterCases2 = nullptr;
-    QAction *Textretrieval1 = nullptr;
-    QAction *CodeRetrieval1 = nullptr;
-    QAction *Retrieve1 = nullptr;   // CodePopup: "Retrieve Segments..."
-public:
-    QAction *CodeRetrievalItem() const { return CodeRetrieval1; }
-    QAction *RetrieveSegmentsItem() const { return Retrieve1; }
-private:
-    QAction *Listcomments1 = nullptr;
-    QAction *Overview1 = nullptr;
-    QAction *List1 = nullptr;
-    QAction *ChartDoc1 = nullptr;
-    QAction *Help2 = nullptr;
-    QAction *HomePage1 = nullptr;
-    QAction *MakerHomePage1 = nullptr;
-    QAction *Whatsnewinv301 = nullptr;
-    QAction *WebUpdate2 = nullptr;
-    QAction *About1 = nullptr;
-    QMenu *DocumentFile1 = nullptr;
-    QAction *ImportDocument1 = nullptr;
-    QAction *ExportDocument1 = nullptr;
-    QAction *PrintDocument1 = nullptr;
-    QAction *ExportDocuments1 = nullptr;
-    QAction *ViewCodeBar2 = nullptr;
-    QMenu *SelectListPopup = nullptr;
-    QAction *Selectall1 = nullptr;
-    QAction *Clearall1 = nullptr;
-    void createLaunchCommands();
-    void createDropTargets();
-    QPointer<QListWidget> m_selectListTarget;
-    // ---- end of menu enabling, launchers, dropped files and small handlers ----
 
 public:
     // ---- VariablesWindow (main_window_services.cpp; the variables grid is the CasesController's) ----
@@ -454,15 +335,9 @@ public:
     void SetCaseListStale(bool stale) { CaseListStale = stale; }
     // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
     // status panels of the case position and the caret.
-    QMenu *DocumentMenu() const { return EditMenu; }
-    QMenu *PictureMenu() const { return ImageMenu; }
-    QMenu *DocumentFileMenu() const { return DocumentFile1; }
-    QAction *ImportDocumentItem() const { return ImportDocument1; }
     QWidget *DocumentPanel() const { return DocPanel; }
     DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
     DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
-    QLabel *CasePositionPanel() const { return StatusPanel1; }
-    QLabel *CaretPanel() const { return StatusPanel3; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -479,7 +354,6 @@ private:
     CodebookController *m_codes = nullptr;
     void createMenus();
     void createComponents();
-    QWidget *createLeftColumn();
     QWidget *createRightPanel();
     void createStatusBar();
     void runFirstActivation();
@@ -489,14 +363,9 @@ public:
 private:
 
     // main_window_layout.cpp
-    LeftColumn currentLeftColumn() const;
-    void applyLeftColumn(const LeftColumn &column);
-    void storeSections(const SectionFlags &flags);
     void applyDecision(const ViewDecision &decision);
     void applyCommandVisibility(QAction *action, bool visible);
     void updateMenuVisibility(QMenu *menu, bool visible);
-    void syncLeftColumnHeight();
-    void stretchVariableGrid();
     void captureWindowSizes();
     struct KeptSizes
     {
@@ -506,11 +375,9 @@ private:
         std::array<int, 3> panes{};
     };
     KeptSizes m_keptSizes;            // the sizes of the last laid-out window that showed a project
-    TPane *paneOf(Section section) const;
 
     bool m_closed = false;
     QSet<const QAction *> m_boundCommands;
-    SectionFlags m_sectionTags;      // the remembered sizes; the open flags live in the check items
     int m_activePane = 0;
     bool m_sizesRead = false;
     bool m_variablesPopupAllowed = false;
@@ -518,9 +385,6 @@ private:
 
 public:
     // Parts of the window the controllers reach, one line each.
-    QMenu *MenuFile1() const { return File1; }
-    QMenu *MenuVariables() const { return VariablesMenu; }
-    SectionCaption *CaseCaption() const { return CaptionCase; }
     TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
     QProgressBar *Progress() const { return ProgressBar1; }
     // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
@@ -533,9 +397,6 @@ private:
     QMenu *RecordMenu = nullptr;
     QMenu *VariablesMenu = nullptr;
     QMenu *CodeMenu = nullptr;
-public:
-    QMenu *CodesMenu() const { return CodeMenu; }   // the codebook's controller fills it
-private:
     QMenu *EditMenu = nullptr;
     QMenu *ImageMenu = nullptr;
     QMenu *RetrievalMenu = nullptr;
@@ -545,7 +406,6 @@ private:
     QMenu *Help1 = nullptr;
     QMenu *Maintenance1 = nullptr;
     QMenu *Backup1 = nullptr;
-    QMenu *Garbage1 = nullptr;
     QMenu *RecordPopupMenu = nullptr;
     QMenu *Codebarpopup = nullptr;
     // Project menu
@@ -580,30 +440,11 @@ private:
     // Analyze menu
     QAction *RunLexameter = nullptr;
     QAction *ContentAnalysisSeparator = nullptr;
-    // The section flags (never shown) and the section commands
-    QAction *Record1 = nullptr;
-    QAction *Variable2 = nullptr;
-    QAction *Code2 = nullptr;
-    QAction *Hidecode1 = nullptr;
-    QAction *Hidepanel1 = nullptr;
     // The case-id upgrade behind a click on WPToolBar2
     QAction *UpgradeProject1 = nullptr;
     // Left column
     QFrame *Bevel1 = nullptr;
     QSplitter *Splitter1 = nullptr;
-    TSplitterWnd *LeftPanel = nullptr;
-    TPane *Pane1 = nullptr;
-    TPane *Pane2 = nullptr;
-    TPane *Pane3 = nullptr;
-    SectionCaption *CaptionCase = nullptr;
-    SectionCaption *CaptionVariable = nullptr;
-    SectionCaption *CaptionCode = nullptr;
-    QToolButton *RecImage = nullptr;
-    QToolButton *MaxRec = nullptr;
-    QToolButton *VarImage = nullptr;
-    QToolButton *MaxVar = nullptr;
-    QToolButton *CodeImage = nullptr;
-    QToolButton *MaxCode = nullptr;
     // Right panel
     QWidget *RightPanel = nullptr;
     SectionCaption *CaptionText = nullptr;
@@ -612,23 +453,8 @@ private:
     DocumentToolBar *WPToolBar1 = nullptr;
     DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
-    QToolButton *CodeBtn = nullptr;
-    QToolButton *CodePlusBtn = nullptr;
-    QToolButton *RemoveCodeBtn = nullptr;
-    QToolButton *dnImage = nullptr;
-    QToolButton *UpImage = nullptr;
-    QToolButton *MinImage = nullptr;
-    QToolButton *MaxImage = nullptr;
     QSplitter *Splitter2 = nullptr;
     QWidget *WordPanel = nullptr;
-    DocumentRuler *WPRuler1 = nullptr;
-    QWidget *WPGutter1 = nullptr;
-public:
-    // The coding bar's buttons, which the coding controller drives.
-    QToolButton *ApplyCodeButton() const { return CodeBtn; }
-    QToolButton *NewCodeButton() const { return CodePlusBtn; }
-    QToolButton *RemoveCodeButton() const { return RemoveCodeBtn; }
-private:
     TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;

@@ -9,6 +9,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/panes_controller.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -40,8 +41,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<Section, kSectionCount> kSections{Section::Cases, Section::Variables, Section::Codes};
-
 // True when the menu holds an item that is shown (a submenu counts when it shows an item itself).
 bool showsAnItem(const QMenu *menu)
 {
@@ -51,88 +50,6 @@ bool showsAnItem(const QMenu *menu)
 }
 
 } // namespace
-
-TPane *TMain::paneOf(Section section) const
-{
-    switch (section) {
-    case Section::Cases:
-        return Pane1;
-    case Section::Variables:
-        return Pane2;
-    case Section::Codes:
-        return Pane3;
-    }
-    return nullptr;
-}
-
-SectionFlags TMain::Sections() const
-{
-    SectionFlags flags = m_sectionTags;
-    flags.open = {Record1->isChecked(), Variable2->isChecked(), Code2->isChecked()};
-    return flags;
-}
-
-void TMain::storeSections(const SectionFlags &flags)
-{
-    m_sectionTags = flags;
-    Record1->setChecked(flags.isOpen(Section::Cases));
-    Variable2->setChecked(flags.isOpen(Section::Variables));
-    Code2->setChecked(flags.isOpen(Section::Codes));
-}
-
-void TMain::syncLeftColumnHeight()
-{
-    // A hidden column is not laid out; its sizes must count from the height it will be shown with.
-    const int height = Splitter1->height();
-    if (LeftPanel->isHidden() && height > 0 && LeftPanel->height() != height)
-        LeftPanel->resize(LeftPanel->width(), height);
-}
-
-LeftColumn TMain::currentLeftColumn() const
-{
-    LeftPanel->LayoutPanes();
-    std::array<bool, kSectionCount> attached{};
-    std::array<int, kSectionCount> sizes{};
-    std::array<int, kSectionCount> minimums{};
-    for (const Section section : kSections) {
-        const TPane *pane = paneOf(section);
-        attached[int(section)] = pane->SplitterWnd() == LeftPanel;
-        sizes[int(section)] = pane->PaneSize();
-        minimums[int(section)] = pane->MinPaneSize();
-    }
-    return LeftColumn(LeftPanel->Geometry(), attached, sizes, minimums);
-}
-
-void TMain::applyLeftColumn(const LeftColumn &column)
-{
-    QList<Section> wanted;
-    for (int index = 0; index < kSectionCount; ++index) {
-        for (const Section section : kSections) {
-            if (column.indexOf(section) == index)
-                wanted.append(section);
-        }
-    }
-    // Panes after the first difference step out and come back in order, as the column has them.
-    int keep = 0;
-    while (keep < LeftPanel->PaneCount() && keep < wanted.size()
-           && LeftPanel->GetPane(keep) == paneOf(wanted.at(keep)))
-        ++keep;
-    while (LeftPanel->PaneCount() > keep)
-        LeftPanel->RemovePane(LeftPanel->GetPane(LeftPanel->PaneCount() - 1));
-    for (const Section section : kSections) {
-        if (!column.attached(section))
-            paneOf(section)->SetPaneSize(column.size(section));
-    }
-    for (int i = keep; i < wanted.size(); ++i) {
-        TPane *pane = paneOf(wanted.at(i));
-        pane->SetPaneSize(column.size(wanted.at(i)));
-        pane->SetSplitterWnd(LeftPanel);
-        pane->show();
-    }
-    WritePaneSizes(
-        column.attachedSizes(), [this](int index) { return LeftPanel->GetPane(index)->PaneSize(); },
-        [this](int index, int size) { LeftPanel->GetPane(index)->SetPaneSize(size); });
-}
 
 ViewState TMain::CurrentViewState() const
 {
@@ -264,143 +181,21 @@ void TMain::popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed)
 void TMain::ResetView(QObject *)
 {
     CaseListStale = true;
-    LeftPanel->SetThickness(3);
+    m_panes->Column()->SetThickness(3);
     const ViewState state = CurrentViewState();
     const ViewDecision decision = DecideView(state);
-
-    syncLeftColumnHeight();
-    LeftColumn column = currentLeftColumn();
-    SectionFlags flags = Sections();
-    const ArrangeResult arranged =
-        ArrangeLeftColumn(column, flags, decision.variableSection, decision.codeSection, state.projectOpen);
-    applyLeftColumn(column);
-    // A code section shown again shows the codebook as the settings file holds it.
-    if (arranged.codebookToLoad && state.projectOpen && !state.projectOpening)
-        Codes().LoadCodebookViews();
-    storeSections(flags);
+    m_panes->ArrangeColumn(state, decision);
     applyDecision(decision);
 
     if (state.projectOpen) {
-        LeftPanel->show();
+        m_panes->Column()->show();
         RightPanel->show();
     } else {
         RightPanel->hide();
-        LeftPanel->hide();
+        m_panes->Column()->hide();
     }
     // The pictures are brought in line with the column as it now is.
-    column = currentLeftColumn();
-    flags = Sections();
-    MaxCode->setIcon(OnlyOpenSection(column, flags, Section::Codes) ? MinImage->icon() : MaxImage->icon());
-    MaxVar->setIcon(OnlyOpenSection(column, flags, Section::Variables) ? MinImage->icon() : MaxImage->icon());
-    MaxRec->setIcon(OnlyOpenSection(column, flags, Section::Cases) ? MinImage->icon() : MaxImage->icon());
-    LeftPanelPaneResize();
-}
-
-void TMain::ResetGraphics()
-{
-    const auto picture = [this](const TPane *pane) {
-        return pane->height() > kOpenPaneHeight ? UpImage->icon() : dnImage->icon();
-    };
-    RecImage->setIcon(picture(Pane1));
-    VarImage->setIcon(picture(Pane2));
-    CodeImage->setIcon(picture(Pane3));
-}
-
-void TMain::LeftPanelPaneResize()
-{
-    // Only a column that is shown says which sections are open.
-    if (!LeftPanel->isHidden()) {
-        SectionFlags flags = Sections();
-        ReadSectionFlags(currentLeftColumn(), flags);
-        storeSections(flags);
-    }
-    ResetGraphics();
-}
-
-void TMain::stretchVariableGrid()
-{
-    // The value column ends at the grid's right edge.
-    QTableWidget *DataGrid = m_cases->DataGrid();
-    const int width = DataGrid->viewport()->width() - DataGrid->columnWidth(0);
-    if (width > 0)
-        DataGrid->setColumnWidth(1, width);
-}
-
-void TMain::LeftPanelResize()
-{
-    stretchVariableGrid();
-    if (LeftPanel->isHidden())
-        return;
-    // The splitter scaled every pane to its new height; closed sections keep only their caption.
-    LeftColumn column = currentLeftColumn();
-    KeepClosedSectionsShut(column, Sections());
-    applyLeftColumn(column);
-}
-
-void TMain::RecImageClick()
-{
-    syncLeftColumnHeight();
-    LeftColumn column = currentLeftColumn();
-    SectionFlags flags = Sections();
-    ToggleSection(column, flags, Section::Cases);
-    applyLeftColumn(column);
-    storeSections(flags);
-    ResetView(RecImage);
-}
-
-void TMain::VarImageClick()
-{
-    syncLeftColumnHeight();
-    LeftColumn column = currentLeftColumn();
-    SectionFlags flags = Sections();
-    ToggleSection(column, flags, Section::Variables);
-    applyLeftColumn(column);
-    storeSections(flags);
-    ResetView(VarImage);
-}
-
-void TMain::Code2Click()
-{
-    SectionFlags flags = Sections();
-    ToggleCodeSection(flags);
-    storeSections(flags);
-    ResetView(CodeImage);
-}
-
-void TMain::MaxRecClick()
-{
-    SectionFlags flags = Sections();
-    MaximiseSection(currentLeftColumn(), flags, Section::Cases);
-    storeSections(flags);
-    ResetView(MaxRec);
-}
-
-void TMain::MaxVarClick()
-{
-    SectionFlags flags = Sections();
-    MaximiseSection(currentLeftColumn(), flags, Section::Variables);
-    storeSections(flags);
-    ResetView(MaxVar);
-}
-
-void TMain::MaxCodeClick()
-{
-    SectionFlags flags = Sections();
-    MaximiseSection(currentLeftColumn(), flags, Section::Codes);
-    storeSections(flags);
-    ResetView(MaxCode);
-}
-
-void TMain::Hidecode1Click()
-{
-    Code2->setChecked(false);
-    ResetView(Hidecode1);
-}
-
-void TMain::Hidepanel1Click()
-{
-    Variable2->setChecked(false);
-    ResetView(Hidepanel1);
+    m_panes->UpdatePictures();
 }
 
 void TMain::Viewcodebar1Click()
@@ -422,7 +217,8 @@ void TMain::Viewcodepanel1Click()
 void TMain::SetActivePane(int pane)
 {
     m_activePane = pane;
-    SectionCaption *const captions[] = {CaptionCase, CaptionVariable, CaptionCode, CaptionText};
+    SectionCaption *const captions[] = {m_panes->Caption(Section::Cases), m_panes->Caption(Section::Variables),
+                                        m_panes->Caption(Section::Codes), CaptionText};
     for (int i = 0; i < 4; ++i)
         captions[i]->setActive(i + 1 == pane);
 }
@@ -439,14 +235,6 @@ void TMain::Splitter2moved()
     Document().TheMemo()->viewport()->update();
 }
 
-void TMain::ShowCaretPosition()
-{
-    if (!Document().TheMemo() || !StatusPanel3 || ProjectLoading || DataFile.isEmpty())
-        return;
-    const QTextCursor cursor = Document().TheMemo()->textCursor();
-    StatusPanel3->setText(tr(" Par %1, Col %2  ").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
-}
-
 void TMain::WPToolBar2MouseDown()
 {
     SetActivePane(4);
@@ -457,37 +245,16 @@ void TMain::WPToolBar2MouseDown()
         UpgradeProject1->trigger();
 }
 
-void TMain::SetPaneShares(int casePercent, int variablePercent)
-{
-    syncLeftColumnHeight();
-    const int height = LeftPanel->height();
-    Pane1->SetPaneSize(PaneSizeFromPercent(casePercent, height));
-    Pane2->SetPaneSize(PaneSizeFromPercent(variablePercent, height));
-}
-
-std::pair<int, int> TMain::PaneShares() const
-{
-    const int height = LeftPanel->height();
-    return {PanePercentFromSize(Pane1->PaneSize(), height), PanePercentFromSize(Pane2->PaneSize(), height)};
-}
-
 void TMain::ReadWindowSizes()
 {
     const QString options = u"OPTIONS"_s;
     const int codePanel = StoredSize(ReadAppSetting(options, u"Code Panel"_s), kCodePanelDefault, kCodePanelMinimum);
     const int leftPanel = StoredLeftPanelWidth(ReadAppSetting(options, u"Left panel"_s));
 
-    syncLeftColumnHeight();
-    LeftPanel->resize(leftPanel, LeftPanel->height());
+    m_panes->ResizeColumn(leftPanel);
     const int splitterWidth = Splitter1->width() - Splitter1->handleWidth();
     Splitter1->setSizes({leftPanel, std::max(splitterWidth - leftPanel, 1)});
-
-    const int third = LeftPanel->height() / 3;
-    // "Pane 3" is kept too, but the code pane, last in the column, takes what the other two leave.
-    LeftColumn column = currentLeftColumn();
-    column.setSize(Section::Cases, StoredSize(ReadAppSetting(options, u"Pane 1"_s), third));
-    column.setSize(Section::Variables, StoredSize(ReadAppSetting(options, u"Pane 2"_s), third));
-    applyLeftColumn(column);
+    m_panes->ReadPaneSizes();
 
     CodePanel->resize(codePanel, CodePanel->height());
     const int documentWidth = Splitter2->width() - Splitter2->handleWidth();
@@ -499,11 +266,12 @@ void TMain::captureWindowSizes()
 {
     // Only a laid-out window that shows a project has sizes worth keeping: without a project the left
     // column is hidden and one pixel wide.
-    if (!m_sizesRead || LeftPanel->isHidden() || LeftPanel->width() < kLeftPanelMinimum)
+    const QWidget *column = m_panes->Column();
+    if (!m_sizesRead || column->isHidden() || column->width() < kLeftPanelMinimum)
         return;
     m_keptSizes.codePanel = CodePanel->isHidden() ? m_keptSizes.codePanel : CodePanel->width();
-    m_keptSizes.leftPanel = LeftPanel->width();
-    m_keptSizes.panes = {Pane1->PaneSize(), Pane2->PaneSize(), Pane3->PaneSize()};
+    m_keptSizes.leftPanel = column->width();
+    m_keptSizes.panes = m_panes->PaneSizes();
     m_keptSizes.valid = true;
 }
 
@@ -532,9 +300,6 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             SetActivePane(3);
         else if (watched == Document().TheMemo())
             SetActivePane(4);
-    } else if (event->type() == QEvent::Resize && watched == m_cases->DataGrid()->viewport()) {
-        // The grid takes its new width after the column laid its panes out.
-        stretchVariableGrid();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -544,7 +309,8 @@ void TMain::ApplyColorScheme(int index)
     const SchemeColors colors = SchemeColorsOf(index);
     for (QWidget *widget : std::initializer_list<QWidget *>{CodingBar, RightPanel, centralWidget()})
         ApplyPageColor(widget);
-    for (SectionCaption *caption : {CaptionCase, CaptionVariable, CaptionCode, CaptionText}) {
+    for (SectionCaption *caption : {m_panes->Caption(Section::Cases), m_panes->Caption(Section::Variables),
+                                    m_panes->Caption(Section::Codes), CaptionText}) {
         if (caption)
             caption->setColors(colors.border, colors.border.darker(130), colors.tabText);
     }

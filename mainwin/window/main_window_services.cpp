@@ -1,6 +1,7 @@
 // The main window's side of the services that the retrieval and exchange windows call.
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/launchers_controller.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/coding_controller.h"
@@ -42,7 +43,7 @@ using namespace Qt::StringLiterals;
 
 void TMain::OpenDemonstrationPage()
 {
-    OpenWebPage(WebPage::Demonstrations);
+    Launchers().OpenWebPage(WebPage::Demonstrations);
 }
 
 int TMain::CaseListCount() const
@@ -351,8 +352,8 @@ bool TMain::DocumentPortraitShown() const
 
 void TMain::SetDocumentPortraitShown(bool shown)
 {
-    if (Overview1)
-        Overview1->setChecked(shown);
+    if (QAction *overview = Launchers().OverviewItem())
+        overview->setChecked(shown);
     if (!DocPortraitPanel || DocumentPortraitShown() == shown)
         return;
     DocPortraitPanel->setVisible(shown);
@@ -367,8 +368,7 @@ void TMain::SetDocumentPortraitShown(bool shown)
 
 void TMain::ShowDocumentChart()
 {
-    ChartDoc1->setEnabled(ShownDocument() != nullptr);
-    ChartDoc1->trigger();
+    Launchers().ShowDocumentChart();
 }
 
 QList<TnrBookmarkData> TMain::ShownCodings() const

@@ -58,7 +58,7 @@ void PicturesController::createPictureCommands()
         return links;
     };
 
-    QMenu *imageMenu = m_window.PictureMenu();
+    QMenu *imageMenu = m_window.Menu(TopMenu::Image);
     Pastebitmap1 = addMenuAction(imageMenu, u"Pastebitmap1"_s, tr("Paste Bitmap"));
     Highlight1 = addMenuAction(imageMenu, u"Highlight1"_s, tr("Highlight..."));
     m_window.BindCommand(Highlight1, [this] { Highlight1Click(); });
@@ -202,7 +202,7 @@ void PicturesController::Highlight1Click()
 
 void PicturesController::createZoomCommands()
 {
-    ImageZoom1 = m_window.PictureMenu()->addMenu(tr("Zoom"));
+    ImageZoom1 = m_window.Menu(TopMenu::Image)->addMenu(tr("Zoom"));
     ImageZoom1->setObjectName(u"ImageZoom1"_s);
     for (const int percent : {25, 50, 75, 100, 150, 200, 300}) {
         QAction *item = addMenuAction(ImageZoom1, u"ImageZoom%1"_s.arg(percent), u"%1 %"_s.arg(percent));

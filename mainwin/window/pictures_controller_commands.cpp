@@ -150,7 +150,7 @@ void PicturesController::createImageCommands()
     bind(view->BtnResize, &PicturesController::BtnResizeClick);
     view->BtnRotate->setVisible(true);
 
-    QMenu *imageMenu = m_window.PictureMenu();
+    QMenu *imageMenu = m_window.Menu(TopMenu::Image);
     Edit2 = addMenuAction(imageMenu, u"Edit2"_s, tr("Edit"));
     m_window.BindCommand(Edit2, [this] { Edit2Click(); });
     ImageFile1 = new QMenu(tr("File"), &m_window);
@@ -219,7 +219,7 @@ void PicturesController::AddCodeImage(const QString &code)
     if (!writeImageInfo(lines, 1))
         return;
     view->NeedsRender = true;
-    if (!view->CtrlHeld() && !m_window.CtrlKeyHeld())
+    if (!view->CtrlHeld() && !m_window.Coding().CtrlKeyHeld())
         view->SelectionFrame = {};
     view->DrawFrame();
 }
@@ -365,7 +365,7 @@ void PicturesController::ImageRemoveCodeBtnClick()
     if (counts.isEmpty())
         return;
     TDelCodeDlg dialog(&m_window);
-    dialog.Fill(counts, m_window.TakeCtrlKeyHeld() || view->CtrlHeld());
+    dialog.Fill(counts, m_window.Coding().TakeCtrlKeyHeld() || view->CtrlHeld());
     view->SetCtrlHeld(false);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -1,6 +1,7 @@
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/panes_controller.h"
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
@@ -32,6 +33,7 @@
 #include "store/text/text_routines.h"
 #include "store/user_prompt.h"
 #include "store/project/variables.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,7 +219,7 @@ void ProjectController::SaveProjectSettings()
         RecordSettingsWriteFailure(error);
         return;
     }
-    const auto [casePercent, variablePercent] = m_window.PaneShares();
+    const auto [casePercent, variablePercent] = m_window.Panes().PaneShares();
     m_session.casePanel = casePercent;
     m_session.variablePanel = variablePercent;
     const CaseDescriptor &descriptor = m_window.Cases().CurrentDescriptor();
@@ -380,12 +382,12 @@ bool ProjectController::OpenTheFile(const QString &path)
     if (CloseThefile() != CloseOutcome::Closed)
         return false;
     RightsString = AllRights;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     ProjectOpening = true;
-    const auto reset = qScopeGuard([this] {
+    const auto reset = qScopeGuard([this, &busy] {
         ProjectOpening = false;
         ProjectLoading = false;
-        QGuiApplication::restoreOverrideCursor();
+        busy.restore();
         if (QProgressBar *progress = m_window.Progress())
             progress->hide();
         ShowProgress(QString(), false, 0);
@@ -432,7 +434,7 @@ bool ProjectController::openProjectSteps(const QString &path)
             DM->Table1EnableControls();
     });
     DM->CaseFilter = CaseFilterState::fromStored(m_session.filterExpression, m_session.filterCondition);
-    m_window.SetPaneShares(m_session.casePanel, m_session.variablePanel);
+    m_window.Panes().SetPaneShares(m_session.casePanel, m_session.variablePanel);
     if (SearchDlg)
         SearchDlg->SetSearchHistory(m_session.searchItems, m_session.lastSearch);
     if (DragFilterDlg)

@@ -18,6 +18,7 @@
 #include "store/forms/report_window.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,7 +121,7 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     }
     QApplication::processEvents();
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     OpenStep = 903;
     // The package records its own name in its settings.
     ProjectFile = target;
@@ -138,7 +139,7 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     }
     request.progress = packageProgress(tr("Saving %1").arg(QFileInfo(target).fileName()));
     const PackageSaveResult result = SaveProjectPackage(request);
-    QGuiApplication::restoreOverrideCursor();
+    busy.restore();
     ShowProgress(QString(), false, 0);
 
     if (result.ok) {

@@ -24,6 +24,7 @@
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/user_prompt.h"
+#include "store/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,13 +122,13 @@ void ProjectController::UpgradeProject()
     if (!DM || !DM->Table1.isOpen())
         return;
     SaveModifications();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor busy;
     DM->Table1DisableControls();
     CaseIdUpgradeResult result;
     {
-        const auto restore = qScopeGuard([] {
+        const auto restore = qScopeGuard([&busy] {
             DM->Table1EnableControls();
-            QGuiApplication::restoreOverrideCursor();
+            busy.restore();
         });
         const QScopedValueRollback<bool> fast(FastBrowsingMode, true);
         result = UpgradeCaseIds(DM->Table1, &DM->DB1, &DM->LinkTable);
@@ -181,9 +182,9 @@ bool ProjectController::CreateBackup(const QString &projectFile, const QString &
         ProgressBar1->setValue(0);
         ProgressBar1->show();
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([ProgressBar1, panels] {
-        QGuiApplication::restoreOverrideCursor();
+    WaitCursor busy;
+    const auto restore = qScopeGuard([ProgressBar1, panels, &busy] {
+        busy.restore();
         if (ProgressBar1) {
             ProgressBar1->setValue(0);
             ProgressBar1->hide();

@@ -5,6 +5,7 @@
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/coding_controller.h"
 #include "mainwin/window/project_controller.h"
 
 #include "mainwin/forms/codebook_code_dialog.h"
@@ -513,7 +514,7 @@ TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
         EXPECT_EQ(storedCodebook().contains(u"\\Stress\t"_s), !c.deleted);
         EXPECT_EQ(codeSummary().contains(u"2/DOC Brace} Café"_s), c.deleted);
         EXPECT_EQ(plainText(u"1/DOC"_s).startsWith(u"Alpha"_s), !c.textGone);
-        EXPECT_FALSE(m_window->CtrlKeyHeld());
+        EXPECT_FALSE(m_window->Coding().CtrlKeyHeld());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/window/coding_controller.h"
+#include "mainwin/window/view_controller.h"
 #include "platform/richtext/rich_text_document.h"
 
 #include "window_parts.h"
@@ -93,7 +94,7 @@ TEST_F(EditingScenarioTest, CodedTextCutAndPastedWithTheKeysKeepsItsCodingThroug
     part<QAction>(u"Viewlinenumbers1"_s)->trigger();
     action(u"Zoom150"_s)->trigger();
     settle();
-    ASSERT_EQ(window.Zoom(), 150);
+    ASSERT_EQ(window.View().Zoom(), 150);
     window.Coding().RefreshMarks(&window, true);
     const int offset =
         memo->viewport()->mapTo(&window, QPoint()).y() - part<CodeMargin>(u"Image1"_s)->mapTo(&window, QPoint()).y();

@@ -5,6 +5,7 @@
 #include "coding_window_fixture.h"
 
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/edit_menu_rules.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/editor_zoom.h"
@@ -440,7 +441,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     for (int i = 0; i < 3; ++i)
         part<QAction>(u"ZOther1"_s)->trigger();
     EXPECT_EQ(m_answerer.texts(), QStringList(3, u"Invalid number"_s));
-    EXPECT_EQ(m_window->Zoom(), 100);
+    EXPECT_EQ(m_window->View().Zoom(), 100);
     ASSERT_EQ(m_answerer.inputs().size(), 3);
     EXPECT_EQ(m_answerer.inputs().first().caption, u"Zoom level"_s);
     EXPECT_EQ(m_answerer.inputs().first().label, u"Zoom: "_s);
@@ -448,7 +449,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
     m_answerer.answerInputs({u"150"_s});
     part<QAction>(u"ZOther1"_s)->trigger();
     settle();
-    EXPECT_EQ(m_window->Zoom(), 150);
+    EXPECT_EQ(m_window->View().Zoom(), 150);
     EXPECT_NEAR(memo()->LineHeight(7), height * 1.5, 2);
     // The formats stay as stored.
     EXPECT_EQ(memo()->SaveData(), stored);
@@ -472,7 +473,7 @@ TEST_F(EditingWindowTest, ZoomIsShownOnlyAndTheMarginAndLineNumbersFollowIt)
 
     // The zoom items: 50 % checks its item.
     action(u"Zoom50"_s)->trigger();
-    EXPECT_EQ(m_window->Zoom(), 50);
+    EXPECT_EQ(m_window->View().Zoom(), 50);
     EXPECT_TRUE(action(u"Zoom50"_s)->isChecked());
     EXPECT_FALSE(action(u"Zoom100"_s)->isChecked());
 }

@@ -10,6 +10,8 @@
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/document_files_controller.h"
+#include "mainwin/window/launchers_controller.h"
 #include "mainwin/window/project_controller.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -81,7 +83,7 @@ protected:
         RightsString = QString(20, u'1');
         // Not shown yet: the tests that need the first activation show it.
         createWindow(QSize(1000, 700));
-        m_window->testHookOpenUrlsWith([this](const QUrl &url) {
+        m_window->Launchers().testHookOpenUrlsWith([this](const QUrl &url) {
             m_opened.append(url.toString());
             return true;
         });
@@ -291,17 +293,17 @@ TEST_F(LaunchCommandsTest, SelectAllActsOnTheListItWasOpenedOn)
             item->setCheckState(Qt::Unchecked);
         }
     }
-    m_window->PopupSelectList(&first, QPoint(10, 10));
+    m_window->Launchers().PopupSelectList(&first, QPoint(10, 10));
     part<QMenu>(u"SelectListPopup"_s)->hide();
     action(u"Selectall1"_s)->trigger();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(first.item(i)->checkState(), Qt::Checked);
         EXPECT_EQ(second.item(i)->checkState(), Qt::Unchecked);
     }
-    m_window->PopupSelectList(&second, QPoint(10, 10));
+    m_window->Launchers().PopupSelectList(&second, QPoint(10, 10));
     part<QMenu>(u"SelectListPopup"_s)->hide();
     action(u"Selectall1"_s)->trigger();
-    m_window->PopupSelectList(&first, QPoint(10, 10));
+    m_window->Launchers().PopupSelectList(&first, QPoint(10, 10));
     part<QMenu>(u"SelectListPopup"_s)->hide();
     action(u"Clearall1"_s)->trigger();
     for (int i = 0; i < 3; ++i) {
@@ -641,7 +643,7 @@ TEST_F(LaunchCommandsTest, ADocumentDroppedOnTheEditorReplacesItWithTheRightToMo
     ScriptedAnswerer answerer;
 
     // An empty document is replaced without a question and written into the case.
-    m_window->WMDropFiles({file}, editor);
+    m_window->DocumentFiles().WMDropFiles({file}, editor);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(memo()->toPlainText().startsWith(u"Dear committee,"_s));
     EXPECT_FALSE(memo()->document()->isModified());
@@ -650,13 +652,13 @@ TEST_F(LaunchCommandsTest, ADocumentDroppedOnTheEditorReplacesItWithTheRightToMo
 
     // A document with text: asked first; No keeps it.
     answerer.answerMessages({mrNo});
-    m_window->WMDropFiles({file}, editor);
+    m_window->DocumentFiles().WMDropFiles({file}, editor);
     EXPECT_EQ(answerer.texts(), QStringList{u"Do you want to replace the existing document in DOC?"_s});
 
     // Two files, and a file that is no document.
     answerer.clear();
-    m_window->WMDropFiles({file, file}, editor);
-    m_window->WMDropFiles({m_dir.filePath(u"a.zip"_s)}, editor);
+    m_window->DocumentFiles().WMDropFiles({file, file}, editor);
+    m_window->DocumentFiles().WMDropFiles({m_dir.filePath(u"a.zip"_s)}, editor);
     EXPECT_EQ(answerer.texts(),
               (QStringList{u"Cannot drop more than one document"_s, u"Unknown file extension"_s}));
 
@@ -664,7 +666,7 @@ TEST_F(LaunchCommandsTest, ADocumentDroppedOnTheEditorReplacesItWithTheRightToMo
     answerer.clear();
     RightsString[3] = u'0';
     memo()->clear();
-    m_window->WMDropFiles({file}, editor);
+    m_window->DocumentFiles().WMDropFiles({file}, editor);
     EXPECT_TRUE(answerer.texts().isEmpty());
     EXPECT_TRUE(memo()->toPlainText().isEmpty());
 }
@@ -678,7 +680,7 @@ TEST_F(LaunchCommandsTest, AnUnreadableDroppedDocumentLeavesTheShownOne)
     const QPoint editor = memo()->mapToGlobal(memo()->rect().center());
     ScriptedAnswerer answerer;
     answerer.answerMessages({mrYes});
-    m_window->WMDropFiles({m_dir.filePath(u"missing.rtf"_s)}, editor);
+    m_window->DocumentFiles().WMDropFiles({m_dir.filePath(u"missing.rtf"_s)}, editor);
     EXPECT_EQ(answerer.texts().size(), 2);
     EXPECT_EQ(answerer.texts().value(1), u"missing.rtf cannot be imported!\nThe file does not exist."_s);
     EXPECT_EQ(memo()->toPlainText(), u"Original"_s);
@@ -690,11 +692,11 @@ TEST_F(LaunchCommandsTest, FilesDroppedOnTheCaseListAreRefusedWholeWhenOneIsUnkn
     openProject();
     const QPoint cases = part<QTreeWidget>(u"RecordList"_s)->mapToGlobal(part<QTreeWidget>(u"RecordList"_s)->rect().center());
     ScriptedAnswerer answerer;
-    m_window->WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s, u"/t/c.zip"_s}, cases);
+    m_window->DocumentFiles().WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s, u"/t/c.zip"_s}, cases);
     EXPECT_EQ(answerer.texts(), QStringList{u"Unknown file extension\r\n/t/c.zip"_s});
     // Accepted files go to the import dialog's Append step.
     answerer.clear();
-    m_window->WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s}, cases);
+    m_window->DocumentFiles().WMDropFiles({u"/t/a.txt"_s, u"/t/b.JPG"_s}, cases);
     ASSERT_NE(ImportDocDlg, nullptr);
     EXPECT_EQ(ImportDocDlg->FileList2->count(), 2);
     EXPECT_FALSE(ImportCreateMode);
@@ -705,7 +707,7 @@ TEST_F(LaunchCommandsTest, FilesDroppedOnTheCaseListAreRefusedWholeWhenOneIsUnkn
     none.answerMessages({mrNo});
     ASSERT_EQ(m_window->Project().CloseThefile(), ProjectController::CloseOutcome::Closed);
     none.clear();
-    m_window->WMDropFiles({u"/t/c.zip"_s}, cases);
+    m_window->DocumentFiles().WMDropFiles({u"/t/c.zip"_s}, cases);
     EXPECT_TRUE(none.texts().isEmpty());
 }
 

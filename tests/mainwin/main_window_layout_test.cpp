@@ -1,5 +1,6 @@
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/panes_controller.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
 #include "store/folders.h"
@@ -407,11 +408,11 @@ TEST_F(MainWindowLayoutTest, ProjectPaneSharesAreWholePercentages)
 {
     auto window = showWindow();
     markProjectOpen(*window);
-    window->SetPaneShares(20, 30);
+    window->Panes().SetPaneShares(20, 30);
     const int height = part<TSplitterWnd>(u"LeftPanel"_s)->height();
     EXPECT_NEAR(part<TPane>(u"Pane1"_s)->PaneSize(), height * 0.2, 1.0);
     EXPECT_NEAR(part<TPane>(u"Pane2"_s)->PaneSize(), height * 0.3, 1.0);
-    EXPECT_EQ(window->PaneShares(), std::make_pair(20, 30));
+    EXPECT_EQ(window->Panes().PaneShares(), std::make_pair(20, 30));
 }
 
 TEST_F(MainWindowLayoutTest, TheHiddenUpgradeTriggerAsksBeforeAnythingHappens)

@@ -167,7 +167,7 @@ TEST_F(RecodeCommandsTest, RemoveCodeTakesEveryCodingOfTheCheckedCodesOnly)
         dialog->DeleteBtn->click();
     });
     removeCodeBtn->click();
-    EXPECT_FALSE(window.CtrlKeyHeld());
+    EXPECT_FALSE(window.Coding().CtrlKeyHeld());
     EXPECT_TRUE(markNames().isEmpty());
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class DocumentRuler;
+class EditorZoom;
+class QAction;
+class QMenu;
+class QWidget;
+class TMain;
+
+// What the document pane shows: the document's tool bars, the ruler WPRuler1 and the line-number gutter
+// WPGutter1 (it makes both; the window places them), the image view's tool bar and coding bar, the
+// Document > Zoom of the editor, and the coding bar's pop-up menu Codebarpopup's view items.
+// The window makes it before its widgets; createViewCommands runs once the menus and the editor exist.
+class ViewController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ViewController(TMain &window);
+
+    // Makes the ruler and the gutter in the document panel parent.
+    void createRulerAndGutter(QWidget *parent);
+    DocumentRuler *Ruler() const { return WPRuler1; }
+    QWidget *Gutter() const { return WPGutter1; }
+    // Adds the view items to the Document menu and the coding bar's pop-up menu and binds them.
+    void createViewCommands();
+
+    // The document's display zoom in percent; the margin and the line numbers follow.
+    void SetZoom(int percent);
+    int Zoom() const;
+    // The tool bars follow "View Tool Bar" and the kind of document shown.
+    void ApplyToolBarVisibility();
+
+private:
+    TMain &m_window;
+    DocumentRuler *WPRuler1 = nullptr;
+    QWidget *WPGutter1 = nullptr;
+    QAction *ViewToolBar1 = nullptr;
+    QAction *ViewRuler1 = nullptr;
+    QAction *ViewToolBar2 = nullptr;          // the coding bar's pop-up menu
+    QAction *ViewRuler2 = nullptr;
+    QAction *ViewCodeBar2 = nullptr;
+    QAction *Viewlinenumbers1 = nullptr;
+    QMenu *Zoom1 = nullptr;                   // Document > Zoom
+    QList<QAction *> ZoomItems;               // 50 % to 200 %, their percentage as data
+    QAction *ZOther1 = nullptr;
+    EditorZoom *MemoZoom = nullptr;
+
+    void ViewToolBarClick();
+    void ViewRulerClick();
+    void Viewlinenumbers1Click();
+    void Viewtoolbar2Click();
+    void Viewcodingpanel1Click();
+    // "Other...": "Zoom level" asks for a whole number.
+    void ZOtherClick();
+    // The coding bar's pop-up menu shows the view items' states.
+    void CodebarpopupPopup();
+    QAction *windowItem(const QString &name) const;
+};
