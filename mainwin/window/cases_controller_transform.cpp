@@ -150,10 +150,10 @@ void CasesController::FilenameDocument1Click()
         return;
     m_window.DocumentFiles().CreateImportDialogs();
     const DocumentConverter convert = [this](const QString &file, QByteArray *document) {
-        const bool converted = ImportDocDlg->ConvertDocFile(m_window.ScratchEditor(), file, false, false);
+        const bool converted = ImportDocDlg->ConvertDocFile(m_window.Document().ScratchEditor(), file, false, false);
         if (converted)
-            *document = m_window.ScratchEditor()->SaveData();
-        m_window.ScratchEditor()->clear();
+            *document = m_window.Document().ScratchEditor()->SaveData();
+        m_window.Document().ScratchEditor()->clear();
         return converted;
     };
     QString error;

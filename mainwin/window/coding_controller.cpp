@@ -873,6 +873,17 @@ void CodingController::DocPortraitSplitterMoved()
     scheduleMemoUpdate();
 }
 
+void CodingController::Splitter1Moved()
+{
+    LayoutChanged = true;
+    m_window.Document().TheMemo()->viewport()->update();
+}
+
+void CodingController::Splitter2moved()
+{
+    Splitter1Moved();
+}
+
 void CodingController::scheduleMemoUpdate()
 {
     if (m_memoUpdateTimer && !m_memoUpdateTimer->isActive())

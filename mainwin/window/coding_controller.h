@@ -121,6 +121,9 @@ public:
     // Answers what changed in the editor once the events of the moment are done.
     void scheduleMemoUpdate();
     void DocPortraitSplitterMoved();
+    // The left column's splitter Splitter1 or the document's Splitter2 moved: the margin is laid out again.
+    void Splitter1Moved();
+    void Splitter2moved();
 
     // ---- Removing, resizing and taking along codings (coding_controller_recode.cpp) ----
     // Removes every coding of the codes from the shown document, keeping the text; the margin is redrawn

@@ -80,6 +80,9 @@ DocumentController::DocumentController(TMain &window)
     m_memo = new TnrDBWPRichText;
     m_memo->setObjectName(u"TheMemo"_s);
     m_memo->setFrameShape(QFrame::NoFrame);
+    TempMemox = new TnrDBWPRichText;
+    TempMemox->setObjectName(u"TempMemox"_s);
+    TempMemox->hide();
     m_memoReadOnly = new QAction(tr("Read Only"), this);
     m_memoReadOnly->setObjectName(u"MemoReadOnly"_s);
     m_memoReadOnly->setCheckable(true);
@@ -88,7 +91,7 @@ DocumentController::DocumentController(TMain &window)
 DocumentController::~DocumentController()
 {
     // Widgets the window never placed are still ours.
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_textList, m_textList3, m_memo}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_textList, m_textList3, m_memo, TempMemox}) {
         if (!widget->parent())
             delete widget;
     }

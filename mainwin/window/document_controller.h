@@ -53,6 +53,8 @@ public:
     QComboBox *TextList() const { return m_textList; }
     QTabBar *TextList3() const { return m_textList3; }
     TnrDBWPRichText *TheMemo() const { return m_memo; }
+    // A hidden editor that converts files to rich text (placed beside TheMemo, never shown).
+    TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
     // Holds the editor's read-only state; never shown.
     QAction *MemoReadOnly() const { return m_memoReadOnly; }
 
@@ -157,6 +159,7 @@ private:
     QComboBox *m_textList = nullptr;
     QTabBar *m_textList3 = nullptr;
     TnrDBWPRichText *m_memo = nullptr;
+    TnrDBWPRichText *TempMemox = nullptr;
     QAction *m_memoReadOnly = nullptr;
     QString m_currentDocVar;
     int MemoLoadCount = 0;

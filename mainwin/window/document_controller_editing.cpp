@@ -10,6 +10,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/window/document_files_controller.h"
 
 #include "analysis/case_walk.h"
@@ -242,13 +243,13 @@ void DocumentController::createEditingCommands()
         });
         button->show();
     };
-    const QList<QToolButton *> &buttons = m_window.RichTextToolBar()->toolButtons();
+    const QList<QToolButton *> &buttons = m_window.View().RichTextToolBar()->toolButtons();
     if (buttons.size() > 16) {
         route(buttons.at(14), Cut1);
         route(buttons.at(16), Paste1);
     }
-    route(m_window.PlainTextToolBar()->findChild<QToolButton *>(u"PlainCut"_s), Cut1);
-    route(m_window.PlainTextToolBar()->findChild<QToolButton *>(u"PlainPaste"_s), Paste1);
+    route(m_window.View().PlainTextToolBar()->findChild<QToolButton *>(u"PlainCut"_s), Cut1);
+    route(m_window.View().PlainTextToolBar()->findChild<QToolButton *>(u"PlainPaste"_s), Paste1);
 
     auto *events = new EditingEvents(this);
     m_memo->installEventFilter(events);

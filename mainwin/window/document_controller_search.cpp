@@ -7,6 +7,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/view_controller.h"
 
 #include "mainwin/document_search.h"
 #include "store/forms/find_replace_dialogs.h"
@@ -145,8 +146,8 @@ void DocumentController::createSearchCommands()
     // command checks again).
     connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
     connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
-    if (m_window.RichTextToolBar() && m_window.RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
-        QToolButton *find = m_window.RichTextToolBar()->toolButtons().at(FindButtonIndex);
+    if (m_window.View().RichTextToolBar() && m_window.View().RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
+        QToolButton *find = m_window.View().RichTextToolBar()->toolButtons().at(FindButtonIndex);
         find->setIcon(MagnifierIcon());
         connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
         find->show();

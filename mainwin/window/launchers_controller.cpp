@@ -3,6 +3,7 @@
 #include "mainwin/window/launchers_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/window/project_controller.h"
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/cases_controller.h"
@@ -371,8 +372,8 @@ void LaunchersController::About1Click()
     about.FormCreate();
     about.ShowAbout(QString(MakerWebSite).remove(u"https://"_s), [this] { OpenWebPage(WebPage::MakerHome); });
     // The box took the keyboard from the editor: its tool buttons come back.
-    if (m_window.RichTextToolBar())
-        m_window.RichTextToolBar()->EnableToolButtons();
+    if (m_window.View().RichTextToolBar())
+        m_window.View().RichTextToolBar()->EnableToolButtons();
 }
 
 void LaunchersController::PopupSelectList(QListWidget *list, const QPoint &globalPoint)

@@ -237,11 +237,9 @@ QWidget *TMain::createRightPanel()
     DocPanel = new QWidget(documentArea);
     DocPanel->setObjectName(u"DocPanel"_s);
     QVBoxLayout *doc = StackLayout(DocPanel);
-    WPToolBar1 = new DocumentToolBar(u"WPToolBar1"_s, DocumentToolBar::Kind::RichText, DocPanel);
-    WPToolBar2 = new DocumentToolBar(u"WPToolBar2"_s, DocumentToolBar::Kind::PlainText, DocPanel);
-    WPToolBar2->setEnabled(false);
-    WPToolBar2->hide();
-    connect(WPToolBar2, &DocumentToolBar::emptyAreaPressed, this, &TMain::WPToolBar2MouseDown);
+    View().createToolBars(DocPanel);
+    DocumentToolBar *const WPToolBar1 = View().RichTextToolBar();
+    DocumentToolBar *const WPToolBar2 = View().PlainTextToolBar();
 
     CodingBar = new QFrame(DocPanel);
     CodingBar->setObjectName(u"CodingBar"_s);
@@ -285,13 +283,11 @@ QWidget *TMain::createRightPanel()
     Document().TheMemo()->setParent(WordPanel);
     Document().TheMemo()->installEventFilter(this);
     // The tool bars act on the editor while it holds them.
-    connect(Document().TheMemo(), &TnrDBWPRichText::toolBarChanged, this, [this](QWidget *toolBar) {
+    connect(Document().TheMemo(), &TnrDBWPRichText::toolBarChanged, this, [WPToolBar1, WPToolBar2, this](QWidget *toolBar) {
         WPToolBar1->setEditor(toolBar == WPToolBar1 ? Document().TheMemo() : nullptr);
         WPToolBar2->setEditor(toolBar == WPToolBar2 ? Document().TheMemo() : nullptr);
     });
-    TempMemox = new TnrDBWPRichText(WordPanel);
-    TempMemox->setObjectName(u"TempMemox"_s);
-    TempMemox->hide();
+    Document().ScratchEditor()->setParent(WordPanel);
     word->addWidget(View().Ruler(), 0, 0, 1, 2);
     word->addWidget(View().Gutter(), 1, 0);
     word->addWidget(Document().TheMemo(), 1, 1);
@@ -313,7 +309,7 @@ QWidget *TMain::createRightPanel()
     CodePanel->hide();
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
-    connect(Splitter2, &QSplitter::splitterMoved, this, &TMain::Splitter2moved);
+    connect(Splitter2, &QSplitter::splitterMoved, m_coding, &CodingController::Splitter2moved);
 
     doc->addWidget(WPToolBar1);
     doc->addWidget(WPToolBar2);
@@ -387,7 +383,7 @@ void TMain::createComponents()
     Splitter1->addWidget(createRightPanel());
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
-    connect(Splitter1, &QSplitter::splitterMoved, this, &TMain::Splitter1Moved);
+    connect(Splitter1, &QSplitter::splitterMoved, m_coding, &CodingController::Splitter1Moved);
     layout->addWidget(Bevel1);
     layout->addWidget(Splitter1, 1);
     setCentralWidget(central);

@@ -26,81 +26,37 @@
 #include <type_traits>
 #include <utility>
 
-class DocumentRuler;
-class DocumentToolBar;
-class LeftColumn;
+class CasesController;
+class CodebookController;
+class CodebookModel;
+class CodingController;
+class DocumentController;
+class DocumentFilesController;
+class LaunchersController;
+class PanesController;
+class PicturesController;
+class ProjectController;
 class QAction;
-struct CodeMenuEntry;
-class QComboBox;
-class QKeyEvent;
 class QFrame;
 class QLabel;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
-class QLineEdit;
-class QListWidget;
-class FastStringList;
-class TCodeSelectionDlg;
-class QUrl;
 class QMenu;
 class QProgressBar;
 class QSplitter;
 class QStatusBar;
-class QTabBar;
 class QTableView;
-class QTableWidget;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-class CodeMargin;
-class CodingController;
-class QDragMoveEvent;
-class QDropEvent;
-class QKeyEvent;
-class QTimer;
-class CodebookModel;
-class TFindCodeDlg;
-struct CodeMenuDecision;
-struct CodeCheckEntry;
-class TTreeCombo;
-class SectionCaption;
-class CasesController;
-class PicturesController;
-struct CodingVariable;
-class TnrDBWPRichText;
-class EditorZoom;
-class QInputMethodEvent;
-class QMimeData;
 class QTextDocument;
-class TPane;
-class DocumentController;
-class ProjectController;
-class TSplitterWnd;
-class TCommentDlg;
-class TMemoTypeDlg;
-class QTextCharFormat;
-class TFindReplaceDlg;
-struct TextFindOptions;
-struct TextHit;
-class QTextCursor;
-
-// The main window: the hub from which every command of the program runs. It installs itself as the
-// services the retrieval and exchange windows call (store/main_window_services.h).
-class CodebookController;
-class DocumentFilesController;
-class LaunchersController;
-class PanesController;
+class SectionCaption;
 class ViewController;
 
 // The top-level menus of the menu bar, named as the user sees them.
 enum class TopMenu { Project, Cases, Variables, Codes, Document, Image, Retrieve, Analyze, Export, Teamwork, Help };
 
+// The main window: the hub from which every command of the program runs. It installs itself as the
+// services the retrieval and exchange windows call (store/main_window_services.h).
 class TMain : public QMainWindow, public MainWindowServices, public VariablesWindow, public SpreadsheetHost,
               public SelectTreeCodeHost
 {
     Q_OBJECT
-
 public:
     explicit TMain(QWidget *parent = nullptr);
     ~TMain() override;
@@ -133,7 +89,6 @@ public:
 
 private:
     ProjectController *m_project = nullptr;
-
 public:
     // The one-time work of the first activation (settings read, views reset, working files recovered) ran.
     bool FirstActivationDone() const { return !FirstActivation; }
@@ -202,11 +157,6 @@ public:
     // Marks pane 1, 2, 3 or 4 (cases, variables, codes, documents) as the active one.
     void SetActivePane(int pane);
     int ActivePane() const { return m_activePane; }
-    void Splitter1Moved();
-    void Splitter2moved();
-    // A press on WPToolBar2: the document pane becomes active; outside the buttons, the case-id upgrade
-    // is offered.
-    void WPToolBar2MouseDown();
     // The pane sizes kept between runs in the program settings: read at the first activation,
     // written when the window closes.
     void ReadWindowSizes();
@@ -246,14 +196,10 @@ private:
     CasesController *m_cases = nullptr;
     DocumentController *m_document = nullptr;
     // ---- end of case list, case display and document view ----
-
 public:
     // The new-code button of the code selection tree (the coding controller's).
     bool MayAddCodeFromTree() const override;
     int AddCodeFromTree(int selected) override;
-
-
-public:
     // What the document pane shows: tool bars, ruler, line numbers, zoom (view_controller.h).
     ViewController &View() const { return *m_view; }
     // The commands that open other windows and web pages (launchers_controller.h).
@@ -267,10 +213,6 @@ private:
     ViewController *m_view = nullptr;
     LaunchersController *m_launchers = nullptr;
     DocumentFilesController *m_documentFiles = nullptr;
-
-
-
-
 public:
     // ---- The top-level menus' opening handlers and small handlers (main_window_menus.cpp) ----
     // Menu-opening handlers: each decides its menu's states afresh (mainwin/menu_decisions.h).
@@ -293,7 +235,6 @@ private:
     QAction *Expandall2 = nullptr;
     QAction *Collapseall2 = nullptr;
     QAction *ExpandSeparator2 = nullptr;
-
 public:
     // ---- VariablesWindow (main_window_services.cpp; the variables grid is the CasesController's) ----
     void UpdateView() override { ResetView(); }
@@ -301,21 +242,18 @@ public:
     QString CaseGrouping() const override;
     void StoreCaseDescriptor(const QString &description, const QString &group) override;
     void DetachDocumentEditor() override;
-
 public:
     // ---- Pictures: the image view, area coding and the picture commands (PicturesController) ----
     PicturesController &Pictures() const { return *m_pictures; }
 private:
     PicturesController *m_pictures = nullptr;
     // ---- end of pictures ----
-
 public:
     // Applying codes, the code-mark margin and its hints, removing, resizing and recoding codings
     // (coding_controller.h).
     CodingController &Coding() const { return *m_coding; }
 private:
     CodingController *m_coding = nullptr;
-
 public:
     // ---- SpreadsheetHost (main_window_services.cpp; the spreadsheet editor is the CasesController's) ----
     void SaveSpreadsheetTable(const QString &title, const QTableView *grid) override;
@@ -323,21 +261,14 @@ public:
     void EditVariableProperties(const QString &name) override;
     void FlashNotice(const QString &text, int milliseconds) override;
     // ---- end of spreadsheet editor ----
-
-
-
-public:
     // A project is open and the coder may code; and may also change the codebook.
     bool MayCode() const { return CanCode; }
     bool MayEditCodebook() const { return CanEditCodebook; }
     // The case list is rebuilt the next time it is shown.
     bool CaseListIsStale() const { return CaseListStale; }
     void SetCaseListStale(bool stale) { CaseListStale = stale; }
-    // The window's parts the document pane works in: its menus and their items, panels, tool bars, the
-    // status panels of the case position and the caret.
+    // The panel the document pane works in (its tool bars, coding bar and editor).
     QWidget *DocumentPanel() const { return DocPanel; }
-    DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
-    DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -361,7 +292,6 @@ public:
     // Pops the menu up at the point when allowed and when it has an item to show.
     void popupIfFilled(QMenu *menu, const QPoint &globalPoint, bool allowed);
 private:
-
     // main_window_layout.cpp
     void applyDecision(const ViewDecision &decision);
     void applyCommandVisibility(QAction *action, bool visible);
@@ -382,10 +312,8 @@ private:
     bool m_sizesRead = false;
     bool m_variablesPopupAllowed = false;
     bool m_codingBarPopupAllowed = false;
-
 public:
     // Parts of the window the controllers reach, one line each.
-    TnrDBWPRichText *ScratchEditor() const { return TempMemox; }
     QProgressBar *Progress() const { return ProgressBar1; }
     // Status panel 1 (the case position), 2 (the middle panel) or 3 (the caret position).
     QLabel *StatusPanel(int number) const { return number == 1 ? StatusPanel1 : number == 2 ? StatusPanel2 : StatusPanel3; }
@@ -450,12 +378,9 @@ private:
     SectionCaption *CaptionText = nullptr;
     QSplitter *DocPortraitSplitter = nullptr;
     QWidget *DocPanel = nullptr;
-    DocumentToolBar *WPToolBar1 = nullptr;
-    DocumentToolBar *WPToolBar2 = nullptr;
     QFrame *CodingBar = nullptr;
     QSplitter *Splitter2 = nullptr;
     QWidget *WordPanel = nullptr;
-    TnrDBWPRichText *TempMemox = nullptr;
     QFrame *CodePanel = nullptr;
     QFrame *Panel1 = nullptr;
     QFrame *DocPortraitPanel = nullptr;

@@ -10,6 +10,7 @@
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/panes_controller.h"
+#include "mainwin/window/view_controller.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/widgets/splitter_wnd.h"
@@ -72,8 +73,8 @@ ViewState TMain::CurrentViewState() const
     state.imageCodingBarChecked = Viewcodingpanel1->isChecked();
     state.imageToolBarChecked = Viewtoolbar2->isChecked();
     state.editorHasToolBar = Document().TheMemo()->toolBar() != nullptr;
-    state.toolBar1Visible = !WPToolBar1->isHidden();
-    state.toolBar2Visible = !WPToolBar2->isHidden();
+    state.toolBar1Visible = !View().RichTextToolBar()->isHidden();
+    state.toolBar2Visible = !View().PlainTextToolBar()->isHidden();
     return state;
 }
 
@@ -140,21 +141,21 @@ void TMain::applyDecision(const ViewDecision &d)
     // The editor
     Document().MemoReadOnly()->setChecked(d.readOnly);
     Document().TheMemo()->setReadOnly(d.readOnly);
-    WPToolBar2->setEnabled(d.plainToolBarEnabled);
+    View().PlainTextToolBar()->setEnabled(d.plainToolBarEnabled);
     switch (d.editorToolBar) {
     case EditorToolBar::None:
         Document().TheMemo()->setToolBar(nullptr);
         break;
     case EditorToolBar::RichText:
-        Document().TheMemo()->setToolBar(WPToolBar1);
+        Document().TheMemo()->setToolBar(View().RichTextToolBar());
         break;
     case EditorToolBar::PlainText:
-        Document().TheMemo()->setToolBar(WPToolBar2);
+        Document().TheMemo()->setToolBar(View().PlainTextToolBar());
         break;
     case EditorToolBar::Keep:
         break;
     }
-    WPToolBar1->EnableToolButtons();
+    View().RichTextToolBar()->EnableToolButtons();
 
     // Menus last: a menu shows when its rule allows and it has an item to show.
     updateMenuVisibility(Backup1, true);
@@ -221,28 +222,6 @@ void TMain::SetActivePane(int pane)
                                         m_panes->Caption(Section::Codes), CaptionText};
     for (int i = 0; i < 4; ++i)
         captions[i]->setActive(i + 1 == pane);
-}
-
-void TMain::Splitter1Moved()
-{
-    Coding().SetLayoutChanged();
-    Document().TheMemo()->viewport()->update();
-}
-
-void TMain::Splitter2moved()
-{
-    Coding().SetLayoutChanged();
-    Document().TheMemo()->viewport()->update();
-}
-
-void TMain::WPToolBar2MouseDown()
-{
-    SetActivePane(4);
-    // The case-id upgrade gives every case a new id: nothing happens before the user agrees.
-    if (SettingsFile.isEmpty() || !IsCommandBound(UpgradeProject1))
-        return;
-    if (AskYesNo(tr("Give every case of this project a new case id?")))
-        UpgradeProject1->trigger();
 }
 
 void TMain::ReadWindowSizes()

@@ -16,6 +16,7 @@
 #include "platform/richtext/editor/line_number_gutter.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "store/message_boxes.h"
+#include "store/project/project_state.h"
 #include "store/user_prompt.h"
 
 #include <QAction>
@@ -36,6 +37,26 @@ ViewController::ViewController(TMain &window)
 QAction *ViewController::windowItem(const QString &name) const
 {
     return m_window.findChild<QAction *>(name);
+}
+
+void ViewController::createToolBars(QWidget *parent)
+{
+    WPToolBar1 = new DocumentToolBar(u"WPToolBar1"_s, DocumentToolBar::Kind::RichText, parent);
+    WPToolBar2 = new DocumentToolBar(u"WPToolBar2"_s, DocumentToolBar::Kind::PlainText, parent);
+    WPToolBar2->setEnabled(false);
+    WPToolBar2->hide();
+    connect(WPToolBar2, &DocumentToolBar::emptyAreaPressed, this, &ViewController::WPToolBar2MouseDown);
+}
+
+void ViewController::WPToolBar2MouseDown()
+{
+    m_window.SetActivePane(4);
+    // The case-id upgrade gives every case a new id: nothing happens before the user agrees.
+    QAction *upgrade = windowItem(u"UpgradeProject1"_s);
+    if (SettingsFile.isEmpty() || !upgrade || !m_window.IsCommandBound(upgrade))
+        return;
+    if (AskYesNo(tr("Give every case of this project a new case id?")))
+        upgrade->trigger();
 }
 
 void ViewController::createRulerAndGutter(QWidget *parent)
@@ -123,8 +144,8 @@ void ViewController::ApplyToolBarVisibility()
     const bool shown = ViewToolBar1 && ViewToolBar1->isChecked();
     const bool document = !m_window.DocumentPanel()->isHidden();
     const bool richText = m_window.Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
-    m_window.RichTextToolBar()->setVisible(shown && document && richText);
-    m_window.PlainTextToolBar()->setVisible(shown && document && !richText);
+    WPToolBar1->setVisible(shown && document && richText);
+    WPToolBar2->setVisible(shown && document && !richText);
     m_window.Pictures().ShowBars(windowItem(u"Viewtoolbar2"_s)->isChecked(), windowItem(u"Viewcodingpanel1"_s)->isChecked());
 }
 

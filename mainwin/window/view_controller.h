@@ -4,6 +4,7 @@
 #include <QObject>
 
 class DocumentRuler;
+class DocumentToolBar;
 class EditorZoom;
 class QAction;
 class QMenu;
@@ -20,6 +21,12 @@ class ViewController : public QObject
 public:
     explicit ViewController(TMain &window);
 
+    // Makes the document's tool bars WPToolBar1 (rich text) and WPToolBar2 (plain text) in the document
+    // panel parent; a press on WPToolBar2 outside its buttons makes the document pane active and offers
+    // the case-id upgrade.
+    void createToolBars(QWidget *parent);
+    DocumentToolBar *RichTextToolBar() const { return WPToolBar1; }
+    DocumentToolBar *PlainTextToolBar() const { return WPToolBar2; }
     // Makes the ruler and the gutter in the document panel parent.
     void createRulerAndGutter(QWidget *parent);
     DocumentRuler *Ruler() const { return WPRuler1; }
@@ -35,6 +42,8 @@ public:
 
 private:
     TMain &m_window;
+    DocumentToolBar *WPToolBar1 = nullptr;
+    DocumentToolBar *WPToolBar2 = nullptr;
     DocumentRuler *WPRuler1 = nullptr;
     QWidget *WPGutter1 = nullptr;
     QAction *ViewToolBar1 = nullptr;
@@ -48,6 +57,7 @@ private:
     QAction *ZOther1 = nullptr;
     EditorZoom *MemoZoom = nullptr;
 
+    void WPToolBar2MouseDown();
     void ViewToolBarClick();
     void ViewRulerClick();
     void Viewlinenumbers1Click();
