@@ -360,28 +360,27 @@ void PanesController::Code2Click()
     m_window.ResetView(CodeImage);
 }
 
-void PanesController::MaxRecClick()
+void PanesController::maximise(Section section, QObject *button)
 {
     SectionFlags flags = Sections();
-    MaximiseSection(currentLeftColumn(), flags, Section::Cases);
+    MaximiseSection(currentLeftColumn(), flags, section);
     storeSections(flags);
-    m_window.ResetView(MaxRec);
+    m_window.ResetView(button);
+}
+
+void PanesController::MaxRecClick()
+{
+    maximise(Section::Cases, MaxRec);
 }
 
 void PanesController::MaxVarClick()
 {
-    SectionFlags flags = Sections();
-    MaximiseSection(currentLeftColumn(), flags, Section::Variables);
-    storeSections(flags);
-    m_window.ResetView(MaxVar);
+    maximise(Section::Variables, MaxVar);
 }
 
 void PanesController::MaxCodeClick()
 {
-    SectionFlags flags = Sections();
-    MaximiseSection(currentLeftColumn(), flags, Section::Codes);
-    storeSections(flags);
-    m_window.ResetView(MaxCode);
+    maximise(Section::Codes, MaxCode);
 }
 
 void PanesController::Hidecode1Click()

@@ -82,6 +82,8 @@ private:
     LeftColumn currentLeftColumn() const;
     void applyLeftColumn(const LeftColumn &column);
     void storeSections(const SectionFlags &flags);
+    // Maximises section in the left column, as its maximise button asks.
+    void maximise(Section section, QObject *button);
     void syncLeftColumnHeight();
     void stretchVariableGrid();
     void LeftPanelPaneResize();
