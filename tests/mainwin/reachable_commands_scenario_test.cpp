@@ -360,5 +360,23 @@ TEST_F(ReachableCommandsScenario, HelpShowsOnlyWhatIsBuilt)
     EXPECT_TRUE(part<QAction>(u"About1"_s)->isVisible());
 }
 
+// Menu items the window makes in one place and a controller binds elsewhere, by accessor or by name: each
+// has its command once a project is open.
+TEST_F(ReachableCommandsScenario, MenuItemsBoundAwayFromWhereTheyAreMadeHaveTheirCommands)
+{
+    ScriptedAnswerer answerer;
+    openGarden(answerer);
+    for (const QString &name :
+         {u"AddCase2"_s, u"AppendDocuments1"_s, u"AppendDocuments2"_s, u"BackupCmd"_s, u"CaseDescriptor1"_s,
+          u"Clearallcodings1"_s, u"Collapseall1"_s, u"Collapseall2"_s, u"DeleteCases1"_s, u"DeleteCases2"_s,
+          u"Expandall1"_s, u"Expandall2"_s, u"Grouping1"_s, u"Notepad1"_s, u"Packfile1"_s, u"Properties1"_s,
+          u"RetrieveMisplaced1"_s, u"Save1"_s, u"Saveas1"_s, u"SwitchCoder"_s, u"UpgradeProject1"_s,
+          u"UsersSettings1"_s, u"Viewcodingpanel1"_s, u"Viewtoolbar2"_s}) {
+        const QAction *action = m_window->findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        EXPECT_TRUE(m_window->IsCommandBound(action)) << name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace SampleWindow
