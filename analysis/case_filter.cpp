@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TSimpleQueryText
 {
-    return QCoreApplication::translate("TSimpleQuery", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSimpleQuery)
+};
 
 const QString FilterSection = u"FILTER"_s;
 
@@ -127,7 +127,7 @@ QString labelCondition(const FilterRow &row, QString *error)
     for (const QString &code : row.codes) {
         double number = 0;
         if (!ReadFilterNumber(code, &number)) {
-            *error = tr("The value label code \"%1\" of %2 is not a number.").arg(code, v);
+            *error = TSimpleQueryText::tr("The value label code \"%1\" of %2 is not a number.").arg(code, v);
             return QString();
         }
         const QString literal = numberLiteral(number);
@@ -207,7 +207,7 @@ QString FilterOperatorText(FilterOperator op)
 {
     for (const OperatorWords &entry : operatorWords) {
         if (entry.op == op)
-            return tr(entry.words);
+            return TSimpleQueryText::tr(entry.words);
     }
     return QString();
 }
@@ -215,7 +215,7 @@ QString FilterOperatorText(FilterOperator op)
 FilterOperator FilterOperatorOfText(const QString &text)
 {
     for (const OperatorWords &entry : operatorWords) {
-        if (text == tr(entry.words) || text == QLatin1StringView(entry.words))
+        if (text == TSimpleQueryText::tr(entry.words) || text == QLatin1StringView(entry.words))
             return entry.op;
     }
     return FilterOperator::None;
@@ -295,7 +295,7 @@ QString FilterRowCondition(const FilterRow &row, QString *error)
 {
     const QString &v = row.variable;
     if (!isFieldName(v)) {
-        *error = tr("\"%1\" is no variable the filter can use.").arg(v);
+        *error = TSimpleQueryText::tr("\"%1\" is no variable the filter can use.").arg(v);
         return QString();
     }
     const FilterVariableKind kind = row.kind();
@@ -331,7 +331,7 @@ QString FilterRowCondition(const FilterRow &row, QString *error)
         } else if (kind == FilterVariableKind::Number) {
             double number = 0;
             if (!ReadFilterNumber(row.value, &number)) {
-                *error = tr("The value of %1 is not a number: %2").arg(v, row.value.trimmed());
+                *error = TSimpleQueryText::tr("The value of %1 is not a number: %2").arg(v, row.value.trimmed());
                 return QString();
             }
             test = v + comparisonSign(row.op) + numberLiteral(number);
@@ -350,7 +350,7 @@ QString FilterRowCondition(const FilterRow &row, QString *error)
         return u'(' + test + u" AND "_s + hasValue + u')';
     }
     }
-    *error = tr("%1 cannot be filtered by \"%2\".").arg(v, FilterOperatorText(row.op));
+    *error = TSimpleQueryText::tr("%1 cannot be filtered by \"%2\".").arg(v, FilterOperatorText(row.op));
     return QString();
 }
 
@@ -376,12 +376,12 @@ CaseFilterBuild BuildCaseFilter(const QList<FilterRow> &rows)
             words.append(rowWords(row));
         }
         groupTexts.append(conditions.join(u" AND "_s));
-        const QString joined = words.join(u' ' + tr("AND") + u' ');
+        const QString joined = words.join(u' ' + TSimpleQueryText::tr("AND") + u' ');
         groupWords.append(tree.size() > 1 && group.size() > 1 ? u'(' + joined + u')' : joined);
     }
     // AND binds tighter than OR in the engine: the groups need no parentheses of their own.
     build.expression = groupTexts.join(u" OR "_s);
-    build.description = groupWords.join(u' ' + tr("OR") + u' ');
+    build.description = groupWords.join(u' ' + TSimpleQueryText::tr("OR") + u' ');
     return build;
 }
 

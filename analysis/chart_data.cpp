@@ -24,10 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct ChartDataText
 {
-    return QCoreApplication::translate("ChartData", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ChartData)
+};
 
 const QString BarChartSection = u"BARCHART"_s;
 
@@ -54,28 +54,28 @@ bool IsRoundView(ChartView view)
 ChartMeasureLists InitialMeasureLists()
 {
     ChartMeasureLists lists;
-    lists.round = {{tr("Frequency"), CountColumn}, {tr("No of Cases"), CasesColumn}, {tr("No of Words"), WordsColumn}};
+    lists.round = {{ChartDataText::tr("Frequency"), CountColumn}, {ChartDataText::tr("No of Cases"), CasesColumn}, {ChartDataText::tr("No of Words"), WordsColumn}};
     lists.bar = lists.round;
-    lists.bar += {{tr("% of codes"), PercentCodesColumn},
-                  {tr("% of cases"), PercentCasesColumn},
-                  {tr("% of words"), PercentWordsColumn}};
+    lists.bar += {{ChartDataText::tr("% of codes"), PercentCodesColumn},
+                  {ChartDataText::tr("% of cases"), PercentCasesColumn},
+                  {ChartDataText::tr("% of words"), PercentWordsColumn}};
     return lists;
 }
 
 ChartMeasureLists AdjustedMeasureLists(bool coverage, bool words, bool pixels)
 {
     ChartMeasureLists lists;
-    lists.round = {{tr("Frequency"), CountColumn}, {tr("No of Cases"), CasesColumn}};
+    lists.round = {{ChartDataText::tr("Frequency"), CountColumn}, {ChartDataText::tr("No of Cases"), CasesColumn}};
     if (coverage && words)
-        lists.round.append({tr("No of words"), WordsColumn});
+        lists.round.append({ChartDataText::tr("No of words"), WordsColumn});
     if (coverage && pixels)
-        lists.round.append({tr("No of pixels"), PixelsColumn});
+        lists.round.append({ChartDataText::tr("No of pixels"), PixelsColumn});
     lists.bar = lists.round;
-    lists.bar += {{tr("% of codes"), PercentCodesColumn}, {tr("% of cases"), PercentCasesColumn}};
+    lists.bar += {{ChartDataText::tr("% of codes"), PercentCodesColumn}, {ChartDataText::tr("% of cases"), PercentCasesColumn}};
     if (coverage && words)
-        lists.bar.append({tr("% of words"), PercentWordsColumn});
+        lists.bar.append({ChartDataText::tr("% of words"), PercentWordsColumn});
     if (coverage && pixels)
-        lists.bar.append({tr("% of pixels"), PercentImageColumn});
+        lists.bar.append({ChartDataText::tr("% of pixels"), PercentImageColumn});
     return lists;
 }
 
@@ -127,7 +127,7 @@ std::optional<double> FrequencyCellValue(const QString &cell)
 ChartData FrequencyChart(const QList<FrequencyChartRow> &rows, const ChartMeasure &measure, bool others)
 {
     ChartData data;
-    data.title = tr("Distribution of codes (") + measure.text + u')';
+    data.title = ChartDataText::tr("Distribution of codes (") + measure.text + u')';
     data.valueTitle = measure.text;
     data.percent = IsShareColumn(measure.column);
     double othersSum = 0;
@@ -141,7 +141,7 @@ ChartData FrequencyChart(const QList<FrequencyChartRow> &rows, const ChartMeasur
             othersSum += value.value_or(0);
     }
     if (others)
-        data.points.append(ChartPoint{tr("Others"), othersSum, std::nullopt});
+        data.points.append(ChartPoint{ChartDataText::tr("Others"), othersSum, std::nullopt});
     return data;
 }
 
@@ -196,7 +196,7 @@ ChartData DocumentChart(const DocumentCounts &counts, const QStringList &allCode
     ChartData data;
     data.title = title;
     data.percent = options.percent;
-    data.valueTitle = options.percent ? tr("Percentage of words") : tr("Number of words");
+    data.valueTitle = options.percent ? ChartDataText::tr("Percentage of words") : ChartDataText::tr("Number of words");
     const auto valueOf = [&](int words) {
         if (!options.percent)
             return double(words);
@@ -213,7 +213,7 @@ ChartData DocumentChart(const DocumentCounts &counts, const QStringList &allCode
             data.points.append(ChartPoint{code.code, valueOf(code.words), colors.colorOf(code.code)});
     }
     if (options.uncoded)
-        data.points.append(ChartPoint{tr("Uncoded"), valueOf(std::max(0, counts.documentWords - counts.codedWords)), UncodedColor});
+        data.points.append(ChartPoint{ChartDataText::tr("Uncoded"), valueOf(std::max(0, counts.documentWords - counts.codedWords)), UncodedColor});
     return data;
 }
 
@@ -295,10 +295,10 @@ QList<double> AxisTicks(const AxisScale &scale)
 
 QStringList ChartPaletteNames()
 {
-    return {tr("Excel"),      tr("Victorian"), tr("Pastel"),     tr("Solid"),  tr("Classic"),     tr("Web"),
-            tr("Modern"),     tr("Rainbow"),   tr("Windows XP"), tr("Mac OS"), tr("Vista"),       tr("Gray Scale"),
-            tr("Opera"),      tr("Warm"),      tr("Cool"),       tr("BlackOnBlack"), tr("Metro"), tr("iOS"),
-            tr("Android"),    tr("Lookout"),   tr("Seewash")};
+    return {ChartDataText::tr("Excel"),      ChartDataText::tr("Victorian"), ChartDataText::tr("Pastel"),     ChartDataText::tr("Solid"),  ChartDataText::tr("Classic"),     ChartDataText::tr("Web"),
+            ChartDataText::tr("Modern"),     ChartDataText::tr("Rainbow"),   ChartDataText::tr("Windows XP"), ChartDataText::tr("Mac OS"), ChartDataText::tr("Vista"),       ChartDataText::tr("Gray Scale"),
+            ChartDataText::tr("Opera"),      ChartDataText::tr("Warm"),      ChartDataText::tr("Cool"),       ChartDataText::tr("BlackOnBlack"), ChartDataText::tr("Metro"), ChartDataText::tr("iOS"),
+            ChartDataText::tr("Android"),    ChartDataText::tr("Lookout"),   ChartDataText::tr("Seewash")};
 }
 
 QList<WinColor> ChartPaletteColors(int index)
@@ -315,20 +315,20 @@ QList<WinColor> ChartPaletteColors(int index)
 QList<BarStyleItem> BarStyleItems()
 {
     return {
-        {tr("Rectangle"), BarStyle::Rectangle},
-        {tr("Pyramid"), BarStyle::Pyramid},
-        {tr("Inverted Pyramid"), BarStyle::InvertedPyramid},
-        {tr("Cilinder"), BarStyle::Cylinder},
-        {tr("Ellipse"), BarStyle::Ellipse},
-        {tr("Arrow"), BarStyle::Arrow},
-        {tr("Rectangle with Gradiant"), BarStyle::RectangleGradient},
-        {tr("Cone"), BarStyle::Cone},
-        {tr("Bevel Rectangle"), BarStyle::BevelRectangle},
-        {tr("Slant Cube"), BarStyle::SlantCube},
-        {tr("Diamond"), BarStyle::Diamond},
-        {tr("Inverted Arrow"), BarStyle::InvertedArrow},
-        {tr("Inverted Cone"), BarStyle::InvertedCone},
-        {tr("Round Rectangle"), BarStyle::RoundRectangle},
+        {ChartDataText::tr("Rectangle"), BarStyle::Rectangle},
+        {ChartDataText::tr("Pyramid"), BarStyle::Pyramid},
+        {ChartDataText::tr("Inverted Pyramid"), BarStyle::InvertedPyramid},
+        {ChartDataText::tr("Cilinder"), BarStyle::Cylinder},
+        {ChartDataText::tr("Ellipse"), BarStyle::Ellipse},
+        {ChartDataText::tr("Arrow"), BarStyle::Arrow},
+        {ChartDataText::tr("Rectangle with Gradiant"), BarStyle::RectangleGradient},
+        {ChartDataText::tr("Cone"), BarStyle::Cone},
+        {ChartDataText::tr("Bevel Rectangle"), BarStyle::BevelRectangle},
+        {ChartDataText::tr("Slant Cube"), BarStyle::SlantCube},
+        {ChartDataText::tr("Diamond"), BarStyle::Diamond},
+        {ChartDataText::tr("Inverted Arrow"), BarStyle::InvertedArrow},
+        {ChartDataText::tr("Inverted Cone"), BarStyle::InvertedCone},
+        {ChartDataText::tr("Round Rectangle"), BarStyle::RoundRectangle},
     };
 }
 
@@ -343,9 +343,9 @@ BarStyle BarStyleFromSetting(int stored)
 
 QStringList GradientItems()
 {
-    return {tr("None"),          tr("Top Bottom"),    tr("Bottom Top"), tr("Left Right"),  tr("Right Left"),
-            tr("From Center"),   tr("From Top Left"), tr("From Bottom Left"), tr("Radial"), tr("Diagonal Up"),
-            tr("Diagonal Down")};
+    return {ChartDataText::tr("None"),          ChartDataText::tr("Top Bottom"),    ChartDataText::tr("Bottom Top"), ChartDataText::tr("Left Right"),  ChartDataText::tr("Right Left"),
+            ChartDataText::tr("From Center"),   ChartDataText::tr("From Top Left"), ChartDataText::tr("From Bottom Left"), ChartDataText::tr("Radial"), ChartDataText::tr("Diagonal Up"),
+            ChartDataText::tr("Diagonal Down")};
 }
 
 // ---- Settings ----------------------------------------------------------------------------------------------
@@ -392,7 +392,7 @@ bool WriteBarChartSettings(const BarChartSettings &settings)
     written = ini.writeInteger(u"Barchart"_s, u"Outline Color"_s, int(settings.outlineColor)) && written;
     written = ini.writeInteger(BarChartSection, u"Style"_s, int(settings.style)) && written;
     if (!written || !ini.save(&error)) {
-        RecordSettingsWriteFailure(error.isEmpty() ? tr("The chart settings could not be written.") : error);
+        RecordSettingsWriteFailure(error.isEmpty() ? ChartDataText::tr("The chart settings could not be written.") : error);
         return false;
     }
     return true;

@@ -14,6 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct CodeFilteringText
+{
+    Q_DECLARE_TR_FUNCTIONS(TCodeFilteringDlg)
+};
+
+} // namespace
+
+namespace {
+
 FrequencyScope frequencyScope(const CodingCountScope &scope)
 {
     FrequencyScope frequency;
@@ -100,10 +109,9 @@ QString CodeFilterInWords(const QString &codeCondition)
         return QString();
     const QChar comparison = codeCondition.at(10);
     const int n = codeCondition.mid(12, codeCondition.size() - 13).toInt();
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TCodeFilteringDlg", text); };
     if (comparison == u'=')
-        return n == 0 ? tr("cases whose document is uncoded") : tr("cases whose document has %1 codings").arg(n);
+        return n == 0 ? CodeFilteringText::tr("cases whose document is uncoded") : CodeFilteringText::tr("cases whose document has %1 codings").arg(n);
     if (comparison == u'>')
-        return n == 0 ? tr("cases whose document is coded") : tr("cases whose document has more than %1 codings").arg(n);
-    return tr("cases whose document has less than %1 codings").arg(n);
+        return n == 0 ? CodeFilteringText::tr("cases whose document is coded") : CodeFilteringText::tr("cases whose document has more than %1 codings").arg(n);
+    return CodeFilteringText::tr("cases whose document has less than %1 codings").arg(n);
 }

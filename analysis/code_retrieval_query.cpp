@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TCodeRetrieveDlgText
 {
-    return QCoreApplication::translate("TCodeRetrieveDlg", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TCodeRetrieveDlg)
+};
 
 bool isOrderCriterion(int criterion)
 {
@@ -26,7 +26,7 @@ QString criterionText(CodingRelation relation)
 
 QString conditionText(const CodingCondition &condition)
 {
-    return (condition.negated ? tr("is not") : tr("is")) + u' ' + criterionText(condition.relation) + u' '
+    return (condition.negated ? TCodeRetrieveDlgText::tr("is not") : TCodeRetrieveDlgText::tr("is")) + u' ' + criterionText(condition.relation) + u' '
            + CheckListText(condition.codes);
 }
 
@@ -34,8 +34,8 @@ QString conditionText(const CodingCondition &condition)
 
 QStringList CriterionTexts()
 {
-    return {tr("equal to"),    tr("enclosing"),   tr("included in"), tr("overlapping"),
-            tr("followed by"), tr("preceded by"), tr("near")};
+    return {TCodeRetrieveDlgText::tr("equal to"),    TCodeRetrieveDlgText::tr("enclosing"),   TCodeRetrieveDlgText::tr("included in"), TCodeRetrieveDlgText::tr("overlapping"),
+            TCodeRetrieveDlgText::tr("followed by"), TCodeRetrieveDlgText::tr("preceded by"), TCodeRetrieveDlgText::tr("near")};
 }
 
 QueryCorrection CorrectQueryControls(const QueryControls &controls)
@@ -46,7 +46,7 @@ QueryCorrection CorrectQueryControls(const QueryControls &controls)
     const bool second = controls.condition1 && controls.condition2;
     constexpr int overlapping = int(CodingRelation::Overlapping);
     const auto orderMessage = [](int criterion) {
-        return tr("The %1 operator is not supported with graphic types!").arg(CriterionTexts().value(criterion).toUpper());
+        return TCodeRetrieveDlgText::tr("The %1 operator is not supported with graphic types!").arg(CriterionTexts().value(criterion).toUpper());
     };
     if (controls.pictures) {
         if (controls.condition1 && isOrderCriterion(result.criterion1)) {
@@ -59,7 +59,7 @@ QueryCorrection CorrectQueryControls(const QueryControls &controls)
         constexpr int near = int(CodingRelation::Near);
         const bool nearInForce = (controls.condition1 && result.criterion1 == near) || (second && result.criterion2 == near);
         if (controls.texts && nearInForce) {
-            result.messages.append(tr("The NEAR operator is not supported for analysing both text and graphic data"));
+            result.messages.append(TCodeRetrieveDlgText::tr("The NEAR operator is not supported for analysing both text and graphic data"));
             result.criterion1 = overlapping;
             result.criterion2 = overlapping;
         }
@@ -109,36 +109,36 @@ QStringList CheckListNames(const QString &text)
 
 QString CodeRetrievalCaption(int hitCount)
 {
-    return tr("Code retrieval") + u" - "_s + QString::number(hitCount) + (hitCount > 1 ? tr(" Hits") : tr(" Hit"));
+    return TCodeRetrieveDlgText::tr("Code retrieval") + u" - "_s + QString::number(hitCount) + (hitCount > 1 ? TCodeRetrieveDlgText::tr(" Hits") : TCodeRetrieveDlgText::tr(" Hit"));
 }
 
 QString QueryDescriptionText(const QueryDescriptionParts &parts)
 {
     const CodeRetrievalQuery &query = parts.query;
     QStringList lines;
-    lines.append(BoldText(tr("Search in:")) + u' ' + CheckListText(parts.documents));
-    lines.append(BoldText(tr("Codes:")) + u' ' + CheckListText(query.codes));
+    lines.append(BoldText(TCodeRetrieveDlgText::tr("Search in:")) + u' ' + CheckListText(parts.documents));
+    lines.append(BoldText(TCodeRetrieveDlgText::tr("Codes:")) + u' ' + CheckListText(query.codes));
     if (query.condition1) {
-        lines.append(BoldText(tr("Conditions:")) + u' ' + conditionText(*query.condition1));
+        lines.append(BoldText(TCodeRetrieveDlgText::tr("Conditions:")) + u' ' + conditionText(*query.condition1));
         if (query.condition2)
-            lines.append(BoldText(query.joinWithOr ? tr("or:") : tr("and:")) + u' ' + conditionText(*query.condition2));
+            lines.append(BoldText(query.joinWithOr ? TCodeRetrieveDlgText::tr("or:") : TCodeRetrieveDlgText::tr("and:")) + u' ' + conditionText(*query.condition2));
         if (parts.distanceShown)
-            lines.append(BoldText(tr("Parameter:")) + u' ' + QString::number(query.distance) + u' '
-                         + (parts.pixels ? tr("pixels") : tr("paragraphs")));
+            lines.append(BoldText(TCodeRetrieveDlgText::tr("Parameter:")) + u' ' + QString::number(query.distance) + u' '
+                         + (parts.pixels ? TCodeRetrieveDlgText::tr("pixels") : TCodeRetrieveDlgText::tr("paragraphs")));
     }
     if (!parts.addedVariables.isEmpty())
-        lines.append(BoldText(tr("Add variables:")) + u' ' + CheckListText(parts.addedVariables));
+        lines.append(BoldText(TCodeRetrieveDlgText::tr("Add variables:")) + u' ' + CheckListText(parts.addedVariables));
     return lines.join(u"\r\n"_s);
 }
 
 QStringList CodeHitTitles(const QString &conditionTitle, bool variableColumn, const QStringList &addedVariables)
 {
-    QStringList titles{tr("Category"), tr("Code"),  conditionTitle,
-                       tr("Case"),     tr("Text"),  tr("Coder"),
-                       tr("Date"),     tr("Words"), u"%"_s + QChar(0x00A0) + tr("Words"),
-                       tr("Comment")};
+    QStringList titles{TCodeRetrieveDlgText::tr("Category"), TCodeRetrieveDlgText::tr("Code"),  conditionTitle,
+                       TCodeRetrieveDlgText::tr("Case"),     TCodeRetrieveDlgText::tr("Text"),  TCodeRetrieveDlgText::tr("Coder"),
+                       TCodeRetrieveDlgText::tr("Date"),     TCodeRetrieveDlgText::tr("Words"), u"%"_s + QChar(0x00A0) + TCodeRetrieveDlgText::tr("Words"),
+                       TCodeRetrieveDlgText::tr("Comment")};
     if (variableColumn)
-        titles.append(tr("Variable"));
+        titles.append(TCodeRetrieveDlgText::tr("Variable"));
     return titles + addedVariables;
 }
 

@@ -22,10 +22,10 @@ namespace {
 
 const QChar BrokenBar = QChar(0x00A6);
 
-QString tr(const char *text)
+struct TDragDropDlgText
 {
-    return QCoreApplication::translate("TDragDropDlg", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TDragDropDlg)
+};
 
 // The code of a mark name: everything before its first ":".
 QString codeOfMark(const QString &name)
@@ -176,12 +176,12 @@ RichTextDocument *TableCodingTableDocuments::document(int recordNumber, const QS
     const int field = m_table.fieldIndex(variable);
     if (field < 0) {
         if (error)
-            *error = tr("The variable %1 is not in the case table.").arg(variable);
+            *error = TDragDropDlgText::tr("The variable %1 is not in the case table.").arg(variable);
         return nullptr;
     }
     if (m_table.recordNumber() != recordNumber && !m_table.gotoRecord(recordNumber)) {
         if (error)
-            *error = tr("Case %1 cannot be read: %2").arg(recordNumber).arg(m_table.lastError());
+            *error = TDragDropDlgText::tr("Case %1 cannot be read: %2").arg(recordNumber).arg(m_table.lastError());
         return nullptr;
     }
     const QByteArray stored = m_table.blob(field);
@@ -204,17 +204,17 @@ bool TableCodingTableDocuments::write(int recordNumber, const QString &variable,
         return false;
     };
     if (!m_loaded || m_record != recordNumber || m_variable != variable)
-        return fail(tr("The document of case %1 was not read.").arg(recordNumber));
+        return fail(TDragDropDlgText::tr("The document of case %1 was not read.").arg(recordNumber));
     // Writing a document that was not read whole, or that is no RTF, would lose what the reading left out.
     if (!m_rtf || !m_complete)
-        return fail(tr("The document %1 of case %2 was not read whole and is left as it is.").arg(variable).arg(recordNumber));
+        return fail(TDragDropDlgText::tr("The document %1 of case %2 was not read whole and is left as it is.").arg(variable).arg(recordNumber));
     const int field = m_table.fieldIndex(variable);
     if ((m_table.recordNumber() != recordNumber && !m_table.gotoRecord(recordNumber))
         || (m_table.state() == DbfTable::State::Browse && !m_table.edit())
         || !m_table.setBlob(field, SaveDocument(&m_document, DocumentFormat::Rtf)) || !m_table.post()) {
         const QString reason = m_table.lastError();
         m_table.cancel();
-        return fail(tr("The document %1 of case %2 cannot be written: %3").arg(variable).arg(recordNumber).arg(reason));
+        return fail(TDragDropDlgText::tr("The document %1 of case %2 cannot be written: %3").arg(variable).arg(recordNumber).arg(reason));
     }
     return true;
 }
@@ -233,7 +233,7 @@ bool TableCodingTableDocuments::codingsRemoved(int recordNumber, const QStringLi
         QString reason;
         if (!DM->RemoveLink(ExtractCodingId(name), &reason)) {
             if (error)
-                *error = tr("The link of a removed coding of case %1 could not be removed: %2").arg(recordNumber).arg(reason);
+                *error = TDragDropDlgText::tr("The link of a removed coding of case %1 could not be removed: %2").arg(recordNumber).arg(reason);
             return false;
         }
     }
@@ -558,17 +558,17 @@ QString ApplyQuestion(const PendingChanges &changes)
         return {};
     QString question;
     if (changes.newCodes > 0)
-        question = tr("Apply ") + QString::number(changes.newCodes) + tr(" new codes");
+        question = TDragDropDlgText::tr("Apply ") + QString::number(changes.newCodes) + TDragDropDlgText::tr(" new codes");
     if (changes.removals > 0)
-        question += (question.isEmpty() ? tr("Remove ") : tr("; remove ")) + QString::number(changes.removals) + tr(" codes");
+        question += (question.isEmpty() ? TDragDropDlgText::tr("Remove ") : TDragDropDlgText::tr("; remove ")) + QString::number(changes.removals) + TDragDropDlgText::tr(" codes");
     if (changes.comments > 0)
-        question += (question.isEmpty() ? tr("Modify ") : tr("; modify ")) + QString::number(changes.comments) + tr(" comments");
+        question += (question.isEmpty() ? TDragDropDlgText::tr("Modify ") : TDragDropDlgText::tr("; modify ")) + QString::number(changes.comments) + TDragDropDlgText::tr(" comments");
     return question + u'?';
 }
 
 QString LoseChangesQuestion(const PendingChanges &changes)
 {
-    return tr("Are you sure you want to lose ") + QString::number(changes.total()) + tr(" changes?");
+    return TDragDropDlgText::tr("Are you sure you want to lose ") + QString::number(changes.total()) + TDragDropDlgText::tr(" changes?");
 }
 
 QList<DocumentChanges> PlanCodingTableChanges(const QList<CodingTableRow> &rows, const CodingTableApplyOptions &options)
@@ -587,17 +587,17 @@ bool ApplyDocumentChanges(RichTextDocument *document, const DocumentChanges &cha
         return false;
     };
     if (!document)
-        return fail(tr("There is no document to change."));
+        return fail(TDragDropDlgText::tr("There is no document to change."));
     const int end = std::max(0, document->characterCount() - 1);
     for (const MarkPlacement &placement : changes.inserts)
         if (placement.from < 0 || placement.to < placement.from || placement.to > end)
-            return fail(tr("A hit lies outside its document; nothing was changed in it."));
+            return fail(TDragDropDlgText::tr("A hit lies outside its document; nothing was changed in it."));
     for (const QString &name : changes.removals)
         if (!document->findMark(MarkKind::Bookmark, name))
-            return fail(tr("The coding %1 is no longer in its document; nothing was changed in it.").arg(name));
+            return fail(TDragDropDlgText::tr("The coding %1 is no longer in its document; nothing was changed in it.").arg(name));
     for (const auto &rename : changes.renames)
         if (!document->findMark(MarkKind::Bookmark, rename.first))
-            return fail(tr("The coding %1 is no longer in its document; nothing was changed in it.").arg(rename.first));
+            return fail(TDragDropDlgText::tr("The coding %1 is no longer in its document; nothing was changed in it.").arg(rename.first));
     QTextCursor edit(document);
     edit.beginEditBlock();
     // Renaming keeps every position, so the placements (positions before the edit) hold for the insertion;
@@ -708,7 +708,7 @@ CodingTableApplyResult ApplyCodingTable(QList<CodingTableRow> &rows, CodingTable
                 rows[index].hit.notFound = true;
                 ++result.rowsRefused;
             }
-            result.error = tr("Some hits are no longer where they were found; their changes were not applied.");
+            result.error = TDragDropDlgText::tr("Some hits are no longer where they were found; their changes were not applied.");
             continue;
         }
         // A new mark covers the hit's text: inside the marks that begin or end at the hit's edges.

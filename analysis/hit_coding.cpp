@@ -11,6 +11,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct TextRetrievalText
+{
+    Q_DECLARE_TR_FUNCTIONS(TextRetrieval)
+};
+
+} // namespace
+
 bool ShowDocumentOfHits(MainWindowServices &services, RetrievalHitModel &hits, const QList<int> &rows)
 {
     if (rows.isEmpty())
@@ -39,7 +48,6 @@ QList<MarkPlacement> CodingsOfHits(RetrievalHitModel &hits, const QList<int> &ro
 
 QString CodeAllReport(const RetrievalHitModel &hits, int coded, bool stopped, const QString &error)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TextRetrieval", text); };
     int notFound = 0;
     for (const RetrievalHit &hit : hits.hits())
         notFound += hit.notFound ? 1 : 0;
@@ -47,8 +55,8 @@ QString CodeAllReport(const RetrievalHitModel &hits, int coded, bool stopped, co
     if (!error.isEmpty())
         report.append(error);
     if (stopped || !error.isEmpty())
-        report.append(tr("%1 of %2 hits were coded.").arg(coded).arg(hits.hitCount()));
+        report.append(TextRetrievalText::tr("%1 of %2 hits were coded.").arg(coded).arg(hits.hitCount()));
     if (notFound > 0)
-        report.append(tr("%1 hits were not found in their documents and were not coded.").arg(notFound));
+        report.append(TextRetrievalText::tr("%1 hits were not found in their documents and were not coded.").arg(notFound));
     return report.join(u"\r\n"_s);
 }

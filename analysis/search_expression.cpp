@@ -23,10 +23,10 @@ constexpr int kOpAnd = -1;
 constexpr int kOpOr = -2;
 constexpr int kOpNot = -3;
 
-QString tr(const char *text)
+struct CompiledSearchText
 {
-    return QCoreApplication::translate("CompiledSearch", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CompiledSearch)
+};
 
 bool isSeparator(QChar ch)
 {
@@ -523,7 +523,7 @@ bool CompiledSearch::Prepare(const QString &expression, const SearchOptions &opt
         case TokenKind::Close:
             if (--depth < 0 && m_errorPosition == 0) {
                 m_errorPosition = position;
-                m_error = tr("Missing open parenthesis at ") + QString::number(position);
+                m_error = CompiledSearchText::tr("Missing open parenthesis at ") + QString::number(position);
             }
             break;
         case TokenKind::Not:
@@ -538,7 +538,7 @@ bool CompiledSearch::Prepare(const QString &expression, const SearchOptions &opt
     }
     if (m_errorPosition == 0 && depth > 0) {
         m_errorPosition = std::max(int(NormalizedExpression().size()) - 2, 1);
-        m_error = tr("Missing closing parenthesis");
+        m_error = CompiledSearchText::tr("Missing closing parenthesis");
     }
     if (m_errorPosition != 0)
         return false;

@@ -21,10 +21,10 @@ NewCasePictureStore StoreNewCasePicture;
 
 namespace {
 
-QString tr(const char *text)
+struct CaseCommandsText
 {
-    return QCoreApplication::translate("CaseCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CaseCommands)
+};
 
 const QString kCaseId = u"R3C_N0"_s;
 
@@ -90,12 +90,12 @@ NewCaseResult AppendNewCase(const NewCaseInput &input)
             QFile::remove(WaitingFile(input.waitingFolder, row.name));
     });
     if (!DM || !DM->Table1.isOpen()) {
-        result.error = tr("The case table is not open.");
+        result.error = CaseCommandsText::tr("The case table is not open.");
         return result;
     }
     const QString refused = FirstRefusedRow(input.rows);
     if (!refused.isEmpty()) {
-        result.error = tr("invalid value") + u": "_s + refused;
+        result.error = CaseCommandsText::tr("invalid value") + u": "_s + refused;
         return result;
     }
     DbfTable &table = DM->Table1;
@@ -145,7 +145,7 @@ NewCaseResult AppendNewCase(const NewCaseInput &input)
             stored = table.setValue(field, QString::fromLocal8Bit(data));
         }
         if (!stored)
-            result.problems << tr("Cannot retrieve memo") + u": "_s + row.name;
+            result.problems << CaseCommandsText::tr("Cannot retrieve memo") + u": "_s + row.name;
     }
     // Coded text needs the case's id to carry its links.
     const int idField = table.fieldIndex(kCaseId);
@@ -191,7 +191,7 @@ QList<int> CheckedCases(const QList<CaseCheckItem> &items)
 
 QString DeleteCasesCaption(int count)
 {
-    return tr("Delete ") + QString::number(count) + tr(" case(s)");
+    return CaseCommandsText::tr("Delete ") + QString::number(count) + CaseCommandsText::tr(" case(s)");
 }
 
 DeleteCasesResult DeleteCases(const QList<int> &recordNumbers)

@@ -26,10 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct DocumentConversionsText
 {
-    return QCoreApplication::translate("DocumentConversions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DocumentConversions)
+};
 
 // The first length characters, then no more than 1000 UTF-8 bytes (never a character cut in two).
 QString cutText(const QString &text, int length)
@@ -69,7 +69,7 @@ int LongestDocumentText(const QString &name)
         const int records = table.physicalRecordCount();
         for (int record = 1; record <= records && longest < 1000; ++record) {
             if (record % 50 == 0)
-                ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+                ShowProgress(DocumentConversionsText::tr("Computing data"), false, 100.0 * record / records);
             if (table.gotoRecord(record))
                 longest = std::max(longest, int(DocumentPlainText(table.asString(field)).size()));
         }
@@ -94,10 +94,10 @@ TransformOutcome DocumentToString(VariablesWindow &window, const DocToStringRequ
     DbfTable &table = DM->Table1;
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0 || !table.field(sourceField).isBlob())
-        return refuse(TransformOutcome::Failed, tr("%1 is no document variable.").arg(request.source));
+        return refuse(TransformOutcome::Failed, DocumentConversionsText::tr("%1 is no document variable.").arg(request.source));
     const QString sourceName = table.field(sourceField).name;
     const int existing = request.overwrite ? -1 : table.fieldIndex(request.newName);
-    if (existing >= 0 && !AskYesNo(tr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(DocumentConversionsText::tr("Do you want to overwrite ") + table.field(existing).name))
         return TransformOutcome::Declined;
     const int length = request.length > 0 ? std::min(request.length, 5000) : LongestDocumentText(sourceName);
 
@@ -174,12 +174,12 @@ bool IsExistingDocumentFile(const QString &text, const QString &projectFile, QSt
 QString CheckDocumentTarget(const QString &target)
 {
     if (!DM || !DM->Table1.isOpen())
-        return tr("The case table is not open.");
+        return DocumentConversionsText::tr("The case table is not open.");
     const int field = DM->Table1.fieldIndex(target);
     if (field < 0)
-        return CheckNewVariableName(target).isEmpty() ? QString() : tr("Invalid variable name");
+        return CheckNewVariableName(target).isEmpty() ? QString() : DocumentConversionsText::tr("Invalid variable name");
     if (!IsDocumentField(DM->Table1, DM->Table1.field(field).name))
-        return tr("Cannot store documents in variable %1").arg(DM->Table1.field(field).name);
+        return DocumentConversionsText::tr("Cannot store documents in variable %1").arg(DM->Table1.field(field).name);
     return QString();
 }
 
@@ -198,7 +198,7 @@ FilenameToDocumentResult FilenameToDocument(VariablesWindow &window, const QStri
     const int sourceField = table.fieldIndex(source);
     if (sourceField < 0) {
         if (error)
-            *error = tr("There is no variable %1.").arg(source);
+            *error = DocumentConversionsText::tr("There is no variable %1.").arg(source);
         return result;
     }
     // The files first: nothing is written before the structure is in place.
@@ -212,7 +212,7 @@ FilenameToDocumentResult FilenameToDocument(VariablesWindow &window, const QStri
         shown.start();
         for (int record = 1; record <= records; ++record) {
             if (shown.elapsed() > 500) {
-                ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+                ShowProgress(DocumentConversionsText::tr("Computing data"), false, 100.0 * record / records);
                 shown.restart();
             }
             if (!table.gotoRecord(record))

@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct LabelOrderText
 {
-    return QCoreApplication::translate("LabelOrder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LabelOrder)
+};
 
 QString codeText(double code)
 {
@@ -171,12 +171,12 @@ LabelOrderOutcome ApplyLabelOrder(VariablesWindow &window, int sourceIndex, cons
         return LabelOrderOutcome::Failed;
     };
     if (!DM || !DM->Table1.isOpen() || sourceIndex < 0 || sourceIndex >= VariableList.size())
-        return fail(tr("The case table is not open."));
+        return fail(LabelOrderText::tr("The case table is not open."));
     DbfTable &table = DM->Table1;
     const QStringList labelLines = VariableList.at(sourceIndex).ValueLabels;
     const LabelOrderPlan plan = PlanLabelOrder(labelLines, newOrder);
     if (!plan.valid)
-        return fail(tr("The labels could not be put in this order."));
+        return fail(LabelOrderText::tr("The labels could not be put in this order."));
     QStringList oldOrder;
     for (const QString &line : plan.liveLines)
         oldOrder << LabelOfLine(line);
@@ -217,7 +217,7 @@ LabelOrderOutcome ApplyLabelOrder(VariablesWindow &window, int sourceIndex, cons
     shown.start();
     for (int record = 1; record <= records && failure.isEmpty(); ++record) {
         if (shown.elapsed() > 500) {
-            ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+            ShowProgress(LabelOrderText::tr("Computing data"), false, 100.0 * record / records);
             shown.restart();
         }
         if (!table.gotoRecord(record))
@@ -264,7 +264,7 @@ LabelOrderOutcome ApplyLabelOrder(VariablesWindow &window, int sourceIndex, cons
         if (keptRecord > 0)
             (void)table.gotoRecord(keptRecord);   // back to the case the user was on, when it is still there
         window.ReadRecord(true, 0, false);
-        return fail(failure.isEmpty() ? tr("The cases could not be written.") : failure);
+        return fail(failure.isEmpty() ? LabelOrderText::tr("The cases could not be written.") : failure);
     }
 
     VariableList[sourceIndex].ValueLabels = keepCodes ? plan.keptLines() : plan.renumberedLines();

@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct RecodeText
 {
-    return QCoreApplication::translate("Recode", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Recode)
+};
 
 QString key(const QString &text)
 {
@@ -114,7 +114,7 @@ bool isDeclaredMissing(const QString &item, const QStringList &missing, int inde
 
 QString MissingItem()
 {
-    return tr("<missing>");
+    return RecodeText::tr("<missing>");
 }
 
 int CompareNumericItems(const QStringList &list, int i, int j)
@@ -150,7 +150,7 @@ QStringList RecodeValueList(const QString &name)
         const int records = table.physicalRecordCount();
         for (int record = 1; record <= records; ++record) {
             if (record % 500 == 0)
-                ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+                ShowProgress(RecodeText::tr("Computing data"), false, 100.0 * record / records);
             if (table.gotoRecord(record))
                 distinct.Add(caseText(table, field, index, false));
         }
@@ -204,11 +204,11 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
         return outcome;
     };
     if (!DM || !DM->Table1.isOpen())
-        return refuse(TransformOutcome::Failed, tr("The case table is not open."));
+        return refuse(TransformOutcome::Failed, RecodeText::tr("The case table is not open."));
     DbfTable &table = DM->Table1;
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0)
-        return refuse(TransformOutcome::Failed, tr("There is no variable %1.").arg(request.source));
+        return refuse(TransformOutcome::Failed, RecodeText::tr("There is no variable %1.").arg(request.source));
     const TableField source = table.field(sourceField);
     const QString sourceName = source.name;
     const int sourceIndex = VarIndex(sourceName);
@@ -216,13 +216,13 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
     const bool numeric = isNumberField(source) && !nominal;
     const bool floating = numeric && source.kind != FieldKind::Integer;
     if (source.kind != FieldKind::Character && source.kind != FieldKind::Memo && !isNumberField(source))
-        return refuse(TransformOutcome::Failed, tr("%1 cannot be recoded.").arg(sourceName));
+        return refuse(TransformOutcome::Failed, RecodeText::tr("%1 cannot be recoded.").arg(sourceName));
 
     if (!request.overwrite) {
         if (request.newName.compare(sourceName, Qt::CaseInsensitive) == 0)
-            return refuse(TransformOutcome::NameConflict, tr("Conflict in variable names"));
+            return refuse(TransformOutcome::NameConflict, RecodeText::tr("Conflict in variable names"));
         if (!CheckNewVariableName(request.newName).isEmpty())
-            return refuse(TransformOutcome::InvalidName, tr("Invalid variable name"));
+            return refuse(TransformOutcome::InvalidName, RecodeText::tr("Invalid variable name"));
     }
 
     // The way of writing.
@@ -241,7 +241,7 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
             allWhole = false;
     }
     if (numeric && !allNumbers && floating && request.overwrite)
-        return refuse(TransformOutcome::Failed, tr("Cannot transform a floating point variable into a nominal one!"));
+        return refuse(TransformOutcome::Failed, RecodeText::tr("Cannot transform a floating point variable into a nominal one!"));
     const bool coded = nominal || (numeric && !allNumbers);
 
     const QString targetName = request.overwrite ? sourceName : request.newName;
@@ -251,10 +251,10 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
         if (kind == FieldKind::Date || kind == FieldKind::DateTime || kind == FieldKind::Logical
             || kind == FieldKind::Binary || kind == FieldKind::Image)
             return refuse(TransformOutcome::Failed,
-                          tr("The variable %1 cannot hold the recoded values.").arg(table.field(existing).name));
+                          RecodeText::tr("The variable %1 cannot hold the recoded values.").arg(table.field(existing).name));
     }
     if (!request.overwrite && existing >= 0
-        && !AskYesNo(tr("Do you want to overwrite ") + table.field(existing).name))
+        && !AskYesNo(RecodeText::tr("Do you want to overwrite ") + table.field(existing).name))
         return TransformOutcome::Declined;
 
     // Declared missing values that no rule recodes stay missing: a coded target declares their new codes
@@ -314,7 +314,7 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
         shown.start();
         for (int record = 1; record <= records; ++record) {
             if (shown.elapsed() > 250) {
-                ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+                ShowProgress(RecodeText::tr("Computing data"), false, 100.0 * record / records);
                 shown.restart();
             }
             if (!table.gotoRecord(record))
@@ -350,7 +350,7 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
     if (kept > 0)
         (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
     if (emptied > 0
-        && !AskYesNo(tr("%1 case(s) hold a value without a label and will be emptied. Do you want to continue?")
+        && !AskYesNo(RecodeText::tr("%1 case(s) hold a value without a label and will be emptied. Do you want to continue?")
                          .arg(emptied)))
         return TransformOutcome::Declined;
 

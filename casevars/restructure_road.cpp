@@ -20,10 +20,10 @@ bool RestructureInProgress = false;
 
 namespace {
 
-QString tr(const char *text)
+struct RestructureRoadText
 {
-    return QCoreApplication::translate("RestructureRoad", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RestructureRoad)
+};
 
 } // namespace
 
@@ -58,7 +58,7 @@ bool RestructureRoad::Restructure(const Work &work)
 {
     if (!DM) {
         m_failed = true;
-        m_error = tr("The case table is not open.");
+        m_error = RestructureRoadText::tr("The case table is not open.");
         return false;
     }
     DbfTable &table = DM->Table1;
@@ -76,7 +76,7 @@ bool RestructureRoad::Restructure(const Work &work)
     {
         const WaitCursor wait;
         CancelRequested = false;
-        const QString message = tr("Restructuring");
+        const QString message = RestructureRoadText::tr("Restructuring");
         const TableProgress progress = [&message](qint64 step, qint64 total) {
             ShowProgress(message, true, total > 0 ? 100.0 * double(step) / double(total) : 0.0);
             return !CancelRequested;
@@ -87,7 +87,7 @@ bool RestructureRoad::Restructure(const Work &work)
     if (!done) {
         m_failed = true;
         if (m_error.isEmpty())
-            m_error = tr("The structure of the case table could not be changed.");
+            m_error = RestructureRoadText::tr("The structure of the case table could not be changed.");
         // The engine leaves the old files whole: the old table comes back as it was.
         comeBack(true);
         ShowError(m_error);

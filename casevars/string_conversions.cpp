@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct StringConversionsText
 {
-    return QCoreApplication::translate("StringConversions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StringConversions)
+};
 
 bool isIgnored(QChar ch)
 {
@@ -67,8 +67,8 @@ double ExtractNumber(const QString &text)
 
 QString NumbersFoundQuestion(int found, int total)
 {
-    return tr("%1 number(s) found out of %2 string.").arg(found).arg(total) + u'\n'
-           + tr("Are you sure you want to transform this string into a number?");
+    return StringConversionsText::tr("%1 number(s) found out of %2 string.").arg(found).arg(total) + u'\n'
+           + StringConversionsText::tr("Are you sure you want to transform this string into a number?");
 }
 
 TransformOutcome StringToNumeric(VariablesWindow &window, const NumericRequest &request, QString *error)
@@ -85,10 +85,10 @@ TransformOutcome StringToNumeric(VariablesWindow &window, const NumericRequest &
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0 || (table.field(sourceField).kind != FieldKind::Character
                             && table.field(sourceField).kind != FieldKind::Memo))
-        return refuse(TransformOutcome::Failed, tr("%1 is no string variable.").arg(request.source));
+        return refuse(TransformOutcome::Failed, StringConversionsText::tr("%1 is no string variable.").arg(request.source));
     const QString sourceName = table.field(sourceField).name;
     const int existing = request.overwrite ? -1 : table.fieldIndex(request.newName);
-    if (existing >= 0 && !AskYesNo(tr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(StringConversionsText::tr("Do you want to overwrite ") + table.field(existing).name))
         return TransformOutcome::Declined;
 
     // Values first.
@@ -104,7 +104,7 @@ TransformOutcome StringToNumeric(VariablesWindow &window, const NumericRequest &
         shown.start();
         for (int record = 1; record <= records; ++record) {
             if (shown.elapsed() > 200) {
-                ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+                ShowProgress(StringConversionsText::tr("Computing data"), false, 100.0 * record / records);
                 shown.restart();
             }
             if (!table.gotoRecord(record))

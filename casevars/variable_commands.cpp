@@ -23,10 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct VariableCommandsText
 {
-    return QCoreApplication::translate("VariableCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VariableCommands)
+};
 
 // Labels of deleted variables handed on to the variables that use them.
 struct LabelHandOver
@@ -281,7 +281,7 @@ bool ChangeMemoToDocument(VariablesWindow &window, const QString &name)
             QFile::remove(to);
             if (QFile::copy(from, to))
                 return true;
-            *error = tr("The file %1 could not be copied to %2.").arg(from, to);
+            *error = VariableCommandsText::tr("The file %1 could not be copied to %2.").arg(from, to);
             return false;
         };
         if (!copy(dataFile, u".~DBF"_s) || !copy(memoFile, u".~FPT"_s))

@@ -21,10 +21,10 @@ bool BlankProjectMode = false;
 
 namespace {
 
-QString tr(const char *text)
+struct VariableDefinitionText
 {
-    return QCoreApplication::translate("VariableDefinition", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VariableDefinition)
+};
 
 const QString kCaseId = u"R3C_N0"_s;
 constexpr int MaxDefinitionFields = 2030;
@@ -38,8 +38,8 @@ bool isUpperLetter(QChar c)
 
 QStringList DefinitionTypeItems()
 {
-    return {tr("Nominal/Ordinal"), tr("Numeric"), tr("Date"), tr("Date & Time"), tr("Boolean"),
-            tr("Short String"), tr("Document"), tr("Image")};
+    return {VariableDefinitionText::tr("Nominal/Ordinal"), VariableDefinitionText::tr("Numeric"), VariableDefinitionText::tr("Date"), VariableDefinitionText::tr("Date & Time"), VariableDefinitionText::tr("Boolean"),
+            VariableDefinitionText::tr("Short String"), VariableDefinitionText::tr("Document"), VariableDefinitionText::tr("Image")};
 }
 
 int VariableKindOfText(const QString &typeText)
@@ -47,11 +47,11 @@ int VariableKindOfText(const QString &typeText)
     const int index = int(DefinitionTypeItems().indexOf(typeText));
     if (index >= 0)
         return index;
-    if (typeText == tr("Integer"))
+    if (typeText == VariableDefinitionText::tr("Integer"))
         return KindInteger;
-    if (typeText.contains(tr("Float")))
+    if (typeText.contains(VariableDefinitionText::tr("Float")))
         return KindFloat;
-    if (typeText.contains(tr("String")))
+    if (typeText.contains(VariableDefinitionText::tr("String")))
         return KindString;
     return -1;
 }
@@ -86,11 +86,11 @@ QString DefinitionNameMessage(DefinitionNameProblem problem, const QString &name
 {
     switch (problem) {
     case DefinitionNameProblem::Exists:
-        return tr("Variable name already exists");
+        return VariableDefinitionText::tr("Variable name already exists");
     case DefinitionNameProblem::Illegal:
-        return tr("Variable name contains illegal characters");
+        return VariableDefinitionText::tr("Variable name contains illegal characters");
     case DefinitionNameProblem::Reserved:
-        return name + tr(" is a reserved word. Please use another name!");
+        return name + VariableDefinitionText::tr(" is a reserved word. Please use another name!");
     case DefinitionNameProblem::None:
         break;
     }
@@ -111,14 +111,14 @@ VariableDefinition MakeDefinition(const QString &name, int typeIndex, const QStr
         break;
     case KindNumeric:
         if (isFloat) {
-            definition.typeText = tr("Float") + u" ("_s + QString::number(decimals) + u')';
+            definition.typeText = VariableDefinitionText::tr("Float") + u" ("_s + QString::number(decimals) + u')';
             definition.detail = QString::number(decimals);
         } else {
-            definition.typeText = tr("Integer");
+            definition.typeText = VariableDefinitionText::tr("Integer");
         }
         break;
     case KindShortString:
-        definition.typeText = tr("String") + u" ("_s + QString::number(length) + u')';
+        definition.typeText = VariableDefinitionText::tr("String") + u" ("_s + QString::number(length) + u')';
         definition.detail = QString::number(length);
         break;
     default:

@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct VariableEditorText
 {
-    return QCoreApplication::translate("VariableEditor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VariableEditor)
+};
 
 QString groupingPart(const QString &group, int part)
 {
@@ -28,24 +28,24 @@ QString VariableTypeText(const TableField &field, bool hasLabels, bool documentF
 {
     switch (VarDataTypeOf(field)) {
     case VarDataType::String:
-        return tr("String") + u" ("_s + QString::number(field.width) + u')';
+        return VariableEditorText::tr("String") + u" ("_s + QString::number(field.width) + u')';
     case VarDataType::SmallInt:
     case VarDataType::Integer:
-        return hasLabels ? tr("Nominal/Ordinal") : tr("Integer");
+        return hasLabels ? VariableEditorText::tr("Nominal/Ordinal") : VariableEditorText::tr("Integer");
     case VarDataType::Boolean:
-        return tr("Boolean");
+        return VariableEditorText::tr("Boolean");
     case VarDataType::Float:
-        return tr("Floating point");
+        return VariableEditorText::tr("Floating point");
     case VarDataType::Date:
-        return tr("Date");
+        return VariableEditorText::tr("Date");
     case VarDataType::DateTime:
-        return tr("Date && Time");
+        return VariableEditorText::tr("Date && Time");
     case VarDataType::Blob:
-        return documentField ? tr("Document") : tr("Image");
+        return documentField ? VariableEditorText::tr("Document") : VariableEditorText::tr("Image");
     case VarDataType::Memo:
-        return tr("Plain text");
+        return VariableEditorText::tr("Plain text");
     default:
-        return tr("Unknown");
+        return VariableEditorText::tr("Unknown");
     }
 }
 
@@ -112,7 +112,7 @@ const QStringList &ReservedWords()
 
 QString CheckNewVariableName(const QString &name)
 {
-    const QString invalid = tr("Invalid variable name");
+    const QString invalid = VariableEditorText::tr("Invalid variable name");
     if (name.isEmpty() || name.size() > MaxFieldNameLength)
         return invalid;
     QString fixed = name;

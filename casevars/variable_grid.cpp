@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct VariableGridText
 {
-    return QCoreApplication::translate("VariableGrid", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VariableGrid)
+};
 
 bool isIntegerType(VarDataType type)
 {
@@ -60,17 +60,17 @@ bool readAnyNumber(const QString &text, double *number)
 
 QString NewValueItem()
 {
-    return tr("<new value>");
+    return VariableGridText::tr("<new value>");
 }
 
 QString TrueText()
 {
-    return tr("True");
+    return VariableGridText::tr("True");
 }
 
 QString FalseText()
 {
-    return tr("False");
+    return VariableGridText::tr("False");
 }
 
 int LabelSourceIndex(int index)
@@ -218,28 +218,28 @@ QString GridRefusalText(const TableField &field, const QString &name, int index,
     QString limit;
     if (isIntegerType(type)) {
         const bool small = type == VarDataType::SmallInt;
-        limit = tr("%1 holds whole numbers from %2 to %3")
+        limit = VariableGridText::tr("%1 holds whole numbers from %2 to %3")
                     .arg(name)
                     .arg(small ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min())
                     .arg(small ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max());
         if (labels)
-            limit += tr(" or one of its labels");
+            limit += VariableGridText::tr(" or one of its labels");
     } else if (isFloatType(type)) {
-        limit = tr("%1 holds numbers, with \".\" or \",\" before the decimals").arg(name);
+        limit = VariableGridText::tr("%1 holds numbers, with \".\" or \",\" before the decimals").arg(name);
         if (labels)
-            limit += tr(" or one of its labels");
+            limit += VariableGridText::tr(" or one of its labels");
     } else if (type == VarDataType::Date) {
-        limit = tr("%1 holds dates written %2").arg(name, TableDateFormat());
+        limit = VariableGridText::tr("%1 holds dates written %2").arg(name, TableDateFormat());
     } else if (type == VarDataType::DateTime) {
-        limit = tr("%1 holds dates and times written %2 hh:mm:ss").arg(name, TableDateFormat());
+        limit = VariableGridText::tr("%1 holds dates and times written %2 hh:mm:ss").arg(name, TableDateFormat());
     } else {
         const qsizetype bytes = CodeOfLabel(index, text).toUtf8().size();
-        limit = tr("%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3")
+        limit = VariableGridText::tr("%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3")
                     .arg(name)
                     .arg(field.width)
                     .arg(bytes);
     }
-    return tr("invalid value") + u": "_s + limit;
+    return VariableGridText::tr("invalid value") + u": "_s + limit;
 }
 
 PasteCheck CheckGridPaste(VarDataType type, bool hasLabels, const QString &text)

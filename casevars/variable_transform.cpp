@@ -29,10 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct VariableTransformText
 {
-    return QCoreApplication::translate("VariableTransform", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(VariableTransform)
+};
 
 enum class SourceClass { Other, Integer, Float, Date, String };
 
@@ -103,7 +103,7 @@ public:
             QFile::remove(aside);
             const bool linked = ::link(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0;
             if (!linked && !QFile::copy(file, aside)) {
-                *error = tr("The file %1 could not be copied aside.").arg(file);
+                *error = VariableTransformText::tr("The file %1 could not be copied aside.").arg(file);
                 discard();
                 return false;
             }
@@ -139,15 +139,15 @@ QString TransformTargetTypeName(TransformKind kind)
 {
     switch (kind) {
     case TransformKind::RealToInteger:
-        return tr("Integer");
+        return VariableTransformText::tr("Integer");
     case TransformKind::IntegerToReal:
-        return tr("Float");
+        return VariableTransformText::tr("Float");
     case TransformKind::ToNominal:
-        return tr("Nominal/Ordinal");
+        return VariableTransformText::tr("Nominal/Ordinal");
     case TransformKind::StringToDocument:
-        return tr("Document");
+        return VariableTransformText::tr("Document");
     default:
-        return tr("String");
+        return VariableTransformText::tr("String");
     }
 }
 
@@ -236,7 +236,7 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
         return TransformOutcome::Failed;
     };
     if (!DM || !DM->Table1.isOpen())
-        return fail(tr("The case table is not open."));
+        return fail(VariableTransformText::tr("The case table is not open."));
     DbfTable &table = DM->Table1;
     const CaseRewriteScope rewriting(window);
     QString addList = target.name + u',' + target.definition;
@@ -278,12 +278,12 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
     QString failure;
     const int targetField = table.fieldIndex(targetName);
     if (targetField < 0)
-        failure = tr("The variable %1 was not made.").arg(targetName);
+        failure = VariableTransformText::tr("The variable %1 was not made.").arg(targetName);
     QElapsedTimer shown;
     shown.start();
     for (int i = 0; i < values.size() && failure.isEmpty(); ++i) {
         if (shown.elapsed() > 250) {
-            ShowProgress(tr("Computing data"), false, 100.0 * i / values.size());
+            ShowProgress(VariableTransformText::tr("Computing data"), false, 100.0 * i / values.size());
             shown.restart();
         }
         const CaseValue &item = values.at(i);
@@ -297,14 +297,14 @@ TransformOutcome StoreCaseValues(VariablesWindow &window, const ValueTarget &tar
             failure = table.lastError();
             table.cancel();
             if (failure.isEmpty())
-                failure = tr("The cases could not be written.");
+                failure = VariableTransformText::tr("The cases could not be written.");
         }
     }
     ShowProgress(QString(), false, 0);
     if (!failure.isEmpty()) {
         (void)table.close();   // the files are put back from the copies aside next
         if (!aside.restore())
-            failure += u'\n' + tr("The table files copied aside could not be put back.");
+            failure += u'\n' + VariableTransformText::tr("The table files copied aside could not be put back.");
         window.ReopenDataFile();   // the table as it was, the variables read back
         road.Abandon();
         return fail(failure);
@@ -351,12 +351,12 @@ TransformOutcome CheckNewVariableTarget(const QString &source, bool overwrite, c
     };
     if (!overwrite) {
         if (!CheckNewVariableName(newName).isEmpty())
-            return refuse(TransformOutcome::InvalidName, tr("Invalid variable name"));
+            return refuse(TransformOutcome::InvalidName, VariableTransformText::tr("Invalid variable name"));
         if (newName.compare(source, Qt::CaseInsensitive) == 0)
-            return refuse(TransformOutcome::NameConflict, tr("Conflict in variable names"));
+            return refuse(TransformOutcome::NameConflict, VariableTransformText::tr("Conflict in variable names"));
     }
     if (!DM || !DM->Table1.isOpen())
-        return refuse(TransformOutcome::Failed, tr("The case table is not open."));
+        return refuse(TransformOutcome::Failed, VariableTransformText::tr("The case table is not open."));
     return TransformOutcome::Done;
 }
 
@@ -369,11 +369,11 @@ QString CheckTransformRequest(const TransformRequest &request, TransformOutcome 
     };
     if (!request.overwrite) {
         if (!CheckNewVariableName(request.newName).isEmpty())
-            return refuse(TransformOutcome::InvalidName, tr("Invalid variable name"));
+            return refuse(TransformOutcome::InvalidName, VariableTransformText::tr("Invalid variable name"));
         if (request.newName.compare(request.source, Qt::CaseInsensitive) == 0)
-            return refuse(TransformOutcome::NameConflict, tr("Conflict in variable names"));
+            return refuse(TransformOutcome::NameConflict, VariableTransformText::tr("Conflict in variable names"));
     } else if (!TransformMayOverwrite(request.kind)) {
-        return refuse(TransformOutcome::Failed, tr("This transformation only makes a new variable."));
+        return refuse(TransformOutcome::Failed, VariableTransformText::tr("This transformation only makes a new variable."));
     }
     if (outcome)
         *outcome = TransformOutcome::Done;
@@ -395,11 +395,11 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
         return refused;
     }
     if (!DM || !DM->Table1.isOpen())
-        return fail(tr("The case table is not open."));
+        return fail(VariableTransformText::tr("The case table is not open."));
     DbfTable &table = DM->Table1;
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0)
-        return fail(tr("There is no variable %1.").arg(request.source));
+        return fail(VariableTransformText::tr("There is no variable %1.").arg(request.source));
     const QString sourceName = table.field(sourceField).name;
     const SourceClass source = classOf(table.field(sourceField));
     const int sourceIndex = VarIndex(sourceName);
@@ -428,11 +428,11 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
         break;
     }
     if (!sourceFits)
-        return fail(tr("%1 cannot be transformed this way.").arg(sourceName));
+        return fail(VariableTransformText::tr("%1 cannot be transformed this way.").arg(sourceName));
 
     const QString targetName = request.overwrite ? sourceName : request.newName;
     const int existing = request.overwrite ? -1 : table.fieldIndex(targetName);
-    if (existing >= 0 && !AskYesNo(tr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(VariableTransformText::tr("Do you want to overwrite ") + table.field(existing).name))
         return TransformOutcome::Declined;
 
     const CaseRewriteScope rewriting(window);
@@ -458,7 +458,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     DM->Table1DisableControls();
     for (int record = 1; record <= records; ++record) {
         if (shown.elapsed() > 250) {
-            ShowProgress(tr("Computing data"), false, 100.0 * record / records);
+            ShowProgress(VariableTransformText::tr("Computing data"), false, 100.0 * record / records);
             shown.restart();
         }
         if (!table.gotoRecord(record))
@@ -524,7 +524,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
     if (keptRecord > 0)
         (void)table.gotoRecord(keptRecord);   // back to the case the user was on, when it is still there
     if (tooLarge)
-        return fail(tr("Some values of %1 are too large for an integer variable.").arg(sourceName));
+        return fail(VariableTransformText::tr("Some values of %1 are too large for an integer variable.").arg(sourceName));
 
     // Kind 3: the codes of the distinct values in their order.
     QStringList ordered;

@@ -35,10 +35,10 @@ constexpr qint64 kLargestHtmlPicture = 64 * 1024 * 1024;
 // The longest pdftotext may take for one file.
 constexpr int kPdfTimeoutMs = 5 * 60 * 1000;
 
-QString tr(const char *text)
+struct DocumentConversionText
 {
-    return QCoreApplication::translate("DocumentConversion", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DocumentConversion)
+};
 
 enum class Route { Picture, Rtf, Text, Epub, PowerPoint, Html, Pdf, Office, Transcriber, None };
 
@@ -71,15 +71,15 @@ bool readWhole(const QString &fileName, QByteArray *data, QString *reason)
 {
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile()) {
-        *reason = tr("The file does not exist.");
+        *reason = DocumentConversionText::tr("The file does not exist.");
         return false;
     }
     if (file.size() > kLargestDocument) {
-        *reason = tr("The file is too large to be imported.");
+        *reason = DocumentConversionText::tr("The file is too large to be imported.");
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = tr("The file cannot be read: ") + file.errorString();
+        *reason = DocumentConversionText::tr("The file cannot be read: ") + file.errorString();
         return false;
     }
     *data = file.readAll();
@@ -91,7 +91,7 @@ DocumentConversionResult finish(QTextDocument *document, DocumentConversionResul
     if (result.ok && document->isEmpty()) {
         result.ok = false;
         if (result.reason.isEmpty())
-            result.reason = tr("The file holds no text.");
+            result.reason = DocumentConversionText::tr("The file holds no text.");
     }
     if (!result.ok)
         document->clear();
@@ -114,11 +114,11 @@ DocumentConversionResult loadRtfFile(const QString &fileName, QTextDocument *doc
         return fail(reason);
     const RtfReadResult read = LoadDocument(document, data, DocumentFormat::Rtf);
     if (!read.ok)
-        return fail(read.message.isEmpty() ? tr("The file is no readable RTF.") : read.message);
+        return fail(read.message.isEmpty() ? DocumentConversionText::tr("The file is no readable RTF.") : read.message);
     // A document read only in part is not taken: cut short, it would pass for the whole text.
     if (!read.complete) {
         document->clear();
-        return fail(tr("The RTF text is damaged and could not be read whole: ") + read.problems.join(u"; "_s));
+        return fail(DocumentConversionText::tr("The RTF text is damaged and could not be read whole: ") + read.problems.join(u"; "_s));
     }
     RemoveForeignBookmarks(document);
     DocumentConversionResult result;
@@ -132,12 +132,12 @@ DocumentConversionResult convertViaOffice(const QString &fileName, QTextDocument
 {
     QTemporaryDir folder;
     if (!folder.isValid())
-        return fail(tr("No temporary folder could be made for the conversion."));
+        return fail(DocumentConversionText::tr("No temporary folder could be made for the conversion."));
     const OfficeBatch batch = ConvertWithOffice({fileName}, u"rtf"_s, folder.path());
     if (batch.missing)
         return fail(OfficeMissingMessage(u"."_s + QFileInfo(fileName).suffix()), true);
     if (batch.outputs.value(0).isEmpty())
-        return fail(batch.reason.isEmpty() ? tr("LibreOffice could not convert the file.") : batch.reason);
+        return fail(batch.reason.isEmpty() ? DocumentConversionText::tr("LibreOffice could not convert the file.") : batch.reason);
     return loadRtfFile(batch.outputs.at(0), document);
 }
 
@@ -224,10 +224,10 @@ DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *do
     if (!readWhole(fileName, &data, &reason))
         return fail(reason);
     if (!BytesLookLikeText(data.left(FileKindHeadLength)))
-        return fail(tr("%1 is not a text file: it is %2.")
+        return fail(DocumentConversionText::tr("%1 is not a text file: it is %2.")
                         .arg(QFileInfo(fileName).fileName(), DescribeFileKind(fileName, data.left(FileKindHeadLength))));
     if (!DocumentFromPlainText(document, DecodeTextBytes(data), progress)) {
-        DocumentConversionResult stopped = fail(tr("The import was stopped."));
+        DocumentConversionResult stopped = fail(DocumentConversionText::tr("The import was stopped."));
         stopped.stopped = true;
         return stopped;
     }
@@ -297,12 +297,12 @@ DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *doc
     // pdftotext writes into a folder of this conversion's own.
     QTemporaryDir folder;
     if (!folder.isValid())
-        return fail(tr("No temporary folder could be made for the conversion."));
+        return fail(DocumentConversionText::tr("No temporary folder could be made for the conversion."));
     const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path(), true);
     if (!pdf.ok)
         return fail(pdf.reason, pdf.reason.contains(u"poppler-utils"_s));
     if (pdf.text.trimmed().isEmpty())
-        return fail(tr("The PDF file holds no text (only pictures, or nothing)."));
+        return fail(DocumentConversionText::tr("The PDF file holds no text (only pictures, or nothing)."));
     DocumentFromPlainText(document, pdf.text);
     DocumentConversionResult result;
     result.ok = true;
@@ -350,11 +350,11 @@ bool CanConvertDocumentFile(const QString &fileName)
 DocumentConversionResult ConvertDocument(QTextDocument *document, const QString &fileName, const ConversionOptions &options)
 {
     if (!document)
-        return fail(tr("There is no document to read into."));
+        return fail(DocumentConversionText::tr("There is no document to read into."));
     document->clear();
     Route route = routeOf(fileName);
     if (route == Route::Picture)
-        return fail(tr("A picture is no document."));
+        return fail(DocumentConversionText::tr("A picture is no document."));
     if (route != Route::Rtf && IsRtfDoc(fileName))
         route = Route::Rtf;
 
@@ -400,7 +400,7 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
         break;
     }
     case Route::None:
-        return fail(tr("Files of this kind cannot be imported."));
+        return fail(DocumentConversionText::tr("Files of this kind cannot be imported."));
     case Route::Picture:
         break;
     }

@@ -38,10 +38,10 @@ const QString CorpusFileName = u"Alceste.txt"_s;
 
 namespace {
 
-QString tr(const char *text)
+struct DocumentExportText
 {
-    return QCoreApplication::translate("DocumentExport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DocumentExport)
+};
 
 int utf8Bytes(const QString &text)
 {
@@ -279,9 +279,9 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
     if (result.existing > 0) {
         const QString question =
             result.existing == 1
-                ? tr("One of the files to export already exists in %1.\r\nDo you want to replace it?")
+                ? DocumentExportText::tr("One of the files to export already exists in %1.\r\nDo you want to replace it?")
                       .arg(QDir::toNativeSeparators(folder.absolutePath()))
-                : tr("%1 of the files to export already exist in %2.\r\nDo you want to replace them?")
+                : DocumentExportText::tr("%1 of the files to export already exist in %2.\r\nDo you want to replace them?")
                       .arg(result.existing)
                       .arg(QDir::toNativeSeparators(folder.absolutePath()));
         if (!AskYesNo(question)) {
@@ -318,7 +318,7 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
         }
         const QString target = item.corpus ? corpusPath : folder.filePath(item.name);
         if (!readable) {
-            fail(target, tr("case %1 could not be read: %2").arg(item.record).arg(table.lastError()));
+            fail(target, DocumentExportText::tr("case %1 could not be read: %2").arg(item.record).arg(table.lastError()));
             continue;
         }
         const QByteArray stored = table.blob(item.field);
@@ -332,7 +332,7 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
         }
         const RtfReadResult read = LoadDocument(&document, stored, DocumentFormat::Auto);
         if (!read.ok) {
-            fail(target, tr("the document of case %1 could not be read: %2").arg(item.record).arg(read.message));
+            fail(target, DocumentExportText::tr("the document of case %1 could not be read: %2").arg(item.record).arg(read.message));
             continue;
         }
         if (item.corpus) {
@@ -362,14 +362,14 @@ QString DocumentExportReport(const DocumentExportResult &result)
 {
     QStringList lines;
     if (result.stopped) {
-        lines << tr("The export was stopped after %1 of %2 cases; the files written until then were kept: %3.")
+        lines << DocumentExportText::tr("The export was stopped after %1 of %2 cases; the files written until then were kept: %3.")
                      .arg(result.casesDone)
                      .arg(result.cases)
                      .arg(result.written);
     }
     if (result.failed == 1)
-        lines << tr("One file could not be written:") << result.firstFailure;
+        lines << DocumentExportText::tr("One file could not be written:") << result.firstFailure;
     else if (result.failed > 1)
-        lines << tr("%1 files could not be written; the first:").arg(result.failed) << result.firstFailure;
+        lines << DocumentExportText::tr("%1 files could not be written; the first:").arg(result.failed) << result.firstFailure;
     return lines.join(u"\r\n"_s);
 }

@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct EpubBookText
 {
-    return QCoreApplication::translate("EpubBook", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EpubBook)
+};
 
 constexpr int kProgressIntervalMs = 500;
 
@@ -81,11 +81,11 @@ bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data
         return true;
     }
     if (kind == ZipError::NotFound)
-        Error = tr("The book lacks its part ") + name + u'.';
+        Error = EpubBookText::tr("The book lacks its part ") + name + u'.';
     else if (kind == ZipError::TooLarge)
-        Error = tr("The book is too large: its parts unpack to more than the program reads from a file of this size.");
+        Error = EpubBookText::tr("The book is too large: its parts unpack to more than the program reads from a file of this size.");
     else
-        Error = tr("The book is damaged: ") + error;
+        Error = EpubBookText::tr("The book is damaged: ") + error;
     return false;
 }
 
@@ -132,12 +132,12 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
     Error.clear();
     const QFileInfo info(fileName);
     if (!info.isFile() || info.suffix().compare(u"epub"_s, Qt::CaseInsensitive) != 0) {
-        Error = tr("The file is no EPUB book.");
+        Error = EpubBookText::tr("The file is no EPUB book.");
         return false;
     }
     ZipReader zip;
     if (!zip.open(fileName)) {
-        Error = tr("The book cannot be opened: ") + zip.errorString();
+        Error = EpubBookText::tr("The book cannot be opened: ") + zip.errorString();
         return false;
     }
     // All parts together within a budget tied to the file's size: text compresses well, not a thousandfold.
@@ -155,7 +155,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
         }
     }
     if (opfPath.isEmpty()) {
-        Error = tr("The book names no package document.");
+        Error = EpubBookText::tr("The book names no package document.");
         return false;
     }
     if (!readMember(zip, opfPath, &data, &budget))
@@ -191,7 +191,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
             }
         }
         if (xml.hasError()) {
-            Error = tr("The book's package document is damaged: ") + xml.errorString();
+            Error = EpubBookText::tr("The book's package document is damaged: ") + xml.errorString();
             return false;
         }
     }
@@ -203,7 +203,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
             continue;
         const QString member = ResolveEpubHref(opfFolder, *it);
         if (member.isEmpty()) {
-            Error = tr("The book refers to a part outside itself: ") + *it;
+            Error = EpubBookText::tr("The book refers to a part outside itself: ") + *it;
             return false;
         }
         if (named.contains(member.toCaseFolded()))
@@ -211,12 +211,12 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
         named.insert(member.toCaseFolded());
         ReadingOrder.append(member);
         if (ReadingOrder.size() > kLargestEpubPartCount) {
-            Error = tr("The book has too many parts.");
+            Error = EpubBookText::tr("The book has too many parts.");
             return false;
         }
     }
     if (ReadingOrder.isEmpty()) {
-        Error = tr("The book's reading order is empty.");
+        Error = EpubBookText::tr("The book's reading order is empty.");
         return false;
     }
 

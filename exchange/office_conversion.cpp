@@ -36,10 +36,10 @@ constexpr char kProfileSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </oor:items>
 )";
 
-QString tr(const char *text)
+struct OfficeConversionText
 {
-    return QCoreApplication::translate("OfficeConversion", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OfficeConversion)
+};
 
 } // namespace
 
@@ -68,8 +68,8 @@ bool IsPowerPointInstalled()
 
 QString OfficeMissingMessage(const QString &extension)
 {
-    return tr("LibreOffice not found!  Cannot import ") + extension.toUpper() + tr(" files") + u"\r\n\r\n"_s
-           + tr("Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.");
+    return OfficeConversionText::tr("LibreOffice not found!  Cannot import ") + extension.toUpper() + OfficeConversionText::tr(" files") + u"\r\n\r\n"_s
+           + OfficeConversionText::tr("Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.");
 }
 
 OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFormat, const QString &outFolder)
@@ -84,19 +84,19 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
     }
     QTemporaryDir work;
     if (!work.isValid()) {
-        batch.reason = tr("No temporary folder could be made for the conversion.");
+        batch.reason = OfficeConversionText::tr("No temporary folder could be made for the conversion.");
         return batch;
     }
     const QString profile = work.filePath(u"profile"_s);
     const QString in = work.filePath(u"in"_s);
     const QString out = work.filePath(u"out"_s);
     if (!QDir().mkpath(profile + u"/user"_s) || !QDir().mkpath(in) || !QDir().mkpath(out)) {
-        batch.reason = tr("No temporary folder could be made for the conversion.");
+        batch.reason = OfficeConversionText::tr("No temporary folder could be made for the conversion.");
         return batch;
     }
     QFile settings(profile + u"/user/registrymodifications.xcu"_s);
     if (!settings.open(QIODevice::WriteOnly) || settings.write(kProfileSettings) < 0) {
-        batch.reason = tr("No temporary folder could be made for the conversion.");
+        batch.reason = OfficeConversionText::tr("No temporary folder could be made for the conversion.");
         return batch;
     }
     settings.close();
@@ -117,7 +117,7 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
         indexOfCopy.append(i);
     }
     if (copies.isEmpty()) {
-        batch.reason = tr("The file could not be read.");
+        batch.reason = OfficeConversionText::tr("The file could not be read.");
         return batch;
     }
 
@@ -134,14 +134,14 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted(30 * 1000)) {
-        batch.reason = tr("LibreOffice could not be started.");
+        batch.reason = OfficeConversionText::tr("LibreOffice could not be started.");
         return batch;
     }
     const int timeout = kOfficeStartTimeoutMs + kOfficeTimeoutPerFileMs * int(copies.size());
     if (!process.waitForFinished(timeout)) {
         process.kill();
         process.waitForFinished(5000);
-        batch.reason = tr("LibreOffice did not finish the conversion in time.");
+        batch.reason = OfficeConversionText::tr("LibreOffice did not finish the conversion in time.");
     }
     const QString extension = targetFormat.section(u':', 0, 0);
     QDir().mkpath(outFolder);
@@ -177,11 +177,11 @@ bool ConvertWithWord(const QString &source, const QString &target, bool overwrit
                                        u"odt"_s, u"pdf"_s, u"rtf"_s, u"txt"_s, u"wpd"_s, u"wri"_s};
     QString message;
     if (!supported.contains(QFileInfo(source).suffix().toLower()))
-        message = tr("File ") + source + tr(" is not supported.");
+        message = OfficeConversionText::tr("File ") + source + OfficeConversionText::tr(" is not supported.");
     else if (!QFileInfo(source).isFile())
-        message = tr("File ") + source + tr(" does not exist.");
+        message = OfficeConversionText::tr("File ") + source + OfficeConversionText::tr(" does not exist.");
     else if (QFile::exists(target) && !overwrite)
-        message = tr("File ") + target + tr(" already exists.");
+        message = OfficeConversionText::tr("File ") + target + OfficeConversionText::tr(" already exists.");
     if (message.isEmpty()) {
         QTemporaryDir folder;
         const OfficeBatch batch = ConvertWithOffice({source}, u"rtf"_s, folder.path());
@@ -189,10 +189,10 @@ bool ConvertWithWord(const QString &source, const QString &target, bool overwrit
             QFile::remove(target);
             if (QFile::copy(batch.outputs.at(0), target))
                 return true;
-            message = tr("Error converting file ") + source + u".\r\n\r\n"_s + tr("The converted file cannot be written.");
+            message = OfficeConversionText::tr("Error converting file ") + source + u".\r\n\r\n"_s + OfficeConversionText::tr("The converted file cannot be written.");
         } else {
             message = batch.missing ? batch.reason
-                                    : tr("Error converting file ") + source + u".\r\n\r\n"_s + batch.reason;
+                                    : OfficeConversionText::tr("Error converting file ") + source + u".\r\n\r\n"_s + batch.reason;
         }
     }
     if (showErrors)

@@ -28,10 +28,10 @@ constexpr qint64 kMostPptxBytes = 512LL * 1024 * 1024;
 constexpr int kMostSlides = 10000;
 constexpr int kProgressIntervalMs = 500;
 
-QString tr(const char *text)
+struct PowerPointTextText
 {
-    return QCoreApplication::translate("PowerPointText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PowerPointText)
+};
 
 // The members of a presentation read in memory, all of them together within a budget tied to the file's
 // size: text compresses well, but not a thousandfold.
@@ -152,12 +152,12 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
     slides->clear();
     PptxMembers members(QFileInfo(fileName).size());
     if (!members.open(fileName)) {
-        *reason = tr("The presentation cannot be opened: ") + members.openError();
+        *reason = PowerPointTextText::tr("The presentation cannot be opened: ") + members.openError();
         return false;
     }
     const auto tooLarge = [&] {
         slides->clear();
-        *reason = tr("The presentation is too large: its parts unpack to more than the program reads from a file "
+        *reason = PowerPointTextText::tr("The presentation is too large: its parts unpack to more than the program reads from a file "
                      "of this size.");
         return false;
     };
@@ -166,7 +166,7 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
     if (!members.read(presentation, &data)) {
         if (members.tooLarge())
             return tooLarge();
-        *reason = tr("The file is no PowerPoint presentation.");
+        *reason = PowerPointTextText::tr("The file is no PowerPoint presentation.");
         return false;
     }
     const QHash<QString, QString> relations = readRelations(members, presentation);
@@ -188,7 +188,7 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
         }
     }
     if (order.size() > kMostSlides) {
-        *reason = tr("The presentation has too many slides.");
+        *reason = PowerPointTextText::tr("The presentation has too many slides.");
         return false;
     }
     for (const QString &slidePart : std::as_const(order)) {
@@ -222,12 +222,12 @@ DocumentConversionResult ImportPowerPointText(const QString &fileName, QTextDocu
             return result;
         }
         if (!folder.isValid()) {
-            result.reason = tr("No temporary folder could be made for the conversion.");
+            result.reason = PowerPointTextText::tr("No temporary folder could be made for the conversion.");
             return result;
         }
         const OfficeBatch batch = ConvertWithOffice({fileName}, u"pptx:Impress MS PowerPoint 2007 XML"_s, folder.path());
         if (batch.outputs.value(0).isEmpty()) {
-            result.reason = batch.reason.isEmpty() ? tr("LibreOffice could not convert the presentation.") : batch.reason;
+            result.reason = batch.reason.isEmpty() ? PowerPointTextText::tr("LibreOffice could not convert the presentation.") : batch.reason;
             return result;
         }
         source = batch.outputs.at(0);
@@ -265,6 +265,6 @@ DocumentConversionResult ImportPowerPointText(const QString &fileName, QTextDocu
         ShowProgress(QString(), false, 0);
     result.ok = !document->toPlainText().trimmed().remove(QChar(12)).isEmpty();
     if (!result.ok)
-        result.reason = tr("The presentation holds no text.");
+        result.reason = PowerPointTextText::tr("The presentation holds no text.");
     return result;
 }

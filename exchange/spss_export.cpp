@@ -30,10 +30,10 @@ constexpr qsizetype SpssValueLabelBytes = 120;    // a value label
 constexpr int CodedMaxDistinct = 100;             // a text column of fewer distinct values ...
 constexpr double CodedCellsPerValue = 2.5;        // ... and more cells per value than this is coded
 
-QString tr(const char *text)
+struct ExportGridToSpssText
 {
-    return QCoreApplication::translate("ExportGridToSpss", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExportGridToSpss)
+};
 
 // A numeric reading of a cell: a '%' that ends the text is dropped ("50%" is 50).
 QString WithoutEndingPercent(const QString &trimmed)
@@ -431,7 +431,7 @@ bool WriteSpss(int rows, int columns, const CellReader &cellAt, const QString &f
     QSaveFile file(target);
     const auto fail = [&](const QString &detail) {
         file.cancelWriting();
-        ShowInfo(detail.isEmpty() ? tr("Error exporting file") : tr("Error exporting file") + u"\n\n"_s + detail);
+        ShowInfo(detail.isEmpty() ? ExportGridToSpssText::tr("Error exporting file") : ExportGridToSpssText::tr("Error exporting file") + u"\n\n"_s + detail);
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))

@@ -515,7 +515,7 @@ bool TStataObj::OpenFile(const QString &fileName)
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(tr("Cannot open the file %1.").arg(QFileInfo(fileName).fileName()));
+        return Fail(TStataObj::tr("Cannot open the file %1.").arg(QFileInfo(fileName).fileName()));
     m_fileSize = file.size();
     const QByteArray start = file.read(40);
 
@@ -528,7 +528,7 @@ bool TStataObj::OpenFile(const QString &fileName)
             // A newer Stata file (more variables or observations than 118 holds) is no damaged file.
             CloseFile();
             InputFileName = fileName;
-            return Fail(tr("Stata format %1 is not supported; formats 113 to 118 are read.").arg(fileFormat));
+            return Fail(TStataObj::tr("Stata format %1 is not supported; formats 113 to 118 are read.").arg(fileFormat));
         }
         if (fileFormat != 117 && fileFormat != 118)
             fileFormat = -1;
@@ -539,7 +539,7 @@ bool TStataObj::OpenFile(const QString &fileName)
     if (fileFormat <= 0) {
         CloseFile();
         InputFileName = fileName;
-        return Fail(tr("Invalid file or version."));
+        return Fail(TStataObj::tr("Invalid file or version."));
     }
     HeaderScan scan(file, fileFormat);
     const std::int64_t headerRows = scan.run();
@@ -547,14 +547,14 @@ bool TStataObj::OpenFile(const QString &fileName)
     if (headerRows < 0) {
         CloseFile();
         InputFileName = fileName;
-        return Fail(tr("Cannot read the Stata file %1: %2").arg(QFileInfo(fileName).fileName(), scan.problem()));
+        return Fail(TStataObj::tr("Cannot read the Stata file %1: %2").arg(QFileInfo(fileName).fileName(), scan.problem()));
     }
     FileFormat = fileFormat;
     Version = fileFormat < 117 ? 8 : fileFormat == 117 ? 13 : 14;
 
     Parser parse(fileFormat);
     if (!parse.parser)
-        return Fail(tr("Not enough memory to read %1.").arg(QFileInfo(fileName).fileName()));
+        return Fail(TStataObj::tr("Not enough memory to read %1.").arg(QFileInfo(fileName).fileName()));
     readstat_set_value_label_handler(parse.parser, HandleValueLabel);
     ParseContext context;
     context.object = this;
@@ -569,11 +569,11 @@ bool TStataObj::OpenFile(const QString &fileName)
             reason = context.readstatMessage.isEmpty() ? Utf8(readstat_error_message(error))
                                                        : context.readstatMessage;
         if (reason.isEmpty())
-            reason = tr("The file's dictionary does not match its count of variables.");
+            reason = TStataObj::tr("The file's dictionary does not match its count of variables.");
         const QString name = QFileInfo(fileName).fileName();
         CloseFile();
         InputFileName = fileName;
-        return Fail(tr("Cannot read the Stata file %1: %2").arg(name, reason));
+        return Fail(TStataObj::tr("Cannot read the Stata file %1: %2").arg(name, reason));
     }
     AtEnd = false;
     CurrentObs = 0;
@@ -636,7 +636,7 @@ bool TStataObj::LoadBlock(std::int64_t firstRow)
             if (reason.isEmpty())
                 reason = context.readstatMessage.isEmpty() ? Utf8(readstat_error_message(error))
                                                            : context.readstatMessage;
-            Fail(tr("Cannot read the Stata file %1: %2").arg(QFileInfo(InputFileName).fileName(), reason));
+            Fail(TStataObj::tr("Cannot read the Stata file %1: %2").arg(QFileInfo(InputFileName).fileName(), reason));
         }
         return false;
     }

@@ -439,7 +439,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
             } else {
                 if (fileFormat == 113 && column.width > OldFormatStringWidth) {
                     column.width = OldFormatStringWidth;
-                    ShowInfo(tr("size reduced to 244 characters"));
+                    ShowInfo(TStataObj::tr("size reduced to 244 characters"));
                 }
                 column.format = u"%"_s + QString::number(column.width) + u's';
             }
@@ -449,7 +449,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
             break;
         case StataKindDateTime:
             if (fileFormat == 113) {
-                ShowInfo(tr("DateTime format is not supported in STATA 8 to 12. DateTime format is converted to "
+                ShowInfo(TStataObj::tr("DateTime format is not supported in STATA 8 to 12. DateTime format is converted to "
                             "Date format."));
                 column.kind = StataKindDate;
                 column.format = u"%td"_s;
@@ -471,28 +471,28 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
 
     // The count of variables is a 16-bit field; ReadStat would write more and wrap it.
     if (vars.size() > std::size_t(MaxVariables)) {
-        m_errorText = tr("Cannot create stata file.") + u"\n\n"_s
-                      + tr("A Stata file holds at most %1 variables.").arg(MaxVariables);
+        m_errorText = TStataObj::tr("Cannot create stata file.") + u"\n\n"_s
+                      + TStataObj::tr("A Stata file holds at most %1 variables.").arg(MaxVariables);
         ShowInfo(m_errorText);
         return false;
     }
 
     QSaveFile file(OutputFileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_errorText = tr("Cannot create stata file.");
+        m_errorText = TStataObj::tr("Cannot create stata file.");
         ShowInfo(m_errorText);
         return false;
     }
     Writer writer(file);
     if (!writer.get()) {
-        m_errorText = tr("Cannot create stata file.");
+        m_errorText = TStataObj::tr("Cannot create stata file.");
         ShowInfo(m_errorText);
         return false;
     }
     readstat_writer_t *w = writer.get();
     const auto fail = [&](readstat_error_t code) {
         file.cancelWriting();
-        m_errorText = tr("Cannot create stata file.") + u"\n\n"_s + writer.error(code);
+        m_errorText = TStataObj::tr("Cannot create stata file.") + u"\n\n"_s + writer.error(code);
         ShowInfo(m_errorText);
         return false;
     };
@@ -646,12 +646,12 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
     if (const readstat_error_t e = readstat_end_writing(w))
         return fail(e);
     if (!file.commit()) {
-        m_errorText = tr("Cannot create stata file.") + u"\n\n"_s + file.errorString();
+        m_errorText = TStataObj::tr("Cannot create stata file.") + u"\n\n"_s + file.errorString();
         ShowInfo(m_errorText);
         return false;
     }
     if (encoder.lossyCells > 0)
-        ShowInfo(tr("%n cell(s) held characters that this Stata version cannot store; they were written as \"?\".",
+        ShowInfo(TStataObj::tr("%n cell(s) held characters that this Stata version cannot store; they were written as \"?\".",
                     nullptr, encoder.lossyCells));
     return true;
 }

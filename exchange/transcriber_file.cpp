@@ -13,10 +13,10 @@ constexpr qint64 kLargestTranscript = 256LL * 1024 * 1024;
 // The most of the second speaker's identifier an overlapping turn uses.
 constexpr int kLongestSpeakerId = 200;
 
-QString tr(const char *text)
+struct TranscriberFileText
 {
-    return QCoreApplication::translate("TranscriberFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TranscriberFile)
+};
 
 QString lookUp(const QStringList &list, const QString &identifier)
 {
@@ -53,11 +53,11 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
 {
     QFile file(fileName);
     if (file.size() > kLargestTranscript) {
-        Error = tr("The transcript is too large.");
+        Error = TranscriberFileText::tr("The transcript is too large.");
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        Error = tr("The transcript cannot be read: ") + file.errorString();
+        Error = TranscriberFileText::tr("The transcript cannot be read: ") + file.errorString();
         return;
     }
     const QByteArray data = file.readAll();
@@ -76,7 +76,7 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
                               + xml.attributes().value(u"desc"_s).toString());
         }
         if (xml.hasError()) {
-            Error = tr("The transcript is damaged: ") + xml.errorString();
+            Error = TranscriberFileText::tr("The transcript is damaged: ") + xml.errorString();
             return;
         }
     }
@@ -170,7 +170,7 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
         }
     }
     if (xml.hasError()) {
-        Error = tr("The transcript is damaged: ") + xml.errorString();
+        Error = TranscriberFileText::tr("The transcript is damaged: ") + xml.errorString();
         m_lines.clear();
     }
 }

@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TMainText
 {
-    return QCoreApplication::translate("TMain", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TMain)
+};
 
 bool isMissingStored(double value)
 {
@@ -48,7 +48,7 @@ QString numberText(const DbfTable &table, int field, bool missingText)
     const QString name = table.field(field).name;
     double number = 0;
     if (!storedNumber(table, field, &number) || isMissingStored(number))
-        return missingText ? tr("(missing)") : QString();
+        return missingText ? TMainText::tr("(missing)") : QString();
     return FormatFieldValue(name, table.asString(field));
 }
 
@@ -65,16 +65,16 @@ QString CaseValueText(const DbfTable &table, int field)
     case VarDataType::Boolean:
         if (table.isNull(field))
             return QString();
-        return table.value(field).toBool() ? tr("True") : tr("False");
+        return table.value(field).toBool() ? TMainText::tr("True") : TMainText::tr("False");
     case VarDataType::Blob: {
         const bool filled = !table.isNull(field) && !table.blob(field).isEmpty();
         if (IsImageField(table, f.name))
-            return filled ? tr("[IMAGE]") : tr("[image]");
-        return filled ? tr("[DOCUMENT]") : tr("[document]");
+            return filled ? TMainText::tr("[IMAGE]") : TMainText::tr("[image]");
+        return filled ? TMainText::tr("[DOCUMENT]") : TMainText::tr("[document]");
     }
     case VarDataType::Memo: {
         const bool filled = !table.isNull(field) && !table.blob(field).isEmpty();
-        return filled ? tr("[MEMO]") : tr("[memo]");
+        return filled ? TMainText::tr("[MEMO]") : TMainText::tr("[memo]");
     }
     default: {
         QString text = numberText(table, field, false).left(250);
@@ -100,7 +100,7 @@ QString GroupValueText(const DbfTable &table, int field)
     if (type == VarDataType::Boolean) {
         if (table.isNull(field))
             return QString();
-        return table.value(field).toBool() ? tr("True") : tr("False");
+        return table.value(field).toBool() ? TMainText::tr("True") : TMainText::tr("False");
     }
     if (IsNumericVarType(type))
         return numberText(table, field, true);

@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TMainText
 {
-    return QCoreApplication::translate("TMain", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TMain)
+};
 
 // The name's extension in upper case framed by dots (".DOCX."), '' without one. Only the file name
 // counts: a dot in a folder name is no extension.
@@ -67,7 +67,7 @@ QString CaseListDrop::refusalText() const
 {
     if (refused.isEmpty())
         return QString();
-    QString text = tr("Unknown file extension");
+    QString text = TMainText::tr("Unknown file extension");
     for (const QString &name : refused)
         text += u"\r\n"_s + name;
     return text;

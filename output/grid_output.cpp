@@ -20,10 +20,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString tr(const char *text)
+struct GridOutputText
 {
-    return QCoreApplication::translate("GridOutput", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GridOutput)
+};
 
 // The texts shown in the columns the writer puts out.
 QList<int> shownColumns(const GridTable &grid)
@@ -65,9 +65,9 @@ GridWriteResult commitText(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return failed(GridOutputText::tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return failed(tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return failed(GridOutputText::tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     GridWriteResult result;
     result.ok = true;
     return result;
@@ -310,14 +310,14 @@ GridWriteResult WriteGridXlsx(const GridTable &grid, const QString &fileName, co
     constexpr qsizetype longestCell = 32767;
     const QList<int> columns = shownColumns(grid);
     if (grid.rowCount() > 1048576 || columns.size() > 16384)
-        return failed(tr("The table has more rows or columns than an Excel 2007 file holds."));
+        return failed(GridOutputText::tr("The table has more rows or columns than an Excel 2007 file holds."));
 
     // libxlsxwriter writes a file of its own name: it writes beside the target and replaces it only when
     // the file is whole, so that a failed export keeps the earlier file.
     const QFileInfo target(fileName);
     QTemporaryFile temporary(target.absolutePath() + u"/.xlsx-XXXXXX"_s);
     if (!temporary.open())
-        return failed(tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), temporary.errorString()));
+        return failed(GridOutputText::tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), temporary.errorString()));
     const QByteArray tempName = QFile::encodeName(temporary.fileName());
     temporary.close();
 
@@ -325,7 +325,7 @@ GridWriteResult WriteGridXlsx(const GridTable &grid, const QString &fileName, co
     options.constant_memory = LXW_TRUE;
     lxw_workbook *workbook = workbook_new_opt(tempName.constData(), &options);
     if (!workbook)
-        return failed(tr("Cannot create the file %1.").arg(QDir::toNativeSeparators(fileName)));
+        return failed(GridOutputText::tr("Cannot create the file %1.").arg(QDir::toNativeSeparators(fileName)));
     lxw_doc_properties properties{};
     QByteArray author = "Norvane Research";
     properties.author = author.data();
@@ -368,7 +368,7 @@ GridWriteResult WriteGridXlsx(const GridTable &grid, const QString &fileName, co
         error = closed;
     if (error != LXW_NO_ERROR) {
         QFile::remove(temporary.fileName());
-        return failed(tr("Cannot write the file %1: %2")
+        return failed(GridOutputText::tr("Cannot write the file %1: %2")
                           .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(lxw_strerror(error))));
     }
     // A temporary file is private to its owner; the file saved is readable as any other the user saves.
@@ -378,7 +378,7 @@ GridWriteResult WriteGridXlsx(const GridTable &grid, const QString &fileName, co
     // rename() replaces the old file in one step: it is there, whole, until the new one is.
     if (std::rename(tempName.constData(), QFile::encodeName(fileName).constData()) != 0) {
         QFile::remove(temporary.fileName());
-        return failed(tr("Cannot create the file %1.").arg(QDir::toNativeSeparators(fileName)));
+        return failed(GridOutputText::tr("Cannot create the file %1.").arg(QDir::toNativeSeparators(fileName)));
     }
     temporary.setAutoRemove(false);
     result.ok = true;

@@ -16,10 +16,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString tr(const char *text)
+struct GridOutputText
 {
-    return QCoreApplication::translate("GridOutput", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GridOutput)
+};
 
 class ByteWriter
 {
@@ -280,7 +280,7 @@ GridWriteResult WriteGridXls(const GridTable &grid, const QString &fileName)
     }
     GridWriteResult result;
     if (grid.rowCount() > 65536 || columns.size() > 256) {
-        result.error = tr("The table has more than 65,536 rows or 256 columns, more than an Excel 97-2003 "
+        result.error = GridOutputText::tr("The table has more than 65,536 rows or 256 columns, more than an Excel 97-2003 "
                           "file holds. Save it as Excel 2007 instead.");
         return result;
     }
@@ -386,7 +386,7 @@ GridWriteResult WriteGridXls(const GridTable &grid, const QString &fileName)
     const QByteArray file = compoundFile(globals + sheet);
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {
-        result.error = tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), out.errorString());
+        result.error = GridOutputText::tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), out.errorString());
         return result;
     }
     result.ok = true;

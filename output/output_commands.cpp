@@ -27,26 +27,26 @@ QString LastPrintTitle;
 std::function<void(const QString &file)> OpenOutputFile;
 
 namespace {
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+struct OutputCommandsText
 {
-    return QCoreApplication::translate("OutputCommands", text, disambiguation, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(OutputCommands)
+};
 
 QStringList tableFilters()
 {
     return {
-        tr("ASCII file (*.txt)"),
-        tr("Tab delimited (*.tab)"),
-        tr("Comma delimited (*.csv)"),
-        tr("Excel 97-2003 (*.xls)"),
-        tr("Excel 2007 (*.xlsx)"),
-        tr("MS Word (*.doc)"),
-        tr("HTML file (*.htm *.html)"),
-        tr("XML file (*.xml)"),
-        tr("SPSS file (*.sav)"),
-        tr("Stata 8 to 12 (*.dta)"),
-        tr("Stata 13 (*.dta)"),
-        tr("Stata 14 & 15 (*.dta)"),
+        OutputCommandsText::tr("ASCII file (*.txt)"),
+        OutputCommandsText::tr("Tab delimited (*.tab)"),
+        OutputCommandsText::tr("Comma delimited (*.csv)"),
+        OutputCommandsText::tr("Excel 97-2003 (*.xls)"),
+        OutputCommandsText::tr("Excel 2007 (*.xlsx)"),
+        OutputCommandsText::tr("MS Word (*.doc)"),
+        OutputCommandsText::tr("HTML file (*.htm *.html)"),
+        OutputCommandsText::tr("XML file (*.xml)"),
+        OutputCommandsText::tr("SPSS file (*.sav)"),
+        OutputCommandsText::tr("Stata 8 to 12 (*.dta)"),
+        OutputCommandsText::tr("Stata 13 (*.dta)"),
+        OutputCommandsText::tr("Stata 14 & 15 (*.dta)"),
     };
 }
 
@@ -55,14 +55,14 @@ QList<std::pair<ChartFormat, QString>> chartFilters(const OutputChart &chart)
 {
     QList<std::pair<ChartFormat, QString>> filters;
     if (chart.hasChartFile())
-        filters.append({ChartFormat::Chart, tr("Tessera Chart (*.LMX)")});
+        filters.append({ChartFormat::Chart, OutputCommandsText::tr("Tessera Chart (*.LMX)")});
     filters += {
-        {ChartFormat::Bmp, tr("Windows Bitmap (*.BMP)")},
-        {ChartFormat::Wmf, tr("Windows Meta File (*.WMF)")},
-        {ChartFormat::Emf, tr("Windows Enhanced Meta File (*.EMF)")},
-        {ChartFormat::Png, tr("PNG file (*.PNG)")},
-        {ChartFormat::Jpeg, tr("JPeg file (*.JPG *.JPEG)")},
-        {ChartFormat::Svg, tr("SVG file (*.SVG)")},
+        {ChartFormat::Bmp, OutputCommandsText::tr("Windows Bitmap (*.BMP)")},
+        {ChartFormat::Wmf, OutputCommandsText::tr("Windows Meta File (*.WMF)")},
+        {ChartFormat::Emf, OutputCommandsText::tr("Windows Enhanced Meta File (*.EMF)")},
+        {ChartFormat::Png, OutputCommandsText::tr("PNG file (*.PNG)")},
+        {ChartFormat::Jpeg, OutputCommandsText::tr("JPeg file (*.JPG *.JPEG)")},
+        {ChartFormat::Svg, OutputCommandsText::tr("SVG file (*.SVG)")},
     };
     return filters;
 }
@@ -70,9 +70,9 @@ QList<std::pair<ChartFormat, QString>> chartFilters(const OutputChart &chart)
 QStringList pictureFilters()
 {
     return {
-        tr("Portable Network Graphic (*.png)"),
-        tr("Windows Bitmap (*.bmp)"),
-        tr("JPEG (*.jpg)"),
+        OutputCommandsText::tr("Portable Network Graphic (*.png)"),
+        OutputCommandsText::tr("Windows Bitmap (*.bmp)"),
+        OutputCommandsText::tr("JPEG (*.jpg)"),
     };
 }
 
@@ -114,7 +114,7 @@ bool confirmRenamedTarget(const QString &typedName, const QString &fileName)
     if (QFileInfo(typedName).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath()
         || !QFileInfo::exists(fileName))
         return true;
-    return AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)));
+    return AskYesNo(OutputCommandsText::tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(fileName)));
 }
 // The save dialog of tables: starts in the folder of the last table saved, which the chosen file's folder
 // then becomes; false when cancelled. filter is the filter shown first, then the one chosen.
@@ -141,14 +141,14 @@ void PrintTheGrid(const QString &title, const GridTable &grid)
 {
     LastPrintTitle = title;
     QString printed = LastPrintTitle;
-    if (!PromptInput(tr("Print title"), tr("Title:"), printed))
+    if (!PromptInput(OutputCommandsText::tr("Print title"), OutputCommandsText::tr("Title:"), printed))
         return;
     LastPrintTitle = printed;
     PrintDevice device = PromptPrint(PrintPrompt{});
     if (!device)
         return;
     if (!PrintGridPages(*device, grid, printed))
-        ShowError(tr("The table could not be printed."));
+        ShowError(OutputCommandsText::tr("The table could not be printed."));
 }
 
 bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, QString &fileName)
@@ -195,7 +195,7 @@ bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, 
         // when it fails. Columns narrower than 2 pixels are hidden ones too.
         const SpssGridWriter &writer = CurrentSpssGridWriter();
         if (!writer) {
-            ShowInfo(tr("This build cannot write SPSS files yet."));
+            ShowInfo(OutputCommandsText::tr("This build cannot write SPSS files yet."));
             return false;
         }
         if (!writer(VisibleGrid(grid, 2), choice.fileName))
@@ -208,7 +208,7 @@ bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, 
     case TableFormat::Stata14: {
         const StataGridWriter &writer = CurrentStataGridWriter();
         if (!writer) {
-            ShowInfo(tr("This build cannot write Stata files yet."));
+            ShowInfo(OutputCommandsText::tr("This build cannot write Stata files yet."));
             return false;
         }
         const int generation = choice.format == TableFormat::Stata8 ? 8 : choice.format == TableFormat::Stata13 ? 13 : 14;
@@ -223,9 +223,9 @@ bool SaveTableToDisk(const QString &title, const GridTable &grid, bool askOpen, 
         return false;
     }
     if (result.cutCells > 0)
-        ShowInfo(tr("%n cell(s) held more than 32,767 characters, the most a spreadsheet cell holds, and were cut.",
+        ShowInfo(OutputCommandsText::tr("%n cell(s) held more than 32,767 characters, the most a spreadsheet cell holds, and were cut.",
                     nullptr, result.cutCells));
-    if (askOpen && choice.format != TableFormat::Tab && AskYesNo(tr("Do you want to open the file?"))) {
+    if (askOpen && choice.format != TableFormat::Tab && AskYesNo(OutputCommandsText::tr("Do you want to open the file?"))) {
         if (OpenOutputFile)
             OpenOutputFile(choice.fileName);
         else
@@ -245,7 +245,7 @@ void SaveChartToDisk(OutputChart &chart)
     if (!filters.contains(filter))
         filter = filters.constFirst();
     QString file;
-    if (!SaveChartDlg(tr("Save Chart"), filters, filter, file))
+    if (!SaveChartDlg(OutputCommandsText::tr("Save Chart"), filters, filter, file))
         return;
     const ChartFormat filtered = formats.at(filterIndex(filters, filter, 1) - 1).first;
     const ChartSaveChoice choice = ResolveChartSave(file, int(filtered), chart.hasChartFile());
@@ -263,7 +263,7 @@ void SaveChartToDisk(OutputChart &chart)
 void SavePicture(const QImage &picture)
 {
     if (picture.isNull()) {
-        ShowInfo(tr("There is no picture to save."));
+        ShowInfo(OutputCommandsText::tr("There is no picture to save."));
         return;
     }
     const QStringList filters = pictureFilters();
@@ -271,7 +271,7 @@ void SavePicture(const QImage &picture)
     if (!filters.contains(filter))
         filter = filters.constFirst();
     QString file;
-    if (!SaveChartDlg(tr("Save Picture"), filters, filter, file))
+    if (!SaveChartDlg(OutputCommandsText::tr("Save Picture"), filters, filter, file))
         return;
     const int index = filterIndex(filters, filter, 1);
     const PictureSaveChoice choice = ResolvePictureSave(file, index);
@@ -286,7 +286,7 @@ void SavePicture(const QImage &picture)
 void PrintGraphic(const QImage &picture)
 {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
-        ShowInfo(tr("There is no picture to print."));
+        ShowInfo(OutputCommandsText::tr("There is no picture to print."));
         return;
     }
     const QPageLayout::Orientation orientation = PictureOrientation(picture.size());
@@ -295,5 +295,5 @@ void PrintGraphic(const QImage &picture)
         return;
     device->setPageOrientation(orientation);
     if (!PrintPicturePage(*device, picture))
-        ShowError(tr("The picture could not be printed."));
+        ShowError(OutputCommandsText::tr("The picture could not be printed."));
 }

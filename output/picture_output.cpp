@@ -22,23 +22,23 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString tr(const char *text)
+struct PictureOutputText
 {
-    return QCoreApplication::translate("PictureOutput", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PictureOutput)
+};
 
 bool writeImage(const QImage &image, const QString &fileName, const QByteArray &format, QString *error,
                 int quality = -1, bool progressive = false)
 {
     if (image.isNull()) {
         if (error)
-            *error = tr("There is no picture to save.");
+            *error = PictureOutputText::tr("There is no picture to save.");
         return false;
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+            *error = PictureOutputText::tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
         return false;
     }
     QImageWriter writer(&file, format);
@@ -49,7 +49,7 @@ bool writeImage(const QImage &image, const QString &fileName, const QByteArray &
     const QImage written = format == "png" ? image : image.convertToFormat(QImage::Format_RGB888);
     if (!writer.write(written) || !file.commit()) {
         if (error)
-            *error = tr("Cannot write the file %1: %2")
+            *error = PictureOutputText::tr("Cannot write the file %1: %2")
                          .arg(QDir::toNativeSeparators(fileName),
                               writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString());
         return false;
@@ -61,13 +61,13 @@ bool writeSvg(const OutputChart &chart, const QString &fileName, QString *error)
     const QSize size = chart.chartSize();
     if (size.isEmpty()) {
         if (error)
-            *error = tr("There is no picture to save.");
+            *error = PictureOutputText::tr("There is no picture to save.");
         return false;
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+            *error = PictureOutputText::tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
         return false;
     }
     QSvgGenerator generator;
@@ -79,7 +79,7 @@ bool writeSvg(const OutputChart &chart, const QString &fileName, QString *error)
     QPainter painter;
     if (!painter.begin(&generator)) {
         if (error)
-            *error = tr("Cannot write the file %1.").arg(QDir::toNativeSeparators(fileName));
+            *error = PictureOutputText::tr("Cannot write the file %1.").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -87,7 +87,7 @@ bool writeSvg(const OutputChart &chart, const QString &fileName, QString *error)
     painter.end();
     if (!file.commit()) {
         if (error)
-            *error = tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+            *error = PictureOutputText::tr("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
         return false;
     }
     return true;
@@ -262,6 +262,6 @@ bool SaveChartFile(OutputChart &chart, int filterIndex, QString &fileName, QStri
         return writeSvg(chart, fileName, error);
     }
     if (error)
-        *error = tr("Unknown chart format.");
+        *error = PictureOutputText::tr("Unknown chart format.");
     return false;
 }

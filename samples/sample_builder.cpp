@@ -37,10 +37,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SampleProjectsText
 {
-    return QCoreApplication::translate("SampleProjects", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SampleProjects)
+};
 
 bool fail(QString *error, const QString &message)
 {
@@ -76,7 +76,7 @@ QString zipProblem(const ZipWriteResult &result)
 {
     if (!result.error.isEmpty())
         return result.error;
-    return tr("not written: %1").arg(result.failed.join(u", "_s));
+    return SampleProjectsText::tr("not written: %1").arg(result.failed.join(u", "_s));
 }
 
 bool fillCase(DbfTable &table, const SampleProject &project, const SampleCase &sampleCase,
@@ -85,7 +85,7 @@ bool fillCase(DbfTable &table, const SampleProject &project, const SampleCase &s
     const auto tableFailed = [&] {
         const QString message = table.lastError();
         table.cancel();
-        return fail(error, tr("case %1: %2").arg(caseId, message));
+        return fail(error, SampleProjectsText::tr("case %1: %2").arg(caseId, message));
     };
     if (!table.append() || !table.setValue(QString::fromUtf16(CaseIdFieldName), caseId))
         return tableFailed();
@@ -127,7 +127,7 @@ bool describeVariables(const SampleProject &project, QString *error)
     for (const SampleVariable &variable : project.variables) {
         VariableInfo *info = FindVarInfo(variable.name);
         if (!info)
-            return fail(error, tr("the case table lacks the variable %1").arg(variable.name));
+            return fail(error, SampleProjectsText::tr("the case table lacks the variable %1").arg(variable.name));
         info->ShortDescription = variable.description;
         info->LongDescription = variable.longDescription;
         info->Missing1 = variable.missing.value(0);
@@ -167,7 +167,7 @@ bool writeSettings(const SampleProject &project, QString *error)
         ok = ok && ini.writeString(u"OPTIONS"_s, u"File desc"_s, EncodeBreaksAndTabs(project.description));
     ok = ok && ini.setSectionLines(u"CODES"_s, SampleCodebookLines(project));
     if (!ok)
-        return fail(error, tr("the project settings of %1 cannot hold a key or line of the sources").arg(project.name));
+        return fail(error, SampleProjectsText::tr("the project settings of %1 cannot hold a key or line of the sources").arg(project.name));
     return ini.save(error);
 }
 
@@ -329,7 +329,7 @@ bool SampleDocumentRtf(const SampleProject &project, const SampleDocument &docum
             }
             case SamplePiece::Kind::CodingEnd:
                 if (open.isEmpty())
-                    return fail(error, tr("%1: a coding closes that never opened").arg(document.fileName));
+                    return fail(error, SampleProjectsText::tr("%1: a coding closes that never opened").arg(document.fileName));
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                                   MarkObjectFormat(MarkKind::Bookmark, MarkEdge::End, open.takeLast(), base));
                 break;
@@ -337,7 +337,7 @@ bool SampleDocumentRtf(const SampleProject &project, const SampleDocument &docum
         }
     }
     if (!open.isEmpty() || ListMarks(&text, MarkKind::Bookmark).size() != markNames->size())
-        return fail(error, tr("%1: the codings do not pair up").arg(document.fileName));
+        return fail(error, SampleProjectsText::tr("%1: the codings do not pair up").arg(document.fileName));
     *rtf = WriteRtf(&text);
     return true;
 }
@@ -345,7 +345,7 @@ bool SampleDocumentRtf(const SampleProject &project, const SampleDocument &docum
 bool BuildSamplePackage(const SampleProject &project, const QString &packagePath, QString *error)
 {
     if (DM)
-        return fail(error, tr("A project is open: sample projects are built with a data module of their own."));
+        return fail(error, SampleProjectsText::tr("A project is open: sample projects are built with a data module of their own."));
     // The project state is the program's; it is put back however the build ends.
     const QString savedDataFile = DataFile;
     const QString savedSettingsFile = SettingsFile;
@@ -363,7 +363,7 @@ bool BuildSamplePackage(const SampleProject &project, const QString &packagePath
 
     QTemporaryDir work;
     if (!work.isValid())
-        return fail(error, tr("No temporary folder for %1: %2").arg(project.name, work.errorString()));
+        return fail(error, SampleProjectsText::tr("No temporary folder for %1: %2").arg(project.name, work.errorString()));
     const QDir folder(work.path());
     DataFile = folder.filePath(memberFileName(u"DBF"_s));
     SettingsFile = folder.filePath(memberFileName(u"NVJ"_s));
@@ -372,7 +372,7 @@ bool BuildSamplePackage(const SampleProject &project, const QString &packagePath
         TDM module;
         QString message;
         if (!writeMembers(project, module, &message))
-            return fail(error, tr("%1: %2").arg(project.name, message));
+            return fail(error, SampleProjectsText::tr("%1: %2").arg(project.name, message));
     }
 
     QList<ZipMember> members;
@@ -385,7 +385,7 @@ bool BuildSamplePackage(const SampleProject &project, const QString &packagePath
     for (const char16_t *required : {u"FPT", u"DBF", u"SUP", u"STR", u"VLB", u"NVJ"}) {
         const QString name = memberFileName(QString::fromUtf16(required));
         if (std::none_of(members.cbegin(), members.cend(), [&](const ZipMember &m) { return m.name == name; }))
-            return fail(error, tr("%1: the member %2 was not made").arg(project.name, name));
+            return fail(error, SampleProjectsText::tr("%1: the member %2 was not made").arg(project.name, name));
     }
 
     QFile::remove(packagePath);
@@ -396,7 +396,7 @@ bool BuildSamplePackage(const SampleProject &project, const QString &packagePath
     const ZipWriteResult result = WriteZipArchive(packagePath, members, options);
     if (!result.ok() || result.written.size() != members.size()) {
         QFile::remove(packagePath);
-        return fail(error, tr("%1: the package cannot be written: %2").arg(project.name, zipProblem(result)));
+        return fail(error, SampleProjectsText::tr("%1: the package cannot be written: %2").arg(project.name, zipProblem(result)));
     }
     return true;
 }
@@ -406,7 +406,7 @@ bool MakeSampleProjects(const QString &root, const QString &outputFolder, QStrin
     written->clear();
     const QStringList folders = SampleFolders(root);
     if (folders.isEmpty())
-        return fail(error, tr("No sample project below %1").arg(root));
+        return fail(error, SampleProjectsText::tr("No sample project below %1").arg(root));
     QList<SampleProject> projects;
     QSet<QString> packages;
     for (const QString &folder : folders) {
@@ -415,21 +415,21 @@ bool MakeSampleProjects(const QString &root, const QString &outputFolder, QStrin
             return false;
         const QString key = project.archiveName.toLower() + u'/' + project.packageName.toLower();
         if (packages.contains(key))
-            return fail(error, tr("Two samples put %1 into %2").arg(project.packageName, project.archiveName));
+            return fail(error, SampleProjectsText::tr("Two samples put %1 into %2").arg(project.packageName, project.archiveName));
         packages.insert(key);
         projects.append(project);
     }
 
     QTemporaryDir staging;
     if (!staging.isValid())
-        return fail(error, tr("No temporary folder: %1").arg(staging.errorString()));
+        return fail(error, SampleProjectsText::tr("No temporary folder: %1").arg(staging.errorString()));
     QStringList archives;
     QHash<QString, QList<ZipMember>> contents;
     for (qsizetype i = 0; i < projects.size(); ++i) {
         const SampleProject &project = projects.at(i);
         const QString folder = staging.filePath(QString::number(i));
         if (!QDir().mkpath(folder))
-            return fail(error, tr("The folder %1 cannot be made").arg(folder));
+            return fail(error, SampleProjectsText::tr("The folder %1 cannot be made").arg(folder));
         const QString package = QDir(folder).filePath(project.packageName);
         if (!BuildSamplePackage(project, package, error))
             return false;
@@ -444,7 +444,7 @@ bool MakeSampleProjects(const QString &root, const QString &outputFolder, QStrin
     }
 
     if (!QDir().mkpath(outputFolder))
-        return fail(error, tr("The folder %1 cannot be made").arg(outputFolder));
+        return fail(error, SampleProjectsText::tr("The folder %1 cannot be made").arg(outputFolder));
     for (const QString &archive : std::as_const(archives)) {
         const QString path = QDir(outputFolder).filePath(archive);
         // The packages are compressed and encrypted already: they are stored as they are.
@@ -454,7 +454,7 @@ bool MakeSampleProjects(const QString &root, const QString &outputFolder, QStrin
         const QList<ZipMember> &members = contents.value(archive);
         const ZipWriteResult result = WriteZipArchive(path, members, options);
         if (!result.ok() || result.written.size() != members.size())
-            return fail(error, tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), zipProblem(result)));
+            return fail(error, SampleProjectsText::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), zipProblem(result)));
         written->append(path);
     }
     return true;

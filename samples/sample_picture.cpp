@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SamplePictureText
 {
-    return QCoreApplication::translate("SamplePicture", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SamplePicture)
+};
 
 bool fail(QString *error, const QString &message)
 {
@@ -139,19 +139,19 @@ bool LoadSamplePictures(const SampleProject &project, QList<SamplePicture> *pict
         SamplePicture picture;
         picture.variable = ini.readString(section, u"Variable"_s).trimmed().toUpper();
         if (picture.variable.isEmpty() || picture.variable.size() > 10 || variables.contains(picture.variable))
-            return where(u"Variable"_s, tr("a new variable name of at most ten characters is needed"));
+            return where(u"Variable"_s, SamplePictureText::tr("a new variable name of at most ten characters is needed"));
         variables.insert(picture.variable);
         picture.description = ini.readString(section, u"Description"_s).trimmed();
         bool ok = false;
         picture.caseIndex = ini.readString(section, u"Case"_s).toInt(&ok) - 1;
         if (!ok || picture.caseIndex < 0 || picture.caseIndex >= project.cases.size())
-            return where(u"Case"_s, tr("not a case of cases.txt"));
+            return where(u"Case"_s, SamplePictureText::tr("not a case of cases.txt"));
         QList<int> size;
         if (!numbers(ini.readString(section, u"Size"_s), 2, &size) || size[0] < 1 || size[1] < 1)
-            return where(u"Size"_s, tr("width,height is needed"));
+            return where(u"Size"_s, SamplePictureText::tr("width,height is needed"));
         QColor background;
         if (!colour(ini.readString(section, u"Background"_s).trimmed(), &background))
-            return where(u"Background"_s, tr("the colour is not #RRGGBB"));
+            return where(u"Background"_s, SamplePictureText::tr("the colour is not #RRGGBB"));
         picture.image = QImage(size[0], size[1], QImage::Format_RGB32);
         picture.image.fill(background);
         QPainter painter(&picture.image);
@@ -163,7 +163,7 @@ bool LoadSamplePictures(const SampleProject &project, QList<SamplePicture> *pict
             if (line.isEmpty())
                 break;
             if (!drawShape(painter, line))
-                return where(key, tr("not a shape line"));
+                return where(key, SamplePictureText::tr("not a shape line"));
         }
         painter.end();
         for (int i = 1; i < 1000; ++i) {
@@ -175,14 +175,14 @@ bool LoadSamplePictures(const SampleProject &project, QList<SamplePicture> *pict
             QList<int> edges;
             if (parts.size() < 2 || !numbers(parts.at(0), 4, &edges) || edges[0] < 0 || edges[1] < 0
                 || edges[0] >= edges[2] || edges[1] >= edges[3] || edges[2] > size[0] || edges[3] > size[1])
-                return where(key, tr("left,top,right,bottom inside the picture is needed"));
+                return where(key, SamplePictureText::tr("left,top,right,bottom inside the picture is needed"));
             SamplePictureArea area{edges[0], edges[1], edges[2], edges[3], parts.at(1).trimmed(), -1, {}};
             if (!codes.contains(area.code))
-                return where(key, tr("the code \"%1\" is not in the codebook").arg(area.code));
+                return where(key, SamplePictureText::tr("the code \"%1\" is not in the codebook").arg(area.code));
             if (parts.size() >= 4) {
                 area.memoType = parts.at(2).trimmed().toInt(&ok);
                 if (!ok || area.memoType < 0 || area.memoType > 5)
-                    return where(key, tr("the memo type must be 0 to 5"));
+                    return where(key, SamplePictureText::tr("the memo type must be 0 to 5"));
                 area.comment = parts.mid(3).join(u'|').trimmed();
             }
             picture.areas << area;
@@ -197,7 +197,7 @@ bool DescribeSamplePictures(const QList<SamplePicture> &pictures, QString *error
     for (const SamplePicture &picture : pictures) {
         VariableInfo *info = FindVarInfo(picture.variable);
         if (!info)
-            return fail(error, tr("the case table lacks the variable %1").arg(picture.variable));
+            return fail(error, SamplePictureText::tr("the case table lacks the variable %1").arg(picture.variable));
         info->ShortDescription = picture.description;
         info->Decimals = DocumentKindImage;
     }
@@ -216,7 +216,7 @@ bool StoreSamplePictures(const SampleProject &project, const QList<SamplePicture
     for (const SamplePicture &picture : pictures) {
         StoredPicture stored = EncodePictureImage(picture.image);
         if (stored.content.isEmpty())
-            return fail(error, tr("the picture of %1 cannot be stored").arg(picture.variable));
+            return fail(error, SamplePictureText::tr("the picture of %1 cannot be stored").arg(picture.variable));
         // The row is written directly with a reproducible key.
         qint64 key = 0;
         do {

@@ -23,10 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SampleProjectsText
 {
-    return QCoreApplication::translate("SampleProjects", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SampleProjects)
+};
 
 bool fail(QString *error, const QString &message)
 {
@@ -47,12 +47,12 @@ bool readSourceLines(const QString &path, QStringList *lines, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, at(path, 0, tr("cannot be read: %1").arg(file.errorString())));
+        return fail(error, at(path, 0, SampleProjectsText::tr("cannot be read: %1").arg(file.errorString())));
     const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringConverter::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError())
-        return fail(error, at(path, 0, tr("is not UTF-8 text")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("is not UTF-8 text")));
     if (text.startsWith(QChar::ByteOrderMark))
         text.remove(0, 1);
     text.replace(u"\r\n"_s, u"\n"_s);
@@ -81,16 +81,16 @@ bool isForbiddenTextChar(QChar ch)
 QString codebookNameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return tr("an empty name");
+        return SampleProjectsText::tr("an empty name");
     if (name != name.trimmed())
-        return tr("blanks around the name \"%1\"").arg(name);
+        return SampleProjectsText::tr("blanks around the name \"%1\"").arg(name);
     if (name.startsWith(u'"') || name.startsWith(u'['))
-        return tr("the name \"%1\" starts with a character the codebook cannot keep").arg(name);
+        return SampleProjectsText::tr("the name \"%1\" starts with a character the codebook cannot keep").arg(name);
     for (const QChar ch : name) {
         if (ch.unicode() < 0x20 || QStringView(u":&%\\{}|").contains(ch) || ch == Marker::LineBreak
             || ch == Marker::Tab || ch == Marker::BrokenBar || ch == Marker::CommentEnd
             || ch == QChar::ObjectReplacementCharacter)
-            return tr("the name \"%1\" holds the character \"%2\", which codebook lines or coding marks "
+            return SampleProjectsText::tr("the name \"%1\" holds the character \"%2\", which codebook lines or coding marks "
                       "cannot hold").arg(name, ch);
     }
     return QString();
@@ -170,13 +170,13 @@ bool loadSampleIni(const QString &folder, SampleProject *project, QString *error
     IniFile ini(path);
     QString message;
     if (!QFileInfo::exists(path))
-        return fail(error, at(path, 0, tr("is missing")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("is missing")));
     if (!ini.load(&message))
         return fail(error, at(path, 0, message));
     const auto required = [&](const QString &key, QString *value) {
         *value = ini.readString(u"Sample"_s, key).trimmed();
         if (value->isEmpty())
-            return fail(error, at(path, 0, tr("[Sample] %1 is missing").arg(key)));
+            return fail(error, at(path, 0, SampleProjectsText::tr("[Sample] %1 is missing").arg(key)));
         return true;
     };
     QString codingDate;
@@ -186,21 +186,21 @@ bool loadSampleIni(const QString &folder, SampleProject *project, QString *error
         || !required(u"Coder"_s, &project->coder) || !required(u"Seed"_s, &seed))
         return false;
     if (!isPlainFileName(project->packageName) || !project->packageName.endsWith(u".tsp"_s, Qt::CaseInsensitive))
-        return fail(error, at(path, 0, tr("[Sample] Package must be a file name ending in \".tsp\"")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("[Sample] Package must be a file name ending in \".tsp\"")));
     if (!isPlainFileName(project->archiveName))
-        return fail(error, at(path, 0, tr("[Sample] Archive must be a file name without a folder")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("[Sample] Archive must be a file name without a folder")));
     project->codingDate = QDate::fromString(codingDate, Qt::ISODate);
     if (!project->codingDate.isValid())
-        return fail(error, at(path, 0, tr("[Sample] CodingDate \"%1\" is not a date yyyy-MM-dd").arg(codingDate)));
+        return fail(error, at(path, 0, SampleProjectsText::tr("[Sample] CodingDate \"%1\" is not a date yyyy-MM-dd").arg(codingDate)));
     // The coder stands between "&" and "%" of every mark name; "+" joins several coders there.
     for (const QChar ch : std::as_const(project->coder)) {
         if (QStringView(u":&%+").contains(ch) || isForbiddenTextChar(ch) || ch == u'\t')
-            return fail(error, at(path, 0, tr("[Sample] Coder may not hold \"%1\"").arg(ch)));
+            return fail(error, at(path, 0, SampleProjectsText::tr("[Sample] Coder may not hold \"%1\"").arg(ch)));
     }
     bool ok = false;
     project->seed = seed.toUInt(&ok);
     if (!ok)
-        return fail(error, at(path, 0, tr("[Sample] Seed must be a whole number")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("[Sample] Seed must be a whole number")));
     const QStringList keys = ini.sectionKeys(u"Options"_s);
     for (const QString &key : keys)
         project->options.append({key, ini.readString(u"Options"_s, key)});
@@ -233,7 +233,7 @@ bool loadVariables(const QString &folder, SampleProject *project, QString *error
 {
     const QString path = QDir(folder).filePath(u"variables.ini"_s);
     if (!QFileInfo::exists(path))
-        return fail(error, at(path, 0, tr("is missing")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("is missing")));
     IniFile ini(path);
     QString message;
     if (!ini.load(&message))
@@ -245,15 +245,15 @@ bool loadVariables(const QString &folder, SampleProject *project, QString *error
         variable.name = section;
         QString fixed = section;
         if (!FixVarName(fixed) || fixed != section)
-            return fail(error, at(path, 0, tr("[%1] is no variable name: at most 10 characters A-Z, 0-9 and "
+            return fail(error, at(path, 0, SampleProjectsText::tr("[%1] is no variable name: at most 10 characters A-Z, 0-9 and "
                                               "\"_\", starting with a letter").arg(section)));
         if (names.contains(section.toUpper()))
-            return fail(error, at(path, 0, tr("[%1] is given twice or is the case id").arg(section)));
+            return fail(error, at(path, 0, SampleProjectsText::tr("[%1] is given twice or is the case id").arg(section)));
         names.insert(section.toUpper());
 
         const auto type = varTypeOf(ini.readString(section, u"Type"_s));
         if (!type)
-            return fail(error, at(path, 0, tr("[%1] Type must be text, integer, number, logical, date or document")
+            return fail(error, at(path, 0, SampleProjectsText::tr("[%1] Type must be text, integer, number, logical, date or document")
                                                .arg(section)));
         variable.type = *type;
         const QStringList keys = ini.sectionKeys(section);
@@ -266,12 +266,12 @@ bool loadVariables(const QString &folder, SampleProject *project, QString *error
                 bool ok = false;
                 variable.width = value.toInt(&ok);
                 if (variable.type != SampleVarType::Text || !ok || variable.width < 1 || variable.width > 254)
-                    return fail(error, at(path, 0, tr("[%1] Width is for text variables, 1 to 254").arg(section)));
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] Width is for text variables, 1 to 254").arg(section)));
             } else if (lower == u"decimals"_s) {
                 bool ok = false;
                 variable.decimals = value.toInt(&ok);
                 if (variable.type != SampleVarType::Number || !ok || variable.decimals < 0 || variable.decimals > 15)
-                    return fail(error, at(path, 0, tr("[%1] Decimals is for number variables, 0 to 15").arg(section)));
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] Decimals is for number variables, 0 to 15").arg(section)));
             } else if (lower == u"description"_s) {
                 variable.description = value;
             } else if (lower == u"long description"_s) {
@@ -281,7 +281,7 @@ bool loadVariables(const QString &folder, SampleProject *project, QString *error
             } else if (lower == u"missing"_s) {
                 const QStringList values = value.split(u',', Qt::SkipEmptyParts);
                 if (values.size() > 3)
-                    return fail(error, at(path, 0, tr("[%1] Missing holds at most three values").arg(section)));
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] Missing holds at most three values").arg(section)));
                 for (const QString &missing : values) {
                     const QString text = missing.trimmed();
                     int integer = 0;
@@ -291,40 +291,40 @@ bool loadVariables(const QString &folder, SampleProject *project, QString *error
                                            : variable.type == SampleVarType::Number ? readNumber(text, &number)
                                                                                     : variable.type == SampleVarType::Text);
                     if (!valid)
-                        return fail(error, at(path, 0, tr("[%1] the missing value \"%2\" does not suit the variable")
+                        return fail(error, at(path, 0, SampleProjectsText::tr("[%1] the missing value \"%2\" does not suit the variable")
                                                            .arg(section, text)));
                     variable.missing.append(text);
                 }
             } else if (!key.isEmpty() && (key.at(0).isDigit() || key.at(0) == u'-')) {
                 // The program keeps value labels only for numeric variables.
                 if (variable.type != SampleVarType::Integer && variable.type != SampleVarType::Number)
-                    return fail(error, at(path, 0, tr("[%1] only integer and number variables have value labels")
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] only integer and number variables have value labels")
                                                        .arg(section)));
                 QString code;
                 if (!labelCode(variable, key, &code))
-                    return fail(error, at(path, 0, tr("[%1] the label code \"%2\" is not a value of the variable")
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] the label code \"%2\" is not a value of the variable")
                                                        .arg(section, key)));
                 const QString label = value.trimmed();
                 if (label.isEmpty() || std::any_of(label.cbegin(), label.cend(), isForbiddenTextChar))
-                    return fail(error, at(path, 0, tr("[%1] the label of %2 is empty or holds a control character")
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] the label of %2 is empty or holds a control character")
                                                        .arg(section, code)));
                 const QString prefix = code + u" = "_s;
                 if (std::any_of(variable.labels.cbegin(), variable.labels.cend(),
                                 [&](const QString &line) { return line.startsWith(prefix); }))
-                    return fail(error, at(path, 0, tr("[%1] the code %2 has two labels").arg(section, code)));
+                    return fail(error, at(path, 0, SampleProjectsText::tr("[%1] the code %2 has two labels").arg(section, code)));
                 variable.labels.append(prefix + u'\'' + label + u'\'');
             } else {
-                return fail(error, at(path, 0, tr("[%1] unknown key \"%2\"").arg(section, key)));
+                return fail(error, at(path, 0, SampleProjectsText::tr("[%1] unknown key \"%2\"").arg(section, key)));
             }
         }
         if (variable.type == SampleVarType::Text && variable.width == 0)
-            return fail(error, at(path, 0, tr("[%1] a text variable needs a Width").arg(section)));
+            return fail(error, at(path, 0, SampleProjectsText::tr("[%1] a text variable needs a Width").arg(section)));
         if (variable.type == SampleVarType::Number && !keys.contains(u"Decimals"_s, Qt::CaseInsensitive))
             variable.decimals = 2;
         project->variables.append(variable);
     }
     if (project->variables.isEmpty())
-        return fail(error, at(path, 0, tr("defines no variable")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("defines no variable")));
     return true;
 }
 
@@ -346,34 +346,34 @@ bool loadCodebook(const QString &folder, SampleProject *project, QString *error)
         while (blanks < line.size() && line.at(blanks) == u' ')
             ++blanks;
         if (blanks % 4 != 0 || (blanks < line.size() && line.at(blanks) == u'\t'))
-            return fail(error, at(path, lineNumber, tr("indent by four blanks per level")));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("indent by four blanks per level")));
         SampleCodebookItem item;
         item.level = int(blanks / 4);
         const QString rest = line.mid(blanks);
         if (rest.startsWith(u"+ "_s))
             item.category = true;
         else if (!rest.startsWith(u"- "_s))
-            return fail(error, at(path, lineNumber, tr("an item starts with \"+ \" (category) or \"- \" (code)")));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("an item starts with \"+ \" (category) or \"- \" (code)")));
         const QStringList fields = rest.mid(2).split(u" | "_s);
         if (fields.size() < 2)
-            return fail(error, at(path, lineNumber, tr("an item needs a name and a colour")));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("an item needs a name and a colour")));
         item.name = fields.at(0);
         const QString problem = codebookNameProblem(item.name);
         if (!problem.isEmpty())
             return fail(error, at(path, lineNumber, problem));
         if (names.contains(item.name.toUpper()))
-            return fail(error, at(path, lineNumber, tr("\"%1\" is named twice in the codebook").arg(item.name)));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("\"%1\" is named twice in the codebook").arg(item.name)));
         names.insert(item.name.toUpper());
         if (!parseColour(fields.at(1).trimmed(), &item.colour))
-            return fail(error, at(path, lineNumber, tr("the colour \"%1\" is not #RRGGBB").arg(fields.at(1))));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("the colour \"%1\" is not #RRGGBB").arg(fields.at(1))));
         item.description = fields.mid(2).join(u" | "_s).trimmed();
 
         // A category starts the codebook or stands under a category one level up; a code stands under
         // a category one level up (codes at the top would read back as categories).
         if (item.level > categoryAtLevel.size() || (item.level > 0 && !categoryAtLevel.at(item.level - 1)))
-            return fail(error, at(path, lineNumber, tr("\"%1\" must stand one level below a category").arg(item.name)));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("\"%1\" must stand one level below a category").arg(item.name)));
         if (!item.category && item.level == 0)
-            return fail(error, at(path, lineNumber, tr("the code \"%1\" stands outside any category").arg(item.name)));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("the code \"%1\" stands outside any category").arg(item.name)));
         categoryAtLevel.resize(item.level);
         categoryAtLevel.append(item.category);
         project->codebook.append(item);
@@ -387,10 +387,10 @@ bool loadCodebook(const QString &folder, SampleProject *project, QString *error)
         for (int j = i + 1; j < project->codebook.size() && project->codebook.at(j).level > item.level; ++j)
             holdsCode = holdsCode || !project->codebook.at(j).category;
         if (!holdsCode)
-            return fail(error, at(path, 0, tr("the category \"%1\" holds no code").arg(item.name)));
+            return fail(error, at(path, 0, SampleProjectsText::tr("the category \"%1\" holds no code").arg(item.name)));
     }
     if (project->codebook.isEmpty())
-        return fail(error, at(path, 0, tr("holds no codes")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("holds no codes")));
     return true;
 }
 
@@ -448,11 +448,11 @@ bool loadDocument(const QString &folder, const QString &fileName, SampleProject 
     const QString path = QDir(folder).filePath(fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, at(path, 0, tr("cannot be read: %1").arg(file.errorString())));
+        return fail(error, at(path, 0, SampleProjectsText::tr("cannot be read: %1").arg(file.errorString())));
     QStringDecoder decoder(QStringConverter::Utf8);
     const QString text = decoder(file.readAll());
     if (decoder.hasError())
-        return fail(error, at(path, 0, tr("is not UTF-8 text")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("is not UTF-8 text")));
     SampleDocument document;
     if (!ParseSampleDocument(text, path, &document, error))
         return false;
@@ -466,7 +466,7 @@ bool loadDocument(const QString &folder, const QString &fileName, SampleProject 
     for (const SampleParagraph &paragraph : std::as_const(document.paragraphs)) {
         for (const SamplePiece &piece : paragraph.pieces) {
             if (piece.kind == SamplePiece::Kind::CodingStart && !codes.contains(piece.code))
-                return fail(error, at(path, 0, tr("the code \"%1\" is not a code of the codebook").arg(piece.code)));
+                return fail(error, at(path, 0, SampleProjectsText::tr("the code \"%1\" is not a code of the codebook").arg(piece.code)));
         }
     }
     *index = int(project->documents.size());
@@ -495,21 +495,21 @@ bool loadCases(const QString &folder, SampleProject *project, QString *error)
                 const auto found = std::find_if(project->variables.cbegin(), project->variables.cend(),
                                                 [&](const SampleVariable &v) { return v.name == name; });
                 if (found == project->variables.cend())
-                    return fail(error, at(path, lineNumber, tr("\"%1\" is not a variable").arg(name)));
+                    return fail(error, at(path, lineNumber, SampleProjectsText::tr("\"%1\" is not a variable").arg(name)));
                 const qsizetype index = found - project->variables.cbegin();
                 if (columnOfVariable.at(index) >= 0)
-                    return fail(error, at(path, lineNumber, tr("\"%1\" has two columns").arg(name)));
+                    return fail(error, at(path, lineNumber, SampleProjectsText::tr("\"%1\" has two columns").arg(name)));
                 columnOfVariable[index] = column;
             }
             for (int v = 0; v < project->variables.size(); ++v) {
                 if (columnOfVariable.at(v) < 0)
-                    return fail(error, at(path, lineNumber, tr("the variable %1 has no column").arg(project->variables.at(v).name)));
+                    return fail(error, at(path, lineNumber, SampleProjectsText::tr("the variable %1 has no column").arg(project->variables.at(v).name)));
             }
             headerRead = true;
             continue;
         }
         if (cells.size() > project->variables.size())
-            return fail(error, at(path, lineNumber, tr("more cells than variables")));
+            return fail(error, at(path, lineNumber, SampleProjectsText::tr("more cells than variables")));
         SampleCase sampleCase;
         for (int v = 0; v < project->variables.size(); ++v) {
             const SampleVariable &variable = project->variables.at(v);
@@ -519,28 +519,28 @@ bool loadCases(const QString &folder, SampleProject *project, QString *error)
                 const QString fileName = cell.trimmed();
                 if (!fileName.isEmpty()) {
                     if (!isPlainFileName(fileName))
-                        return fail(error, at(path, lineNumber, tr("the document \"%1\" must be a file of the sample's "
+                        return fail(error, at(path, lineNumber, SampleProjectsText::tr("the document \"%1\" must be a file of the sample's "
                                                                    "folder").arg(fileName)));
                     if (documentFiles.contains(fileName))
-                        return fail(error, at(path, lineNumber, tr("the document \"%1\" belongs to another case "
+                        return fail(error, at(path, lineNumber, SampleProjectsText::tr("the document \"%1\" belongs to another case "
                                                                    "already").arg(fileName)));
                     documentFiles.insert(fileName);
                     if (!QFileInfo(QDir(folder).filePath(fileName)).isFile())
-                        return fail(error, at(path, lineNumber, tr("the document \"%1\" does not exist").arg(fileName)));
+                        return fail(error, at(path, lineNumber, SampleProjectsText::tr("the document \"%1\" does not exist").arg(fileName)));
                     int index = -1;
                     if (!loadDocument(folder, fileName, project, &index, error))
                         return false;
                     value = index;
                 }
             } else if (!readCaseValue(variable, cell, &value)) {
-                return fail(error, at(path, lineNumber, tr("\"%1\" is no value of the variable %2").arg(cell, variable.name)));
+                return fail(error, at(path, lineNumber, SampleProjectsText::tr("\"%1\" is no value of the variable %2").arg(cell, variable.name)));
             }
             sampleCase.values.append(value);
         }
         project->cases.append(sampleCase);
     }
     if (project->cases.isEmpty())
-        return fail(error, at(path, 0, tr("holds no case")));
+        return fail(error, at(path, 0, SampleProjectsText::tr("holds no case")));
     return true;
 }
 
@@ -593,7 +593,7 @@ bool ParseSampleDocument(const QString &text, const QString &fileName, SampleDoc
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
     if (lines.isEmpty())
-        return fail(error, at(fileName, 0, tr("is empty")));
+        return fail(error, at(fileName, 0, SampleProjectsText::tr("is empty")));
 
     struct Open
     {
@@ -633,14 +633,14 @@ bool ParseSampleDocument(const QString &text, const QString &fileName, SampleDoc
                 flush();
                 const qsizetype bar = line.indexOf(u'|', pos + 2);
                 if (bar < 0)
-                    return fail(error, at(fileName, lineNumber, tr("a coding opened by \"[[\" needs \"|\" after its code")));
+                    return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("a coding opened by \"[[\" needs \"|\" after its code")));
                 QString header = line.mid(pos + 2, bar - pos - 2).toString();
                 SamplePiece piece;
                 piece.kind = SamplePiece::Kind::CodingStart;
                 const qsizetype brace = header.indexOf(u'{');
                 if (brace >= 0) {
                     if (!header.endsWith(u'}'))
-                        return fail(error, at(fileName, lineNumber, tr("a comment \"{...}\" must end the coding's head")));
+                        return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("a comment \"{...}\" must end the coding's head")));
                     QString comment = header.mid(brace + 1, header.size() - brace - 2);
                     if (comment.size() >= 2 && comment.at(0) >= u'0' && comment.at(0) <= u'5' && comment.at(1) == u':') {
                         piece.memoType = comment.at(0).digitValue();
@@ -648,12 +648,12 @@ bool ParseSampleDocument(const QString &text, const QString &fileName, SampleDoc
                     }
                     piece.comment = comment.trimmed();
                     if (piece.comment.isEmpty() || std::any_of(piece.comment.cbegin(), piece.comment.cend(), isForbiddenTextChar))
-                        return fail(error, at(fileName, lineNumber, tr("a comment is empty or holds a control character")));
+                        return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("a comment is empty or holds a control character")));
                     header.truncate(brace);
                 }
                 piece.code = header;
                 if (header.contains(u"]]"_s) || header.contains(u"[["_s))
-                    return fail(error, at(fileName, lineNumber, tr("a coding's head holds \"[[\" or \"]]\"")));
+                    return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("a coding's head holds \"[[\" or \"]]\"")));
                 const QString problem = codebookNameProblem(header);
                 if (!problem.isEmpty())
                     return fail(error, at(fileName, lineNumber, problem));
@@ -664,10 +664,10 @@ bool ParseSampleDocument(const QString &text, const QString &fileName, SampleDoc
             } else if (two == u"]]") {
                 flush();
                 if (open.isEmpty())
-                    return fail(error, at(fileName, lineNumber, tr("\"]]\" closes no coding")));
+                    return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("\"]]\" closes no coding")));
                 const Open closing = open.takeLast();
                 if (textWritten == closing.textBefore)
-                    return fail(error, at(fileName, lineNumber, tr("the coding of \"%1\" holds no text").arg(closing.code)));
+                    return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("the coding of \"%1\" holds no text").arg(closing.code)));
                 SamplePiece piece;
                 piece.kind = SamplePiece::Kind::CodingEnd;
                 piece.code = closing.code;
@@ -680,7 +680,7 @@ bool ParseSampleDocument(const QString &text, const QString &fileName, SampleDoc
             } else {
                 const QChar ch = line.at(pos);
                 if (isForbiddenTextChar(ch))
-                    return fail(error, at(fileName, lineNumber, tr("the character U+%1 cannot stand in a document")
+                    return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("the character U+%1 cannot stand in a document")
                                                                     .arg(uint(ch.unicode()), 4, 16, QChar(u'0'))));
                 buffer.append(ch);
                 ++pos;
@@ -688,12 +688,12 @@ bool ParseSampleDocument(const QString &text, const QString &fileName, SampleDoc
         }
         flush();
         if (bold)
-            return fail(error, at(fileName, lineNumber, tr("bold text (\"**\") is not closed on its line")));
+            return fail(error, at(fileName, lineNumber, SampleProjectsText::tr("bold text (\"**\") is not closed on its line")));
         document->paragraphs.append(paragraph);
     }
     if (!open.isEmpty())
         return fail(error, at(fileName, open.constLast().line,
-                              tr("the coding of \"%1\" opened here is never closed").arg(open.constLast().code)));
+                              SampleProjectsText::tr("the coding of \"%1\" opened here is never closed").arg(open.constLast().code)));
     return true;
 }
 

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct FileKindText
 {
-    return QCoreApplication::translate("FileKind", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileKind)
+};
 
 struct Signature
 {
@@ -76,7 +76,7 @@ QString kindOfExtension(const QString &suffix)
     }};
     for (const auto &[extension, kind] : kinds) {
         if (suffix == QLatin1StringView(extension))
-            return tr(kind);
+            return FileKindText::tr(kind);
     }
     return QString();
 }
@@ -102,11 +102,11 @@ QString DescribeFileKind(const QString &fileName, const QByteArray &head)
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (isZip(head)) {
         static const QStringList zipped{u"docx"_s, u"xlsx"_s, u"pptx"_s, u"odt"_s, u"ods"_s, u"epub"_s, u"qdpx"_s};
-        return zipped.contains(suffix) ? kindOfExtension(suffix) : tr("a ZIP archive");
+        return zipped.contains(suffix) ? kindOfExtension(suffix) : FileKindText::tr("a ZIP archive");
     }
     for (const Signature &signature : kSignatures) {
         if (head.startsWith(QByteArray(signature.bytes, signature.length)))
-            return tr(signature.kind);
+            return FileKindText::tr(signature.kind);
     }
     // A name that promises text says nothing of bytes that are none.
     static const QStringList textual{u"txt"_s, u"csv"_s, u"tab"_s, u"tsv"_s, u"htm"_s, u"html"_s, u"xml"_s,
@@ -115,7 +115,7 @@ QString DescribeFileKind(const QString &fileName, const QByteArray &head)
     const QString byExtension = kindOfExtension(suffix);
     if (!byExtension.isEmpty() && (text || !textual.contains(suffix)))
         return byExtension;
-    return text ? tr("a text file") : tr("a binary file");
+    return text ? FileKindText::tr("a text file") : FileKindText::tr("a binary file");
 }
 
 QString DescribeFileKind(const QString &fileName)

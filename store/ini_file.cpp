@@ -23,10 +23,10 @@ namespace {
 // Settings files are small; anything larger is not one and is not read into memory.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-QString tr(const char *text)
+struct IniFileText
 {
-    return QCoreApplication::translate("IniFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+};
 
 bool isEdgeBlank(QChar ch)
 {
@@ -372,12 +372,12 @@ bool IniFile::load(QString *error)
         return true;
     if (QFileInfo(file).size() > kMaxFileSize) {
         if (error)
-            *error = tr("The settings file %1 is too large to be a settings file.").arg(m_fileName);
+            *error = IniFileText::tr("The settings file %1 is too large to be a settings file.").arg(m_fileName);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = tr("Cannot read the settings file %1: %2").arg(m_fileName, file.errorString());
+            *error = IniFileText::tr("Cannot read the settings file %1: %2").arg(m_fileName, file.errorString());
         return false;
     }
     setText(DecodeTextFile(file.readAll()));
@@ -390,7 +390,7 @@ bool IniFile::save(QString *error)
     QString reason;
     if (!WriteFileAtomically(m_fileName, toText().toUtf8(), &reason)) {
         if (error)
-            *error = tr("Cannot write the settings file %1: %2").arg(m_fileName, reason);
+            *error = IniFileText::tr("Cannot write the settings file %1: %2").arg(m_fileName, reason);
         return false;
     }
     m_modified = false;

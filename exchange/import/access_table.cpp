@@ -26,10 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct AccessTableText
 {
-    return QCoreApplication::translate("AccessTable", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccessTable)
+};
 
 // ---- What the reader process sends ----
 //
@@ -187,8 +187,8 @@ void readerWork(ChildOut &out, const QByteArray &path, const QByteArray &table, 
 
 QString brokenOff(const ReaderProcess &process)
 {
-    return process.silent() ? tr("The database could not be read: its reader stopped answering.")
-                            : tr("The database could not be read: it is damaged or of a kind the reader does not know.");
+    return process.silent() ? AccessTableText::tr("The database could not be read: its reader stopped answering.")
+                            : AccessTableText::tr("The database could not be read: it is damaged or of a kind the reader does not know.");
 }
 
 // The date and time of an Access date serial: days since 30 December 1899, the fraction the time of day
@@ -262,7 +262,7 @@ bool AccessDatabase::listTables(QStringList *tables)
     const QByteArray path = QFile::encodeName(m_file);
     ReaderProcess process(silenceLimitMs);
     if (!process.start([&path](ChildOut &out) { readerWork(out, path, {}, 0, true); })) {
-        m_error = tr("The database reader cannot be started.");
+        m_error = AccessTableText::tr("The database reader cannot be started.");
         return false;
     }
     for (;;) {
@@ -295,7 +295,7 @@ bool AccessDatabase::readTable(const QString &table, QList<AccessField> *fields,
     const QByteArray name = table.toUtf8();
     ReaderProcess process(silenceLimitMs);
     if (!process.start([&](ChildOut &out) { readerWork(out, path, name, maxRows, false); })) {
-        m_error = tr("The database reader cannot be started.");
+        m_error = AccessTableText::tr("The database reader cannot be started.");
         return false;
     }
     AccessRow values;
@@ -393,14 +393,14 @@ ImportOutcome ImportAccessTable(const QString &file, const QString &table, const
     ImportOutcome result;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    SetProgressTask(tr("Reading the Access table"));
+    SetProgressTask(AccessTableText::tr("Reading the Access table"));
     AccessDatabase database(file);
     QList<AccessField> fields;
     qint64 declared = 0;
     qint64 rows = 0;
     const auto progress = [&rows, &declared](int pass) {
         const double share = declared > 0 ? std::min(1.0, double(rows) / double(declared)) : 0.0;
-        ShowProgress(tr("Importing the Access table"), true, 50.0 * (pass - 1) + 50.0 * share);
+        ShowProgress(AccessTableText::tr("Importing the Access table"), true, 50.0 * (pass - 1) + 50.0 * share);
         return !CancelRequested;
     };
 
@@ -451,7 +451,7 @@ ImportOutcome ImportAccessTable(const QString &file, const QString &table, const
             variable.description = field.name;
         switch (field.use) {
         case AccessFieldUse::Unrecognized:
-            result.notes << variable.name + tr("  Data type unrecognized: ") + QString::number(field.daoType);
+            result.notes << variable.name + AccessTableText::tr("  Data type unrecognized: ") + QString::number(field.daoType);
             continue;
         case AccessFieldUse::Boolean:
             variable.kind = NewVariableKind::Boolean;
@@ -486,15 +486,15 @@ ImportOutcome ImportAccessTable(const QString &file, const QString &table, const
         sources << int(i);
     }
     if (!memosCut.isEmpty())
-        result.notes << tr("Texts of %1 longer than %2 bytes were cut there.")
+        result.notes << AccessTableText::tr("Texts of %1 longer than %2 bytes were cut there.")
                             .arg(memosCut.join(u", "_s))
                             .arg(AccessDatabase::MemoBindSize - 1);
     if (variables.isEmpty()) {
-        result.error = tr("The table has no field that a project can hold.");
+        result.error = AccessTableText::tr("The table has no field that a project can hold.");
         return result;
     }
     ImportSkeleton import(workFolder, result);
-    if (!import.create(variables, tr("Not successful") + u"\r\n"_s))
+    if (!import.create(variables, AccessTableText::tr("Not successful") + u"\r\n"_s))
         return result;
 
     // Second pass: one case per row.
@@ -512,7 +512,7 @@ ImportOutcome ImportAccessTable(const QString &file, const QString &table, const
             else
                 values[v] = value;
         }
-        if (!import.append(values, [&](const QString &why) { return tr("Row %1 cannot be stored: %2").arg(rows + 1).arg(why); }))
+        if (!import.append(values, [&](const QString &why) { return AccessTableText::tr("Row %1 cannot be stored: %2").arg(rows + 1).arg(why); }))
             return false;
         if (++rows % 256 == 0 && !progress(2)) {
             stopped = true;

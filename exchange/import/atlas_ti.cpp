@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+struct AtlasText
 {
-    return QCoreApplication::translate("Atlas", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(Atlas)
+};
 
 // How many characters of a quotation's text are kept for finding its end.
 constexpr int LastCharacterCount = 16;
@@ -206,7 +206,7 @@ bool ReadAtlasExport(QIODevice *device, AtlasExport &data, QString *error)
     ExportReader(xml, data).read();
     if (xml.hasError()) {
         if (error)
-            *error = tr("The XML file cannot be read: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());
+            *error = AtlasText::tr("The XML file cannot be read: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());
         data = AtlasExport();
         return false;
     }

@@ -35,10 +35,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+struct AtlasText
 {
-    return QCoreApplication::translate("Atlas", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(Atlas)
+};
 
 bool hasAcceptedExtension(const QString &path)
 {
@@ -145,7 +145,7 @@ int PlaceAtlasCodings(RichTextDocument &document, const QList<PlacedLink> &links
         const QuoteSpan span = PlaceAtlasQuotation(
             text, {quotation.name, quotation.location, quotation.contentLength, quotation.lastCharacters});
         if (span.found == QuoteFound::NotPlaced) {
-            report.add(tr("%1: quotation %2 at \"%3\" lies outside the document").arg(name, quotation.id, quotation.location));
+            report.add(AtlasText::tr("%1: quotation %2 at \"%3\" lies outside the document").arg(name, quotation.id, quotation.location));
             continue;
         }
         if (span.found == QuoteFound::Stated)
@@ -168,7 +168,7 @@ bool writeUsers(const QString &dataFile, const QStringList &users, QString *erro
     if (!settings.load(error))
         return false;
     if (!WriteAtlasCoderRecords(settings, users)) {
-        *error = tr("The section [COLORS] cannot be written.");
+        *error = AtlasText::tr("The section [COLORS] cannot be written.");
         return false;
     }
     return settings.save(error);
@@ -261,23 +261,23 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
 
     const QString exportFile = AtlasExportFile(chosen);
     if (exportFile.isEmpty()) {
-        outcome.error = tr("XML file not found");
+        outcome.error = AtlasText::tr("XML file not found");
         result.showInstructions = true;
         return result;
     }
-    ShowProgress(tr("Reading %1").arg(shortName(exportFile)), true, 0);
+    ShowProgress(AtlasText::tr("Reading %1").arg(shortName(exportFile)), true, 0);
     AtlasExport data;
     {
         QFile input(exportFile);
         if (!input.open(QIODevice::ReadOnly)) {
-            outcome.error = tr("The file cannot be read: %1").arg(input.errorString());
+            outcome.error = AtlasText::tr("The file cannot be read: %1").arg(input.errorString());
             return result;
         }
         if (!ReadAtlasExport(&input, data, &outcome.error))
             return result;
     }
     if (!data.hasContent) {
-        outcome.error = tr("Invalid Atlas XML format. No quotations content.");
+        outcome.error = AtlasText::tr("Invalid Atlas XML format. No quotations content.");
         result.showInstructions = true;
         return result;
     }
@@ -298,7 +298,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
         const QString path = ResolveAtlasSource(location, folder, textbankFolder);
         paths.append(path);
         if (path.isEmpty()) {
-            report.add(tr("%1: not a document or picture the import reads").arg(location));
+            report.add(AtlasText::tr("%1: not a document or picture the import reads").arg(location));
             continue;
         }
         hasPictures = hasPictures || IsAtlasPicture(path);
@@ -319,14 +319,14 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
 
     // The codebook: the codes, then the memos under a category of their own.
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
-    int category = codebook.addCategory(tr("Codes"));
+    int category = codebook.addCategory(AtlasText::tr("Codes"));
     bool memoCategory = false;
     QHash<QString, const AtlasEntry *> entries;   // by id, the first of each
     QHash<QString, QString> codeNames;            // id -> the name in the codebook
     for (const QList<AtlasEntry> *list : {&data.codes, &data.memos}) {
         for (const AtlasEntry &entry : *list) {
             if (entry.id.contains(u"me_"_s) && !memoCategory) {
-                category = codebook.addCategory(tr("Memos"));
+                category = codebook.addCategory(AtlasText::tr("Memos"));
                 memoCategory = true;
             }
             if (Trim(entry.name).isEmpty())
@@ -354,7 +354,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
         const AtlasQuotation *quotation = quotations.value(link.quotation);
         const auto code = codeNames.constFind(link.object);
         if (!quotation || code == codeNames.constEnd()) {
-            report.add(tr("Link %1 - %2: its quotation or code is not in the file").arg(link.quotation, link.object));
+            report.add(AtlasText::tr("Link %1 - %2: its quotation or code is not in the file").arg(link.quotation, link.object));
             continue;
         }
         const QString comment = link.object.contains(u"me_"_s) ? entries.value(link.object)->comment : QString();
@@ -369,15 +369,15 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
         const QList<PlacedLink> links = linksOf.take(number);
         if (path.isEmpty())
             continue;
-        ShowProgress(tr("Importing %1").arg(shortName(path)), true, 100.0 * double(i) / double(paths.size()));
+        ShowProgress(AtlasText::tr("Importing %1").arg(shortName(path)), true, 100.0 * double(i) / double(paths.size()));
         if (CancelRequested) {
             outcome.stopped = true;
             return result;
         }
         if (!QFileInfo(path).isFile()) {
-            report.add(tr("%1 was not found").arg(QDir::toNativeSeparators(path)));
+            report.add(AtlasText::tr("%1 was not found").arg(QDir::toNativeSeparators(path)));
             if (!links.isEmpty())
-                report.add(tr("%1: %n quotation(s) not placed", int(links.size())).arg(shortName(path)));
+                report.add(AtlasText::tr("%1: %n quotation(s) not placed", nullptr, int(links.size())).arg(shortName(path)));
             continue;
         }
         QVariantList values(variables.size());
@@ -391,7 +391,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
                 int right = 0;
                 int bottom = 0;
                 if (!AtlasPictureRect(link.quotation->location, left, top, right, bottom)) {
-                    report.add(tr("%1: the place \"%2\" of quotation %3 cannot be read")
+                    report.add(AtlasText::tr("%1: the place \"%2\" of quotation %3 cannot be read")
                                    .arg(shortName(path), link.quotation->location, link.quotation->id));
                     continue;
                 }
@@ -404,16 +404,16 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
             } else {
                 report.add(error);
                 if (!links.isEmpty())
-                    report.add(tr("%1: %n quotation(s) not placed", int(links.size())).arg(shortName(path)));
+                    report.add(AtlasText::tr("%1: %n quotation(s) not placed", nullptr, int(links.size())).arg(shortName(path)));
             }
         } else {
             RichTextDocument document;
             const DocumentConversionResult converted = ConvertDocument(&document, path, ConversionOptions());
             if (!converted.ok) {
-                report.add(tr("Importation of %1 failed!").arg(shortName(path))
+                report.add(AtlasText::tr("Importation of %1 failed!").arg(shortName(path))
                            + (converted.reason.isEmpty() ? QString() : u" ("_s + converted.reason + u')'));
                 if (!links.isEmpty())
-                    report.add(tr("%1: %n quotation(s) not placed", int(links.size())).arg(shortName(path)));
+                    report.add(AtlasText::tr("%1: %n quotation(s) not placed", nullptr, int(links.size())).arg(shortName(path)));
             } else {
                 lineBreaksToParagraphs(&document);
                 stated += PlaceAtlasCodings(document, links, shortName(path), report);
@@ -421,27 +421,27 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
             }
         }
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("The document %1 cannot be stored: %2").arg(shortName(path), error);
+            outcome.error = AtlasText::tr("The document %1 cannot be stored: %2").arg(shortName(path), error);
             return result;
         }
     }
     for (auto rest = linksOf.cbegin(); rest != linksOf.cend(); ++rest) {
-        report.add(tr("Document %1 is not in the file: %n quotation(s) not placed", int(rest->size()))
+        report.add(AtlasText::tr("Document %1 is not in the file: %n quotation(s) not placed", nullptr, int(rest->size()))
                        .arg(rest.key()));
     }
     if (stated > 0)
-        report.add(tr("%n quotation(s) were not found in their document and stand where the file says; "
-                      "their comments tell where they should start and end",
+        report.add(AtlasText::tr("%n quotation(s) were not found in their document and stand where the file says; "
+                      "their comments tell where they should start and end", nullptr,
                       stated));
     if (builder.caseCount() == 0) {
-        outcome.error = tr("None of the unit's documents could be imported: no project was made.");
+        outcome.error = AtlasText::tr("None of the unit's documents could be imported: no project was made.");
         return result;
     }
     pictures.close();
     if (!import.finish(codebook, report))
         return result;
     if (!writeUsers(builder.dataFile(), data.users, &error)) {
-        import.fail(tr("The users of the new project cannot be written: %1").arg(error));
+        import.fail(AtlasText::tr("The users of the new project cannot be written: %1").arg(error));
         return result;
     }
     discard.dismiss();

@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct CombinedTextFileText
 {
-    return QCoreApplication::translate("CombinedTextFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CombinedTextFile)
+};
 
 const QString DataMarker = u"[Tessera_Data]"_s;
 const QString SectionMarker = u"[Tessera_"_s;
@@ -100,7 +100,7 @@ DelimitedImportResult ImportCombinedText(const QString &file, const QString &wor
     QFile input(file);
     if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
         DelimitedImportResult result;
-        result.error = tr("The file %1 cannot be read: %2").arg(file, input.errorString());
+        result.error = CombinedTextFileText::tr("The file %1 cannot be read: %2").arg(file, input.errorString());
         return result;
     }
     const CombinedTextParts parts = SplitCombinedText(DecodeImportText(input.readAll()));

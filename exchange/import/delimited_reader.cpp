@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct DelimitedReaderText
 {
-    return QCoreApplication::translate("DelimitedReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DelimitedReader)
+};
 
 bool isLineEnd(QChar c)
 {
@@ -117,14 +117,14 @@ bool DelimitedReader::next(QStringList &cells)
 
     qsizetype p = m_position;
     const auto cellTooLong = [this, &cells] {
-        return tooLarge(tr("Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.")
+        return tooLarge(DelimitedReaderText::tr("Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.")
                             .arg(m_recordLine)
                             .arg(m_limits.cellCharacters),
                         cells);
     };
     while (true) {
         if (cells.size() >= m_limits.rowCells)
-            return tooLarge(tr("Line %1 holds more than %2 cells, more than the program reads from one line.")
+            return tooLarge(DelimitedReaderText::tr("Line %1 holds more than %2 cells, more than the program reads from one line.")
                                 .arg(m_recordLine)
                                 .arg(m_limits.rowCells),
                             cells);
@@ -139,7 +139,7 @@ bool DelimitedReader::next(QStringList &cells)
             while (true) {
                 const qsizetype quote = m_text.indexOf(u'"', q);
                 if (quote < 0) {
-                    m_error = tr("The file ends inside a quoted cell that begins on line %1.").arg(openedOn);
+                    m_error = DelimitedReaderText::tr("The file ends inside a quoted cell that begins on line %1.").arg(openedOn);
                     m_position = size;
                     cells.clear();
                     return false;

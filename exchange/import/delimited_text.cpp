@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct DelimitedTextText
 {
-    return QCoreApplication::translate("DelimitedText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DelimitedText)
+};
 
 constexpr int ProgressEveryRows = 512;
 
@@ -83,7 +83,7 @@ public:
     {
         QString message = m_step + u"..."_s;
         if (m_variables > 0)
-            message += u"\r\n"_s + tr("Number of variables:") + u' ' + QString::number(m_variables);
+            message += u"\r\n"_s + DelimitedTextText::tr("Number of variables:") + u' ' + QString::number(m_variables);
         ShowProgress(message, true, percent);
     }
     void show(const DelimitedReader &reader, int pass) const
@@ -154,7 +154,7 @@ QStringList tableNotes(const DelimitedImportResult &result)
 {
     QStringList notes;
     if (result.cases == 0)
-        notes << tr("The file holds a header row and no row below it: the project has no case.");
+        notes << DelimitedTextText::tr("The file holds a header row and no row below it: the project has no case.");
     if (result.longRows > 0)
         notes << QCoreApplication::translate(
             "DelimitedText", "%n row(s) had more cells than the header row; their extra cells were left out.", nullptr,
@@ -197,15 +197,15 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     DelimitedReader reader(text, separator, options.quoting, options.limits);
 
     DelimitedProgress progress;
-    progress.step(tr("Reading definition"));
+    progress.step(DelimitedTextText::tr("Reading definition"));
     QStringList header;
     if (!readHeader(reader, options, header)) {
-        result.error = reader.error().isEmpty() ? tr("The file holds no header row.") : reader.error();
+        result.error = reader.error().isEmpty() ? DelimitedTextText::tr("The file holds no header row.") : reader.error();
         return result;
     }
     for (qsizetype c = 0; c < header.size(); ++c) {
         if (header.at(c).size() > options.limits.headerCharacters) {
-            result.error = tr("Column %1 of the header row is named by more than %2 characters, more than a variable's "
+            result.error = DelimitedTextText::tr("Column %1 of the header row is named by more than %2 characters, more than a variable's "
                               "name and description take.")
                                .arg(c + 1)
                                .arg(options.limits.headerCharacters);
@@ -216,7 +216,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     progress.setVariables(columnCount);
 
     // First pass: every value of every column decides its type.
-    progress.step(tr("First pass"));
+    progress.step(DelimitedTextText::tr("First pass"));
     QList<ColumnTyper> typers(columnCount, ColumnTyper(options.dateTimes));
     QStringList cells;
     QString buffer;
@@ -257,11 +257,11 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
         headers << name;
     }
     if (kept.isEmpty()) {
-        result.error = tr("The header row names no column.");
+        result.error = DelimitedTextText::tr("The header row names no column.");
         return result;
     }
     progress.setVariables(kept.size());
-    progress.step(tr("Fixing variable names"));
+    progress.step(DelimitedTextText::tr("Fixing variable names"));
     ImportSkeleton import(workFolder, result);
     const QStringList names = variableNames(headers, kept, import.base().dataFile());
     QList<NewVariable> variables;
@@ -271,12 +271,12 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     if (options.adjustVariables)
         options.adjustVariables(variables);
 
-    progress.step(tr("File creation"));
-    if (!import.create(variables, tr("Unable to create data file") + u": "_s))
+    progress.step(DelimitedTextText::tr("File creation"));
+    if (!import.create(variables, DelimitedTextText::tr("Unable to create data file") + u": "_s))
         return result;
 
     // Second pass: one case per row, each value read by the rule that typed its column.
-    progress.step(tr("Second pass"));
+    progress.step(DelimitedTextText::tr("Second pass"));
     reader.rewind();
     (void)readHeader(reader, options, header);   // the first pass found it
     QVariantList values(kept.size());
@@ -291,7 +291,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
                             : QVariant();
         }
         if (!import.append(values, [&](const QString &why) {
-                return tr("Line %1 cannot be stored: %2").arg(reader.line()).arg(why);
+                return DelimitedTextText::tr("Line %1 cannot be stored: %2").arg(reader.line()).arg(why);
             }))
             return result;
         if (++rows % ProgressEveryRows == 0) {
@@ -302,7 +302,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
             }
         }
     }
-    progress.step(tr("Storing data file"));
+    progress.step(DelimitedTextText::tr("Storing data file"));
     if (rows >= ProgressEveryRows)
         progress.show(100.0);   // the box is up: it says what the last step is
     if (import.finish())
@@ -316,15 +316,15 @@ DelimitedImportResult ImportDelimitedFile(const QString &file, const QString &wo
     QFile input(file);
     if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
         DelimitedImportResult result;
-        result.error = tr("The file %1 cannot be read: %2").arg(file, input.errorString());
+        result.error = DelimitedTextText::tr("The file %1 cannot be read: %2").arg(file, input.errorString());
         return result;
     }
-    SetProgressTask(tr("Loading the data file"));
+    SetProgressTask(DelimitedTextText::tr("Loading the data file"));
     const QByteArray bytes = input.readAll();
     const QString text = DecodeImportText(bytes);
     if (text.contains(QChar(0))) {
         DelimitedImportResult result;
-        result.error = tr("The file %1 is not a text file.").arg(file);
+        result.error = DelimitedTextText::tr("The file %1 is not a text file.").arg(file);
         return result;
     }
     return ImportDelimitedText(text, workFolder, options);

@@ -33,10 +33,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct DocumentImportText
 {
-    return QCoreApplication::translate("DocumentImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DocumentImport)
+};
 
 constexpr int kProgressIntervalMs = 500;
 // The longest metadata text a character field holds; longer values make the variable long text.
@@ -147,7 +147,7 @@ bool writeProjectSettings(const QString &dataFile, const DocumentImportSchema &s
         ok = ok && settings.writeString(u"OPTIONS"_s, u"DOCUMENTS LOCATION"_s, location);
     if (!ok) {
         if (error)
-            *error = tr("The settings of the new project cannot be written.");
+            *error = DocumentImportText::tr("The settings of the new project cannot be written.");
         return false;
     }
     return settings.save(error);
@@ -274,7 +274,7 @@ int MessengerUpdatePercent(const QString &message)
 
 QString ImportStatusText(int position, int total, const QString &fileName)
 {
-    return u"  "_s + QString::number(position + 1) + tr(" of ") + QString::number(total) + tr(" - Extracting \"")
+    return u"  "_s + QString::number(position + 1) + DocumentImportText::tr(" of ") + QString::number(total) + DocumentImportText::tr(" - Extracting \"")
            + fileName + u'"';
 }
 
@@ -432,7 +432,7 @@ DocumentImportSchema DocumentImportVariables(bool hasDocuments, bool hasPictures
 
 QString FailedFilesMessage(const DocumentImportResult &result)
 {
-    QString text = tr("The following %1 file(s) could not be imported:").arg(result.failed.size()) + u"\r\n\r\n"_s;
+    QString text = DocumentImportText::tr("The following %1 file(s) could not be imported:").arg(result.failed.size()) + u"\r\n\r\n"_s;
     for (qsizetype i = 0; i < result.failed.size(); ++i) {
         text += QDir::toNativeSeparators(result.failed.at(i));
         const QString reason = result.reasons.value(i);
@@ -448,7 +448,7 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
 {
     DocumentImportResult result;
     if (files.isEmpty()) {
-        result.error = tr("No file was chosen.");
+        result.error = DocumentImportText::tr("No file was chosen.");
         return result;
     }
     // What the pictures tell decides which metadata variables the table gets.
@@ -492,7 +492,7 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
         const SideOpenResult opened = OpenSideDatabase(side, sideFile, SideNewPages{CoderName, builder.dataFile()});
         QString error;
         if (!opened.ok || !mm.open(side, SideTables::MM, &error)) {
-            result.error = tr("The picture table of the new project cannot be made: %1")
+            result.error = DocumentImportText::tr("The picture table of the new project cannot be made: %1")
                                .arg(opened.ok ? error : opened.message);
             return result;
         }
@@ -555,7 +555,7 @@ DocumentImportResult BuildDocumentProject(const QStringList &files, const Docume
     noteFailures(result, files, outcome.failed, reasons);
     result.cases = builder.caseCount();
     if (result.cases == 0) {
-        result.error = tr("No file could be imported: no project was made.");
+        result.error = DocumentImportText::tr("No file could be imported: no project was made.");
         return result;
     }
     builder.setValueLabels(schema.file, fileLabels.lines());
@@ -578,7 +578,7 @@ DocumentImportResult AppendDocumentCases(const QStringList &files, const AppendT
 {
     DocumentImportResult result;
     if (!table.isOpen()) {
-        result.error = tr("No project is open.");
+        result.error = DocumentImportText::tr("No project is open.");
         return result;
     }
     const int fileField = targets.fileVariable.isEmpty() ? -1 : table.fieldIndex(targets.fileVariable);
@@ -598,7 +598,7 @@ DocumentImportResult AppendDocumentCases(const QStringList &files, const AppendT
         report(hooks, throttle, file, position, total);
         const bool picture = IsImportPicture(file);
         if ((picture && (imageField < 0 || !pictures)) || (!picture && documentField < 0)) {
-            reasons.insert(index, picture ? tr("The project has no image variable.") : tr("The project has no document variable."));
+            reasons.insert(index, picture ? DocumentImportText::tr("The project has no image variable.") : DocumentImportText::tr("The project has no document variable."));
             return false;
         }
         const ImportedFile imported = hooks.convert ? hooks.convert(file) : ImportedFile();

@@ -14,10 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+struct EthnographText
 {
-    return QCoreApplication::translate("Ethnograph", text, disambiguation, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ethnograph)
+};
 
 int lengthByte(const QByteArray &bytes, qsizetype at, int largest)
 {
@@ -65,7 +65,7 @@ QStringList ReadEthnographLines(const QByteArray &bytes, const QString &fileName
         texts.append(bytes.mid(at + 3, length));
     }
     if (const qsizetype rest = bytes.size() % EthnographLineRecordSize; rest != 0 && problems)
-        problems->append(tr("%1: the last %n byte(s) make no whole line and were left out.", nullptr, int(rest))
+        problems->append(EthnographText::tr("%1: the last %n byte(s) make no whole line and were left out.", nullptr, int(rest))
                              .arg(fileName));
     return decodeTexts(texts);
 }
@@ -88,7 +88,7 @@ QList<EthnographCoding> ReadEthnographCodings(const QByteArray &bytes, const QSt
         }
     }
     if (const qsizetype rest = bytes.size() % EthnographCodeRecordSize; rest != 0 && problems)
-        problems->append(tr("%1: the last %n byte(s) make no whole segment and were left out.", nullptr, int(rest))
+        problems->append(EthnographText::tr("%1: the last %n byte(s) make no whole segment and were left out.", nullptr, int(rest))
                              .arg(fileName));
     const QStringList decoded = decodeTexts(names);
     QList<EthnographCoding> kept;

@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct EthnographText
 {
-    return QCoreApplication::translate("Ethnograph", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ethnograph)
+};
 
 QString shortName(const QString &file)
 {
@@ -36,7 +36,7 @@ ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, con
     const QString folder = QFileInfo(chosenFile).absolutePath();
     const QStringList files = FilesWithExtension(folder, u"NUM"_s);
     if (files.isEmpty()) {
-        outcome.error = tr("The folder %1 holds no numbered-lines file (.NUM).").arg(QDir::toNativeSeparators(folder));
+        outcome.error = EthnographText::tr("The folder %1 holds no numbered-lines file (.NUM).").arg(QDir::toNativeSeparators(folder));
         return outcome;
     }
 
@@ -53,13 +53,13 @@ ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, con
     QString error;
 
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
-    const int category = codebook.addCategory(tr("Codebook"));
+    const int category = codebook.addCategory(EthnographText::tr("Codebook"));
     QHash<QString, QString> codeNames;   // the code as read -> its name in the codebook
     ImportReport report;
     const ImportMarkNamer markName(options);
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &file = files.at(i);
-        ShowProgress(tr("Importing %1").arg(shortName(file)), true, 100.0 * double(i) / double(files.size()));
+        ShowProgress(EthnographText::tr("Importing %1").arg(shortName(file)), true, 100.0 * double(i) / double(files.size()));
         if (CancelRequested) {
             outcome.stopped = true;
             return outcome;
@@ -77,7 +77,7 @@ ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, con
             int from = 0;
             int to = 0;
             if (!EthnographLineSpan(&document, int(read.lines.size()), coding.startLine, coding.endLine, from, to)) {
-                report.add(tr("%1: %2 on lines %3 to %4 (the document has %5 lines)")
+                report.add(EthnographText::tr("%1: %2 on lines %3 to %4 (the document has %5 lines)")
                                .arg(shortName(file), coding.code)
                                .arg(coding.startLine)
                                .arg(coding.endLine)
@@ -91,7 +91,7 @@ ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, con
         const QVariantList values = {names.find(QFileInfo(file).completeBaseName()), QVariant(),
                                      QString::fromLatin1(WriteRtf(&document))};
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("The document %1 cannot be stored: %2").arg(shortName(file), error);
+            outcome.error = EthnographText::tr("The document %1 cannot be stored: %2").arg(shortName(file), error);
             return outcome;
         }
     }

@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+struct HyperResearchText
 {
-    return QCoreApplication::translate("HyperResearch", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(HyperResearch)
+};
 
 // The section separator of a study file.
 constexpr char16_t SectionEnd = 1;
@@ -117,7 +117,7 @@ Hs2Study ReadHs2Study(const QByteArray &bytes)
     bool ok = false;
     const int count = countText.toInt(&ok);
     if (!ok || count < 0) {
-        study.problems.append(tr("The number of annotations \"%1\" is not a number: the annotations are left out.")
+        study.problems.append(HyperResearchText::tr("The number of annotations \"%1\" is not a number: the annotations are left out.")
                                   .arg(countText.left(40)));
         return study;
     }
@@ -132,7 +132,7 @@ Hs2Study ReadHs2Study(const QByteArray &bytes)
     }
     for (int i = 0; i < count; ++i) {
         if (sections.size() - next < 2) {
-            study.problems.append(tr("The file ends after %n of its annotations.", i));
+            study.problems.append(HyperResearchText::tr("The file ends after %n of its annotations.", nullptr, i));
             break;
         }
         const QString head = nextSection();
@@ -155,7 +155,7 @@ QList<Hs2Coding> Hs2Codings(const Hs2Study &study, QStringList &problems)
             continue;   // media and other sources are not imported
         Hs2Coding coding{&row, {}};
         if (!readNumbers(row.position, text ? 2 : 4, coding.numbers)) {
-            problems.append(tr("%1, %2: the position \"%3\" of %4 cannot be read")
+            problems.append(HyperResearchText::tr("%1, %2: the position \"%3\" of %4 cannot be read")
                                 .arg(row.caseName, row.source, row.position.left(40), row.code));
             continue;
         }

@@ -25,10 +25,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+struct HyperResearchText
 {
-    return QCoreApplication::translate("HyperResearch", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(HyperResearch)
+};
 
 QString shortName(const QString &path)
 {
@@ -63,7 +63,7 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
     ImportOutcome outcome;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    ShowProgress(tr("Reading %1").arg(shortName(file)), true, 0);
+    ShowProgress(HyperResearchText::tr("Reading %1").arg(shortName(file)), true, 0);
     QByteArray bytes;
     if (!ReadOutsideFile(file, bytes, &outcome.error))
         return outcome;
@@ -103,7 +103,7 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
             document.picture = source.type != u"TEXT"_s;
         }
         if (document.path.isEmpty()) {
-            report.add(tr("%1, %2: the source file was not found; %n coding(s) not placed", int(document.rows.size()))
+            report.add(HyperResearchText::tr("%1, %2: the source file was not found; %n coding(s) not placed", nullptr, int(document.rows.size()))
                            .arg(document.caseName, document.source));
             continue;
         }
@@ -126,7 +126,7 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
 
     // The codebook: the study's codes; a code that only the rows name joins them.
     ImportCodebook codebook(options.cycleColours, ImportHueStep::BeforeEachCode);
-    const int category = codebook.addCategory(tr("Codebook"));
+    const int category = codebook.addCategory(HyperResearchText::tr("Codebook"));
     QHash<QString, QString> codeNames;   // the name as read -> its name in the codebook
     const auto codeName = [&](const QString &read) {
         auto name = codeNames.constFind(read);
@@ -152,7 +152,7 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
         const Document &document = documents.at(d);
         if (document.path.isEmpty())
             continue;
-        ShowProgress(tr("Importing %1").arg(shortName(document.path)), true,
+        ShowProgress(HyperResearchText::tr("Importing %1").arg(shortName(document.path)), true,
                      100.0 * double(d) / double(documents.size()));
         if (CancelRequested) {
             outcome.stopped = true;
@@ -166,7 +166,7 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
             QStringList areas;
             for (const Hs2Coding *placed : document.rows) {
                 if (placed->row->type != u"IMAGE"_s) {
-                    report.add(tr("%1: a text coding of %2 on a picture is not placed").arg(where, placed->row->code));
+                    report.add(HyperResearchText::tr("%1: a text coding of %2 on a picture is not placed").arg(where, placed->row->code));
                     continue;
                 }
                 const QList<int> &n = placed->numbers;
@@ -177,31 +177,31 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
                 values[3] = reference.toUtf8();
             } else {
                 report.add(error);
-                report.add(tr("%1: %n coding(s) not placed", int(document.rows.size())).arg(where));
+                report.add(HyperResearchText::tr("%1: %n coding(s) not placed", nullptr, int(document.rows.size())).arg(where));
             }
         } else {
             RichTextDocument text;
             const DocumentConversionResult converted = ConvertDocument(&text, document.path, ConversionOptions());
             if (!converted.ok) {
-                report.add(tr("%1 cannot be imported: %2").arg(shortName(document.path), converted.reason));
-                report.add(tr("%1: %n coding(s) not placed", int(document.rows.size())).arg(where));
+                report.add(HyperResearchText::tr("%1 cannot be imported: %2").arg(shortName(document.path), converted.reason));
+                report.add(HyperResearchText::tr("%1: %n coding(s) not placed", nullptr, int(document.rows.size())).arg(where));
             } else {
                 QList<MarkPlacement> placements;
                 for (const Hs2Coding *placed : document.rows) {
                     const Hs2Row &row = *placed->row;
                     if (row.type != u"TEXT"_s) {
-                        report.add(tr("%1: a picture coding of %2 on a text is not placed").arg(where, row.code));
+                        report.add(HyperResearchText::tr("%1: a picture coding of %2 on a text is not placed").arg(where, row.code));
                         continue;
                     }
                     const SegmentSpan span = FindHs2Segment(&text, placed->numbers.at(0), placed->numbers.at(1));
                     if (span.from < 0) {
-                        report.add(tr("%1: %2 at %3 lies outside the document").arg(where, row.code, row.position));
+                        report.add(HyperResearchText::tr("%1: %2 at %3 lies outside the document").arg(where, row.code, row.position));
                         continue;
                     }
                     // A segment whose text was not found says so; its annotation is kept after that.
                     QString comment = row.comment;
                     if (!span.matched)
-                        comment = tr("Cannot match segment") + (comment.isEmpty() ? QString() : u' ' + comment);
+                        comment = HyperResearchText::tr("Cannot match segment") + (comment.isEmpty() ? QString() : u' ' + comment);
                     placements.append({span.from, span.to, markName(row, comment)});
                 }
                 if (!placements.isEmpty())
@@ -210,12 +210,12 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
             }
         }
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("The document %1 cannot be stored: %2").arg(shortName(document.path), error);
+            outcome.error = HyperResearchText::tr("The document %1 cannot be stored: %2").arg(shortName(document.path), error);
             return outcome;
         }
     }
     if (builder.caseCount() == 0) {
-        outcome.error = tr("None of the study's sources could be imported: no project was made.");
+        outcome.error = HyperResearchText::tr("None of the study's sources could be imported: no project was made.");
         return outcome;
     }
     pictures.close();

@@ -14,6 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct ImportDispatchText
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportDispatch)
+};
+
+} // namespace
+
+namespace {
+
 // The menu's submenus.
 constexpr const char *StatisticalSoftware = QT_TRANSLATE_NOOP("TNewDlg", "Statistical Software");
 constexpr const char *Survey = QT_TRANSLATE_NOOP("TNewDlg", "Survey");
@@ -187,10 +196,9 @@ bool IsMenuItemBuilt(const ImportMenuItem &item)
 
 bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOpener &open)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ImportDispatch", text); };
     QString error;
     if (!runner) {
-        ShowError(tr("Unknown file extension"));
+        ShowError(ImportDispatchText::tr("Unknown file extension"));
         return false;
     }
     if (!ClearImportWorkFolder(&error)) {
@@ -214,16 +222,16 @@ bool ImportNewProject(const ImportRunner &runner, ImportJob job, const ProjectOp
         outcome = runner(job);
     } catch (const std::exception &e) {
         // A reader or a library ran out of memory or failed on the file; the work folder is emptied.
-        ShowError(ExceptionSentence(tr("The import of %1").arg(QDir::toNativeSeparators(job.source)), &e));
+        ShowError(ExceptionSentence(ImportDispatchText::tr("The import of %1").arg(QDir::toNativeSeparators(job.source)), &e));
         return false;
     } catch (...) {
-        ShowError(ExceptionSentence(tr("The import of %1").arg(QDir::toNativeSeparators(job.source)), nullptr));
+        ShowError(ExceptionSentence(ImportDispatchText::tr("The import of %1").arg(QDir::toNativeSeparators(job.source)), nullptr));
         return false;
     }
     if (outcome.stopped)
         return false;
     if (!outcome.ok) {
-        ShowError(tr("The file %1 could not be imported.").arg(QDir::toNativeSeparators(job.source))
+        ShowError(ImportDispatchText::tr("The file %1 could not be imported.").arg(QDir::toNativeSeparators(job.source))
                   + (outcome.error.isEmpty() ? QString() : u"\r\n"_s + outcome.error));
         return false;
     }

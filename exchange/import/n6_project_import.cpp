@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct N6Text
 {
-    return QCoreApplication::translate("N6", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(N6)
+};
 
 QString readText(const QString &file, QString *error)
 {
@@ -43,7 +43,7 @@ struct Indexed
 
 QString passageText(const Indexed &indexed)
 {
-    return tr("%1: passage (%2 . %3) of %4").arg(indexed.node).arg(indexed.passage.firstUnit)
+    return N6Text::tr("%1: passage (%2 . %3) of %4").arg(indexed.node).arg(indexed.passage.firstUnit)
         .arg(indexed.passage.lastUnit).arg(indexed.passage.document);
 }
 
@@ -54,13 +54,13 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
     ImportOutcome outcome;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    ShowProgress(tr("Reading the N6 project"), true, 0);
+    ShowProgress(N6Text::tr("Reading the N6 project"), true, 0);
     const QString database = FindPathCaseAside(QFileInfo(stpFile).absolutePath(), u"DATABASE"_s);
     const QString docsys = database.isEmpty() ? QString() : FindPathCaseAside(database, u"DOCSYS"_s);
     QStringList documentLines;
     if (docsys.isEmpty() || !LoadUtf8Strings(documentLines, docsys, &outcome.error)) {
         if (outcome.error.isEmpty())
-            outcome.error = tr("The N6 project has no document list (DATABASE\\DOCSYS) beside %1.")
+            outcome.error = N6Text::tr("The N6 project has no document list (DATABASE\\DOCSYS) beside %1.")
                                 .arg(QDir::toNativeSeparators(stpFile));
         return outcome;
     }
@@ -70,7 +70,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
     const QString indexSys = FindPathCaseAside(database, u"IndexSys"_s);
     QString error;
     if (indexSys.isEmpty() || !LoadUtf8Strings(indexLines, indexSys, &error))
-        report.add(tr("The index system (DATABASE\\IndexSys) cannot be read: no codes were imported. %1").arg(error));
+        report.add(N6Text::tr("The index system (DATABASE\\IndexSys) cannot be read: no codes were imported. %1").arg(error));
     const QList<N6Node> nodes = ReadN6IndexTree(indexLines.mid(1));
 
     // The codebook: a node with children that are kept is a category, any other node a code.
@@ -94,7 +94,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
             error.clear();
             const QString text = memo.isEmpty() ? QString() : readText(memo, &error);
             if (memo.isEmpty() || !error.isEmpty())
-                report.add(tr("%1: its memo %2 is missing").arg(node.name, node.memoFile));
+                report.add(N6Text::tr("%1: its memo %2 is missing").arg(node.name, node.memoFile));
             if (!text.isEmpty())
                 description += (description.isEmpty() ? QString() : u"\r\n"_s) + text;
         }
@@ -131,14 +131,14 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
             continue;
         const QString path = Trim(file).isEmpty() ? QString() : docFiles.find(file);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            report.add(tr("Document %1: its file %2 is missing").arg(name, file));
+            report.add(N6Text::tr("Document %1: its file %2 is missing").arg(name, file));
             continue;
         }
         documents.append({name, path});
         names.codeOf(BlankLineControls(name));
     }
     if (documents.isEmpty()) {
-        outcome.error = tr("The N6 project lists no document whose file is there.");
+        outcome.error = N6Text::tr("The N6 project lists no document whose file is there.");
         if (report.count() > 0)
             outcome.error += u"\r\n"_s + report.lines().mid(0, ImportReport::MaxListed).join(u"\r\n"_s);
         return outcome;
@@ -156,7 +156,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
     QSet<QString> ambiguous;
     for (qsizetype d = 0; d < documents.size(); ++d) {
         const DocumentEntry &entry = documents.at(d);
-        ShowProgress(tr("Importing %1").arg(entry.name), true, 100.0 * double(d) / double(documents.size()));
+        ShowProgress(N6Text::tr("Importing %1").arg(entry.name), true, 100.0 * double(d) / double(documents.size()));
         if (CancelRequested) {
             outcome.stopped = true;
             return outcome;
@@ -165,11 +165,11 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         RichTextDocument document;
         N6TextMap map;
         if (!ReadOutsideFile(entry.file, bytes, &error)) {
-            report.add(tr("Document %1: %2").arg(entry.name, error));
+            report.add(N6Text::tr("Document %1: %2").arg(entry.name, error));
         } else if (LooksLikeRtf(bytes)) {
             const RtfReadResult read = ReadRtf(bytes, &document);
             if (!read.complete)
-                report.add(tr("Document %1 could not be read whole: %2").arg(entry.name, read.message));
+                report.add(N6Text::tr("Document %1 could not be read whole: %2").arg(entry.name, read.message));
             map = N6TextMap::fromDocument(&document);
         } else {
             map = N6TextMap::fromPlainText(DecodeTextFile(bytes), &document);
@@ -179,7 +179,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         QList<MarkPlacement> placements;
         if (placedDocuments.contains(entry.name)) {
             if (!ambiguous.contains(entry.name) && passagesOf.contains(entry.name))
-                report.add(tr("Document %1 is listed more than once: its passages went to its first case").arg(entry.name));
+                report.add(N6Text::tr("Document %1 is listed more than once: its passages went to its first case").arg(entry.name));
             ambiguous.insert(entry.name);
         } else if (passagesOf.contains(entry.name)) {
             placedDocuments.insert(entry.name);
@@ -202,16 +202,16 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
                 int to = 0;
                 QString why;
                 if (facts.isEmpty())
-                    why = tr("the document has no text units");
+                    why = N6Text::tr("the document has no text units");
                 else if (x < 0 || y < 0)
-                    why = tr("its units are no numbers");
+                    why = N6Text::tr("its units are no numbers");
                 else if (y < x)
-                    why = tr("its last unit comes before its first");
+                    why = N6Text::tr("its last unit comes before its first");
                 else if (y >= units.size())
-                    why = unitsComplete ? tr("beyond the document's %1 units").arg(units.size())
-                                        : tr("beyond the units that could be read");
+                    why = unitsComplete ? N6Text::tr("beyond the document's %1 units").arg(units.size())
+                                        : N6Text::tr("beyond the units that could be read");
                 else if (!map.span(starts.at(x), starts.at(y) + units.at(y), from, to))
-                    why = tr("beyond the end of the document's text");
+                    why = N6Text::tr("beyond the end of the document's text");
                 if (!why.isEmpty()) {
                     report.add(passageText(indexed) + u": "_s + why);
                     continue;
@@ -224,7 +224,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
             document.insertMarks(MarkKind::Bookmark, placements);
         const QVariantList values = {names.find(BlankLineControls(entry.name)), QString::fromLatin1(WriteRtf(&document))};
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("The document %1 cannot be stored: %2").arg(entry.name, error);
+            outcome.error = N6Text::tr("The document %1 cannot be stored: %2").arg(entry.name, error);
             return outcome;
         }
     }
@@ -232,7 +232,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         if (placedDocuments.contains(name))
             continue;
         for (const Indexed &indexed : passagesOf.value(name))
-            report.add(passageText(indexed) + u": "_s + tr("no such document was imported"));
+            report.add(passageText(indexed) + u": "_s + N6Text::tr("no such document was imported"));
     }
     import.finish(codebook, report);
     return outcome;

@@ -30,10 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+struct NVivoText
 {
-    return QCoreApplication::translate("NVivo", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(NVivo)
+};
 
 // The exported files a conversion reads, by their extension without regard to case.
 const QSet<QString> DocumentSuffixes = {u"rtf"_s, u"doc"_s, u"docx"_s, u"pdf"_s, u"txt"_s};
@@ -170,9 +170,9 @@ QString NVivoExportFolder(const QString &projectFile, const QString &name)
 QString NVivoExportsMissing(const QString &projectFile)
 {
     if (NVivoExportFolder(projectFile, u"Documents"_s).isEmpty())
-        return tr("Documents folder not found!");
+        return NVivoText::tr("Documents folder not found!");
     if (NVivoExportFolder(projectFile, u"Nodes"_s).isEmpty())
-        return tr("Nodes folder not found!");
+        return NVivoText::tr("Nodes folder not found!");
     return {};
 }
 
@@ -197,7 +197,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
         return outcome.stopped;
     };
     const auto conversionFailed = [&report](const QString &file, const DocumentConversionResult &converted) {
-        report.add(tr("Importation of %1 failed!").arg(shortName(file))
+        report.add(NVivoText::tr("Importation of %1 failed!").arg(shortName(file))
                    + (converted.reason.isEmpty() ? QString() : u" ("_s + converted.reason + u')'));
     };
 
@@ -218,7 +218,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
     QHash<QString, int> caseOfName;   // lower-cased name -> index in cases (the first of that name)
     for (qsizetype i = 0; i < documentFiles.size(); ++i) {
         const QString &file = documentFiles.at(i);
-        if (stepStopped(tr("  Importing documents"), tr("Importing %1").arg(shortName(file)), i, documentFiles.size()))
+        if (stepStopped(NVivoText::tr("  Importing documents"), NVivoText::tr("Importing %1").arg(shortName(file)), i, documentFiles.size()))
             return result;
         ExportedCase exported;
         exported.name = QFileInfo(file).completeBaseName();
@@ -253,7 +253,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
             continue;
         }
         if (found != caseOfName.constEnd()) {
-            report.add(tr("%1: a picture of that name was imported already").arg(shortName(file)));
+            report.add(NVivoText::tr("%1: a picture of that name was imported already").arg(shortName(file)));
             continue;
         }
         ExportedCase exported;
@@ -269,7 +269,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
     QList<NVivoPassage> passages;
     for (qsizetype i = 0; i < reportFiles.size(); ++i) {
         const QString &file = reportFiles.at(i);
-        if (stepStopped(tr("  Importing nodes"), tr("Importing %1").arg(shortName(file)), i, reportFiles.size()))
+        if (stepStopped(NVivoText::tr("  Importing nodes"), NVivoText::tr("Importing %1").arg(shortName(file)), i, reportFiles.size()))
             return result;
         RichTextDocument document;
         const DocumentConversionResult converted = ConvertDocument(&document, file, ConversionOptions());
@@ -281,7 +281,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
         language.readNodeReport(lines.join(u'\n'));
         NVivoNodeReport node;
         if (!ParseNodeReport(lines, language.labels(), node)) {
-            report.add(tr("%1 is no node report: its first line holds no \"%2\"")
+            report.add(NVivoText::tr("%1 is no node report: its first line holds no \"%2\"")
                            .arg(shortName(file), language.labels().name));
             continue;
         }
@@ -361,13 +361,13 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
     QString error;
     for (qsizetype i = 0; i < cases.size(); ++i) {
         ExportedCase &exported = cases[i];
-        if (stepStopped(tr("  Assigning codes"), tr("Assigning codes: %1").arg(exported.name), i, cases.size()))
+        if (stepStopped(NVivoText::tr("  Assigning codes"), NVivoText::tr("Assigning codes: %1").arg(exported.name), i, cases.size()))
             return result;
         QByteArray rtf = exported.rtf.isEmpty() ? QByteArray() : qUncompress(exported.rtf);
         exported.rtf.clear();
         NodeCodings codings;
         if (!AssignNodeCodings(exported, rtf, codeOfNode, markName, unplaced, codings)) {
-            outcome.error = tr("The document %1 cannot be read back.").arg(shortName(exported.document));
+            outcome.error = NVivoText::tr("The document %1 cannot be read back.").arg(shortName(exported.document));
             return result;
         }
         const QStringList &areas = codings.areas;
@@ -392,13 +392,13 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
             }
         }
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("The document %1 cannot be stored: %2").arg(exported.name, error);
+            outcome.error = NVivoText::tr("The document %1 cannot be stored: %2").arg(exported.name, error);
             return result;
         }
     }
     result.documents = builder.caseCount();
     if (result.documents == 0) {
-        outcome.error = tr("The folder %1 holds no exported document or picture: no project was made.")
+        outcome.error = NVivoText::tr("The folder %1 holds no exported document or picture: no project was made.")
                             .arg(QDir::toNativeSeparators(documentsFolder));
         return result;
     }
@@ -416,7 +416,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
     for (const auto &[key, value] : keys)
         written = written && settings.writeString(u"OPTIONS"_s, key, value);
     if (!written || !settings.save(&error)) {
-        import.fail(tr("The settings of the new project cannot be written: %1").arg(error));
+        import.fail(NVivoText::tr("The settings of the new project cannot be written: %1").arg(error));
         return result;
     }
     discard.dismiss();
@@ -425,7 +425,7 @@ NVivoConversion ConvertNVivoProject(const QString &projectFile, const QString &w
 
 QString NVivoDoneText(const NVivoConversion &conversion, int seconds)
 {
-    return tr("  DONE!    Documents Imported: %1    Codes imported: %2    Coding assigned: %3     Coding not found: "
+    return NVivoText::tr("  DONE!    Documents Imported: %1    Codes imported: %2    Coding assigned: %3     Coding not found: "
               "%4     Time: %5")
         .arg(conversion.documents)
         .arg(conversion.codes)

@@ -84,10 +84,10 @@ QString NodeLastComponent(const QString &path)
 
 namespace {
 
-QString tr(const char *text)
+struct NVivoText
 {
-    return QCoreApplication::translate("NVivo", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NVivo)
+};
 
 // A line that heads a passage: the reference label followed by its number ("Reference 1 - 2.3% Coverage"),
 // so that a passage whose line begins with the same word stays text.
@@ -262,13 +262,13 @@ QStringList NVivoErrorLines(const QList<NVivoMissingDocument> &missing, const QL
 {
     QStringList lines;
     for (const NVivoMissingDocument &document : missing) {
-        lines << tr("Document not found: ") + document.name << tr("Number of codes: ") + QString::number(document.passages)
+        lines << NVivoText::tr("Document not found: ") + document.name << NVivoText::tr("Number of codes: ") + QString::number(document.passages)
               << QString();
     }
     for (const NVivoUnplaced &passage : unplaced) {
-        lines << tr("Code: ") + passage.node << tr("Document: ") + passage.document
-              << tr("Paragraph : ") + QString::number(passage.paragraph > 0 ? passage.paragraph - 1 : -1)
-              << tr("Text: ") + u'"' + passage.text + u'"' << u"---------------------------------"_s;
+        lines << NVivoText::tr("Code: ") + passage.node << NVivoText::tr("Document: ") + passage.document
+              << NVivoText::tr("Paragraph : ") + QString::number(passage.paragraph > 0 ? passage.paragraph - 1 : -1)
+              << NVivoText::tr("Text: ") + u'"' + passage.text + u'"' << u"---------------------------------"_s;
     }
     return lines;
 }

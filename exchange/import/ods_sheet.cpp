@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct OdsSheetText
 {
-    return QCoreApplication::translate("OdsSheet", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OdsSheet)
+};
 
 const QString ContentMember = u"content.xml"_s;
 
@@ -194,7 +194,7 @@ bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cell
         }
     }
     if (!found) {
-        *error = xml.hasError() ? xml.errorString() : tr("The workbook has no such sheet.");
+        *error = xml.hasError() ? xml.errorString() : OdsSheetText::tr("The workbook has no such sheet.");
         return false;
     }
 
@@ -290,18 +290,18 @@ bool OdsSheetReader::open(const QString &file)
     m_error.clear();
     m_zip = std::make_unique<ZipReader>();
     if (!m_zip->open(file))
-        return fail(tr("Cannot read this ODS file!") + u"\r\n"_s + m_zip->errorString());
+        return fail(OdsSheetText::tr("Cannot read this ODS file!") + u"\r\n"_s + m_zip->errorString());
     ZipMemberDevice content(*m_zip, ContentMember, ContentCap);
     if (!content.open(QIODevice::ReadOnly))
-        return fail(tr("Cannot read this ODS file!") + u"\r\n"_s + content.errorString());
+        return fail(OdsSheetText::tr("Cannot read this ODS file!") + u"\r\n"_s + content.errorString());
     QString error;
     if (!ReadOdsSheetNames(content, &m_names, &error)) {
         if (content.error() != ZipError::None)
             error = content.errorString();
-        return fail(tr("Cannot read this ODS file!") + u"\r\n"_s + ContentMember + u": "_s + error);
+        return fail(OdsSheetText::tr("Cannot read this ODS file!") + u"\r\n"_s + ContentMember + u": "_s + error);
     }
     if (m_names.isEmpty())
-        return fail(tr("This ODS file holds no sheet."));
+        return fail(OdsSheetText::tr("This ODS file holds no sheet."));
     return true;
 }
 
@@ -310,10 +310,10 @@ bool OdsSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink)
     m_error.clear();
     m_progress = 0;
     if (!m_zip || sheet < 0 || sheet >= m_names.size())
-        return fail(tr("The workbook has no such sheet."));
+        return fail(OdsSheetText::tr("The workbook has no such sheet."));
     ZipMemberDevice content(*m_zip, ContentMember, ContentCap);
     if (!content.open(QIODevice::ReadOnly))
-        return fail(tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), content.errorString()));
+        return fail(OdsSheetText::tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), content.errorString()));
     const double size = std::max<double>(1, double(content.size()));
     QString error;
     const bool read = ReadOdsSheetContent(content, sheet, lastRow, cellBudget, sink, &error,
@@ -321,7 +321,7 @@ bool OdsSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink)
     if (!read) {
         if (content.error() != ZipError::None)
             error = content.errorString();
-        return fail(tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), error));
+        return fail(OdsSheetText::tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), error));
     }
     m_progress = 1;
     return true;

@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct RefiQdaText
 {
-    return QCoreApplication::translate("RefiQda", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RefiQda)
+};
 
 int hexDigit(QChar ch)
 {
@@ -195,7 +195,7 @@ bool WriteQdcCodebook(const QStringList &lines, const QString &fileName, QString
     const QByteArray xml = CodebookLinesToQdc(lines, &codes);
     if (codes == 0) {
         if (error)
-            *error = tr("The codebook holds no code.");
+            *error = RefiQdaText::tr("The codebook holds no code.");
         return false;
     }
     return WriteFileAtomically(fileName, xml, error);
@@ -212,7 +212,7 @@ bool ReadRefiCodes(QXmlStreamReader &reader, QList<RefiCode> &codes)
         if (token == QXmlStreamReader::StartElement) {
             if (RefiNamed(reader.name(), u"Code")) {
                 if (int(open.size()) >= MaxRefiCodeDepth) {
-                    reader.raiseError(tr("The codes are nested more than %1 levels deep.").arg(MaxRefiCodeDepth));
+                    reader.raiseError(RefiQdaText::tr("The codes are nested more than %1 levels deep.").arg(MaxRefiCodeDepth));
                     return false;
                 }
                 const QXmlStreamAttributes attributes = reader.attributes();
@@ -252,7 +252,7 @@ bool ReadQdcCodebook(const QByteArray &xml, QList<RefiCode> &codes, QString *err
     };
     const auto readError = [&] { return fail(NotWellFormedXml(reader)); };
     if (!reader.readNextStartElement())
-        return reader.hasError() ? readError() : fail(tr("The file holds no XML element."));
+        return reader.hasError() ? readError() : fail(RefiQdaText::tr("The file holds no XML element."));
     // The root's children, and those of its CodeBook child.
     int codeBookDepth = 0;
     while (reader.readNextStartElement() || codeBookDepth > 0) {
@@ -274,7 +274,7 @@ bool ReadQdcCodebook(const QByteArray &xml, QList<RefiCode> &codes, QString *err
     }
     if (reader.hasError())
         return readError();
-    return fail(tr("The file holds no codebook (no Codes element)."));
+    return fail(RefiQdaText::tr("The file holds no codebook (no Codes element)."));
 }
 
 void AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames)

@@ -34,10 +34,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct RefiQdaText
 {
-    return QCoreApplication::translate("RefiQda", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RefiQda)
+};
 
 // The day part of a coding's mark: the creation date and time as a day number with its time as a
 // fraction, written with "." whatever the locale; '' when the date is missing or cannot be read.
@@ -118,7 +118,7 @@ bool writeSettings(const QString &dataFile, const Users &users, const QString &d
                          && ini.writeInteger(u"OPTIONS"_s, u"Case Tree"_s, 1);
     if (!written) {
         if (error)
-            *error = tr("The settings of the new project cannot be written.");
+            *error = RefiQdaText::tr("The settings of the new project cannot be written.");
         return false;
     }
     return ini.save(error);
@@ -142,7 +142,7 @@ public:
     {
         const QString code = m_codeNames.value(coding.codeGuid);
         if (code.isEmpty()) {
-            *why = tr("its code %1 is not in the codebook").arg(coding.codeGuid);
+            *why = RefiQdaText::tr("its code %1 is not in the codebook").arg(coding.codeGuid);
             return {};
         }
         return CodingMarkNameWithoutMemo(code, dayPartOf(coding.created), m_users.value(coding.userGuid, m_anyone),
@@ -173,7 +173,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     ImportOutcome outcome;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    ShowProgress(tr("Extracting QDPX file content"), true, 0);
+    ShowProgress(RefiQdaText::tr("Extracting QDPX file content"), true, 0);
 
     RefiQdaPackage package;
     QByteArray xml;
@@ -225,7 +225,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     auto discard = qScopeGuard([&pictures] { pictures.discard(); });
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        outcome.error = tr("No temporary folder can be made: %1").arg(scratch.errorString());
+        outcome.error = RefiQdaText::tr("No temporary folder can be made: %1").arg(scratch.errorString());
         return outcome;
     }
 
@@ -235,12 +235,12 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     // Many sources may name one large member: once the package has unpacked all it may, the import ends.
     const auto budgetSpent = [&] {
         if (package.budgetSpent())
-            outcome.error = package.budgetMessage() + u' ' + tr("Nothing was imported.");
+            outcome.error = package.budgetMessage() + u' ' + RefiQdaText::tr("Nothing was imported.");
         return package.budgetSpent();
     };
     for (qsizetype n = 0; n < project.sources.size(); ++n) {
         const RefiSource &source = project.sources.at(n);
-        ShowProgress(tr("Importing sources"), true, 100.0 * double(n) / double(project.sources.size()));
+        ShowProgress(RefiQdaText::tr("Importing sources"), true, 100.0 * double(n) / double(project.sources.size()));
         if (CancelRequested) {
             outcome.stopped = true;
             return outcome;
@@ -268,7 +268,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             if (!package.readSource(source.path, &bytes, &error)) {
                 if (budgetSpent())
                     return outcome;
-                report.add(tr("%1: the picture was not imported: %2").arg(title, error));
+                report.add(RefiQdaText::tr("%1: the picture was not imported: %2").arg(title, error));
                 continue;
             }
             QStringList areas;
@@ -276,9 +276,9 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 QString why;
                 const QString mark = coding.positioned ? names.markOf(coding, &why) : QString();
                 if (!coding.positioned)
-                    why = tr("its corners are not numbers");
+                    why = RefiQdaText::tr("its corners are not numbers");
                 if (mark.isEmpty()) {
-                    report.add(tr("%1: a picture area was not placed: %2").arg(title, why));
+                    report.add(RefiQdaText::tr("%1: a picture area was not placed: %2").arg(title, why));
                     continue;
                 }
                 const auto clamp = [](qint64 v) { return int(std::clamp<qint64>(v, 0, 1000000)); };
@@ -289,7 +289,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             const QString picture = scratchFile(bytes, source.path);
             QString reference;
             if (picture.isEmpty() || !pictures.add(picture, areas, reference, &error)) {
-                report.add(tr("%1: the picture was not imported: %2").arg(title, error));
+                report.add(RefiQdaText::tr("%1: the picture was not imported: %2").arg(title, error));
                 continue;
             }
             QFile::remove(picture);
@@ -299,7 +299,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 values.append(QVariant());
             values.append(reference.toUtf8());
             if (!builder.appendCase(values, &error)) {
-                outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
+                outcome.error = RefiQdaText::tr("The source %1 cannot be stored: %2").arg(title, error);
                 return outcome;
             }
             continue;
@@ -309,7 +309,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             // The PDF's text, read as the document import reads a PDF; its selections are not read.
             QByteArray bytes;
             if (!package.readSource(source.path, &bytes, &error)) {
-                report.add(tr("%1: the PDF was not imported: %2").arg(title, error));
+                report.add(RefiQdaText::tr("%1: the PDF was not imported: %2").arg(title, error));
                 continue;
             }
             const QString pdf = scratch.filePath(u"source"_s + QString::number(n + 1) + u".pdf"_s);
@@ -319,17 +319,17 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             RichTextDocument document;
             const DocumentConversionResult converted =
                 written ? ConvertDocument(&document, pdf, ConversionOptions())
-                        : DocumentConversionResult{false, tr("it cannot be written to a temporary file")};
+                        : DocumentConversionResult{false, RefiQdaText::tr("it cannot be written to a temporary file")};
             QFile::remove(pdf);
             if (!converted.ok) {
-                report.add(tr("%1: the PDF was not imported: %2").arg(title, converted.reason));
+                report.add(RefiQdaText::tr("%1: the PDF was not imported: %2").arg(title, converted.reason));
                 continue;
             }
             QVariantList values{int(n + 1), QString::fromLatin1(WriteRtf(&document))};
             if (anyPicture)
                 values.append(QVariant());
             if (!builder.appendCase(values, &error)) {
-                outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
+                outcome.error = RefiQdaText::tr("The source %1 cannot be stored: %2").arg(title, error);
                 return outcome;
             }
             continue;
@@ -346,7 +346,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             } else {
                 if (budgetSpent())
                     return outcome;
-                report.add(tr("%1: the plain text was not read: %2").arg(title, error));
+                report.add(RefiQdaText::tr("%1: the plain text was not read: %2").arg(title, error));
             }
         } else if (source.hasPlainTextContent) {
             text.plain = source.plainTextContent;
@@ -357,18 +357,18 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             if (!package.readSource(source.path, &bytes, &error)) {
                 if (budgetSpent())
                     return outcome;
-                report.add(tr("%1: the document was not read: %2").arg(title, error));
+                report.add(RefiQdaText::tr("%1: the document was not read: %2").arg(title, error));
             } else {
                 const QString rich = scratchFile(bytes, source.path);
                 const DocumentConversionResult converted =
-                    rich.isEmpty() ? DocumentConversionResult{false, tr("it cannot be written to a temporary file")}
+                    rich.isEmpty() ? DocumentConversionResult{false, RefiQdaText::tr("it cannot be written to a temporary file")}
                                    : ConvertDocument(&document, rich, ConversionOptions());
                 if (!rich.isEmpty())
                     QFile::remove(rich);
                 if (converted.ok)
                     text.made = true;
                 else
-                    report.add(tr("%1: the document was not read: %2").arg(title, converted.reason));
+                    report.add(RefiQdaText::tr("%1: the document was not read: %2").arg(title, converted.reason));
             }
         }
         if (!text.made && text.hasPlain) {
@@ -377,7 +377,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             text.ownDocument = true;
         }
         if (!text.made) {
-            report.add(tr("%1: the source has no text that could be read; it was not imported").arg(title));
+            report.add(RefiQdaText::tr("%1: the source has no text that could be read; it was not imported").arg(title));
             continue;
         }
 
@@ -393,19 +393,19 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 const QString mark = names.markOf(coding, &why);
                 if (!mark.isEmpty()) {
                     if (!text.hasPlain)
-                        why = tr("the source has no plain text to count its position in");
+                        why = RefiQdaText::tr("the source has no plain text to count its position in");
                     else if (!coding.positioned)
-                        why = tr("its positions are not numbers");
+                        why = RefiQdaText::tr("its positions are not numbers");
                     else if (coding.end <= coding.start && coding.start >= 0 && coding.end <= points)
-                        why = tr("its span %1 to %2 holds no text").arg(coding.start).arg(coding.end);
+                        why = RefiQdaText::tr("its span %1 to %2 holds no text").arg(coding.start).arg(coding.end);
                     else if (coding.start < 0 || coding.end <= coding.start || coding.end > points)
-                        why = tr("its span %1 to %2 lies outside the text of %3 characters")
+                        why = RefiQdaText::tr("its span %1 to %2 lies outside the text of %3 characters")
                                   .arg(coding.start)
                                   .arg(coding.end)
                                   .arg(points);
                 }
                 if (!why.isEmpty()) {
-                    report.add(tr("%1: a coding was not placed: %2").arg(title, why));
+                    report.add(RefiQdaText::tr("%1: a coding was not placed: %2").arg(title, why));
                     continue;
                 }
                 const int from = starts.at(coding.start);
@@ -418,7 +418,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 int end = 0;
                 if (!AlignedSpan(text.plain, alignment, from, to, &start, &end)
                     || !SpanMatches(text.plain, from, to, documentText, start, end)) {
-                    report.add(tr("%1: a coding was not placed: its text \"%2\" is not in the document")
+                    report.add(RefiQdaText::tr("%1: a coding was not placed: its text \"%2\" is not in the document")
                                    .arg(title, text.plain.mid(from, std::min(to - from, 60))));
                     continue;
                 }
@@ -428,7 +428,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
         if (!placements.isEmpty())
             document.insertMarks(MarkKind::Bookmark, placements);
         if (!builder.appendCase({int(n + 1), QString::fromLatin1(WriteRtf(&document))}, &error)) {
-            outcome.error = tr("The source %1 cannot be stored: %2").arg(title, error);
+            outcome.error = RefiQdaText::tr("The source %1 cannot be stored: %2").arg(title, error);
             return outcome;
         }
     }
@@ -436,7 +436,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
 
     // A project without sources is its codebook and users: it is imported with no case.
     if (builder.caseCount() == 0 && !project.sources.isEmpty()) {
-        outcome.error = tr("None of the project's sources could be imported.") + u"\r\n"_s
+        outcome.error = RefiQdaText::tr("None of the project's sources could be imported.") + u"\r\n"_s
                         + report.lines().mid(0, ImportReport::MaxListed).join(u"\r\n"_s);
         return outcome;
     }
@@ -448,10 +448,10 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                  {RefiSourceKind::Other, QT_TRANSLATE_NOOP("RefiQda", "Sources of other kinds: %1 not imported")}};
     for (const auto &kind : kinds) {
         if (const int count = notImported.value(kind.kind))
-            report.add(tr(kind.what).arg(count));
+            report.add(RefiQdaText::tr(kind.what).arg(count));
     }
     if (wholeSourceCodings > 0)
-        report.add(tr("Codings of whole sources: %1 not imported").arg(wholeSourceCodings));
+        report.add(RefiQdaText::tr("Codings of whole sources: %1 not imported").arg(wholeSourceCodings));
 
     if (!writeSettings(builder.dataFile(), users, project.description, &error)) {
         outcome.error = error;

@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct RefiQdaText
 {
-    return QCoreApplication::translate("RefiQda", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RefiQda)
+};
 
 // The parts of a path inside the package joined by "/"; '' when a part leaves it or names a drive, or
 // when the path is absolute or empty.
@@ -69,13 +69,13 @@ bool RefiQdaPackage::open(const QString &file, QByteArray *projectDocument, QStr
     }
     if (member.isEmpty()) {
         if (error)
-            *error = tr(".qde file not found!");
+            *error = RefiQdaText::tr(".qde file not found!");
         return false;
     }
     QString why;
     if (!ReadZipMember(*m_zip, member, MaxRefiMemberSize, projectDocument, &why)) {
         if (error)
-            *error = tr("The project document %1 cannot be read: %2").arg(member, why);
+            *error = RefiQdaText::tr("The project document %1 cannot be read: %2").arg(member, why);
         return false;
     }
     m_budget -= projectDocument->size();
@@ -112,12 +112,12 @@ bool RefiQdaPackage::readSource(const QString &path, QByteArray *data, QString *
     const QString member = memberOf(path);
     if (member.isEmpty()) {
         if (error)
-            *error = tr("the path %1 leads outside the package and was not read").arg(path);
+            *error = RefiQdaText::tr("the path %1 leads outside the package and was not read").arg(path);
         return false;
     }
     if (m_zip->indexOf(member) < 0) {
         if (error)
-            *error = tr("the package holds no file %1").arg(member);
+            *error = RefiQdaText::tr("the package holds no file %1").arg(member);
         return false;
     }
     if (m_spent) {
@@ -142,7 +142,7 @@ bool RefiQdaPackage::readSource(const QString &path, QByteArray *data, QString *
 
 QString RefiQdaPackage::budgetMessage() const
 {
-    return tr("The sources of the package unpack to more than %1 MB, more than the program reads from a package of "
+    return RefiQdaText::tr("The sources of the package unpack to more than %1 MB, more than the program reads from a package of "
               "%2 KB.")
         .arg(m_fullBudget >> 20)
         .arg((m_packageSize + 1023) / 1024);

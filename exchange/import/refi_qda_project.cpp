@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct RefiQdaText
 {
-    return QCoreApplication::translate("RefiQda", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RefiQda)
+};
 
 qint64 integerOf(const QXmlStreamAttributes &attributes, QStringView wanted, bool *ok)
 {
@@ -192,7 +192,7 @@ bool ReadRefiProject(const QByteArray &xml, RefiProject &project, QString *error
     QXmlStreamReader reader(xml);
     if (!reader.readNextStartElement()) {
         if (error)
-            *error = reader.hasError() ? NotWellFormedXml(reader) : tr("The project document holds no XML element.");
+            *error = reader.hasError() ? NotWellFormedXml(reader) : RefiQdaText::tr("The project document holds no XML element.");
         return false;
     }
     const QXmlStreamAttributes root = reader.attributes();

@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct RisFileText
 {
-    return QCoreApplication::translate("RisFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RisFile)
+};
 
 // Shows the progress of a pass over the file; false when the user pressed Stop.
 bool showProgress(double share, int pass)
@@ -38,7 +38,7 @@ RisScan ScanRisFile(const QString &file)
     QFile input(file);
     if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
         RisScan scan;
-        scan.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
+        scan.error = RisFileText::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
         return scan;
     }
     return ScanRisDevice(input, [](double share) { return showProgress(share, 1); });
@@ -52,22 +52,22 @@ ImportOutcome ImportRisFile(const QString &file, const QString &workFolder, cons
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
     const QList<NewVariable> variables = RisVariables(scan, options);
     if (variables.isEmpty()) {
-        result.error = tr("No item was chosen.");
+        result.error = RisFileText::tr("No item was chosen.");
         return result;
     }
     QFile input(file);
     if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
+        result.error = RisFileText::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
         return result;
     }
     ImportSkeleton import(workFolder, result);
-    if (!import.create(variables, tr("Not successful") + u"\r\n"_s))
+    if (!import.create(variables, RisFileText::tr("Not successful") + u"\r\n"_s))
         return result;
     TextLineReader reader(&input);
     RisRecordReader records;
     const auto append = [&] {
         return import.append(RisCaseValues(records.record(), scan, options), [&](const QString &why) {
-            return tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
+            return RisFileText::tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
         });
     };
     const LineWalkEnd end = WalkLines(

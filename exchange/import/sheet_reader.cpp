@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SheetReaderText
 {
-    return QCoreApplication::translate("SheetReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SheetReader)
+};
 
 constexpr qint64 MillisecondsPerDay = 86'400'000;
 
@@ -59,7 +59,7 @@ QString lineCell(const QString &text)
 
 QString SheetBudgetMessage(qint64 budget)
 {
-    return tr("The sheet holds more than %1 cells, more than the program reads from one sheet.").arg(budget);
+    return SheetReaderText::tr("The sheet holds more than %1 cells, more than the program reads from one sheet.").arg(budget);
 }
 
 int SheetColumnNumber(QStringView letters)
@@ -288,7 +288,7 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
     SheetConversion result;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    SetProgressTask(tr("Reading the sheet"));
+    SetProgressTask(SheetReaderText::tr("Reading the sheet"));
 
     // The body goes to a file of its own while the widest row is not yet known; the header, padded to
     // it, then leads the interchange file.
@@ -299,7 +299,7 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
         body.remove();
     });
     if (!body.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result.error = tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(bodyFile), body.errorString());
+        result.error = SheetReaderText::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(bodyFile), body.errorString());
         return result;
     }
     SheetTableShaper shaper(range);
@@ -313,7 +313,7 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
     bool overBudget = false;
     const bool read = reader.readSheet(sheet, range.lastRow, [&](int row, const SheetRow &cells) {
         if (++rows % 256 == 0) {
-            ShowProgress(tr("Importing the sheet"), true, 100.0 * reader.progress());
+            ShowProgress(SheetReaderText::tr("Importing the sheet"), true, 100.0 * reader.progress());
             if (CancelRequested) {
                 result.stopped = true;
                 return false;
@@ -346,7 +346,7 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
     if (result.stopped)
         return result;
     if (overBudget) {
-        result.error = tr("The cells of the sheet come to more than %1 MB of text, more than the program takes from a "
+        result.error = SheetReaderText::tr("The cells of the sheet come to more than %1 MB of text, more than the program takes from a "
                           "workbook of %2 KB: a few texts are repeated in very many cells. Nothing was imported.")
                            .arg(budget >> 20)
                            .arg((reader.sourceSize() + 1023) / 1024);
@@ -357,11 +357,11 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
         return result;
     }
     if (writeFailed || !body.flush()) {
-        result.error = tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(bodyFile), body.errorString());
+        result.error = SheetReaderText::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(bodyFile), body.errorString());
         return result;
     }
     if (!headerMet) {
-        result.error = range.isNull() ? tr("The sheet holds no cell.") : tr("The range holds no cell.");
+        result.error = range.isNull() ? SheetReaderText::tr("The sheet holds no cell.") : SheetReaderText::tr("The range holds no cell.");
         return result;
     }
     body.close();
@@ -370,7 +370,7 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
         header.append(QString());
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result.error = tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(file), out.errorString());
+        result.error = SheetReaderText::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(file), out.errorString());
         return result;
     }
     bool written = out.write(interchangeLine(header)) >= 0;
@@ -382,7 +382,7 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
         written = false;
     }
     if (!written || !out.flush()) {
-        result.error = tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(file), out.errorString());
+        result.error = SheetReaderText::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(file), out.errorString());
         out.close();
         out.remove();
         return result;

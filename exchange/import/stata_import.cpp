@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct StataImportText
 {
-    return QCoreApplication::translate("StataImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StataImport)
+};
 
 constexpr int MaxTextWidth = 254;
 constexpr int ProgressEvery = 256;
@@ -183,10 +183,10 @@ ImportOutcome ImportStataFile(const QString &file, const QString &workFolder)
             break;
         }
     }
-    SetProgressTask(tr("Reading the Stata file"));
+    SetProgressTask(StataImportText::tr("Reading the Stata file"));
     const auto showProgress = [&stata](double pass, double passes) {
         const double share = stata.ObsCount > 0 ? double(stata.CurrentObs) / double(stata.ObsCount) : 1.0;
-        ShowProgress(tr("Importing the Stata file"), true, 100.0 * (pass - 1 + share) / passes);
+        ShowProgress(StataImportText::tr("Importing the Stata file"), true, 100.0 * (pass - 1 + share) / passes);
         return !CancelRequested;
     };
     const double passes = measure ? 2 : 1;
@@ -260,10 +260,10 @@ ImportOutcome ImportStataFile(const QString &file, const QString &workFolder)
         variables << variable;
     }
     if (!unlabelled.isEmpty())
-        result.notes << tr("The value labels of %1 are not in the file.").arg(unlabelled.join(u", "_s));
+        result.notes << StataImportText::tr("The value labels of %1 are not in the file.").arg(unlabelled.join(u", "_s));
 
     ImportSkeleton import(workFolder, result);
-    if (!import.create(variables, tr("Unable to create data file") + u": "_s))
+    if (!import.create(variables, StataImportText::tr("Unable to create data file") + u": "_s))
         return result;
 
     // One case per observation.
@@ -306,7 +306,7 @@ ImportOutcome ImportStataFile(const QString &file, const QString &workFolder)
             }
         }
         if (!import.append(values, [&](const QString &why) {
-                return tr("Observation %1 cannot be stored: %2").arg(stata.CurrentObs).arg(why);
+                return StataImportText::tr("Observation %1 cannot be stored: %2").arg(stata.CurrentObs).arg(why);
             }))
             return result;
         if (stata.CurrentObs % ProgressEvery == 0 && !showProgress(passes, passes)) {

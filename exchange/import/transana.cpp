@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TransanaText
 {
-    return QCoreApplication::translate("Transana", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Transana)
+};
 
 using Fields = QHash<QString, QString>;
 
@@ -70,7 +70,7 @@ bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error)
     };
     // Transana's own export names its root "Transana"; "TransanaData" is read as well.
     if (!xml.readNextStartElement() || (xml.name() != u"Transana"_s && xml.name() != u"TransanaData"_s))
-        return fail(tr("This XML file is not a Transana file!"));
+        return fail(TransanaText::tr("This XML file is not a Transana file!"));
     while (xml.readNextStartElement()) {
         const QStringView section = xml.name();
         if (section == u"EpisodeFile"_s) {
@@ -109,7 +109,7 @@ bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error)
         }
     }
     if (xml.hasError())
-        return fail(tr("The Transana file cannot be read: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber()));
+        return fail(TransanaText::tr("The Transana file cannot be read: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber()));
     return true;
 }
 

@@ -24,10 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TransanaText
 {
-    return QCoreApplication::translate("Transana", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Transana)
+};
 
 // Numbers of the export compared as numbers where they are ("07" is 7), else as written.
 QString numberKey(const QString &text)
@@ -89,19 +89,19 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
     ImportOutcome outcome;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    ShowProgress(tr("Reading the Transana file"), true, 0);
+    ShowProgress(TransanaText::tr("Reading the Transana file"), true, 0);
     TransanaExport data;
     {
         QFile input(file);
         if (!input.open(QIODevice::ReadOnly)) {
-            outcome.error = tr("The file cannot be read: %1").arg(input.errorString());
+            outcome.error = TransanaText::tr("The file cannot be read: %1").arg(input.errorString());
             return outcome;
         }
         if (!ReadTransanaExport(&input, data, &outcome.error))
             return outcome;
     }
     if (data.episodes.isEmpty()) {
-        outcome.error = tr("The Transana file holds no episode.");
+        outcome.error = TransanaText::tr("The Transana file holds no episode.");
         return outcome;
     }
     ImportReport report;
@@ -117,7 +117,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         const qlonglong episode = clip.episodeNum.toLongLong(&episodeOk);
         const qlonglong start = clip.clipStart.toLongLong(&startOk);
         if (!episodeOk || !startOk) {
-            report.add(tr("Clip %1: its episode number \"%2\" or start \"%3\" is not a number")
+            report.add(TransanaText::tr("Clip %1: its episode number \"%2\" or start \"%3\" is not a number")
                            .arg(clip.id, clip.episodeNum, clip.clipStart));
             continue;
         }
@@ -146,7 +146,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         if (!keywordCodes.contains(key))
             keywordCodes.insert(key, name);
     }
-    const int collectionCategory = codebook.addCategory(tr("Collections"));
+    const int collectionCategory = codebook.addCategory(TransanaText::tr("Collections"));
     QHash<QString, QString> collectionCodes;   // collection number -> code name
     for (const TransanaExport::Collection &collection : std::as_const(data.collections)) {
         const QString key = numberKey(collection.num);
@@ -203,7 +203,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
     QSet<QString> episodesMet;
     for (qsizetype e = 0; e < data.episodes.size(); ++e) {
         const TransanaExport::Episode &episode = data.episodes.at(e);
-        ShowProgress(tr("Importing episode %1").arg(episode.id), true, 100.0 * double(e) / double(data.episodes.size()));
+        ShowProgress(TransanaText::tr("Importing episode %1").arg(episode.id), true, 100.0 * double(e) / double(data.episodes.size()));
         if (CancelRequested) {
             outcome.stopped = true;
             return outcome;
@@ -214,7 +214,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
         if (const TransanaExport::Transcript *found = episodeTranscripts.value(key))
             loadTranscript(found->rtfText, &transcript, &problem);
         if (!problem.isEmpty())
-            report.add(tr("Episode %1: the transcript could not be read whole: %2").arg(episode.id, problem));
+            report.add(TransanaText::tr("Episode %1: the transcript could not be read whole: %2").arg(episode.id, problem));
         const QString text = DocumentPositionText(&transcript, u'\n');
 
         QList<MarkPlacement> placements;
@@ -242,7 +242,7 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
                     placements.append({span.from, span.to, name});
                 continue;
             }
-            report.add(tr("Episode %1: clip %2 was not found in the transcript; it stands in UNMATCHED")
+            report.add(TransanaText::tr("Episode %1: clip %2 was not found in the transcript; it stands in UNMATCHED")
                            .arg(episode.id, clip.id));
             unmatched.push_back({std::move(clipDocument), names});
         }
@@ -273,13 +273,13 @@ ImportOutcome ImportTransana(const QString &file, const QString &workFolder, con
                                      QString::fromLatin1(WriteRtf(&transcript)),
                                      unmatched.empty() ? QVariant() : QString::fromLatin1(WriteRtf(&others))};
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("The episode %1 cannot be stored: %2").arg(episode.id, error);
+            outcome.error = TransanaText::tr("The episode %1 cannot be stored: %2").arg(episode.id, error);
             return outcome;
         }
     }
     for (const HandledClip &clip : std::as_const(clips)) {
         if (!episodesMet.contains(QString::number(clip.episode)))
-            report.add(tr("Clip %1: its episode %2 is not in the file").arg(clip.clip->id).arg(clip.episode));
+            report.add(TransanaText::tr("Clip %1: its episode %2 is not in the file").arg(clip.clip->id).arg(clip.episode));
     }
     import.finish(codebook, report);
     return outcome;

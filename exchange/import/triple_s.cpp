@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TripleSMessages
 {
-    return QCoreApplication::translate("TripleS", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TripleS)
+};
 
 // A character variable wider than this many characters is a document variable.
 constexpr int LongestTextVariable = 150;
@@ -317,7 +317,7 @@ TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
     }
     if (reader.hasError()) {
         definition.valid = false;
-        definition.error = tr("Line %1, column %2: %3")
+        definition.error = TripleSMessages::tr("Line %1, column %2: %3")
                                .arg(reader.lineNumber())
                                .arg(reader.columnNumber())
                                .arg(reader.errorString());
@@ -335,17 +335,17 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
         const qint64 fieldWidth = qint64(variable.finish) - variable.start + 1;
         const QChar kind = variable.kind;
         if (variable.start < 1)
-            messages << name + tr(" has no valid starting position.");
+            messages << name + TripleSMessages::tr(" has no valid starting position.");
         if (variable.finish < variable.start)
-            messages << name + tr(" end position is lower than start position.");
+            messages << name + TripleSMessages::tr(" end position is lower than start position.");
         if (variable.name.isEmpty())
-            messages << tr("Variable ") + QString::number(i + 1) + tr(" without a name.");
+            messages << TripleSMessages::tr("Variable ") + QString::number(i + 1) + TripleSMessages::tr(" without a name.");
         if ((kind == u'M' || kind == u'S' || kind == u'X') && variable.codes.isEmpty())
-            messages << name + tr(" has no value codes.");
+            messages << name + TripleSMessages::tr(" has no value codes.");
         if (fieldWidth < variable.size)
-            messages << name + tr(" size is too small to hold all values.");
+            messages << name + TripleSMessages::tr(" size is too small to hold all values.");
         if (kind == u'C' && variable.size <= 0)
-            messages << name + tr(" has no variable size defined");
+            messages << name + TripleSMessages::tr(" has no variable size defined");
         if (kind == u'M') {
             qint64 largest = 0;
             bool belowOne = false;
@@ -353,7 +353,7 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
                 bool ok = false;
                 const qint64 value = code.code.toLongLong(&ok);
                 if (!ok)
-                    messages << name + tr(" contains a non-numeric value");
+                    messages << name + TripleSMessages::tr(" contains a non-numeric value");
                 else if (value < 1)
                     belowOne = true;
                 else
@@ -361,21 +361,21 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
             }
             // Code k is read from column start + k - 1: a code below 1 would read before the variable.
             if (belowOne)
-                messages << name + tr(" has a value code below 1.");
+                messages << name + TripleSMessages::tr(" has a value code below 1.");
             if (largest > fieldWidth)
-                messages << name + tr(" size is too small to hold all values.");
+                messages << name + TripleSMessages::tr(" size is too small to hold all values.");
         }
         // Letter codes are read from the whole position: "A13" written left-aligned in five columns.
         if (kind == u'S' && variable.size > 0 && fieldWidth > variable.size && !variable.letterCoded())
             variable.start = variable.finish - variable.size + 1;
         if (kind == u'X') {
             if (variable.subfields <= 0) {
-                messages << name + tr(" has no subfield values.");
+                messages << name + TripleSMessages::tr(" has no subfield values.");
             } else {
                 if (variable.width == 0)
                     variable.width = int(std::max<qint64>(0, fieldWidth) / variable.subfields);
                 if (qint64(variable.width) * variable.subfields != fieldWidth || variable.width <= 0)
-                    messages << name + tr(" size is invalid.");
+                    messages << name + TripleSMessages::tr(" size is invalid.");
             }
         }
     }
@@ -391,13 +391,13 @@ QString TripleSDataFile(const QString &definitionFile, const QString &href, QStr
         const QString native = QDir::toNativeSeparators(QDir::cleanPath(file.absoluteFilePath()));
         if (!file.isFile()) {
             if (refused)
-                *refused = tr("The data file %1 is not a regular file and was not read.").arg(native);
+                *refused = TripleSMessages::tr("The data file %1 is not a regular file and was not read.").arg(native);
             return {};
         }
         const QString real = file.canonicalFilePath();
         if (folder.isEmpty() || !real.startsWith(folder.endsWith(u'/') ? folder : folder + u'/')) {
             if (refused)
-                *refused = tr("The data file %1 lies outside the folder of the survey's definition and was not read.")
+                *refused = TripleSMessages::tr("The data file %1 lies outside the folder of the survey's definition and was not read.")
                                .arg(native);
             return {};
         }
@@ -432,7 +432,7 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
     }
     if (count > MostFields) {
         if (error)
-            *error = tr("Too many variables - maximum 2030");
+            *error = TripleSMessages::tr("Too many variables - maximum 2030");
         return {};
     }
 
@@ -481,7 +481,7 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
                 member.suffix = u'_' + QString::number(number);
                 member.variable.kind = NewVariableKind::Integer;
                 member.variable.description = variable.label + u" - "_s + code.label;
-                member.variable.valueLabels = {labelLine(u"0"_s, tr("NO")), labelLine(u"1"_s, tr("YES"))};
+                member.variable.valueLabels = {labelLine(u"0"_s, TripleSMessages::tr("NO")), labelLine(u"1"_s, TripleSMessages::tr("YES"))};
                 member.start = variable.start + number - 1;
                 member.length = 1;
                 fields << member;

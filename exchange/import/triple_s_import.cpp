@@ -23,10 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct TripleSMessages
 {
-    return QCoreApplication::translate("TripleS", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TripleS)
+};
 
 // The largest definition read: far beyond any survey, short of filling the memory.
 constexpr qint64 MaxDefinitionBytes = 256LL * 1024 * 1024;
@@ -77,7 +77,7 @@ QString uniqueName(QString name, int position)
 // Shows the progress of a pass over the data; false when the user pressed Stop.
 bool showProgress(double share, int pass, int passes)
 {
-    ShowProgress(tr("Importing the survey data"), true, 100.0 * (pass - 1 + share) / passes);
+    ShowProgress(TripleSMessages::tr("Importing the survey data"), true, 100.0 * (pass - 1 + share) / passes);
     return !CancelRequested;
 }
 
@@ -128,17 +128,17 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
 
     QFile input(definitionFile);
     if (!QFileInfo(definitionFile).isFile() || !input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(definitionFile), input.errorString());
+        result.error = TripleSMessages::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(definitionFile), input.errorString());
         return result;
     }
     if (input.size() > MaxDefinitionBytes) {
-        result.error = tr("This is not a valid Triple-s file");
+        result.error = TripleSMessages::tr("This is not a valid Triple-s file");
         return result;
     }
     TripleSDefinition definition = ReadTripleSDefinition(input.readAll());
     input.close();
     if (!definition.valid) {
-        result.error = tr("This is not a valid Triple-s file");
+        result.error = TripleSMessages::tr("This is not a valid Triple-s file");
         if (!definition.error.isEmpty())
             result.error += u"\r\n"_s + definition.error;
         return result;
@@ -162,12 +162,12 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
                                          ? definitionInfo.absoluteDir().filePath(definitionInfo.completeBaseName() + u".ASC"_s)
                                          : definition.href;
             result.dataFileMissing = true;
-            result.error = tr("The data file %1 was not found.").arg(QDir::toNativeSeparators(expected));
+            result.error = TripleSMessages::tr("The data file %1 was not found.").arg(QDir::toNativeSeparators(expected));
             return result;
         }
     } else if (!QFileInfo(dataFile).isFile()) {
         // A pipe or a device would never end.
-        result.error = tr("The data file %1 is not a regular file and was not read.").arg(QDir::toNativeSeparators(dataFile));
+        result.error = TripleSMessages::tr("The data file %1 is not a regular file and was not read.").arg(QDir::toNativeSeparators(dataFile));
         return result;
     } else {
         result.dataFile = QFileInfo(dataFile).absoluteFilePath();
@@ -175,7 +175,7 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
 
     QFile data(result.dataFile);
     if (!data.open(QIODevice::ReadOnly)) {
-        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(result.dataFile), data.errorString());
+        result.error = TripleSMessages::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(result.dataFile), data.errorString());
         return result;
     }
     const qint64 dataSize = data.size();
@@ -210,7 +210,7 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     QString error;
     QList<TripleSField> fields = TripleSFields(variables, measures, &error);
     if (!error.isEmpty()) {
-        result.error = tr("Unable to create data file") + u": "_s + error;
+        result.error = TripleSMessages::tr("Unable to create data file") + u": "_s + error;
         return result;
     }
     ImportSkeleton import(workFolder, result);
@@ -223,7 +223,7 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     newVariables.reserve(fields.size());
     for (const TripleSField &field : std::as_const(fields))
         newVariables << field.variable;
-    if (!import.create(newVariables, tr("Unable to create data file") + u": "_s))
+    if (!import.create(newVariables, TripleSMessages::tr("Unable to create data file") + u": "_s))
         return result;
 
     // Second pass: one case per data line.
@@ -232,7 +232,7 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
             reader, dataSize,
             [&](const QString &line) {
                 return import.append(TripleSCaseValues(fields, line), [&](const QString &why) {
-                    return tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
+                    return TripleSMessages::tr("Line %1 cannot be stored: %2").arg(reader.lineNumber()).arg(why);
                 });
             },
             [passes](double share) { return showProgress(share, passes, passes); });
@@ -253,6 +253,6 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
             leftOut << variable.name;
     }
     if (!leftOut.isEmpty())
-        result.notes << tr("Variables of a kind the import does not know, left out: %1").arg(leftOut.join(u", "_s));
+        result.notes << TripleSMessages::tr("Variables of a kind the import does not know, left out: %1").arg(leftOut.join(u", "_s));
     return result;
 }

@@ -17,23 +17,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct XlsSheetText
 {
-    return QCoreApplication::translate("XlsSheet", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(XlsSheet)
+};
 
 // Why FreeXL refused a workbook, in the user's words.
 QString reasonOf(int code)
 {
     switch (code) {
     case FREEXL_FILE_NOT_FOUND:
-        return tr("The file cannot be opened.");
+        return XlsSheetText::tr("The file cannot be opened.");
     case FREEXL_INSUFFICIENT_MEMORY:
-        return tr("There is not enough memory to read it.");
+        return XlsSheetText::tr("There is not enough memory to read it.");
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return tr("It holds no Excel 97-2003 workbook.");
+        return XlsSheetText::tr("It holds no Excel 97-2003 workbook.");
     default:
-        return tr("It is damaged or not an Excel 97-2003 workbook (FreeXL error %1).").arg(code);
+        return XlsSheetText::tr("It is damaged or not an Excel 97-2003 workbook (FreeXL error %1).").arg(code);
     }
 }
 
@@ -127,9 +127,9 @@ void sendSheet(ChildOut &out, const QByteArray &path, int sheet, unsigned int la
 
 QString brokenOff(const ReaderProcess &process)
 {
-    return tr("Cannot read this XLS file!") + u"\r\n"_s
-           + (process.silent() ? tr("Its reader stopped answering.")
-                               : tr("It is damaged or not an Excel 97-2003 workbook."));
+    return XlsSheetText::tr("Cannot read this XLS file!") + u"\r\n"_s
+           + (process.silent() ? XlsSheetText::tr("Its reader stopped answering.")
+                               : XlsSheetText::tr("It is damaged or not an Excel 97-2003 workbook."));
 }
 
 } // namespace
@@ -146,7 +146,7 @@ bool XlsSheetReader::open(const QString &file)
     const QByteArray path = QFile::encodeName(file);
     ReaderProcess process(silenceLimitMs);
     if (!process.start([&path](ChildOut &out) { listSheets(out, path); }))
-        return fail(tr("Cannot read this XLS file!"));
+        return fail(XlsSheetText::tr("Cannot read this XLS file!"));
     for (;;) {
         char tag = 0;
         if (!process.byte(&tag))
@@ -162,15 +162,15 @@ bool XlsSheetReader::open(const QString &file)
             std::int32_t code = 0;
             if (!process.int32(&code))
                 return fail(brokenOff(process));
-            return fail(tr("Cannot read this XLS file!") + u"\r\n"_s + reasonOf(code));
+            return fail(XlsSheetText::tr("Cannot read this XLS file!") + u"\r\n"_s + reasonOf(code));
         } else if (tag == 'P') {
-            return fail(tr("Cannot read this XLS file!") + u"\r\n"_s + tr("It is protected by a password."));
+            return fail(XlsSheetText::tr("Cannot read this XLS file!") + u"\r\n"_s + XlsSheetText::tr("It is protected by a password."));
         } else {
             return fail(brokenOff(process));
         }
     }
     if (m_names.isEmpty())
-        return fail(tr("This XLS file is not fully Excel compatible!"));
+        return fail(XlsSheetText::tr("This XLS file is not fully Excel compatible!"));
     return true;
 }
 
@@ -179,12 +179,12 @@ bool XlsSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink)
     m_error.clear();
     m_progress = 0;
     if (sheet < 0 || sheet >= m_names.size())
-        return fail(tr("The workbook has no such sheet."));
+        return fail(XlsSheetText::tr("The workbook has no such sheet."));
     const QByteArray path = QFile::encodeName(m_file);
     const unsigned int last = lastRow > 0 ? unsigned(lastRow) : unsigned(MaxSheetRows);
     ReaderProcess process(silenceLimitMs);
     if (!process.start([&](ChildOut &out) { sendSheet(out, path, sheet, last); }))
-        return fail(tr("Cannot read this XLS file!"));
+        return fail(XlsSheetText::tr("Cannot read this XLS file!"));
     qint64 cellsLeft = cellBudget;
     std::int32_t rows = 0;
     SheetRow cells;
@@ -198,7 +198,7 @@ bool XlsSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink)
             std::int32_t code = 0;
             if (tag == 'E' && !process.int32(&code))
                 return fail(brokenOff(process));
-            return fail(tr("The sheet %1 cannot be read.").arg(m_names.at(sheet)));
+            return fail(XlsSheetText::tr("The sheet %1 cannot be read.").arg(m_names.at(sheet)));
         }
         if (tag == 'D') {
             if (!process.int32(&rows))

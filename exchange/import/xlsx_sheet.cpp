@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct XlsxSheetText
 {
-    return QCoreApplication::translate("XlsxSheet", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(XlsxSheet)
+};
 
 QString folderOf(const QString &member)
 {
@@ -213,7 +213,7 @@ bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxSt
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si"_s)
             continue;
         if (strings->size() >= maxStrings) {
-            *error = tr("The workbook holds more than %1 shared texts.").arg(maxStrings);
+            *error = XlsxSheetText::tr("The workbook holds more than %1 shared texts.").arg(maxStrings);
             return false;
         }
         strings->append(readRichText(xml));
@@ -264,7 +264,7 @@ bool XlsxSheetReader::readMember(const QString &member, qint64 cap, QByteArray *
 {
     QString error;
     if (!ReadZipMember(*m_zip, member, cap, bytes, &error))
-        return fail(tr("Cannot read this XLSX file!") + u"\r\n"_s + member + u": "_s + error);
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + member + u": "_s + error);
     return true;
 }
 
@@ -281,7 +281,7 @@ bool XlsxSheetReader::open(const QString &file)
     m_error.clear();
     m_zip = std::make_unique<ZipReader>();
     if (!m_zip->open(file))
-        return fail(tr("Cannot read this XLSX file!") + u"\r\n"_s + m_zip->errorString());
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + m_zip->errorString());
 
     // The workbook: the package's office document, else where it usually lies.
     QString workbook = u"xl/workbook.xml"_s;
@@ -335,9 +335,9 @@ bool XlsxSheetReader::open(const QString &file)
         }
     }
     if (xml.hasError())
-        return fail(tr("Cannot read this XLSX file!") + u"\r\n"_s + workbook + u": "_s + xml.errorString());
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + workbook + u": "_s + xml.errorString());
     if (m_names.isEmpty())
-        return fail(tr("This XLSX file is not fully Excel compatible!"));
+        return fail(XlsxSheetText::tr("This XLSX file is not fully Excel compatible!"));
     return true;
 }
 
@@ -347,13 +347,13 @@ bool XlsxSheetReader::loadSharedStrings()
         return true;   // a workbook without texts
     ZipMemberDevice device(*m_zip, m_sharedStringsMember, SharedStringsCap);
     if (!device.open(QIODevice::ReadOnly))
-        return fail(tr("Cannot read this XLSX file!") + u"\r\n"_s + m_sharedStringsMember + u": "_s
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + m_sharedStringsMember + u": "_s
                     + device.errorString());
     QString error;
     if (!ReadXlsxSharedStrings(device, &m_sharedStrings, cellBudget, &error)) {
         if (device.error() != ZipError::None)
             error = device.errorString();
-        return fail(tr("Cannot read this XLSX file!") + u"\r\n"_s + m_sharedStringsMember + u": "_s + error);
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + m_sharedStringsMember + u": "_s + error);
     }
     return true;
 }
@@ -374,7 +374,7 @@ bool XlsxSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink
     m_error.clear();
     m_progress = 0;
     if (!m_zip || sheet < 0 || sheet >= m_members.size())
-        return fail(tr("The workbook has no such sheet."));
+        return fail(XlsxSheetText::tr("The workbook has no such sheet."));
     if (!m_partsLoaded) {
         if (!loadSharedStrings() || !loadStyles())
             return false;
@@ -383,7 +383,7 @@ bool XlsxSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink
     const QString member = m_members.at(sheet);
     ZipMemberDevice device(*m_zip, member, SheetCap);
     if (!device.open(QIODevice::ReadOnly))
-        return fail(tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), device.errorString()));
+        return fail(XlsxSheetText::tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), device.errorString()));
     const double size = std::max<double>(1, double(device.size()));
     XlsxSheetContext context{&m_sharedStrings, &m_styles, m_date1904, cellBudget,
                              [this, &device, size] { m_progress = double(device.inflated()) / size; }};
@@ -391,7 +391,7 @@ bool XlsxSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink
     if (!ReadXlsxSheetPart(device, context, lastRow, sink, &error)) {
         if (device.error() != ZipError::None)
             error = device.errorString();
-        return fail(tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), error));
+        return fail(XlsxSheetText::tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), error));
     }
     m_progress = 1;
     return true;

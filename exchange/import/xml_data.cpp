@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct XmlDataText
 {
-    return QCoreApplication::translate("XmlData", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(XmlData)
+};
 
 // What the first pass keeps of a path.
 struct LevelStats
@@ -164,7 +164,7 @@ int depthOf(const XmlLevel &level)
 
 QString depthError()
 {
-    return tr("The elements of the file are nested more than %1 levels deep.").arg(MaxXmlDepth);
+    return XmlDataText::tr("The elements of the file are nested more than %1 levels deep.").arg(MaxXmlDepth);
 }
 
 } // namespace
@@ -224,18 +224,18 @@ XmlLevels ReadXmlLevels(QIODevice &device)
                 ++seen.first;
             }
             if (collector.tooMany()) {
-                result.error = tr("The file holds more than %1 kinds of element.").arg(MaxXmlLevels);
+                result.error = XmlDataText::tr("The file holds more than %1 kinds of element.").arg(MaxXmlLevels);
                 return result;
             }
         }
     }
     if (xml.hasError()) {
-        result.error = tr("Line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+        result.error = XmlDataText::tr("Line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
         return result;
     }
     result.levels = collector.finish();
     if (result.levels.isEmpty()) {
-        result.error = tr("The file holds no data.");
+        result.error = XmlDataText::tr("The file holds no data.");
         return result;
     }
     result.ok = true;
@@ -247,7 +247,7 @@ XmlLevels ReadXmlLevelsFile(const QString &file)
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         XmlLevels result;
-        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
+        result.error = XmlDataText::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
         return result;
     }
     return ReadXmlLevels(input);
@@ -256,8 +256,8 @@ XmlLevels ReadXmlLevelsFile(const QString &file)
 QString XmlLevelCaption(const XmlLevel &level)
 {
     if (level.count == 1)
-        return level.name + u" [1"_s + tr(" row") + u']';
-    return level.name + u" ["_s + QString::number(level.count) + tr(" rows") + u']';
+        return level.name + u" [1"_s + XmlDataText::tr(" row") + u']';
+    return level.name + u" ["_s + QString::number(level.count) + XmlDataText::tr(" rows") + u']';
 }
 
 QList<XmlColumn> XmlLevelColumns(const XmlLevels &levels, int level)
@@ -303,7 +303,7 @@ bool ReadXmlRows(QIODevice &device, const XmlLevels &levels, int level, const QL
                  const std::function<bool(const QStringList &row)> &row, QString *error)
 {
     if (level < 0 || level >= levels.levels.size()) {
-        *error = tr("The file has no such level.");
+        *error = XmlDataText::tr("The file has no such level.");
         return false;
     }
     const XmlLevel &chosen = levels.levels.at(level);
@@ -378,7 +378,7 @@ bool ReadXmlRows(QIODevice &device, const XmlLevels &levels, int level, const QL
             QString *text = inRow && depth == rowDepth ? &ownText : inRow && depth == rowDepth + 1 ? &frame.text : nullptr;
             if (text && text->size() + xml.text().size() > DelimitedLimits().cellCharacters) {
                 // Internal entities may repeat a text far beyond the file's size.
-                *error = tr("Line %1: a text of more than %2 characters, more than the program reads from one cell.")
+                *error = XmlDataText::tr("Line %1: a text of more than %2 characters, more than the program reads from one cell.")
                              .arg(xml.lineNumber())
                              .arg(DelimitedLimits().cellCharacters);
                 return false;
@@ -425,7 +425,7 @@ bool ReadXmlRows(QIODevice &device, const XmlLevels &levels, int level, const QL
         }
     }
     if (xml.hasError()) {
-        *error = tr("Line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+        *error = XmlDataText::tr("Line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
         return false;
     }
     return true;
@@ -438,7 +438,7 @@ XmlTablePreview PreviewXmlTable(const QString &file, const XmlLevels &levels, in
     preview.varies = QList<bool>(preview.columns.size(), false);
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        preview.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
+        preview.error = XmlDataText::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
         return preview;
     }
     QStringList first;
@@ -463,14 +463,14 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
     CancelRequested = false;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        result.error = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
+        result.error = XmlDataText::tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(file), input.errorString());
         return result;
     }
     const QString interchange = QDir(workFolder).filePath(u"TesseraImport.tab"_s);
     const auto removeInterchange = qScopeGuard([&interchange] { QFile::remove(interchange); });
     {
         const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-        SetProgressTask(tr("Reading the XML file"));
+        SetProgressTask(XmlDataText::tr("Reading the XML file"));
         TabInterchangeWriter writer;
         QStringList header;
         for (const XmlColumn &column : columns)
@@ -498,7 +498,7 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
                 return false;
             }
             if (++rows % 256 == 0) {
-                ShowProgress(tr("Reading the XML file"), true, 100.0 * double(input.pos()) / size);
+                ShowProgress(XmlDataText::tr("Reading the XML file"), true, 100.0 * double(input.pos()) / size);
                 if (CancelRequested) {
                     result.stopped = true;
                     return false;
@@ -509,7 +509,7 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
         if (result.stopped)
             return result;
         if (overBudget) {
-            result.error = tr("The rows of the level come to more than %1 MB of text, more than the program takes from "
+            result.error = XmlDataText::tr("The rows of the level come to more than %1 MB of text, more than the program takes from "
                               "an XML file of %2 KB. Nothing was imported.")
                                .arg(budget >> 20)
                                .arg((input.size() + 1023) / 1024);
@@ -522,7 +522,7 @@ DelimitedImportResult ImportXmlData(const QString &file, const XmlLevels &levels
         if (!read)
             return result;
         if (rows == 0) {
-            result.error = tr("The level holds no row.");
+            result.error = XmlDataText::tr("The level holds no row.");
             return result;
         }
     }

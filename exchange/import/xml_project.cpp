@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct XmlProjectText
 {
-    return QCoreApplication::translate("XmlProject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(XmlProject)
+};
 
 // Categories nest at most this deep; a deeper file is refused.
 constexpr int MaxCategoryDepth = 64;
@@ -47,7 +47,7 @@ bool readCategory(QXmlStreamReader &reader, Category &category, int depth)
             reader.skipCurrentElement();
         } else if (reader.name() == u"category") {
             if (depth + 1 >= MaxCategoryDepth) {
-                reader.raiseError(tr("The categories are nested more than %1 levels deep.").arg(MaxCategoryDepth));
+                reader.raiseError(XmlProjectText::tr("The categories are nested more than %1 levels deep.").arg(MaxCategoryDepth));
                 return false;
             }
             Category child;
@@ -173,9 +173,9 @@ bool ReadXmlProject(QIODevice *device, XmlProject &project, QString *error, cons
     };
     const auto readError = [&] { return fail(NotWellFormedXml(reader)); };
     if (!reader.readNextStartElement())
-        return reader.hasError() ? readError() : fail(tr("The file holds no XML element."));
+        return reader.hasError() ? readError() : fail(XmlProjectText::tr("The file holds no XML element."));
     if (reader.name() != u"project")
-        return fail(tr("This XML file is not a project file: its root element is \"%1\".").arg(reader.name()));
+        return fail(XmlProjectText::tr("This XML file is not a project file: its root element is \"%1\".").arg(reader.name()));
     QHash<QString, QString> categoryTypes;
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();

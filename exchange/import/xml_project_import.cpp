@@ -28,10 +28,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct XmlProjectText
 {
-    return QCoreApplication::translate("XmlProject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(XmlProject)
+};
 
 // The colours of the codes the file gives none, in turn.
 constexpr WinColor CodebookPalette[] = {16755148, 16509058, 7563197,  16733001, 891065,   9802381,  16208532, 15722640,
@@ -134,20 +134,20 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
     ImportOutcome outcome;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    ShowProgress(tr("Reading the XML project"), true, 0);
+    ShowProgress(XmlProjectText::tr("Reading the XML project"), true, 0);
     XmlProject project;
     {
         QFile input(file);
         if (!input.open(QIODevice::ReadOnly)) {
-            outcome.error = tr("The file cannot be read: %1").arg(input.errorString());
+            outcome.error = XmlProjectText::tr("The file cannot be read: %1").arg(input.errorString());
             return outcome;
         }
         if (input.size() > MaxOutsideFileSize) {
-            outcome.error = tr("The file is too large to be read (%1 bytes).").arg(input.size());
+            outcome.error = XmlProjectText::tr("The file is too large to be read (%1 bytes).").arg(input.size());
             return outcome;
         }
         const auto progress = [](double share) {
-            ShowProgress(tr("Reading the XML project"), true, 50.0 * share);
+            ShowProgress(XmlProjectText::tr("Reading the XML project"), true, 50.0 * share);
             return !CancelRequested;
         };
         if (!ReadXmlProject(&input, project, &outcome.error, progress)) {
@@ -156,7 +156,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
         }
     }
     if (project.units.isEmpty()) {
-        outcome.error = tr("The XML project holds no case.");
+        outcome.error = XmlProjectText::tr("The XML project holds no case.");
         return outcome;
     }
     ImportReport report;
@@ -252,7 +252,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
         case XmlFieldKind::Character:
             if (field.width > MaxCharacterWidth) {
                 variable.kind = NewVariableKind::LongText;
-                report.add(tr("%1 holds texts longer than %2 bytes: it became a long text variable.")
+                report.add(XmlProjectText::tr("%1 holds texts longer than %2 bytes: it became a long text variable.")
                                .arg(field.definition.name)
                                .arg(MaxCharacterWidth));
             } else {
@@ -277,7 +277,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
         variables.append(variable);
     }
     if (picturesLeft)
-        report.add(tr("The values of picture variables name pictures of another project: they were left empty."));
+        report.add(XmlProjectText::tr("The values of picture variables name pictures of another project: they were left empty."));
 
     ImportSkeleton import(workFolder, outcome);
     WorkBaseBuilder &builder = import.base();
@@ -285,7 +285,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
         return outcome;
     QString error;
     for (qsizetype u = 0; u < project.units.size(); ++u) {
-        ShowProgress(tr("Importing case %1").arg(u + 1), true, 50.0 + 50.0 * double(u) / double(project.units.size()));
+        ShowProgress(XmlProjectText::tr("Importing case %1").arg(u + 1), true, 50.0 + 50.0 * double(u) / double(project.units.size()));
         if (CancelRequested) {
             outcome.stopped = true;
             return outcome;
@@ -331,7 +331,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
                 QList<MarkPlacement> placements;
                 for (const XmlCoding &coding : property.codings) {
                     if (coding.end < 0) {
-                        report.add(tr("Case %1, %2: the coding %3 of %4 has no end and was not placed")
+                        report.add(XmlProjectText::tr("Case %1, %2: the coding %3 of %4 has no end and was not placed")
                                        .arg(u + 1)
                                        .arg(property.name, coding.key, coding.code));
                         continue;
@@ -352,7 +352,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
             values[index] = stored;
         }
         if (!builder.appendCase(values, &error)) {
-            outcome.error = tr("Case %1 cannot be stored: %2").arg(u + 1).arg(error);
+            outcome.error = XmlProjectText::tr("Case %1 cannot be stored: %2").arg(u + 1).arg(error);
             return outcome;
         }
     }
@@ -365,7 +365,7 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
     IniFile ini(settings);
     if (!ini.load(&error) || !ini.writeString(u"OPTIONS"_s, u"File desc"_s, EncodeLineBreaks(project.description))
         || !ini.writeInteger(u"OPTIONS"_s, u"Case Tree"_s, 1) || !ini.save(&error)) {
-        outcome.error = error.isEmpty() ? tr("The settings of the new project cannot be written.") : error;
+        outcome.error = error.isEmpty() ? XmlProjectText::tr("The settings of the new project cannot be written.") : error;
         return outcome;
     }
     import.finish(codebook, report);

@@ -39,7 +39,7 @@ bool ZipMemberDevice::open(OpenMode mode)
 {
     if (isOpen() || (mode & ~(QIODevice::ReadOnly | QIODevice::Unbuffered)) != QIODevice::NotOpen
         || !(mode & QIODevice::ReadOnly)) {
-        setErrorString(tr("A member of an archive is only read."));
+        setErrorString(ZipArchiveText::tr("A member of an archive is only read."));
         return false;
     }
     m_error = ZipError::None;
@@ -48,19 +48,19 @@ bool ZipMemberDevice::open(OpenMode mode)
     m_finished = false;
     const QString archive = nativeName(m_reader.archive());
     if (!m_reader.isOpen()) {
-        fail(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, m_reader.archive(), tr("it is not open")));
+        fail(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, m_reader.archive(), ZipArchiveText::tr("it is not open")));
         return false;
     }
     const int index = m_reader.indexOf(m_name);
     if (index < 0) {
-        fail(ZipError::NotFound, tr("The file %1 holds no entry %2.").arg(archive, m_name));
+        fail(ZipError::NotFound, ZipArchiveText::tr("The file %1 holds no entry %2.").arg(archive, m_name));
         return false;
     }
     const ZipEntryInfo &entry = m_reader.entries().at(index);
     m_entryName = entry.name;
     m_declared = entry.size;
     if (m_declared > m_cap) {
-        fail(ZipError::TooLarge, tr("The entry %1 of %2 unpacks to %3 bytes, more than the %4 bytes read from one entry.")
+        fail(ZipError::TooLarge, ZipArchiveText::tr("The entry %1 of %2 unpacks to %3 bytes, more than the %4 bytes read from one entry.")
                                      .arg(entry.name, archive)
                                      .arg(m_declared)
                                      .arg(m_cap));
@@ -104,20 +104,20 @@ qint64 ZipMemberDevice::readData(char *data, qint64 maxSize)
     const zip_int64_t got = zip_fread(m_file.get(), data, zip_uint64_t(std::max<qint64>(wanted, 0)));
     if (got < 0)
         return fail(ZipError::Damaged,
-                    tr("The entry %1 of %2 is damaged: %3").arg(entry, archive, libzipEntryText(m_file.get())));
+                    ZipArchiveText::tr("The entry %1 of %2 is damaged: %3").arg(entry, archive, libzipEntryText(m_file.get())));
     if (m_inflated + got > limit) {
         if (m_inflated + got > m_declared)
-            return fail(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                               .arg(entry, archive, tr("it is longer than declared")));
-        return fail(ZipError::TooLarge, tr("The entry %1 of %2 unpacks to more than the %3 bytes read from one entry.")
+            return fail(ZipError::Damaged, ZipArchiveText::tr("The entry %1 of %2 is damaged: %3")
+                                               .arg(entry, archive, ZipArchiveText::tr("it is longer than declared")));
+        return fail(ZipError::TooLarge, ZipArchiveText::tr("The entry %1 of %2 unpacks to more than the %3 bytes read from one entry.")
                                             .arg(entry, archive)
                                             .arg(m_cap));
     }
     m_inflated += got;
     if (got == 0 && wanted > 0) {
         if (m_inflated != m_declared)
-            return fail(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                               .arg(entry, archive, tr("it is shorter than declared")));
+            return fail(ZipError::Damaged, ZipArchiveText::tr("The entry %1 of %2 is damaged: %3")
+                                               .arg(entry, archive, ZipArchiveText::tr("it is shorter than declared")));
         m_finished = true;
         m_file.reset();
     }

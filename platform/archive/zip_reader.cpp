@@ -51,11 +51,11 @@ bool ZipReader::open(const QString &archive, const QByteArray &password)
         return false;
     }
     if (!info.isFile()) {
-        setError(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, archive, tr("it is not a file")));
+        setError(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, archive, ZipArchiveText::tr("it is not a file")));
         return false;
     }
     if (info.size() == 0) {   // libzip would take an empty file for an empty archive
-        setError(ZipError::Damaged, archiveMessage(ZipError::Damaged, archive, tr("the file is empty")));
+        setError(ZipError::Damaged, archiveMessage(ZipError::Damaged, archive, ZipArchiveText::tr("the file is empty")));
         return false;
     }
 
@@ -175,7 +175,7 @@ bool ZipReader::verifyPassword(int index)
     } else {
         const ZipError kind = kindOf(damage);
         setError(kind == ZipError::None ? ZipError::Damaged : kind,
-                 tr("The entry %1 of %2 cannot be read: %3").arg(entry.name, nativeName(m_archive), libzipText(damage)));
+                 ZipArchiveText::tr("The entry %1 of %2 cannot be read: %3").arg(entry.name, nativeName(m_archive), libzipText(damage)));
     }
     return false;
 }
@@ -203,7 +203,7 @@ ZipReader::EntryHandle ZipReader::openEntry(int index)
             setError(kind, archiveMessage(kind, m_archive));
         } else {
             setError(kind == ZipError::None ? ZipError::Damaged : kind,
-                     tr("The entry %1 of %2 cannot be read: %3")
+                     ZipArchiveText::tr("The entry %1 of %2 cannot be read: %3")
                          .arg(entry.name, nativeName(m_archive), libzipText(code)));
         }
         return EntryHandle();
@@ -392,12 +392,12 @@ bool ZipReader::readStored(const QString &name, QByteArray *data)
     Q_ASSERT(data);
     data->clear();
     if (!m_zip) {
-        setError(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, m_archive, tr("it is not open")));
+        setError(ZipError::Unreadable, archiveMessage(ZipError::Unreadable, m_archive, ZipArchiveText::tr("it is not open")));
         return false;
     }
     const int index = indexOf(name);
     if (index < 0) {
-        setError(ZipError::NotFound, tr("The file %1 holds no entry %2.").arg(nativeName(m_archive), name));
+        setError(ZipError::NotFound, ZipArchiveText::tr("The file %1 holds no entry %2.").arg(nativeName(m_archive), name));
         return false;
     }
     const ZipEntryInfo &entry = m_entries.at(index);
@@ -405,7 +405,7 @@ bool ZipReader::readStored(const QString &name, QByteArray *data)
     if (!opened) {
         const int code = zip_error_code_zip(zip_get_error(m_zip.get()));
         zip_error_clear(m_zip.get());
-        setError(ZipError::Damaged, tr("The entry %1 of %2 cannot be read: %3")
+        setError(ZipError::Damaged, ZipArchiveText::tr("The entry %1 of %2 cannot be read: %3")
                                         .arg(entry.name, nativeName(m_archive), libzipText(code)));
         return false;
     }
@@ -415,7 +415,7 @@ bool ZipReader::readStored(const QString &name, QByteArray *data)
         const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
         if (n < 0) {
             const int code = zip_error_code_zip(zip_file_get_error(file.get()));
-            setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
+            setError(ZipError::Damaged, ZipArchiveText::tr("The entry %1 of %2 is damaged: %3")
                                             .arg(entry.name, nativeName(m_archive), libzipText(code)));
             data->clear();
             return false;
@@ -423,8 +423,8 @@ bool ZipReader::readStored(const QString &name, QByteArray *data)
         if (n == 0)
             break;
         if (qint64(data->size()) + n > entry.compressedSize) {
-            setError(ZipError::Damaged, tr("The entry %1 of %2 is damaged: %3")
-                                            .arg(entry.name, nativeName(m_archive), tr("it is longer than declared")));
+            setError(ZipError::Damaged, ZipArchiveText::tr("The entry %1 of %2 is damaged: %3")
+                                            .arg(entry.name, nativeName(m_archive), ZipArchiveText::tr("it is longer than declared")));
             data->clear();
             return false;
         }
@@ -450,7 +450,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
     };
 
     if (!QDir().mkpath(folder)) {
-        note(ZipError::WriteFailed, tr("The folder %1 cannot be created.").arg(nativeName(folder)));
+        note(ZipError::WriteFailed, ZipArchiveText::tr("The folder %1 cannot be created.").arg(nativeName(folder)));
         result.refused = int(m_entries.size());
         return result;
     }
@@ -472,7 +472,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
         QString relative = SafeEntryPath(entry.name, options.allowFolders);
         if (relative.isEmpty() || (isFolder && !options.allowFolders)) {
             ++result.refused;
-            note(ZipError::UnsafeName, tr("The entry %1 was refused: its name holds a folder, \"..\" or an absolute path.")
+            note(ZipError::UnsafeName, ZipArchiveText::tr("The entry %1 was refused: its name holds a folder, \"..\" or an absolute path.")
                                            .arg(entry.name));
             continue;
         }
@@ -494,7 +494,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
         const QString folded = relative.toCaseFolded();
         if (seen.contains(folded)) {
             ++result.refused;
-            note(ZipError::UnsafeName, tr("The entry %1 was refused: the archive holds that file twice.").arg(entry.name));
+            note(ZipError::UnsafeName, ZipArchiveText::tr("The entry %1 was refused: the archive holds that file twice.").arg(entry.name));
             continue;
         }
         seen.insert(folded);
@@ -533,24 +533,24 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
     for (const PlannedEntry &plan : std::as_const(planned)) {
         const ZipEntryInfo &entry = m_entries.at(plan.index);
         if (entry.size > options.memberCap)
-            return failAll(ZipError::TooLarge, tr("The entry %1 of %2 unpacks to %3 bytes, more than the %4 bytes "
+            return failAll(ZipError::TooLarge, ZipArchiveText::tr("The entry %1 of %2 unpacks to %3 bytes, more than the %4 bytes "
                                                   "read from one entry.")
                                                    .arg(entry.name, nativeName(m_archive))
                                                    .arg(entry.size)
                                                    .arg(options.memberCap));
         const QString clash = FolderClash(root, parentOf(plan.relative), plannedFiles);
         if (!clash.isEmpty())
-            return failAll(ZipError::WriteFailed, tr("The entry %1 cannot be written: %2").arg(entry.name, clash));
+            return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The entry %1 cannot be written: %2").arg(entry.name, clash));
     }
     for (const QString &relative : std::as_const(folders)) {
         const QString clash = FolderClash(root, relative, plannedFiles);
         if (!clash.isEmpty())
-            return failAll(ZipError::WriteFailed, tr("The entry %1 cannot be written: %2").arg(relative + u'/', clash));
+            return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The entry %1 cannot be written: %2").arg(relative + u'/', clash));
     }
     if (!planned.isEmpty()) {
         const qint64 room = QStorageInfo(root).bytesAvailable();
         if (room >= 0 && totalBytes > room)
-            return failAll(ZipError::TooLarge, tr("%1 unpacks to %2 bytes, but the folder %3 has room for %4 only.")
+            return failAll(ZipError::TooLarge, ZipArchiveText::tr("%1 unpacks to %2 bytes, but the folder %3 has room for %4 only.")
                                                    .arg(nativeName(m_archive))
                                                    .arg(totalBytes)
                                                    .arg(nativeName(root))
@@ -562,7 +562,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
     if (!planned.isEmpty() || !folders.isEmpty()) {
         staging = std::make_unique<QTemporaryDir>(root + u"/.unzip-XXXXXX"_s);
         if (!staging->isValid())
-            return failAll(ZipError::WriteFailed, tr("The folder %1 cannot be written.").arg(nativeName(root)));
+            return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The folder %1 cannot be written.").arg(nativeName(root)));
     }
     ProgressGate gate(options.progress, options.progressInterval);
     qint64 doneBytes = 0;
@@ -574,7 +574,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
         plan.staged = staging->filePath(QString::number(n));
         QFile out(plan.staged);
         if (!out.open(QIODevice::WriteOnly))
-            return failAll(ZipError::WriteFailed, tr("The folder %1 cannot be written: %2")
+            return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The folder %1 cannot be written: %2")
                                                        .arg(nativeName(root), out.errorString()));
         char buffer[64 * 1024];
         for (;;) {
@@ -584,7 +584,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
             if (got == 0)
                 break;
             if (out.write(buffer, got) != got)
-                return failAll(ZipError::WriteFailed, tr("The file %1 could not be written: %2")
+                return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The file %1 could not be written: %2")
                                                           .arg(nativeName(root + u'/' + plan.relative),
                                                                out.errorString()));
             doneBytes += got;
@@ -592,7 +592,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
                 return failAll(ZipError::Cancelled, archiveMessage(ZipError::Cancelled, m_archive));
         }
         if (!out.flush())
-            return failAll(ZipError::WriteFailed, tr("The file %1 could not be written: %2")
+            return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The file %1 could not be written: %2")
                                                       .arg(nativeName(root + u'/' + plan.relative), out.errorString()));
         const QDateTime modified = m_entries.at(plan.index).modified;
         if (modified.isValid())
@@ -605,7 +605,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
     PlacementJournal journal(root, staging ? staging->path() : QString());
     for (const QString &relative : std::as_const(folders)) {
         if (!journal.makeFolders(relative))
-            return failAll(ZipError::WriteFailed, journal.undo(tr("The folder %1 cannot be created.")
+            return failAll(ZipError::WriteFailed, journal.undo(ZipArchiveText::tr("The folder %1 cannot be created.")
                                                                    .arg(nativeName(root + u'/' + relative))));
     }
     for (const PlannedEntry &plan : std::as_const(planned)) {
@@ -613,18 +613,18 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
         const QString entryName = m_entries.at(plan.index).name;
         if (!journal.makeFolders(parentOf(plan.relative)) || !staysInside(root, target))
             return failAll(ZipError::UnsafeName,
-                           journal.undo(tr("The entry %1 was refused: it leads outside the folder.").arg(entryName)));
+                           journal.undo(ZipArchiveText::tr("The entry %1 was refused: it leads outside the folder.").arg(entryName)));
         const QFileInfo existing(target);
         if (existing.isSymLink() || existing.isDir())
             return failAll(ZipError::WriteFailed,
-                           journal.undo(tr("The entry %1 cannot be written: %2 is a folder or a link.")
+                           journal.undo(ZipArchiveText::tr("The entry %1 cannot be written: %2 is a folder or a link.")
                                             .arg(entryName, nativeName(target))));
         QStringList replaced = plan.otherSpellings;
         if (existing.exists())
             replaced.prepend(fileNameOf(plan.relative));
         QString problem;
         if (!journal.place(plan.staged, target, replaced, &problem))
-            return failAll(ZipError::WriteFailed, journal.undo(tr("The file %1 could not be written: %2")
+            return failAll(ZipError::WriteFailed, journal.undo(ZipArchiveText::tr("The file %1 could not be written: %2")
                                                                    .arg(nativeName(target), problem)));
     }
     for (const PlannedEntry &plan : std::as_const(planned)) {

@@ -48,10 +48,10 @@ private:
     bool m_stopped = false;
 };
 
-inline QString tr(const char *text)
+struct ZipArchiveText
 {
-    return QCoreApplication::translate("ZipArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ZipArchive)
+};
 
 inline QString nativeName(const QString &path)
 {
@@ -88,7 +88,7 @@ inline ZipError kindOf(int libzipError)
 inline QString libzipText(int libzipError)
 {
     if (libzipError == ZIP_ER_NOENT) // see kindOf
-        return tr("an entry's header disagrees with the archive's directory");
+        return ZipArchiveText::tr("an entry's header disagrees with the archive's directory");
     zip_error_t error;
     zip_error_init_with_code(&error, libzipError);
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
@@ -112,15 +112,15 @@ inline QString archiveMessage(ZipError kind, const QString &archive, const QStri
     const QString name = nativeName(archive);
     switch (kind) {
     case ZipError::NotFound:
-        return tr("The file %1 does not exist.").arg(name);
+        return ZipArchiveText::tr("The file %1 does not exist.").arg(name);
     case ZipError::Unreadable:
-        return tr("The file %1 cannot be read: %2").arg(name, detail);
+        return ZipArchiveText::tr("The file %1 cannot be read: %2").arg(name, detail);
     case ZipError::BadPassword:
-        return tr("The file %1 is protected by a password this program does not know.").arg(name);
+        return ZipArchiveText::tr("The file %1 is protected by a password this program does not know.").arg(name);
     case ZipError::Cancelled:
-        return tr("Stopped before %1 was finished.").arg(name);
+        return ZipArchiveText::tr("Stopped before %1 was finished.").arg(name);
     case ZipError::WriteFailed:
-        return tr("The file %1 could not be written: %2").arg(name, detail);
+        return ZipArchiveText::tr("The file %1 could not be written: %2").arg(name, detail);
     case ZipError::UnsafeName:
     case ZipError::Damaged:
     case ZipError::TooLarge:
@@ -128,8 +128,8 @@ inline QString archiveMessage(ZipError kind, const QString &archive, const QStri
         break;
     }
     if (detail.isEmpty())
-        return tr("The file %1 is damaged or is not a ZIP archive.").arg(name);
-    return tr("The file %1 is damaged or is not a ZIP archive: %2").arg(name, detail);
+        return ZipArchiveText::tr("The file %1 is damaged or is not a ZIP archive.").arg(name);
+    return ZipArchiveText::tr("The file %1 is damaged or is not a ZIP archive: %2").arg(name, detail);
 }
 
 } // namespace ZipSupport

@@ -97,14 +97,14 @@ ZipWriteResult WriteZipArchive(const QString &archive, const QList<ZipMember> &m
     for (const ZipMember &member : members) {
         if (member.name.isEmpty() || SafeEntryPath(member.name, false) != member.name) {
             result.failed.append(member.name);
-            note(ZipError::UnsafeName, tr("The member name %1 was refused: it holds a folder, \"..\" or an absolute path.")
+            note(ZipError::UnsafeName, ZipArchiveText::tr("The member name %1 was refused: it holds a folder, \"..\" or an absolute path.")
                                            .arg(member.name));
             continue;
         }
         const QString folded = member.name.toCaseFolded();
         if (seen.contains(folded)) {
             result.failed.append(member.name);
-            note(ZipError::UnsafeName, tr("The member %1 was given twice.").arg(member.name));
+            note(ZipError::UnsafeName, ZipArchiveText::tr("The member %1 was given twice.").arg(member.name));
             continue;
         }
         seen.insert(folded);
@@ -126,7 +126,7 @@ ZipWriteResult WriteZipArchive(const QString &archive, const QList<ZipMember> &m
     if (accepted.isEmpty()) {
         // Nothing to add; a new archive with no entries is not written (libzip would delete the old file).
         if (options.startEmpty || !members.isEmpty())
-            note(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, archive, tr("there is nothing to write")));
+            note(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, archive, ZipArchiveText::tr("there is nothing to write")));
         return result;
     }
 
@@ -236,7 +236,7 @@ ZipWriteResult WriteZipArchive(const QString &archive, const QList<ZipMember> &m
             result.written.append(member.name);
         } else {
             result.failed.append(member.name);
-            note(ZipError::WriteFailed, tr("The member %1 was not stored whole in %2.")
+            note(ZipError::WriteFailed, ZipArchiveText::tr("The member %1 was not stored whole in %2.")
                                             .arg(member.name, nativeName(archive)));
         }
     }
@@ -473,7 +473,7 @@ ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target, c
     QFile stagedFile(staged);
     QList<CentralEntry> stagedEntries;
     if (!stagedFile.open(QIODevice::ReadOnly) || !readDirectory(stagedFile, &stagedEntries))
-        return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, tr("the members could not be staged")));
+        return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, ZipArchiveText::tr("the members could not be staged")));
     QSet<QString> replaced;
     for (const CentralEntry &entry : std::as_const(stagedEntries))
         replaced.insert(entry.foldedName);
@@ -530,7 +530,7 @@ ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target, c
         if (outcome == CopyOutcome::Stopped)
             return fail(ZipError::Cancelled, archiveMessage(ZipError::Cancelled, target));
         if (outcome == CopyOutcome::Failed)
-            return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, tr("an entry could not be copied")));
+            return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, ZipArchiveText::tr("an entry could not be copied")));
     }
     QByteArray directory;
     for (const QList<CentralEntry> *entries : {&kept, &stagedEntries}) {
@@ -539,7 +539,7 @@ ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target, c
     }
     const qsizetype count = kept.size() + stagedEntries.size();
     if (count >= 0xFFFF || written + directory.size() >= 0xFFFFFFFFLL)
-        return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, tr("the archive grew too large")));
+        return fail(ZipError::WriteFailed, archiveMessage(ZipError::WriteFailed, target, ZipArchiveText::tr("the archive grew too large")));
     QByteArray endRecord(22, '\0');
     put32(endRecord.data(), EndSignature);
     put16(endRecord.data() + 8, quint16(count));
@@ -583,7 +583,7 @@ ZipWriteResult WriteZipArchiveCopy(const QString &base, const QString &target, c
             result.failed.append(member.name);
             if (result.code == ZipError::None) {
                 result.code = ZipError::WriteFailed;
-                result.error = tr("The member %1 was not stored whole in %2.").arg(member.name, nativeName(target));
+                result.error = ZipArchiveText::tr("The member %1 was not stored whole in %2.").arg(member.name, nativeName(target));
             }
         }
     }

@@ -10,10 +10,10 @@ namespace {
 
 const QByteArray header = "TesseraPageTree 1";
 
-QString tr(const char *text)
+struct SideDatabaseText
 {
-    return QCoreApplication::translate("SideDatabase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SideDatabase)
+};
 
 QString escaped(const QString &text)
 {
@@ -94,7 +94,7 @@ bool DecodePageTree(const QByteArray &data, QList<PageTreeItem> *items, QString 
         return true;
     const auto failAt = [error](qsizetype line, const QString &why) {
         if (error)
-            *error = tr("The page tree is damaged at line %1: %2").arg(line).arg(why);
+            *error = SideDatabaseText::tr("The page tree is damaged at line %1: %2").arg(line).arg(why);
         return false;
     };
     const QList<QByteArray> lines = data.split('\n');
@@ -103,8 +103,8 @@ bool DecodePageTree(const QByteArray &data, QList<PageTreeItem> *items, QString 
         first.chop(1);
     if (first != header) {
         if (first.startsWith("TesseraPageTree "))
-            return failAt(1, tr("version %1 is not known.").arg(QString::fromUtf8(first.mid(16))));
-        return failAt(1, tr("it is not a page tree."));
+            return failAt(1, SideDatabaseText::tr("version %1 is not known.").arg(QString::fromUtf8(first.mid(16))));
+        return failAt(1, SideDatabaseText::tr("it is not a page tree."));
     }
     QList<PageTreeItem> result;
     int previous = -1;
@@ -116,7 +116,7 @@ bool DecodePageTree(const QByteArray &data, QList<PageTreeItem> *items, QString 
             continue;
         const QList<QByteArray> parts = line.split('\t');
         if (parts.size() != 4)
-            return failAt(number + 1, tr("it has %1 fields instead of 4.").arg(parts.size()));
+            return failAt(number + 1, SideDatabaseText::tr("it has %1 fields instead of 4.").arg(parts.size()));
         bool levelOk = false;
         bool imageOk = false;
         bool tagOk = false;
@@ -125,12 +125,12 @@ bool DecodePageTree(const QByteArray &data, QList<PageTreeItem> *items, QString 
         item.imageIndex = parts.at(1).toInt(&imageOk);
         item.tag = parts.at(2).toLongLong(&tagOk);
         if (!levelOk || !imageOk || !tagOk)
-            return failAt(number + 1, tr("a number is not valid."));
+            return failAt(number + 1, SideDatabaseText::tr("a number is not valid."));
         if (item.level < 0 || item.level > previous + 1 || item.level > MaxPageTreeLevel)
-            return failAt(number + 1, tr("level %1 cannot follow level %2.").arg(item.level).arg(previous));
+            return failAt(number + 1, SideDatabaseText::tr("level %1 cannot follow level %2.").arg(item.level).arg(previous));
         const QString text = QString::fromUtf8(parts.at(3));
         if (!unescaped(text, &item.text))
-            return failAt(number + 1, tr("the text holds an unknown escape."));
+            return failAt(number + 1, SideDatabaseText::tr("the text holds an unknown escape."));
         previous = item.level;
         result.append(item);
     }

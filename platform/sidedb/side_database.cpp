@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SideDatabaseText
 {
-    return QCoreApplication::translate("SideDatabase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SideDatabase)
+};
 
 // "TSDB": marks files this program created; files without it are opened all the same.
 constexpr int applicationId = 0x54534442;
@@ -75,12 +75,12 @@ bool SideDatabase::connect(const QString &path, bool create, QString *error)
     m_lastErrorIsDamage = false;
     const QFileInfo info(path);
     if (create && info.exists())
-        return fail(SQLITE_CANTOPEN, tr("The database %1 cannot be created: the file exists already.").arg(path),
+        return fail(SQLITE_CANTOPEN, SideDatabaseText::tr("The database %1 cannot be created: the file exists already.").arg(path),
                     error);
     if (!create && !info.exists())
-        return fail(SQLITE_CANTOPEN, tr("The database %1 does not exist.").arg(path), error);
+        return fail(SQLITE_CANTOPEN, SideDatabaseText::tr("The database %1 does not exist.").arg(path), error);
     if (!create && !info.isFile())
-        return fail(SQLITE_CANTOPEN, tr("The database %1 is not a file.").arg(path), error);
+        return fail(SQLITE_CANTOPEN, SideDatabaseText::tr("The database %1 is not a file.").arg(path), error);
 
     int code = SQLITE_OK;
     QString message;
@@ -167,7 +167,7 @@ void SideDatabase::tablesRolledBack()
 bool SideDatabase::execute(const QString &sql, QString *error)
 {
     if (!m_db)
-        return fail(SQLITE_MISUSE, tr("The database is not open."), error);
+        return fail(SQLITE_MISUSE, SideDatabaseText::tr("The database is not open."), error);
     int code = SQLITE_OK;
     QString message;
     if (!SideSql::exec(m_db, sql, &code, &message))
@@ -178,7 +178,7 @@ bool SideDatabase::execute(const QString &sql, QString *error)
 QStringList SideDatabase::tableNames() const
 {
     if (!m_db) {
-        fail(SQLITE_MISUSE, tr("The database is not open."), nullptr);
+        fail(SQLITE_MISUSE, SideDatabaseText::tr("The database is not open."), nullptr);
         return {};
     }
     // Virtual tables belong to modules the program does not use: they are not tables of ours.
@@ -211,23 +211,23 @@ bool SideDatabase::tableFields(const QString &table, QList<SideField> *fields, Q
 {
     fields->clear();
     if (!m_db)
-        return fail(SQLITE_MISUSE, tr("The database is not open."), error);
+        return fail(SQLITE_MISUSE, SideDatabaseText::tr("The database is not open."), error);
     if (!hasTable(table)) {
         if (!m_lastError.isEmpty() && m_lastErrorIsDamage)
             return fail(sqlite3_extended_errcode(m_db), m_lastError, error);
-        return fail(layoutProblem, tr("The database %1 has no table %2.").arg(m_path, table), error);
+        return fail(layoutProblem, SideDatabaseText::tr("The database %1 has no table %2.").arg(m_path, table), error);
     }
     if (!SideSql::readFields(m_db, table, fields))
         return failFromHandle(error);
     if (fields->isEmpty())
-        return fail(layoutProblem, tr("The table %1 of %2 has no fields.").arg(table, m_path), error);
+        return fail(layoutProblem, SideDatabaseText::tr("The table %1 of %2 has no fields.").arg(table, m_path), error);
     return true;
 }
 
 bool SideDatabase::createTable(const SideTableDef &definition, QString *error)
 {
     if (!m_db)
-        return fail(SQLITE_MISUSE, tr("The database is not open."), error);
+        return fail(SQLITE_MISUSE, SideDatabaseText::tr("The database is not open."), error);
     Q_ASSERT(!definition.fields.isEmpty());
     // Fields of fixed size go first in each row: SQLite finds a field by passing the ones before it, so
     // reading a key never has to pass through a picture.
@@ -260,7 +260,7 @@ bool SideDatabase::createTable(const SideTableDef &definition, QString *error)
 bool SideDatabase::dropTable(const QString &name, QString *error)
 {
     if (!m_db)
-        return fail(SQLITE_MISUSE, tr("The database is not open."), error);
+        return fail(SQLITE_MISUSE, SideDatabaseText::tr("The database is not open."), error);
     const QList<SideTable *> tables = m_tables;
     for (SideTable *table : tables) {
         if (table->tableName().compare(name, Qt::CaseInsensitive) == 0)
@@ -277,7 +277,7 @@ bool SideDatabase::countRows(const QString &table, qint64 *count, QString *error
         return false;
     const QString rowId = SideRowIdName(fields);
     if (rowId.isEmpty())
-        return fail(layoutProblem, tr("The table %1 cannot be used: its fields hide the row id.").arg(table), error);
+        return fail(layoutProblem, SideDatabaseText::tr("The table %1 cannot be used: its fields hide the row id.").arg(table), error);
     // Counting the row ids walks every leaf of the table; a table without row ids fails here.
     SideStatement query
         = SideSql::prepare(m_db, u"SELECT count(%1) FROM %2 NOT INDEXED"_s.arg(rowId, SideSql::quoted(table)));
@@ -293,7 +293,7 @@ bool SideDatabase::quickCheck(QStringList *problems, bool *checked, int timeLimi
     if (checked)
         *checked = false;
     if (!m_db)
-        return fail(SQLITE_MISUSE, tr("The database is not open."), error);
+        return fail(SQLITE_MISUSE, SideDatabaseText::tr("The database is not open."), error);
     QElapsedTimer clock;
     clock.start();
     struct Deadline
@@ -340,7 +340,7 @@ SideTransaction::SideTransaction(SideDatabase &database)
     , m_connection(database.m_connection)
 {
     if (!database.isOpen()) {
-        m_error = tr("The database is not open.");
+        m_error = SideDatabaseText::tr("The database is not open.");
         return;
     }
     if (!database.execute(u"SAVEPOINT tessera"_s, &m_error))
@@ -359,7 +359,7 @@ bool SideTransaction::commit(QString *error)
 {
     if (!m_active || m_connection != m_database.m_connection) {
         m_active = false;
-        m_error = tr("The transaction is no longer open.");
+        m_error = SideDatabaseText::tr("The transaction is no longer open.");
         if (error)
             *error = m_error;
         return false;
@@ -414,7 +414,7 @@ bool SideTable::failFromDatabase(QString *error) const
 bool SideTable::requireOpen(QString *error) const
 {
     if (m_state == State::Inactive || !m_database || !m_database->m_db)
-        return fail(tr("The table %1 is not open.").arg(m_name), error);
+        return fail(SideDatabaseText::tr("The table %1 is not open.").arg(m_name), error);
     return true;
 }
 
@@ -432,7 +432,7 @@ bool SideTable::open(SideDatabase &database, const QString &tableName, QString *
     close();
     m_lastError.clear();
     if (!database.isOpen())
-        return fail(tr("The database is not open."), error);
+        return fail(SideDatabaseText::tr("The database is not open."), error);
     QString actualName;
     const QStringList names = database.tableNames();
     for (const QString &name : names) {
@@ -441,7 +441,7 @@ bool SideTable::open(SideDatabase &database, const QString &tableName, QString *
     }
     if (actualName.isEmpty()) {
         return fail(database.lastError().isEmpty()
-                        ? tr("The database %1 has no table %2.").arg(database.fileName(), tableName)
+                        ? SideDatabaseText::tr("The database %1 has no table %2.").arg(database.fileName(), tableName)
                         : database.lastError(),
                     error);
     }
@@ -452,7 +452,7 @@ bool SideTable::open(SideDatabase &database, const QString &tableName, QString *
 
     const QString rowId = SideRowIdName(fields);
     if (rowId.isEmpty())
-        return fail(tr("The table %1 cannot be used: its fields hide the row id.").arg(actualName), error);
+        return fail(SideDatabaseText::tr("The table %1 cannot be used: its fields hide the row id.").arg(actualName), error);
 
     m_database = &database;
     m_name = actualName;
@@ -536,10 +536,10 @@ bool SideTable::comparable(const QString &field, const QVariant &value, int *ind
 {
     *index = fieldIndex(field);
     if (*index < 0)
-        return fail(tr("The table %1 has no field %2.").arg(m_name, field), error);
+        return fail(SideDatabaseText::tr("The table %1 has no field %2.").arg(m_name, field), error);
     const SideField &definition = m_fields.at(*index);
     if (!definition.isComparable())
-        return fail(tr("The field %1 of table %2 is compressed and cannot be searched.").arg(definition.name, m_name),
+        return fail(SideDatabaseText::tr("The field %1 of table %2 is compressed and cannot be searched.").arg(definition.name, m_name),
                     error);
     QString message;
     if (definition.type == SideFieldType::AutoIncrement) {
@@ -547,7 +547,7 @@ bool SideTable::comparable(const QString &field, const QVariant &value, int *ind
         *stored = value.toLongLong(&ok);
         if (!ok)
             return fail(
-                tr("The field %1 of table %2: %3 is not a number.").arg(definition.name, m_name, value.toString()),
+                SideDatabaseText::tr("The field %1 of table %2: %3 is not a number.").arg(definition.name, m_name, value.toString()),
                 error);
     } else if (!SideSql::toStorage(definition, m_name, value, stored, &message)) {
         return fail(message, error);
@@ -754,7 +754,7 @@ bool SideTable::readCurrent(int index, QVariant *value, QString *error) const
     if (m_state == State::Insert)
         return true;
     if (m_position < 0)
-        return fail(tr("The table %1 has no current row.").arg(m_name), error);
+        return fail(SideDatabaseText::tr("The table %1 has no current row.").arg(m_name), error);
     if (m_valueRead.at(index)) {
         if (!m_valueErrors.at(index).isEmpty())
             return fail(m_valueErrors.at(index), error);
@@ -777,7 +777,7 @@ bool SideTable::readCurrent(int index, QVariant *value, QString *error) const
         const int result = sqlite3_step(query.get());
         if (result == SQLITE_DONE) {
             sqlite3_reset(query.get());
-            return fail(tr("The current row of table %1 no longer exists.").arg(m_name), error);
+            return fail(SideDatabaseText::tr("The current row of table %1 no longer exists.").arg(m_name), error);
         }
         if (result != SQLITE_ROW) {
             sqlite3_reset(query.get());
@@ -795,7 +795,7 @@ bool SideTable::readCurrent(int index, QVariant *value, QString *error) const
         const int result = sqlite3_step(m_readSmall.get());
         if (result == SQLITE_DONE) {
             sqlite3_reset(m_readSmall.get());
-            return fail(tr("The current row of table %1 no longer exists.").arg(m_name), error);
+            return fail(SideDatabaseText::tr("The current row of table %1 no longer exists.").arg(m_name), error);
         }
         if (result != SQLITE_ROW) {
             sqlite3_reset(m_readSmall.get());
@@ -826,7 +826,7 @@ QVariant SideTable::value(const QString &field, QString *error) const
         return QVariant();
     const int index = fieldIndex(field);
     if (index < 0) {
-        fail(tr("The table %1 has no field %2.").arg(m_name, field), error);
+        fail(SideDatabaseText::tr("The table %1 has no field %2.").arg(m_name, field), error);
         return QVariant();
     }
     QVariant result;
@@ -887,7 +887,7 @@ bool SideTable::edit(QString *error)
     if (m_state == State::Edit || m_state == State::Insert)
         return true;
     if (m_position < 0)
-        return fail(tr("The table %1 has no current row.").arg(m_name), error);
+        return fail(SideDatabaseText::tr("The table %1 has no current row.").arg(m_name), error);
     m_state = State::Edit;
     m_pending = QList<QVariant>(m_fields.size());
     m_changed = QList<bool>(m_fields.size(), false);
@@ -898,12 +898,12 @@ bool SideTable::edit(QString *error)
 void SideTable::setValue(const QString &field, const QVariant &value)
 {
     if (m_state != State::Edit && m_state != State::Insert) {
-        m_lastError = tr("The table %1 is not being edited; %2 was not set.").arg(m_name, field);
+        m_lastError = SideDatabaseText::tr("The table %1 is not being edited; %2 was not set.").arg(m_name, field);
         return;
     }
     const int index = fieldIndex(field);
     if (index < 0) {
-        m_setErrors.append(tr("The table %1 has no field %2.").arg(m_name, field));
+        m_setErrors.append(SideDatabaseText::tr("The table %1 has no field %2.").arg(m_name, field));
         return;
     }
     m_pending[index] = value;
@@ -965,7 +965,7 @@ bool SideTable::post(QString *error)
         return failFromDatabase(error);
     if (!inserting && sqlite3_changes(db) == 0) {
         forgetRow(); // what was read of it is gone too
-        return fail(tr("The current row of table %1 no longer exists.").arg(m_name), error);
+        return fail(SideDatabaseText::tr("The current row of table %1 no longer exists.").arg(m_name), error);
     }
     statement.reset();
 
@@ -1008,7 +1008,7 @@ bool SideTable::deleteRow(QString *error)
     }
     cancel();
     if (m_position < 0)
-        return fail(tr("The table %1 has no current row.").arg(m_name), error);
+        return fail(SideDatabaseText::tr("The table %1 has no current row.").arg(m_name), error);
     SideStatement statement
         = SideSql::prepare(m_database->m_db, u"DELETE FROM %1 WHERE %2 = ?1"_s.arg(SideSql::quoted(m_name), m_rowId));
     if (!statement)

@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SideDatabaseText
 {
-    return QCoreApplication::translate("SideDatabase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SideDatabase)
+};
 
 bool failWith(const QString &message, QString *error)
 {
@@ -368,12 +368,12 @@ QString SideDatabase::keepAside(const QString &path, const QString &suffix, QStr
 {
     const QString target = freeName(path + suffix);
     if (target.isEmpty()) {
-        failWith(tr("The file %1 cannot be kept aside: no free name.").arg(path), error);
+        failWith(SideDatabaseText::tr("The file %1 cannot be kept aside: no free name.").arg(path), error);
         return QString();
     }
     QFile file(path);
     if (!file.rename(target)) {
-        failWith(tr("The file %1 cannot be renamed to %2: %3").arg(path, target, file.errorString()), error);
+        failWith(SideDatabaseText::tr("The file %1 cannot be renamed to %2: %3").arg(path, target, file.errorString()), error);
         return QString();
     }
     // The journal belongs to the file: left behind, it would be played into the next file of that name.
@@ -388,7 +388,7 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
 {
     log->clear();
     if (!QFileInfo(path).isFile())
-        return failWith(tr("The database %1 does not exist.").arg(path), error);
+        return failWith(SideDatabaseText::tr("The database %1 does not exist.").arg(path), error);
 
     sqlite3 *raw = nullptr;
     int code = SQLITE_OK;
@@ -428,7 +428,7 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
     // Rebuild beside the damaged file, then swap the two.
     const QString rebuilt = freeName(path + u".rebuild"_s);
     if (rebuilt.isEmpty())
-        return failWith(tr("The database %1 cannot be repaired: no free name for the new file.").arg(path), error);
+        return failWith(SideDatabaseText::tr("The database %1 cannot be repaired: no free name for the new file.").arg(path), error);
     const auto discardRebuilt = [&rebuilt]() {
         for (const QString &companion : companions)
             QFile::remove(rebuilt + companion);
@@ -445,20 +445,20 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
         QString problem;
         const QStringList tables = tablesOf(source.get(), &problem);
         if (!problem.isEmpty())
-            recovered.append(tr("The list of tables cannot be read completely: %1").arg(problem));
+            recovered.append(SideDatabaseText::tr("The list of tables cannot be read completely: %1").arg(problem));
         for (const QString &table : tables) {
             QList<SideField> fields;
             if (!fieldsOf(source.get(), table, &fields)) {
-                recovered.append(tr("Table %1: its fields cannot be read; it is lost.").arg(table));
+                recovered.append(SideDatabaseText::tr("Table %1: its fields cannot be read; it is lost.").arg(table));
                 continue;
             }
             if (!target.createTable(SideTableDef{table, fields, {}}, &message)) {
-                recovered.append(tr("Table %1 cannot be made again: %2").arg(table, message));
+                recovered.append(SideDatabaseText::tr("Table %1 cannot be made again: %2").arg(table, message));
                 continue;
             }
             RowCopier copier(source.get(), target.m_db, table, fields);
             if (!copier.isUsable()) {
-                recovered.append(tr("Table %1: its rows cannot be read.").arg(table));
+                recovered.append(SideDatabaseText::tr("Table %1: its rows cannot be read.").arg(table));
                 continue;
             }
             const QList<QStringList> indexes = indexesOf(source.get(), table);
@@ -472,20 +472,20 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 known.erase(std::unique(known.begin(), known.end()), known.end());
                 return known;
             });
-            recovered.append(tr("Table %1: %2 rows kept, %3 rows lost.")
+            recovered.append(SideDatabaseText::tr("Table %1: %2 rows kept, %3 rows lost.")
                                  .arg(table)
                                  .arg(copier.copied())
                                  .arg(qint64(copier.lost().size()) + copier.refused()));
             if (!copier.lost().empty())
-                recovered.append(tr("Table %1: the rows with ids %2 could not be read.")
+                recovered.append(SideDatabaseText::tr("Table %1: the rows with ids %2 could not be read.")
                                      .arg(table, rowIdRanges(copier.lost())));
             if (tree.unreadablePages > 0)
-                recovered.append(tr("Table %1: %2 of its pages could not be read; rows stored only there and in no "
+                recovered.append(SideDatabaseText::tr("Table %1: %2 of its pages could not be read; rows stored only there and in no "
                                     "index are lost without being counted.")
                                      .arg(table)
                                      .arg(tree.unreadablePages));
             if (copier.refused() > 0)
-                recovered.append(tr("Table %1: %2 rows could not be written.").arg(table).arg(copier.refused()));
+                recovered.append(SideDatabaseText::tr("Table %1: %2 rows could not be written.").arg(table).arg(copier.refused()));
             for (const QStringList &index : indexes) {
                 QStringList columns;
                 for (qsizetype i = 1; i < index.size(); ++i)
@@ -518,10 +518,10 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 QFile::rename(aside + companion, path + companion);
         }
         discardRebuilt();
-        return failWith(tr("The repaired database cannot take the place of %1.").arg(path), error);
+        return failWith(SideDatabaseText::tr("The repaired database cannot take the place of %1.").arg(path), error);
     }
     report += recovered;
-    report.append(tr("The damaged file is kept as %1.").arg(aside));
+    report.append(SideDatabaseText::tr("The damaged file is kept as %1.").arg(aside));
     *log = report.join(u'\n');
     return true;
 }

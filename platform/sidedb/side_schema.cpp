@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SideDatabaseText
 {
-    return QCoreApplication::translate("SideDatabase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SideDatabase)
+};
 
 SideField field(const QString &name, SideFieldType type, int size = 0, int compression = 0)
 {
@@ -44,12 +44,12 @@ bool checkTable(SideDatabase &database, const SideTableDef &definition, bool *da
         });
         if (found == fields.cend()) {
             *damage = true;
-            return failWith(tr("The table %1 has no field %2.").arg(definition.name, wanted.name), error);
+            return failWith(SideDatabaseText::tr("The table %1 has no field %2.").arg(definition.name, wanted.name), error);
         }
         if (found->type != wanted.type) {
             *damage = true;
             return failWith(
-                tr("The field %1 of table %2 is not of the kind the program uses.").arg(wanted.name, definition.name),
+                SideDatabaseText::tr("The field %1 of table %2 is not of the kind the program uses.").arg(wanted.name, definition.name),
                 error);
         }
     }
@@ -212,7 +212,7 @@ bool CreateOutputTable(SideDatabase &database, const SideNewPages &pages, QStrin
         {1, QCoreApplication::translate("TDM", "Notes"), 0, samplePage},
     };
     if (!table.locate(u"PageId"_s, projectPage, error) || !table.edit(error))
-        return table.lastError().isEmpty() ? failWith(tr("The project page cannot be found again."), error) : false;
+        return table.lastError().isEmpty() ? failWith(SideDatabaseText::tr("The project page cannot be found again."), error) : false;
     table.setBytes(u"PageContent"_s, EncodePageTree(tree));
     if (!table.post(error))
         return false;
@@ -236,7 +236,7 @@ SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, con
         result.ok = createDatabase(database, path, pages, &message);
         result.created = result.ok;
         if (!result.ok)
-            result.message = tr("The side database %1 cannot be created: %2").arg(path, message);
+            result.message = SideDatabaseText::tr("The side database %1 cannot be created: %2").arg(path, message);
         return result;
     }
     // Damage in pages the opening does not read (an index, a table's later rows) is found here, before
@@ -248,7 +248,7 @@ SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, con
         if (damaged && offerRepair(problems)) {
             QString repairError;
             if (!SideDatabase::repair(path, &result.repairLog, &repairError)) {
-                result.message = tr("The side database %1 cannot be repaired: %2").arg(path, repairError);
+                result.message = SideDatabaseText::tr("The side database %1 cannot be repaired: %2").arg(path, repairError);
                 return result;
             }
         }
@@ -260,13 +260,13 @@ SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, con
     }
     database.close();
     if (!damage) {
-        result.message = tr("The side database %1 cannot be opened: %2").arg(path, message);
+        result.message = SideDatabaseText::tr("The side database %1 cannot be opened: %2").arg(path, message);
         return result;
     }
     QString asideError;
     result.keptAsidePath = SideDatabase::keepAside(path, u".unreadable"_s, &asideError);
     if (result.keptAsidePath.isEmpty()) {
-        result.message = tr("The side database %1 cannot be opened (%2) and cannot be kept aside: %3")
+        result.message = SideDatabaseText::tr("The side database %1 cannot be opened (%2) and cannot be kept aside: %3")
                              .arg(path, message, asideError);
         return result;
     }
@@ -274,11 +274,11 @@ SideOpenResult OpenSideDatabase(SideDatabase &database, const QString &path, con
     result.ok = createDatabase(database, path, pages, &createError);
     result.created = result.ok;
     if (result.ok) {
-        result.message = tr("The side database %1 could not be opened (%2). It is kept as %3, and a new, empty "
+        result.message = SideDatabaseText::tr("The side database %1 could not be opened (%2). It is kept as %3, and a new, empty "
                             "side database has been made.")
                              .arg(path, message, result.keptAsidePath);
     } else {
-        result.message = tr("The side database %1 could not be opened (%2). It is kept as %3, but a new one "
+        result.message = SideDatabaseText::tr("The side database %1 could not be opened (%2). It is kept as %3, but a new one "
                             "cannot be made: %4")
                              .arg(path, message, result.keptAsidePath, createError);
     }

@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct SideDatabaseText
 {
-    return QCoreApplication::translate("SideDatabase", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SideDatabase)
+};
 
 const QString dateTimeFormat = u"yyyy-MM-dd HH:mm:ss.zzz"_s;
 
@@ -67,7 +67,7 @@ QByteArray bytesOf(const QVariant &value)
 
 QString fieldError(const SideField &field, const QString &table, const QString &why)
 {
-    return tr("The field %1 of table %2: %3").arg(field.name, table, why);
+    return SideDatabaseText::tr("The field %1 of table %2: %3").arg(field.name, table, why);
 }
 
 } // namespace
@@ -108,11 +108,11 @@ SideStatement prepare(sqlite3 *db, const QString &sql)
 QString errorText(sqlite3 *db)
 {
     if (!db)
-        return tr("The database is not open.");
+        return SideDatabaseText::tr("The database is not open.");
     const char *file = sqlite3_db_filename(db, "main");
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     if (file && *file)
-        return tr("%1: %2").arg(QString::fromUtf8(file), message);
+        return SideDatabaseText::tr("%1: %2").arg(QString::fromUtf8(file), message);
     return message;
 }
 
@@ -200,14 +200,14 @@ bool toStorage(const SideField &field, const QString &table, const QVariant &val
         const qint64 number
             = value.typeId() == QMetaType::QString ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
         if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max()) {
-            *error = fieldError(field, table, tr("%1 is not a 32-bit integer.").arg(value.toString()));
+            *error = fieldError(field, table, SideDatabaseText::tr("%1 is not a 32-bit integer.").arg(value.toString()));
             return false;
         }
         *stored = QVariant(number);
         return true;
     }
     case SideFieldType::AutoIncrement:
-        *error = fieldError(field, table, tr("the database numbers it; it cannot be set."));
+        *error = fieldError(field, table, SideDatabaseText::tr("the database numbers it; it cannot be set."));
         return false;
     case SideFieldType::DateTime: {
         QDateTime dateTime;
@@ -218,7 +218,7 @@ bool toStorage(const SideField &field, const QString &table, const QVariant &val
         else
             dateTime = parseDateTime(value.toString());
         if (!dateTime.isValid()) {
-            *error = fieldError(field, table, tr("%1 is not a date and time.").arg(value.toString()));
+            *error = fieldError(field, table, SideDatabaseText::tr("%1 is not a date and time.").arg(value.toString()));
             return false;
         }
         *stored = dateTime.toString(dateTimeFormat);
@@ -275,7 +275,7 @@ bool fromStorage(const SideField &field, const QString &table, const QVariant &s
         } else if (!isBytes)
             number = stored.toString().trimmed().toLongLong(&ok);
         if (!ok) {
-            *error = fieldError(field, table, tr("the stored value is not a number."));
+            *error = fieldError(field, table, SideDatabaseText::tr("the stored value is not a number."));
             return false;
         }
         *value = QVariant(number);
@@ -292,7 +292,7 @@ bool fromStorage(const SideField &field, const QString &table, const QVariant &s
             dateTime = parseDateTime(stored.toString());
         }
         if (!dateTime.isValid()) {
-            *error = fieldError(field, table, tr("the stored value is not a date and time."));
+            *error = fieldError(field, table, SideDatabaseText::tr("the stored value is not a date and time."));
             return false;
         }
         *value = dateTime;
@@ -332,7 +332,7 @@ bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **h
     const int result = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (result != SQLITE_OK) {
         *code = db ? sqlite3_extended_errcode(db) : result;
-        *error = tr("The database %1 cannot be opened: %2")
+        *error = SideDatabaseText::tr("The database %1 cannot be opened: %2")
                      .arg(path, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(result)));
         sqlite3_close(db);
         return false;
@@ -395,7 +395,7 @@ bool exec(sqlite3 *db, const QString &sql, int *code, QString *error)
     *code = sqlite3_extended_errcode(db);
     const char *file = sqlite3_db_filename(db, "main");
     const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(result));
-    *error = file && *file ? tr("%1: %2").arg(QString::fromUtf8(file), text) : text;
+    *error = file && *file ? SideDatabaseText::tr("%1: %2").arg(QString::fromUtf8(file), text) : text;
     sqlite3_free(message);
     return false;
 }

@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct MarkLayoutText
 {
-    return QCoreApplication::translate("MarkLayout", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MarkLayout)
+};
 
 bool sortedContains(const QStringList &sorted, const QString &name)
 {
@@ -262,21 +262,21 @@ QString HintEscaped(const QString &text)
 QString MarginHintText(const QString &name, const QString &categoryPath)
 {
     const CodeInfo info = GetCodeInfo(name);
-    QString hint = u"<B>"_s + tr("Category: ") + u"</B>"_s + HintEscaped(categoryPath) + crlf + u"<B>"_s
-                   + tr("Code: ") + u"</B>"_s + HintEscaped(info.code) + crlf + u"<B>"_s + tr("Date: ")
-                   + u"</B>"_s + HintEscaped(info.dateText) + crlf + u"<B>"_s + tr("Coder: ") + u"</B>"_s
+    QString hint = u"<B>"_s + MarkLayoutText::tr("Category: ") + u"</B>"_s + HintEscaped(categoryPath) + crlf + u"<B>"_s
+                   + MarkLayoutText::tr("Code: ") + u"</B>"_s + HintEscaped(info.code) + crlf + u"<B>"_s + MarkLayoutText::tr("Date: ")
+                   + u"</B>"_s + HintEscaped(info.dateText) + crlf + u"<B>"_s + MarkLayoutText::tr("Coder: ") + u"</B>"_s
                    + HintEscaped(info.coder);
     const QString comment = CommentEndMarker(info.comment, false);
     if (!comment.isEmpty())
-        hint += crlf + crlf + u"<B>"_s + tr("Comment: ") + u"</B>"_s + HintEscaped(comment);
+        hint += crlf + crlf + u"<B>"_s + MarkLayoutText::tr("Comment: ") + u"</B>"_s + HintEscaped(comment);
     return hint;
 }
 
 QString GetCodeHint(const QString &name, const QString &categoryPath)
 {
     const CodeInfo info = GetCodeInfo(name);
-    QString hint = tr("Category: ") + categoryPath + crlf + tr("Code: ") + info.code + crlf + tr("Date: ")
-                   + info.dateText + crlf + tr("Coder: ") + info.coder;
+    QString hint = MarkLayoutText::tr("Category: ") + categoryPath + crlf + MarkLayoutText::tr("Code: ") + info.code + crlf + MarkLayoutText::tr("Date: ")
+                   + info.dateText + crlf + MarkLayoutText::tr("Coder: ") + info.coder;
     const QString comment = CommentEndMarker(info.comment, false);
     if (!comment.isEmpty())
         hint += crlf + crlf + comment;
@@ -314,25 +314,25 @@ QString LinkDescription(const QString &context)
     const QChar kind = context.isEmpty() ? QChar() : context.at(0);
     switch (kind.unicode()) {
     case u'0':
-        return tr("web page: ") + blue(target);
+        return MarkLayoutText::tr("web page: ") + blue(target);
     case u'1':
-        return tr("file: ") + blue(QFileInfo(QString(target).replace(u'\\', u'/')).fileName());
+        return MarkLayoutText::tr("file: ") + blue(QFileInfo(QString(target).replace(u'\\', u'/')).fileName());
     case u'2':
-        return tr("geographic location: ") + crlf + HintEscaped(field(target, Marker::UnitSeparator, 1)) + crlf
-               + u"<B>"_s + tr("Latitude: ") + u"</B>"_s + coordinate(field(target, Marker::UnitSeparator, 3), true)
-               + u"<B>"_s + tr("     Longitude: ") + u"</B>"_s
+        return MarkLayoutText::tr("geographic location: ") + crlf + HintEscaped(field(target, Marker::UnitSeparator, 1)) + crlf
+               + u"<B>"_s + MarkLayoutText::tr("Latitude: ") + u"</B>"_s + coordinate(field(target, Marker::UnitSeparator, 3), true)
+               + u"<B>"_s + MarkLayoutText::tr("     Longitude: ") + u"</B>"_s
                + coordinate(field(target, Marker::UnitSeparator, 2), false);
     case u'3':
-        return tr("time stamp: ");
+        return MarkLayoutText::tr("time stamp: ");
     case u'4':
-        return tr("another case");
+        return MarkLayoutText::tr("another case");
     case u'6':
-        return tr("code mark");
+        return MarkLayoutText::tr("code mark");
     case u'5':
     case u'7':
-        return tr("a text location");
+        return MarkLayoutText::tr("a text location");
     default:
-        return tr("Unknown ") + HintEscaped(target);
+        return MarkLayoutText::tr("Unknown ") + HintEscaped(target);
     }
 }
 
@@ -343,7 +343,7 @@ QString LinkNote(const QString &context)
 
 QString LinkHintText(const QString &description, const QString &note)
 {
-    QString hint = tr("Press <B>CTRL + click</B> to jump to ");
+    QString hint = MarkLayoutText::tr("Press <B>CTRL + click</B> to jump to ");
     const qsizetype colon = description.indexOf(u':');
     if (description.size() <= 100 || colon < 0)
         return hint + description + crlf + crlf + note;

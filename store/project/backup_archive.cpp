@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct BackupArchiveText
 {
-    return QCoreApplication::translate("BackupArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BackupArchive)
+};
 
 QString withoutExtension(const QString &path)
 {
@@ -78,11 +78,11 @@ BackupResult WriteBackupArchive(const QString &projectFile, const QString &zipNa
     BackupResult result;
     const QStringList files = BackupSourceFiles(projectFile);
     if (files.isEmpty()) {
-        result.error = tr("The project file %1 does not exist.").arg(QDir::toNativeSeparators(projectFile));
+        result.error = BackupArchiveText::tr("The project file %1 does not exist.").arg(QDir::toNativeSeparators(projectFile));
         return result;
     }
     if (sameFile(zipName) == sameFile(projectFile)) {
-        result.error = tr("The backup cannot replace the project file itself.");
+        result.error = BackupArchiveText::tr("The backup cannot replace the project file itself.");
         return result;
     }
     QList<ZipMember> members;
@@ -95,7 +95,7 @@ BackupResult WriteBackupArchive(const QString &projectFile, const QString &zipNa
     const ZipWriteResult written = WriteZipArchive(zipName, members, options);
     result.ok = written.ok();
     if (!result.ok)
-        result.error = written.error.isEmpty() ? tr("Some files could not be saved!") : written.error;
+        result.error = written.error.isEmpty() ? BackupArchiveText::tr("Some files could not be saved!") : written.error;
     return result;
 }
 
@@ -131,10 +131,10 @@ RestorePlan PlanRestore(const QString &archive, const QString &folder)
             continue;   // a folder entry: the folders come with their files
         const QString relative = SafeEntryPath(entry.name, true);
         if (relative.isEmpty())
-            return refuse(tr("The archive holds the entry \"%1\", which would be written outside the folder. "
+            return refuse(BackupArchiveText::tr("The archive holds the entry \"%1\", which would be written outside the folder. "
                              "Nothing was restored.").arg(entry.name));
         if (entry.size > DefaultZipMemberCap)
-            return refuse(tr("The archive holds the entry \"%1\", which unpacks to more than the program "
+            return refuse(BackupArchiveText::tr("The archive holds the entry \"%1\", which unpacks to more than the program "
                              "restores (%2 bytes). Nothing was restored.").arg(entry.name).arg(entry.size));
         plan.entries << entry.name;
         files.insert(relative.toCaseFolded(), entry.name);
@@ -147,18 +147,18 @@ RestorePlan PlanRestore(const QString &archive, const QString &folder)
         const qsizetype slash = relative.lastIndexOf(u'/');
         const QString clash = FolderClash(target.absolutePath(), slash < 0 ? QString() : relative.left(slash), files);
         if (!clash.isEmpty())
-            return refuse(tr("The entry \"%1\" cannot be restored: %2 Nothing was restored.")
+            return refuse(BackupArchiveText::tr("The entry \"%1\" cannot be restored: %2 Nothing was restored.")
                               .arg(plan.entries.at(i), clash));
         const QString path = target.filePath(relative);
         const QFileInfo existing(path);
         if (existing.isDir() || existing.isSymLink())
-            return refuse(tr("The entry \"%1\" cannot be restored: %2 is a folder or a link. Nothing was restored.")
+            return refuse(BackupArchiveText::tr("The entry \"%1\" cannot be restored: %2 is a folder or a link. Nothing was restored.")
                               .arg(plan.entries.at(i), QDir::toNativeSeparators(path)));
         if (existing.exists())
             plan.existing << path;
     }
     if (plan.entries.isEmpty()) {
-        plan.error = tr("The archive %1 holds no file.").arg(QDir::toNativeSeparators(archive));
+        plan.error = BackupArchiveText::tr("The archive %1 holds no file.").arg(QDir::toNativeSeparators(archive));
         return plan;
     }
     plan.projectName = RestoredProjectName(plan.entries);
@@ -182,6 +182,6 @@ RestoreResult ExtractBackupArchive(const QString &archive, const QString &folder
     result.written = extracted.written;
     result.ok = extracted.ok();
     if (!result.ok)
-        result.error = extracted.error.isEmpty() ? tr("The archive could not be extracted completely.") : extracted.error;
+        result.error = extracted.error.isEmpty() ? BackupArchiveText::tr("The archive could not be extracted completely.") : extracted.error;
     return result;
 }

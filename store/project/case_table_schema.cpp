@@ -26,10 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct CaseTableSchemaText
 {
-    return QCoreApplication::translate("CaseTableSchema", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CaseTableSchema)
+};
 
 QString s_fieldDefs;
 
@@ -99,7 +99,7 @@ QString FieldDefs()
 bool CreateCasesTable(DbfTable &table, const QString &file, bool keepSettings, QString *error)
 {
     if (FieldDefCount() > MaxTableFields) {
-        const QString message = tr("Too many variables - maximum 2030");
+        const QString message = CaseTableSchemaText::tr("Too many variables - maximum 2030");
         ShowInfo(message);
         setError(error, message);
         return false;
@@ -263,7 +263,7 @@ ClearVariablesResult ClearVariables(DbfTable &table, const QStringList &list)
     ClearVariablesResult result;
     if (!table.isOpen()) {
         result.ok = false;
-        result.error = tr("The case table is not open.");
+        result.error = CaseTableSchemaText::tr("The case table is not open.");
         return result;
     }
     QList<int> fields;
@@ -330,7 +330,7 @@ ClearVariablesResult ClearVariableList(const QString &names)
     if (!DM) {
         ClearVariablesResult result;
         result.ok = false;
-        result.error = tr("The case table is not open.");
+        result.error = CaseTableSchemaText::tr("The case table is not open.");
         return result;
     }
     return ClearVariables(DM->Table1, items);
@@ -339,7 +339,7 @@ ClearVariablesResult ClearVariableList(const QString &names)
 bool AddRecordIdField(QString *error, QStringList *problems)
 {
     if (!DM) {
-        setError(error, tr("The case table is not open."));
+        setError(error, CaseTableSchemaText::tr("The case table is not open."));
         return false;
     }
     DbfTable &table = DM->Table1;
@@ -365,7 +365,7 @@ bool AddRecordIdField(QString *error, QStringList *problems)
     // file from the defaults.
     QStringList structureProblems;
     if (!LoadVarStructure(table, &structureProblems)) {
-        setError(error, tr("The variable structure of %1 cannot be read: %2")
+        setError(error, CaseTableSchemaText::tr("The variable structure of %1 cannot be read: %2")
                             .arg(QDir::toNativeSeparators(file), structureProblems.join(u"\r\n"_s)));
         return false;
     }
@@ -431,7 +431,7 @@ bool RenameVariable(const QString &dataFile, const QString &oldName, const QStri
 bool ReorderTableFields(const QStringList &order, QString *error, const TableProgress &progress)
 {
     if (!DM) {
-        setError(error, tr("The case table is not open."));
+        setError(error, CaseTableSchemaText::tr("The case table is not open."));
         return false;
     }
     const WaitCursor wait;
@@ -450,7 +450,7 @@ bool ReorderTableFields(const QStringList &order, QString *error, const TablePro
     for (const QString &name : order) {
         const int index = table.fieldIndex(name);
         if (index < 0) {
-            setError(error, tr("The case table has no variable %1.").arg(name));
+            setError(error, CaseTableSchemaText::tr("The case table has no variable %1.").arg(name));
             return false;
         }
         const QString fieldName = table.field(index).name;

@@ -26,16 +26,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct OldFormatConversionText
 {
-    return QCoreApplication::translate("OldFormatConversion", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OldFormatConversion)
+};
 
 const QString MemberBase = u"TesseraProj"_s;
 
 void showStep(int step, double percent)
 {
-    ShowProgress(tr("Converting project - Step #") + QString::number(step), false, percent);
+    ShowProgress(OldFormatConversionText::tr("Converting project - Step #") + QString::number(step), false, percent);
 }
 
 // The definition type of the new field for an old one; '' for a kind that has none.
@@ -145,7 +145,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         tableName += u".dbf"_s;
     const QString oldTable = FindMemberFile(folder, tableName);
     if (oldTable.isEmpty()) {
-        result.error = tr("%1 not found!").arg(QDir::toNativeSeparators(QDir(folder).filePath(tableName)));
+        result.error = OldFormatConversionText::tr("%1 not found!").arg(QDir::toNativeSeparators(QDir(folder).filePath(tableName)));
         return result;
     }
     const QString baseName = QFileInfo(tableName).completeBaseName();
@@ -170,7 +170,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         const TableField &field = old.field(i);
         const QString type = newFieldType(field);
         if (type.isEmpty()) {
-            result.problems << tr("The field %1 is of a kind that cannot be converted; it is left out.").arg(field.name);
+            result.problems << OldFormatConversionText::tr("The field %1 is of a kind that cannot be converted; it is left out.").arg(field.name);
             continue;
         }
         addDefinition(field, type);
@@ -222,7 +222,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
             const int to = targetFields.at(i);
             if (to < 0 || copyValue(old, from, target, to, pictures.contains(from), sameText))
                 continue;
-            result.problems << tr("Error importing %1 for case #%2.").arg(old.field(from).name).arg(counter);
+            result.problems << OldFormatConversionText::tr("Error importing %1 for case #%2.").arg(old.field(from).name).arg(counter);
             (void)target.clearField(to);   // listed above; the new record's field stays blank
         }
         if (!target.post()) {
@@ -251,7 +251,7 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
     const QString oldMemo = FindMemberFile(folder, baseName + u".DBT"_s);
     if (!replaceMember(newTable, folder, baseName == MemberBase ? tableMember : baseName + u".DBF"_s)
         || !replaceMember(newMemo, folder, baseName == MemberBase ? memoMember : baseName + u".FPT"_s)) {
-        result.error = tr("The converted project could not be written into %1.").arg(QDir::toNativeSeparators(folder));
+        result.error = OldFormatConversionText::tr("The converted project could not be written into %1.").arg(QDir::toNativeSeparators(folder));
         return result;
     }
     if (!oldMemo.isEmpty())
@@ -265,7 +265,7 @@ CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, Side
     CaseIdUpgradeResult result;
     const int field = table.fieldIndex(caseIdName());
     if (!table.isOpen() || field < 0) {
-        result.error = tr("The case table has no case id field.");
+        result.error = OldFormatConversionText::tr("The case table has no case id field.");
         return result;
     }
     if (table.state() != DbfTable::State::Browse && !table.post()) {
@@ -313,7 +313,7 @@ CaseIdUpgradeResult UpgradeCaseIds(DbfTable &table, SideDatabase *database, Side
         return Trim(table.asString(field)) == id;
     };
     const auto failure = [&table] {
-        return table.lastError().isEmpty() ? tr("A case refused its new id.") : table.lastError();
+        return table.lastError().isEmpty() ? OldFormatConversionText::tr("A case refused its new id.") : table.lastError();
     };
     // Puts the old ids back into the cases of renewals[0, count); the cases that keep their new id are
     // returned.

@@ -22,10 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct ProjectCreationText
 {
-    return QCoreApplication::translate("ProjectCreation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProjectCreation)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -149,14 +149,14 @@ bool ClearImportWorkFolder(QString *error)
 {
     const QString folder = ImportWorkFolder();
     if (!QDir().mkpath(folder)) {
-        setError(error, tr("The work folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        setError(error, ProjectCreationText::tr("The work folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (!QFile::remove(dir.filePath(name))) {
-            setError(error, tr("The file %1 of the work folder cannot be deleted.")
+            setError(error, ProjectCreationText::tr("The file %1 of the work folder cannot be deleted.")
                                 .arg(QDir::toNativeSeparators(dir.filePath(name))));
             return false;
         }
@@ -184,13 +184,13 @@ bool WorkBaseBuilder::create(const QList<NewVariable> &variables, QString *error
     QSet<QString> names{QString::fromUtf16(CaseIdFieldName)};
     for (const NewVariable &variable : variables) {
         if (variable.name.isEmpty() || names.contains(variable.name.toUpper())) {
-            setError(error, tr("The variable name \"%1\" is empty or used twice.").arg(variable.name));
+            setError(error, ProjectCreationText::tr("The variable name \"%1\" is empty or used twice.").arg(variable.name));
             return false;
         }
         names.insert(variable.name.toUpper());
     }
     if (variables.size() + 1 > MaxTableFields) {
-        setError(error, tr("Too many variables - maximum 2030"));
+        setError(error, ProjectCreationText::tr("Too many variables - maximum 2030"));
         return false;
     }
     ResetFieldDefs();
@@ -216,7 +216,7 @@ bool WorkBaseBuilder::appendCase(const QVariantList &values, QString *error)
 {
     DbfTable &table = *m_table;
     if (!table.isOpen()) {
-        setError(error, tr("The new case table is not open."));
+        setError(error, ProjectCreationText::tr("The new case table is not open."));
         return false;
     }
     if (!table.append()) {
@@ -301,12 +301,12 @@ NewProjectResult CheckWorkBase(const QString &folder)
     NewProjectResult result;
     const QString dataFile = FindMemberFile(withSlash(folder), CaseTableMember);
     if (dataFile.isEmpty()) {
-        result.error = tr("The import made no case table: no project was made.");
+        result.error = ProjectCreationText::tr("The import made no case table: no project was made.");
         return result;
     }
     DbfTable table;
     if (!table.open(dataFile, DbfTable::OpenMode::ReadOnly)) {
-        result.error = tr("The new case table cannot be opened: %1").arg(table.lastError());
+        result.error = ProjectCreationText::tr("The new case table cannot be opened: %1").arg(table.lastError());
         return result;
     }
     QStringList problems;
@@ -318,14 +318,14 @@ NewProjectResult CheckWorkBase(const QString &folder)
     result.fields = table.fieldNames();
     (void)table.close();   // read only: nothing to post
     if (!structureRead || !problems.isEmpty()) {
-        result.error = tr("The new structure file does not read: %1").arg(problems.join(u' '));
+        result.error = ProjectCreationText::tr("The new structure file does not read: %1").arg(problems.join(u' '));
         return result;
     }
     const QString labels = FindMemberFile(withSlash(folder), u"TesseraProj.VLB"_s);
     QStringList lines;
     QString error;
     if (!labels.isEmpty() && !LoadUtf8Strings(lines, labels, &error)) {
-        result.error = tr("The new value-label file does not read: %1").arg(error);
+        result.error = ProjectCreationText::tr("The new value-label file does not read: %1").arg(error);
         return result;
     }
     if (!result.fields.isEmpty() && result.fields.first().compare(QString::fromUtf16(CaseIdFieldName), Qt::CaseInsensitive) == 0)
@@ -350,7 +350,7 @@ bool RecordProjectSource(const QString &settingsFile, const QString &source, con
         && settings.writeString(u"MONITOR"_s, u"Monitor file"_s, source)
         && settings.writeString(u"MONITOR"_s, u"Fields"_s, fieldList);
     if (!written) {
-        setError(error, tr("The source of the project cannot be recorded in its settings."));
+        setError(error, ProjectCreationText::tr("The source of the project cannot be recorded in its settings."));
         return false;
     }
     return settings.save(error);
@@ -361,12 +361,12 @@ NewProjectResult PackageNewProject(const NewProjectRequest &request)
     const QString target = TspPathFor(request.package);
     if (const QString problem = SaveTargetProblem(target); !problem.isEmpty()) {
         NewProjectResult result;
-        result.error = tr("The project cannot be written to %1: %2").arg(QDir::toNativeSeparators(target), problem);
+        result.error = ProjectCreationText::tr("The project cannot be written to %1: %2").arg(QDir::toNativeSeparators(target), problem);
         return result;
     }
     if (IsFileInUse(target)) {
         NewProjectResult result;
-        result.error = tr("The project %1 is currently being used by another user or application!")
+        result.error = ProjectCreationText::tr("The project %1 is currently being used by another user or application!")
                            .arg(QDir::toNativeSeparators(target));
         return result;
     }
@@ -379,7 +379,7 @@ NewProjectResult PackageNewProject(const NewProjectRequest &request)
     QString error;
     if (!CreateSettingsIfMissing(settings, &error)
         || (!request.source.isEmpty() && !RecordProjectSource(settings, request.source, result.fields, &error))) {
-        result.error = tr("The settings of the new project cannot be written: %1").arg(error);
+        result.error = ProjectCreationText::tr("The settings of the new project cannot be written: %1").arg(error);
         return result;
     }
     const PackageSaveResult packed = PackNewProject(request.folder, target, request.progress);

@@ -27,10 +27,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+struct ProjectLifecycleText
 {
-    return QCoreApplication::translate("ProjectLifecycle", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProjectLifecycle)
+};
 
 QString native(const QString &path)
 {
@@ -55,19 +55,19 @@ PackageAccessResult CheckPackageAccess(const QString &path)
     PackageAccessResult result;
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.message = tr("The file %1 does not exist.").arg(native(path));
+        result.message = ProjectLifecycleText::tr("The file %1 does not exist.").arg(native(path));
         return result;
     }
     if (info.isDir()) {
         result.access = PackageAccess::Unreadable;
-        result.message = tr("%1 is a folder, not a project.").arg(native(path));
+        result.message = ProjectLifecycleText::tr("%1 is a folder, not a project.").arg(native(path));
         return result;
     }
     const QByteArray name = QFile::encodeName(path);
     const int reader = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (reader < 0) {
         result.access = PackageAccess::Unreadable;
-        result.message = tr("The project %1 cannot be read: %2")
+        result.message = ProjectLifecycleText::tr("The project %1 cannot be read: %2")
                              .arg(native(path), QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
@@ -75,7 +75,7 @@ PackageAccessResult CheckPackageAccess(const QString &path)
     ::close(reader);
     if (held) {
         result.access = PackageAccess::InUse;
-        result.message = tr("The project is currently being used by another user or application!");
+        result.message = ProjectLifecycleText::tr("The project is currently being used by another user or application!");
         return result;
     }
     const QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -89,7 +89,7 @@ PackageAccessResult CheckPackageAccess(const QString &path)
     }
     if (readOnly) {
         result.access = PackageAccess::ReadOnly;
-        result.message = tr("%1 is read-only: changes can be saved with Save As only.").arg(QFileInfo(path).fileName());
+        result.message = ProjectLifecycleText::tr("%1 is read-only: changes can be saved with Save As only.").arg(QFileInfo(path).fileName());
         return result;
     }
     result.access = PackageAccess::Writable;
@@ -102,17 +102,17 @@ QString SaveTargetProblem(const QString &target)
     const QString folder = info.absolutePath();
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
-        return tr("The folder %1 does not exist.").arg(native(folder));
+        return ProjectLifecycleText::tr("The folder %1 does not exist.").arg(native(folder));
     if (!folderInfo.isDir())
-        return tr("%1 is not a folder.").arg(native(folder));
+        return ProjectLifecycleText::tr("%1 is not a folder.").arg(native(folder));
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return tr("The folder %1 cannot be written: %2").arg(native(folder), QString::fromLocal8Bit(std::strerror(errno)));
+        return ProjectLifecycleText::tr("The folder %1 cannot be written: %2").arg(native(folder), QString::fromLocal8Bit(std::strerror(errno)));
     if (info.isDir())
-        return tr("%1 is a folder.").arg(native(target));
+        return ProjectLifecycleText::tr("%1 is a folder.").arg(native(target));
     if (info.exists()) {
         const PackageAccessResult access = CheckPackageAccess(target);
         if (access.access == PackageAccess::ReadOnly)
-            return tr("%1 is read-only.").arg(native(target));
+            return ProjectLifecycleText::tr("%1 is read-only.").arg(native(target));
         if (access.access != PackageAccess::Writable)
             return access.message;
     }
@@ -127,7 +127,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         return result;
     };
     if (!DM)
-        return fail(tr("No data module."));
+        return fail(ProjectLifecycleText::tr("No data module."));
 
     DeleteBackupTempFiles();
     DM->Table1.closeAllOrders();
@@ -162,7 +162,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
             (void)ExtractArchive(path, WorkingFolder, memo);   // no .DBT: no memo texts, which the conversion lists
             const ConversionResult converted = ConvertOldProject(WorkingFolder, u"TesseraProj"_s);
             if (!converted.ok)
-                return fail(tr("%1 holds a project of an older format that could not be converted: %2")
+                return fail(ProjectLifecycleText::tr("%1 holds a project of an older format that could not be converted: %2")
                                 .arg(native(path), converted.error));
             result.converted = true;
             result.conversionProblems = converted.problems;
@@ -174,9 +174,9 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
     DataFile = CompanionFile(workingPath, u".dbf"_s);
     SettingsFile = CompanionFile(workingPath, u".nvj"_s);
     if (!QFileInfo(DataFile).isFile())
-        return fail(QFileInfo(DataFile).fileName() + tr(" not found!"));
+        return fail(QFileInfo(DataFile).fileName() + ProjectLifecycleText::tr(" not found!"));
     if (!IsVfpTable(DataFile))
-        return fail(tr("%1 holds a project of an older format, which this version cannot open.").arg(native(path)));
+        return fail(ProjectLifecycleText::tr("%1 holds a project of an older format, which this version cannot open.").arg(native(path)));
 
     QString error;
     if (!DM->OpenSupDB(&error))
@@ -204,7 +204,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
     result.session = ReadProjectSession(settings);
     OpenStep = 912;
     if (settings.writeString(u"OPTIONS"_s, u"Public File Name"_s, ProjectFile) && !settings.save(&error))
-        return fail(tr("The project settings could not be written: %1").arg(error));
+        return fail(ProjectLifecycleText::tr("The project settings could not be written: %1").arg(error));
     IndexUpdateCount = result.session.indexUpdate;
     ModificationCounter = result.session.editActions;
     OpenStep = 9122;
@@ -212,13 +212,13 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
     if (!DM->Table1.open(DataFile)) {
         const QString reason = DM->Table1.lastError();
         if (reason.contains(u"in use"_s))
-            return fail(tr("The project is currently being used by another user or application!"));
-        return fail(tr("Error #") + u"0 - "_s + reason);
+            return fail(ProjectLifecycleText::tr("The project is currently being used by another user or application!"));
+        return fail(ProjectLifecycleText::tr("Error #") + u"0 - "_s + reason);
     }
     OpenStep = 9123;
     QStringList problems;
     if (!LoadVarStructure(DM->Table1, &problems))
-        return fail(tr("The variable structure of %1 cannot be read.").arg(native(path)));
+        return fail(ProjectLifecycleText::tr("The variable structure of %1 cannot be read.").arg(native(path)));
     OpenStep = 9124;
     if (!LoadValueLabels(&error))
         return fail(error);
@@ -229,7 +229,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         if (!AddRecordIdField(&error, &problems))
             return fail(error);
         if (!LoadVarStructure(DM->Table1))
-            return fail(tr("The variable structure of %1 cannot be read.").arg(native(path)));
+            return fail(ProjectLifecycleText::tr("The variable structure of %1 cannot be read.").arg(native(path)));
         if (!LoadValueLabels(&error))
             return fail(error);
     }
@@ -270,8 +270,8 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
                                    ? settings.readString(u"OPTIONS"_s, u"Public File Name"_s)
                                    : QString();
     result.package = TspPathFor(RecoveryPackageName(publicName));
-    if (!AskYesNo(tr("Tessera was closed without saving the last open file!") + u"\r\n"_s
-                  + tr("Do you want to recover file ") + QFileInfo(result.package).fileName())) {
+    if (!AskYesNo(ProjectLifecycleText::tr("Tessera was closed without saving the last open file!") + u"\r\n"_s
+                  + ProjectLifecycleText::tr("Do you want to recover file ") + QFileInfo(result.package).fileName())) {
         result.declined = true;
         return result;
     }

@@ -24,10 +24,10 @@ QString PackagedFile;
 
 namespace {
 
-QString tr(const char *text)
+struct ProjectPackageText
 {
-    return QCoreApplication::translate("ProjectPackage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProjectPackage)
+};
 
 QString folded(const QString &name)
 {
@@ -162,7 +162,7 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
 
     if (writeAll && FindMemberFile(folder, u"TesseraProj.DBF"_s).isEmpty()) {
         // A package without its case table would open nothing: the old one stays as it is.
-        result.error = tr("The project has no case table in %1: %2 was not written.")
+        result.error = ProjectPackageText::tr("The project has no case table in %1: %2 was not written.")
                            .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(target));
         result.missing = {u"TesseraProj.DBF"_s};
         return result;
@@ -216,7 +216,7 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         // writing to the old package itself.
         if (!writeAll && !SecondNameOf(target, work)) {
             QFile::remove(work);
-            result.error = tr("The package %1 could not be written: no room for its new copy beside it.")
+            result.error = ProjectPackageText::tr("The package %1 could not be written: no room for its new copy beside it.")
                                .arg(QDir::toNativeSeparators(target));
             result.missing = wanted;
             return result;
@@ -232,7 +232,7 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         result.written.clear();
         result.missing = wanted;
         if (result.error.isEmpty())
-            result.error = tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
+            result.error = ProjectPackageText::tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
         return result;
     }
 
@@ -256,7 +256,7 @@ PackageSaveResult WritePackage(const QString &package, const PackageSaveOptions 
         result.ok = false;
         result.written.clear();
         result.missing = wanted;
-        result.error = tr("The package %1 could not be written: the new copy could not take its place.")
+        result.error = ProjectPackageText::tr("The package %1 could not be written: the new copy could not take its place.")
                            .arg(QDir::toNativeSeparators(target));
         return result;
     }
@@ -291,7 +291,7 @@ PackageSaveResult PackNewProject(const QString &folder, const QString &package, 
         members.append({member, file, {}});
     }
     if (FindMemberFile(source, u"TesseraProj.DBF"_s).isEmpty()) {
-        result.error = tr("The new project has no case table: %1 was not written.").arg(QDir::toNativeSeparators(target));
+        result.error = ProjectPackageText::tr("The new project has no case table: %1 was not written.").arg(QDir::toNativeSeparators(target));
         result.missing = {u"TesseraProj.DBF"_s};
         return result;
     }
@@ -317,7 +317,7 @@ PackageSaveResult PackNewProject(const QString &folder, const QString &package, 
     result.error = written.error;
     if (!result.ok) {
         if (result.error.isEmpty())
-            result.error = tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
+            result.error = ProjectPackageText::tr("The package %1 could not be written.").arg(QDir::toNativeSeparators(target));
         // The member files stay; the previous package comes back in its place.
         if (movedAside) {
             QFile::remove(target);
@@ -358,11 +358,11 @@ PackageOpenResult UnpackPackage(const QString &package, const QString &folder, c
     if (!extracted.ok()) {
         ClearWorkingMembers(folder);
         result.error = extracted.error.isEmpty()
-                           ? tr("The package %1 could not be unpacked.").arg(QDir::toNativeSeparators(package))
+                           ? ProjectPackageText::tr("The package %1 could not be unpacked.").arg(QDir::toNativeSeparators(package))
                            : extracted.error;
         // A member that unpacks past its declared size or past what any project holds.
         if (extracted.code == ZipError::Damaged || extracted.code == ZipError::TooLarge)
-            result.error = tr("%1 is damaged or not a project package: %2")
+            result.error = ProjectPackageText::tr("%1 is damaged or not a project package: %2")
                                .arg(QDir::toNativeSeparators(package), result.error);
         return result;
     }

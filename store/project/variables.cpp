@@ -28,10 +28,10 @@ QList<VariableInfo> VariableList;
 
 namespace {
 
-QString tr(const char *text)
+struct VariablesText
 {
-    return QCoreApplication::translate("Variables", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Variables)
+};
 
 QString s_structureHeader;
 QStringList s_sharedLabelSnapshot;
@@ -382,7 +382,7 @@ bool LoadVarStructure(DbfTable &table, QStringList *problems)
 
     const auto report = [&](int lineNumber, int column, const QString &text) {
         if (problems)
-            problems->append(tr("Line %1 of the structure file: column %2 holds \"%3\", which is not a valid "
+            problems->append(VariablesText::tr("Line %1 of the structure file: column %2 holds \"%3\", which is not a valid "
                                 "number; the default is kept.")
                                  .arg(lineNumber)
                                  .arg(column)
@@ -441,7 +441,7 @@ bool LoadVarStructure(DbfTable &table, QStringList *problems)
         VariableInfo &info = VariableList[i];
         if (info.LabelLink < -1 || info.LabelLink >= VariableList.size() || info.LabelLink == i) {
             if (problems)
-                problems->append(tr("The variable %1 shares the labels of a variable that does not exist (%2); "
+                problems->append(VariablesText::tr("The variable %1 shares the labels of a variable that does not exist (%2); "
                                     "the link is removed.")
                                      .arg(info.Name)
                                      .arg(info.LabelLink));
@@ -456,7 +456,7 @@ bool SaveVarStructure(QString *error)
     ProjectModified = true;
     const QString file = StructureFile();
     if (file.isEmpty()) {
-        setError(error, tr("No case table is open: the variable structure cannot be saved."));
+        setError(error, VariablesText::tr("No case table is open: the variable structure cannot be saved."));
         return false;
     }
     QStringList lines;
@@ -538,7 +538,7 @@ bool SaveValueLabels(QString *error)
     ProjectModified = true;
     const QString file = ValueLabelFile();
     if (file.isEmpty()) {
-        setError(error, tr("No case table is open: the value labels cannot be saved."));
+        setError(error, VariablesText::tr("No case table is open: the value labels cannot be saved."));
         return false;
     }
     const QString text = ValueLabelFileText();
@@ -641,7 +641,7 @@ QString ValueLabelText(int index, double value)
     }
     switch (info.DataType) {
     case VarDataType::Boolean:
-        return value == 1 ? tr("True") : tr("False");
+        return value == 1 ? VariablesText::tr("True") : VariablesText::tr("False");
     case VarDataType::Date:
         return QLocale().toString(DayNumberToDate(int(std::floor(value))), ProgramShortDateFormat);
     case VarDataType::Time:
