@@ -261,6 +261,12 @@ QString CasesController::GetDesc() const
     return SubstituteDescription(u' ' + m_descriptor.Description, table->recordNumber(), used, values);
 }
 
+void CasesController::RefreshCaseCaption()
+{
+    m_window.Panes().Caption(Section::Cases)->setText(
+        CaseSectionCaption(m_caseListFiltered, m_caseShownCount, m_caseTotalCount));
+}
+
 void CasesController::LoadRecordList(int recordNumber)
 {
     m_window.WireViews();
@@ -288,7 +294,7 @@ void CasesController::LoadRecordList(int recordNumber)
             MoveToRecord(target);
         m_window.SetCaseListStale(false);
         busy.restore();
-        m_window.Panes().Caption(Section::Cases)->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
+        RefreshCaseCaption();
         const QPalette::ColorRole background = filtered ? QPalette::Highlight : QPalette::Base;
         for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_recordList),
                                         static_cast<QAbstractItemView *>(m_dbGrid1)}) {

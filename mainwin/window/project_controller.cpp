@@ -74,8 +74,15 @@ ProjectController::ProjectController(TMain &window)
     setObjectName(u"ProjectController"_s);
 }
 
+void ProjectController::RefreshProjectTitle()
+{
+    if (!DataFile.isEmpty() && !m_titlePackage.isEmpty())
+        ShowProjectTitle(m_titlePackage);
+}
+
 void ProjectController::ShowProjectTitle(const QString &package)
 {
+    m_titlePackage = package;
     // "*" stands at [*] while the project holds unsaved changes.
     m_window.setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
     showUnsavedChanges();
