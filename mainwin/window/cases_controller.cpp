@@ -336,7 +336,7 @@ void CasesController::LoadRecordList(int recordNumber)
         m_caseTotalCount = build.total;
         filtered = build.filtered;
         if (build.orderFailed)
-            ShowInfo(tr("Cannot create index: ") + build.keyExpression);
+            ShowInfo(tr("Cannot create index: %1").arg(build.keyExpression));
         if (!build.filterError.isEmpty()) {
             ShowInfo(tr("Current filter condition is not valid!"));
             DM->CaseFilter = CaseFilterState();
@@ -667,7 +667,7 @@ void CasesController::DeleteCaseKey()
     // Deleting a case needs the right, and is confirmed as the case-delete command confirms it.
     if (!HasRight(RightAddDeleteCases))
         return;
-    if (!AskYesNo(tr("Delete ") + u"1"_s + tr(" case(s)")))
+    if (!AskYesNo(tr("Delete %n cases", nullptr, 1)))
         return;
     try {
         const int record = table->recordNumber();
