@@ -417,10 +417,6 @@
         <translation>Mostrando el descriptor de caso</translation>
     </message>
     <message>
-        <source>Cannot create index: </source>
-        <translation>No se puede crear el índice: </translation>
-    </message>
-    <message>
         <source>Current filter condition is not valid!</source>
         <translation>¡La condición de filtro actual no es válida!</translation>
     </message>
@@ -429,20 +425,8 @@
         <translation>No se puede leer la estructura de variables del proyecto.</translation>
     </message>
     <message>
-        <source>Delete </source>
-        <translation>Eliminar </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> caso(s)</translation>
-    </message>
-    <message>
         <source>New Project...</source>
         <translation>Nuevo proyecto...</translation>
-    </message>
-    <message>
-        <source>%1 file(s) could not be converted; their cases keep their documents:</source>
-        <translation>No se pudieron convertir %1 archivo(s); sus casos conservan sus documentos:</translation>
     </message>
     <message>
         <source>String -&gt; Document</source>
@@ -581,16 +565,33 @@
         <translation>¡No se pueden eliminar todas las variables!</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>¿Está seguro de que desea eliminar </translation>
-    </message>
-    <message>
-        <source> variable(s)?</source>
-        <translation> variable(s)?</translation>
-    </message>
-    <message>
         <source>Select a variable in the VARIABLES pane first.</source>
         <translation>Seleccione primero una variable en el panel VARIABLES.</translation>
+    </message>
+    <message>
+        <source>Cannot create index: %1</source>
+        <translation>No se puede crear el índice: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Eliminar %n caso</numerusform>
+            <numerusform>Eliminar %n casos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be converted; their cases keep their documents:</source>
+        <translation>
+            <numerusform>No se pudo convertir %n archivo; su caso conserva sus documentos:</numerusform>
+            <numerusform>No se pudieron convertir %n archivos; sus casos conservan sus documentos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n variables?</source>
+        <translation>
+            <numerusform>¿Está seguro de que desea eliminar %n variable?</numerusform>
+            <numerusform>¿Está seguro de que desea eliminar %n variables?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -898,7 +899,8 @@
     <message>
         <source>Do you want to sort both codes and categories?<byte value="xd"/>
 (click &quot;No&quot; to sort on codes only)</source>
-        <translation>¿Desea ordenar tanto los códigos como las categorías?</translation>
+        <translation>¿Desea ordenar tanto los códigos como las categorías?<byte value="xd"/>
+(haga clic en «No» para ordenar solo los códigos)</translation>
     </message>
     <message>
         <source>Tessera codebook (*.tcb)</source>
@@ -976,13 +978,6 @@
         <source>These documents could not be read whole; their codings were left unchanged:</source>
         <translation>No se pudieron leer completos estos documentos; sus codificaciones no se modificaron:</translation>
     </message>
-    <message numerus="yes">
-        <source>The walk was stopped after %n coding(s) had been changed.</source>
-        <translation>
-            <numerusform>El recorrido se detuvo después de modificarse %n codificación.</numerusform>
-            <numerusform>El recorrido se detuvo después de modificarse %n codificaciones.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The code keeps its name %1.</source>
         <translation>El código conserva su nombre %1.</translation>
@@ -992,59 +987,8 @@
         <translation>El código conserva su nombre %1, pero algunas codificaciones se llaman ahora %2: &quot;Recuperar códigos extraviados...&quot; añade %2 al libro de códigos.</translation>
     </message>
     <message>
-        <source>the code </source>
-        <translation>el código </translation>
-    </message>
-    <message>
-        <source> and all related codings</source>
-        <translation> y todas las codificaciones relacionadas</translation>
-    </message>
-    <message>
-        <source>the category </source>
-        <translation>la categoría </translation>
-    </message>
-    <message>
-        <source>and its </source>
-        <translation>y sus </translation>
-    </message>
-    <message>
-        <source> item(s)</source>
-        <translation> elemento(s)</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete </source>
-        <translation>¿Está seguro de que desea eliminar </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n coding(s))?</source>
-        <translation>
-            <numerusform> (%n codificación)?</numerusform>
-            <numerusform> (%n codificaciones)?</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Are you sure you want to deleted the associated text segment?</source>
         <translation>¿Está seguro de que desea eliminar el segmento de texto asociado?</translation>
-    </message>
-    <message>
-        <source>No code under </source>
-        <translation>No hay ningún código bajo </translation>
-    </message>
-    <message>
-        <source>Are you sure you want to merge </source>
-        <translation>¿Está seguro de que desea fusionar </translation>
-    </message>
-    <message>
-        <source> codes </source>
-        <translation> códigos </translation>
-    </message>
-    <message>
-        <source>into the </source>
-        <translation>en </translation>
-    </message>
-    <message>
-        <source> code?</source>
-        <translation> como un único código?</translation>
     </message>
     <message>
         <source>Code name required</source>
@@ -1099,10 +1043,6 @@
         <translation>Buscando códigos extraviados</translation>
     </message>
     <message>
-        <source>Found %1 empty codes. Do you want to delete them?</source>
-        <translation>Se encontraron %1 códigos vacíos. ¿Desea eliminarlos?</translation>
-    </message>
-    <message>
         <source>Deleting empty codings</source>
         <translation>Eliminando las codificaciones vacías</translation>
     </message>
@@ -1125,10 +1065,6 @@
     <message>
         <source>The codebook could not be written.</source>
         <translation>No se pudo guardar el libro de códigos.</translation>
-    </message>
-    <message>
-        <source> codes have been retrieved</source>
-        <translation> códigos se han recuperado</translation>
     </message>
     <message>
         <source>Print Codebook...</source>
@@ -1165,6 +1101,60 @@
     <message>
         <source>No shortcuts</source>
         <translation>No hay atajos</translation>
+    </message>
+    <message numerus="yes">
+        <source>The walk was stopped after %n codings had been changed.</source>
+        <translation>
+            <numerusform>El recorrido se detuvo después de cambiar %n codificación.</numerusform>
+            <numerusform>El recorrido se detuvo después de cambiar %n codificaciones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the code %1 and all related codings (%n codings)?</source>
+        <translation>
+            <numerusform>¿Está seguro de que desea eliminar el código %1 y todas las codificaciones relacionadas (%n codificación)?</numerusform>
+            <numerusform>¿Está seguro de que desea eliminar el código %1 y todas las codificaciones relacionadas (%n codificaciones)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the category %1 and its %2 (%n codings)?</source>
+        <extracomment>%2 is the number of items beneath the category, as &quot;%n items&quot; reads</extracomment>
+        <translation>
+            <numerusform>¿Está seguro de que desea eliminar la categoría %1 y sus %2 (%n codificación)?</numerusform>
+            <numerusform>¿Está seguro de que desea eliminar la categoría %1 y sus %2 (%n codificaciones)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No code under %1</source>
+        <translation>Ningún código bajo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to merge %n codes into the %1 code?</source>
+        <translation>
+            <numerusform>¿Está seguro de que desea fusionar %n código en el código %1?</numerusform>
+            <numerusform>¿Está seguro de que desea fusionar %n códigos en el código %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n empty codes. Do you want to delete them?</source>
+        <translation>
+            <numerusform>Se encontró %n código vacío. ¿Desea eliminarlo?</numerusform>
+            <numerusform>Se encontraron %n códigos vacíos. ¿Desea eliminarlos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes have been retrieved</source>
+        <translation>
+            <numerusform>Se ha recuperado %n código</numerusform>
+            <numerusform>Se han recuperado %n códigos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1237,12 +1227,12 @@
         <translation>La codificación ya no está en el documento.</translation>
     </message>
     <message>
-        <source>RESIZE: </source>
-        <translation>CAMBIAR TAMAÑO: </translation>
-    </message>
-    <message>
         <source>Counting codings</source>
         <translation>Contando las codificaciones</translation>
+    </message>
+    <message>
+        <source>RESIZE: %1</source>
+        <translation>CAMBIAR TAMAÑO: %1</translation>
     </message>
 </context>
 <context>
@@ -1544,24 +1534,6 @@
         <translation>Editando documentos</translation>
     </message>
     <message>
-        <source>%1 documents could not be written:</source>
-        <translation>No se pudieron guardar %1 documentos:</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n document(s) could not be read whole and were left as they were.</source>
-        <translation>
-            <numerusform>%n documento no se pudo leer completo y se dejó como estaba.</numerusform>
-            <numerusform>%n documentos no se pudieron leer completos y se dejaron como estaban.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stopped after %1 of %2 cases; %n document(s) had been changed.</source>
-        <translation>
-            <numerusform>Detenido tras %1 de %2 casos; se había modificado %n documento.</numerusform>
-            <numerusform>Detenido tras %1 de %2 casos; se habían modificado %n documentos.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all graphics from all documents?</source>
         <translation>¿Está seguro de que desea quitar todos los elementos gráficos de todos los documentos?</translation>
     </message>
@@ -1606,19 +1578,43 @@
         <translation>No se pudo guardar el documento de este caso:</translation>
     </message>
     <message>
-        <source> replacements</source>
-        <translation> reemplazos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n document(s) could not be changed.</source>
-        <translation>
-            <numerusform>No se pudo modificar %n documento.</numerusform>
-            <numerusform>No se pudieron modificar %n documentos.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Replace All stopped: a document could not be written.</source>
         <translation>Se detuvo &quot;Reemplazar todo&quot;: no se pudo guardar un documento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be written:</source>
+        <translation>
+            <numerusform>No se pudo escribir %n documento:</numerusform>
+            <numerusform>No se pudieron escribir %n documentos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be read whole and were left as they were.</source>
+        <translation>
+            <numerusform>%n documento no se pudo leer entero y se dejó como estaba.</numerusform>
+            <numerusform>%n documentos no se pudieron leer enteros y se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %2 cases; %n documents had been changed.</source>
+        <translation>
+            <numerusform>Detenido tras %1 de %2 casos; se había cambiado %n documento.</numerusform>
+            <numerusform>Detenido tras %1 de %2 casos; se habían cambiado %n documentos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n sustitución</numerusform>
+            <numerusform>%n sustituciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be changed.</source>
+        <translation>
+            <numerusform>No se pudo cambiar %n documento.</numerusform>
+            <numerusform>No se pudieron cambiar %n documentos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1716,12 +1712,14 @@
     <message>
         <source>One of the files to export already exists in %1.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation>Uno de los archivos que se van a exportar ya existe en %1.</translation>
+        <translation>Uno de los archivos que se van a exportar ya existe en %1.<byte value="xd"/>
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>%1 of the files to export already exist in %2.<byte value="xd"/>
 Do you want to replace them?</source>
-        <translation>%1 de los archivos que se van a exportar ya existen en %2.</translation>
+        <translation>%1 de los archivos que se van a exportar ya existen en %2.<byte value="xd"/>
+¿Desea reemplazarlos?</translation>
     </message>
     <message>
         <source>case %1 could not be read: %2</source>
@@ -1775,10 +1773,6 @@ Do you want to replace them?</source>
         <translation>Extensión de archivo desconocida</translation>
     </message>
     <message>
-        <source>Do you want to replace the existing document in </source>
-        <translation>¿Desea reemplazar el documento existente en </translation>
-    </message>
-    <message>
         <source>Do you want to replace the existing image?</source>
         <translation>¿Desea reemplazar la imagen existente?</translation>
     </message>
@@ -1801,6 +1795,10 @@ Do you want to replace them?</source>
     <message>
         <source>No printer is installed.</source>
         <translation>No hay ninguna impresora instalada.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the existing document in %1?</source>
+        <translation>¿Desea reemplazar el documento existente en %1?</translation>
     </message>
 </context>
 <context>
@@ -3675,10 +3673,6 @@ Do you want to replace it?</source>
 <context>
     <name>ProjectController</name>
     <message>
-        <source>Tessera Lite - </source>
-        <translation>Tessera Lite - </translation>
-    </message>
-    <message>
         <source>&amp;Open...</source>
         <translation>&amp;Abrir...</translation>
     </message>
@@ -3739,14 +3733,6 @@ Do you want to replace it?</source>
         <translation>Recuperando el último proyecto</translation>
     </message>
     <message>
-        <source>File saving failed for </source>
-        <translation>Error al guardar el archivo </translation>
-    </message>
-    <message>
-        <source> recovered!</source>
-        <translation> recuperado.</translation>
-    </message>
-    <message>
         <source>Case not found!</source>
         <translation>¡No se encontró el caso!</translation>
     </message>
@@ -3765,10 +3751,6 @@ Do you want to replace it?</source>
     <message>
         <source>The data file could not be packed completely:</source>
         <translation>No se pudo empaquetar completamente el archivo de datos:</translation>
-    </message>
-    <message>
-        <source>The current case could not be written: </source>
-        <translation>No se pudo escribir el caso actual: </translation>
     </message>
     <message>
         <source>Saving %1</source>
@@ -3791,26 +3773,12 @@ Do you want to replace it?</source>
         <translation>Configuración del programa...</translation>
     </message>
     <message>
-        <source>... and %1 more.</source>
-        <translation>... y %1 más.</translation>
-    </message>
-    <message>
         <source>The project was converted from an older format; some values could not be taken along:</source>
         <translation>El proyecto se convirtió desde un formato anterior; algunos valores no se pudieron conservar:</translation>
     </message>
     <message>
         <source>The case ids could not be renewed; the project is unchanged: %1</source>
         <translation>No se pudieron renovar los identificadores de caso; el proyecto no se ha modificado: %1</translation>
-    </message>
-    <message>
-        <source>The case ids could not all be renewed: %1<byte value="xd"/>
-%2 cases could not get their old id back and keep a new one; their links moved with them.</source>
-        <translation>No se pudieron renovar todos los identificadores de caso: %1</translation>
-    </message>
-    <message>
-        <source>The case ids could not all be renewed: %1<byte value="xd"/>
-%2 cases could not get their old id back and keep a new one; their links could not follow them: %3</source>
-        <translation>No se pudieron renovar todos los identificadores de caso: %1</translation>
     </message>
     <message>
         <source>Wait until the file is saved!</source>
@@ -3845,26 +3813,67 @@ Do you want to replace it?</source>
         <translation>¿Desea sobrescribir %1?</translation>
     </message>
     <message>
-        <source>Do you want to overwrite the </source>
-        <translation>El proyecto </translation>
-    </message>
-    <message>
-        <source> project?</source>
-        <translation> ya existe. ¿Desea sobrescribirlo?</translation>
-    </message>
-    <message>
         <source>The archive %1 could not be restored: %2</source>
         <translation>No se pudo restaurar el archivo comprimido %1: %2</translation>
     </message>
     <message>
         <source>Some files could not be saved!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Algunos archivos no se pudieron guardar!<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Tessera Lite - %1</source>
+        <translation>Tessera Lite - %1</translation>
+    </message>
+    <message>
+        <source>File saving failed for %1: %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 recovered!</source>
+        <translation>¡%1 recuperado!</translation>
+    </message>
+    <message>
+        <source>The current case could not be written: %1</source>
+        <translation>No se pudo escribir el caso actual: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The case ids could not all be renewed: %1<byte value="xd"/>
+%n cases could not get their old id back and keep a new one; their links moved with them.</source>
+        <translation>
+            <numerusform>No se pudieron renovar todos los identificadores de caso: %1<byte value="xd"/>
+%n caso no pudo recuperar su identificador anterior y conserva uno nuevo; sus vínculos lo siguieron.</numerusform>
+            <numerusform>No se pudieron renovar todos los identificadores de caso: %1<byte value="xd"/>
+%n casos no pudieron recuperar su identificador anterior y conservan uno nuevo; sus vínculos los siguieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The case ids could not all be renewed: %1<byte value="xd"/>
+%n cases could not get their old id back and keep a new one; their links could not follow them: %2</source>
+        <translation>
+            <numerusform>No se pudieron renovar todos los identificadores de caso: %1<byte value="xd"/>
+%n caso no pudo recuperar su identificador anterior y conserva uno nuevo; sus vínculos no pudieron seguirlo: %2</numerusform>
+            <numerusform>No se pudieron renovar todos los identificadores de caso: %1<byte value="xd"/>
+%n casos no pudieron recuperar su identificador anterior y conservan uno nuevo; sus vínculos no pudieron seguirlos: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the %1 project?</source>
+        <translation>¿Desea sobrescribir el proyecto %1?</translation>
     </message>
 </context>
 <context>
@@ -5343,10 +5352,6 @@ Please try again!</source>
         <translation>Color predeterminado:</translation>
     </message>
     <message>
-        <source>Modify category </source>
-        <translation>Modificar la categoría </translation>
-    </message>
-    <message>
         <source>Do you want to set this color for all its codes and subcategories?</source>
         <translation>¿Desea aplicar este color a todos sus códigos y subcategorías?</translation>
     </message>
@@ -5365,6 +5370,10 @@ Please try again!</source>
     <message>
         <source>Name already used!</source>
         <translation>¡Nombre ya usado!</translation>
+    </message>
+    <message>
+        <source>Modify category &quot;%1&quot;</source>
+        <translation>Modificar la categoría «%1»</translation>
     </message>
 </context>
 <context>
@@ -6404,7 +6413,10 @@ Please try again!</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Repair it now? The damaged file is kept beside the repaired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos auxiliar %1 está dañada:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+¿Repararla ahora? El archivo dañado se conserva junto al reparado.</translation>
     </message>
 </context>
 <context>
@@ -6923,24 +6935,8 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>Sin atajos</translation>
     </message>
     <message>
-        <source>No more than </source>
-        <translation>¡No se permiten más de </translation>
-    </message>
-    <message>
-        <source> levels are allowed!</source>
-        <translation> niveles!</translation>
-    </message>
-    <message>
         <source>Category name required</source>
         <translation>Se requiere un nombre de categoría</translation>
-    </message>
-    <message>
-        <source>Name </source>
-        <translation>¡El nombre </translation>
-    </message>
-    <message>
-        <source> already exists!</source>
-        <translation> ya existe!</translation>
     </message>
     <message>
         <source>Cannot create a code and a category with identical names!</source>
@@ -6958,9 +6954,20 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <source>Code name already exists!</source>
         <translation>¡El nombre de código ya existe!</translation>
     </message>
+    <message numerus="yes">
+        <source>No more than %n levels are allowed!</source>
+        <translation>
+            <numerusform>¡No se permite más de %n nivel!</numerusform>
+            <numerusform>¡No se permiten más de %n niveles!</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Code shortcut already used for </source>
-        <translation>¡Atajo de código ya usado para </translation>
+        <source>Name %1 already exists!</source>
+        <translation>¡El nombre %1 ya existe!</translation>
+    </message>
+    <message>
+        <source>Code shortcut already used for %1!</source>
+        <translation>¡El atajo de código ya se usa para %1!</translation>
     </message>
 </context>
 <context>
@@ -7027,7 +7034,8 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Select the folder where exported documents should be stored.<byte value="xd"/>
 To create a subfolder, click on the MAKE NEW FOLDER button.</source>
-        <translation>Seleccione la carpeta donde se guardarán los documentos exportados.</translation>
+        <translation>Seleccione la carpeta donde se guardarán los documentos exportados.<byte value="xd"/>
+Para crear una subcarpeta, haga clic en el botón CREAR CARPETA.</translation>
     </message>
 </context>
 <context>
@@ -8100,10 +8108,6 @@ Do you want to replace it?</source>
         <translation>No se pudieron guardar las notas: %1</translation>
     </message>
     <message>
-        <source>Notes on project </source>
-        <translation>Notas del proyecto </translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear this text?</source>
         <translation>¿Está seguro de que desea borrar este texto?</translation>
     </message>
@@ -8138,6 +8142,10 @@ Do you want to replace it?</source>
     <message>
         <source>No project is open.</source>
         <translation>No hay ningún proyecto abierto.</translation>
+    </message>
+    <message>
+        <source>Notes on project %1</source>
+        <translation>Notas del proyecto %1</translation>
     </message>
 </context>
 <context>
@@ -8281,8 +8289,10 @@ Do you want to replace it?</source>
         <translation>LoadMMBuffer: ¡no se encontró la imagen!</translation>
     </message>
     <message>
-        <source> Not found!</source>
-        <translation> ¡No se encontró!</translation>
+        <source>%1<byte value="xd"/>
+ Not found!</source>
+        <translation>%1<byte value="xd"/>
+ ¡No se encontró!</translation>
     </message>
 </context>
 <context>
@@ -8290,10 +8300,6 @@ Do you want to replace it?</source>
     <message>
         <source> CASES:</source>
         <translation> CASOS:</translation>
-    </message>
-    <message>
-        <source> CASES: (Filtered: </source>
-        <translation> CASOS: (filtrados: </translation>
     </message>
     <message>
         <source>(missing)</source>
@@ -8506,7 +8512,8 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to delete temporary files from a prior session.<byte value="xd"/>
 Tessera will use a different temporary path.</source>
-        <translation>No se pudieron eliminar los archivos temporales de una sesión anterior.</translation>
+        <translation>No se pueden eliminar los archivos temporales de una sesión anterior.<byte value="xd"/>
+Tessera usará otra ruta temporal.</translation>
     </message>
     <message>
         <source>Wait until the file is saved!</source>
@@ -8523,6 +8530,10 @@ Tessera will use a different temporary path.</source>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source> CASES: (Filtered: %1/%2)</source>
+        <translation> CASOS: (Filtrados: %1/%2)</translation>
     </message>
 </context>
 <context>
@@ -9002,12 +9013,12 @@ Do you want to replace it?</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
-        <source> codebook</source>
-        <translation> libro de códigos</translation>
-    </message>
-    <message>
         <source>The codebook could not be printed.</source>
         <translation>No se pudo imprimir el libro de códigos.</translation>
+    </message>
+    <message>
+        <source>Tessera - codebook</source>
+        <translation>Tessera - libro de códigos</translation>
     </message>
 </context>
 <context>
@@ -9293,12 +9304,15 @@ Do you want to replace it?</source>
         <translation>Buscar en:</translation>
     </message>
     <message>
-        <source> replacements!</source>
-        <translation> reemplazos realizados.</translation>
-    </message>
-    <message>
         <source>Do you want to continue searching at the first case?</source>
         <translation>¿Desea continuar la búsqueda desde el primer caso?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements!</source>
+        <translation>
+            <numerusform>¡%n sustitución!</numerusform>
+            <numerusform>¡%n sustituciones!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9718,28 +9732,16 @@ Do you want to replace it?</source>
         <translation>Deseleccionar todo</translation>
     </message>
     <message>
-        <source>Merge </source>
-        <translation>Fusionar </translation>
+        <source>Merge %1 into...</source>
+        <translation>Fusionar %1 en...</translation>
     </message>
     <message>
-        <source> into...</source>
-        <translation> en...</translation>
+        <source>Change from %1 to...</source>
+        <translation>Cambiar %1 por...</translation>
     </message>
     <message>
-        <source>Change from </source>
-        <translation>Cambiar </translation>
-    </message>
-    <message>
-        <source> to...</source>
-        <translation> por...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to merge </source>
-        <translation>Confirme que desea fusionar </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> en </translation>
+        <source>Are you sure you want to merge %1 into %2</source>
+        <translation>¿Está seguro de que desea fusionar %1 en %2</translation>
     </message>
 </context>
 <context>

@@ -417,10 +417,6 @@
         <translation>Affichage du descripteur de cas</translation>
     </message>
     <message>
-        <source>Cannot create index: </source>
-        <translation>Impossible de créer l&apos;index : </translation>
-    </message>
-    <message>
         <source>Current filter condition is not valid!</source>
         <translation>La condition de filtre actuelle n&apos;est pas valide !</translation>
     </message>
@@ -429,20 +425,8 @@
         <translation>La structure des variables du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <source>Delete </source>
-        <translation>Supprimer </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> cas</translation>
-    </message>
-    <message>
         <source>New Project...</source>
         <translation>Nouveau projet...</translation>
-    </message>
-    <message>
-        <source>%1 file(s) could not be converted; their cases keep their documents:</source>
-        <translation>%1 fichier(s) n&apos;ont pas pu être convertis ; leurs cas conservent leurs documents :</translation>
     </message>
     <message>
         <source>String -&gt; Document</source>
@@ -581,16 +565,33 @@
         <translation>Impossible de supprimer toutes les variables !</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
-    </message>
-    <message>
-        <source> variable(s)?</source>
-        <translation> variable(s) ?</translation>
-    </message>
-    <message>
         <source>Select a variable in the VARIABLES pane first.</source>
         <translation>Sélectionnez d&apos;abord une variable dans le volet VARIABLES.</translation>
+    </message>
+    <message>
+        <source>Cannot create index: %1</source>
+        <translation>Impossible de créer l’index : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Supprimer %n cas</numerusform>
+            <numerusform>Supprimer %n cas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be converted; their cases keep their documents:</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être converti ; son cas conserve ses documents :</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être convertis ; leurs cas conservent leurs documents :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n variables?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n variable ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n variables ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -898,7 +899,8 @@
     <message>
         <source>Do you want to sort both codes and categories?<byte value="xd"/>
 (click &quot;No&quot; to sort on codes only)</source>
-        <translation>Voulez-vous trier à la fois les codes et les catégories ?</translation>
+        <translation>Voulez-vous trier à la fois les codes et les catégories ?<byte value="xd"/>
+(cliquez sur « Non » pour ne trier que les codes)</translation>
     </message>
     <message>
         <source>Tessera codebook (*.tcb)</source>
@@ -976,13 +978,6 @@
         <source>These documents could not be read whole; their codings were left unchanged:</source>
         <translation>Ces documents n&apos;ont pas pu être lus entièrement ; leurs codages n&apos;ont pas été modifiés :</translation>
     </message>
-    <message numerus="yes">
-        <source>The walk was stopped after %n coding(s) had been changed.</source>
-        <translation>
-            <numerusform>Le parcours a été arrêté après la modification de %n codage.</numerusform>
-            <numerusform>Le parcours a été arrêté après la modification de %n codages.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The code keeps its name %1.</source>
         <translation>Le code conserve son nom %1.</translation>
@@ -992,59 +987,8 @@
         <translation>Le code conserve son nom %1, mais certains codages s&apos;appellent désormais %2 : &quot;Récupérer les codes égarés...&quot; ajoute %2 au livre de codes.</translation>
     </message>
     <message>
-        <source>the code </source>
-        <translation>le code </translation>
-    </message>
-    <message>
-        <source> and all related codings</source>
-        <translation> et tous les codages associés</translation>
-    </message>
-    <message>
-        <source>the category </source>
-        <translation>la catégorie </translation>
-    </message>
-    <message>
-        <source>and its </source>
-        <translation>et ses </translation>
-    </message>
-    <message>
-        <source> item(s)</source>
-        <translation> élément(s)</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n coding(s))?</source>
-        <translation>
-            <numerusform> (%n codage) ?</numerusform>
-            <numerusform> (%n codages) ?</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Are you sure you want to deleted the associated text segment?</source>
         <translation>Voulez-vous vraiment supprimer le segment de texte associé ?</translation>
-    </message>
-    <message>
-        <source>No code under </source>
-        <translation>Aucun code sous </translation>
-    </message>
-    <message>
-        <source>Are you sure you want to merge </source>
-        <translation>Voulez-vous vraiment fusionner </translation>
-    </message>
-    <message>
-        <source> codes </source>
-        <translation> codes </translation>
-    </message>
-    <message>
-        <source>into the </source>
-        <translation>dans le code </translation>
-    </message>
-    <message>
-        <source> code?</source>
-        <translation> ?</translation>
     </message>
     <message>
         <source>Code name required</source>
@@ -1099,10 +1043,6 @@
         <translation>Recherche des codes égarés</translation>
     </message>
     <message>
-        <source>Found %1 empty codes. Do you want to delete them?</source>
-        <translation>%1 codes vides trouvés. Voulez-vous les supprimer ?</translation>
-    </message>
-    <message>
         <source>Deleting empty codings</source>
         <translation>Suppression des codages vides</translation>
     </message>
@@ -1125,10 +1065,6 @@
     <message>
         <source>The codebook could not be written.</source>
         <translation>Le livre de codes n&apos;a pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source> codes have been retrieved</source>
-        <translation> codes ont été récupérés</translation>
     </message>
     <message>
         <source>Print Codebook...</source>
@@ -1165,6 +1101,60 @@
     <message>
         <source>No shortcuts</source>
         <translation>Aucun raccourci</translation>
+    </message>
+    <message numerus="yes">
+        <source>The walk was stopped after %n codings had been changed.</source>
+        <translation>
+            <numerusform>Le parcours a été arrêté après la modification de %n codage.</numerusform>
+            <numerusform>Le parcours a été arrêté après la modification de %n codages.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the code %1 and all related codings (%n codings)?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer le code %1 et tous les codages associés (%n codage) ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer le code %1 et tous les codages associés (%n codages) ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the category %1 and its %2 (%n codings)?</source>
+        <extracomment>%2 is the number of items beneath the category, as &quot;%n items&quot; reads</extracomment>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer la catégorie %1 et ses %2 (%n codage) ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer la catégorie %1 et ses %2 (%n codages) ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No code under %1</source>
+        <translation>Aucun code sous %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to merge %n codes into the %1 code?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment fusionner %n code dans le code %1 ?</numerusform>
+            <numerusform>Voulez-vous vraiment fusionner %n codes dans le code %1 ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n empty codes. Do you want to delete them?</source>
+        <translation>
+            <numerusform>%n code vide trouvé. Voulez-vous le supprimer ?</numerusform>
+            <numerusform>%n codes vides trouvés. Voulez-vous les supprimer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes have been retrieved</source>
+        <translation>
+            <numerusform>%n code a été récupéré</numerusform>
+            <numerusform>%n codes ont été récupérés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1237,12 +1227,12 @@
         <translation>Le codage ne figure plus dans le document.</translation>
     </message>
     <message>
-        <source>RESIZE: </source>
-        <translation>REDIMENSIONNER : </translation>
-    </message>
-    <message>
         <source>Counting codings</source>
         <translation>Comptage des codages</translation>
+    </message>
+    <message>
+        <source>RESIZE: %1</source>
+        <translation>REDIMENSIONNER : %1</translation>
     </message>
 </context>
 <context>
@@ -1544,24 +1534,6 @@
         <translation>Modification des documents</translation>
     </message>
     <message>
-        <source>%1 documents could not be written:</source>
-        <translation>%1 documents n&apos;ont pas pu être enregistrés :</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n document(s) could not be read whole and were left as they were.</source>
-        <translation>
-            <numerusform>%n document n&apos;a pas pu être lu entièrement et a été laissé tel quel.</numerusform>
-            <numerusform>%n documents n&apos;ont pas pu être lus entièrement et ont été laissés tels quels.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stopped after %1 of %2 cases; %n document(s) had been changed.</source>
-        <translation>
-            <numerusform>Arrêté après %1 cas sur %2 ; %n document avait été modifié.</numerusform>
-            <numerusform>Arrêté après %1 cas sur %2 ; %n documents avaient été modifiés.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all graphics from all documents?</source>
         <translation>Voulez-vous vraiment retirer tous les éléments graphiques de tous les documents ?</translation>
     </message>
@@ -1606,19 +1578,43 @@
         <translation>Le document de ce cas n&apos;a pas pu être enregistré :</translation>
     </message>
     <message>
-        <source> replacements</source>
-        <translation> remplacements</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n document(s) could not be changed.</source>
-        <translation>
-            <numerusform>%n document n&apos;a pas pu être modifié.</numerusform>
-            <numerusform>%n documents n&apos;ont pas pu être modifiés.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Replace All stopped: a document could not be written.</source>
         <translation>Le remplacement global a été interrompu : un document n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be written:</source>
+        <translation>
+            <numerusform>%n document n’a pas pu être écrit :</numerusform>
+            <numerusform>%n documents n’ont pas pu être écrits :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be read whole and were left as they were.</source>
+        <translation>
+            <numerusform>%n document n’a pas pu être lu en entier et a été laissé tel quel.</numerusform>
+            <numerusform>%n documents n’ont pas pu être lus en entier et ont été laissés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %2 cases; %n documents had been changed.</source>
+        <translation>
+            <numerusform>Arrêté après %1 cas sur %2 ; %n document avait été modifié.</numerusform>
+            <numerusform>Arrêté après %1 cas sur %2 ; %n documents avaient été modifiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n remplacement</numerusform>
+            <numerusform>%n remplacements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be changed.</source>
+        <translation>
+            <numerusform>%n document n’a pas pu être modifié.</numerusform>
+            <numerusform>%n documents n’ont pas pu être modifiés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1716,12 +1712,14 @@
     <message>
         <source>One of the files to export already exists in %1.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation>L&apos;un des fichiers à exporter existe déjà dans %1.</translation>
+        <translation>L&apos;un des fichiers à exporter existe déjà dans %1.<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 of the files to export already exist in %2.<byte value="xd"/>
 Do you want to replace them?</source>
-        <translation>%1 des fichiers à exporter existent déjà dans %2.</translation>
+        <translation>%1 des fichiers à exporter existent déjà dans %2.<byte value="xd"/>
+Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>case %1 could not be read: %2</source>
@@ -1775,10 +1773,6 @@ Do you want to replace them?</source>
         <translation>Extension de fichier inconnue</translation>
     </message>
     <message>
-        <source>Do you want to replace the existing document in </source>
-        <translation>Voulez-vous remplacer le document existant dans </translation>
-    </message>
-    <message>
         <source>Do you want to replace the existing image?</source>
         <translation>Voulez-vous remplacer l&apos;image existante ?</translation>
     </message>
@@ -1801,6 +1795,10 @@ Do you want to replace them?</source>
     <message>
         <source>No printer is installed.</source>
         <translation>Aucune imprimante n&apos;est installée.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the existing document in %1?</source>
+        <translation>Voulez-vous remplacer le document existant dans %1 ?</translation>
     </message>
 </context>
 <context>
@@ -3675,10 +3673,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>ProjectController</name>
     <message>
-        <source>Tessera Lite - </source>
-        <translation>Tessera Lite - </translation>
-    </message>
-    <message>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
@@ -3739,14 +3733,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Récupération du dernier projet</translation>
     </message>
     <message>
-        <source>File saving failed for </source>
-        <translation>Échec de l&apos;enregistrement du fichier </translation>
-    </message>
-    <message>
-        <source> recovered!</source>
-        <translation> récupéré !</translation>
-    </message>
-    <message>
         <source>Case not found!</source>
         <translation>Cas introuvable !</translation>
     </message>
@@ -3765,10 +3751,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The data file could not be packed completely:</source>
         <translation>Le fichier de données n&apos;a pas pu être entièrement compacté :</translation>
-    </message>
-    <message>
-        <source>The current case could not be written: </source>
-        <translation>Le cas en cours n&apos;a pas pu être écrit : </translation>
     </message>
     <message>
         <source>Saving %1</source>
@@ -3791,26 +3773,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Configuration du programme...</translation>
     </message>
     <message>
-        <source>... and %1 more.</source>
-        <translation>... et %1 de plus.</translation>
-    </message>
-    <message>
         <source>The project was converted from an older format; some values could not be taken along:</source>
         <translation>Le projet a été converti depuis un ancien format ; certaines valeurs n&apos;ont pas pu être reprises :</translation>
     </message>
     <message>
         <source>The case ids could not be renewed; the project is unchanged: %1</source>
         <translation>Les identifiants de cas n&apos;ont pas pu être renouvelés ; le projet n&apos;a pas été modifié : %1</translation>
-    </message>
-    <message>
-        <source>The case ids could not all be renewed: %1<byte value="xd"/>
-%2 cases could not get their old id back and keep a new one; their links moved with them.</source>
-        <translation>Les identifiants de cas n&apos;ont pas tous pu être renouvelés : %1</translation>
-    </message>
-    <message>
-        <source>The case ids could not all be renewed: %1<byte value="xd"/>
-%2 cases could not get their old id back and keep a new one; their links could not follow them: %3</source>
-        <translation>Les identifiants de cas n&apos;ont pas tous pu être renouvelés : %1</translation>
     </message>
     <message>
         <source>Wait until the file is saved!</source>
@@ -3845,26 +3813,67 @@ Voulez-vous le remplacer ?</translation>
         <translation>Voulez-vous remplacer %1 ?</translation>
     </message>
     <message>
-        <source>Do you want to overwrite the </source>
-        <translation>Voulez-vous remplacer le projet </translation>
-    </message>
-    <message>
-        <source> project?</source>
-        <translation> ?</translation>
-    </message>
-    <message>
         <source>The archive %1 could not be restored: %2</source>
         <translation>L&apos;archive %1 n&apos;a pas pu être restaurée : %2</translation>
     </message>
     <message>
         <source>Some files could not be saved!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers n&apos;ont pas pu être enregistrés !<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Veuillez réessayer !</translation>
+    </message>
+    <message>
+        <source>Tessera Lite - %1</source>
+        <translation>Tessera Lite - %1</translation>
+    </message>
+    <message>
+        <source>File saving failed for %1: %2</source>
+        <translation>L’enregistrement du fichier %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>%1 recovered!</source>
+        <translation>%1 récupéré !</translation>
+    </message>
+    <message>
+        <source>The current case could not be written: %1</source>
+        <translation>Le cas courant n’a pas pu être écrit : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The case ids could not all be renewed: %1<byte value="xd"/>
+%n cases could not get their old id back and keep a new one; their links moved with them.</source>
+        <translation>
+            <numerusform>Les identifiants des cas n’ont pas tous pu être renouvelés : %1<byte value="xd"/>
+%n cas n’a pas pu retrouver son ancien identifiant et en garde un nouveau ; ses liens l’ont suivi.</numerusform>
+            <numerusform>Les identifiants des cas n’ont pas tous pu être renouvelés : %1<byte value="xd"/>
+%n cas n’ont pas pu retrouver leur ancien identifiant et en gardent un nouveau ; leurs liens les ont suivis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The case ids could not all be renewed: %1<byte value="xd"/>
+%n cases could not get their old id back and keep a new one; their links could not follow them: %2</source>
+        <translation>
+            <numerusform>Les identifiants des cas n’ont pas tous pu être renouvelés : %1<byte value="xd"/>
+%n cas n’a pas pu retrouver son ancien identifiant et en garde un nouveau ; ses liens n’ont pas pu le suivre : %2</numerusform>
+            <numerusform>Les identifiants des cas n’ont pas tous pu être renouvelés : %1<byte value="xd"/>
+%n cas n’ont pas pu retrouver leur ancien identifiant et en gardent un nouveau ; leurs liens n’ont pas pu les suivre : %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the %1 project?</source>
+        <translation>Voulez-vous remplacer le projet %1 ?</translation>
     </message>
 </context>
 <context>
@@ -5343,10 +5352,6 @@ Please try again!</source>
         <translation>Couleur par défaut :</translation>
     </message>
     <message>
-        <source>Modify category </source>
-        <translation>Modifier la catégorie </translation>
-    </message>
-    <message>
         <source>Do you want to set this color for all its codes and subcategories?</source>
         <translation>Voulez-vous appliquer cette couleur à tous ses codes et sous-catégories ?</translation>
     </message>
@@ -5365,6 +5370,10 @@ Please try again!</source>
     <message>
         <source>Name already used!</source>
         <translation>Nom déjà utilisé !</translation>
+    </message>
+    <message>
+        <source>Modify category &quot;%1&quot;</source>
+        <translation>Modifier la catégorie « %1 »</translation>
     </message>
 </context>
 <context>
@@ -6404,7 +6413,10 @@ Please try again!</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Repair it now? The damaged file is kept beside the repaired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données annexe %1 est endommagée :<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+La réparer maintenant ? Le fichier endommagé est conservé à côté du fichier réparé.</translation>
     </message>
 </context>
 <context>
@@ -6923,24 +6935,8 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>Aucun raccourci</translation>
     </message>
     <message>
-        <source>No more than </source>
-        <translation>Pas plus de </translation>
-    </message>
-    <message>
-        <source> levels are allowed!</source>
-        <translation> niveaux autorisés !</translation>
-    </message>
-    <message>
         <source>Category name required</source>
         <translation>Nom de catégorie obligatoire</translation>
-    </message>
-    <message>
-        <source>Name </source>
-        <translation>Le nom </translation>
-    </message>
-    <message>
-        <source> already exists!</source>
-        <translation> existe déjà !</translation>
     </message>
     <message>
         <source>Cannot create a code and a category with identical names!</source>
@@ -6958,9 +6954,20 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <source>Code name already exists!</source>
         <translation>Ce nom de code existe déjà !</translation>
     </message>
+    <message numerus="yes">
+        <source>No more than %n levels are allowed!</source>
+        <translation>
+            <numerusform>Pas plus de %n niveau n’est autorisé !</numerusform>
+            <numerusform>Pas plus de %n niveaux ne sont autorisés !</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Code shortcut already used for </source>
-        <translation>Raccourci de code déjà utilisé pour </translation>
+        <source>Name %1 already exists!</source>
+        <translation>Le nom %1 existe déjà !</translation>
+    </message>
+    <message>
+        <source>Code shortcut already used for %1!</source>
+        <translation>Raccourci de code déjà utilisé pour %1 !</translation>
     </message>
 </context>
 <context>
@@ -7027,7 +7034,8 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Select the folder where exported documents should be stored.<byte value="xd"/>
 To create a subfolder, click on the MAKE NEW FOLDER button.</source>
-        <translation>Sélectionnez le dossier où enregistrer les documents exportés.</translation>
+        <translation>Sélectionnez le dossier où enregistrer les documents exportés.<byte value="xd"/>
+Pour créer un sous-dossier, cliquez sur le bouton CRÉER UN DOSSIER.</translation>
     </message>
 </context>
 <context>
@@ -8100,10 +8108,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible d&apos;enregistrer les notes : %1</translation>
     </message>
     <message>
-        <source>Notes on project </source>
-        <translation>Notes du projet </translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear this text?</source>
         <translation>Voulez-vous vraiment effacer ce texte ?</translation>
     </message>
@@ -8138,6 +8142,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>No project is open.</source>
         <translation>Aucun projet n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>Notes on project %1</source>
+        <translation>Notes du projet %1</translation>
     </message>
 </context>
 <context>
@@ -8281,8 +8289,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>LoadMMBuffer : image introuvable !</translation>
     </message>
     <message>
-        <source> Not found!</source>
-        <translation> Introuvable !</translation>
+        <source>%1<byte value="xd"/>
+ Not found!</source>
+        <translation>%1<byte value="xd"/>
+ Introuvable !</translation>
     </message>
 </context>
 <context>
@@ -8290,10 +8300,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source> CASES:</source>
         <translation> CAS :</translation>
-    </message>
-    <message>
-        <source> CASES: (Filtered: </source>
-        <translation> CAS : (filtrés : </translation>
     </message>
     <message>
         <source>(missing)</source>
@@ -8506,7 +8512,8 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Unable to delete temporary files from a prior session.<byte value="xd"/>
 Tessera will use a different temporary path.</source>
-        <translation>Impossible de supprimer les fichiers temporaires d&apos;une session précédente.</translation>
+        <translation>Impossible de supprimer les fichiers temporaires d&apos;une session précédente.<byte value="xd"/>
+Tessera utilisera un autre dossier temporaire.</translation>
     </message>
     <message>
         <source>Wait until the file is saved!</source>
@@ -8523,6 +8530,10 @@ Tessera will use a different temporary path.</source>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source> CASES: (Filtered: %1/%2)</source>
+        <translation> CAS : (Filtrés : %1/%2)</translation>
     </message>
 </context>
 <context>
@@ -9002,12 +9013,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
     <message>
-        <source> codebook</source>
-        <translation> livre de codes</translation>
-    </message>
-    <message>
         <source>The codebook could not be printed.</source>
         <translation>Impossible d&apos;imprimer le livre de codes.</translation>
+    </message>
+    <message>
+        <source>Tessera - codebook</source>
+        <translation>Tessera - livre de codes</translation>
     </message>
 </context>
 <context>
@@ -9293,12 +9304,15 @@ Voulez-vous le remplacer ?</translation>
         <translation>Chercher dans :</translation>
     </message>
     <message>
-        <source> replacements!</source>
-        <translation> remplacements !</translation>
-    </message>
-    <message>
         <source>Do you want to continue searching at the first case?</source>
         <translation>Voulez-vous poursuivre la recherche à partir du premier cas ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements!</source>
+        <translation>
+            <numerusform>%n remplacement !</numerusform>
+            <numerusform>%n remplacements !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9718,28 +9732,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <source>Merge </source>
-        <translation>Fusionner </translation>
+        <source>Merge %1 into...</source>
+        <translation>Fusionner %1 dans...</translation>
     </message>
     <message>
-        <source> into...</source>
-        <translation> dans...</translation>
+        <source>Change from %1 to...</source>
+        <translation>Changer %1 en...</translation>
     </message>
     <message>
-        <source>Change from </source>
-        <translation>Remplacer </translation>
-    </message>
-    <message>
-        <source> to...</source>
-        <translation> par...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to merge </source>
-        <translation>Voulez-vous vraiment fusionner </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> dans </translation>
+        <source>Are you sure you want to merge %1 into %2</source>
+        <translation>Voulez-vous vraiment fusionner %1 dans %2</translation>
     </message>
 </context>
 <context>

@@ -420,10 +420,6 @@
         <translation>Wyświetlanie deskryptora przypadku</translation>
     </message>
     <message>
-        <source>Cannot create index: </source>
-        <translation>Nie można utworzyć indeksu: </translation>
-    </message>
-    <message>
         <source>Current filter condition is not valid!</source>
         <translation>Bieżący warunek filtru jest nieprawidłowy!</translation>
     </message>
@@ -432,20 +428,8 @@
         <translation>Nie można odczytać struktury zmiennych projektu.</translation>
     </message>
     <message>
-        <source>Delete </source>
-        <translation>Usunąć </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> przypadek(-ki/-ków)</translation>
-    </message>
-    <message>
         <source>New Project...</source>
         <translation>Nowy projekt...</translation>
-    </message>
-    <message>
-        <source>%1 file(s) could not be converted; their cases keep their documents:</source>
-        <translation>Nie udało się przekonwertować plików (%1); ich przypadki zachowują swoje dokumenty:</translation>
     </message>
     <message>
         <source>String -&gt; Document</source>
@@ -584,16 +568,36 @@
         <translation>Nie można usunąć wszystkich zmiennych!</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Czy na pewno usunąć </translation>
-    </message>
-    <message>
-        <source> variable(s)?</source>
-        <translation> zmienną(-e/-ych)?</translation>
-    </message>
-    <message>
         <source>Select a variable in the VARIABLES pane first.</source>
         <translation>Najpierw zaznacz zmienną w panelu ZMIENNE.</translation>
+    </message>
+    <message>
+        <source>Cannot create index: %1</source>
+        <translation>Nie można utworzyć indeksu: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Usuń %n przypadek</numerusform>
+            <numerusform>Usuń %n przypadki</numerusform>
+            <numerusform>Usuń %n przypadków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be converted; their cases keep their documents:</source>
+        <translation>
+            <numerusform>Nie udało się przekonwertować %n pliku; jego przypadek zachowuje swoje dokumenty:</numerusform>
+            <numerusform>Nie udało się przekonwertować %n plików; ich przypadki zachowują swoje dokumenty:</numerusform>
+            <numerusform>Nie udało się przekonwertować %n plików; ich przypadki zachowują swoje dokumenty:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n variables?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz usunąć %n zmienną?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć %n zmienne?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć %n zmiennych?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -903,7 +907,8 @@
     <message>
         <source>Do you want to sort both codes and categories?<byte value="xd"/>
 (click &quot;No&quot; to sort on codes only)</source>
-        <translation>Czy posortować zarówno kody, jak i kategorie?</translation>
+        <translation>Czy posortować zarówno kody, jak i kategorie?<byte value="xd"/>
+(kliknij „Nie”, aby posortować tylko kody)</translation>
     </message>
     <message>
         <source>Tessera codebook (*.tcb)</source>
@@ -981,14 +986,6 @@
         <source>These documents could not be read whole; their codings were left unchanged:</source>
         <translation>Tych dokumentów nie udało się odczytać w całości; ich kodowania pozostały niezmienione:</translation>
     </message>
-    <message numerus="yes">
-        <source>The walk was stopped after %n coding(s) had been changed.</source>
-        <translation>
-            <numerusform>Przeglądanie zatrzymano po zmianie %n kodowania.</numerusform>
-            <numerusform>Przeglądanie zatrzymano po zmianie %n kodowań.</numerusform>
-            <numerusform>Przeglądanie zatrzymano po zmianie %n kodowań.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The code keeps its name %1.</source>
         <translation>Kod zachowuje nazwę %1.</translation>
@@ -998,60 +995,8 @@
         <translation>Kod zachowuje nazwę %1, ale niektóre kodowania nazywają się teraz %2: polecenie &quot;Odzyskaj zagubione kody...&quot; doda %2 do księgi kodów.</translation>
     </message>
     <message>
-        <source>the code </source>
-        <translation>kod </translation>
-    </message>
-    <message>
-        <source> and all related codings</source>
-        <translation> i wszystkie powiązane kodowania</translation>
-    </message>
-    <message>
-        <source>the category </source>
-        <translation>kategorię </translation>
-    </message>
-    <message>
-        <source>and its </source>
-        <translation>oraz jej </translation>
-    </message>
-    <message>
-        <source> item(s)</source>
-        <translation> element(y/ów)</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Czy na pewno usunąć </translation>
-    </message>
-    <message numerus="yes">
-        <source> (%n coding(s))?</source>
-        <translation>
-            <numerusform> (%n kodowanie)?</numerusform>
-            <numerusform> (%n kodowania)?</numerusform>
-            <numerusform> (%n kodowań)?</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Are you sure you want to deleted the associated text segment?</source>
         <translation>Czy na pewno usunąć powiązany segment tekstu?</translation>
-    </message>
-    <message>
-        <source>No code under </source>
-        <translation>Brak kodów w kategorii </translation>
-    </message>
-    <message>
-        <source>Are you sure you want to merge </source>
-        <translation>Czy na pewno scalić </translation>
-    </message>
-    <message>
-        <source> codes </source>
-        <translation> kod(y/ów) </translation>
-    </message>
-    <message>
-        <source>into the </source>
-        <translation>w </translation>
-    </message>
-    <message>
-        <source> code?</source>
-        <translation> jako jeden kod?</translation>
     </message>
     <message>
         <source>Code name required</source>
@@ -1106,10 +1051,6 @@
         <translation>Wyszukiwanie zagubionych kodów</translation>
     </message>
     <message>
-        <source>Found %1 empty codes. Do you want to delete them?</source>
-        <translation>Znaleziono puste kody: %1. Czy je usunąć?</translation>
-    </message>
-    <message>
         <source>Deleting empty codings</source>
         <translation>Usuwanie pustych kodowań</translation>
     </message>
@@ -1132,10 +1073,6 @@
     <message>
         <source>The codebook could not be written.</source>
         <translation>Nie udało się zapisać księgi kodów.</translation>
-    </message>
-    <message>
-        <source> codes have been retrieved</source>
-        <translation> kod(y/ów) odzyskano</translation>
     </message>
     <message>
         <source>Print Codebook...</source>
@@ -1172,6 +1109,67 @@
     <message>
         <source>No shortcuts</source>
         <translation>Brak skrótów</translation>
+    </message>
+    <message numerus="yes">
+        <source>The walk was stopped after %n codings had been changed.</source>
+        <translation>
+            <numerusform>Przebieg zatrzymano po zmianie %n kodowania.</numerusform>
+            <numerusform>Przebieg zatrzymano po zmianie %n kodowań.</numerusform>
+            <numerusform>Przebieg zatrzymano po zmianie %n kodowań.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the code %1 and all related codings (%n codings)?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz usunąć kod %1 i wszystkie powiązane kodowania (%n kodowanie)?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć kod %1 i wszystkie powiązane kodowania (%n kodowania)?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć kod %1 i wszystkie powiązane kodowania (%n kodowań)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the category %1 and its %2 (%n codings)?</source>
+        <extracomment>%2 is the number of items beneath the category, as &quot;%n items&quot; reads</extracomment>
+        <translation>
+            <numerusform>Czy na pewno chcesz usunąć kategorię %1 i jej %2 (%n kodowanie)?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć kategorię %1 i jej %2 (%n kodowania)?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć kategorię %1 i jej %2 (%n kodowań)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No code under %1</source>
+        <translation>Brak kodów w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to merge %n codes into the %1 code?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz scalić %n kod w kod %1?</numerusform>
+            <numerusform>Czy na pewno chcesz scalić %n kody w kod %1?</numerusform>
+            <numerusform>Czy na pewno chcesz scalić %n kodów w kod %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n empty codes. Do you want to delete them?</source>
+        <translation>
+            <numerusform>Znaleziono %n pusty kod. Czy go usunąć?</numerusform>
+            <numerusform>Znaleziono %n puste kody. Czy je usunąć?</numerusform>
+            <numerusform>Znaleziono %n pustych kodów. Czy je usunąć?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes have been retrieved</source>
+        <translation>
+            <numerusform>Odzyskano %n kod</numerusform>
+            <numerusform>Odzyskano %n kody</numerusform>
+            <numerusform>Odzyskano %n kodów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1244,12 +1242,12 @@
         <translation>Kodowania nie ma już w dokumencie.</translation>
     </message>
     <message>
-        <source>RESIZE: </source>
-        <translation>ZMIANA ROZMIARU: </translation>
-    </message>
-    <message>
         <source>Counting codings</source>
         <translation>Zliczanie kodowań</translation>
+    </message>
+    <message>
+        <source>RESIZE: %1</source>
+        <translation>ZMIANA ROZMIARU: %1</translation>
     </message>
 </context>
 <context>
@@ -1552,26 +1550,6 @@
         <translation>Edytowanie dokumentów</translation>
     </message>
     <message>
-        <source>%1 documents could not be written:</source>
-        <translation>Nie udało się zapisać dokumentów (%1):</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n document(s) could not be read whole and were left as they were.</source>
-        <translation>
-            <numerusform>Nie udało się odczytać w całości %n dokumentu; pozostawiono go bez zmian.</numerusform>
-            <numerusform>Nie udało się odczytać w całości %n dokumentów; pozostawiono je bez zmian.</numerusform>
-            <numerusform>Nie udało się odczytać w całości %n dokumentów; pozostawiono je bez zmian.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Stopped after %1 of %2 cases; %n document(s) had been changed.</source>
-        <translation>
-            <numerusform>Zatrzymano po %1 z %2 przypadków; zmieniono %n dokument.</numerusform>
-            <numerusform>Zatrzymano po %1 z %2 przypadków; zmieniono %n dokumenty.</numerusform>
-            <numerusform>Zatrzymano po %1 z %2 przypadków; zmieniono %n dokumentów.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all graphics from all documents?</source>
         <translation>Czy na pewno usunąć wszystkie grafiki ze wszystkich dokumentów?</translation>
     </message>
@@ -1616,20 +1594,48 @@
         <translation>Nie udało się zapisać dokumentu tego przypadku:</translation>
     </message>
     <message>
-        <source> replacements</source>
-        <translation> zamian(y)</translation>
+        <source>Replace All stopped: a document could not be written.</source>
+        <translation>Zatrzymano zamianę wszystkich wystąpień: nie udało się zapisać dokumentu.</translation>
     </message>
     <message numerus="yes">
-        <source>%n document(s) could not be changed.</source>
+        <source>%n documents could not be written:</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n dokumentu:</numerusform>
+            <numerusform>Nie udało się zapisać %n dokumentów:</numerusform>
+            <numerusform>Nie udało się zapisać %n dokumentów:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be read whole and were left as they were.</source>
+        <translation>
+            <numerusform>%n dokumentu nie udało się odczytać w całości; pozostawiono go bez zmian.</numerusform>
+            <numerusform>%n dokumentów nie udało się odczytać w całości; pozostawiono je bez zmian.</numerusform>
+            <numerusform>%n dokumentów nie udało się odczytać w całości; pozostawiono je bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %2 cases; %n documents had been changed.</source>
+        <translation>
+            <numerusform>Zatrzymano po %1 z %2 przypadków; zmieniono %n dokument.</numerusform>
+            <numerusform>Zatrzymano po %1 z %2 przypadków; zmieniono %n dokumenty.</numerusform>
+            <numerusform>Zatrzymano po %1 z %2 przypadków; zmieniono %n dokumentów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n zamiana</numerusform>
+            <numerusform>%n zamiany</numerusform>
+            <numerusform>%n zamian</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n documents could not be changed.</source>
         <translation>
             <numerusform>Nie udało się zmienić %n dokumentu.</numerusform>
             <numerusform>Nie udało się zmienić %n dokumentów.</numerusform>
             <numerusform>Nie udało się zmienić %n dokumentów.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace All stopped: a document could not be written.</source>
-        <translation>Zatrzymano zamianę wszystkich wystąpień: nie udało się zapisać dokumentu.</translation>
     </message>
 </context>
 <context>
@@ -1727,12 +1733,14 @@
     <message>
         <source>One of the files to export already exists in %1.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation>Jeden z plików do wyeksportowania już istnieje w %1.</translation>
+        <translation>Jeden z eksportowanych plików już istnieje w %1.<byte value="xd"/>
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1 of the files to export already exist in %2.<byte value="xd"/>
 Do you want to replace them?</source>
-        <translation>Niektóre pliki do wyeksportowania (%1) już istnieją w %2.</translation>
+        <translation>Liczba eksportowanych plików, które już istnieją w %2: %1.<byte value="xd"/>
+Czy chcesz je zastąpić?</translation>
     </message>
     <message>
         <source>case %1 could not be read: %2</source>
@@ -1786,10 +1794,6 @@ Do you want to replace them?</source>
         <translation>Nieznane rozszerzenie pliku</translation>
     </message>
     <message>
-        <source>Do you want to replace the existing document in </source>
-        <translation>Czy zastąpić istniejący dokument w zmiennej </translation>
-    </message>
-    <message>
         <source>Do you want to replace the existing image?</source>
         <translation>Czy zastąpić istniejący obraz?</translation>
     </message>
@@ -1812,6 +1816,10 @@ Do you want to replace them?</source>
     <message>
         <source>No printer is installed.</source>
         <translation>Nie zainstalowano żadnej drukarki.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the existing document in %1?</source>
+        <translation>Czy zastąpić istniejący dokument w %1?</translation>
     </message>
 </context>
 <context>
@@ -3693,10 +3701,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>ProjectController</name>
     <message>
-        <source>Tessera Lite - </source>
-        <translation>Tessera Lite - </translation>
-    </message>
-    <message>
         <source>&amp;Open...</source>
         <translation>&amp;Otwórz...</translation>
     </message>
@@ -3757,14 +3761,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Odzyskiwanie ostatniego projektu</translation>
     </message>
     <message>
-        <source>File saving failed for </source>
-        <translation>Nie udało się zapisać pliku </translation>
-    </message>
-    <message>
-        <source> recovered!</source>
-        <translation> – odzyskano!</translation>
-    </message>
-    <message>
         <source>Case not found!</source>
         <translation>Nie znaleziono przypadku!</translation>
     </message>
@@ -3783,10 +3779,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The data file could not be packed completely:</source>
         <translation>Nie udało się w pełni spakować pliku danych:</translation>
-    </message>
-    <message>
-        <source>The current case could not be written: </source>
-        <translation>Nie udało się zapisać bieżącego przypadku: </translation>
     </message>
     <message>
         <source>Saving %1</source>
@@ -3809,26 +3801,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Ustawienia programu...</translation>
     </message>
     <message>
-        <source>... and %1 more.</source>
-        <translation>... i %1 więcej.</translation>
-    </message>
-    <message>
         <source>The project was converted from an older format; some values could not be taken along:</source>
         <translation>Projekt został przekonwertowany ze starszego formatu; niektórych wartości nie udało się przenieść:</translation>
     </message>
     <message>
         <source>The case ids could not be renewed; the project is unchanged: %1</source>
         <translation>Nie udało się odnowić identyfikatorów przypadków; projekt nie został zmieniony: %1</translation>
-    </message>
-    <message>
-        <source>The case ids could not all be renewed: %1<byte value="xd"/>
-%2 cases could not get their old id back and keep a new one; their links moved with them.</source>
-        <translation>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1</translation>
-    </message>
-    <message>
-        <source>The case ids could not all be renewed: %1<byte value="xd"/>
-%2 cases could not get their old id back and keep a new one; their links could not follow them: %3</source>
-        <translation>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1</translation>
     </message>
     <message>
         <source>Wait until the file is saved!</source>
@@ -3863,26 +3841,72 @@ Czy chcesz go zastąpić?</translation>
         <translation>Czy zastąpić %1?</translation>
     </message>
     <message>
-        <source>Do you want to overwrite the </source>
-        <translation>Projekt </translation>
-    </message>
-    <message>
-        <source> project?</source>
-        <translation> już istnieje. Czy go zastąpić?</translation>
-    </message>
-    <message>
         <source>The archive %1 could not be restored: %2</source>
         <translation>Nie udało się przywrócić archiwum %1: %2</translation>
     </message>
     <message>
         <source>Some files could not be saved!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać niektórych plików!<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Spróbuj ponownie!</translation>
+    </message>
+    <message>
+        <source>Tessera Lite - %1</source>
+        <translation>Tessera Lite - %1</translation>
+    </message>
+    <message>
+        <source>File saving failed for %1: %2</source>
+        <translation>Nie udało się zapisać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 recovered!</source>
+        <translation>Odzyskano %1!</translation>
+    </message>
+    <message>
+        <source>The current case could not be written: %1</source>
+        <translation>Nie udało się zapisać bieżącego przypadku: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The case ids could not all be renewed: %1<byte value="xd"/>
+%n cases could not get their old id back and keep a new one; their links moved with them.</source>
+        <translation>
+            <numerusform>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1<byte value="xd"/>
+%n przypadek nie odzyskał dawnego identyfikatora i zachowuje nowy; jego powiązania przeniesiono razem z nim.</numerusform>
+            <numerusform>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1<byte value="xd"/>
+%n przypadki nie odzyskały dawnych identyfikatorów i zachowują nowe; ich powiązania przeniesiono razem z nimi.</numerusform>
+            <numerusform>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1<byte value="xd"/>
+%n przypadków nie odzyskało dawnych identyfikatorów i zachowuje nowe; ich powiązania przeniesiono razem z nimi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The case ids could not all be renewed: %1<byte value="xd"/>
+%n cases could not get their old id back and keep a new one; their links could not follow them: %2</source>
+        <translation>
+            <numerusform>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1<byte value="xd"/>
+%n przypadek nie odzyskał dawnego identyfikatora i zachowuje nowy; jego powiązań nie udało się przenieść: %2</numerusform>
+            <numerusform>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1<byte value="xd"/>
+%n przypadki nie odzyskały dawnych identyfikatorów i zachowują nowe; ich powiązań nie udało się przenieść: %2</numerusform>
+            <numerusform>Nie udało się odnowić wszystkich identyfikatorów przypadków: %1<byte value="xd"/>
+%n przypadków nie odzyskało dawnych identyfikatorów i zachowuje nowe; ich powiązań nie udało się przenieść: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the %1 project?</source>
+        <translation>Czy zastąpić projekt %1?</translation>
     </message>
 </context>
 <context>
@@ -5361,10 +5385,6 @@ Please try again!</source>
         <translation>Kolor domyślny:</translation>
     </message>
     <message>
-        <source>Modify category </source>
-        <translation>Modyfikuj kategorię </translation>
-    </message>
-    <message>
         <source>Do you want to set this color for all its codes and subcategories?</source>
         <translation>Czy ustawić ten kolor dla wszystkich jej kodów i podkategorii?</translation>
     </message>
@@ -5383,6 +5403,10 @@ Please try again!</source>
     <message>
         <source>Name already used!</source>
         <translation>Nazwa jest już używana!</translation>
+    </message>
+    <message>
+        <source>Modify category &quot;%1&quot;</source>
+        <translation>Zmień kategorię „%1”</translation>
     </message>
 </context>
 <context>
@@ -6424,7 +6448,10 @@ Please try again!</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Repair it now? The damaged file is kept beside the repaired one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnicza baza danych %1 jest uszkodzona:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</translation>
     </message>
 </context>
 <context>
@@ -6943,24 +6970,8 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>Brak skrótów</translation>
     </message>
     <message>
-        <source>No more than </source>
-        <translation>Maksymalna liczba poziomów: </translation>
-    </message>
-    <message>
-        <source> levels are allowed!</source>
-        <translation> – nie można dodać kolejnego poziomu!</translation>
-    </message>
-    <message>
         <source>Category name required</source>
         <translation>Nazwa kategorii jest wymagana</translation>
-    </message>
-    <message>
-        <source>Name </source>
-        <translation>Nazwa </translation>
-    </message>
-    <message>
-        <source> already exists!</source>
-        <translation> już istnieje!</translation>
     </message>
     <message>
         <source>Cannot create a code and a category with identical names!</source>
@@ -6978,9 +6989,21 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <source>Code name already exists!</source>
         <translation>Nazwa kodu już istnieje!</translation>
     </message>
+    <message numerus="yes">
+        <source>No more than %n levels are allowed!</source>
+        <translation>
+            <numerusform>Dozwolony jest najwyżej %n poziom!</numerusform>
+            <numerusform>Dozwolone są najwyżej %n poziomy!</numerusform>
+            <numerusform>Dozwolonych jest najwyżej %n poziomów!</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Code shortcut already used for </source>
-        <translation>Skrót kodu jest już używany przez </translation>
+        <source>Name %1 already exists!</source>
+        <translation>Nazwa %1 już istnieje!</translation>
+    </message>
+    <message>
+        <source>Code shortcut already used for %1!</source>
+        <translation>Skrót kodu jest już używany dla %1!</translation>
     </message>
 </context>
 <context>
@@ -7047,7 +7070,8 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Select the folder where exported documents should be stored.<byte value="xd"/>
 To create a subfolder, click on the MAKE NEW FOLDER button.</source>
-        <translation>Wybierz folder, w którym mają zostać zapisane eksportowane dokumenty.</translation>
+        <translation>Wybierz folder, w którym mają zostać zapisane eksportowane dokumenty.<byte value="xd"/>
+Aby utworzyć podfolder, kliknij przycisk UTWÓRZ FOLDER.</translation>
     </message>
 </context>
 <context>
@@ -8120,10 +8144,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można zapisać notatek: %1</translation>
     </message>
     <message>
-        <source>Notes on project </source>
-        <translation>Notatki do projektu </translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear this text?</source>
         <translation>Czy na pewno chcesz wyczyścić ten tekst?</translation>
     </message>
@@ -8158,6 +8178,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>No project is open.</source>
         <translation>Nie otwarto żadnego projektu.</translation>
+    </message>
+    <message>
+        <source>Notes on project %1</source>
+        <translation>Notatki do projektu %1</translation>
     </message>
 </context>
 <context>
@@ -8301,8 +8325,10 @@ Czy chcesz go zastąpić?</translation>
         <translation>LoadMMBuffer: nie znaleziono obrazu!</translation>
     </message>
     <message>
-        <source> Not found!</source>
-        <translation> Nie znaleziono!</translation>
+        <source>%1<byte value="xd"/>
+ Not found!</source>
+        <translation>%1<byte value="xd"/>
+ Nie znaleziono!</translation>
     </message>
 </context>
 <context>
@@ -8310,10 +8336,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source> CASES:</source>
         <translation> PRZYPADKI:</translation>
-    </message>
-    <message>
-        <source> CASES: (Filtered: </source>
-        <translation> PRZYPADKI: (przefiltrowane: </translation>
     </message>
     <message>
         <source>(missing)</source>
@@ -8526,7 +8548,8 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Unable to delete temporary files from a prior session.<byte value="xd"/>
 Tessera will use a different temporary path.</source>
-        <translation>Nie można usunąć plików tymczasowych z poprzedniej sesji.</translation>
+        <translation>Nie można usunąć plików tymczasowych z poprzedniej sesji.<byte value="xd"/>
+Tessera użyje innej ścieżki tymczasowej.</translation>
     </message>
     <message>
         <source>Wait until the file is saved!</source>
@@ -8543,6 +8566,10 @@ Tessera will use a different temporary path.</source>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source> CASES: (Filtered: %1/%2)</source>
+        <translation> PRZYPADKI: (Przefiltrowane: %1/%2)</translation>
     </message>
 </context>
 <context>
@@ -9022,12 +9049,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik PDF (*.pdf)</translation>
     </message>
     <message>
-        <source> codebook</source>
-        <translation> księga kodów</translation>
-    </message>
-    <message>
         <source>The codebook could not be printed.</source>
         <translation>Nie można wydrukować księgi kodów.</translation>
+    </message>
+    <message>
+        <source>Tessera - codebook</source>
+        <translation>Tessera - księga kodów</translation>
     </message>
 </context>
 <context>
@@ -9313,12 +9340,16 @@ Czy chcesz go zastąpić?</translation>
         <translation>Szukaj w:</translation>
     </message>
     <message>
-        <source> replacements!</source>
-        <translation> – liczba zamian.</translation>
-    </message>
-    <message>
         <source>Do you want to continue searching at the first case?</source>
         <translation>Czy chcesz kontynuować wyszukiwanie od pierwszego przypadku?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements!</source>
+        <translation>
+            <numerusform>%n zamiana!</numerusform>
+            <numerusform>%n zamiany!</numerusform>
+            <numerusform>%n zamian!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9738,28 +9769,16 @@ Czy chcesz go zastąpić?</translation>
         <translation>Odznacz wszystko</translation>
     </message>
     <message>
-        <source>Merge </source>
-        <translation>Scal </translation>
+        <source>Merge %1 into...</source>
+        <translation>Scal %1 z...</translation>
     </message>
     <message>
-        <source> into...</source>
-        <translation> z...</translation>
+        <source>Change from %1 to...</source>
+        <translation>Zmień %1 na...</translation>
     </message>
     <message>
-        <source>Change from </source>
-        <translation>Zamień </translation>
-    </message>
-    <message>
-        <source> to...</source>
-        <translation> na...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to merge </source>
-        <translation>Czy na pewno scalić </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> z </translation>
+        <source>Are you sure you want to merge %1 into %2</source>
+        <translation>Czy na pewno chcesz scalić %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@ protected:
             for (const QString &text : expressions) {
                 expression->lineEdit()->clear();
                 QTest::keyClicks(expression->lineEdit(), text);
-                QTest::mouseClick(run, Qt::LeftButton);
+                QTest::keyClick(expression->lineEdit(), Qt::Key_Return);
                 settle();
                 const auto *model = qobject_cast<const RetrievalHitModel *>(grid->model());
                 counts.append(model ? model->hitCount() : -1);
@@ -106,7 +106,7 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
         // language's AND finds what AND finds; under English "et" is a word like any other.
         QString button;
         const QString own = row.andWord.isEmpty() ? u"et"_s : row.andWord;
-        const QList<int> counts = retrieve({u"garden AND plot"_s, u"garden "_s + own + u" plot"_s}, &button);
+        const QList<int> counts = retrieve({u"garden AND people"_s, u"garden "_s + own + u" people"_s}, &button);
         EXPECT_EQ(button, row.searchButton);
         ASSERT_EQ(counts.size(), 2);
         EXPECT_GT(counts[0], 0);
