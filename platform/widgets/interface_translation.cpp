@@ -44,15 +44,23 @@ struct Source
 class RecordingTranslator final : public QTranslator
 {
 public:
-    void setCatalogue(std::unique_ptr<QTranslator> catalogue) { m_catalogue = std::move(catalogue); }
+    void setCatalogue(std::unique_ptr<QTranslator> catalogue)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_catalogue = std::move(catalogue);
+    }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
+        QMutexLocker lock(&m_mutex);
         const QString result = m_catalogue ? m_catalogue->translate(context, sourceText, disambiguation, n) : QString();
         // A count's text differs with the count: it cannot be recognised on screen afterwards.
-        if (n < 0 && context && sourceText && *sourceText)
-            remember(result.isNull() ? QString::fromUtf8(sourceText) : result,
-                     {QByteArray(context), QByteArray(sourceText), QByteArray(disambiguation)});
+        if (n < 0 && context && sourceText && *sourceText) {
+            const Source source{QByteArray(context), QByteArray(sourceText), QByteArray(disambiguation)};
+            QList<Source> &sources = m_sources[result.isNull() ? QString::fromUtf8(sourceText) : result];
+            if (!sources.contains(source))
+                sources.append(source);
+        }
         return result;
     }
 
@@ -65,16 +73,9 @@ public:
     }
 
 private:
-    void remember(const QString &shown, const Source &source) const
-    {
-        QMutexLocker lock(&m_mutex);
-        QList<Source> &sources = m_sources[shown];
-        if (!sources.contains(source))
-            sources.append(source);
-    }
-
     std::unique_ptr<QTranslator> m_catalogue;
-    mutable QMutex m_mutex;   // texts are translated on worker threads as well
+    // Texts are translated on worker threads as well, while a switch may replace the catalogue.
+    mutable QMutex m_mutex;
     mutable QHash<QString, QList<Source>> m_sources;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/interface_translation.h"
 #include "store/forms/form_state.h"
 
+#include <QListWidget>
 #include <QTableView>
 
 namespace SampleWindow {
@@ -35,6 +36,8 @@ protected:
         // Made before any switch, as the program makes it at start-up: its texts must follow.
         m_search = std::make_unique<TSearchDlg>();
         SearchDlg = m_search.get();
+        m_codes = std::make_unique<TCodeRetrieveDlg>();
+        CodeRetrieveDlg = m_codes.get();
     }
 
     void TearDown() override
@@ -42,6 +45,8 @@ protected:
         SampleWindowFixture::TearDown();
         SearchDlg = nullptr;
         m_search.reset();
+        CodeRetrieveDlg = nullptr;
+        m_codes.reset();
         InterfaceTranslation::Install(u"en"_s);
         LanguageId = 9;
     }
@@ -75,7 +80,29 @@ protected:
         return counts;
     }
 
+    // Code Retrieval of every code; its Search button's text. TESSERA_SCREENSHOT_DIR keeps a picture of it.
+    QString retrieveCodes(const QString &picture)
+    {
+        QString buttonText;
+        WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *dialog) {
+            auto *codes = dialog->findChild<QListWidget *>(u"CodeList1"_s);
+            auto *run = dialog->findChild<QPushButton *>(u"RunBtn"_s);
+            ASSERT_TRUE(codes && run);
+            buttonText = run->text();
+            for (int i = 0; i < codes->count(); ++i)
+                codes->item(i)->setCheckState(Qt::Checked);
+            QTest::mouseClick(run, Qt::LeftButton);
+            settle();
+            keep(dialog, picture);
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        part<QAction>(u"CodeRetrieval1"_s)->trigger();
+        settle();
+        return buttonText;
+    }
+
     std::unique_ptr<TSearchDlg> m_search;
+    std::unique_ptr<TCodeRetrieveDlg> m_codes;
 };
 
 TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsKept)
@@ -114,6 +141,10 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
             EXPECT_EQ(counts[1], counts[0]) << "the language's own operator word";
         else
             EXPECT_LT(counts[1], counts[0]) << "\"et\" is searched as a word";
+
+        const QString code = u"language_"_s + QString::fromLatin1(row.item).section(u'_', 1);
+        keep(m_window.get(), code + u"_main.png"_s);
+        EXPECT_EQ(retrieveCodes(code + u"_code_retrieval.png"_s), row.searchButton);
 
         // A message box.
         answerer.clear();
