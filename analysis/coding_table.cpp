@@ -566,7 +566,8 @@ QString ApplyQuestion(const PendingChanges &changes)
     if (changes.comments > 0)
         clauses.append(clauses.isEmpty() ? TDragDropDlgText::tr("Modify %n comments", nullptr, changes.comments)
                                          : TDragDropDlgText::tr("modify %n comments", nullptr, changes.comments));
-    return TDragDropDlgText::tr("%1?", "a question made of the changes to apply, joined by \"; \"").arg(clauses.join(u"; "_s));
+    //: A question made of the changes to apply, joined by "; ".
+    return TDragDropDlgText::tr("%1?").arg(clauses.join(u"; "_s));
 }
 
 QString LoseChangesQuestion(const PendingChanges &changes)
