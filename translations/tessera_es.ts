@@ -347,20 +347,19 @@
         <translation>La tabla de casos no está abierta.</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valor no válido</translation>
+        <source>invalid value: %1</source>
+        <translation>valor no válido: %1</translation>
     </message>
     <message>
-        <source>Cannot retrieve memo</source>
-        <translation>No se puede recuperar la nota</translation>
+        <source>Cannot retrieve memo: %1</source>
+        <translation>No se puede recuperar la nota: %1</translation>
     </message>
-    <message>
-        <source>Delete </source>
-        <translation>Eliminar </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> caso(s)</translation>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Eliminar %n caso</numerusform>
+            <numerusform>Eliminar %n casos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -633,10 +632,6 @@
         <translation>% de píxeles</translation>
     </message>
     <message>
-        <source>Distribution of codes (</source>
-        <translation>Distribución de códigos (</translation>
-    </message>
-    <message>
         <source>Others</source>
         <translation>Otros</translation>
     </message>
@@ -839,6 +834,10 @@
     <message>
         <source>The chart settings could not be written.</source>
         <translation>No se pudo guardar la configuración del gráfico.</translation>
+    </message>
+    <message>
+        <source>Distribution of codes (%1)</source>
+        <translation>Distribución de los códigos (%1)</translation>
     </message>
 </context>
 <context>
@@ -1292,12 +1291,12 @@
 <context>
     <name>CompiledSearch</name>
     <message>
-        <source>Missing open parenthesis at </source>
-        <translation>Falta el paréntesis de apertura en la posición </translation>
-    </message>
-    <message>
         <source>Missing closing parenthesis</source>
         <translation>Falta el paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>Missing open parenthesis at %1</source>
+        <translation>Falta un paréntesis de apertura en la posición %1</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1316,417 @@
     <message>
         <source>South</source>
         <translation>Sur</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>The file is too short to be a table.</source>
+        <translation>El archivo es demasiado corto para ser una tabla.</translation>
+    </message>
+    <message>
+        <source>The file is not a table of a known type (type byte 0x%1).</source>
+        <translation>El archivo no es una tabla de un tipo conocido (byte de tipo 0x%1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (header length %1).</source>
+        <translation>El encabezado de la tabla está dañado (longitud del encabezado %1).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated inside its header.</source>
+        <translation>El archivo de la tabla está truncado dentro de su encabezado.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (record length %1).</source>
+        <translation>El encabezado de la tabla está dañado (longitud de registro %1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (a field without a name).</source>
+        <translation>El encabezado de la tabla está dañado (un campo sin nombre).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 has no width).</source>
+        <translation>El encabezado de la tabla está dañado (el campo %1 no tiene anchura).</translation>
+    </message>
+    <message>
+        <source>Field %1 has the type &apos;%2&apos;, which this program cannot read.</source>
+        <translation>El campo %1 es del tipo &apos;%2&apos;, que este programa no puede leer.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 of type %2 has the width %3).</source>
+        <translation>El encabezado de la tabla está dañado (el campo %1 de tipo %2 tiene la anchura %3).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (two null flag fields).</source>
+        <translation>El encabezado de la tabla está dañado (dos campos de indicadores de valor nulo).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 appears twice).</source>
+        <translation>El encabezado de la tabla está dañado (el campo %1 aparece dos veces).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the fields are longer than a record).</source>
+        <translation>El encabezado de la tabla está dañado (los campos son más largos que un registro).</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>La tabla no tiene campos.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the null flags are too short).</source>
+        <translation>El encabezado de la tabla está dañado (los indicadores de valor nulo son demasiado cortos).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated: its header counts %1 records, the file holds %2.</source>
+        <translation>El archivo de la tabla está truncado: su encabezado cuenta %1 registros, el archivo contiene %2.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one field.</source>
+        <translation>Una tabla necesita al menos un campo.</translation>
+    </message>
+    <message>
+        <source>Too many fields: %1 (a table holds at most %2).</source>
+        <translation>Demasiados campos: %1 (una tabla contiene como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Invalid field name: &quot;%1&quot;.</source>
+        <translation>Nombre de campo no válido: «%1».</translation>
+    </message>
+    <message>
+        <source>The field name %1 is used twice.</source>
+        <translation>El nombre de campo %1 se usa dos veces.</translation>
+    </message>
+    <message>
+        <source>Field %1 is too wide (%2 bytes).</source>
+        <translation>El campo %1 es demasiado ancho (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>Field %1 has an invalid width (%2).</source>
+        <translation>El campo %1 tiene una anchura no válida (%2).</translation>
+    </message>
+    <message>
+        <source>The records would be %1 bytes long; a table allows at most %2 bytes per record.</source>
+        <translation>Los registros tendrían %1 bytes; una tabla admite como máximo %2 bytes por registro.</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2 (%3 characters).</source>
+        <translation>El valor %1 no cabe en el campo %2 (%3 caracteres).</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2.</source>
+        <translation>El valor %1 no cabe en el campo %2.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot be written.</source>
+        <translation>No se puede escribir el campo %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid value for field %2.</source>
+        <translation>«%1» no es un valor válido para el campo %2.</translation>
+    </message>
+    <message>
+        <source>The table is not open.</source>
+        <translation>La tabla no está abierta.</translation>
+    </message>
+    <message>
+        <source>The table has no such field.</source>
+        <translation>La tabla no tiene ese campo.</translation>
+    </message>
+    <message>
+        <source>The table is not in edit or append mode.</source>
+        <translation>La tabla no está en modo de edición ni de adición.</translation>
+    </message>
+    <message>
+        <source>The table %1 holds too many records.</source>
+        <translation>La tabla %1 contiene demasiados registros.</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>La tabla %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open the table %1: %2</source>
+        <translation>No se puede abrir la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use: this program has it open already.</source>
+        <translation>La tabla %1 está en uso: este programa ya la tiene abierta.</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use by another program.</source>
+        <translation>La tabla %1 está en uso por otro programa.</translation>
+    </message>
+    <message>
+        <source>The changes to the current record could not be saved: %1</source>
+        <translation>No se pudieron guardar los cambios del registro actual: %1</translation>
+    </message>
+    <message>
+        <source>The memo file of the table is not open.</source>
+        <translation>El archivo memo de la tabla no está abierto.</translation>
+    </message>
+    <message>
+        <source>Record %1: the value of field %2 is damaged and reads as empty.</source>
+        <translation>Registro %1: el valor del campo %2 está dañado y se lee como vacío.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot hold the characters %2: the table stores text in %3, which lacks them.</source>
+        <translation>El campo %1 no puede contener los caracteres %2: la tabla guarda el texto en %3, que no los tiene.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds no binary data.</source>
+        <translation>El campo %1 no contiene datos binarios.</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist.</source>
+        <translation>El registro %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Record %1 is deleted.</source>
+        <translation>El registro %1 está eliminado.</translation>
+    </message>
+    <message>
+        <source>The table %1 is open for reading only.</source>
+        <translation>La tabla %1 está abierta solo para lectura.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>La tabla %1 está llena.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table %1: %2</source>
+        <translation>No se puede escribir la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no record to delete.</source>
+        <translation>No hay ningún registro que eliminar.</translation>
+    </message>
+    <message>
+        <source>The filter &quot;%1&quot; is not a logical expression.</source>
+        <translation>El filtro «%1» no es una expresión lógica.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a logical expression.</source>
+        <translation>«%1» no es una expresión lógica.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>No hay ningún registro actual.</translation>
+    </message>
+    <message>
+        <source>An order needs a name.</source>
+        <translation>Un orden necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot create the order on &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el orden sobre «%1»: %2</translation>
+    </message>
+    <message>
+        <source>There is no custom order named %1.</source>
+        <translation>No hay ningún orden personalizado llamado %1.</translation>
+    </message>
+    <message>
+        <source>There is no order named %1.</source>
+        <translation>No hay ningún orden llamado %1.</translation>
+    </message>
+    <message>
+        <source>Cannot pack the table %1.</source>
+        <translation>No se puede compactar la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Invalid field definition &quot;%1&quot;: %2</source>
+        <translation>Definición de campo no válida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the type is missing</source>
+        <translation>falta el tipo</translation>
+    </message>
+    <message>
+        <source>unknown type %1</source>
+        <translation>tipo desconocido %1</translation>
+    </message>
+    <message>
+        <source>invalid position %1</source>
+        <translation>posición no válida %1</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>«%1» inesperado</translation>
+    </message>
+    <message>
+        <source>a length without a type</source>
+        <translation>una longitud sin tipo</translation>
+    </message>
+    <message>
+        <source>a character field needs a length</source>
+        <translation>un campo de caracteres necesita una longitud</translation>
+    </message>
+    <message>
+        <source>Invalid field name &quot;%1&quot; in &quot;%2&quot;.</source>
+        <translation>Nombre de campo no válido «%1» en «%2».</translation>
+    </message>
+    <message>
+        <source>Invalid field change &quot;%1&quot;: the new name is missing.</source>
+        <translation>Cambio de campo no válido «%1»: falta el nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the memo file %1: %2</source>
+        <translation>No se puede abrir el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (too short).</source>
+        <translation>El archivo memo %1 está dañado (demasiado corto).</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (block size 0).</source>
+        <translation>El archivo memo %1 está dañado (tamaño de bloque 0).</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1: %2</source>
+        <translation>No se puede crear el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the memo file %1: %2</source>
+        <translation>No se puede escribir el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 lies outside it).</source>
+        <translation>El archivo memo %1 está dañado (la entrada %2 queda fuera de él).</translation>
+    </message>
+    <message>
+        <source>Cannot read the memo file %1: %2</source>
+        <translation>No se puede leer el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 is longer than the file).</source>
+        <translation>El archivo memo %1 está dañado (la entrada %2 es más larga que el archivo).</translation>
+    </message>
+    <message>
+        <source>The memo file is not open.</source>
+        <translation>El archivo memo no está abierto.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 has no header).</source>
+        <translation>El archivo memo %1 está dañado (la entrada %2 no tiene encabezado).</translation>
+    </message>
+    <message>
+        <source>The memo file cannot be written.</source>
+        <translation>No se puede escribir el archivo memo.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 would grow beyond 2 GB.</source>
+        <translation>El archivo memo %1 superaría los 2 GB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table %1.</source>
+        <translation>No se puede crear la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1.</source>
+        <translation>No se puede crear el archivo memo %1.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to delete.</source>
+        <translation>La tabla no tiene ningún campo %1 que eliminar.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to change.</source>
+        <translation>La tabla no tiene ningún campo %1 que modificar.</translation>
+    </message>
+    <message>
+        <source>Cannot read the table %1: %2</source>
+        <translation>No se puede leer la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read. %2</source>
+        <translation>No se puede leer la tabla %1. %2</translation>
+    </message>
+    <message>
+        <source>The memo file of the table %1 is missing.</source>
+        <translation>Falta el archivo memo de la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table file %1: %2</source>
+        <translation>No se puede crear el archivo de tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table file %1: %2</source>
+        <translation>No se puede escribir el archivo de tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2: %3</source>
+        <translation>Registro %1, campo %2: %3</translation>
+    </message>
+    <message>
+        <source>The work was stopped; the table is unchanged.</source>
+        <translation>Se detuvo el trabajo; la tabla no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the table file %1.</source>
+        <translation>No se puede reemplazar el archivo de tabla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the memo file %1.</source>
+        <translation>No se puede reemplazar el archivo memo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new table file in place of %1.</source>
+        <translation>No se puede poner el nuevo archivo de tabla en lugar de %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new memo file in place of %1.</source>
+        <translation>No se puede poner el nuevo archivo memo en lugar de %1.</translation>
+    </message>
+    <message>
+        <source>The text starting at position %1 has no closing quote.</source>
+        <translation>El texto que empieza en la posición %1 no tiene comilla de cierre.</translation>
+    </message>
+    <message>
+        <source>Invalid number at position %1.</source>
+        <translation>Número no válido en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;.&quot; at position %1.</source>
+        <translation>«.» inesperado en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected character &quot;%1&quot; at position %2.</source>
+        <translation>Carácter «%1» inesperado en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot; at position %2.</source>
+        <translation>«%1» inesperado en la posición %2.</translation>
+    </message>
+    <message>
+        <source>end of the expression</source>
+        <translation>fin de la expresión</translation>
+    </message>
+    <message>
+        <source>Operator/operand type mismatch at position %1.</source>
+        <translation>Tipos de operador y operando incompatibles en la posición %1.</translation>
+    </message>
+    <message>
+        <source>A closing parenthesis is missing at position %1.</source>
+        <translation>Falta un paréntesis de cierre en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unknown field &quot;%1&quot; at position %2.</source>
+        <translation>Campo «%1» desconocido en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Unknown function &quot;%1&quot; at position %2.</source>
+        <translation>Función «%1» desconocida en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments for %1 at position %2.</source>
+        <translation>Número de argumentos incorrecto para %1 en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Function argument value, type, or count is invalid for %1 at position %2.</source>
+        <translation>Valor, tipo o número de argumentos no válido para %1 en la posición %2.</translation>
+    </message>
+    <message>
+        <source>The expression is empty.</source>
+        <translation>La expresión está vacía.</translation>
     </message>
 </context>
 <context>
@@ -1687,10 +2097,6 @@
         <translation>%1 no es una variable de tipo documento.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Confirme que desea sobrescribir la variable </translation>
-    </message>
-    <message>
         <source>The case table is not open.</source>
         <translation>La tabla de casos no está abierta.</translation>
     </message>
@@ -1705,6 +2111,10 @@
     <message>
         <source>There is no variable %1.</source>
         <translation>No existe la variable %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
 </context>
 <context>
@@ -1807,9 +2217,12 @@ Do you want to replace them?</source>
         <source>Search string not found!</source>
         <translation>¡No se encontró la cadena de búsqueda!</translation>
     </message>
-    <message>
-        <source> replacements</source>
-        <translation> reemplazos</translation>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n sustitución</numerusform>
+            <numerusform>%n sustituciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2413,10 +2826,6 @@ Do you want to replace them?</source>
         <translation>Multilínea</translation>
     </message>
     <message>
-        <source>The search was stopped after %1 cases: %2 hits found so far.</source>
-        <translation>La búsqueda se detuvo tras %1 casos: %2 resultados encontrados hasta el momento.</translation>
-    </message>
-    <message>
         <source>Hit not found: %1</source>
         <translation>Resultado no encontrado: %1</translation>
     </message>
@@ -2427,6 +2836,20 @@ Do you want to replace them?</source>
     <message>
         <source>Coding...</source>
         <translation>Codificando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>La búsqueda se detuvo tras %n caso: %1</numerusform>
+            <numerusform>La búsqueda se detuvo tras %n casos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>%n resultado encontrado hasta ahora.</numerusform>
+            <numerusform>%n resultados encontrados hasta ahora.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2953,56 @@ Do you want to replace them?</source>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>No se pudo importar ninguna de las fuentes del estudio: no se ha creado ningún proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStore</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file is no picture this program reads.</source>
+        <translation>El archivo no es una imagen que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>The picture could not be converted.</source>
+        <translation>No se pudo convertir la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported!</source>
+        <translation>¡No se puede importar %1!</translation>
+    </message>
+    <message>
+        <source>The picture table is not open.</source>
+        <translation>La tabla de imágenes no está abierta.</translation>
+    </message>
+    <message>
+        <source>No picture is current.</source>
+        <translation>No hay ninguna imagen actual.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Categoría: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Código: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Fecha: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codificador: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Comentario: &lt;/B&gt;%1</translation>
     </message>
 </context>
 <context>
@@ -2749,46 +3222,6 @@ Do you want to replace them?</source>
 <context>
     <name>MarkLayout</name>
     <message>
-        <source>Category: </source>
-        <translation>Categoría: </translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Código: </translation>
-    </message>
-    <message>
-        <source>Date: </source>
-        <translation>Fecha: </translation>
-    </message>
-    <message>
-        <source>Coder: </source>
-        <translation>Codificador: </translation>
-    </message>
-    <message>
-        <source>Comment: </source>
-        <translation>Comentario: </translation>
-    </message>
-    <message>
-        <source>web page: </source>
-        <translation>página web: </translation>
-    </message>
-    <message>
-        <source>file: </source>
-        <translation>archivo: </translation>
-    </message>
-    <message>
-        <source>geographic location: </source>
-        <translation>ubicación geográfica: </translation>
-    </message>
-    <message>
-        <source>Latitude: </source>
-        <translation>Latitud: </translation>
-    </message>
-    <message>
-        <source>     Longitude: </source>
-        <translation>     Longitud: </translation>
-    </message>
-    <message>
         <source>time stamp: </source>
         <translation>marca de tiempo: </translation>
     </message>
@@ -2805,12 +3238,64 @@ Do you want to replace them?</source>
         <translation>una posición del texto</translation>
     </message>
     <message>
-        <source>Unknown </source>
-        <translation>Desconocido </translation>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Categoría: &lt;/B&gt;%1</translation>
     </message>
     <message>
-        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to </source>
-        <translation>Pulse &lt;B&gt;CTRL + clic&lt;/B&gt; para ir a </translation>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Código: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Fecha: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codificador: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Comentario: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Coder: %1</source>
+        <translation>Codificador: %1</translation>
+    </message>
+    <message>
+        <source>web page: %1</source>
+        <translation>página web: %1</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>archivo: %1</translation>
+    </message>
+    <message>
+        <source>geographic location: %1</source>
+        <translation>ubicación geográfica: %1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Latitude: &lt;/B&gt;%1&lt;B&gt;     Longitude: &lt;/B&gt;%2</source>
+        <translation>&lt;B&gt;Latitud: &lt;/B&gt;%1&lt;B&gt;     Longitud: &lt;/B&gt;%2</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido %1</translation>
+    </message>
+    <message>
+        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to %1</source>
+        <translation>Pulse &lt;B&gt;CTRL + clic&lt;/B&gt; para ir a %1</translation>
     </message>
 </context>
 <context>
@@ -3082,10 +3567,6 @@ Do you want to replace them?</source>
 <context>
     <name>OldFormatConversion</name>
     <message>
-        <source>Converting project - Step #</source>
-        <translation>Convirtiendo el proyecto - paso </translation>
-    </message>
-    <message>
         <source>%1 not found!</source>
         <translation>¡No se encontró %1!</translation>
     </message>
@@ -3108,6 +3589,10 @@ Do you want to replace them?</source>
     <message>
         <source>A case refused its new id.</source>
         <translation>Un caso rechazó su nuevo identificador.</translation>
+    </message>
+    <message>
+        <source>Converting project - Step #%1</source>
+        <translation>Conversión del proyecto - Paso n.º %1</translation>
     </message>
 </context>
 <context>
@@ -3411,10 +3896,6 @@ Do you want to replace it?</source>
 <context>
     <name>PdfText</name>
     <message>
-        <source>ERROR! Cannot import </source>
-        <translation>¡ERROR! No se puede importar </translation>
-    </message>
-    <message>
         <source>The old text file %1 cannot be removed.</source>
         <translation>No se puede eliminar el archivo de texto antiguo %1.</translation>
     </message>
@@ -3437,6 +3918,10 @@ Do you want to replace it?</source>
     <message>
         <source>The text pdftotext gave could not be read.</source>
         <translation>No se pudo leer el texto generado por pdftotext.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot import %1</source>
+        <translation>¡ERROR! No se puede importar %1</translation>
     </message>
 </context>
 <context>
@@ -3666,8 +4151,8 @@ Do you want to replace it?</source>
 <context>
     <name>Processes</name>
     <message>
-        <source>Unable to run </source>
-        <translation>No se puede ejecutar </translation>
+        <source>Unable to run %1</source>
+        <translation>No se puede ejecutar %1</translation>
     </message>
 </context>
 <context>
@@ -3982,20 +4467,12 @@ Please try again!</source>
         <translation>%1 contiene un proyecto de un formato antiguo que no se pudo convertir: %2</translation>
     </message>
     <message>
-        <source> not found!</source>
-        <translation> no se ha encontrado.</translation>
-    </message>
-    <message>
         <source>%1 holds a project of an older format, which this version cannot open.</source>
         <translation>%1 contiene un proyecto de un formato antiguo que esta versión no puede abrir.</translation>
     </message>
     <message>
         <source>The project settings could not be written: %1</source>
         <translation>No se pudo escribir la configuración del proyecto: %1</translation>
-    </message>
-    <message>
-        <source>Error #</source>
-        <translation>Error n.º </translation>
     </message>
     <message>
         <source>The variable structure of %1 cannot be read.</source>
@@ -4006,8 +4483,16 @@ Please try again!</source>
         <translation>¡Tessera se cerró sin guardar el último archivo abierto!</translation>
     </message>
     <message>
-        <source>Do you want to recover file </source>
-        <translation>¿Desea recuperar el archivo siguiente? </translation>
+        <source>%1 not found!</source>
+        <translation>¡No se encuentra %1!</translation>
+    </message>
+    <message>
+        <source>Error #0 - %1</source>
+        <translation>Error n.º 0 - %1</translation>
+    </message>
+    <message>
+        <source>Do you want to recover file %1</source>
+        <translation>¿Desea recuperar el archivo %1?</translation>
     </message>
 </context>
 <context>
@@ -4117,12 +4602,15 @@ Please try again!</source>
         <translation>La variable %1 no puede contener los valores recodificados.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>¿Desea sobrescribir la variable siguiente? </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
-    <message>
-        <source>%1 case(s) hold a value without a label and will be emptied. Do you want to continue?</source>
-        <translation>Casos con un valor sin etiqueta (se vaciará): %1. ¿Desea continuar?</translation>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n caso contiene un valor sin etiqueta y se vaciará. ¿Desea continuar?</numerusform>
+            <numerusform>%n casos contienen un valor sin etiqueta y se vaciarán. ¿Desea continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4310,8 +4798,8 @@ Please try again!</source>
         <translation>VARIABLE: </translation>
     </message>
     <message>
-        <source>NOTE: </source>
-        <translation>NOTA: </translation>
+        <source>NOTE: %1</source>
+        <translation>NOTA: %1</translation>
     </message>
 </context>
 <context>
@@ -4812,10 +5300,6 @@ Please try again!</source>
         <translation>no es un árbol de páginas.</translation>
     </message>
     <message>
-        <source>it has %1 fields instead of 4.</source>
-        <translation>tiene %1 campos en lugar de 4.</translation>
-    </message>
-    <message>
         <source>a number is not valid.</source>
         <translation>un número no es válido.</translation>
     </message>
@@ -4928,20 +5412,8 @@ Please try again!</source>
         <translation>Tabla %1: no se pueden leer sus filas.</translation>
     </message>
     <message>
-        <source>Table %1: %2 rows kept, %3 rows lost.</source>
-        <translation>Tabla %1: %2 filas conservadas, %3 filas perdidas.</translation>
-    </message>
-    <message>
         <source>Table %1: the rows with ids %2 could not be read.</source>
         <translation>Tabla %1: no se pudieron leer las filas con los identificadores %2.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
-        <translation>Tabla %1: no se pudieron leer %2 de sus páginas; las filas almacenadas solo allí y en ningún índice se pierden sin contabilizarse.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 rows could not be written.</source>
-        <translation>Tabla %1: no se pudieron escribir %2 filas.</translation>
     </message>
     <message>
         <source>The repaired database cannot take the place of %1.</source>
@@ -5015,6 +5487,45 @@ Please try again!</source>
         <source>The database %1 cannot be opened: %2</source>
         <translation>No se puede abrir la base de datos %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>tiene %n campo en lugar de 4.</numerusform>
+            <numerusform>tiene %n campos en lugar de 4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1: %2, %3.</source>
+        <translation>Tabla %1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>%n fila conservada</numerusform>
+            <numerusform>%n filas conservadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>%n fila perdida</numerusform>
+            <numerusform>%n filas perdidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Tabla %1: no se pudo leer %n de sus páginas; las filas guardadas solo allí y en ningún índice se pierden sin contarse.</numerusform>
+            <numerusform>Tabla %1: no se pudieron leer %n de sus páginas; las filas guardadas solo allí y en ningún índice se pierden sin contarse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Tabla %1: no se pudo escribir %n fila.</numerusform>
+            <numerusform>Tabla %1: no se pudieron escribir %n filas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetEditor</name>
@@ -5049,10 +5560,6 @@ Please try again!</source>
 <context>
     <name>StringConversions</name>
     <message>
-        <source>%1 number(s) found out of %2 string.</source>
-        <translation>%1 número(s) encontrado(s) de %2 cadenas.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to transform this string into a number?</source>
         <translation>¿Seguro que desea convertir esta cadena en número?</translation>
     </message>
@@ -5061,12 +5568,45 @@ Please try again!</source>
         <translation>%1 no es una variable de cadena.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Sobrescribir la variable </translation>
+        <source>Computing data</source>
+        <translation>Calculando datos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>%n número encontrado de %1 cadenas.</numerusform>
+            <numerusform>%n números encontrados de %1 cadenas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>%n fecha encontrada de %1 cadenas.</numerusform>
+            <numerusform>%n fechas encontradas de %1 cadenas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to transform this string into a date?</source>
+        <translation>¿Seguro que desea transformar esta cadena en fecha?</translation>
+    </message>
+    <message>
+        <source>There is no variable %1.</source>
+        <translation>No existe la variable %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
     <message>
         <source>Computing data</source>
-        <translation>Calculando datos</translation>
+        <translation>Calculando los datos</translation>
     </message>
 </context>
 <context>
@@ -5262,16 +5802,12 @@ Please try again!</source>
         <translation>Frecuencia</translation>
     </message>
     <message>
-        <source>Retrieve </source>
-        <translation>Recuperar segmentos: </translation>
-    </message>
-    <message>
-        <source> segments...</source>
-        <translation> ...</translation>
-    </message>
-    <message>
         <source>The chart is saved as a picture.</source>
         <translation>El gráfico se ha guardado como imagen.</translation>
+    </message>
+    <message>
+        <source>Retrieve %1 segments...</source>
+        <translation>Recuperar los segmentos %1...</translation>
     </message>
 </context>
 <context>
@@ -5597,20 +6133,8 @@ Please try again!</source>
         <translation>casos cuyo documento está sin codificar</translation>
     </message>
     <message>
-        <source>cases whose document has %1 codings</source>
-        <translation>casos cuyo documento tiene %1 codificaciones</translation>
-    </message>
-    <message>
         <source>cases whose document is coded</source>
         <translation>casos cuyo documento está codificado</translation>
-    </message>
-    <message>
-        <source>cases whose document has more than %1 codings</source>
-        <translation>casos cuyo documento tiene más de %1 codificaciones</translation>
-    </message>
-    <message>
-        <source>cases whose document has less than %1 codings</source>
-        <translation>casos cuyo documento tiene menos de %1 codificaciones</translation>
     </message>
     <message>
         <source>Code filtering</source>
@@ -5655,6 +6179,27 @@ Please try again!</source>
     <message>
         <source>The codings of %1 could not be counted; the code filter was not changed.</source>
         <translation>No se pudieron contar las codificaciones de %1; el filtro de códigos no se ha modificado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>casos cuyo documento tiene %n codificación</numerusform>
+            <numerusform>casos cuyo documento tiene %n codificaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>casos cuyo documento tiene más de %n codificación</numerusform>
+            <numerusform>casos cuyo documento tiene más de %n codificaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>casos cuyo documento tiene menos de %n codificación</numerusform>
+            <numerusform>casos cuyo documento tiene menos de %n codificaciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5842,18 +6387,6 @@ Please try again!</source>
         <translation>El operador NEAR no es compatible con el análisis simultáneo de datos de texto y gráficos</translation>
     </message>
     <message>
-        <source>Code retrieval</source>
-        <translation>Recuperación de códigos</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> resultados</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> resultado</translation>
-    </message>
-    <message>
         <source>Search in:</source>
         <translation>Buscar en:</translation>
     </message>
@@ -5958,20 +6491,12 @@ Please try again!</source>
         <translation>Se detuvo la exportación: no se escribió ningún proyecto.</translation>
     </message>
     <message>
-        <source>%1 codings were exported to %2.</source>
-        <translation>Se exportaron %1 codificaciones a %2.</translation>
-    </message>
-    <message>
         <source>Some cells were left empty:</source>
         <translation>Algunas celdas se dejaron vacías:</translation>
     </message>
     <message>
         <source>Hit not found: this coding is no longer in its document. Its document has changed since the search.</source>
         <translation>Resultado no encontrado: esta codificación ya no está en su documento. El documento ha cambiado desde la búsqueda.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to code all %1 segments?</source>
-        <translation>¿Seguro que desea codificar los %1 segmentos?</translation>
     </message>
     <message>
         <source>Code listing</source>
@@ -6114,6 +6639,53 @@ Please try again!</source>
         <translation>
             <numerusform>%n documento no se pudo leer por completo; puede que falten sus codificaciones en los resultados.</numerusform>
             <numerusform>%n documentos no se pudieron leer por completo; puede que falten sus codificaciones en los resultados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is not %1 %2</source>
+        <translation>no está %1 %2</translation>
+    </message>
+    <message>
+        <source>is %1 %2</source>
+        <translation>está %1 %2</translation>
+    </message>
+    <message>
+        <source>Code retrieval - 0 Hit</source>
+        <translation>Recuperación de códigos - 0 resultados</translation>
+    </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Recuperación de códigos - %n resultado</numerusform>
+            <numerusform>Recuperación de códigos - %n resultados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n píxel</numerusform>
+            <numerusform>%n píxeles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n párrafo</numerusform>
+            <numerusform>%n párrafos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n codificación a %1.</numerusform>
+            <numerusform>Se exportaron %n codificaciones a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>¿Seguro que desea codificar %n segmento?</numerusform>
+            <numerusform>¿Seguro que desea codificar los %n segmentos?</numerusform>
         </translation>
     </message>
 </context>
@@ -6331,20 +6903,23 @@ Please try again!</source>
         <translation>Todos los comentarios</translation>
     </message>
     <message>
-        <source> comment)</source>
-        <translation> comentario)</translation>
-    </message>
-    <message>
-        <source> comments)</source>
-        <translation> comentarios)</translation>
-    </message>
-    <message>
         <source>The coding of this comment is no longer where the list found it: its comment cannot be edited.</source>
         <translation>La codificación de este comentario ya no está donde la encontró la lista: no se puede editar su comentario.</translation>
     </message>
     <message>
         <source>List of comments</source>
         <translation>Lista de comentarios</translation>
+    </message>
+    <message>
+        <source>Comment list (0 comment)</source>
+        <translation>Lista de comentarios (0 comentarios)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Lista de comentarios (%n comentario)</numerusform>
+            <numerusform>Lista de comentarios (%n comentarios)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6371,10 +6946,6 @@ Please try again!</source>
     <message>
         <source>Sample note</source>
         <translation>Nota de ejemplo</translation>
-    </message>
-    <message>
-        <source>Project </source>
-        <translation>Proyecto </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -6417,6 +6988,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 ¿Repararla ahora? El archivo dañado se conserva junto al reparado.</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Proyecto %1</translation>
     </message>
 </context>
 <context>
@@ -6593,46 +7168,6 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>No se pudo quitar el vínculo de una codificación quitada del caso %1: %2</translation>
     </message>
     <message>
-        <source>Apply </source>
-        <translation>¿Aplicar </translation>
-    </message>
-    <message>
-        <source> new codes</source>
-        <translation> códigos nuevos</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>¿Quitar </translation>
-    </message>
-    <message>
-        <source>; remove </source>
-        <translation>; quitar </translation>
-    </message>
-    <message>
-        <source> codes</source>
-        <translation> códigos</translation>
-    </message>
-    <message>
-        <source>Modify </source>
-        <translation>¿Modificar </translation>
-    </message>
-    <message>
-        <source>; modify </source>
-        <translation>; modificar </translation>
-    </message>
-    <message>
-        <source> comments</source>
-        <translation> comentarios</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lose </source>
-        <translation>¿Seguro que desea descartar </translation>
-    </message>
-    <message>
-        <source> changes?</source>
-        <translation> cambios?</translation>
-    </message>
-    <message>
         <source>There is no document to change.</source>
         <translation>No hay ningún documento que modificar.</translation>
     </message>
@@ -6663,10 +7198,6 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Codes</source>
         <translation>Códigos</translation>
-    </message>
-    <message>
-        <source>Comment for </source>
-        <translation>Comentario para </translation>
     </message>
     <message>
         <source>Coding Table</source>
@@ -6753,44 +7284,16 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>Cargando la tabla de codificaciones...</translation>
     </message>
     <message>
-        <source>The loading was stopped: %1 of %2 hits are in the table.</source>
-        <translation>Se detuvo la carga: hay %1 de %2 resultados en la tabla.</translation>
-    </message>
-    <message>
-        <source>%1 hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
-        <translation>%1 resultados ya no están donde los encontró la recuperación: sus filas se muestran tachadas y nunca se codifican.</translation>
-    </message>
-    <message>
         <source>No hit!</source>
         <translation>¡Ningún resultado!</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 out of %2 rows (Filtered)</source>
-        <translation>Tabla de codificaciones - %1 de %2 filas (filtrado)</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 rows</source>
-        <translation>Tabla de codificaciones - %1 filas</translation>
     </message>
     <message>
         <source>No changes!</source>
         <translation>¡No hay cambios!</translation>
     </message>
     <message>
-        <source>%1 rows whose hit was not found keep their changes: they are never coded.</source>
-        <translation>%1 filas cuyo resultado no se encontró conservan sus cambios: nunca se codifican.</translation>
-    </message>
-    <message>
-        <source>%1 rows whose hit was not found are left as they are.</source>
-        <translation>%1 filas cuyo resultado no se encontró se dejan como están.</translation>
-    </message>
-    <message>
         <source>Applying the changes...</source>
         <translation>Aplicando los cambios...</translation>
-    </message>
-    <message>
-        <source>Applying was stopped: the changes of %1 documents are written, the others are still pending.</source>
-        <translation>Se detuvo la aplicación: los cambios de %1 documentos se han escrito; los demás siguen pendientes.</translation>
     </message>
     <message>
         <source>Saved!</source>
@@ -6799,6 +7302,122 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Drag and drop list</source>
         <translation>Lista de arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>(within %1)</source>
+        <translation>(dentro de %1)</translation>
+    </message>
+    <message>
+        <source>(includes %1)</source>
+        <translation>(incluye %1)</translation>
+    </message>
+    <message>
+        <source>(overlaps %1)</source>
+        <translation>(se solapa con %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Aplicar %n código nuevo</numerusform>
+            <numerusform>Aplicar %n códigos nuevos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Quitar %n código</numerusform>
+            <numerusform>Quitar %n códigos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>quitar %n código</numerusform>
+            <numerusform>quitar %n códigos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Modificar %n comentario</numerusform>
+            <numerusform>Modificar %n comentarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>modificar %n comentario</numerusform>
+            <numerusform>modificar %n comentarios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <extracomment>A question made of the changes to apply, joined by &quot;; &quot;.</extracomment>
+        <translation>¿%1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>¿Seguro que desea perder %n cambio?</numerusform>
+            <numerusform>¿Seguro que desea perder %n cambios?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comment for %1</source>
+        <translation>Comentario de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>Se detuvo la carga: %1 de %n resultado está en la tabla.</numerusform>
+            <numerusform>Se detuvo la carga: %1 de %n resultados están en la tabla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n resultado ya no está donde la recuperación lo encontró: su fila se muestra tachada y nunca se codifica.</numerusform>
+            <numerusform>%n resultados ya no están donde la recuperación los encontró: sus filas se muestran tachadas y nunca se codifican.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Tabla de codificación - %1 de %n fila (filtrada)</numerusform>
+            <numerusform>Tabla de codificación - %1 de %n filas (filtrada)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Tabla de codificación - %n fila</numerusform>
+            <numerusform>Tabla de codificación - %n filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n fila cuyo resultado no se encontró conserva sus cambios: nunca se codifica.</numerusform>
+            <numerusform>%n filas cuyo resultado no se encontró conservan sus cambios: nunca se codifican.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n fila cuyo resultado no se encontró se deja como está.</numerusform>
+            <numerusform>%n filas cuyo resultado no se encontró se dejan como están.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>Se detuvo la aplicación: los cambios de %n documento están escritos, los demás siguen pendientes.</numerusform>
+            <numerusform>Se detuvo la aplicación: los cambios de %n documentos están escritos, los demás siguen pendientes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8162,9 +8781,12 @@ Do you want to replace it?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reorder values of %1  and %2 related variable(s)?</source>
-        <translation>¿Está seguro de que desea reordenar los valores de %1  y de %2 variable(s) relacionada(s)?</translation>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>¿Seguro que desea reordenar los valores de %1  y de %n variable relacionada?</numerusform>
+            <numerusform>¿Seguro que desea reordenar los valores de %1  y de %n variables relacionadas?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8747,8 +9369,8 @@ Do you want to replace it?</source>
         <translation>Almacenar los documentos en la variable llamada:</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>¿Desea sobrescribir </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
 </context>
 <context>
@@ -8834,9 +9456,9 @@ Do you want to replace it?</source>
         <translation>Archivo de Tessera (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
+        <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation> ya existe.
+        <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
 </context>
@@ -8898,10 +9520,6 @@ Do you want to replace it?</source>
         <translation>El texto pendiente para %1 no se pudo leer por completo; se deja tal como está.</translation>
     </message>
     <message>
-        <source>Cannot write </source>
-        <translation>No se puede escribir </translation>
-    </message>
-    <message>
         <source>Add new case</source>
         <translation>Añadir un caso nuevo</translation>
     </message>
@@ -8930,8 +9548,12 @@ Do you want to replace it?</source>
         <translation>¡La etiqueta ya existe!</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valor no válido</translation>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valor no válido: %1</translation>
     </message>
 </context>
 <context>
@@ -9265,8 +9887,8 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Recode </source>
-        <translation>Recodificar </translation>
+        <source>Recode %1</source>
+        <translation>Recodificar %1</translation>
     </message>
 </context>
 <context>
@@ -9313,6 +9935,10 @@ Do you want to replace it?</source>
             <numerusform>¡%n sustitución!</numerusform>
             <numerusform>¡%n sustituciones!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 not found!</source>
+        <translation>¡No se encuentra %1!</translation>
     </message>
 </context>
 <context>
@@ -9585,10 +10211,6 @@ Do you want to replace it?</source>
         <translation>Resultado no encontrado: el texto de este resultado ya no está donde lo encontró la búsqueda. Su documento ha cambiado desde la búsqueda.</translation>
     </message>
     <message>
-        <source>Are you sure you want to code all %1 hits?</source>
-        <translation>¿Está seguro de que desea codificar los %1 resultados?</translation>
-    </message>
-    <message>
         <source>Text retrieval listing</source>
         <translation>Listado de la búsqueda de texto</translation>
     </message>
@@ -9685,20 +10307,26 @@ Do you want to replace it?</source>
         <translation>Buscando...</translation>
     </message>
     <message>
-        <source>Text Retrieval</source>
-        <translation>Búsqueda de texto</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> resultado</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> resultados</translation>
-    </message>
-    <message>
         <source>No shortcuts</source>
         <translation>Sin atajos de teclado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>¿Seguro que desea codificar %n resultado?</numerusform>
+            <numerusform>¿Seguro que desea codificar los %n resultados?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text Retrieval - 0 Hit</source>
+        <translation>Búsqueda de texto - 0 resultados</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Búsqueda de texto - %n resultado</numerusform>
+            <numerusform>Búsqueda de texto - %n resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10509,12 +11137,8 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Transform </source>
-        <translation>Transformar </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> en </translation>
+        <source>Transform %1 into %2</source>
+        <translation>Transformar %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -10528,12 +11152,12 @@ Do you want to replace it?</source>
         <translation>La vista de árbol no puede tener más de 1000 columnas.</translation>
     </message>
     <message>
-        <source>Displaying tree view </source>
-        <translation>Mostrando la vista de árbol </translation>
-    </message>
-    <message>
         <source>The picture could not be copied.</source>
         <translation>No se pudo copiar la imagen.</translation>
+    </message>
+    <message>
+        <source>Displaying tree view %1</source>
+        <translation>Mostrando la vista de árbol %1</translation>
     </message>
 </context>
 <context>
@@ -10673,10 +11297,6 @@ Do you want to replace it?</source>
         <translation>&lt;ninguna&gt;</translation>
     </message>
     <message>
-        <source>Variable Properties Editor - </source>
-        <translation>Editor de propiedades de variable - </translation>
-    </message>
-    <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominal/ordinal</translation>
     </message>
@@ -10689,20 +11309,27 @@ Do you want to replace it?</source>
         <translation>Etiqueta:</translation>
     </message>
     <message>
-        <source>Rename variable </source>
-        <translation>Cambiar el nombre de la variable </translation>
-    </message>
-    <message>
         <source>Variable name already exists!</source>
         <translation>¡Ese nombre de variable ya existe!</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?</source>
-        <translation>%1 valor(es) de %2 superan los %3 bytes y se truncarían. ¿Desea continuar?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to change this plain text memo variable to a Rich Text (codable) document variable?</source>
         <translation>¿Está seguro de que desea convertir esta variable de nota de texto sin formato en una variable de documento de texto enriquecido (codificable)?</translation>
+    </message>
+    <message>
+        <source>Variable Properties Editor - %1</source>
+        <translation>Editor de propiedades de variable - %1</translation>
+    </message>
+    <message>
+        <source>Rename variable %1</source>
+        <translation>Cambiar el nombre de la variable %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n valor de %1 supera los %2 bytes y se recortaría. ¿Desea continuar?</numerusform>
+            <numerusform>%n valores de %1 superan los %2 bytes y se recortarían. ¿Desea continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10801,14 +11428,6 @@ Do you want to replace it?</source>
 <context>
     <name>TextRetrieval</name>
     <message>
-        <source>%1 of %2 hits were coded.</source>
-        <translation>Se codificaron %1 de %2 resultados.</translation>
-    </message>
-    <message>
-        <source>%1 hits were not found in their documents and were not coded.</source>
-        <translation>%1 resultados no se encontraron en sus documentos y no se codificaron.</translation>
-    </message>
-    <message>
         <source>Case #</source>
         <translation>N.º de caso</translation>
     </message>
@@ -10844,6 +11463,20 @@ Do you want to replace it?</source>
         <source>Hit not found: its document has changed since the search.</source>
         <translation>Resultado no encontrado: su documento ha cambiado desde la búsqueda.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>Se codificó %n de %1 resultados.</numerusform>
+            <numerusform>Se codificaron %n de %1 resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n resultado no se encontró en su documento y no se codificó.</numerusform>
+            <numerusform>%n resultados no se encontraron en sus documentos y no se codificaron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextRoutines</name>
@@ -10855,12 +11488,8 @@ Do you want to replace it?</source>
 <context>
     <name>Thesaurus</name>
     <message>
-        <source>Thesaurus entry </source>
-        <translation>¡Entrada del tesauro </translation>
-    </message>
-    <message>
-        <source> not found!</source>
-        <translation> no encontrada!</translation>
+        <source>Thesaurus entry %1 not found!</source>
+        <translation>¡No se encuentra la entrada %1 del tesauro!</translation>
     </message>
 </context>
 <context>
@@ -10869,9 +11498,12 @@ Do you want to replace it?</source>
         <source>Word cloud</source>
         <translation>Nube de palabras</translation>
     </message>
-    <message>
-        <source>%1 of %2 words did not fit</source>
-        <translation>No cupieron %1 de %2 palabras</translation>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n de %1 palabras no cupo</numerusform>
+            <numerusform>%n de %1 palabras no cupieron</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11059,6 +11691,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TruthExpression</name>
+    <message>
+        <source>unexpected text at position %1</source>
+        <translation>texto inesperado en la posición %1</translation>
+    </message>
+    <message>
+        <source>expression nested too deeply</source>
+        <translation>expresión anidada a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>falta el paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>expression ends too early</source>
+        <translation>la expresión termina demasiado pronto</translation>
+    </message>
+</context>
+<context>
     <name>Utf8Files</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -11135,16 +11786,20 @@ Do you want to replace it?</source>
         <translation>El nombre de variable contiene caracteres no permitidos</translation>
     </message>
     <message>
-        <source> is a reserved word. Please use another name!</source>
-        <translation> es una palabra reservada. ¡Use otro nombre!</translation>
+        <source>%1 is a reserved word. Please use another name!</source>
+        <translation>%1 es una palabra reservada. ¡Use otro nombre!</translation>
+    </message>
+    <message>
+        <source>Float (%1)</source>
+        <translation>Decimal (%1)</translation>
+    </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Cadena (%1)</translation>
     </message>
 </context>
 <context>
     <name>VariableEditor</name>
-    <message>
-        <source>String</source>
-        <translation>Cadena</translation>
-    </message>
     <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominal/ordinal</translation>
@@ -11189,6 +11844,10 @@ Do you want to replace it?</source>
         <source>Invalid variable name</source>
         <translation>Nombre de variable no válido</translation>
     </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Cadena (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>
@@ -11209,10 +11868,6 @@ Do you want to replace it?</source>
         <translation>%1 contiene números enteros de %2 a %3</translation>
     </message>
     <message>
-        <source> or one of its labels</source>
-        <translation> o una de sus etiquetas</translation>
-    </message>
-    <message>
         <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
         <translation>%1 contiene números, con &quot;.&quot; o &quot;,&quot; antes de los decimales</translation>
     </message>
@@ -11225,19 +11880,30 @@ Do you want to replace it?</source>
         <translation>%1 contiene fechas y horas con el formato %2 hh:mm:ss</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3</source>
-        <translation>%1 admite como máximo %2 caracteres (bytes de texto UTF-8); este texto ocupa %3</translation>
+        <source>%1 holds whole numbers from %2 to %3 or one of its labels</source>
+        <translation>%1 contiene números enteros de %2 a %3 o una de sus etiquetas</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valor no válido</translation>
+        <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals or one of its labels</source>
+        <translation>%1 contiene números, con «.» o «,» antes de los decimales, o una de sus etiquetas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 contiene como máximo %n carácter (byte de texto UTF-8); este texto ocupa %2</numerusform>
+            <numerusform>%1 contiene como máximo %n caracteres (bytes de texto UTF-8); este texto ocupa %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valor no válido: %1</translation>
     </message>
 </context>
 <context>
     <name>VariableMenu</name>
     <message>
-        <source>Transform </source>
-        <translation>Transformar </translation>
+        <source>Transform %1</source>
+        <translation>Transformar %1</translation>
     </message>
 </context>
 <context>
@@ -11307,12 +11973,12 @@ Do you want to replace it?</source>
         <translation>No se puede transformar %1 de esta forma.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Confirme que desea sobrescribir </translation>
-    </message>
-    <message>
         <source>Some values of %1 are too large for an integer variable.</source>
         <translation>Algunos valores de %1 son demasiado grandes para una variable entera.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
 </context>
 <context>
@@ -11706,6 +12372,18 @@ Do you want to replace it?</source>
     <message>
         <source>the archive grew too large</source>
         <translation>el archivo comprimido se ha vuelto demasiado grande</translation>
+    </message>
+    <message>
+        <source>the archive also holds a file %1, where this entry needs a folder of that name.</source>
+        <translation>el archivo comprimido también contiene un archivo %1, donde esta entrada necesita una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, where this entry needs a folder.</source>
+        <translation>%1 es un enlace, donde esta entrada necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where this entry needs a folder of that name.</source>
+        <translation>%1 es un archivo, donde esta entrada necesita una carpeta con ese nombre.</translation>
     </message>
 </context>
 </TS>

@@ -347,20 +347,19 @@
         <translation>La table des cas n&apos;est pas ouverte.</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valeur non valide</translation>
+        <source>invalid value: %1</source>
+        <translation>valeur non valide : %1</translation>
     </message>
     <message>
-        <source>Cannot retrieve memo</source>
-        <translation>Impossible de récupérer la note</translation>
+        <source>Cannot retrieve memo: %1</source>
+        <translation>Impossible de récupérer la note : %1</translation>
     </message>
-    <message>
-        <source>Delete </source>
-        <translation>Supprimer </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> cas</translation>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Supprimer %n cas</numerusform>
+            <numerusform>Supprimer %n cas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -633,10 +632,6 @@
         <translation>% des pixels</translation>
     </message>
     <message>
-        <source>Distribution of codes (</source>
-        <translation>Distribution des codes (</translation>
-    </message>
-    <message>
         <source>Others</source>
         <translation>Autres</translation>
     </message>
@@ -839,6 +834,10 @@
     <message>
         <source>The chart settings could not be written.</source>
         <translation>Les paramètres du graphique n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Distribution of codes (%1)</source>
+        <translation>Répartition des codes (%1)</translation>
     </message>
 </context>
 <context>
@@ -1292,12 +1291,12 @@
 <context>
     <name>CompiledSearch</name>
     <message>
-        <source>Missing open parenthesis at </source>
-        <translation>Parenthèse ouvrante manquante à la position </translation>
-    </message>
-    <message>
         <source>Missing closing parenthesis</source>
         <translation>Parenthèse fermante manquante</translation>
+    </message>
+    <message>
+        <source>Missing open parenthesis at %1</source>
+        <translation>Parenthèse ouvrante manquante à la position %1</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1316,417 @@
     <message>
         <source>South</source>
         <translation>Sud</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>The file is too short to be a table.</source>
+        <translation>Le fichier est trop court pour être une table.</translation>
+    </message>
+    <message>
+        <source>The file is not a table of a known type (type byte 0x%1).</source>
+        <translation>Le fichier n&apos;est pas une table d&apos;un type connu (octet de type 0x%1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (header length %1).</source>
+        <translation>L&apos;en-tête de la table est endommagé (longueur d&apos;en-tête %1).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated inside its header.</source>
+        <translation>Le fichier de la table est tronqué dans son en-tête.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (record length %1).</source>
+        <translation>L&apos;en-tête de la table est endommagé (longueur d&apos;enregistrement %1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (a field without a name).</source>
+        <translation>L&apos;en-tête de la table est endommagé (un champ sans nom).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 has no width).</source>
+        <translation>L&apos;en-tête de la table est endommagé (le champ %1 n&apos;a pas de largeur).</translation>
+    </message>
+    <message>
+        <source>Field %1 has the type &apos;%2&apos;, which this program cannot read.</source>
+        <translation>Le champ %1 est de type &apos;%2&apos;, que ce programme ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 of type %2 has the width %3).</source>
+        <translation>L&apos;en-tête de la table est endommagé (le champ %1 de type %2 a la largeur %3).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (two null flag fields).</source>
+        <translation>L&apos;en-tête de la table est endommagé (deux champs d&apos;indicateurs de valeur nulle).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 appears twice).</source>
+        <translation>L&apos;en-tête de la table est endommagé (le champ %1 apparaît deux fois).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the fields are longer than a record).</source>
+        <translation>L&apos;en-tête de la table est endommagé (les champs sont plus longs qu&apos;un enregistrement).</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>La table n&apos;a aucun champ.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the null flags are too short).</source>
+        <translation>L&apos;en-tête de la table est endommagé (les indicateurs de valeur nulle sont trop courts).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated: its header counts %1 records, the file holds %2.</source>
+        <translation>Le fichier de la table est tronqué : son en-tête compte %1 enregistrements, le fichier en contient %2.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one field.</source>
+        <translation>Une table doit avoir au moins un champ.</translation>
+    </message>
+    <message>
+        <source>Too many fields: %1 (a table holds at most %2).</source>
+        <translation>Trop de champs : %1 (une table en contient au plus %2).</translation>
+    </message>
+    <message>
+        <source>Invalid field name: &quot;%1&quot;.</source>
+        <translation>Nom de champ non valide : « %1 ».</translation>
+    </message>
+    <message>
+        <source>The field name %1 is used twice.</source>
+        <translation>Le nom de champ %1 est utilisé deux fois.</translation>
+    </message>
+    <message>
+        <source>Field %1 is too wide (%2 bytes).</source>
+        <translation>Le champ %1 est trop large (%2 octets).</translation>
+    </message>
+    <message>
+        <source>Field %1 has an invalid width (%2).</source>
+        <translation>Le champ %1 a une largeur non valide (%2).</translation>
+    </message>
+    <message>
+        <source>The records would be %1 bytes long; a table allows at most %2 bytes per record.</source>
+        <translation>Les enregistrements feraient %1 octets ; une table admet au plus %2 octets par enregistrement.</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2 (%3 characters).</source>
+        <translation>La valeur %1 ne tient pas dans le champ %2 (%3 caractères).</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2.</source>
+        <translation>La valeur %1 ne tient pas dans le champ %2.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot be written.</source>
+        <translation>Le champ %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid value for field %2.</source>
+        <translation>« %1 » n&apos;est pas une valeur valide pour le champ %2.</translation>
+    </message>
+    <message>
+        <source>The table is not open.</source>
+        <translation>La table n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The table has no such field.</source>
+        <translation>La table n&apos;a pas ce champ.</translation>
+    </message>
+    <message>
+        <source>The table is not in edit or append mode.</source>
+        <translation>La table n&apos;est pas en mode modification ou ajout.</translation>
+    </message>
+    <message>
+        <source>The table %1 holds too many records.</source>
+        <translation>La table %1 contient trop d&apos;enregistrements.</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>La table %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open the table %1: %2</source>
+        <translation>Impossible d&apos;ouvrir la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use: this program has it open already.</source>
+        <translation>La table %1 est en cours d&apos;utilisation : ce programme l&apos;a déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use by another program.</source>
+        <translation>La table %1 est utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The changes to the current record could not be saved: %1</source>
+        <translation>Les modifications de l&apos;enregistrement courant n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>The memo file of the table is not open.</source>
+        <translation>Le fichier mémo de la table n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Record %1: the value of field %2 is damaged and reads as empty.</source>
+        <translation>Enregistrement %1 : la valeur du champ %2 est endommagée et est lue comme vide.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot hold the characters %2: the table stores text in %3, which lacks them.</source>
+        <translation>Le champ %1 ne peut pas contenir les caractères %2 : la table stocke le texte en %3, qui ne les possède pas.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds no binary data.</source>
+        <translation>Le champ %1 ne contient pas de données binaires.</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist.</source>
+        <translation>L&apos;enregistrement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Record %1 is deleted.</source>
+        <translation>L&apos;enregistrement %1 est supprimé.</translation>
+    </message>
+    <message>
+        <source>The table %1 is open for reading only.</source>
+        <translation>La table %1 est ouverte en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>La table %1 est pleine.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table %1: %2</source>
+        <translation>Impossible d&apos;écrire la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no record to delete.</source>
+        <translation>Il n&apos;y a aucun enregistrement à supprimer.</translation>
+    </message>
+    <message>
+        <source>The filter &quot;%1&quot; is not a logical expression.</source>
+        <translation>Le filtre « %1 » n&apos;est pas une expression logique.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a logical expression.</source>
+        <translation>« %1 » n&apos;est pas une expression logique.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>Il n&apos;y a pas d&apos;enregistrement courant.</translation>
+    </message>
+    <message>
+        <source>An order needs a name.</source>
+        <translation>Un ordre de tri doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Cannot create the order on &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer l&apos;ordre de tri sur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>There is no custom order named %1.</source>
+        <translation>Il n&apos;existe pas d&apos;ordre de tri personnalisé nommé %1.</translation>
+    </message>
+    <message>
+        <source>There is no order named %1.</source>
+        <translation>Il n&apos;existe pas d&apos;ordre de tri nommé %1.</translation>
+    </message>
+    <message>
+        <source>Cannot pack the table %1.</source>
+        <translation>Impossible de compacter la table %1.</translation>
+    </message>
+    <message>
+        <source>Invalid field definition &quot;%1&quot;: %2</source>
+        <translation>Définition de champ non valide « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the type is missing</source>
+        <translation>le type manque</translation>
+    </message>
+    <message>
+        <source>unknown type %1</source>
+        <translation>type inconnu %1</translation>
+    </message>
+    <message>
+        <source>invalid position %1</source>
+        <translation>position non valide %1</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>« %1 » inattendu</translation>
+    </message>
+    <message>
+        <source>a length without a type</source>
+        <translation>une longueur sans type</translation>
+    </message>
+    <message>
+        <source>a character field needs a length</source>
+        <translation>un champ caractère doit avoir une longueur</translation>
+    </message>
+    <message>
+        <source>Invalid field name &quot;%1&quot; in &quot;%2&quot;.</source>
+        <translation>Nom de champ non valide « %1 » dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>Invalid field change &quot;%1&quot;: the new name is missing.</source>
+        <translation>Modification de champ non valide « %1 » : le nouveau nom manque.</translation>
+    </message>
+    <message>
+        <source>Cannot open the memo file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (too short).</source>
+        <translation>Le fichier mémo %1 est endommagé (trop court).</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (block size 0).</source>
+        <translation>Le fichier mémo %1 est endommagé (taille de bloc 0).</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1: %2</source>
+        <translation>Impossible de créer le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the memo file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 lies outside it).</source>
+        <translation>Le fichier mémo %1 est endommagé (l&apos;entrée %2 se trouve en dehors du fichier).</translation>
+    </message>
+    <message>
+        <source>Cannot read the memo file %1: %2</source>
+        <translation>Impossible de lire le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 is longer than the file).</source>
+        <translation>Le fichier mémo %1 est endommagé (l&apos;entrée %2 est plus longue que le fichier).</translation>
+    </message>
+    <message>
+        <source>The memo file is not open.</source>
+        <translation>Le fichier mémo n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 has no header).</source>
+        <translation>Le fichier mémo %1 est endommagé (l&apos;entrée %2 n&apos;a pas d&apos;en-tête).</translation>
+    </message>
+    <message>
+        <source>The memo file cannot be written.</source>
+        <translation>Le fichier mémo ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 would grow beyond 2 GB.</source>
+        <translation>Le fichier mémo %1 dépasserait 2 Go.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table %1.</source>
+        <translation>Impossible de créer la table %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1.</source>
+        <translation>Impossible de créer le fichier mémo %1.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to delete.</source>
+        <translation>La table n&apos;a pas de champ %1 à supprimer.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to change.</source>
+        <translation>La table n&apos;a pas de champ %1 à modifier.</translation>
+    </message>
+    <message>
+        <source>Cannot read the table %1: %2</source>
+        <translation>Impossible de lire la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read. %2</source>
+        <translation>La table %1 ne peut pas être lue. %2</translation>
+    </message>
+    <message>
+        <source>The memo file of the table %1 is missing.</source>
+        <translation>Le fichier mémo de la table %1 est manquant.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table file %1: %2</source>
+        <translation>Impossible de créer le fichier de table %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de table %1 : %2</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2: %3</source>
+        <translation>Enregistrement %1, champ %2 : %3</translation>
+    </message>
+    <message>
+        <source>The work was stopped; the table is unchanged.</source>
+        <translation>Le travail a été interrompu ; la table n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the table file %1.</source>
+        <translation>Impossible de remplacer le fichier de table %1.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the memo file %1.</source>
+        <translation>Impossible de remplacer le fichier mémo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new table file in place of %1.</source>
+        <translation>Impossible de mettre le nouveau fichier de table à la place de %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new memo file in place of %1.</source>
+        <translation>Impossible de mettre le nouveau fichier mémo à la place de %1.</translation>
+    </message>
+    <message>
+        <source>The text starting at position %1 has no closing quote.</source>
+        <translation>Le texte commençant à la position %1 n&apos;a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>Invalid number at position %1.</source>
+        <translation>Nombre non valide à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;.&quot; at position %1.</source>
+        <translation>« . » inattendu à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected character &quot;%1&quot; at position %2.</source>
+        <translation>Caractère « %1 » inattendu à la position %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot; at position %2.</source>
+        <translation>« %1 » inattendu à la position %2.</translation>
+    </message>
+    <message>
+        <source>end of the expression</source>
+        <translation>fin de l&apos;expression</translation>
+    </message>
+    <message>
+        <source>Operator/operand type mismatch at position %1.</source>
+        <translation>Types d&apos;opérateur et d&apos;opérande incompatibles à la position %1.</translation>
+    </message>
+    <message>
+        <source>A closing parenthesis is missing at position %1.</source>
+        <translation>Une parenthèse fermante manque à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unknown field &quot;%1&quot; at position %2.</source>
+        <translation>Champ « %1 » inconnu à la position %2.</translation>
+    </message>
+    <message>
+        <source>Unknown function &quot;%1&quot; at position %2.</source>
+        <translation>Fonction « %1 » inconnue à la position %2.</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments for %1 at position %2.</source>
+        <translation>Nombre d&apos;arguments incorrect pour %1 à la position %2.</translation>
+    </message>
+    <message>
+        <source>Function argument value, type, or count is invalid for %1 at position %2.</source>
+        <translation>Valeur, type ou nombre d&apos;arguments non valide pour %1 à la position %2.</translation>
+    </message>
+    <message>
+        <source>The expression is empty.</source>
+        <translation>L&apos;expression est vide.</translation>
     </message>
 </context>
 <context>
@@ -1687,10 +2097,6 @@
         <translation>%1 n&apos;est pas une variable de type document.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous écraser la variable </translation>
-    </message>
-    <message>
         <source>The case table is not open.</source>
         <translation>La table des cas n&apos;est pas ouverte.</translation>
     </message>
@@ -1705,6 +2111,10 @@
     <message>
         <source>There is no variable %1.</source>
         <translation>Il n&apos;existe pas de variable %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
 </context>
 <context>
@@ -1807,9 +2217,12 @@ Voulez-vous les remplacer ?</translation>
         <source>Search string not found!</source>
         <translation>Chaîne recherchée introuvable !</translation>
     </message>
-    <message>
-        <source> replacements</source>
-        <translation> remplacements</translation>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n remplacement</numerusform>
+            <numerusform>%n remplacements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2413,10 +2826,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>Multiligne</translation>
     </message>
     <message>
-        <source>The search was stopped after %1 cases: %2 hits found so far.</source>
-        <translation>La recherche a été interrompue après %1 cas : %2 résultats trouvés jusqu&apos;ici.</translation>
-    </message>
-    <message>
         <source>Hit not found: %1</source>
         <translation>Résultat introuvable : %1</translation>
     </message>
@@ -2427,6 +2836,20 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>Coding...</source>
         <translation>Codage...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>La recherche a été arrêtée après %n cas : %1</numerusform>
+            <numerusform>La recherche a été arrêtée après %n cas : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>%n résultat trouvé jusqu&apos;ici.</numerusform>
+            <numerusform>%n résultats trouvés jusqu&apos;ici.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2953,56 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>Aucune des sources de l&apos;étude n&apos;a pu être importée : aucun projet n&apos;a été créé.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStore</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is no picture this program reads.</source>
+        <translation>Le fichier n&apos;est pas une image que ce programme sait lire.</translation>
+    </message>
+    <message>
+        <source>The picture could not be converted.</source>
+        <translation>L&apos;image n&apos;a pas pu être convertie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported!</source>
+        <translation>%1 ne peut pas être importé !</translation>
+    </message>
+    <message>
+        <source>The picture table is not open.</source>
+        <translation>La table des images n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>No picture is current.</source>
+        <translation>Aucune image n&apos;est sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Catégorie : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Code : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Date : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codeur : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Commentaire : &lt;/B&gt;%1</translation>
     </message>
 </context>
 <context>
@@ -2749,46 +3222,6 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>MarkLayout</name>
     <message>
-        <source>Category: </source>
-        <translation>Catégorie : </translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Code : </translation>
-    </message>
-    <message>
-        <source>Date: </source>
-        <translation>Date : </translation>
-    </message>
-    <message>
-        <source>Coder: </source>
-        <translation>Codeur : </translation>
-    </message>
-    <message>
-        <source>Comment: </source>
-        <translation>Commentaire : </translation>
-    </message>
-    <message>
-        <source>web page: </source>
-        <translation>page web : </translation>
-    </message>
-    <message>
-        <source>file: </source>
-        <translation>fichier : </translation>
-    </message>
-    <message>
-        <source>geographic location: </source>
-        <translation>emplacement géographique : </translation>
-    </message>
-    <message>
-        <source>Latitude: </source>
-        <translation>Latitude : </translation>
-    </message>
-    <message>
-        <source>     Longitude: </source>
-        <translation>     Longitude : </translation>
-    </message>
-    <message>
         <source>time stamp: </source>
         <translation>horodatage : </translation>
     </message>
@@ -2805,12 +3238,64 @@ Voulez-vous les remplacer ?</translation>
         <translation>un emplacement du texte</translation>
     </message>
     <message>
-        <source>Unknown </source>
-        <translation>Inconnu </translation>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Catégorie : &lt;/B&gt;%1</translation>
     </message>
     <message>
-        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to </source>
-        <translation>Appuyez sur &lt;B&gt;CTRL + clic&lt;/B&gt; pour aller à </translation>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Code : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Date : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codeur : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Commentaire : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Catégorie : %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Coder: %1</source>
+        <translation>Codeur : %1</translation>
+    </message>
+    <message>
+        <source>web page: %1</source>
+        <translation>page web : %1</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>fichier : %1</translation>
+    </message>
+    <message>
+        <source>geographic location: %1</source>
+        <translation>lieu géographique : %1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Latitude: &lt;/B&gt;%1&lt;B&gt;     Longitude: &lt;/B&gt;%2</source>
+        <translation>&lt;B&gt;Latitude : &lt;/B&gt;%1&lt;B&gt;     Longitude : &lt;/B&gt;%2</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu %1</translation>
+    </message>
+    <message>
+        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to %1</source>
+        <translation>Appuyez sur &lt;B&gt;CTRL + clic&lt;/B&gt; pour aller à %1</translation>
     </message>
 </context>
 <context>
@@ -3082,10 +3567,6 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>OldFormatConversion</name>
     <message>
-        <source>Converting project - Step #</source>
-        <translation>Conversion du projet - étape </translation>
-    </message>
-    <message>
         <source>%1 not found!</source>
         <translation>%1 introuvable !</translation>
     </message>
@@ -3108,6 +3589,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>A case refused its new id.</source>
         <translation>Un cas a refusé son nouvel identifiant.</translation>
+    </message>
+    <message>
+        <source>Converting project - Step #%1</source>
+        <translation>Conversion du projet - Étape n° %1</translation>
     </message>
 </context>
 <context>
@@ -3411,10 +3896,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PdfText</name>
     <message>
-        <source>ERROR! Cannot import </source>
-        <translation>ERREUR ! Impossible d&apos;importer </translation>
-    </message>
-    <message>
         <source>The old text file %1 cannot be removed.</source>
         <translation>L&apos;ancien fichier texte %1 ne peut pas être supprimé.</translation>
     </message>
@@ -3437,6 +3918,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The text pdftotext gave could not be read.</source>
         <translation>Le texte fourni par pdftotext n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot import %1</source>
+        <translation>ERREUR ! Impossible d&apos;importer %1</translation>
     </message>
 </context>
 <context>
@@ -3666,8 +4151,8 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>Processes</name>
     <message>
-        <source>Unable to run </source>
-        <translation>Impossible d&apos;exécuter </translation>
+        <source>Unable to run %1</source>
+        <translation>Impossible d&apos;exécuter %1</translation>
     </message>
 </context>
 <context>
@@ -3982,20 +4467,12 @@ Veuillez réessayer !</translation>
         <translation>%1 contient un projet d&apos;un ancien format qui n&apos;a pas pu être converti : %2</translation>
     </message>
     <message>
-        <source> not found!</source>
-        <translation> introuvable !</translation>
-    </message>
-    <message>
         <source>%1 holds a project of an older format, which this version cannot open.</source>
         <translation>%1 contient un projet d&apos;un ancien format que cette version ne peut pas ouvrir.</translation>
     </message>
     <message>
         <source>The project settings could not be written: %1</source>
         <translation>Les paramètres du projet n&apos;ont pas pu être écrits : %1</translation>
-    </message>
-    <message>
-        <source>Error #</source>
-        <translation>Erreur n° </translation>
     </message>
     <message>
         <source>The variable structure of %1 cannot be read.</source>
@@ -4006,8 +4483,16 @@ Veuillez réessayer !</translation>
         <translation>Tessera a été fermé sans enregistrer le dernier fichier ouvert !</translation>
     </message>
     <message>
-        <source>Do you want to recover file </source>
-        <translation>Voulez-vous récupérer le fichier suivant ? </translation>
+        <source>%1 not found!</source>
+        <translation>%1 introuvable !</translation>
+    </message>
+    <message>
+        <source>Error #0 - %1</source>
+        <translation>Erreur n° 0 - %1</translation>
+    </message>
+    <message>
+        <source>Do you want to recover file %1</source>
+        <translation>Voulez-vous récupérer le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -4117,12 +4602,15 @@ Veuillez réessayer !</translation>
         <translation>La variable %1 ne peut pas contenir les valeurs recodées.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous remplacer la variable suivante ? </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
-    <message>
-        <source>%1 case(s) hold a value without a label and will be emptied. Do you want to continue?</source>
-        <translation>Cas ayant une valeur sans étiquette (elle sera effacée) : %1. Voulez-vous continuer ?</translation>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n cas contient une valeur sans libellé et sera vidé. Voulez-vous continuer ?</numerusform>
+            <numerusform>%n cas contiennent une valeur sans libellé et seront vidés. Voulez-vous continuer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4310,8 +4798,8 @@ Veuillez réessayer !</translation>
         <translation>VARIABLE : </translation>
     </message>
     <message>
-        <source>NOTE: </source>
-        <translation>NOTE : </translation>
+        <source>NOTE: %1</source>
+        <translation>NOTE : %1</translation>
     </message>
 </context>
 <context>
@@ -4812,10 +5300,6 @@ Veuillez réessayer !</translation>
         <translation>ce n&apos;est pas une arborescence de pages.</translation>
     </message>
     <message>
-        <source>it has %1 fields instead of 4.</source>
-        <translation>elle a %1 champs au lieu de 4.</translation>
-    </message>
-    <message>
         <source>a number is not valid.</source>
         <translation>un nombre n&apos;est pas valide.</translation>
     </message>
@@ -4928,20 +5412,8 @@ Veuillez réessayer !</translation>
         <translation>Table %1 : ses lignes sont illisibles.</translation>
     </message>
     <message>
-        <source>Table %1: %2 rows kept, %3 rows lost.</source>
-        <translation>Table %1 : %2 lignes conservées, %3 lignes perdues.</translation>
-    </message>
-    <message>
         <source>Table %1: the rows with ids %2 could not be read.</source>
         <translation>Table %1 : les lignes ayant les identifiants %2 n&apos;ont pas pu être lues.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
-        <translation>Table %1 : %2 de ses pages n&apos;ont pas pu être lues ; les lignes stockées uniquement à cet endroit et dans aucun index sont perdues sans être comptées.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 rows could not be written.</source>
-        <translation>Table %1 : %2 lignes n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
         <source>The repaired database cannot take the place of %1.</source>
@@ -5015,6 +5487,45 @@ Veuillez réessayer !</translation>
         <source>The database %1 cannot be opened: %2</source>
         <translation>La base de données %1 ne peut pas être ouverte : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>elle a %n champ au lieu de 4.</numerusform>
+            <numerusform>elle a %n champs au lieu de 4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1: %2, %3.</source>
+        <translation>Table %1 : %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>%n ligne conservée</numerusform>
+            <numerusform>%n lignes conservées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>%n ligne perdue</numerusform>
+            <numerusform>%n lignes perdues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Table %1 : %n de ses pages n&apos;a pas pu être lue ; les lignes stockées uniquement là et dans aucun index sont perdues sans être comptées.</numerusform>
+            <numerusform>Table %1 : %n de ses pages n&apos;ont pas pu être lues ; les lignes stockées uniquement là et dans aucun index sont perdues sans être comptées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Table %1 : %n ligne n&apos;a pas pu être écrite.</numerusform>
+            <numerusform>Table %1 : %n lignes n&apos;ont pas pu être écrites.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetEditor</name>
@@ -5049,10 +5560,6 @@ Veuillez réessayer !</translation>
 <context>
     <name>StringConversions</name>
     <message>
-        <source>%1 number(s) found out of %2 string.</source>
-        <translation>%1 nombre(s) trouvé(s) sur %2 chaînes.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to transform this string into a number?</source>
         <translation>Voulez-vous vraiment convertir cette chaîne en nombre ?</translation>
     </message>
@@ -5061,8 +5568,41 @@ Veuillez réessayer !</translation>
         <translation>%1 n&apos;est pas une variable de type chaîne.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous écraser la variable </translation>
+        <source>Computing data</source>
+        <translation>Calcul des données</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>%n nombre trouvé sur %1 chaînes.</numerusform>
+            <numerusform>%n nombres trouvés sur %1 chaînes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>%n date trouvée sur %1 chaînes.</numerusform>
+            <numerusform>%n dates trouvées sur %1 chaînes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to transform this string into a date?</source>
+        <translation>Voulez-vous vraiment transformer cette chaîne en date ?</translation>
+    </message>
+    <message>
+        <source>There is no variable %1.</source>
+        <translation>Il n&apos;y a pas de variable %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
     <message>
         <source>Computing data</source>
@@ -5262,16 +5802,12 @@ Veuillez réessayer !</translation>
         <translation>Fréquence</translation>
     </message>
     <message>
-        <source>Retrieve </source>
-        <translation>Extraire les segments : </translation>
-    </message>
-    <message>
-        <source> segments...</source>
-        <translation> ...</translation>
-    </message>
-    <message>
         <source>The chart is saved as a picture.</source>
         <translation>Le graphique est enregistré en tant qu&apos;image.</translation>
+    </message>
+    <message>
+        <source>Retrieve %1 segments...</source>
+        <translation>Récupérer les segments %1...</translation>
     </message>
 </context>
 <context>
@@ -5597,20 +6133,8 @@ Veuillez réessayer !</translation>
         <translation>cas dont le document n&apos;est pas codé</translation>
     </message>
     <message>
-        <source>cases whose document has %1 codings</source>
-        <translation>cas dont le document a %1 codages</translation>
-    </message>
-    <message>
         <source>cases whose document is coded</source>
         <translation>cas dont le document est codé</translation>
-    </message>
-    <message>
-        <source>cases whose document has more than %1 codings</source>
-        <translation>cas dont le document a plus de %1 codages</translation>
-    </message>
-    <message>
-        <source>cases whose document has less than %1 codings</source>
-        <translation>cas dont le document a moins de %1 codages</translation>
     </message>
     <message>
         <source>Code filtering</source>
@@ -5655,6 +6179,27 @@ Veuillez réessayer !</translation>
     <message>
         <source>The codings of %1 could not be counted; the code filter was not changed.</source>
         <translation>Les codages de %1 n&apos;ont pas pu être comptés ; le filtre de codes n&apos;a pas été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>cas dont le document a %n codage</numerusform>
+            <numerusform>cas dont le document a %n codages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>cas dont le document a plus de %n codage</numerusform>
+            <numerusform>cas dont le document a plus de %n codages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>cas dont le document a moins de %n codage</numerusform>
+            <numerusform>cas dont le document a moins de %n codages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5842,18 +6387,6 @@ Veuillez réessayer !</translation>
         <translation>L&apos;opérateur NEAR n&apos;est pas pris en charge pour analyser à la fois des données textuelles et graphiques</translation>
     </message>
     <message>
-        <source>Code retrieval</source>
-        <translation>Extraction de codes</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> résultats</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> résultat</translation>
-    </message>
-    <message>
         <source>Search in:</source>
         <translation>Chercher dans :</translation>
     </message>
@@ -5958,20 +6491,12 @@ Veuillez réessayer !</translation>
         <translation>L&apos;exportation a été interrompue : aucun projet n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>%1 codings were exported to %2.</source>
-        <translation>%1 codages ont été exportés vers %2.</translation>
-    </message>
-    <message>
         <source>Some cells were left empty:</source>
         <translation>Certaines cellules ont été laissées vides :</translation>
     </message>
     <message>
         <source>Hit not found: this coding is no longer in its document. Its document has changed since the search.</source>
         <translation>Résultat introuvable : ce codage ne figure plus dans son document. Le document a été modifié depuis la recherche.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to code all %1 segments?</source>
-        <translation>Voulez-vous vraiment coder les %1 segments ?</translation>
     </message>
     <message>
         <source>Code listing</source>
@@ -6114,6 +6639,53 @@ Veuillez réessayer !</translation>
         <translation>
             <numerusform>%n document n&apos;a pas pu être lu en entier ; ses codages peuvent manquer dans les résultats.</numerusform>
             <numerusform>%n documents n&apos;ont pas pu être lus en entier ; leurs codages peuvent manquer dans les résultats.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is not %1 %2</source>
+        <translation>n&apos;est pas %1 %2</translation>
+    </message>
+    <message>
+        <source>is %1 %2</source>
+        <translation>est %1 %2</translation>
+    </message>
+    <message>
+        <source>Code retrieval - 0 Hit</source>
+        <translation>Récupération de codes - 0 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Récupération de codes - %n résultat</numerusform>
+            <numerusform>Récupération de codes - %n résultats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n pixel</numerusform>
+            <numerusform>%n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n paragraphe</numerusform>
+            <numerusform>%n paragraphes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>%n codage a été exporté vers %1.</numerusform>
+            <numerusform>%n codages ont été exportés vers %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment coder %n segment ?</numerusform>
+            <numerusform>Voulez-vous vraiment coder les %n segments ?</numerusform>
         </translation>
     </message>
 </context>
@@ -6331,20 +6903,23 @@ Veuillez réessayer !</translation>
         <translation>Tous les commentaires</translation>
     </message>
     <message>
-        <source> comment)</source>
-        <translation> commentaire)</translation>
-    </message>
-    <message>
-        <source> comments)</source>
-        <translation> commentaires)</translation>
-    </message>
-    <message>
         <source>The coding of this comment is no longer where the list found it: its comment cannot be edited.</source>
         <translation>Le codage de ce commentaire n&apos;est plus à l&apos;endroit où la liste l&apos;a trouvé : son commentaire ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>List of comments</source>
         <translation>Liste des commentaires</translation>
+    </message>
+    <message>
+        <source>Comment list (0 comment)</source>
+        <translation>Liste des commentaires (0 commentaire)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Liste des commentaires (%n commentaire)</numerusform>
+            <numerusform>Liste des commentaires (%n commentaires)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6371,10 +6946,6 @@ Veuillez réessayer !</translation>
     <message>
         <source>Sample note</source>
         <translation>Exemple de note</translation>
-    </message>
-    <message>
-        <source>Project </source>
-        <translation>Projet </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -6417,6 +6988,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 La réparer maintenant ? Le fichier endommagé est conservé à côté du fichier réparé.</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Projet %1</translation>
     </message>
 </context>
 <context>
@@ -6593,46 +7168,6 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
         <translation>Le lien d&apos;un codage retiré du cas %1 n&apos;a pas pu être retiré : %2</translation>
     </message>
     <message>
-        <source>Apply </source>
-        <translation>Appliquer </translation>
-    </message>
-    <message>
-        <source> new codes</source>
-        <translation> nouveaux codes</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Retirer </translation>
-    </message>
-    <message>
-        <source>; remove </source>
-        <translation>; retirer </translation>
-    </message>
-    <message>
-        <source> codes</source>
-        <translation> codes</translation>
-    </message>
-    <message>
-        <source>Modify </source>
-        <translation>Modifier </translation>
-    </message>
-    <message>
-        <source>; modify </source>
-        <translation>; modifier </translation>
-    </message>
-    <message>
-        <source> comments</source>
-        <translation> commentaires</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lose </source>
-        <translation>Voulez-vous vraiment perdre </translation>
-    </message>
-    <message>
-        <source> changes?</source>
-        <translation> modifications ?</translation>
-    </message>
-    <message>
         <source>There is no document to change.</source>
         <translation>Il n&apos;y a aucun document à modifier.</translation>
     </message>
@@ -6663,10 +7198,6 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
     <message>
         <source>Codes</source>
         <translation>Codes</translation>
-    </message>
-    <message>
-        <source>Comment for </source>
-        <translation>Commentaire pour </translation>
     </message>
     <message>
         <source>Coding Table</source>
@@ -6753,44 +7284,16 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
         <translation>Chargement du tableau des codages...</translation>
     </message>
     <message>
-        <source>The loading was stopped: %1 of %2 hits are in the table.</source>
-        <translation>Le chargement a été interrompu : %1 résultats sur %2 figurent dans le tableau.</translation>
-    </message>
-    <message>
-        <source>%1 hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
-        <translation>%1 résultats ne sont plus à l&apos;endroit où l&apos;extraction les a trouvés : leurs lignes sont barrées et ne seront jamais codées.</translation>
-    </message>
-    <message>
         <source>No hit!</source>
         <translation>Aucun résultat !</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 out of %2 rows (Filtered)</source>
-        <translation>Tableau des codages - %1 lignes sur %2 (filtré)</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 rows</source>
-        <translation>Tableau des codages - %1 lignes</translation>
     </message>
     <message>
         <source>No changes!</source>
         <translation>Aucune modification !</translation>
     </message>
     <message>
-        <source>%1 rows whose hit was not found keep their changes: they are never coded.</source>
-        <translation>%1 lignes dont le résultat est introuvable conservent leurs modifications : elles ne sont jamais codées.</translation>
-    </message>
-    <message>
-        <source>%1 rows whose hit was not found are left as they are.</source>
-        <translation>%1 lignes dont le résultat est introuvable restent inchangées.</translation>
-    </message>
-    <message>
         <source>Applying the changes...</source>
         <translation>Application des modifications...</translation>
-    </message>
-    <message>
-        <source>Applying was stopped: the changes of %1 documents are written, the others are still pending.</source>
-        <translation>L&apos;application a été interrompue : les modifications de %1 documents sont écrites, les autres sont toujours en attente.</translation>
     </message>
     <message>
         <source>Saved!</source>
@@ -6799,6 +7302,122 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
     <message>
         <source>Drag and drop list</source>
         <translation>Liste par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>(within %1)</source>
+        <translation>(dans %1)</translation>
+    </message>
+    <message>
+        <source>(includes %1)</source>
+        <translation>(inclut %1)</translation>
+    </message>
+    <message>
+        <source>(overlaps %1)</source>
+        <translation>(chevauche %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Appliquer %n nouveau code</numerusform>
+            <numerusform>Appliquer %n nouveaux codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Retirer %n code</numerusform>
+            <numerusform>Retirer %n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>retirer %n code</numerusform>
+            <numerusform>retirer %n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Modifier %n commentaire</numerusform>
+            <numerusform>Modifier %n commentaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>modifier %n commentaire</numerusform>
+            <numerusform>modifier %n commentaires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <extracomment>A question made of the changes to apply, joined by &quot;; &quot;.</extracomment>
+        <translation>%1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment perdre %n modification ?</numerusform>
+            <numerusform>Voulez-vous vraiment perdre %n modifications ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comment for %1</source>
+        <translation>Commentaire pour %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>Le chargement a été arrêté : %1 résultat sur %n est dans la table.</numerusform>
+            <numerusform>Le chargement a été arrêté : %1 résultats sur %n sont dans la table.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n résultat n&apos;est plus là où la récupération l&apos;a trouvé : sa ligne est affichée barrée et n&apos;est jamais codée.</numerusform>
+            <numerusform>%n résultats ne sont plus là où la récupération les a trouvés : leurs lignes sont affichées barrées et ne sont jamais codées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Table de codage - %1 sur %n ligne (filtrée)</numerusform>
+            <numerusform>Table de codage - %1 sur %n lignes (filtrée)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Table de codage - %n ligne</numerusform>
+            <numerusform>Table de codage - %n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n ligne dont le résultat est introuvable garde ses modifications : elle n&apos;est jamais codée.</numerusform>
+            <numerusform>%n lignes dont le résultat est introuvable gardent leurs modifications : elles ne sont jamais codées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n ligne dont le résultat est introuvable reste telle quelle.</numerusform>
+            <numerusform>%n lignes dont le résultat est introuvable restent telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>L&apos;application a été arrêtée : les modifications de %n document sont écrites, les autres sont encore en attente.</numerusform>
+            <numerusform>L&apos;application a été arrêtée : les modifications de %n documents sont écrites, les autres sont encore en attente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8162,9 +8781,12 @@ Voulez-vous le remplacer ?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reorder values of %1  and %2 related variable(s)?</source>
-        <translation>Voulez-vous vraiment réordonner les valeurs de %1  et de %2 variable(s) liée(s) ?</translation>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment réordonner les valeurs de %1  et de %n variable liée ?</numerusform>
+            <numerusform>Voulez-vous vraiment réordonner les valeurs de %1  et de %n variables liées ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8747,8 +9369,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Stocker les documents dans la variable nommée :</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous écraser </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
 </context>
 <context>
@@ -8834,9 +9456,9 @@ Voulez-vous le remplacer ?</translation>
         <translation>Fichier Tessera (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
+        <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation> existe déjà.
+        <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
 </context>
@@ -8898,10 +9520,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le texte en attente pour %1 n&apos;a pas pu être lu entièrement ; il reste inchangé.</translation>
     </message>
     <message>
-        <source>Cannot write </source>
-        <translation>Impossible d&apos;écrire </translation>
-    </message>
-    <message>
         <source>Add new case</source>
         <translation>Ajouter un nouveau cas</translation>
     </message>
@@ -8930,8 +9548,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Cette étiquette existe déjà !</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valeur non valide</translation>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valeur non valide : %1</translation>
     </message>
 </context>
 <context>
@@ -9265,8 +9887,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Recode </source>
-        <translation>Recoder </translation>
+        <source>Recode %1</source>
+        <translation>Recoder %1</translation>
     </message>
 </context>
 <context>
@@ -9313,6 +9935,10 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n remplacement !</numerusform>
             <numerusform>%n remplacements !</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 not found!</source>
+        <translation>%1 introuvable !</translation>
     </message>
 </context>
 <context>
@@ -9585,10 +10211,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Résultat introuvable : le texte de ce résultat n&apos;est plus à l&apos;endroit où la recherche l&apos;a trouvé. Son document a changé depuis la recherche.</translation>
     </message>
     <message>
-        <source>Are you sure you want to code all %1 hits?</source>
-        <translation>Voulez-vous vraiment coder les %1 résultats ?</translation>
-    </message>
-    <message>
         <source>Text retrieval listing</source>
         <translation>Liste de la recherche de texte</translation>
     </message>
@@ -9685,20 +10307,26 @@ Voulez-vous le remplacer ?</translation>
         <translation>Recherche en cours...</translation>
     </message>
     <message>
-        <source>Text Retrieval</source>
-        <translation>Recherche de texte</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> résultat</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> résultats</translation>
-    </message>
-    <message>
         <source>No shortcuts</source>
         <translation>Aucun raccourci</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment coder %n résultat ?</numerusform>
+            <numerusform>Voulez-vous vraiment coder les %n résultats ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text Retrieval - 0 Hit</source>
+        <translation>Recherche de texte - 0 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Recherche de texte - %n résultat</numerusform>
+            <numerusform>Recherche de texte - %n résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10509,12 +11137,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Transform </source>
-        <translation>Transformer </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> en </translation>
+        <source>Transform %1 into %2</source>
+        <translation>Transformer %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -10528,12 +11152,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>L&apos;arborescence ne peut pas avoir plus de 1000 colonnes.</translation>
     </message>
     <message>
-        <source>Displaying tree view </source>
-        <translation>Affichage de l&apos;arborescence </translation>
-    </message>
-    <message>
         <source>The picture could not be copied.</source>
         <translation>Impossible de copier l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Displaying tree view %1</source>
+        <translation>Affichage de l&apos;arborescence %1</translation>
     </message>
 </context>
 <context>
@@ -10673,10 +11297,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>&lt;aucune&gt;</translation>
     </message>
     <message>
-        <source>Variable Properties Editor - </source>
-        <translation>Éditeur des propriétés de variable - </translation>
-    </message>
-    <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominale/ordinale</translation>
     </message>
@@ -10689,20 +11309,27 @@ Voulez-vous le remplacer ?</translation>
         <translation>Étiquette :</translation>
     </message>
     <message>
-        <source>Rename variable </source>
-        <translation>Renommer la variable </translation>
-    </message>
-    <message>
         <source>Variable name already exists!</source>
         <translation>Ce nom de variable existe déjà !</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?</source>
-        <translation>%1 valeur(s) de %2 dépassent %3 octets et seraient tronquées. Voulez-vous continuer ?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to change this plain text memo variable to a Rich Text (codable) document variable?</source>
         <translation>Voulez-vous vraiment convertir cette variable de note en texte brut en variable document en texte enrichi (codable) ?</translation>
+    </message>
+    <message>
+        <source>Variable Properties Editor - %1</source>
+        <translation>Éditeur des propriétés de variable - %1</translation>
+    </message>
+    <message>
+        <source>Rename variable %1</source>
+        <translation>Renommer la variable %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n valeur de %1 dépasse %2 octets et serait tronquée. Voulez-vous continuer ?</numerusform>
+            <numerusform>%n valeurs de %1 dépassent %2 octets et seraient tronquées. Voulez-vous continuer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10801,14 +11428,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>TextRetrieval</name>
     <message>
-        <source>%1 of %2 hits were coded.</source>
-        <translation>%1 résultats sur %2 ont été codés.</translation>
-    </message>
-    <message>
-        <source>%1 hits were not found in their documents and were not coded.</source>
-        <translation>%1 résultats n&apos;ont pas été trouvés dans leurs documents et n&apos;ont pas été codés.</translation>
-    </message>
-    <message>
         <source>Case #</source>
         <translation>N° de cas</translation>
     </message>
@@ -10844,6 +11463,20 @@ Voulez-vous le remplacer ?</translation>
         <source>Hit not found: its document has changed since the search.</source>
         <translation>Résultat introuvable : son document a changé depuis la recherche.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>%n résultat sur %1 a été codé.</numerusform>
+            <numerusform>%n résultats sur %1 ont été codés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n résultat n&apos;a pas été retrouvé dans son document et n&apos;a pas été codé.</numerusform>
+            <numerusform>%n résultats n&apos;ont pas été retrouvés dans leurs documents et n&apos;ont pas été codés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextRoutines</name>
@@ -10855,12 +11488,8 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>Thesaurus</name>
     <message>
-        <source>Thesaurus entry </source>
-        <translation>Entrée du thésaurus </translation>
-    </message>
-    <message>
-        <source> not found!</source>
-        <translation> introuvable !</translation>
+        <source>Thesaurus entry %1 not found!</source>
+        <translation>Entrée de thésaurus %1 introuvable !</translation>
     </message>
 </context>
 <context>
@@ -10869,9 +11498,12 @@ Voulez-vous le remplacer ?</translation>
         <source>Word cloud</source>
         <translation>Nuage de mots</translation>
     </message>
-    <message>
-        <source>%1 of %2 words did not fit</source>
-        <translation>%1 mots sur %2 n&apos;ont pas pu être placés</translation>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n mot sur %1 n&apos;a pas trouvé place</numerusform>
+            <numerusform>%n mots sur %1 n&apos;ont pas trouvé place</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11059,6 +11691,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TruthExpression</name>
+    <message>
+        <source>unexpected text at position %1</source>
+        <translation>texte inattendu à la position %1</translation>
+    </message>
+    <message>
+        <source>expression nested too deeply</source>
+        <translation>expression trop profondément imbriquée</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>parenthèse fermante manquante</translation>
+    </message>
+    <message>
+        <source>expression ends too early</source>
+        <translation>l&apos;expression se termina trop tôt</translation>
+    </message>
+</context>
+<context>
     <name>Utf8Files</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -11135,16 +11786,20 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le nom de variable contient des caractères non autorisés</translation>
     </message>
     <message>
-        <source> is a reserved word. Please use another name!</source>
-        <translation> est un mot réservé. Veuillez choisir un autre nom !</translation>
+        <source>%1 is a reserved word. Please use another name!</source>
+        <translation>%1 est un mot réservé. Veuillez choisir un autre nom !</translation>
+    </message>
+    <message>
+        <source>Float (%1)</source>
+        <translation>Réel (%1)</translation>
+    </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Chaîne (%1)</translation>
     </message>
 </context>
 <context>
     <name>VariableEditor</name>
-    <message>
-        <source>String</source>
-        <translation>Chaîne</translation>
-    </message>
     <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominale/ordinale</translation>
@@ -11189,6 +11844,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Invalid variable name</source>
         <translation>Nom de variable non valide</translation>
     </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Chaîne (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>
@@ -11209,10 +11868,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 contient des nombres entiers de %2 à %3</translation>
     </message>
     <message>
-        <source> or one of its labels</source>
-        <translation> ou l&apos;une de ses étiquettes</translation>
-    </message>
-    <message>
         <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
         <translation>%1 contient des nombres, avec &quot;.&quot; ou &quot;,&quot; avant les décimales</translation>
     </message>
@@ -11225,19 +11880,30 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 contient des dates et heures au format %2 hh:mm:ss</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3</source>
-        <translation>%1 contient au plus %2 caractères (octets de texte UTF-8) ; ce texte en occupe %3</translation>
+        <source>%1 holds whole numbers from %2 to %3 or one of its labels</source>
+        <translation>%1 contient des nombres entiers de %2 à %3 ou un de ses libellés</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valeur non valide</translation>
+        <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals or one of its labels</source>
+        <translation>%1 contient des nombres, avec « . » ou « , » avant les décimales, ou un de ses libellés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 contient au plus %n caractère (octet de texte UTF-8) ; ce texte en occupe %2</numerusform>
+            <numerusform>%1 contient au plus %n caractères (octets de texte UTF-8) ; ce texte en occupe %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valeur non valide : %1</translation>
     </message>
 </context>
 <context>
     <name>VariableMenu</name>
     <message>
-        <source>Transform </source>
-        <translation>Transformer </translation>
+        <source>Transform %1</source>
+        <translation>Transformer %1</translation>
     </message>
 </context>
 <context>
@@ -11307,12 +11973,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible de transformer %1 de cette façon.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous remplacer </translation>
-    </message>
-    <message>
         <source>Some values of %1 are too large for an integer variable.</source>
         <translation>Certaines valeurs de %1 sont trop grandes pour une variable entière.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
 </context>
 <context>
@@ -11706,6 +12372,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>the archive grew too large</source>
         <translation>l&apos;archive est devenue trop volumineuse</translation>
+    </message>
+    <message>
+        <source>the archive also holds a file %1, where this entry needs a folder of that name.</source>
+        <translation>l&apos;archive contient aussi un fichier %1, là où cette entrée a besoin d&apos;un dossier de ce nom.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, where this entry needs a folder.</source>
+        <translation>%1 est un lien, là où cette entrée a besoin d&apos;un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where this entry needs a folder of that name.</source>
+        <translation>%1 est un fichier, là où cette entrée a besoin d&apos;un dossier de ce nom.</translation>
     </message>
 </context>
 </TS>

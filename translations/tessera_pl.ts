@@ -350,20 +350,20 @@
         <translation>Tabela przypadków nie jest otwarta.</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>nieprawidłowa wartość</translation>
+        <source>invalid value: %1</source>
+        <translation>nieprawidłowa wartość: %1</translation>
     </message>
     <message>
-        <source>Cannot retrieve memo</source>
-        <translation>Nie można pobrać notatki</translation>
+        <source>Cannot retrieve memo: %1</source>
+        <translation>Nie można pobrać notatki: %1</translation>
     </message>
-    <message>
-        <source>Delete </source>
-        <translation>Usunąć </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> przypadek(-ki/-ków)</translation>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Usuń %n przypadek</numerusform>
+            <numerusform>Usuń %n przypadki</numerusform>
+            <numerusform>Usuń %n przypadków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -639,10 +639,6 @@
         <translation>% pikseli</translation>
     </message>
     <message>
-        <source>Distribution of codes (</source>
-        <translation>Rozkład kodów (</translation>
-    </message>
-    <message>
         <source>Others</source>
         <translation>Inne</translation>
     </message>
@@ -845,6 +841,10 @@
     <message>
         <source>The chart settings could not be written.</source>
         <translation>Nie udało się zapisać ustawień wykresu.</translation>
+    </message>
+    <message>
+        <source>Distribution of codes (%1)</source>
+        <translation>Rozkład kodów (%1)</translation>
     </message>
 </context>
 <context>
@@ -1307,12 +1307,12 @@
 <context>
     <name>CompiledSearch</name>
     <message>
-        <source>Missing open parenthesis at </source>
-        <translation>Brak nawiasu otwierającego na pozycji </translation>
-    </message>
-    <message>
         <source>Missing closing parenthesis</source>
         <translation>Brak nawiasu zamykającego</translation>
+    </message>
+    <message>
+        <source>Missing open parenthesis at %1</source>
+        <translation>Brak nawiasu otwierającego na pozycji %1</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1332,417 @@
     <message>
         <source>South</source>
         <translation>S (południe)</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTable</name>
+    <message>
+        <source>The file is too short to be a table.</source>
+        <translation>Plik jest za krótki, aby był tabelą.</translation>
+    </message>
+    <message>
+        <source>The file is not a table of a known type (type byte 0x%1).</source>
+        <translation>Plik nie jest tabelą znanego typu (bajt typu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (header length %1).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (długość nagłówka %1).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated inside its header.</source>
+        <translation>Plik tabeli jest obcięty w obrębie nagłówka.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (record length %1).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (długość rekordu %1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (a field without a name).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole bez nazwy).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 has no width).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole %1 nie ma szerokości).</translation>
+    </message>
+    <message>
+        <source>Field %1 has the type &apos;%2&apos;, which this program cannot read.</source>
+        <translation>Pole %1 ma typ &apos;%2&apos;, którego ten program nie potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 of type %2 has the width %3).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole %1 typu %2 ma szerokość %3).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (two null flag fields).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (dwa pola znaczników wartości pustych).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 appears twice).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole %1 występuje dwukrotnie).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the fields are longer than a record).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pola są dłuższe niż rekord).</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>Tabela nie ma pól.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the null flags are too short).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (znaczniki wartości pustych są za krótkie).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated: its header counts %1 records, the file holds %2.</source>
+        <translation>Plik tabeli jest obcięty: nagłówek podaje liczbę rekordów %1, a plik zawiera %2.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one field.</source>
+        <translation>Tabela musi mieć co najmniej jedno pole.</translation>
+    </message>
+    <message>
+        <source>Too many fields: %1 (a table holds at most %2).</source>
+        <translation>Za dużo pól: %1 (tabela może mieć najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Invalid field name: &quot;%1&quot;.</source>
+        <translation>Nieprawidłowa nazwa pola: „%1”.</translation>
+    </message>
+    <message>
+        <source>The field name %1 is used twice.</source>
+        <translation>Nazwa pola %1 jest użyta dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>Field %1 is too wide (%2 bytes).</source>
+        <translation>Pole %1 jest za szerokie (%2 B).</translation>
+    </message>
+    <message>
+        <source>Field %1 has an invalid width (%2).</source>
+        <translation>Pole %1 ma nieprawidłową szerokość (%2).</translation>
+    </message>
+    <message>
+        <source>The records would be %1 bytes long; a table allows at most %2 bytes per record.</source>
+        <translation>Rekordy miałyby długość %1 B; tabela dopuszcza najwyżej %2 B na rekord.</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2 (%3 characters).</source>
+        <translation>Wartość %1 nie mieści się w polu %2 (maks. znaków: %3).</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2.</source>
+        <translation>Wartość %1 nie mieści się w polu %2.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot be written.</source>
+        <translation>Nie można zapisać pola %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid value for field %2.</source>
+        <translation>„%1” nie jest prawidłową wartością pola %2.</translation>
+    </message>
+    <message>
+        <source>The table is not open.</source>
+        <translation>Tabela nie jest otwarta.</translation>
+    </message>
+    <message>
+        <source>The table has no such field.</source>
+        <translation>Tabela nie ma takiego pola.</translation>
+    </message>
+    <message>
+        <source>The table is not in edit or append mode.</source>
+        <translation>Tabela nie jest w trybie edycji ani dopisywania.</translation>
+    </message>
+    <message>
+        <source>The table %1 holds too many records.</source>
+        <translation>Tabela %1 zawiera zbyt wiele rekordów.</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>Tabela %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot open the table %1: %2</source>
+        <translation>Nie można otworzyć tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use: this program has it open already.</source>
+        <translation>Tabela %1 jest w użyciu: ten program już ją otworzył.</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use by another program.</source>
+        <translation>Tabela %1 jest używana przez inny program.</translation>
+    </message>
+    <message>
+        <source>The changes to the current record could not be saved: %1</source>
+        <translation>Nie udało się zapisać zmian bieżącego rekordu: %1</translation>
+    </message>
+    <message>
+        <source>The memo file of the table is not open.</source>
+        <translation>Plik memo tabeli nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Record %1: the value of field %2 is damaged and reads as empty.</source>
+        <translation>Rekord %1: wartość pola %2 jest uszkodzona i jest odczytywana jako pusta.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot hold the characters %2: the table stores text in %3, which lacks them.</source>
+        <translation>Pole %1 nie może zawierać znaków %2: tabela przechowuje tekst w kodowaniu %3, które ich nie obejmuje.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds no binary data.</source>
+        <translation>Pole %1 nie zawiera danych binarnych.</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist.</source>
+        <translation>Rekord %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Record %1 is deleted.</source>
+        <translation>Rekord %1 jest usunięty.</translation>
+    </message>
+    <message>
+        <source>The table %1 is open for reading only.</source>
+        <translation>Tabela %1 jest otwarta tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>Tabela %1 jest pełna.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table %1: %2</source>
+        <translation>Nie można zapisać tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no record to delete.</source>
+        <translation>Brak rekordu do usunięcia.</translation>
+    </message>
+    <message>
+        <source>The filter &quot;%1&quot; is not a logical expression.</source>
+        <translation>Filtr „%1” nie jest wyrażeniem logicznym.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a logical expression.</source>
+        <translation>„%1” nie jest wyrażeniem logicznym.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>Brak bieżącego rekordu.</translation>
+    </message>
+    <message>
+        <source>An order needs a name.</source>
+        <translation>Porządek sortowania musi mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>Cannot create the order on &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć porządku według „%1”: %2</translation>
+    </message>
+    <message>
+        <source>There is no custom order named %1.</source>
+        <translation>Nie ma niestandardowego porządku o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>There is no order named %1.</source>
+        <translation>Nie ma porządku o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>Cannot pack the table %1.</source>
+        <translation>Nie można spakować tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Invalid field definition &quot;%1&quot;: %2</source>
+        <translation>Nieprawidłowa definicja pola „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the type is missing</source>
+        <translation>brak typu</translation>
+    </message>
+    <message>
+        <source>unknown type %1</source>
+        <translation>nieznany typ %1</translation>
+    </message>
+    <message>
+        <source>invalid position %1</source>
+        <translation>nieprawidłowa pozycja %1</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>nieoczekiwane „%1”</translation>
+    </message>
+    <message>
+        <source>a length without a type</source>
+        <translation>długość bez typu</translation>
+    </message>
+    <message>
+        <source>a character field needs a length</source>
+        <translation>pole znakowe wymaga długości</translation>
+    </message>
+    <message>
+        <source>Invalid field name &quot;%1&quot; in &quot;%2&quot;.</source>
+        <translation>Nieprawidłowa nazwa pola „%1” w „%2”.</translation>
+    </message>
+    <message>
+        <source>Invalid field change &quot;%1&quot;: the new name is missing.</source>
+        <translation>Nieprawidłowa zmiana pola „%1”: brak nowej nazwy.</translation>
+    </message>
+    <message>
+        <source>Cannot open the memo file %1: %2</source>
+        <translation>Nie można otworzyć pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (too short).</source>
+        <translation>Plik memo %1 jest uszkodzony (za krótki).</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (block size 0).</source>
+        <translation>Plik memo %1 jest uszkodzony (rozmiar bloku 0).</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1: %2</source>
+        <translation>Nie można utworzyć pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the memo file %1: %2</source>
+        <translation>Nie można zapisać pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 lies outside it).</source>
+        <translation>Plik memo %1 jest uszkodzony (wpis %2 leży poza nim).</translation>
+    </message>
+    <message>
+        <source>Cannot read the memo file %1: %2</source>
+        <translation>Nie można odczytać pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 is longer than the file).</source>
+        <translation>Plik memo %1 jest uszkodzony (wpis %2 jest dłuższy niż plik).</translation>
+    </message>
+    <message>
+        <source>The memo file is not open.</source>
+        <translation>Plik memo nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 has no header).</source>
+        <translation>Plik memo %1 jest uszkodzony (wpis %2 nie ma nagłówka).</translation>
+    </message>
+    <message>
+        <source>The memo file cannot be written.</source>
+        <translation>Nie można zapisać pliku memo.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 would grow beyond 2 GB.</source>
+        <translation>Plik memo %1 przekroczyłby 2 GB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table %1.</source>
+        <translation>Nie można utworzyć tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1.</source>
+        <translation>Nie można utworzyć pliku memo %1.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to delete.</source>
+        <translation>Tabela nie ma pola %1 do usunięcia.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to change.</source>
+        <translation>Tabela nie ma pola %1 do zmiany.</translation>
+    </message>
+    <message>
+        <source>Cannot read the table %1: %2</source>
+        <translation>Nie można odczytać tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read. %2</source>
+        <translation>Nie można odczytać tabeli %1. %2</translation>
+    </message>
+    <message>
+        <source>The memo file of the table %1 is missing.</source>
+        <translation>Brak pliku memo tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table file %1: %2</source>
+        <translation>Nie można utworzyć pliku tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table file %1: %2</source>
+        <translation>Nie można zapisać pliku tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2: %3</source>
+        <translation>Rekord %1, pole %2: %3</translation>
+    </message>
+    <message>
+        <source>The work was stopped; the table is unchanged.</source>
+        <translation>Praca została przerwana; tabela pozostała bez zmian.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the table file %1.</source>
+        <translation>Nie można zastąpić pliku tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the memo file %1.</source>
+        <translation>Nie można zastąpić pliku memo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new table file in place of %1.</source>
+        <translation>Nie można umieścić nowego pliku tabeli w miejsce %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new memo file in place of %1.</source>
+        <translation>Nie można umieścić nowego pliku memo w miejsce %1.</translation>
+    </message>
+    <message>
+        <source>The text starting at position %1 has no closing quote.</source>
+        <translation>Tekst zaczynający się na pozycji %1 nie ma zamykającego cudzysłowu.</translation>
+    </message>
+    <message>
+        <source>Invalid number at position %1.</source>
+        <translation>Nieprawidłowa liczba na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;.&quot; at position %1.</source>
+        <translation>Nieoczekiwana „.” na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected character &quot;%1&quot; at position %2.</source>
+        <translation>Nieoczekiwany znak „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot; at position %2.</source>
+        <translation>Nieoczekiwane „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>end of the expression</source>
+        <translation>koniec wyrażenia</translation>
+    </message>
+    <message>
+        <source>Operator/operand type mismatch at position %1.</source>
+        <translation>Niezgodność typów operatora i operandu na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>A closing parenthesis is missing at position %1.</source>
+        <translation>Brak nawiasu zamykającego na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>Unknown field &quot;%1&quot; at position %2.</source>
+        <translation>Nieznane pole „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Unknown function &quot;%1&quot; at position %2.</source>
+        <translation>Nieznana funkcja „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments for %1 at position %2.</source>
+        <translation>Nieprawidłowa liczba argumentów dla %1 na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Function argument value, type, or count is invalid for %1 at position %2.</source>
+        <translation>Nieprawidłowa wartość, typ lub liczba argumentów funkcji %1 na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>The expression is empty.</source>
+        <translation>Wyrażenie jest puste.</translation>
     </message>
 </context>
 <context>
@@ -1708,10 +2119,6 @@
         <translation>%1 nie jest zmienną typu dokument.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy nadpisać zmienną </translation>
-    </message>
-    <message>
         <source>The case table is not open.</source>
         <translation>Tabela przypadków nie jest otwarta.</translation>
     </message>
@@ -1726,6 +2133,10 @@
     <message>
         <source>There is no variable %1.</source>
         <translation>Nie ma zmiennej %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
 </context>
 <context>
@@ -1828,9 +2239,13 @@ Czy chcesz je zastąpić?</translation>
         <source>Search string not found!</source>
         <translation>Nie znaleziono szukanego ciągu!</translation>
     </message>
-    <message>
-        <source> replacements</source>
-        <translation> zamian(y)</translation>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n zamiana</numerusform>
+            <numerusform>%n zamiany</numerusform>
+            <numerusform>%n zamian</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2851,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>Wiele wierszy</translation>
     </message>
     <message>
-        <source>The search was stopped after %1 cases: %2 hits found so far.</source>
-        <translation>Wyszukiwanie przerwano po przejrzeniu przypadków: %1; liczba znalezionych dotąd trafień: %2.</translation>
-    </message>
-    <message>
         <source>Hit not found: %1</source>
         <translation>Nie znaleziono trafienia: %1</translation>
     </message>
@@ -2450,6 +2861,22 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>Coding...</source>
         <translation>Kodowanie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>Wyszukiwanie zatrzymano po %n przypadku: %1</numerusform>
+            <numerusform>Wyszukiwanie zatrzymano po %n przypadkach: %1</numerusform>
+            <numerusform>Wyszukiwanie zatrzymano po %n przypadkach: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>dotąd znaleziono %n trafienie.</numerusform>
+            <numerusform>dotąd znaleziono %n trafienia.</numerusform>
+            <numerusform>dotąd znaleziono %n trafień.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2556,6 +2983,56 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>Nie udało się zaimportować żadnego ze źródeł badania: nie utworzono projektu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageStore</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file is no picture this program reads.</source>
+        <translation>Plik nie jest obrazem, który ten program potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>The picture could not be converted.</source>
+        <translation>Nie udało się przekonwertować obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported!</source>
+        <translation>Nie można zaimportować %1!</translation>
+    </message>
+    <message>
+        <source>The picture table is not open.</source>
+        <translation>Tabela obrazów nie jest otwarta.</translation>
+    </message>
+    <message>
+        <source>No picture is current.</source>
+        <translation>Brak bieżącego obrazu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kategoria: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kod: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Data: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Koder: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Komentarz: &lt;/B&gt;%1</translation>
     </message>
 </context>
 <context>
@@ -2776,46 +3253,6 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>MarkLayout</name>
     <message>
-        <source>Category: </source>
-        <translation>Kategoria: </translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Kod: </translation>
-    </message>
-    <message>
-        <source>Date: </source>
-        <translation>Data: </translation>
-    </message>
-    <message>
-        <source>Coder: </source>
-        <translation>Koder: </translation>
-    </message>
-    <message>
-        <source>Comment: </source>
-        <translation>Komentarz: </translation>
-    </message>
-    <message>
-        <source>web page: </source>
-        <translation>strona internetowa: </translation>
-    </message>
-    <message>
-        <source>file: </source>
-        <translation>plik: </translation>
-    </message>
-    <message>
-        <source>geographic location: </source>
-        <translation>położenie geograficzne: </translation>
-    </message>
-    <message>
-        <source>Latitude: </source>
-        <translation>Szerokość geograficzna: </translation>
-    </message>
-    <message>
-        <source>     Longitude: </source>
-        <translation>     Długość geograficzna: </translation>
-    </message>
-    <message>
         <source>time stamp: </source>
         <translation>znacznik czasu: </translation>
     </message>
@@ -2832,12 +3269,64 @@ Czy chcesz je zastąpić?</translation>
         <translation>miejsce w tekście</translation>
     </message>
     <message>
-        <source>Unknown </source>
-        <translation>Nieznane </translation>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kategoria: &lt;/B&gt;%1</translation>
     </message>
     <message>
-        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to </source>
-        <translation>Naciśnij &lt;B&gt;CTRL + kliknięcie&lt;/B&gt;, aby przejść do: </translation>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kod: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Data: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Koder: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Komentarz: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategoria: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Kod: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Coder: %1</source>
+        <translation>Koder: %1</translation>
+    </message>
+    <message>
+        <source>web page: %1</source>
+        <translation>strona WWW: %1</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>plik: %1</translation>
+    </message>
+    <message>
+        <source>geographic location: %1</source>
+        <translation>lokalizacja geograficzna: %1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Latitude: &lt;/B&gt;%1&lt;B&gt;     Longitude: &lt;/B&gt;%2</source>
+        <translation>&lt;B&gt;Szerokość: &lt;/B&gt;%1&lt;B&gt;     Długość: &lt;/B&gt;%2</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Nieznane %1</translation>
+    </message>
+    <message>
+        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to %1</source>
+        <translation>Naciśnij &lt;B&gt;CTRL + klik&lt;/B&gt;, aby przejść do: %1</translation>
     </message>
 </context>
 <context>
@@ -3109,10 +3598,6 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>OldFormatConversion</name>
     <message>
-        <source>Converting project - Step #</source>
-        <translation>Konwersja projektu - krok </translation>
-    </message>
-    <message>
         <source>%1 not found!</source>
         <translation>Nie znaleziono %1!</translation>
     </message>
@@ -3135,6 +3620,10 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>A case refused its new id.</source>
         <translation>Jeden z przypadków nie przyjął nowego identyfikatora.</translation>
+    </message>
+    <message>
+        <source>Converting project - Step #%1</source>
+        <translation>Konwersja projektu - krok nr %1</translation>
     </message>
 </context>
 <context>
@@ -3439,10 +3928,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>PdfText</name>
     <message>
-        <source>ERROR! Cannot import </source>
-        <translation>BŁĄD! Nie można zaimportować </translation>
-    </message>
-    <message>
         <source>The old text file %1 cannot be removed.</source>
         <translation>Nie można usunąć starego pliku tekstowego %1.</translation>
     </message>
@@ -3465,6 +3950,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The text pdftotext gave could not be read.</source>
         <translation>Nie udało się odczytać tekstu zwróconego przez pdftotext.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot import %1</source>
+        <translation>BŁĄD! Nie można zaimportować %1</translation>
     </message>
 </context>
 <context>
@@ -3694,8 +4183,8 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>Processes</name>
     <message>
-        <source>Unable to run </source>
-        <translation>Nie można uruchomić </translation>
+        <source>Unable to run %1</source>
+        <translation>Nie można uruchomić %1</translation>
     </message>
 </context>
 <context>
@@ -4015,20 +4504,12 @@ Spróbuj ponownie!</translation>
         <translation>%1 zawiera projekt w starszym formacie, którego nie udało się przekonwertować: %2</translation>
     </message>
     <message>
-        <source> not found!</source>
-        <translation> – nie znaleziono!</translation>
-    </message>
-    <message>
         <source>%1 holds a project of an older format, which this version cannot open.</source>
         <translation>%1 zawiera projekt w starszym formacie, którego ta wersja nie może otworzyć.</translation>
     </message>
     <message>
         <source>The project settings could not be written: %1</source>
         <translation>Nie udało się zapisać ustawień projektu: %1</translation>
-    </message>
-    <message>
-        <source>Error #</source>
-        <translation>Błąd nr </translation>
     </message>
     <message>
         <source>The variable structure of %1 cannot be read.</source>
@@ -4039,8 +4520,16 @@ Spróbuj ponownie!</translation>
         <translation>Tessera została zamknięta bez zapisania ostatnio otwartego pliku!</translation>
     </message>
     <message>
-        <source>Do you want to recover file </source>
-        <translation>Czy odzyskać następujący plik? </translation>
+        <source>%1 not found!</source>
+        <translation>Nie znaleziono %1!</translation>
+    </message>
+    <message>
+        <source>Error #0 - %1</source>
+        <translation>Błąd nr 0 - %1</translation>
+    </message>
+    <message>
+        <source>Do you want to recover file %1</source>
+        <translation>Czy chcesz odzyskać plik %1</translation>
     </message>
 </context>
 <context>
@@ -4150,12 +4639,16 @@ Spróbuj ponownie!</translation>
         <translation>Zmienna %1 nie może przechowywać przekodowanych wartości.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy zastąpić następującą zmienną? </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
-    <message>
-        <source>%1 case(s) hold a value without a label and will be emptied. Do you want to continue?</source>
-        <translation>Przypadki z wartością bez etykiety (%1) zostaną opróżnione. Czy chcesz kontynuować?</translation>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n przypadek zawiera wartość bez etykiety i zostanie wyczyszczony. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n przypadki zawierają wartość bez etykiety i zostaną wyczyszczone. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n przypadków zawiera wartość bez etykiety i zostanie wyczyszczonych. Czy chcesz kontynuować?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4343,8 +4836,8 @@ Spróbuj ponownie!</translation>
         <translation>ZMIENNA: </translation>
     </message>
     <message>
-        <source>NOTE: </source>
-        <translation>NOTATKA: </translation>
+        <source>NOTE: %1</source>
+        <translation>NOTATKA: %1</translation>
     </message>
 </context>
 <context>
@@ -4845,10 +5338,6 @@ Spróbuj ponownie!</translation>
         <translation>to nie jest drzewo stron.</translation>
     </message>
     <message>
-        <source>it has %1 fields instead of 4.</source>
-        <translation>liczba pól wynosi %1 zamiast 4.</translation>
-    </message>
-    <message>
         <source>a number is not valid.</source>
         <translation>liczba jest nieprawidłowa.</translation>
     </message>
@@ -4961,20 +5450,8 @@ Spróbuj ponownie!</translation>
         <translation>Tabela %1: nie można odczytać jej wierszy.</translation>
     </message>
     <message>
-        <source>Table %1: %2 rows kept, %3 rows lost.</source>
-        <translation>Tabela %1: zachowane wiersze: %2, utracone wiersze: %3.</translation>
-    </message>
-    <message>
         <source>Table %1: the rows with ids %2 could not be read.</source>
         <translation>Tabela %1: nie udało się odczytać wierszy o identyfikatorach %2.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
-        <translation>Tabela %1: nie udało się odczytać części jej stron (%2); wiersze zapisane tylko tam i w żadnym indeksie zostały utracone i nie są uwzględnione w liczbach.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 rows could not be written.</source>
-        <translation>Tabela %1: nie udało się zapisać wierszy (%2).</translation>
     </message>
     <message>
         <source>The repaired database cannot take the place of %1.</source>
@@ -5048,6 +5525,50 @@ Spróbuj ponownie!</translation>
         <source>The database %1 cannot be opened: %2</source>
         <translation>Nie można otworzyć bazy danych %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>ma %n pole zamiast 4.</numerusform>
+            <numerusform>ma %n pola zamiast 4.</numerusform>
+            <numerusform>ma %n pól zamiast 4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1: %2, %3.</source>
+        <translation>Tabela %1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>zachowano %n wiersz</numerusform>
+            <numerusform>zachowano %n wiersze</numerusform>
+            <numerusform>zachowano %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>utracono %n wiersz</numerusform>
+            <numerusform>utracono %n wiersze</numerusform>
+            <numerusform>utracono %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Tabela %1: nie udało się odczytać %n z jej stron; wiersze zapisane tylko tam i w żadnym indeksie przepadają bez liczenia.</numerusform>
+            <numerusform>Tabela %1: nie udało się odczytać %n z jej stron; wiersze zapisane tylko tam i w żadnym indeksie przepadają bez liczenia.</numerusform>
+            <numerusform>Tabela %1: nie udało się odczytać %n z jej stron; wiersze zapisane tylko tam i w żadnym indeksie przepadają bez liczenia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Tabela %1: nie udało się zapisać %n wiersza.</numerusform>
+            <numerusform>Tabela %1: nie udało się zapisać %n wierszy.</numerusform>
+            <numerusform>Tabela %1: nie udało się zapisać %n wierszy.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetEditor</name>
@@ -5082,10 +5603,6 @@ Spróbuj ponownie!</translation>
 <context>
     <name>StringConversions</name>
     <message>
-        <source>%1 number(s) found out of %2 string.</source>
-        <translation>Liczby znalezione w %1 z %2 ciągów znaków.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to transform this string into a number?</source>
         <translation>Czy na pewno przekształcić ten ciąg znaków w liczbę?</translation>
     </message>
@@ -5094,8 +5611,43 @@ Spróbuj ponownie!</translation>
         <translation>%1 nie jest zmienną tekstową.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy nadpisać zmienną </translation>
+        <source>Computing data</source>
+        <translation>Obliczanie danych</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>Znaleziono %n liczbę spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n liczby spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n liczb spośród %1 ciągów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>Znaleziono %n datę spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n daty spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n dat spośród %1 ciągów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to transform this string into a date?</source>
+        <translation>Czy na pewno chcesz przekształcić ten ciąg w datę?</translation>
+    </message>
+    <message>
+        <source>There is no variable %1.</source>
+        <translation>Nie ma zmiennej %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
     <message>
         <source>Computing data</source>
@@ -5295,16 +5847,12 @@ Spróbuj ponownie!</translation>
         <translation>Częstość</translation>
     </message>
     <message>
-        <source>Retrieve </source>
-        <translation>Wyszukaj segmenty: </translation>
-    </message>
-    <message>
-        <source> segments...</source>
-        <translation> ...</translation>
-    </message>
-    <message>
         <source>The chart is saved as a picture.</source>
         <translation>Wykres został zapisany jako obraz.</translation>
+    </message>
+    <message>
+        <source>Retrieve %1 segments...</source>
+        <translation>Pobierz segmenty %1...</translation>
     </message>
 </context>
 <context>
@@ -5630,20 +6178,8 @@ Spróbuj ponownie!</translation>
         <translation>przypadki, których dokument jest niezakodowany</translation>
     </message>
     <message>
-        <source>cases whose document has %1 codings</source>
-        <translation>przypadki, w których dokumencie liczba kodowań wynosi %1</translation>
-    </message>
-    <message>
         <source>cases whose document is coded</source>
         <translation>przypadki, których dokument jest zakodowany</translation>
-    </message>
-    <message>
-        <source>cases whose document has more than %1 codings</source>
-        <translation>przypadki, w których dokumencie liczba kodowań przekracza %1</translation>
-    </message>
-    <message>
-        <source>cases whose document has less than %1 codings</source>
-        <translation>przypadki, w których dokumencie liczba kodowań jest mniejsza niż %1</translation>
     </message>
     <message>
         <source>Code filtering</source>
@@ -5688,6 +6224,30 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The codings of %1 could not be counted; the code filter was not changed.</source>
         <translation>Nie udało się policzyć kodowań %1; filtr kodów nie został zmieniony.</translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>przypadki, których dokument ma %n kodowanie</numerusform>
+            <numerusform>przypadki, których dokument ma %n kodowania</numerusform>
+            <numerusform>przypadki, których dokument ma %n kodowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>przypadki, których dokument ma więcej niż %n kodowanie</numerusform>
+            <numerusform>przypadki, których dokument ma więcej niż %n kodowania</numerusform>
+            <numerusform>przypadki, których dokument ma więcej niż %n kodowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>przypadki, których dokument ma mniej niż %n kodowanie</numerusform>
+            <numerusform>przypadki, których dokument ma mniej niż %n kodowania</numerusform>
+            <numerusform>przypadki, których dokument ma mniej niż %n kodowań</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5876,18 +6436,6 @@ Spróbuj ponownie!</translation>
         <translation>Operator NEAR nie jest obsługiwany przy jednoczesnej analizie danych tekstowych i graficznych</translation>
     </message>
     <message>
-        <source>Code retrieval</source>
-        <translation>Wyszukiwanie kodów</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> trafień</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> trafienie</translation>
-    </message>
-    <message>
         <source>Search in:</source>
         <translation>Szukaj w:</translation>
     </message>
@@ -5992,20 +6540,12 @@ Spróbuj ponownie!</translation>
         <translation>Eksport został przerwany: nie zapisano żadnego projektu.</translation>
     </message>
     <message>
-        <source>%1 codings were exported to %2.</source>
-        <translation>Liczba kodowań wyeksportowanych do %2: %1.</translation>
-    </message>
-    <message>
         <source>Some cells were left empty:</source>
         <translation>Niektóre komórki pozostały puste:</translation>
     </message>
     <message>
         <source>Hit not found: this coding is no longer in its document. Its document has changed since the search.</source>
         <translation>Nie znaleziono trafienia: tego kodowania nie ma już w dokumencie. Dokument zmienił się od czasu wyszukiwania.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to code all %1 segments?</source>
-        <translation>Czy na pewno zakodować wszystkie segmenty (%1)?</translation>
     </message>
     <message>
         <source>Code listing</source>
@@ -6149,6 +6689,58 @@ Spróbuj ponownie!</translation>
             <numerusform>%n dokument nie został odczytany w całości; w trafieniach może brakować jego kodowań.</numerusform>
             <numerusform>%n dokumenty nie zostały odczytane w całości; w trafieniach może brakować ich kodowań.</numerusform>
             <numerusform>%n dokumentów nie zostało odczytanych w całości; w trafieniach może brakować ich kodowań.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is not %1 %2</source>
+        <translation>nie jest %1 %2</translation>
+    </message>
+    <message>
+        <source>is %1 %2</source>
+        <translation>jest %1 %2</translation>
+    </message>
+    <message>
+        <source>Code retrieval - 0 Hit</source>
+        <translation>Pobieranie kodów - 0 trafień</translation>
+    </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Pobieranie kodów - %n trafienie</numerusform>
+            <numerusform>Pobieranie kodów - %n trafienia</numerusform>
+            <numerusform>Pobieranie kodów - %n trafień</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n piksel</numerusform>
+            <numerusform>%n piksele</numerusform>
+            <numerusform>%n pikseli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n akapit</numerusform>
+            <numerusform>%n akapity</numerusform>
+            <numerusform>%n akapitów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n kodowanie do %1.</numerusform>
+            <numerusform>Wyeksportowano %n kodowania do %1.</numerusform>
+            <numerusform>Wyeksportowano %n kodowań do %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz zakodować %n segment?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n segmenty?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n segmentów?</numerusform>
         </translation>
     </message>
 </context>
@@ -6366,20 +6958,24 @@ Spróbuj ponownie!</translation>
         <translation>Wszystkie komentarze</translation>
     </message>
     <message>
-        <source> comment)</source>
-        <translation> komentarz)</translation>
-    </message>
-    <message>
-        <source> comments)</source>
-        <translation> komentarzy)</translation>
-    </message>
-    <message>
         <source>The coding of this comment is no longer where the list found it: its comment cannot be edited.</source>
         <translation>Kodowanie tego komentarza nie znajduje się już tam, gdzie znalazła je lista: nie można edytować komentarza.</translation>
     </message>
     <message>
         <source>List of comments</source>
         <translation>Lista komentarzy</translation>
+    </message>
+    <message>
+        <source>Comment list (0 comment)</source>
+        <translation>Lista komentarzy (0 komentarzy)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Lista komentarzy (%n komentarz)</numerusform>
+            <numerusform>Lista komentarzy (%n komentarze)</numerusform>
+            <numerusform>Lista komentarzy (%n komentarzy)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6406,10 +7002,6 @@ Spróbuj ponownie!</translation>
     <message>
         <source>Sample note</source>
         <translation>Przykładowa notatka</translation>
-    </message>
-    <message>
-        <source>Project </source>
-        <translation>Projekt </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -6452,6 +7044,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Projekt %1</translation>
     </message>
 </context>
 <context>
@@ -6628,46 +7224,6 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
         <translation>Nie udało się usunąć łącza usuniętego kodowania przypadku %1: %2</translation>
     </message>
     <message>
-        <source>Apply </source>
-        <translation>Zastosować </translation>
-    </message>
-    <message>
-        <source> new codes</source>
-        <translation> nowych kodów</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Usunąć </translation>
-    </message>
-    <message>
-        <source>; remove </source>
-        <translation>; usunąć </translation>
-    </message>
-    <message>
-        <source> codes</source>
-        <translation> kodów</translation>
-    </message>
-    <message>
-        <source>Modify </source>
-        <translation>Zmienić </translation>
-    </message>
-    <message>
-        <source>; modify </source>
-        <translation>; zmienić </translation>
-    </message>
-    <message>
-        <source> comments</source>
-        <translation> komentarzy</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lose </source>
-        <translation>Czy na pewno porzucić </translation>
-    </message>
-    <message>
-        <source> changes?</source>
-        <translation> zmian?</translation>
-    </message>
-    <message>
         <source>There is no document to change.</source>
         <translation>Brak dokumentu do zmiany.</translation>
     </message>
@@ -6698,10 +7254,6 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
     <message>
         <source>Codes</source>
         <translation>Kody</translation>
-    </message>
-    <message>
-        <source>Comment for </source>
-        <translation>Komentarz do </translation>
     </message>
     <message>
         <source>Coding Table</source>
@@ -6788,44 +7340,16 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
         <translation>Wczytywanie tabeli kodowań...</translation>
     </message>
     <message>
-        <source>The loading was stopped: %1 of %2 hits are in the table.</source>
-        <translation>Wczytywanie zostało przerwane: w tabeli jest %1 z %2 trafień.</translation>
-    </message>
-    <message>
-        <source>%1 hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
-        <translation>Liczba trafień, których nie ma już tam, gdzie znalazło je wyszukiwanie: %1. Ich wiersze są przekreślone i nigdy nie zostaną zakodowane.</translation>
-    </message>
-    <message>
         <source>No hit!</source>
         <translation>Brak trafień!</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 out of %2 rows (Filtered)</source>
-        <translation>Tabela kodowań - %1 z %2 wierszy (przefiltrowane)</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 rows</source>
-        <translation>Tabela kodowań - wiersze: %1</translation>
     </message>
     <message>
         <source>No changes!</source>
         <translation>Brak zmian!</translation>
     </message>
     <message>
-        <source>%1 rows whose hit was not found keep their changes: they are never coded.</source>
-        <translation>Wiersze, których trafień nie znaleziono (%1), zachowują swoje zmiany: nigdy nie zostaną zakodowane.</translation>
-    </message>
-    <message>
-        <source>%1 rows whose hit was not found are left as they are.</source>
-        <translation>Wiersze, których trafień nie znaleziono (%1), pozostają bez zmian.</translation>
-    </message>
-    <message>
         <source>Applying the changes...</source>
         <translation>Stosowanie zmian...</translation>
-    </message>
-    <message>
-        <source>Applying was stopped: the changes of %1 documents are written, the others are still pending.</source>
-        <translation>Stosowanie zmian zostało przerwane: zapisano zmiany w dokumentach (%1), pozostałe nadal oczekują.</translation>
     </message>
     <message>
         <source>Saved!</source>
@@ -6834,6 +7358,135 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
     <message>
         <source>Drag and drop list</source>
         <translation>Lista przeciągania i upuszczania</translation>
+    </message>
+    <message>
+        <source>(within %1)</source>
+        <translation>(wewnątrz %1)</translation>
+    </message>
+    <message>
+        <source>(includes %1)</source>
+        <translation>(obejmuje %1)</translation>
+    </message>
+    <message>
+        <source>(overlaps %1)</source>
+        <translation>(nakłada się na %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Zastosować %n nowy kod</numerusform>
+            <numerusform>Zastosować %n nowe kody</numerusform>
+            <numerusform>Zastosować %n nowych kodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Usunąć %n kod</numerusform>
+            <numerusform>Usunąć %n kody</numerusform>
+            <numerusform>Usunąć %n kodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>usunąć %n kod</numerusform>
+            <numerusform>usunąć %n kody</numerusform>
+            <numerusform>usunąć %n kodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Zmienić %n komentarz</numerusform>
+            <numerusform>Zmienić %n komentarze</numerusform>
+            <numerusform>Zmienić %n komentarzy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>zmienić %n komentarz</numerusform>
+            <numerusform>zmienić %n komentarze</numerusform>
+            <numerusform>zmienić %n komentarzy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <extracomment>A question made of the changes to apply, joined by &quot;; &quot;.</extracomment>
+        <translation>%1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz utracić %n zmianę?</numerusform>
+            <numerusform>Czy na pewno chcesz utracić %n zmiany?</numerusform>
+            <numerusform>Czy na pewno chcesz utracić %n zmian?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comment for %1</source>
+        <translation>Komentarz do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>Wczytywanie zatrzymano: w tabeli jest %1 z %n trafienia.</numerusform>
+            <numerusform>Wczytywanie zatrzymano: w tabeli jest %1 z %n trafień.</numerusform>
+            <numerusform>Wczytywanie zatrzymano: w tabeli jest %1 z %n trafień.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n trafienie nie jest już tam, gdzie znalazło je pobieranie: jego wiersz jest przekreślony i nigdy nie zostanie zakodowany.</numerusform>
+            <numerusform>%n trafienia nie są już tam, gdzie znalazło je pobieranie: ich wiersze są przekreślone i nigdy nie zostaną zakodowane.</numerusform>
+            <numerusform>%n trafień nie jest już tam, gdzie znalazło je pobieranie: ich wiersze są przekreślone i nigdy nie zostaną zakodowane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Tabela kodowania - %1 z %n wiersza (filtrowana)</numerusform>
+            <numerusform>Tabela kodowania - %1 z %n wierszy (filtrowana)</numerusform>
+            <numerusform>Tabela kodowania - %1 z %n wierszy (filtrowana)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Tabela kodowania - %n wiersz</numerusform>
+            <numerusform>Tabela kodowania - %n wiersze</numerusform>
+            <numerusform>Tabela kodowania - %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n wiersz, którego trafienia nie znaleziono, zachowuje swoje zmiany: nigdy nie zostanie zakodowany.</numerusform>
+            <numerusform>%n wiersze, których trafienia nie znaleziono, zachowują swoje zmiany: nigdy nie zostaną zakodowane.</numerusform>
+            <numerusform>%n wierszy, których trafienia nie znaleziono, zachowuje swoje zmiany: nigdy nie zostaną zakodowane.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n wiersz, którego trafienia nie znaleziono, pozostaje bez zmian.</numerusform>
+            <numerusform>%n wiersze, których trafienia nie znaleziono, pozostają bez zmian.</numerusform>
+            <numerusform>%n wierszy, których trafienia nie znaleziono, pozostaje bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>Stosowanie zatrzymano: zmiany %n dokumentu są zapisane, pozostałe wciąż czekają.</numerusform>
+            <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
+            <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8198,9 +8851,13 @@ Czy chcesz go zastąpić?</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reorder values of %1  and %2 related variable(s)?</source>
-        <translation>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i powiązanych zmiennych (%2)?</translation>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i %n powiązanej zmiennej?</numerusform>
+            <numerusform>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i %n powiązanych zmiennych?</numerusform>
+            <numerusform>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i %n powiązanych zmiennych?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8783,8 +9440,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Zapisz dokumenty w zmiennej o nazwie:</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy chcesz nadpisać </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
 </context>
 <context>
@@ -8870,9 +9527,9 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik Tessera (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
+        <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation> już istnieje.
+        <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
 </context>
@@ -8934,10 +9591,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie udało się w całości odczytać tekstu oczekującego dla %1; pozostaje on bez zmian.</translation>
     </message>
     <message>
-        <source>Cannot write </source>
-        <translation>Nie można zapisać </translation>
-    </message>
-    <message>
         <source>Add new case</source>
         <translation>Dodaj nowy przypadek</translation>
     </message>
@@ -8966,8 +9619,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Ta etykieta już istnieje!</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>nieprawidłowa wartość</translation>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>nieprawidłowa wartość: %1</translation>
     </message>
 </context>
 <context>
@@ -9301,8 +9958,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Recode </source>
-        <translation>Przekoduj </translation>
+        <source>Recode %1</source>
+        <translation>Przekoduj %1</translation>
     </message>
 </context>
 <context>
@@ -9350,6 +10007,10 @@ Czy chcesz go zastąpić?</translation>
             <numerusform>%n zamiany!</numerusform>
             <numerusform>%n zamian!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 not found!</source>
+        <translation>Nie znaleziono %1!</translation>
     </message>
 </context>
 <context>
@@ -9622,10 +10283,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie znaleziono trafienia: tekst tego trafienia nie znajduje się już w miejscu, w którym znalazło go wyszukiwanie. Jego dokument zmienił się od czasu wyszukiwania.</translation>
     </message>
     <message>
-        <source>Are you sure you want to code all %1 hits?</source>
-        <translation>Czy na pewno zakodować wszystkie trafienia (%1)?</translation>
-    </message>
-    <message>
         <source>Text retrieval listing</source>
         <translation>Lista wyszukiwania tekstu</translation>
     </message>
@@ -9722,20 +10379,28 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wyszukiwanie...</translation>
     </message>
     <message>
-        <source>Text Retrieval</source>
-        <translation>Wyszukiwanie tekstu</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> trafienie</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> trafień</translation>
-    </message>
-    <message>
         <source>No shortcuts</source>
         <translation>Brak skrótów</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz zakodować %n trafienie?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n trafienia?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n trafień?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text Retrieval - 0 Hit</source>
+        <translation>Wyszukiwanie tekstu - 0 trafień</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Wyszukiwanie tekstu - %n trafienie</numerusform>
+            <numerusform>Wyszukiwanie tekstu - %n trafienia</numerusform>
+            <numerusform>Wyszukiwanie tekstu - %n trafień</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10548,12 +11213,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Transform </source>
-        <translation>Przekształć </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> na </translation>
+        <source>Transform %1 into %2</source>
+        <translation>Przekształć %1 na typ %2</translation>
     </message>
 </context>
 <context>
@@ -10567,12 +11228,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Widok drzewa nie może mieć więcej niż 1000 kolumn.</translation>
     </message>
     <message>
-        <source>Displaying tree view </source>
-        <translation>Wyświetlanie widoku drzewa </translation>
-    </message>
-    <message>
         <source>The picture could not be copied.</source>
         <translation>Nie można skopiować obrazu.</translation>
+    </message>
+    <message>
+        <source>Displaying tree view %1</source>
+        <translation>Wyświetlanie widoku drzewa %1</translation>
     </message>
 </context>
 <context>
@@ -10712,10 +11373,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;brak&gt;</translation>
     </message>
     <message>
-        <source>Variable Properties Editor - </source>
-        <translation>Edytor właściwości zmiennej - </translation>
-    </message>
-    <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominalna/porządkowa</translation>
     </message>
@@ -10728,20 +11385,28 @@ Czy chcesz go zastąpić?</translation>
         <translation>Etykieta:</translation>
     </message>
     <message>
-        <source>Rename variable </source>
-        <translation>Zmień nazwę zmiennej </translation>
-    </message>
-    <message>
         <source>Variable name already exists!</source>
         <translation>Zmienna o tej nazwie już istnieje!</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?</source>
-        <translation>Wartości zmiennej %2 dłuższe niż %3 bajtów (%1) zostałyby obcięte. Czy kontynuować?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to change this plain text memo variable to a Rich Text (codable) document variable?</source>
         <translation>Czy na pewno zmienić tę zmienną notatki ze zwykłym tekstem na zmienną dokumentu w formacie RTF (z możliwością kodowania)?</translation>
+    </message>
+    <message>
+        <source>Variable Properties Editor - %1</source>
+        <translation>Edytor właściwości zmiennej - %1</translation>
+    </message>
+    <message>
+        <source>Rename variable %1</source>
+        <translation>Zmień nazwę zmiennej %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n wartość zmiennej %1 jest dłuższa niż %2 B i zostałaby obcięta. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n wartości zmiennej %1 są dłuższe niż %2 B i zostałyby obcięte. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n wartości zmiennej %1 jest dłuższych niż %2 B i zostałyby obcięte. Czy chcesz kontynuować?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10840,14 +11505,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>TextRetrieval</name>
     <message>
-        <source>%1 of %2 hits were coded.</source>
-        <translation>Zakodowano %1 z %2 trafień.</translation>
-    </message>
-    <message>
-        <source>%1 hits were not found in their documents and were not coded.</source>
-        <translation>Trafienia nieznalezione w swoich dokumentach i niezakodowane: %1.</translation>
-    </message>
-    <message>
         <source>Case #</source>
         <translation>Nr przypadku</translation>
     </message>
@@ -10883,6 +11540,22 @@ Czy chcesz go zastąpić?</translation>
         <source>Hit not found: its document has changed since the search.</source>
         <translation>Nie znaleziono trafienia: jego dokument zmienił się od czasu wyszukiwania.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>Zakodowano %n z %1 trafień.</numerusform>
+            <numerusform>Zakodowano %n z %1 trafień.</numerusform>
+            <numerusform>Zakodowano %n z %1 trafień.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n trafienia nie znaleziono w jego dokumencie i nie zostało zakodowane.</numerusform>
+            <numerusform>%n trafień nie znaleziono w ich dokumentach i nie zostały zakodowane.</numerusform>
+            <numerusform>%n trafień nie znaleziono w ich dokumentach i nie zostały zakodowane.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextRoutines</name>
@@ -10894,12 +11567,8 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>Thesaurus</name>
     <message>
-        <source>Thesaurus entry </source>
-        <translation>Pozycja tezaurusa </translation>
-    </message>
-    <message>
-        <source> not found!</source>
-        <translation> nie została znaleziona!</translation>
+        <source>Thesaurus entry %1 not found!</source>
+        <translation>Nie znaleziono hasła tezaurusa %1!</translation>
     </message>
 </context>
 <context>
@@ -10908,9 +11577,13 @@ Czy chcesz go zastąpić?</translation>
         <source>Word cloud</source>
         <translation>Chmura słów</translation>
     </message>
-    <message>
-        <source>%1 of %2 words did not fit</source>
-        <translation>Nie zmieściło się %1 z %2 słów</translation>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n z %1 słów się nie zmieściło</numerusform>
+            <numerusform>%n z %1 słów się nie zmieściły</numerusform>
+            <numerusform>%n z %1 słów się nie zmieściło</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11098,6 +11771,25 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>TruthExpression</name>
+    <message>
+        <source>unexpected text at position %1</source>
+        <translation>nieoczekiwany tekst na pozycji %1</translation>
+    </message>
+    <message>
+        <source>expression nested too deeply</source>
+        <translation>wyrażenie zagnieżdżone zbyt głęboko</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>brak nawiasu zamykającego</translation>
+    </message>
+    <message>
+        <source>expression ends too early</source>
+        <translation>wyrażenie kończy się zbyt wcześnie</translation>
+    </message>
+</context>
+<context>
     <name>Utf8Files</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -11174,16 +11866,20 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nazwa zmiennej zawiera niedozwolone znaki</translation>
     </message>
     <message>
-        <source> is a reserved word. Please use another name!</source>
-        <translation> jest słowem zastrzeżonym. Użyj innej nazwy!</translation>
+        <source>%1 is a reserved word. Please use another name!</source>
+        <translation>%1 jest słowem zastrzeżonym. Użyj innej nazwy!</translation>
+    </message>
+    <message>
+        <source>Float (%1)</source>
+        <translation>Zmiennoprzecinkowa (%1)</translation>
+    </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Tekst (%1)</translation>
     </message>
 </context>
 <context>
     <name>VariableEditor</name>
-    <message>
-        <source>String</source>
-        <translation>Tekst</translation>
-    </message>
     <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominalna/porządkowa</translation>
@@ -11228,6 +11924,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Invalid variable name</source>
         <translation>Nieprawidłowa nazwa zmiennej</translation>
     </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Tekst (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>
@@ -11248,10 +11948,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 przyjmuje liczby całkowite od %2 do %3</translation>
     </message>
     <message>
-        <source> or one of its labels</source>
-        <translation> lub jedną z jej etykiet</translation>
-    </message>
-    <message>
         <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
         <translation>%1 przyjmuje liczby z &quot;.&quot; lub &quot;,&quot; przed częścią dziesiętną</translation>
     </message>
@@ -11264,19 +11960,31 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 przyjmuje daty i godziny w formacie %2 hh:mm:ss</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3</source>
-        <translation>%1 mieści najwyżej %2 znaków (bajtów tekstu UTF-8); ten tekst zajmuje %3</translation>
+        <source>%1 holds whole numbers from %2 to %3 or one of its labels</source>
+        <translation>%1 przechowuje liczby całkowite od %2 do %3 lub jedną ze swoich etykiet</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>nieprawidłowa wartość</translation>
+        <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals or one of its labels</source>
+        <translation>%1 przechowuje liczby, z „.” lub „,” przed częścią dziesiętną, lub jedną ze swoich etykiet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 mieści najwyżej %n znak (bajt tekstu UTF-8); ten tekst zajmuje %2</numerusform>
+            <numerusform>%1 mieści najwyżej %n znaki (bajty tekstu UTF-8); ten tekst zajmuje %2</numerusform>
+            <numerusform>%1 mieści najwyżej %n znaków (bajtów tekstu UTF-8); ten tekst zajmuje %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>nieprawidłowa wartość: %1</translation>
     </message>
 </context>
 <context>
     <name>VariableMenu</name>
     <message>
-        <source>Transform </source>
-        <translation>Przekształć </translation>
+        <source>Transform %1</source>
+        <translation>Przekształć %1</translation>
     </message>
 </context>
 <context>
@@ -11346,12 +12054,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można przekształcić %1 w ten sposób.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy zastąpić </translation>
-    </message>
-    <message>
         <source>Some values of %1 are too large for an integer variable.</source>
         <translation>Niektóre wartości zmiennej %1 są zbyt duże dla zmiennej całkowitej.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
 </context>
 <context>
@@ -11745,6 +12453,18 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>the archive grew too large</source>
         <translation>archiwum stało się zbyt duże</translation>
+    </message>
+    <message>
+        <source>the archive also holds a file %1, where this entry needs a folder of that name.</source>
+        <translation>archiwum zawiera też plik %1 w miejscu, w którym ten wpis potrzebuje folderu o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, where this entry needs a folder.</source>
+        <translation>%1 jest dowiązaniem w miejscu, w którym ten wpis potrzebuje folderu.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where this entry needs a folder of that name.</source>
+        <translation>%1 jest plikiem w miejscu, w którym ten wpis potrzebuje folderu o tej nazwie.</translation>
     </message>
 </context>
 </TS>
