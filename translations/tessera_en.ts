@@ -2,23 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessTable</name>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Texts of %1 longer than %n byte were cut there.</numerusform>
+            <numerusform>Texts of %1 longer than %n bytes were cut there.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Atlas</name>
     <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
+        <source>%1: %n quotations not placed</source>
         <translation>
             <numerusform>%1: %n quotation not placed</numerusform>
             <numerusform>%1: %n quotations not placed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
+        <source>Document %1 is not in the file: %n quotations not placed</source>
         <translation>
             <numerusform>Document %1 is not in the file: %n quotation not placed</numerusform>
             <numerusform>Document %1 is not in the file: %n quotations not placed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
         <translation>
             <numerusform>%n quotation was not found in its document and stands where the file says; its comment tells where it should start and end</numerusform>
             <numerusform>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</numerusform>
@@ -130,12 +140,36 @@
     </message>
 </context>
 <context>
+    <name>DelimitedReader</name>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Line %1 holds a cell of more than %n character, more than the program reads from one cell.</numerusform>
+            <numerusform>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>Line %1 holds more than %n cell, more than the program reads from one line.</numerusform>
+            <numerusform>Line %1 holds more than %n cells, more than the program reads from one line.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DelimitedText</name>
     <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
         <translation>
             <numerusform>%n row had more cells than the header row; its extra cells were left out.</numerusform>
             <numerusform>%n rows had more cells than the header row; their extra cells were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>Column %1 of the header row is named by more than %n character, more than a variable&apos;s name and description take.</numerusform>
+            <numerusform>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</numerusform>
         </translation>
     </message>
 </context>
@@ -178,6 +212,33 @@
     </message>
 </context>
 <context>
+    <name>DocumentExport</name>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n of the files to export already exists in %1.<byte value="xd"/>
+Do you want to replace it?</numerusform>
+            <numerusform>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>The export was stopped after %1 of %n case; the files written until then were kept: %2.</numerusform>
+            <numerusform>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>%n file could not be written:</numerusform>
+            <numerusform>%n files could not be written; the first:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DocumentFindReplace</name>
     <message numerus="yes">
         <source>%n replacements</source>
@@ -188,19 +249,36 @@
     </message>
 </context>
 <context>
+    <name>DocumentImport</name>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>The following %n file could not be imported:</numerusform>
+            <numerusform>The following %n files could not be imported:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Ethnograph</name>
     <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
         <translation>
             <numerusform>%1: the last %n byte makes no whole line and was left out.</numerusform>
             <numerusform>%1: the last %n bytes make no whole line and were left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
         <translation>
             <numerusform>%1: the last %n byte makes no whole segment and was left out.</numerusform>
             <numerusform>%1: the last %n bytes make no whole segment and were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1: %2 on lines %3 to %4 (the document has %n line)</numerusform>
+            <numerusform>%1: %2 on lines %3 to %4 (the document has %n lines)</numerusform>
         </translation>
     </message>
 </context>
@@ -231,14 +309,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
         <translation>
             <numerusform>%1, %2: the source file was not found; %n coding not placed</numerusform>
             <numerusform>%1, %2: the source file was not found; %n codings not placed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
+        <source>%1: %n codings not placed</source>
         <translation>
             <numerusform>%1: %n coding not placed</numerusform>
             <numerusform>%1: %n codings not placed</numerusform>
@@ -252,6 +330,16 @@
         <translation>
             <numerusform>... and %n more.</numerusform>
             <numerusform>... and %n more.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>N6</name>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>beyond the document&apos;s %n unit</numerusform>
+            <numerusform>beyond the document&apos;s %n units</numerusform>
         </translation>
     </message>
 </context>
@@ -302,6 +390,51 @@
         <translation>
             <numerusform>%n case holds a value without a label and will be emptied. Do you want to continue?</numerusform>
             <numerusform>%n cases hold a value without a label and will be emptied. Do you want to continue?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RefiQda</name>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>The codes are nested more than %n level deep.</numerusform>
+            <numerusform>The codes are nested more than %n levels deep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>its span %1 to %2 lies outside the text of %n character</numerusform>
+            <numerusform>its span %1 to %2 lies outside the text of %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Audio sources: %n not imported</numerusform>
+            <numerusform>Audio sources: %n not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Video sources: %n not imported</numerusform>
+            <numerusform>Video sources: %n not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Sources of other kinds: %n not imported</numerusform>
+            <numerusform>Sources of other kinds: %n not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Codings of whole sources: %n not imported</numerusform>
+            <numerusform>Codings of whole sources: %n not imported</numerusform>
         </translation>
     </message>
 </context>
@@ -557,6 +690,33 @@
     </message>
 </context>
 <context>
+    <name>TImportFoldersDlg</name>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>%n file found.</numerusform>
+            <numerusform>%n files found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>Do you want to import %n document file?</numerusform>
+            <numerusform>Do you want to import %n document files?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportNVivoDlg</name>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>%n node could not be assigned!</numerusform>
+            <numerusform>%n nodes could not be assigned!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TLabelOrderDlg</name>
     <message numerus="yes">
         <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
@@ -606,7 +766,14 @@
 <context>
     <name>TStataObj</name>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>A Stata file holds at most %n variable.</numerusform>
+            <numerusform>A Stata file holds at most %n variables.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
             <numerusform>%n cell held characters that this Stata version cannot store; it was written as &quot;?&quot;.</numerusform>
             <numerusform>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</numerusform>
@@ -620,6 +787,16 @@
         <translation>
             <numerusform>%n value of %1 is longer than %2 bytes and would be cut. Do you want to go on?</numerusform>
             <numerusform>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextLineReader</name>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>Line %1 is longer than %n byte.</numerusform>
+            <numerusform>Line %1 is longer than %n bytes.</numerusform>
         </translation>
     </message>
 </context>
@@ -657,6 +834,54 @@
         <translation>
             <numerusform>%1 holds at most %n character (bytes of UTF-8 text); this text takes %2</numerusform>
             <numerusform>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>XmlData</name>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>The elements of the file are nested more than %n level deep.</numerusform>
+            <numerusform>The elements of the file are nested more than %n levels deep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>The file holds more than %n kind of element.</numerusform>
+            <numerusform>The file holds more than %n kinds of element.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n row]</numerusform>
+            <numerusform>%1 [%n rows]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Line %1: a text of more than %n character, more than the program reads from one cell.</numerusform>
+            <numerusform>Line %1: a text of more than %n characters, more than the program reads from one cell.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>XmlProject</name>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>The categories are nested more than %n level deep.</numerusform>
+            <numerusform>The categories are nested more than %n levels deep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 holds texts longer than %n byte: it became a long text variable.</numerusform>
+            <numerusform>%1 holds texts longer than %n bytes: it became a long text variable.</numerusform>
         </translation>
     </message>
 </context>

@@ -24,24 +24,29 @@
         <translation>Importando la tabla de Access</translation>
     </message>
     <message>
-        <source>  Data type unrecognized: </source>
-        <translation>  Tipo de datos no reconocido: </translation>
-    </message>
-    <message>
-        <source>Texts of %1 longer than %2 bytes were cut there.</source>
-        <translation>Los textos de %1 de más de %2 bytes se han truncado a esa longitud.</translation>
-    </message>
-    <message>
         <source>The table has no field that a project can hold.</source>
         <translation>La tabla no tiene ningún campo que un proyecto pueda contener.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Sin éxito</translation>
-    </message>
-    <message>
         <source>Row %1 cannot be stored: %2</source>
         <translation>No se puede guardar la fila %1: %2</translation>
+    </message>
+    <message>
+        <source>%1  Data type unrecognized: %2</source>
+        <translation>%1  Tipo de datos no reconocido: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Los textos de %1 de más de %n byte se cortaron en ese punto.</numerusform>
+            <numerusform>Los textos de %1 de más de %n bytes se cortaron en ese punto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Sin éxito<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -98,13 +103,6 @@
         <source>%1 was not found</source>
         <translation>No se encontró %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>%1: %n cita no colocada</numerusform>
-            <numerusform>%1: %n citas no colocadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: the place &quot;%2&quot; of quotation %3 cannot be read</source>
         <translation>%1: no se puede leer la posición &quot;%2&quot; de la cita %3</translation>
@@ -117,20 +115,6 @@
         <source>The document %1 cannot be stored: %2</source>
         <translation>No se puede guardar el documento %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>El documento %1 no está en el archivo: %n cita no colocada</numerusform>
-            <numerusform>El documento %1 no está en el archivo: %n citas no colocadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
-        <translation>
-            <numerusform>%n cita no se encontró en su documento y se ha colocado donde indica el archivo; su comentario indica dónde debería empezar y terminar</numerusform>
-            <numerusform>%n citas no se encontraron en su documento y se han colocado donde indica el archivo; sus comentarios indican dónde deberían empezar y terminar</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the unit&apos;s documents could be imported: no project was made.</source>
         <translation>No se pudo importar ningún documento de la unidad: no se creó ningún proyecto.</translation>
@@ -139,20 +123,37 @@
         <source>The users of the new project cannot be written: %1</source>
         <translation>No se pueden guardar los usuarios del nuevo proyecto: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n quotations not placed</source>
+        <translation>
+            <numerusform>%1: %n cita no colocada</numerusform>
+            <numerusform>%1: %n citas no colocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Document %1 is not in the file: %n quotations not placed</source>
+        <translation>
+            <numerusform>El documento %1 no está en el archivo: %n cita no colocada</numerusform>
+            <numerusform>El documento %1 no está en el archivo: %n citas no colocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <translation>
+            <numerusform>%n cita no se encontró en su documento y está donde indica el archivo; su comentario indica dónde debería empezar y terminar</numerusform>
+            <numerusform>%n citas no se encontraron en su documento y están donde indica el archivo; sus comentarios indican dónde deberían empezar y terminar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtlasPlacement</name>
     <message>
-        <source>Ends with </source>
-        <translation>Termina con </translation>
+        <source>Position? Should starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>¿Posición? Debería empezar con &quot;%1&quot;  Termina con &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> Position? Should starts with </source>
-        <translation> ¿Posición? Debería empezar con </translation>
-    </message>
-    <message>
-        <source> Recovered? Starts with </source>
-        <translation> ¿Recuperada? Empieza con </translation>
+        <source>Recovered? Starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>¿Recuperada? Empieza con &quot;%1&quot;  Termina con &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1732,34 +1733,29 @@
 <context>
     <name>DelimitedReader</name>
     <message>
-        <source>Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>La línea %1 contiene una celda de más de %2 caracteres, más de lo que el programa lee de una celda.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds more than %2 cells, more than the program reads from one line.</source>
-        <translation>La línea %1 contiene más de %2 celdas, más de las que el programa lee de una línea.</translation>
-    </message>
-    <message>
         <source>The file ends inside a quoted cell that begins on line %1.</source>
         <translation>El archivo termina dentro de una celda entre comillas que empieza en la línea %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>La línea %1 contiene una celda de más de %n carácter, más de lo que el programa lee de una celda.</numerusform>
+            <numerusform>La línea %1 contiene una celda de más de %n caracteres, más de lo que el programa lee de una celda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>La línea %1 contiene más de %n celda, más de lo que el programa lee de una línea.</numerusform>
+            <numerusform>La línea %1 contiene más de %n celdas, más de lo que el programa lee de una línea.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DelimitedText</name>
     <message>
-        <source>Number of variables:</source>
-        <translation>Número de variables:</translation>
-    </message>
-    <message>
         <source>The file holds a header row and no row below it: the project has no case.</source>
         <translation>El archivo contiene una fila de encabezado y ninguna fila debajo: el proyecto no tiene casos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
-        <translation>
-            <numerusform>%n fila tenía más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
-            <numerusform>%n filas tenían más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading definition</source>
@@ -1768,10 +1764,6 @@
     <message>
         <source>The file holds no header row.</source>
         <translation>El archivo no contiene ninguna fila de encabezado.</translation>
-    </message>
-    <message>
-        <source>Column %1 of the header row is named by more than %2 characters, more than a variable&apos;s name and description take.</source>
-        <translation>El nombre de la columna %1 de la fila de encabezado tiene más de %2 caracteres, más de lo que admiten el nombre y la descripción de una variable.</translation>
     </message>
     <message>
         <source>First pass</source>
@@ -1788,10 +1780,6 @@
     <message>
         <source>File creation</source>
         <translation>Creación del archivo</translation>
-    </message>
-    <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
     </message>
     <message>
         <source>Second pass</source>
@@ -1816,6 +1804,28 @@
     <message>
         <source>The file %1 is not a text file.</source>
         <translation>El archivo %1 no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Number of variables: %1</source>
+        <translation>Número de variables: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
+        <translation>
+            <numerusform>%n fila tenía más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
+            <numerusform>%n filas tenían más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>La columna %1 de la fila de encabezado tiene un nombre de más de %n carácter, más de lo que admiten el nombre y la descripción de una variable.</numerusform>
+            <numerusform>La columna %1 de la fila de encabezado tiene un nombre de más de %n caracteres, más de lo que admiten el nombre y la descripción de una variable.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -2038,20 +2048,12 @@
         <translation>El archivo es demasiado grande para importarlo.</translation>
     </message>
     <message>
-        <source>The file cannot be read: </source>
-        <translation>No se puede leer el archivo: </translation>
-    </message>
-    <message>
         <source>The file holds no text.</source>
         <translation>El archivo no contiene texto.</translation>
     </message>
     <message>
         <source>The file is no readable RTF.</source>
         <translation>El archivo no es un RTF legible.</translation>
-    </message>
-    <message>
-        <source>The RTF text is damaged and could not be read whole: </source>
-        <translation>El texto RTF está dañado y no se pudo leer completo: </translation>
     </message>
     <message>
         <source>No temporary folder could be made for the conversion.</source>
@@ -2084,6 +2086,14 @@
     <message>
         <source>Files of this kind cannot be imported.</source>
         <translation>No se pueden importar archivos de este tipo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The RTF text is damaged and could not be read whole: %1</source>
+        <translation>El texto RTF está dañado y no se pudo leer completo: %1</translation>
     </message>
 </context>
 <context>
@@ -2126,12 +2136,6 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>%1 of the files to export already exist in %2.<byte value="xd"/>
-Do you want to replace them?</source>
-        <translation>%1 de los archivos que se van a exportar ya existen en %2.<byte value="xd"/>
-¿Desea reemplazarlos?</translation>
-    </message>
-    <message>
         <source>case %1 could not be read: %2</source>
         <translation>no se pudo leer el caso %1: %2</translation>
     </message>
@@ -2140,16 +2144,32 @@ Do you want to replace them?</source>
         <translation>no se pudo leer el documento del caso %1: %2</translation>
     </message>
     <message>
-        <source>The export was stopped after %1 of %2 cases; the files written until then were kept: %3.</source>
-        <translation>La exportación se detuvo tras %1 de %2 casos; se conservaron los archivos escritos hasta entonces: %3.</translation>
-    </message>
-    <message>
         <source>One file could not be written:</source>
         <translation>No se pudo escribir un archivo:</translation>
     </message>
-    <message>
-        <source>%1 files could not be written; the first:</source>
-        <translation>No se pudieron escribir %1 archivos; el primero:</translation>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n de los archivos que se van a exportar ya existe en %1.<byte value="xd"/>
+¿Desea reemplazarlo?</numerusform>
+            <numerusform>%n de los archivos que se van a exportar ya existen en %1.<byte value="xd"/>
+¿Desea reemplazarlos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>La exportación se detuvo tras %1 de %n caso; se conservaron los archivos escritos hasta entonces: %2.</numerusform>
+            <numerusform>La exportación se detuvo tras %1 de %n casos; se conservaron los archivos escritos hasta entonces: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>No se pudo escribir %n archivo; el primero:</numerusform>
+            <numerusform>No se pudieron escribir %n archivos; el primero:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2239,18 +2259,6 @@ Do you want to replace them?</source>
         <translation>No se puede guardar la configuración del nuevo proyecto.</translation>
     </message>
     <message>
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source> - Extracting &quot;</source>
-        <translation> - Extrayendo &quot;</translation>
-    </message>
-    <message>
-        <source>The following %1 file(s) could not be imported:</source>
-        <translation>No se pudieron importar los siguientes %1 archivo(s):</translation>
-    </message>
-    <message>
         <source>No file was chosen.</source>
         <translation>No se eligió ningún archivo.</translation>
     </message>
@@ -2273,6 +2281,17 @@ Do you want to replace them?</source>
     <message>
         <source>The project has no document variable.</source>
         <translation>El proyecto no tiene ninguna variable de tipo documento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - Extracting &quot;%3&quot;</source>
+        <translation>%1 de %2 - Extrayendo &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>No se pudo importar %n archivo:</numerusform>
+            <numerusform>No se pudieron importar los siguientes %n archivos:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2385,36 +2404,16 @@ Do you want to replace them?</source>
 <context>
     <name>EpubBook</name>
     <message>
-        <source>The book lacks its part </source>
-        <translation>Al libro le falta la parte </translation>
-    </message>
-    <message>
         <source>The book is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>El libro es demasiado grande: sus partes descomprimidas superan lo que el programa lee de un archivo de este tamaño.</translation>
-    </message>
-    <message>
-        <source>The book is damaged: </source>
-        <translation>El libro está dañado: </translation>
     </message>
     <message>
         <source>The file is no EPUB book.</source>
         <translation>El archivo no es un libro EPUB.</translation>
     </message>
     <message>
-        <source>The book cannot be opened: </source>
-        <translation>No se puede abrir el libro: </translation>
-    </message>
-    <message>
         <source>The book names no package document.</source>
         <translation>El libro no indica ningún documento de paquete.</translation>
-    </message>
-    <message>
-        <source>The book&apos;s package document is damaged: </source>
-        <translation>El documento de paquete del libro está dañado: </translation>
-    </message>
-    <message>
-        <source>The book refers to a part outside itself: </source>
-        <translation>El libro hace referencia a una parte externa a él: </translation>
     </message>
     <message>
         <source>The book has too many parts.</source>
@@ -2424,23 +2423,29 @@ Do you want to replace them?</source>
         <source>The book&apos;s reading order is empty.</source>
         <translation>El orden de lectura del libro está vacío.</translation>
     </message>
+    <message>
+        <source>The book lacks its part %1.</source>
+        <translation>Al libro le falta la parte %1.</translation>
+    </message>
+    <message>
+        <source>The book is damaged: %1</source>
+        <translation>El libro está dañado: %1</translation>
+    </message>
+    <message>
+        <source>The book cannot be opened: %1</source>
+        <translation>No se puede abrir el libro: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package document is damaged: %1</source>
+        <translation>El documento de paquete del libro está dañado: %1</translation>
+    </message>
+    <message>
+        <source>The book refers to a part outside itself: %1</source>
+        <translation>El libro remite a una parte situada fuera de él: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ethnograph</name>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
-        <translation>
-            <numerusform>%1: %n byte final no forma una línea completa y se omitió.</numerusform>
-            <numerusform>%1: los últimos %n bytes no forman una línea completa y se omitieron.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
-        <translation>
-            <numerusform>%1: %n byte final no forma un segmento completo y se omitió.</numerusform>
-            <numerusform>%1: los últimos %n bytes no forman un segmento completo y se omitieron.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The folder %1 holds no numbered-lines file (.NUM).</source>
         <translation>La carpeta %1 no contiene ningún archivo de líneas numeradas (.NUM).</translation>
@@ -2454,12 +2459,29 @@ Do you want to replace them?</source>
         <translation>Importando %1</translation>
     </message>
     <message>
-        <source>%1: %2 on lines %3 to %4 (the document has %5 lines)</source>
-        <translation>%1: %2 en las líneas %3 a %4 (el documento tiene %5 líneas)</translation>
-    </message>
-    <message>
         <source>The document %1 cannot be stored: %2</source>
         <translation>No se puede guardar el documento %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
+        <translation>
+            <numerusform>%1: %n byte final no forma una línea completa y se omitió.</numerusform>
+            <numerusform>%1: los últimos %n bytes no forman una línea completa y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
+        <translation>
+            <numerusform>%1: %n byte final no forma un segmento completo y se omitió.</numerusform>
+            <numerusform>%1: los últimos %n bytes no forman un segmento completo y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1: %2 en las líneas %3 a %4 (el documento tiene %n línea)</numerusform>
+            <numerusform>%1: %2 en las líneas %3 a %4 (el documento tiene %n líneas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2904,13 +2926,6 @@ Do you want to replace them?</source>
         <source>Reading %1</source>
         <translation>Leyendo %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificación sin colocar</numerusform>
-            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificaciones sin colocar</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Codebook</source>
         <translation>Libro de códigos</translation>
@@ -2922,13 +2937,6 @@ Do you want to replace them?</source>
     <message>
         <source>%1: a text coding of %2 on a picture is not placed</source>
         <translation>%1: una codificación de texto de %2 en una imagen no se ha colocado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1: %n codificación sin colocar</numerusform>
-            <numerusform>%1: %n codificaciones sin colocar</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -2953,6 +2961,20 @@ Do you want to replace them?</source>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>No se pudo importar ninguna de las fuentes del estudio: no se ha creado ningún proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
+        <translation>
+            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificación sin colocar</numerusform>
+            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificaciones sin colocar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n codings not placed</source>
+        <translation>
+            <numerusform>%1: %n codificación sin colocar</numerusform>
+            <numerusform>%1: %n codificaciones sin colocar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3045,10 +3067,6 @@ Do you want to replace them?</source>
         <translation>No se pueden guardar las codificaciones de %1: %2</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
-    </message>
-    <message>
         <source>Not everything could be imported:</source>
         <translation>No se ha podido importar todo:</translation>
     </message>
@@ -3067,6 +3085,10 @@ Do you want to replace them?</source>
     <message>
         <source>The file is not well-formed XML: %1 (line %2)</source>
         <translation>El archivo no es un XML bien formado: %1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -3383,10 +3405,6 @@ Do you want to replace them?</source>
         <translation>su última unidad está antes de la primera</translation>
     </message>
     <message>
-        <source>beyond the document&apos;s %1 units</source>
-        <translation>más allá de las %1 unidades del documento</translation>
-    </message>
-    <message>
         <source>beyond the units that could be read</source>
         <translation>más allá de las unidades que se pudieron leer</translation>
     </message>
@@ -3398,9 +3416,20 @@ Do you want to replace them?</source>
         <source>The document %1 cannot be stored: %2</source>
         <translation>No se puede guardar el documento %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>más allá del documento, que tiene %n unidad</numerusform>
+            <numerusform>más allá del documento, que tiene %n unidades</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>no such document was imported</source>
-        <translation>no se importó ningún documento con ese nombre</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such document was imported</source>
+        <translation>%1: no se importó ningún documento con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -3466,28 +3495,28 @@ Do you want to replace them?</source>
         <translation>  ¡TERMINADO!    Documentos importados: %1    Códigos importados: %2    Codificaciones asignadas: %3     Codificaciones no encontradas: %4     Tiempo: %5</translation>
     </message>
     <message>
-        <source>Document not found: </source>
-        <translation>Documento no encontrado: </translation>
+        <source>Document not found: %1</source>
+        <translation>Documento no encontrado: %1</translation>
     </message>
     <message>
-        <source>Number of codes: </source>
-        <translation>Número de códigos: </translation>
+        <source>Number of codes: %1</source>
+        <translation>Número de códigos: %1</translation>
     </message>
     <message>
-        <source>Code: </source>
-        <translation>Código: </translation>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
     </message>
     <message>
-        <source>Document: </source>
-        <translation>Documento: </translation>
+        <source>Document: %1</source>
+        <translation>Documento: %1</translation>
     </message>
     <message>
-        <source>Paragraph : </source>
-        <translation>Párrafo: </translation>
+        <source>Paragraph : %1</source>
+        <translation>Párrafo: %1</translation>
     </message>
     <message>
-        <source>Text: </source>
-        <translation>Texto: </translation>
+        <source>Text: &quot;%1&quot;</source>
+        <translation>Texto: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3512,14 +3541,6 @@ Do you want to replace them?</source>
 <context>
     <name>OfficeConversion</name>
     <message>
-        <source>LibreOffice not found!  Cannot import </source>
-        <translation>¡No se encontró LibreOffice!  No se pueden importar archivos </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> sin él.</translation>
-    </message>
-    <message>
         <source>Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.</source>
         <translation>Instale los paquetes libreoffice-writer-nogui y libreoffice-impress-nogui.</translation>
     </message>
@@ -3540,28 +3561,28 @@ Do you want to replace them?</source>
         <translation>LibreOffice no terminó la conversión a tiempo.</translation>
     </message>
     <message>
-        <source>File </source>
-        <translation>El archivo </translation>
-    </message>
-    <message>
-        <source> is not supported.</source>
-        <translation> no es compatible.</translation>
-    </message>
-    <message>
-        <source> does not exist.</source>
-        <translation> no existe.</translation>
-    </message>
-    <message>
-        <source> already exists.</source>
-        <translation> ya existe.</translation>
-    </message>
-    <message>
-        <source>Error converting file </source>
-        <translation>Error al convertir el archivo </translation>
-    </message>
-    <message>
         <source>The converted file cannot be written.</source>
         <translation>No se puede escribir el archivo convertido.</translation>
+    </message>
+    <message>
+        <source>LibreOffice not found!  Cannot import %1 files</source>
+        <translation>¡No se encontró LibreOffice!  No se pueden importar archivos %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not supported.</source>
+        <translation>El archivo %1 no es compatible.</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.</source>
+        <translation>El archivo %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Error converting file %1.</source>
+        <translation>Error al convertir el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -4120,10 +4141,6 @@ Do you want to replace it?</source>
 <context>
     <name>PowerPointText</name>
     <message>
-        <source>The presentation cannot be opened: </source>
-        <translation>No se puede abrir la presentación: </translation>
-    </message>
-    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>La presentación es demasiado grande: sus partes descomprimidas superan lo que el programa lee de un archivo de este tamaño.</translation>
     </message>
@@ -4146,6 +4163,10 @@ Do you want to replace it?</source>
     <message>
         <source>The presentation holds no text.</source>
         <translation>La presentación no contiene texto.</translation>
+    </message>
+    <message>
+        <source>The presentation cannot be opened: %1</source>
+        <translation>No se puede abrir la presentación: %1</translation>
     </message>
 </context>
 <context>
@@ -4620,10 +4641,6 @@ Please try again!</source>
         <translation>El libro de códigos no contiene ningún código.</translation>
     </message>
     <message>
-        <source>The codes are nested more than %1 levels deep.</source>
-        <translation>Los códigos están anidados en más de %1 niveles.</translation>
-    </message>
-    <message>
         <source>The file holds no XML element.</source>
         <translation>El archivo no contiene ningún elemento XML.</translation>
     </message>
@@ -4704,10 +4721,6 @@ Please try again!</source>
         <translation>su intervalo de %1 a %2 no contiene texto</translation>
     </message>
     <message>
-        <source>its span %1 to %2 lies outside the text of %3 characters</source>
-        <translation>su intervalo de %1 a %2 queda fuera del texto de %3 caracteres</translation>
-    </message>
-    <message>
         <source>%1: a coding was not placed: %2</source>
         <translation>%1: no se colocó una codificación: %2</translation>
     </message>
@@ -4718,22 +4731,6 @@ Please try again!</source>
     <message>
         <source>None of the project&apos;s sources could be imported.</source>
         <translation>No se pudo importar ninguna de las fuentes del proyecto.</translation>
-    </message>
-    <message>
-        <source>Audio sources: %1 not imported</source>
-        <translation>Fuentes de audio: %1 sin importar</translation>
-    </message>
-    <message>
-        <source>Video sources: %1 not imported</source>
-        <translation>Fuentes de vídeo: %1 sin importar</translation>
-    </message>
-    <message>
-        <source>Sources of other kinds: %1 not imported</source>
-        <translation>Fuentes de otros tipos: %1 sin importar</translation>
-    </message>
-    <message>
-        <source>Codings of whole sources: %1 not imported</source>
-        <translation>Codificaciones de fuentes completas: %1 sin importar</translation>
     </message>
     <message>
         <source>.qde file not found!</source>
@@ -4758,6 +4755,52 @@ Please try again!</source>
     <message>
         <source>The project document holds no XML element.</source>
         <translation>El documento del proyecto no contiene ningún elemento XML.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Los códigos están anidados en más de %n nivel.</numerusform>
+            <numerusform>Los códigos están anidados en más de %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Codebook</source>
+        <translation>Libro de códigos</translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>su intervalo de %1 a %2 queda fuera del texto de %n carácter</numerusform>
+            <numerusform>su intervalo de %1 a %2 queda fuera del texto de %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Fuentes de audio: %n sin importar</numerusform>
+            <numerusform>Fuentes de audio: %n sin importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Fuentes de vídeo: %n sin importar</numerusform>
+            <numerusform>Fuentes de vídeo: %n sin importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Fuentes de otros tipos: %n sin importar</numerusform>
+            <numerusform>Fuentes de otros tipos: %n sin importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Codificaciones de fuentes completas: %n sin importar</numerusform>
+            <numerusform>Codificaciones de fuentes completas: %n sin importar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4854,12 +4897,14 @@ Please try again!</source>
         <translation>No se ha elegido ningún elemento.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Sin éxito</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>No se puede guardar la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Sin éxito<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -5549,12 +5594,12 @@ Please try again!</source>
         <translation>Las etiquetas de valor de %1 no están en el archivo.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
-    </message>
-    <message>
         <source>Observation %1 cannot be stored: %2</source>
         <translation>No se puede guardar la observación %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -8165,16 +8210,22 @@ Para crear una subcarpeta, haga clic en el botón CREAR CARPETA.</translation>
         <translation>Importar documentos e imágenes</translation>
     </message>
     <message>
-        <source> files found.</source>
-        <translation> archivos encontrados.</translation>
-    </message>
-    <message>
         <source>No document found!</source>
         <translation>¡No se encontró ningún documento!</translation>
     </message>
-    <message>
-        <source>Do you want to import %1 document files?</source>
-        <translation>¿Desea importar %1 archivos de documento?</translation>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>%n archivo encontrado.</numerusform>
+            <numerusform>%n archivos encontrados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>¿Desea importar %n archivo de documento?</numerusform>
+            <numerusform>¿Desea importar %n archivos de documento?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8216,18 +8267,8 @@ Para crear una subcarpeta, haga clic en el botón CREAR CARPETA.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
         <source>The list of the nodes that could not be assigned cannot be written: %1</source>
         <translation>No se puede escribir la lista de los nodos que no se pudieron asignar: %1</translation>
-    </message>
-    <message>
-        <source>%1 nodes could not be assigned!</source>
-        <translation>¡No se pudieron asignar %1 nodos!</translation>
     </message>
     <message>
         <source>A list of those nodes have been saved in the following file:</source>
@@ -8240,6 +8281,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1 could not be opened.</source>
         <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>¡No se pudo asignar %n nodo!</numerusform>
+            <numerusform>¡No se pudieron asignar %n nodos!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8490,16 +8544,16 @@ Do you want to replace it?</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Folders have been created under </source>
-        <translation>Se han creado las carpetas en </translation>
-    </message>
-    <message>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
         <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>Folders have been created under %1</source>
+        <translation>Se han creado las carpetas en %1</translation>
     </message>
 </context>
 <context>
@@ -9208,12 +9262,6 @@ Tessera usará otra ruta temporal.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
         <source>Statistical Software</source>
         <translation>Software estadístico</translation>
     </message>
@@ -9356,6 +9404,12 @@ Do you want to replace it?</source>
     <message>
         <source>QDA XML (*.xml)</source>
         <translation>QDA XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -9503,6 +9557,10 @@ Do you want to replace it?</source>
     <message>
         <source>&lt;&lt; Preview</source>
         <translation>&lt;&lt; Vista previa</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
     </message>
 </context>
 <context>
@@ -10840,15 +10898,18 @@ Do you want to replace it?</source>
         <source>Cannot create stata file.</source>
         <translation>No se puede crear el archivo Stata.</translation>
     </message>
-    <message>
-        <source>A Stata file holds at most %1 variables.</source>
-        <translation>Un archivo Stata contiene como máximo %1 variables.</translation>
+    <message numerus="yes">
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>Un archivo de Stata admite como máximo %n variable.</numerusform>
+            <numerusform>Un archivo de Stata admite como máximo %n variables.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
-            <numerusform>%n celda contenía caracteres que esta versión de Stata no puede almacenar; se escribieron como &quot;?&quot;.</numerusform>
-            <numerusform>%n celdas contenían caracteres que esta versión de Stata no puede almacenar; se escribieron como &quot;?&quot;.</numerusform>
+            <numerusform>%n celda contenía caracteres que esta versión de Stata no puede guardar; se escribieron como &quot;?&quot;.</numerusform>
+            <numerusform>%n celdas contenían caracteres que esta versión de Stata no puede guardar; se escribieron como &quot;?&quot;.</numerusform>
         </translation>
     </message>
 </context>
@@ -11420,9 +11481,12 @@ Do you want to replace it?</source>
         <source>The file cannot be read: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
     </message>
-    <message>
-        <source>Line %1 is longer than %2 bytes.</source>
-        <translation>La línea %1 supera los %2 bytes.</translation>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>La línea %1 tiene más de %n byte.</numerusform>
+            <numerusform>La línea %1 tiene más de %n bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11564,12 +11628,12 @@ Do you want to replace it?</source>
         <translation>La transcripción es demasiado grande.</translation>
     </message>
     <message>
-        <source>The transcript cannot be read: </source>
-        <translation>No se puede leer la transcripción: </translation>
+        <source>The transcript cannot be read: %1</source>
+        <translation>No se puede leer la transcripción: %1</translation>
     </message>
     <message>
-        <source>The transcript is damaged: </source>
-        <translation>La transcripción está dañada: </translation>
+        <source>The transcript is damaged: %1</source>
+        <translation>La transcripción está dañada: %1</translation>
     </message>
 </context>
 <context>
@@ -11596,50 +11660,6 @@ Do you want to replace it?</source>
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Línea %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source> has no valid starting position.</source>
-        <translation> no tiene una posición inicial válida.</translation>
-    </message>
-    <message>
-        <source> end position is lower than start position.</source>
-        <translation> tiene una posición final menor que la inicial.</translation>
-    </message>
-    <message>
-        <source>Variable </source>
-        <translation>Variable </translation>
-    </message>
-    <message>
-        <source> without a name.</source>
-        <translation> sin nombre.</translation>
-    </message>
-    <message>
-        <source> has no value codes.</source>
-        <translation> no tiene códigos de valor.</translation>
-    </message>
-    <message>
-        <source> size is too small to hold all values.</source>
-        <translation> tiene un tamaño demasiado pequeño para contener todos los valores.</translation>
-    </message>
-    <message>
-        <source> has no variable size defined</source>
-        <translation> no tiene definido un tamaño de variable</translation>
-    </message>
-    <message>
-        <source> contains a non-numeric value</source>
-        <translation> contiene un valor no numérico</translation>
-    </message>
-    <message>
-        <source> has a value code below 1.</source>
-        <translation> tiene un código de valor menor que 1.</translation>
-    </message>
-    <message>
-        <source> has no subfield values.</source>
-        <translation> no tiene valores de subcampo.</translation>
-    </message>
-    <message>
-        <source> size is invalid.</source>
-        <translation> tiene un tamaño no válido.</translation>
     </message>
     <message>
         <source>The data file %1 is not a regular file and was not read.</source>
@@ -11678,16 +11698,56 @@ Do you want to replace it?</source>
         <translation>No se encontró el archivo de datos %1.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>No se puede guardar la línea %1: %2</translation>
     </message>
     <message>
         <source>Variables of a kind the import does not know, left out: %1</source>
         <translation>Variables de un tipo que la importación no reconoce, omitidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no valid starting position.</source>
+        <translation>%1 no tiene una posición inicial válida.</translation>
+    </message>
+    <message>
+        <source>%1 end position is lower than start position.</source>
+        <translation>%1: la posición final es menor que la inicial.</translation>
+    </message>
+    <message>
+        <source>Variable %1 without a name.</source>
+        <translation>Variable %1 sin nombre.</translation>
+    </message>
+    <message>
+        <source>%1 has no value codes.</source>
+        <translation>%1 no tiene códigos de valor.</translation>
+    </message>
+    <message>
+        <source>%1 size is too small to hold all values.</source>
+        <translation>%1: el tamaño es demasiado pequeño para contener todos los valores.</translation>
+    </message>
+    <message>
+        <source>%1 has no variable size defined</source>
+        <translation>%1 no tiene definido el tamaño de la variable</translation>
+    </message>
+    <message>
+        <source>%1 contains a non-numeric value</source>
+        <translation>%1 contiene un valor no numérico</translation>
+    </message>
+    <message>
+        <source>%1 has a value code below 1.</source>
+        <translation>%1 tiene un código de valor menor que 1.</translation>
+    </message>
+    <message>
+        <source>%1 has no subfield values.</source>
+        <translation>%1 no tiene valores de subcampo.</translation>
+    </message>
+    <message>
+        <source>%1 size is invalid.</source>
+        <translation>%1: el tamaño no es válido.</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -12128,14 +12188,6 @@ Do you want to replace it?</source>
 <context>
     <name>XmlData</name>
     <message>
-        <source>The elements of the file are nested more than %1 levels deep.</source>
-        <translation>Los elementos del archivo están anidados en más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 kinds of element.</source>
-        <translation>El archivo contiene más de %1 tipos de elementos.</translation>
-    </message>
-    <message>
         <source>Line %1, column %2: %3</source>
         <translation>Línea %1, columna %2: %3</translation>
     </message>
@@ -12148,20 +12200,8 @@ Do you want to replace it?</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
-        <source> row</source>
-        <translation> fila</translation>
-    </message>
-    <message>
-        <source> rows</source>
-        <translation> filas</translation>
-    </message>
-    <message>
         <source>The file has no such level.</source>
         <translation>El archivo no tiene ese nivel.</translation>
-    </message>
-    <message>
-        <source>Line %1: a text of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Línea %1: un texto de más de %2 caracteres, más de lo que el programa lee de una celda.</translation>
     </message>
     <message>
         <source>Reading the XML file</source>
@@ -12175,13 +12215,41 @@ Do you want to replace it?</source>
         <source>The level holds no row.</source>
         <translation>El nivel no contiene ninguna fila.</translation>
     </message>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Los elementos del archivo están anidados en más de %n nivel.</numerusform>
+            <numerusform>Los elementos del archivo están anidados en más de %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>El archivo contiene más de %n tipo de elemento.</numerusform>
+            <numerusform>El archivo contiene más de %n tipos de elemento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 [1 row]</source>
+        <translation>%1 [1 fila]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n fila]</numerusform>
+            <numerusform>%1 [%n filas]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Línea %1: un texto de más de %n carácter, más de lo que el programa lee de una celda.</numerusform>
+            <numerusform>Línea %1: un texto de más de %n caracteres, más de lo que el programa lee de una celda.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XmlProject</name>
-    <message>
-        <source>The categories are nested more than %1 levels deep.</source>
-        <translation>Las categorías están anidadas en más de %1 niveles.</translation>
-    </message>
     <message>
         <source>The file holds no XML element.</source>
         <translation>El archivo no contiene ningún elemento XML.</translation>
@@ -12207,10 +12275,6 @@ Do you want to replace it?</source>
         <translation>El proyecto XML no contiene ningún caso.</translation>
     </message>
     <message>
-        <source>%1 holds texts longer than %2 bytes: it became a long text variable.</source>
-        <translation>%1 contiene textos de más de %2 bytes: se ha convertido en una variable de texto largo.</translation>
-    </message>
-    <message>
         <source>The values of picture variables name pictures of another project: they were left empty.</source>
         <translation>Los valores de las variables de imagen remiten a imágenes de otro proyecto: se dejaron vacíos.</translation>
     </message>
@@ -12229,6 +12293,20 @@ Do you want to replace it?</source>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>No se puede escribir la configuración del nuevo proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Las categorías están anidadas en más de %n nivel.</numerusform>
+            <numerusform>Las categorías están anidadas en más de %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 contiene textos de más de %n byte: se convirtió en una variable de texto largo.</numerusform>
+            <numerusform>%1 contiene textos de más de %n bytes: se convirtió en una variable de texto largo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -24,24 +24,29 @@
         <translation>Importation de la table Access</translation>
     </message>
     <message>
-        <source>  Data type unrecognized: </source>
-        <translation>  Type de données non reconnu : </translation>
-    </message>
-    <message>
-        <source>Texts of %1 longer than %2 bytes were cut there.</source>
-        <translation>Les textes de %1 dépassant %2 octets ont été tronqués à cette longueur.</translation>
-    </message>
-    <message>
         <source>The table has no field that a project can hold.</source>
         <translation>La table ne contient aucun champ qu&apos;un projet puisse accueillir.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
         <source>Row %1 cannot be stored: %2</source>
         <translation>La ligne %1 ne peut pas être enregistrée : %2</translation>
+    </message>
+    <message>
+        <source>%1  Data type unrecognized: %2</source>
+        <translation>%1  Type de données non reconnu : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Les textes de %1 de plus de %n octet ont été coupés à cette longueur.</numerusform>
+            <numerusform>Les textes de %1 de plus de %n octets ont été coupés à cette longueur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Échec<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -98,13 +103,6 @@
         <source>%1 was not found</source>
         <translation>%1 est introuvable</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>%1 : %n citation non placée</numerusform>
-            <numerusform>%1 : %n citations non placées</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: the place &quot;%2&quot; of quotation %3 cannot be read</source>
         <translation>%1 : la position &quot;%2&quot; de la citation %3 ne peut pas être lue</translation>
@@ -117,20 +115,6 @@
         <source>The document %1 cannot be stored: %2</source>
         <translation>Le document %1 ne peut pas être enregistré : %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>Le document %1 ne figure pas dans le fichier : %n citation non placée</numerusform>
-            <numerusform>Le document %1 ne figure pas dans le fichier : %n citations non placées</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
-        <translation>
-            <numerusform>%n citation n&apos;a pas été trouvée dans son document et se trouve à l&apos;endroit indiqué par le fichier ; son commentaire indique où elle devrait commencer et finir</numerusform>
-            <numerusform>%n citations n&apos;ont pas été trouvées dans leur document et se trouvent à l&apos;endroit indiqué par le fichier ; leurs commentaires indiquent où elles devraient commencer et finir</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the unit&apos;s documents could be imported: no project was made.</source>
         <translation>Aucun document de l&apos;unité n&apos;a pu être importé : aucun projet n&apos;a été créé.</translation>
@@ -139,20 +123,37 @@
         <source>The users of the new project cannot be written: %1</source>
         <translation>Les utilisateurs du nouveau projet ne peuvent pas être enregistrés : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n quotations not placed</source>
+        <translation>
+            <numerusform>%1 : %n citation non placée</numerusform>
+            <numerusform>%1 : %n citations non placées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Document %1 is not in the file: %n quotations not placed</source>
+        <translation>
+            <numerusform>Le document %1 ne figure pas dans le fichier : %n citation non placée</numerusform>
+            <numerusform>Le document %1 ne figure pas dans le fichier : %n citations non placées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <translation>
+            <numerusform>%n citation n&apos;a pas été trouvée dans son document et se trouve à l&apos;endroit indiqué par le fichier ; son commentaire indique où elle devrait commencer et finir</numerusform>
+            <numerusform>%n citations n&apos;ont pas été trouvées dans leur document et se trouvent à l&apos;endroit indiqué par le fichier ; leurs commentaires indiquent où elles devraient commencer et finir</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtlasPlacement</name>
     <message>
-        <source>Ends with </source>
-        <translation>Se termine par </translation>
+        <source>Position? Should starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Position ? Devrait commencer par &quot;%1&quot;  Se termine par &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> Position? Should starts with </source>
-        <translation> Position ? Devrait commencer par </translation>
-    </message>
-    <message>
-        <source> Recovered? Starts with </source>
-        <translation> Récupérée ? Commence par </translation>
+        <source>Recovered? Starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Récupérée ? Commence par &quot;%1&quot;  Se termine par &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1732,34 +1733,29 @@
 <context>
     <name>DelimitedReader</name>
     <message>
-        <source>Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>La ligne %1 contient une cellule de plus de %2 caractères, au-delà de ce que le programme lit dans une cellule.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds more than %2 cells, more than the program reads from one line.</source>
-        <translation>La ligne %1 contient plus de %2 cellules, au-delà de ce que le programme lit sur une ligne.</translation>
-    </message>
-    <message>
         <source>The file ends inside a quoted cell that begins on line %1.</source>
         <translation>Le fichier se termine à l&apos;intérieur d&apos;une cellule entre guillemets qui commence à la ligne %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>La ligne %1 contient une cellule de plus de %n caractère, plus que ce que le programme lit dans une cellule.</numerusform>
+            <numerusform>La ligne %1 contient une cellule de plus de %n caractères, plus que ce que le programme lit dans une cellule.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>La ligne %1 contient plus de %n cellule, plus que ce que le programme lit dans une ligne.</numerusform>
+            <numerusform>La ligne %1 contient plus de %n cellules, plus que ce que le programme lit dans une ligne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DelimitedText</name>
     <message>
-        <source>Number of variables:</source>
-        <translation>Nombre de variables :</translation>
-    </message>
-    <message>
         <source>The file holds a header row and no row below it: the project has no case.</source>
         <translation>Le fichier contient une ligne d&apos;en-tête mais aucune ligne en dessous : le projet n&apos;a aucun cas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
-        <translation>
-            <numerusform>%n ligne avait plus de cellules que la ligne d&apos;en-tête ; ses cellules en trop ont été ignorées.</numerusform>
-            <numerusform>%n lignes avaient plus de cellules que la ligne d&apos;en-tête ; leurs cellules en trop ont été ignorées.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading definition</source>
@@ -1768,10 +1764,6 @@
     <message>
         <source>The file holds no header row.</source>
         <translation>Le fichier ne contient aucune ligne d&apos;en-tête.</translation>
-    </message>
-    <message>
-        <source>Column %1 of the header row is named by more than %2 characters, more than a variable&apos;s name and description take.</source>
-        <translation>Le nom de la colonne %1 de la ligne d&apos;en-tête dépasse %2 caractères, plus que ce que le nom et la description d&apos;une variable peuvent contenir.</translation>
     </message>
     <message>
         <source>First pass</source>
@@ -1788,10 +1780,6 @@
     <message>
         <source>File creation</source>
         <translation>Création du fichier</translation>
-    </message>
-    <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
     </message>
     <message>
         <source>Second pass</source>
@@ -1816,6 +1804,28 @@
     <message>
         <source>The file %1 is not a text file.</source>
         <translation>Le fichier %1 n&apos;est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>Number of variables: %1</source>
+        <translation>Nombre de variables : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
+        <translation>
+            <numerusform>%n ligne avait plus de cellules que la ligne d&apos;en-tête ; ses cellules en trop ont été ignorées.</numerusform>
+            <numerusform>%n lignes avaient plus de cellules que la ligne d&apos;en-tête ; leurs cellules en trop ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>La colonne %1 de la ligne d&apos;en-tête porte un nom de plus de %n caractère, plus que ce que peuvent contenir le nom et la description d&apos;une variable.</numerusform>
+            <numerusform>La colonne %1 de la ligne d&apos;en-tête porte un nom de plus de %n caractères, plus que ce que peuvent contenir le nom et la description d&apos;une variable.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -2038,20 +2048,12 @@
         <translation>Le fichier est trop volumineux pour être importé.</translation>
     </message>
     <message>
-        <source>The file cannot be read: </source>
-        <translation>Le fichier ne peut pas être lu : </translation>
-    </message>
-    <message>
         <source>The file holds no text.</source>
         <translation>Le fichier ne contient aucun texte.</translation>
     </message>
     <message>
         <source>The file is no readable RTF.</source>
         <translation>Le fichier n&apos;est pas un RTF lisible.</translation>
-    </message>
-    <message>
-        <source>The RTF text is damaged and could not be read whole: </source>
-        <translation>Le texte RTF est endommagé et n&apos;a pas pu être lu entièrement : </translation>
     </message>
     <message>
         <source>No temporary folder could be made for the conversion.</source>
@@ -2084,6 +2086,14 @@
     <message>
         <source>Files of this kind cannot be imported.</source>
         <translation>Les fichiers de ce type ne peuvent pas être importés.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The RTF text is damaged and could not be read whole: %1</source>
+        <translation>Le texte RTF est endommagé et n&apos;a pas pu être lu en entier : %1</translation>
     </message>
 </context>
 <context>
@@ -2126,12 +2136,6 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>%1 of the files to export already exist in %2.<byte value="xd"/>
-Do you want to replace them?</source>
-        <translation>%1 des fichiers à exporter existent déjà dans %2.<byte value="xd"/>
-Voulez-vous les remplacer ?</translation>
-    </message>
-    <message>
         <source>case %1 could not be read: %2</source>
         <translation>le cas %1 n&apos;a pas pu être lu : %2</translation>
     </message>
@@ -2140,16 +2144,32 @@ Voulez-vous les remplacer ?</translation>
         <translation>le document du cas %1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
-        <source>The export was stopped after %1 of %2 cases; the files written until then were kept: %3.</source>
-        <translation>L&apos;exportation a été interrompue après %1 cas sur %2 ; les fichiers écrits jusque-là ont été conservés : %3.</translation>
-    </message>
-    <message>
         <source>One file could not be written:</source>
         <translation>Un fichier n&apos;a pas pu être écrit :</translation>
     </message>
-    <message>
-        <source>%1 files could not be written; the first:</source>
-        <translation>%1 fichiers n&apos;ont pas pu être écrits ; le premier :</translation>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n des fichiers à exporter existe déjà dans %1.<byte value="xd"/>
+Voulez-vous le remplacer ?</numerusform>
+            <numerusform>%n des fichiers à exporter existent déjà dans %1.<byte value="xd"/>
+Voulez-vous les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>L&apos;exportation a été interrompue après %1 cas sur %n ; les fichiers écrits jusque-là ont été conservés : %2.</numerusform>
+            <numerusform>L&apos;exportation a été interrompue après %1 cas sur %n ; les fichiers écrits jusque-là ont été conservés : %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être écrit ; le premier :</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être écrits ; le premier :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2239,18 +2259,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>Les paramètres du nouveau projet ne peuvent pas être enregistrés.</translation>
     </message>
     <message>
-        <source> of </source>
-        <translation> sur </translation>
-    </message>
-    <message>
-        <source> - Extracting &quot;</source>
-        <translation> - Extraction de &quot;</translation>
-    </message>
-    <message>
-        <source>The following %1 file(s) could not be imported:</source>
-        <translation>Les %1 fichier(s) suivant(s) n&apos;ont pas pu être importés :</translation>
-    </message>
-    <message>
         <source>No file was chosen.</source>
         <translation>Aucun fichier n&apos;a été choisi.</translation>
     </message>
@@ -2273,6 +2281,17 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>The project has no document variable.</source>
         <translation>Le projet n&apos;a aucune variable de type document.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - Extracting &quot;%3&quot;</source>
+        <translation>%1 sur %2 - Extraction de &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être importé :</numerusform>
+            <numerusform>Les %n fichiers suivants n&apos;ont pas pu être importés :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2385,36 +2404,16 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>EpubBook</name>
     <message>
-        <source>The book lacks its part </source>
-        <translation>Il manque au livre la partie </translation>
-    </message>
-    <message>
         <source>The book is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Le livre est trop volumineux : une fois décompressées, ses parties dépassent ce que le programme lit pour un fichier de cette taille.</translation>
-    </message>
-    <message>
-        <source>The book is damaged: </source>
-        <translation>Le livre est endommagé : </translation>
     </message>
     <message>
         <source>The file is no EPUB book.</source>
         <translation>Le fichier n&apos;est pas un livre EPUB.</translation>
     </message>
     <message>
-        <source>The book cannot be opened: </source>
-        <translation>Le livre ne peut pas être ouvert : </translation>
-    </message>
-    <message>
         <source>The book names no package document.</source>
         <translation>Le livre ne désigne aucun document de paquet.</translation>
-    </message>
-    <message>
-        <source>The book&apos;s package document is damaged: </source>
-        <translation>Le document de paquet du livre est endommagé : </translation>
-    </message>
-    <message>
-        <source>The book refers to a part outside itself: </source>
-        <translation>Le livre fait référence à une partie extérieure à lui-même : </translation>
     </message>
     <message>
         <source>The book has too many parts.</source>
@@ -2424,23 +2423,29 @@ Voulez-vous les remplacer ?</translation>
         <source>The book&apos;s reading order is empty.</source>
         <translation>L&apos;ordre de lecture du livre est vide.</translation>
     </message>
+    <message>
+        <source>The book lacks its part %1.</source>
+        <translation>Il manque au livre la partie %1.</translation>
+    </message>
+    <message>
+        <source>The book is damaged: %1</source>
+        <translation>Le livre est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The book cannot be opened: %1</source>
+        <translation>Le livre ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package document is damaged: %1</source>
+        <translation>Le document de paquet du livre est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The book refers to a part outside itself: %1</source>
+        <translation>Le livre renvoie à une partie située hors de lui-même : %1</translation>
+    </message>
 </context>
 <context>
     <name>Ethnograph</name>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
-        <translation>
-            <numerusform>%1 : %n octet final ne forme pas de ligne complète et a été ignoré.</numerusform>
-            <numerusform>%1 : les %n octets finaux ne forment pas de ligne complète et ont été ignorés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
-        <translation>
-            <numerusform>%1 : %n octet final ne forme pas de segment complet et a été ignoré.</numerusform>
-            <numerusform>%1 : les %n octets finaux ne forment pas de segment complet et ont été ignorés.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The folder %1 holds no numbered-lines file (.NUM).</source>
         <translation>Le dossier %1 ne contient aucun fichier de lignes numérotées (.NUM).</translation>
@@ -2454,12 +2459,29 @@ Voulez-vous les remplacer ?</translation>
         <translation>Importation de %1</translation>
     </message>
     <message>
-        <source>%1: %2 on lines %3 to %4 (the document has %5 lines)</source>
-        <translation>%1 : %2 aux lignes %3 à %4 (le document compte %5 lignes)</translation>
-    </message>
-    <message>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Le document %1 ne peut pas être enregistré : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
+        <translation>
+            <numerusform>%1 : %n octet final ne forme pas une ligne entière et a été ignoré.</numerusform>
+            <numerusform>%1 : les %n derniers octets ne forment pas une ligne entière et ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
+        <translation>
+            <numerusform>%1 : %n octet final ne forme pas un segment entier et a été ignoré.</numerusform>
+            <numerusform>%1 : les %n derniers octets ne forment pas un segment entier et ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1 : %2 aux lignes %3 à %4 (le document compte %n ligne)</numerusform>
+            <numerusform>%1 : %2 aux lignes %3 à %4 (le document compte %n lignes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2904,13 +2926,6 @@ Voulez-vous les remplacer ?</translation>
         <source>Reading %1</source>
         <translation>Lecture de %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1, %2 : le fichier source est introuvable ; %n codage non placé</numerusform>
-            <numerusform>%1, %2 : le fichier source est introuvable ; %n codages non placés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Codebook</source>
         <translation>Livre de codes</translation>
@@ -2922,13 +2937,6 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>%1: a text coding of %2 on a picture is not placed</source>
         <translation>%1 : un codage de texte de %2 sur une image n&apos;est pas placé</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1 : %n codage non placé</numerusform>
-            <numerusform>%1 : %n codages non placés</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -2953,6 +2961,20 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>Aucune des sources de l&apos;étude n&apos;a pu être importée : aucun projet n&apos;a été créé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
+        <translation>
+            <numerusform>%1, %2 : le fichier source est introuvable ; %n codage non placé</numerusform>
+            <numerusform>%1, %2 : le fichier source est introuvable ; %n codages non placés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n codings not placed</source>
+        <translation>
+            <numerusform>%1 : %n codage non placé</numerusform>
+            <numerusform>%1 : %n codages non placés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3045,10 +3067,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>Les codages de %1 ne peuvent pas être enregistrés : %2</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
-    </message>
-    <message>
         <source>Not everything could be imported:</source>
         <translation>Tout n&apos;a pas pu être importé :</translation>
     </message>
@@ -3067,6 +3085,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>The file is not well-formed XML: %1 (line %2)</source>
         <translation>Le fichier n&apos;est pas un XML bien formé : %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -3383,10 +3405,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>sa dernière unité précède la première</translation>
     </message>
     <message>
-        <source>beyond the document&apos;s %1 units</source>
-        <translation>au-delà des %1 unités du document</translation>
-    </message>
-    <message>
         <source>beyond the units that could be read</source>
         <translation>au-delà des unités qui ont pu être lues</translation>
     </message>
@@ -3398,9 +3416,20 @@ Voulez-vous les remplacer ?</translation>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Le document %1 ne peut pas être enregistré : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>au-delà du document, qui compte %n unité</numerusform>
+            <numerusform>au-delà du document, qui compte %n unités</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>no such document was imported</source>
-        <translation>aucun document de ce nom n&apos;a été importé</translation>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no such document was imported</source>
+        <translation>%1 : aucun document de ce nom n&apos;a été importé</translation>
     </message>
 </context>
 <context>
@@ -3466,28 +3495,28 @@ Voulez-vous les remplacer ?</translation>
         <translation>  TERMINÉ !    Documents importés : %1    Codes importés : %2    Codages attribués : %3     Codages introuvables : %4     Durée : %5</translation>
     </message>
     <message>
-        <source>Document not found: </source>
-        <translation>Document introuvable : </translation>
+        <source>Document not found: %1</source>
+        <translation>Document introuvable : %1</translation>
     </message>
     <message>
-        <source>Number of codes: </source>
-        <translation>Nombre de codes : </translation>
+        <source>Number of codes: %1</source>
+        <translation>Nombre de codes : %1</translation>
     </message>
     <message>
-        <source>Code: </source>
-        <translation>Code : </translation>
+        <source>Code: %1</source>
+        <translation>Code : %1</translation>
     </message>
     <message>
-        <source>Document: </source>
-        <translation>Document : </translation>
+        <source>Document: %1</source>
+        <translation>Document : %1</translation>
     </message>
     <message>
-        <source>Paragraph : </source>
-        <translation>Paragraphe : </translation>
+        <source>Paragraph : %1</source>
+        <translation>Paragraphe : %1</translation>
     </message>
     <message>
-        <source>Text: </source>
-        <translation>Texte : </translation>
+        <source>Text: &quot;%1&quot;</source>
+        <translation>Texte : &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3512,14 +3541,6 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>OfficeConversion</name>
     <message>
-        <source>LibreOffice not found!  Cannot import </source>
-        <translation>LibreOffice introuvable !  Impossible d&apos;importer les fichiers </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> sans lui.</translation>
-    </message>
-    <message>
         <source>Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.</source>
         <translation>Installez les paquets libreoffice-writer-nogui et libreoffice-impress-nogui.</translation>
     </message>
@@ -3540,28 +3561,28 @@ Voulez-vous les remplacer ?</translation>
         <translation>LibreOffice n&apos;a pas terminé la conversion à temps.</translation>
     </message>
     <message>
-        <source>File </source>
-        <translation>Le fichier </translation>
-    </message>
-    <message>
-        <source> is not supported.</source>
-        <translation> n&apos;est pas pris en charge.</translation>
-    </message>
-    <message>
-        <source> does not exist.</source>
-        <translation> n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source> already exists.</source>
-        <translation> existe déjà.</translation>
-    </message>
-    <message>
-        <source>Error converting file </source>
-        <translation>Erreur lors de la conversion du fichier </translation>
-    </message>
-    <message>
         <source>The converted file cannot be written.</source>
         <translation>Le fichier converti ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>LibreOffice not found!  Cannot import %1 files</source>
+        <translation>LibreOffice introuvable !  Impossible d&apos;importer les fichiers %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not supported.</source>
+        <translation>Le fichier %1 n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.</source>
+        <translation>Le fichier %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Error converting file %1.</source>
+        <translation>Erreur lors de la conversion du fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -4120,10 +4141,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PowerPointText</name>
     <message>
-        <source>The presentation cannot be opened: </source>
-        <translation>Impossible d&apos;ouvrir la présentation : </translation>
-    </message>
-    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>La présentation est trop volumineuse : ses éléments, une fois décompressés, dépassent ce que le programme lit dans un fichier de cette taille.</translation>
     </message>
@@ -4146,6 +4163,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The presentation holds no text.</source>
         <translation>La présentation ne contient aucun texte.</translation>
+    </message>
+    <message>
+        <source>The presentation cannot be opened: %1</source>
+        <translation>La présentation ne peut pas être ouverte : %1</translation>
     </message>
 </context>
 <context>
@@ -4620,10 +4641,6 @@ Veuillez réessayer !</translation>
         <translation>Le livre de codes ne contient aucun code.</translation>
     </message>
     <message>
-        <source>The codes are nested more than %1 levels deep.</source>
-        <translation>Les codes sont imbriqués sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
         <source>The file holds no XML element.</source>
         <translation>Le fichier ne contient aucun élément XML.</translation>
     </message>
@@ -4704,10 +4721,6 @@ Veuillez réessayer !</translation>
         <translation>son étendue de %1 à %2 ne contient aucun texte</translation>
     </message>
     <message>
-        <source>its span %1 to %2 lies outside the text of %3 characters</source>
-        <translation>son étendue de %1 à %2 se trouve hors du texte de %3 caractères</translation>
-    </message>
-    <message>
         <source>%1: a coding was not placed: %2</source>
         <translation>%1 : un codage n&apos;a pas été placé : %2</translation>
     </message>
@@ -4718,22 +4731,6 @@ Veuillez réessayer !</translation>
     <message>
         <source>None of the project&apos;s sources could be imported.</source>
         <translation>Aucune des sources du projet n&apos;a pu être importée.</translation>
-    </message>
-    <message>
-        <source>Audio sources: %1 not imported</source>
-        <translation>Sources audio : %1 non importées</translation>
-    </message>
-    <message>
-        <source>Video sources: %1 not imported</source>
-        <translation>Sources vidéo : %1 non importées</translation>
-    </message>
-    <message>
-        <source>Sources of other kinds: %1 not imported</source>
-        <translation>Sources d&apos;autres types : %1 non importées</translation>
-    </message>
-    <message>
-        <source>Codings of whole sources: %1 not imported</source>
-        <translation>Codages de sources entières : %1 non importés</translation>
     </message>
     <message>
         <source>.qde file not found!</source>
@@ -4758,6 +4755,52 @@ Veuillez réessayer !</translation>
     <message>
         <source>The project document holds no XML element.</source>
         <translation>Le document de projet ne contient aucun élément XML.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Les codes sont imbriqués sur plus de %n niveau.</numerusform>
+            <numerusform>Les codes sont imbriqués sur plus de %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Codebook</source>
+        <translation>Livre de codes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>son étendue de %1 à %2 dépasse le texte de %n caractère</numerusform>
+            <numerusform>son étendue de %1 à %2 dépasse le texte de %n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Sources audio : %n non importée</numerusform>
+            <numerusform>Sources audio : %n non importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Sources vidéo : %n non importée</numerusform>
+            <numerusform>Sources vidéo : %n non importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Sources d&apos;autres types : %n non importée</numerusform>
+            <numerusform>Sources d&apos;autres types : %n non importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Codages de sources entières : %n non importé</numerusform>
+            <numerusform>Codages de sources entières : %n non importés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4854,12 +4897,14 @@ Veuillez réessayer !</translation>
         <translation>Aucun élément n&apos;a été choisi.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>La ligne %1 ne peut pas être enregistrée : %2</translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Échec<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -5549,12 +5594,12 @@ Veuillez réessayer !</translation>
         <translation>Les étiquettes de valeurs de %1 sont absentes du fichier.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
-    </message>
-    <message>
         <source>Observation %1 cannot be stored: %2</source>
         <translation>L&apos;observation %1 ne peut pas être enregistrée : %2</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -8165,16 +8210,22 @@ Pour créer un sous-dossier, cliquez sur le bouton CRÉER UN DOSSIER.</translati
         <translation>Importer des documents et des images</translation>
     </message>
     <message>
-        <source> files found.</source>
-        <translation> fichiers trouvés.</translation>
-    </message>
-    <message>
         <source>No document found!</source>
         <translation>Aucun document trouvé !</translation>
     </message>
-    <message>
-        <source>Do you want to import %1 document files?</source>
-        <translation>Voulez-vous importer %1 fichiers de documents ?</translation>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>%n fichier trouvé.</numerusform>
+            <numerusform>%n fichiers trouvés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>Voulez-vous importer %n fichier de document ?</numerusform>
+            <numerusform>Voulez-vous importer %n fichiers de documents ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8216,18 +8267,8 @@ Pour créer un sous-dossier, cliquez sur le bouton CRÉER UN DOSSIER.</translati
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>The list of the nodes that could not be assigned cannot be written: %1</source>
         <translation>La liste des nœuds qui n&apos;ont pas pu être attribués ne peut pas être écrite : %1</translation>
-    </message>
-    <message>
-        <source>%1 nodes could not be assigned!</source>
-        <translation>%1 nœuds n&apos;ont pas pu être attribués !</translation>
     </message>
     <message>
         <source>A list of those nodes have been saved in the following file:</source>
@@ -8240,6 +8281,19 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>%n nœud n&apos;a pas pu être attribué !</numerusform>
+            <numerusform>%n nœuds n&apos;ont pas pu être attribués !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8490,16 +8544,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Folders have been created under </source>
-        <translation>Les dossiers ont été créés dans </translation>
-    </message>
-    <message>
         <source>The folder %1 could not be created.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Folders have been created under %1</source>
+        <translation>Les dossiers ont été créés dans %1</translation>
     </message>
 </context>
 <context>
@@ -9208,12 +9262,6 @@ Tessera utilisera un autre dossier temporaire.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>Statistical Software</source>
         <translation>Logiciels statistiques</translation>
     </message>
@@ -9356,6 +9404,12 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>QDA XML (*.xml)</source>
         <translation>QDA XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -9503,6 +9557,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&lt;&lt; Preview</source>
         <translation>&lt;&lt; Aperçu</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
     </message>
 </context>
 <context>
@@ -10840,15 +10898,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Cannot create stata file.</source>
         <translation>Impossible de créer le fichier Stata.</translation>
     </message>
-    <message>
-        <source>A Stata file holds at most %1 variables.</source>
-        <translation>Un fichier Stata contient au plus %1 variables.</translation>
+    <message numerus="yes">
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>Un fichier Stata contient au plus %n variable.</numerusform>
+            <numerusform>Un fichier Stata contient au plus %n variables.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
-            <numerusform>%n cellule contenait des caractères que cette version de Stata ne peut pas stocker ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
-            <numerusform>%n cellules contenaient des caractères que cette version de Stata ne peut pas stocker ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
+            <numerusform>%n cellule contenait des caractères que cette version de Stata ne peut pas enregistrer ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
+            <numerusform>%n cellules contenaient des caractères que cette version de Stata ne peut pas enregistrer ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
         </translation>
     </message>
 </context>
@@ -11420,9 +11481,12 @@ Voulez-vous le remplacer ?</translation>
         <source>The file cannot be read: %1</source>
         <translation>Impossible de lire le fichier : %1</translation>
     </message>
-    <message>
-        <source>Line %1 is longer than %2 bytes.</source>
-        <translation>La ligne %1 dépasse %2 octets.</translation>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>La ligne %1 dépasse %n octet.</numerusform>
+            <numerusform>La ligne %1 dépasse %n octets.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11564,12 +11628,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>La transcription est trop volumineuse.</translation>
     </message>
     <message>
-        <source>The transcript cannot be read: </source>
-        <translation>Impossible de lire la transcription : </translation>
+        <source>The transcript cannot be read: %1</source>
+        <translation>La transcription ne peut pas être lue : %1</translation>
     </message>
     <message>
-        <source>The transcript is damaged: </source>
-        <translation>La transcription est endommagée : </translation>
+        <source>The transcript is damaged: %1</source>
+        <translation>La transcription est endommagée : %1</translation>
     </message>
 </context>
 <context>
@@ -11596,50 +11660,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2 : %3</translation>
-    </message>
-    <message>
-        <source> has no valid starting position.</source>
-        <translation> n&apos;a pas de position de début valide.</translation>
-    </message>
-    <message>
-        <source> end position is lower than start position.</source>
-        <translation> a une position de fin inférieure à sa position de début.</translation>
-    </message>
-    <message>
-        <source>Variable </source>
-        <translation>Variable </translation>
-    </message>
-    <message>
-        <source> without a name.</source>
-        <translation> sans nom.</translation>
-    </message>
-    <message>
-        <source> has no value codes.</source>
-        <translation> n&apos;a pas de codes de valeur.</translation>
-    </message>
-    <message>
-        <source> size is too small to hold all values.</source>
-        <translation> a une taille trop petite pour contenir toutes les valeurs.</translation>
-    </message>
-    <message>
-        <source> has no variable size defined</source>
-        <translation> n&apos;a pas de taille de variable définie</translation>
-    </message>
-    <message>
-        <source> contains a non-numeric value</source>
-        <translation> contient une valeur non numérique</translation>
-    </message>
-    <message>
-        <source> has a value code below 1.</source>
-        <translation> a un code de valeur inférieur à 1.</translation>
-    </message>
-    <message>
-        <source> has no subfield values.</source>
-        <translation> n&apos;a pas de valeurs de sous-champ.</translation>
-    </message>
-    <message>
-        <source> size is invalid.</source>
-        <translation> a une taille non valide.</translation>
     </message>
     <message>
         <source>The data file %1 is not a regular file and was not read.</source>
@@ -11678,16 +11698,56 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le fichier de données %1 est introuvable.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>Impossible d&apos;enregistrer la ligne %1 : %2</translation>
     </message>
     <message>
         <source>Variables of a kind the import does not know, left out: %1</source>
         <translation>Variables d&apos;un type inconnu de l&apos;importation, ignorées : %1</translation>
+    </message>
+    <message>
+        <source>%1 has no valid starting position.</source>
+        <translation>%1 n&apos;a pas de position de début valide.</translation>
+    </message>
+    <message>
+        <source>%1 end position is lower than start position.</source>
+        <translation>%1 : la position de fin est inférieure à la position de début.</translation>
+    </message>
+    <message>
+        <source>Variable %1 without a name.</source>
+        <translation>Variable %1 sans nom.</translation>
+    </message>
+    <message>
+        <source>%1 has no value codes.</source>
+        <translation>%1 n&apos;a pas de codes de valeur.</translation>
+    </message>
+    <message>
+        <source>%1 size is too small to hold all values.</source>
+        <translation>%1 : la taille est trop petite pour contenir toutes les valeurs.</translation>
+    </message>
+    <message>
+        <source>%1 has no variable size defined</source>
+        <translation>%1 n&apos;a pas de taille de variable définie</translation>
+    </message>
+    <message>
+        <source>%1 contains a non-numeric value</source>
+        <translation>%1 contient une valeur non numérique</translation>
+    </message>
+    <message>
+        <source>%1 has a value code below 1.</source>
+        <translation>%1 a un code de valeur inférieur à 1.</translation>
+    </message>
+    <message>
+        <source>%1 has no subfield values.</source>
+        <translation>%1 n&apos;a pas de valeurs de sous-champ.</translation>
+    </message>
+    <message>
+        <source>%1 size is invalid.</source>
+        <translation>%1 : la taille n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -12128,14 +12188,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>XmlData</name>
     <message>
-        <source>The elements of the file are nested more than %1 levels deep.</source>
-        <translation>Les éléments du fichier sont imbriqués sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 kinds of element.</source>
-        <translation>Le fichier contient plus de %1 types d&apos;éléments.</translation>
-    </message>
-    <message>
         <source>Line %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
@@ -12148,20 +12200,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
     <message>
-        <source> row</source>
-        <translation> ligne</translation>
-    </message>
-    <message>
-        <source> rows</source>
-        <translation> lignes</translation>
-    </message>
-    <message>
         <source>The file has no such level.</source>
         <translation>Le fichier ne contient pas ce niveau.</translation>
-    </message>
-    <message>
-        <source>Line %1: a text of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Ligne %1 : un texte de plus de %2 caractères, plus que le programme ne lit dans une cellule.</translation>
     </message>
     <message>
         <source>Reading the XML file</source>
@@ -12175,13 +12215,41 @@ Voulez-vous le remplacer ?</translation>
         <source>The level holds no row.</source>
         <translation>Le niveau ne contient aucune ligne.</translation>
     </message>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Les éléments du fichier sont imbriqués sur plus de %n niveau.</numerusform>
+            <numerusform>Les éléments du fichier sont imbriqués sur plus de %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>Le fichier contient plus de %n type d&apos;élément.</numerusform>
+            <numerusform>Le fichier contient plus de %n types d&apos;éléments.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 [1 row]</source>
+        <translation>%1 [1 ligne]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n ligne]</numerusform>
+            <numerusform>%1 [%n lignes]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Ligne %1 : un texte de plus de %n caractère, plus que ce que le programme lit dans une cellule.</numerusform>
+            <numerusform>Ligne %1 : un texte de plus de %n caractères, plus que ce que le programme lit dans une cellule.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XmlProject</name>
-    <message>
-        <source>The categories are nested more than %1 levels deep.</source>
-        <translation>Les catégories sont imbriquées sur plus de %1 niveaux.</translation>
-    </message>
     <message>
         <source>The file holds no XML element.</source>
         <translation>Le fichier ne contient aucun élément XML.</translation>
@@ -12207,10 +12275,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le projet XML ne contient aucun cas.</translation>
     </message>
     <message>
-        <source>%1 holds texts longer than %2 bytes: it became a long text variable.</source>
-        <translation>%1 contient des textes de plus de %2 octets : elle est devenue une variable de texte long.</translation>
-    </message>
-    <message>
         <source>The values of picture variables name pictures of another project: they were left empty.</source>
         <translation>Les valeurs des variables image désignent des images d&apos;un autre projet : elles ont été laissées vides.</translation>
     </message>
@@ -12229,6 +12293,20 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>Impossible d&apos;écrire les paramètres du nouveau projet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Les catégories sont imbriquées sur plus de %n niveau.</numerusform>
+            <numerusform>Les catégories sont imbriquées sur plus de %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 contient des textes de plus de %n octet : elle est devenue une variable de texte long.</numerusform>
+            <numerusform>%1 contient des textes de plus de %n octets : elle est devenue une variable de texte long.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -24,24 +24,30 @@
         <translation>Importowanie tabeli Access</translation>
     </message>
     <message>
-        <source>  Data type unrecognized: </source>
-        <translation>  Nierozpoznany typ danych: </translation>
-    </message>
-    <message>
-        <source>Texts of %1 longer than %2 bytes were cut there.</source>
-        <translation>Teksty w polach %1 dłuższe niż %2 bajtów zostały obcięte do tej długości.</translation>
-    </message>
-    <message>
         <source>The table has no field that a project can hold.</source>
         <translation>Tabela nie zawiera żadnego pola, które projekt mógłby przechować.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
         <source>Row %1 cannot be stored: %2</source>
         <translation>Nie można zapisać wiersza %1: %2</translation>
+    </message>
+    <message>
+        <source>%1  Data type unrecognized: %2</source>
+        <translation>%1  Nierozpoznany typ danych: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Teksty w %1 dłuższe niż %n bajt zostały w tym miejscu obcięte.</numerusform>
+            <numerusform>Teksty w %1 dłuższe niż %n bajty zostały w tym miejscu obcięte.</numerusform>
+            <numerusform>Teksty w %1 dłuższe niż %n bajtów zostały w tym miejscu obcięte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Niepowodzenie<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -98,14 +104,6 @@
         <source>%1 was not found</source>
         <translation>Nie znaleziono %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>%1: nie umieszczono %n cytatu</numerusform>
-            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
-            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: the place &quot;%2&quot; of quotation %3 cannot be read</source>
         <translation>%1: nie można odczytać położenia &quot;%2&quot; cytatu %3</translation>
@@ -118,22 +116,6 @@
         <source>The document %1 cannot be stored: %2</source>
         <translation>Nie można zapisać dokumentu %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatu</numerusform>
-            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
-            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
-        <translation>
-            <numerusform>Nie znaleziono %n cytatu w jego dokumencie; umieszczono go tam, gdzie wskazuje plik, a komentarz podaje, gdzie powinien się zaczynać i kończyć</numerusform>
-            <numerusform>Nie znaleziono %n cytatów w ich dokumentach; umieszczono je tam, gdzie wskazuje plik, a ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
-            <numerusform>Nie znaleziono %n cytatów w ich dokumentach; umieszczono je tam, gdzie wskazuje plik, a ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the unit&apos;s documents could be imported: no project was made.</source>
         <translation>Nie udało się zaimportować żadnego dokumentu jednostki: nie utworzono projektu.</translation>
@@ -142,20 +124,40 @@
         <source>The users of the new project cannot be written: %1</source>
         <translation>Nie można zapisać użytkowników nowego projektu: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n quotations not placed</source>
+        <translation>
+            <numerusform>%1: nie umieszczono %n cytatu</numerusform>
+            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
+            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Document %1 is not in the file: %n quotations not placed</source>
+        <translation>
+            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatu</numerusform>
+            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
+            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <translation>
+            <numerusform>Nie znaleziono %n cytatu w jego dokumencie; umieszczono go tam, gdzie wskazuje plik; jego komentarz podaje, gdzie powinien się zaczynać i kończyć</numerusform>
+            <numerusform>Nie znaleziono %n cytatów w ich dokumencie; umieszczono je tam, gdzie wskazuje plik; ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
+            <numerusform>Nie znaleziono %n cytatów w ich dokumencie; umieszczono je tam, gdzie wskazuje plik; ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtlasPlacement</name>
     <message>
-        <source>Ends with </source>
-        <translation>Kończy się na </translation>
+        <source>Position? Should starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Położenie? Powinien zaczynać się od &quot;%1&quot;  Kończy się na &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> Position? Should starts with </source>
-        <translation> Położenie? Powinien zaczynać się od </translation>
-    </message>
-    <message>
-        <source> Recovered? Starts with </source>
-        <translation> Odzyskany? Zaczyna się od </translation>
+        <source>Recovered? Starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Odzyskany? Zaczyna się od &quot;%1&quot;  Kończy się na &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1748,35 +1750,31 @@
 <context>
     <name>DelimitedReader</name>
     <message>
-        <source>Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Wiersz %1 zawiera komórkę dłuższą niż %2 znaków, czyli więcej, niż program odczytuje z jednej komórki.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds more than %2 cells, more than the program reads from one line.</source>
-        <translation>Wiersz %1 zawiera więcej niż %2 komórek, czyli więcej, niż program odczytuje z jednego wiersza.</translation>
-    </message>
-    <message>
         <source>The file ends inside a quoted cell that begins on line %1.</source>
         <translation>Plik kończy się wewnątrz komórki w cudzysłowie, która zaczyna się w wierszu %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Wiersz %1 zawiera komórkę dłuższą niż %n znak — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1 zawiera komórkę dłuższą niż %n znaki — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1 zawiera komórkę dłuższą niż %n znaków — więcej, niż program odczytuje z jednej komórki.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>Wiersz %1 zawiera więcej niż %n komórkę — więcej, niż program odczytuje z jednego wiersza.</numerusform>
+            <numerusform>Wiersz %1 zawiera więcej niż %n komórki — więcej, niż program odczytuje z jednego wiersza.</numerusform>
+            <numerusform>Wiersz %1 zawiera więcej niż %n komórek — więcej, niż program odczytuje z jednego wiersza.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DelimitedText</name>
     <message>
-        <source>Number of variables:</source>
-        <translation>Liczba zmiennych:</translation>
-    </message>
-    <message>
         <source>The file holds a header row and no row below it: the project has no case.</source>
         <translation>Plik zawiera wiersz nagłówka, ale pod nim nie ma żadnego wiersza: projekt nie ma przypadków.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
-        <translation>
-            <numerusform>%n wiersz miał więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
-            <numerusform>%n wiersze miały więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
-            <numerusform>%n wierszy miało więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading definition</source>
@@ -1785,10 +1783,6 @@
     <message>
         <source>The file holds no header row.</source>
         <translation>Plik nie zawiera wiersza nagłówka.</translation>
-    </message>
-    <message>
-        <source>Column %1 of the header row is named by more than %2 characters, more than a variable&apos;s name and description take.</source>
-        <translation>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %2 znaków, czyli więcej, niż mieszczą nazwa i opis zmiennej.</translation>
     </message>
     <message>
         <source>First pass</source>
@@ -1805,10 +1799,6 @@
     <message>
         <source>File creation</source>
         <translation>Tworzenie pliku</translation>
-    </message>
-    <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
     </message>
     <message>
         <source>Second pass</source>
@@ -1833,6 +1823,30 @@
     <message>
         <source>The file %1 is not a text file.</source>
         <translation>Plik %1 nie jest plikiem tekstowym.</translation>
+    </message>
+    <message>
+        <source>Number of variables: %1</source>
+        <translation>Liczba zmiennych: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
+        <translation>
+            <numerusform>%n wiersz miał więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
+            <numerusform>%n wiersze miały więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
+            <numerusform>%n wierszy miało więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %n znak — więcej, niż mieszczą nazwa i opis zmiennej.</numerusform>
+            <numerusform>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %n znaki — więcej, niż mieszczą nazwa i opis zmiennej.</numerusform>
+            <numerusform>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %n znaków — więcej, niż mieszczą nazwa i opis zmiennej.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
@@ -2060,20 +2074,12 @@
         <translation>Plik jest zbyt duży, aby go zaimportować.</translation>
     </message>
     <message>
-        <source>The file cannot be read: </source>
-        <translation>Nie można odczytać pliku: </translation>
-    </message>
-    <message>
         <source>The file holds no text.</source>
         <translation>Plik nie zawiera tekstu.</translation>
     </message>
     <message>
         <source>The file is no readable RTF.</source>
         <translation>Plik nie jest czytelnym plikiem RTF.</translation>
-    </message>
-    <message>
-        <source>The RTF text is damaged and could not be read whole: </source>
-        <translation>Tekst RTF jest uszkodzony i nie udało się go odczytać w całości: </translation>
     </message>
     <message>
         <source>No temporary folder could be made for the conversion.</source>
@@ -2106,6 +2112,14 @@
     <message>
         <source>Files of this kind cannot be imported.</source>
         <translation>Plików tego rodzaju nie można importować.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The RTF text is damaged and could not be read whole: %1</source>
+        <translation>Tekst RTF jest uszkodzony i nie udało się go odczytać w całości: %1</translation>
     </message>
 </context>
 <context>
@@ -2148,12 +2162,6 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <source>%1 of the files to export already exist in %2.<byte value="xd"/>
-Do you want to replace them?</source>
-        <translation>Liczba eksportowanych plików, które już istnieją w %2: %1.<byte value="xd"/>
-Czy chcesz je zastąpić?</translation>
-    </message>
-    <message>
         <source>case %1 could not be read: %2</source>
         <translation>nie udało się odczytać przypadku %1: %2</translation>
     </message>
@@ -2162,16 +2170,36 @@ Czy chcesz je zastąpić?</translation>
         <translation>nie udało się odczytać dokumentu przypadku %1: %2</translation>
     </message>
     <message>
-        <source>The export was stopped after %1 of %2 cases; the files written until then were kept: %3.</source>
-        <translation>Eksport zatrzymano po %1 z %2 przypadków; pliki zapisane do tego momentu zachowano: %3.</translation>
-    </message>
-    <message>
         <source>One file could not be written:</source>
         <translation>Nie udało się zapisać jednego pliku:</translation>
     </message>
-    <message>
-        <source>%1 files could not be written; the first:</source>
-        <translation>Nie udało się zapisać plików (%1); pierwszy z nich:</translation>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n z eksportowanych plików już istnieje w %1.<byte value="xd"/>
+Czy chcesz go zastąpić?</numerusform>
+            <numerusform>%n z eksportowanych plików już istnieją w %1.<byte value="xd"/>
+Czy chcesz je zastąpić?</numerusform>
+            <numerusform>%n z eksportowanych plików już istnieje w %1.<byte value="xd"/>
+Czy chcesz je zastąpić?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>Eksport zatrzymano po %1 z %n przypadku; pliki zapisane do tego momentu zachowano: %2.</numerusform>
+            <numerusform>Eksport zatrzymano po %1 z %n przypadków; pliki zapisane do tego momentu zachowano: %2.</numerusform>
+            <numerusform>Eksport zatrzymano po %1 z %n przypadków; pliki zapisane do tego momentu zachowano: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n pliku; pierwszy:</numerusform>
+            <numerusform>Nie udało się zapisać %n plików; pierwszy:</numerusform>
+            <numerusform>Nie udało się zapisać %n plików; pierwszy:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2262,18 +2290,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>Nie można zapisać ustawień nowego projektu.</translation>
     </message>
     <message>
-        <source> of </source>
-        <translation> z </translation>
-    </message>
-    <message>
-        <source> - Extracting &quot;</source>
-        <translation> - Wyodrębnianie &quot;</translation>
-    </message>
-    <message>
-        <source>The following %1 file(s) could not be imported:</source>
-        <translation>Nie udało się zaimportować następujących plików (%1):</translation>
-    </message>
-    <message>
         <source>No file was chosen.</source>
         <translation>Nie wybrano żadnego pliku.</translation>
     </message>
@@ -2296,6 +2312,18 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>The project has no document variable.</source>
         <translation>Projekt nie ma zmiennej typu dokument.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - Extracting &quot;%3&quot;</source>
+        <translation>%1 z %2 - Wyodrębnianie &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>Nie udało się zaimportować %n pliku:</numerusform>
+            <numerusform>Nie udało się zaimportować następujących %n plików:</numerusform>
+            <numerusform>Nie udało się zaimportować następujących %n plików:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2408,36 +2436,16 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>EpubBook</name>
     <message>
-        <source>The book lacks its part </source>
-        <translation>W książce brakuje części </translation>
-    </message>
-    <message>
         <source>The book is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Książka jest zbyt duża: jej części po rozpakowaniu przekraczają to, co program odczytuje z pliku tej wielkości.</translation>
-    </message>
-    <message>
-        <source>The book is damaged: </source>
-        <translation>Książka jest uszkodzona: </translation>
     </message>
     <message>
         <source>The file is no EPUB book.</source>
         <translation>Plik nie jest książką EPUB.</translation>
     </message>
     <message>
-        <source>The book cannot be opened: </source>
-        <translation>Nie można otworzyć książki: </translation>
-    </message>
-    <message>
         <source>The book names no package document.</source>
         <translation>Książka nie wskazuje dokumentu pakietu.</translation>
-    </message>
-    <message>
-        <source>The book&apos;s package document is damaged: </source>
-        <translation>Dokument pakietu książki jest uszkodzony: </translation>
-    </message>
-    <message>
-        <source>The book refers to a part outside itself: </source>
-        <translation>Książka odwołuje się do części spoza siebie: </translation>
     </message>
     <message>
         <source>The book has too many parts.</source>
@@ -2447,25 +2455,29 @@ Czy chcesz je zastąpić?</translation>
         <source>The book&apos;s reading order is empty.</source>
         <translation>Kolejność czytania książki jest pusta.</translation>
     </message>
+    <message>
+        <source>The book lacks its part %1.</source>
+        <translation>W książce brakuje części %1.</translation>
+    </message>
+    <message>
+        <source>The book is damaged: %1</source>
+        <translation>Książka jest uszkodzona: %1</translation>
+    </message>
+    <message>
+        <source>The book cannot be opened: %1</source>
+        <translation>Nie można otworzyć książki: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package document is damaged: %1</source>
+        <translation>Dokument pakietu książki jest uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>The book refers to a part outside itself: %1</source>
+        <translation>Książka odwołuje się do części spoza siebie: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ethnograph</name>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
-        <translation>
-            <numerusform>%1: ostatni %n bajt nie tworzy pełnego wiersza i został pominięty.</numerusform>
-            <numerusform>%1: ostatnie %n bajty nie tworzą pełnego wiersza i zostały pominięte.</numerusform>
-            <numerusform>%1: ostatnich %n bajtów nie tworzy pełnego wiersza i zostało pominiętych.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
-        <translation>
-            <numerusform>%1: ostatni %n bajt nie tworzy pełnego segmentu i został pominięty.</numerusform>
-            <numerusform>%1: ostatnie %n bajty nie tworzą pełnego segmentu i zostały pominięte.</numerusform>
-            <numerusform>%1: ostatnich %n bajtów nie tworzy pełnego segmentu i zostało pominiętych.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The folder %1 holds no numbered-lines file (.NUM).</source>
         <translation>Folder %1 nie zawiera pliku z numerowanymi wierszami (.NUM).</translation>
@@ -2479,12 +2491,32 @@ Czy chcesz je zastąpić?</translation>
         <translation>Importowanie %1</translation>
     </message>
     <message>
-        <source>%1: %2 on lines %3 to %4 (the document has %5 lines)</source>
-        <translation>%1: %2 w wierszach od %3 do %4 (liczba wierszy dokumentu: %5)</translation>
-    </message>
-    <message>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Nie można zapisać dokumentu %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
+        <translation>
+            <numerusform>%1: ostatni %n bajt nie tworzy całego wiersza i został pominięty.</numerusform>
+            <numerusform>%1: ostatnie %n bajty nie tworzą całego wiersza i zostały pominięte.</numerusform>
+            <numerusform>%1: ostatnich %n bajtów nie tworzy całego wiersza i zostało pominiętych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
+        <translation>
+            <numerusform>%1: ostatni %n bajt nie tworzy całego segmentu i został pominięty.</numerusform>
+            <numerusform>%1: ostatnie %n bajty nie tworzą całego segmentu i zostały pominięte.</numerusform>
+            <numerusform>%1: ostatnich %n bajtów nie tworzy całego segmentu i zostało pominiętych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1: %2 w wierszach od %3 do %4 (dokument ma %n wiersz)</numerusform>
+            <numerusform>%1: %2 w wierszach od %3 do %4 (dokument ma %n wiersze)</numerusform>
+            <numerusform>%1: %2 w wierszach od %3 do %4 (dokument ma %n wierszy)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2932,14 +2964,6 @@ Czy chcesz je zastąpić?</translation>
         <source>Reading %1</source>
         <translation>Odczytywanie %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowania</numerusform>
-            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
-            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Codebook</source>
         <translation>Księga kodów</translation>
@@ -2951,14 +2975,6 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>%1: a text coding of %2 on a picture is not placed</source>
         <translation>%1: nie umieszczono kodowania tekstu %2 na obrazie</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1: nie umieszczono %n kodowania</numerusform>
-            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
-            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -2983,6 +2999,22 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>Nie udało się zaimportować żadnego ze źródeł badania: nie utworzono projektu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
+        <translation>
+            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowania</numerusform>
+            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
+            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n codings not placed</source>
+        <translation>
+            <numerusform>%1: nie umieszczono %n kodowania</numerusform>
+            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
+            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3108,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>Nie można zapisać kodowań %1: %2</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
-    </message>
-    <message>
         <source>Not everything could be imported:</source>
         <translation>Nie wszystko udało się zaimportować:</translation>
     </message>
@@ -3098,6 +3126,10 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>The file is not well-formed XML: %1 (line %2)</source>
         <translation>Plik nie jest poprawnie sformułowanym XML: %1 (wiersz %2)</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
@@ -3414,10 +3446,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>jego ostatnia jednostka poprzedza pierwszą</translation>
     </message>
     <message>
-        <source>beyond the document&apos;s %1 units</source>
-        <translation>poza %1 jednostkami dokumentu</translation>
-    </message>
-    <message>
         <source>beyond the units that could be read</source>
         <translation>poza jednostkami, które udało się odczytać</translation>
     </message>
@@ -3429,9 +3457,21 @@ Czy chcesz je zastąpić?</translation>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Nie można zapisać dokumentu %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>poza zakresem dokumentu, który ma %n jednostkę</numerusform>
+            <numerusform>poza zakresem dokumentu, który ma %n jednostki</numerusform>
+            <numerusform>poza zakresem dokumentu, który ma %n jednostek</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>no such document was imported</source>
-        <translation>nie zaimportowano takiego dokumentu</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such document was imported</source>
+        <translation>%1: nie zaimportowano takiego dokumentu</translation>
     </message>
 </context>
 <context>
@@ -3497,28 +3537,28 @@ Czy chcesz je zastąpić?</translation>
         <translation>  GOTOWE!    Zaimportowane dokumenty: %1    Zaimportowane kody: %2    Przypisane kodowania: %3     Nieznalezione kodowania: %4     Czas: %5</translation>
     </message>
     <message>
-        <source>Document not found: </source>
-        <translation>Nie znaleziono dokumentu: </translation>
+        <source>Document not found: %1</source>
+        <translation>Nie znaleziono dokumentu: %1</translation>
     </message>
     <message>
-        <source>Number of codes: </source>
-        <translation>Liczba kodów: </translation>
+        <source>Number of codes: %1</source>
+        <translation>Liczba kodów: %1</translation>
     </message>
     <message>
-        <source>Code: </source>
-        <translation>Kod: </translation>
+        <source>Code: %1</source>
+        <translation>Kod: %1</translation>
     </message>
     <message>
-        <source>Document: </source>
-        <translation>Dokument: </translation>
+        <source>Document: %1</source>
+        <translation>Dokument: %1</translation>
     </message>
     <message>
-        <source>Paragraph : </source>
-        <translation>Akapit: </translation>
+        <source>Paragraph : %1</source>
+        <translation>Akapit: %1</translation>
     </message>
     <message>
-        <source>Text: </source>
-        <translation>Tekst: </translation>
+        <source>Text: &quot;%1&quot;</source>
+        <translation>Tekst: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3543,14 +3583,6 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>OfficeConversion</name>
     <message>
-        <source>LibreOffice not found!  Cannot import </source>
-        <translation>Nie znaleziono LibreOffice!  Nie można zaimportować plików </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> bez tego programu.</translation>
-    </message>
-    <message>
         <source>Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.</source>
         <translation>Zainstaluj pakiety libreoffice-writer-nogui i libreoffice-impress-nogui.</translation>
     </message>
@@ -3571,28 +3603,28 @@ Czy chcesz je zastąpić?</translation>
         <translation>LibreOffice nie ukończył konwersji w wyznaczonym czasie.</translation>
     </message>
     <message>
-        <source>File </source>
-        <translation>Plik </translation>
-    </message>
-    <message>
-        <source> is not supported.</source>
-        <translation> nie jest obsługiwany.</translation>
-    </message>
-    <message>
-        <source> does not exist.</source>
-        <translation> nie istnieje.</translation>
-    </message>
-    <message>
-        <source> already exists.</source>
-        <translation> już istnieje.</translation>
-    </message>
-    <message>
-        <source>Error converting file </source>
-        <translation>Błąd konwersji pliku </translation>
-    </message>
-    <message>
         <source>The converted file cannot be written.</source>
         <translation>Nie można zapisać przekonwertowanego pliku.</translation>
+    </message>
+    <message>
+        <source>LibreOffice not found!  Cannot import %1 files</source>
+        <translation>Nie znaleziono LibreOffice!  Nie można zaimportować plików %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not supported.</source>
+        <translation>Plik %1 nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Plik %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.</source>
+        <translation>Plik %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>Error converting file %1.</source>
+        <translation>Błąd konwersji pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -4152,10 +4184,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>PowerPointText</name>
     <message>
-        <source>The presentation cannot be opened: </source>
-        <translation>Nie można otworzyć prezentacji: </translation>
-    </message>
-    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Prezentacja jest zbyt duża: po rozpakowaniu jej części przekraczają to, co program odczytuje z pliku tej wielkości.</translation>
     </message>
@@ -4178,6 +4206,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The presentation holds no text.</source>
         <translation>Prezentacja nie zawiera tekstu.</translation>
+    </message>
+    <message>
+        <source>The presentation cannot be opened: %1</source>
+        <translation>Nie można otworzyć prezentacji: %1</translation>
     </message>
 </context>
 <context>
@@ -4658,10 +4690,6 @@ Spróbuj ponownie!</translation>
         <translation>Księga kodów nie zawiera żadnego kodu.</translation>
     </message>
     <message>
-        <source>The codes are nested more than %1 levels deep.</source>
-        <translation>Kody są zagnieżdżone na więcej niż %1 poziomach.</translation>
-    </message>
-    <message>
         <source>The file holds no XML element.</source>
         <translation>Plik nie zawiera żadnego elementu XML.</translation>
     </message>
@@ -4742,10 +4770,6 @@ Spróbuj ponownie!</translation>
         <translation>jego zakres od %1 do %2 nie zawiera tekstu</translation>
     </message>
     <message>
-        <source>its span %1 to %2 lies outside the text of %3 characters</source>
-        <translation>jego zakres od %1 do %2 wykracza poza tekst (liczba znaków: %3)</translation>
-    </message>
-    <message>
         <source>%1: a coding was not placed: %2</source>
         <translation>%1: nie umieszczono kodowania: %2</translation>
     </message>
@@ -4756,22 +4780,6 @@ Spróbuj ponownie!</translation>
     <message>
         <source>None of the project&apos;s sources could be imported.</source>
         <translation>Nie udało się zaimportować żadnego ze źródeł projektu.</translation>
-    </message>
-    <message>
-        <source>Audio sources: %1 not imported</source>
-        <translation>Źródła audio: nie zaimportowano %1</translation>
-    </message>
-    <message>
-        <source>Video sources: %1 not imported</source>
-        <translation>Źródła wideo: nie zaimportowano %1</translation>
-    </message>
-    <message>
-        <source>Sources of other kinds: %1 not imported</source>
-        <translation>Źródła innych typów: nie zaimportowano %1</translation>
-    </message>
-    <message>
-        <source>Codings of whole sources: %1 not imported</source>
-        <translation>Kodowania całych źródeł: nie zaimportowano %1</translation>
     </message>
     <message>
         <source>.qde file not found!</source>
@@ -4796,6 +4804,58 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The project document holds no XML element.</source>
         <translation>Dokument projektu nie zawiera żadnego elementu XML.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Kody są zagnieżdżone głębiej niż na %n poziomie.</numerusform>
+            <numerusform>Kody są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+            <numerusform>Kody są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Codebook</source>
+        <translation>Księga kodów</translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>jego zakres od %1 do %2 wykracza poza tekst liczący %n znak</numerusform>
+            <numerusform>jego zakres od %1 do %2 wykracza poza tekst liczący %n znaki</numerusform>
+            <numerusform>jego zakres od %1 do %2 wykracza poza tekst liczący %n znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Źródła audio: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła audio: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła audio: nie zaimportowano %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Źródła wideo: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła wideo: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła wideo: nie zaimportowano %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Źródła innych rodzajów: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła innych rodzajów: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła innych rodzajów: nie zaimportowano %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
+            <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
+            <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4892,12 +4952,14 @@ Spróbuj ponownie!</translation>
         <translation>Nie wybrano żadnej pozycji.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>Nie można zapisać wiersza %1: %2</translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Niepowodzenie<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -5592,12 +5654,12 @@ Spróbuj ponownie!</translation>
         <translation>Brak w pliku etykiet wartości dla: %1.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
-    </message>
-    <message>
         <source>Observation %1 cannot be stored: %2</source>
         <translation>Nie można zapisać obserwacji %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
@@ -8235,16 +8297,24 @@ Aby utworzyć podfolder, kliknij przycisk UTWÓRZ FOLDER.</translation>
         <translation>Importuj dokumenty i obrazy</translation>
     </message>
     <message>
-        <source> files found.</source>
-        <translation> – liczba znalezionych plików.</translation>
-    </message>
-    <message>
         <source>No document found!</source>
         <translation>Nie znaleziono żadnego dokumentu!</translation>
     </message>
-    <message>
-        <source>Do you want to import %1 document files?</source>
-        <translation>Czy chcesz zaimportować pliki dokumentów (%1)?</translation>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>Znaleziono %n plik.</numerusform>
+            <numerusform>Znaleziono %n pliki.</numerusform>
+            <numerusform>Znaleziono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>Czy chcesz zaimportować %n plik dokumentu?</numerusform>
+            <numerusform>Czy chcesz zaimportować %n pliki dokumentów?</numerusform>
+            <numerusform>Czy chcesz zaimportować %n plików dokumentów?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8286,18 +8356,8 @@ Aby utworzyć podfolder, kliknij przycisk UTWÓRZ FOLDER.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <source>The list of the nodes that could not be assigned cannot be written: %1</source>
         <translation>Nie można zapisać listy węzłów, których nie udało się przypisać: %1</translation>
-    </message>
-    <message>
-        <source>%1 nodes could not be assigned!</source>
-        <translation>Nie udało się przypisać węzłów: %1!</translation>
     </message>
     <message>
         <source>A list of those nodes have been saved in the following file:</source>
@@ -8310,6 +8370,20 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Nie można otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>Nie udało się przypisać %n węzła!</numerusform>
+            <numerusform>Nie udało się przypisać %n węzłów!</numerusform>
+            <numerusform>Nie udało się przypisać %n węzłów!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8560,16 +8634,16 @@ Czy chcesz go zastąpić?</translation>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Folders have been created under </source>
-        <translation>Foldery zostały utworzone w lokalizacji </translation>
-    </message>
-    <message>
         <source>The folder %1 could not be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Nie można otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>Folders have been created under %1</source>
+        <translation>Foldery zostały utworzone w %1</translation>
     </message>
 </context>
 <context>
@@ -9279,12 +9353,6 @@ Tessera użyje innej ścieżki tymczasowej.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <source>Statistical Software</source>
         <translation>Oprogramowanie statystyczne</translation>
     </message>
@@ -9427,6 +9495,12 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>QDA XML (*.xml)</source>
         <translation>QDA XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
@@ -9574,6 +9648,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>&lt;&lt; Preview</source>
         <translation>&lt;&lt; Podgląd</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importuj %1</translation>
     </message>
 </context>
 <context>
@@ -10915,12 +10993,16 @@ Czy chcesz go zastąpić?</translation>
         <source>Cannot create stata file.</source>
         <translation>Nie można utworzyć pliku Stata.</translation>
     </message>
-    <message>
-        <source>A Stata file holds at most %1 variables.</source>
-        <translation>Plik Stata może zawierać najwyżej %1 zmiennych.</translation>
+    <message numerus="yes">
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>Plik Stata może zawierać najwyżej %n zmienną.</numerusform>
+            <numerusform>Plik Stata może zawierać najwyżej %n zmienne.</numerusform>
+            <numerusform>Plik Stata może zawierać najwyżej %n zmiennych.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
             <numerusform>%n komórka zawierała znaki, których ta wersja Stata nie może zapisać; zapisano je jako &quot;?&quot;.</numerusform>
             <numerusform>%n komórki zawierały znaki, których ta wersja Stata nie może zapisać; zapisano je jako &quot;?&quot;.</numerusform>
@@ -11497,9 +11579,13 @@ Czy chcesz go zastąpić?</translation>
         <source>The file cannot be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
-    <message>
-        <source>Line %1 is longer than %2 bytes.</source>
-        <translation>Wiersz %1 jest dłuższy niż %2 bajtów.</translation>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>Wiersz %1 jest dłuższy niż %n bajt.</numerusform>
+            <numerusform>Wiersz %1 jest dłuższy niż %n bajty.</numerusform>
+            <numerusform>Wiersz %1 jest dłuższy niż %n bajtów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11644,12 +11730,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Transkrypcja jest zbyt duża.</translation>
     </message>
     <message>
-        <source>The transcript cannot be read: </source>
-        <translation>Nie można odczytać transkrypcji: </translation>
+        <source>The transcript cannot be read: %1</source>
+        <translation>Nie można odczytać transkrypcji: %1</translation>
     </message>
     <message>
-        <source>The transcript is damaged: </source>
-        <translation>Transkrypcja jest uszkodzona: </translation>
+        <source>The transcript is damaged: %1</source>
+        <translation>Transkrypcja jest uszkodzona: %1</translation>
     </message>
 </context>
 <context>
@@ -11676,50 +11762,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
-    </message>
-    <message>
-        <source> has no valid starting position.</source>
-        <translation> nie ma prawidłowej pozycji początkowej.</translation>
-    </message>
-    <message>
-        <source> end position is lower than start position.</source>
-        <translation> ma pozycję końcową mniejszą niż początkowa.</translation>
-    </message>
-    <message>
-        <source>Variable </source>
-        <translation>Zmienna </translation>
-    </message>
-    <message>
-        <source> without a name.</source>
-        <translation> bez nazwy.</translation>
-    </message>
-    <message>
-        <source> has no value codes.</source>
-        <translation> nie ma kodów wartości.</translation>
-    </message>
-    <message>
-        <source> size is too small to hold all values.</source>
-        <translation> ma zbyt mały rozmiar, by pomieścić wszystkie wartości.</translation>
-    </message>
-    <message>
-        <source> has no variable size defined</source>
-        <translation> nie ma zdefiniowanego rozmiaru zmiennej</translation>
-    </message>
-    <message>
-        <source> contains a non-numeric value</source>
-        <translation> zawiera wartość nieliczbową</translation>
-    </message>
-    <message>
-        <source> has a value code below 1.</source>
-        <translation> ma kod wartości mniejszy niż 1.</translation>
-    </message>
-    <message>
-        <source> has no subfield values.</source>
-        <translation> nie ma wartości podpól.</translation>
-    </message>
-    <message>
-        <source> size is invalid.</source>
-        <translation> ma nieprawidłowy rozmiar.</translation>
     </message>
     <message>
         <source>The data file %1 is not a regular file and was not read.</source>
@@ -11758,16 +11800,56 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie znaleziono pliku danych %1.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>Nie można zapisać wiersza %1: %2</translation>
     </message>
     <message>
         <source>Variables of a kind the import does not know, left out: %1</source>
         <translation>Pominięte zmienne typu nieznanego przy imporcie: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no valid starting position.</source>
+        <translation>%1 nie ma prawidłowej pozycji początkowej.</translation>
+    </message>
+    <message>
+        <source>%1 end position is lower than start position.</source>
+        <translation>%1: pozycja końcowa jest mniejsza niż początkowa.</translation>
+    </message>
+    <message>
+        <source>Variable %1 without a name.</source>
+        <translation>Zmienna %1 bez nazwy.</translation>
+    </message>
+    <message>
+        <source>%1 has no value codes.</source>
+        <translation>%1 nie ma kodów wartości.</translation>
+    </message>
+    <message>
+        <source>%1 size is too small to hold all values.</source>
+        <translation>%1: rozmiar jest za mały, by pomieścić wszystkie wartości.</translation>
+    </message>
+    <message>
+        <source>%1 has no variable size defined</source>
+        <translation>%1 nie ma określonego rozmiaru zmiennej</translation>
+    </message>
+    <message>
+        <source>%1 contains a non-numeric value</source>
+        <translation>%1 zawiera wartość nienumeryczną</translation>
+    </message>
+    <message>
+        <source>%1 has a value code below 1.</source>
+        <translation>%1 ma kod wartości mniejszy niż 1.</translation>
+    </message>
+    <message>
+        <source>%1 has no subfield values.</source>
+        <translation>%1 nie ma wartości podpól.</translation>
+    </message>
+    <message>
+        <source>%1 size is invalid.</source>
+        <translation>%1: rozmiar jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
@@ -12209,14 +12291,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>XmlData</name>
     <message>
-        <source>The elements of the file are nested more than %1 levels deep.</source>
-        <translation>Elementy pliku są zagnieżdżone głębiej niż na %1 poziomach.</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 kinds of element.</source>
-        <translation>Plik zawiera więcej niż %1 rodzajów elementów.</translation>
-    </message>
-    <message>
         <source>Line %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
     </message>
@@ -12229,20 +12303,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można odczytać pliku %1: %2</translation>
     </message>
     <message>
-        <source> row</source>
-        <translation> wiersz</translation>
-    </message>
-    <message>
-        <source> rows</source>
-        <translation> wierszy</translation>
-    </message>
-    <message>
         <source>The file has no such level.</source>
         <translation>Plik nie ma takiego poziomu.</translation>
-    </message>
-    <message>
-        <source>Line %1: a text of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Wiersz %1: tekst dłuższy niż %2 znaków, czyli więcej, niż program odczytuje z jednej komórki.</translation>
     </message>
     <message>
         <source>Reading the XML file</source>
@@ -12256,13 +12318,45 @@ Czy chcesz go zastąpić?</translation>
         <source>The level holds no row.</source>
         <translation>Poziom nie zawiera żadnego wiersza.</translation>
     </message>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Elementy pliku są zagnieżdżone głębiej niż na %n poziomie.</numerusform>
+            <numerusform>Elementy pliku są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+            <numerusform>Elementy pliku są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>Plik zawiera więcej niż %n rodzaj elementów.</numerusform>
+            <numerusform>Plik zawiera więcej niż %n rodzaje elementów.</numerusform>
+            <numerusform>Plik zawiera więcej niż %n rodzajów elementów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 [1 row]</source>
+        <translation>%1 [1 wiersz]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n wiersz]</numerusform>
+            <numerusform>%1 [%n wiersze]</numerusform>
+            <numerusform>%1 [%n wierszy]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Wiersz %1: tekst dłuższy niż %n znak — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1: tekst dłuższy niż %n znaki — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1: tekst dłuższy niż %n znaków — więcej, niż program odczytuje z jednej komórki.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XmlProject</name>
-    <message>
-        <source>The categories are nested more than %1 levels deep.</source>
-        <translation>Kategorie są zagnieżdżone głębiej niż na %1 poziomach.</translation>
-    </message>
     <message>
         <source>The file holds no XML element.</source>
         <translation>Plik nie zawiera żadnego elementu XML.</translation>
@@ -12288,10 +12382,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Projekt XML nie zawiera żadnego przypadku.</translation>
     </message>
     <message>
-        <source>%1 holds texts longer than %2 bytes: it became a long text variable.</source>
-        <translation>%1 zawiera teksty dłuższe niż %2 bajtów: stała się zmienną długiego tekstu.</translation>
-    </message>
-    <message>
         <source>The values of picture variables name pictures of another project: they were left empty.</source>
         <translation>Wartości zmiennych obrazów wskazują obrazy z innego projektu: pozostawiono je puste.</translation>
     </message>
@@ -12310,6 +12400,22 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>Nie można zapisać ustawień nowego projektu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Kategorie są zagnieżdżone głębiej niż na %n poziomie.</numerusform>
+            <numerusform>Kategorie są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+            <numerusform>Kategorie są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 zawiera teksty dłuższe niż %n bajt: stała się zmienną tekstu długiego.</numerusform>
+            <numerusform>%1 zawiera teksty dłuższe niż %n bajty: stała się zmienną tekstu długiego.</numerusform>
+            <numerusform>%1 zawiera teksty dłuższe niż %n bajtów: stała się zmienną tekstu długiego.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
