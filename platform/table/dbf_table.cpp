@@ -263,6 +263,8 @@ void DbfTable::resetState()
     m_buffer.clear();
     m_pendingMemo.clear();
     m_modified = false;
+    m_batch = false;
+    m_batchAppended = false;
     m_filterCache.clear();
     m_filterExpression = XbaseExpression();
     m_orders.clear();
@@ -363,6 +365,12 @@ bool DbfTable::close()
             ok = false;
             m_error = DbfTableText::tr("The changes to the current record could not be saved: %1").arg(m_error);
         }
+    }
+    const QString postError = m_error;
+    if (!endAppendBatch()) {
+        if (!ok)
+            m_error = postError;   // the failed post is the error told
+        ok = false;
     }
     m_memo.close();
     if (m_file) {
@@ -906,25 +914,15 @@ bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appen
     const auto writeFailed = [&]() {
         return fail(DbfTableText::tr("Cannot write the table %1: %2").arg(m_fileName, file.errorString()));
     };
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+    // In a batch each appended record follows the last one, where the file already is.
+    if ((file.pos() != offset && !file.seek(offset)) || file.write(bytes) != bytes.size())
         return writeFailed();
-    if (appended) {
-        if (file.write("\x1A", 1) != 1)
-            return writeFailed();
-        char header[8];
-        const QDate today = todayForHeader();
-        header[0] = char(m_layout.version);
-        header[1] = char(std::min(255, today.year() - 1900));
-        header[2] = char(today.month());
-        header[3] = char(today.day());
-        const quint32 count = quint32(m_count + 1);
-        for (int i = 0; i < 4; ++i)
-            header[4 + i] = char((count >> (8 * i)) & 0xFF);
-        if (!file.seek(0) || file.write(header, 8) != 8)
-            return writeFailed();
+    if (appended && m_batch) {
+        m_batchAppended = true;
+        m_batchDate = todayForHeader();
+    } else if ((appended && !writeEnd(m_count + 1, todayForHeader())) || !file.flush()) {
+        return writeFailed();
     }
-    if (!file.flush())
-        return writeFailed();
     if (appended) {
         m_data.append(bytes);
         ++m_count;
@@ -932,6 +930,51 @@ bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appen
     } else {
         std::memcpy(m_data.data() + offset - m_layout.headerLength, bytes.constData(), size_t(bytes.size()));
     }
+    return true;
+}
+
+// The end mark behind count records, and the header's date of the last update and record count.
+bool DbfTable::writeEnd(qint64 count, const QDate &date)
+{
+    QFile &file = *m_file;
+    const qint64 end = m_layout.headerLength + count * m_layout.recordLength;
+    if ((file.pos() != end && !file.seek(end)) || file.write("\x1A", 1) != 1)
+        return false;
+    char header[8];
+    header[0] = char(m_layout.version);
+    header[1] = char(std::min(255, date.year() - 1900));
+    header[2] = char(date.month());
+    header[3] = char(date.day());
+    const quint32 stored = quint32(count);
+    for (int i = 0; i < 4; ++i)
+        header[4 + i] = char((stored >> (8 * i)) & 0xFF);
+    return file.seek(0) && file.write(header, 8) == 8;
+}
+
+void DbfTable::beginAppendBatch()
+{
+    if (!isOpen() || m_readOnly || m_batch)
+        return;
+    m_batch = true;
+    m_batchAppended = false;
+    if (m_memo.isOpen())
+        m_memo.beginBatch();
+}
+
+bool DbfTable::endAppendBatch()
+{
+    if (!m_batch)
+        return true;
+    m_batch = false;
+    // The memo entries first, so that the table never counts a record whose entry is not written.
+    QString message;
+    if (m_memo.isOpen() && !m_memo.endBatch(&message))
+        return fail(message);
+    if (!m_batchAppended)
+        return true;
+    m_batchAppended = false;
+    if (!writeEnd(m_count, m_batchDate) || !m_file->flush())
+        return fail(DbfTableText::tr("Cannot write the table %1: %2").arg(m_fileName, m_file->errorString()));
     return true;
 }
 
@@ -965,7 +1008,7 @@ bool DbfTable::post()
         SetMemoBlock(f, record, block);
         SetNullFlag(m_layout, f, record, false);
     }
-    if (!m_pendingMemo.isEmpty() && !m_memo.flush(&message))
+    if (!m_pendingMemo.isEmpty() && !m_batch && !m_memo.flush(&message))
         return fail(message);
 
     const bool appended = m_state == State::Insert;
@@ -1361,7 +1404,7 @@ bool DbfTable::pack(const TableProgress &progress)
         return false;
     if (m_readOnly)
         return fail(DbfTableText::tr("The table %1 is open for reading only.").arg(m_fileName));
-    if (!checkBrowseMode())
+    if (!checkBrowseMode() || !endAppendBatch())
         return false;
 
     DbfLayout target = m_layout;

@@ -43,6 +43,7 @@
 #include "platform/table/xbase_expression.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -160,6 +161,13 @@ public:
     [[nodiscard]] bool post();
     void cancel();
     bool isModified() const { return m_modified; }
+    // Filling a table with many records: from beginAppendBatch() until endAppendBatch() (or close()), a
+    // post writes the record and its memo entries without updating the headers (the record count, the end
+    // mark, the memo file's next free block) and without flushing, so that the files are written in large
+    // pieces; endAppendBatch() writes the rest and the headers. The files end the same as without a
+    // batch; in between they are not whole, and a write error may show only at a later post or at the end.
+    void beginAppendBatch();
+    [[nodiscard]] bool endAppendBatch();
     // Marks the current record deleted (it is hidden from then on) and moves to the next one.
     [[nodiscard]] bool deleteRecord();
     // Rewrites the table and memo file without deleted records; record numbers close up. The current
@@ -259,6 +267,7 @@ private:
     void updateOrdersForRecord(int recordNumber, bool appended);
     Order *findOrder(const QString &name) const;
     bool writeRecord(int recordNumber, const QByteArray &bytes, bool appended);
+    bool writeEnd(qint64 count, const QDate &date);
     bool loadFromFile();
     bool reopenAfterSwap(int keepRecord, const std::vector<qint64> &newNumbers);
 
@@ -289,6 +298,9 @@ private:
     QHash<int, PendingMemo> m_pendingMemo;   // layout index -> new memo data
     bool m_modified = false;
     int m_beforeAppend = 0;
+    bool m_batch = false;                 // between beginAppendBatch() and endAppendBatch()
+    bool m_batchAppended = false;         // records appended in the batch: the header is behind
+    QDate m_batchDate;                    // the date of the last of them, for the header
 
     QString m_filterText;
     XbaseExpression m_filterExpression;

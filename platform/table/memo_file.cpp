@@ -41,6 +41,9 @@ void putLittleEndian32(char *p, quint32 v)
 // The largest memo file this engine writes: block numbers stay within 32 bits and FoxPro's 2 GB limit.
 constexpr qint64 MaxMemoFileSize = std::numeric_limits<qint32>::max();
 
+// The entries a batch gathers before they are written: large pieces, few writes.
+constexpr qint64 GatheredSize = 1 << 20;
+
 } // namespace
 
 MemoFile::~MemoFile()
@@ -122,6 +125,10 @@ bool MemoFile::create(const QString &path, int blockSize, QString *error)
 
 void MemoFile::close()
 {
+    if (m_batch && m_file.isOpen())
+        (void)endBatch(nullptr);   // a table ends its batch itself and tells its error; this keeps the data
+    m_batch = false;
+    m_gathered.clear();
     if (m_file.isOpen())
         m_file.close();
     m_size = 0;
@@ -132,6 +139,8 @@ bool MemoFile::entryLength(quint32 block, qint64 *length, QString *error)
     *length = 0;
     if (block == 0)
         return true;
+    if (!writeGathered(error))
+        return false;
     if (m_format != Format::Fpt && m_format != Format::Dbase4) {
         QByteArray data;
         if (!read(block, &data, error))
@@ -161,6 +170,8 @@ bool MemoFile::read(quint32 block, QByteArray *data, QString *error, quint32 *ty
         return true;
     if (!m_file.isOpen())
         return fail(error, DbfTableText::tr("The memo file is not open."));
+    if (!writeGathered(error))
+        return false;
     const qint64 offset = qint64(block) * m_blockSize;
     if (offset >= m_size || !m_file.seek(offset))
         return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
@@ -219,6 +230,29 @@ bool MemoFile::writeNextFree(QString *error)
     return true;
 }
 
+// Appends the entry of data (its head, the data, and for dBase III the end marks) to out.
+void MemoFile::appendEntry(QByteArray &out, quint32 type, const QByteArray &data) const
+{
+    if (m_format == Format::Dbase3) {
+        out.append(data);
+        out.append("\x1A\x1A", 2);
+        return;
+    }
+    char head[8];
+    if (m_format == Format::Fpt) {
+        putBigEndian32(head, type);
+        putBigEndian32(head + 4, quint32(data.size()));
+    } else {
+        head[0] = char(0xFF);
+        head[1] = char(0xFF);
+        head[2] = char(0x08);
+        head[3] = char(0x00);
+        putLittleEndian32(head + 4, quint32(data.size() + 8));
+    }
+    out.append(head, 8);
+    out.append(data);
+}
+
 bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, quint32 *newBlock, QString *error)
 {
     *newBlock = 0;
@@ -227,35 +261,21 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
     if (data.isEmpty())
         return true;
 
-    QByteArray entry;
-    // Room for the whole blocks at once, so that the data is copied once.
-    entry.reserve(((data.size() + 8 + m_blockSize - 1) / m_blockSize) * m_blockSize);
-    if (m_format == Format::Dbase3) {
-        entry = data;
-        entry.append("\x1A\x1A", 2);
-    } else {
-        entry.resize(8);
-        if (m_format == Format::Fpt) {
-            putBigEndian32(entry.data(), type);
-            putBigEndian32(entry.data() + 4, quint32(data.size()));
-        } else {
-            entry[0] = char(0xFF);
-            entry[1] = char(0xFF);
-            entry[2] = char(0x08);
-            entry[3] = char(0x00);
-            putLittleEndian32(entry.data() + 4, quint32(data.size() + 8));
-        }
-        entry.append(data);
-    }
-    const qint64 blocks = (entry.size() + m_blockSize - 1) / m_blockSize;
+    const qint64 length = data.size() + (m_format == Format::Dbase3 ? 2 : 8);
+    const qint64 blocks = (length + m_blockSize - 1) / m_blockSize;
 
     // An FPT entry is rewritten in place when the new data fits into the blocks of the old one.
     if (m_format == Format::Fpt && oldBlock != 0 && oldBlock < m_nextFree) {
+        if (!writeGathered(error))
+            return false;
         qint64 oldLength = 0;
         QString ignored;
         if (entryLength(oldBlock, &oldLength, &ignored)) {
             const qint64 oldBlocks = (oldLength + 8 + m_blockSize - 1) / m_blockSize;
             if (blocks <= oldBlocks && qint64(oldBlock) + oldBlocks <= qint64(m_nextFree)) {
+                QByteArray entry;
+                entry.reserve(length);
+                appendEntry(entry, type, data);
                 if (!m_file.seek(qint64(oldBlock) * m_blockSize) || m_file.write(entry) != entry.size())
                     return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
                 *newBlock = oldBlock;
@@ -269,17 +289,56 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
     if (end > MaxMemoFileSize)
         return fail(error, DbfTableText::tr("The memo file %1 would grow beyond 2 GB.").arg(path()));
     // Whole blocks, so that the next entry starts on a block boundary.
-    entry.append(QByteArray(blocks * m_blockSize - entry.size(), '\0'));
-    if (!m_file.seek(offset) || m_file.write(entry) != entry.size())
-        return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+    if (m_batch) {
+        if (m_gathered.isEmpty()) {
+            m_gathered.reserve(std::max<qint64>(GatheredSize, blocks * m_blockSize));
+            m_gatheredFrom = offset;
+        }
+        appendEntry(m_gathered, type, data);
+        m_gathered.resize(end - m_gatheredFrom, '\0');
+    } else {
+        QByteArray entry;
+        entry.reserve(blocks * m_blockSize);   // room for the whole blocks, so that the data is copied once
+        appendEntry(entry, type, data);
+        entry.resize(blocks * m_blockSize, '\0');
+        if (!m_file.seek(offset) || m_file.write(entry) != entry.size())
+            return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+    }
     *newBlock = m_nextFree;
     m_nextFree = quint32(end / m_blockSize);
     m_size = std::max(m_size, end);
+    if (m_batch)
+        return m_gathered.size() < GatheredSize || writeGathered(error);
     return writeNextFree(error);
+}
+
+bool MemoFile::writeGathered(QString *error)
+{
+    if (m_gathered.isEmpty())
+        return true;
+    // Entries follow each other, so that the file is mostly where the next piece goes.
+    const bool written = (m_file.pos() == m_gatheredFrom || m_file.seek(m_gatheredFrom))
+                         && m_file.write(m_gathered) == m_gathered.size();
+    m_gathered.resize(0);   // the room stays for the next piece
+    if (!written)
+        return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+    return true;
+}
+
+bool MemoFile::endBatch(QString *error)
+{
+    if (!m_batch)
+        return true;
+    m_batch = false;
+    const bool ok = writeGathered(error) && writeNextFree(error) && flush(error);
+    m_gathered.clear();
+    return ok;
 }
 
 bool MemoFile::flush(QString *error)
 {
+    if (!writeGathered(error))
+        return false;
     if (m_file.isOpen() && m_writable && !m_file.flush())
         return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
     return true;

@@ -42,10 +42,18 @@ public:
                              QString *error);
     // Writes the file's buffers to disk; false with a message on a write error.
     [[nodiscard]] bool flush(QString *error);
+    // A batch of new entries (a new table being filled): until endBatch(), entries that go to the end of
+    // the file are gathered and written in large pieces, and the header's next-free block is written once
+    // at the end. A read or an entry written in place writes the gathered entries first. The file ends
+    // the same as without a batch; close() ends a batch too (its error then goes unreported).
+    void beginBatch() { m_batch = true; }
+    [[nodiscard]] bool endBatch(QString *error);
 
 private:
     bool fail(QString *error, const QString &message);
     bool writeNextFree(QString *error);
+    bool writeGathered(QString *error);
+    void appendEntry(QByteArray &out, quint32 type, const QByteArray &data) const;
 
     QFile m_file;
     Format m_format = Format::Fpt;
@@ -53,4 +61,7 @@ private:
     quint32 m_nextFree = 0;
     qint64 m_size = 0;
     bool m_writable = false;
+    bool m_batch = false;
+    QByteArray m_gathered;        // entries of the batch not yet written, from block m_gatheredFrom on
+    qint64 m_gatheredFrom = 0;    // file offset of m_gathered
 };

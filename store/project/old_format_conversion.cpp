@@ -201,6 +201,8 @@ ConversionResult ConvertOldProject(const QString &folder, const QString &base)
         result.error = target.lastError();
         return result;
     }
+    // Nobody reads the new table before it is closed: its files are written in large pieces.
+    target.beginAppendBatch();
     const int total = old.physicalRecordCount();
     const bool sameText = old.codePageMark() == target.codePageMark();
     showStep(2, 0);

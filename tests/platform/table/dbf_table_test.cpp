@@ -261,6 +261,66 @@ TEST_F(TableTest, MemoEditsReuseTheirBlocksOrMoveWhenTheyGrow)
     EXPECT_EQ(table.blob(0), QByteArray(100, 'c'));
 }
 
+// A table filled in a batch ends byte for byte as one filled post by post, with memo entries read back,
+// rewritten in place and moved while the batch gathers them, and more than one piece of them written.
+TEST_F(TableTest, ABatchWritesTheSameFilesAsPostByPost)
+{
+    const auto fill = [](const QString &file, bool batch) {
+        QString error;
+        ASSERT_TRUE(CreateTable(file, CaseTableDefinitions(), &error)) << error.toStdString();
+        DbfTable table;
+        ASSERT_TRUE(table.open(file)) << table.lastError().toStdString();
+        if (batch)
+            table.beginAppendBatch();
+        for (const CaseRow &row : CaseRows())
+            ASSERT_TRUE(AppendCase(table, row)) << table.lastError().toStdString();
+        const int doc = table.fieldIndex(u"DOC"_s);
+        for (int i = 0; i < 4; ++i) {
+            CaseRow row;
+            row.id = u"^L%1"_s.arg(i);
+            row.name = u"Long %1"_s.arg(i);
+            row.note = QString(300000 + i, QChar(u'a' + i));
+            row.doc = QByteArray(200000 + 7 * i, char('k' + i));
+            ASSERT_TRUE(AppendCase(table, row)) << table.lastError().toStdString();
+        }
+        ASSERT_TRUE(table.gotoRecord(7));
+        EXPECT_EQ(table.value(u"NOTE"_s).toString(), QString(300001, u'b'));
+        ASSERT_TRUE(table.edit());
+        ASSERT_TRUE(table.setBlob(doc, QByteArray(100, 'x')));   // fits where it was
+        ASSERT_TRUE(table.post());
+        ASSERT_TRUE(table.gotoRecord(1));
+        ASSERT_TRUE(table.edit());
+        ASSERT_TRUE(table.setBlob(doc, QByteArray(5000, 'y')));   // moves to the end
+        ASSERT_TRUE(table.post());
+        ASSERT_TRUE(table.deleteRecord());
+        ASSERT_TRUE(AppendCase(table, CaseRows().at(2)));
+        ASSERT_TRUE(table.gotoRecord(9));
+        EXPECT_EQ(table.blob(doc), QByteArray(200021, 'n'));
+        ASSERT_TRUE(table.close()) << table.lastError().toStdString();
+    };
+    fill(path(u"batch.dbf"_s), true);
+    fill(path(u"posts.dbf"_s), false);
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QByteArray batchTable = bytes(path(u"batch.dbf"_s));
+    QByteArray postsTable = bytes(path(u"posts.dbf"_s));
+    ASSERT_GT(batchTable.size(), 4);
+    batchTable.replace(1, 3, "000");   // the day of the last update, which a midnight may part
+    postsTable.replace(1, 3, "000");
+    EXPECT_EQ(batchTable, postsTable);
+    const QByteArray memo = bytes(path(u"batch.fpt"_s));
+    EXPECT_GT(memo.size(), 2000000);
+    EXPECT_TRUE(memo == bytes(path(u"posts.fpt"_s)));
+
+    DbfTable table;
+    ASSERT_TRUE(table.open(path(u"batch.dbf"_s))) << table.lastError().toStdString();
+    EXPECT_EQ(table.physicalRecordCount(), 10);
+    ASSERT_TRUE(table.gotoRecord(8));
+    EXPECT_EQ(table.value(u"NOTE"_s).toString(), QString(300002, u'c'));
+}
+
 TEST_F(TableTest, PackRemovesDeletedRecordsAndKeepsMemoData)
 {
     MakeCaseTable(path());
