@@ -11,6 +11,7 @@
 
 #include "import_bench.h"
 #include "peak_memory.h"
+#include "python_peer.h"
 
 #include "exchange/import/column_typing.h"
 #include "exchange/import/delimited_reader.h"
@@ -29,7 +30,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -185,18 +185,16 @@ void BM_PandasReadCsv(benchmark::State &state)
     const int rows = int(state.range(0));
     const QString csv = makeCsv(rows);
     for (auto _ : state) {
-        QProcess python;
-        python.start(u"/usr/bin/python3"_s,
-                     {u"-c"_s,
-                      u"import sys, time\nimport pandas as pd\nbest = 1e9\nfor _ in range(3):\n"
-                      u"    t = time.perf_counter(); pd.read_csv(sys.argv[1]); best = min(best, time.perf_counter() - t)\n"
-                      u"print(best * 1000)\n"_s,
-                      csv});
-        if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        const std::optional<QByteArray> output = RunPythonPeer(
+            u"import sys, time\nimport pandas as pd\nbest = 1e9\nfor _ in range(3):\n"
+            u"    t = time.perf_counter(); pd.read_csv(sys.argv[1]); best = min(best, time.perf_counter() - t)\n"
+            u"print(best * 1000)\n"_s,
+            {csv});
+        if (!output) {
             state.SkipWithError("python3 with pandas is not available");
             return;
         }
-        millis()[key("pandas", rows)] = python.readAllStandardOutput().trimmed().toDouble();
+        millis()[key("pandas", rows)] = output->toDouble();
     }
 }
 
