@@ -278,7 +278,7 @@ bool DelimitedReader::readMore()
     }
     m_text = m_buffer;
     if (m_file->failed() && m_error.isEmpty())
-        m_error = DelimitedReaderText::tr("The file cannot be read further: %1").arg(m_file->errorString());
+        m_error = m_file->errorString();   // the import names the file
     return m_buffer.size() > had;
 }
 
@@ -357,16 +357,16 @@ DelimitedReader::Read DelimitedReader::readRecord(QStringList &cells)
     };
     qsizetype p = m_position;
     const auto cellTooLong = [this, &cells] {
-        return tooLarge(DelimitedReaderText::tr("Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.")
-                            .arg(m_recordLine)
-                            .arg(m_limits.cellCharacters),
+        return tooLarge(DelimitedReaderText::tr("Line %1 holds a cell of more than %n characters, more than the program reads from one cell.",
+                                                nullptr, int(m_limits.cellCharacters))
+                            .arg(m_recordLine),
                         cells);
     };
     while (true) {
         if (used >= m_limits.rowCells) {
-            return tooLarge(DelimitedReaderText::tr("Line %1 holds more than %2 cells, more than the program reads from one line.")
-                                .arg(m_recordLine)
-                                .arg(m_limits.rowCells),
+            return tooLarge(DelimitedReaderText::tr("Line %1 holds more than %n cells, more than the program reads from one line.", nullptr,
+                                                    int(m_limits.rowCells))
+                                .arg(m_recordLine),
                             cells);
         }
         qsizetype start = p;

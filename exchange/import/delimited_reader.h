@@ -36,7 +36,7 @@ public:
     bool holdsNul() const { return m_holdsNul; }
 
     // Appends the next block of text to text; false (nothing appended) at the end of the file, or when
-    // it cannot be read further (errorString() then says why).
+    // it cannot be read further (failed(); errorString() then says why, and so does the reader's error()).
     bool readBlock(QString &text);
     // Back to the beginning of the text.
     void rewind();

@@ -50,12 +50,12 @@ TEST(DeleteCasesDialog, HeadingsCheckEveryCaseBelowAndTheButtonCounts)
     dialog.resize(380, 360);
     dialog.show();
     EXPECT_EQ(dialog.CheckedRecords(), QList<int>{2});
-    EXPECT_EQ(dialog.OkButton->text(), u"Delete 1 case(s)"_s);
+    EXPECT_EQ(dialog.OkButton->text(), u"Delete 1 case"_s);
     EXPECT_EQ(dialog.RecordList->currentItem()->text(0), u"Case #2 Berta"_s);
 
     itemAt(dialog.RecordList, {0})->setCheckState(0, Qt::Checked);   // Women, two levels deep
     EXPECT_EQ(dialog.CheckedRecords(), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(dialog.OkButton->text(), u"Delete 3 case(s)"_s);
+    EXPECT_EQ(dialog.OkButton->text(), u"Delete 3 cases"_s);
     EXPECT_EQ(itemAt(dialog.RecordList, {0, 1, 0})->checkState(0), Qt::Checked);
     EXPECT_EQ(itemAt(dialog.RecordList, {1, 0, 0})->checkState(0), Qt::Unchecked);
     snapshot(&dialog, u"delete_cases.png"_s);
