@@ -127,7 +127,7 @@ std::optional<double> FrequencyCellValue(const QString &cell)
 ChartData FrequencyChart(const QList<FrequencyChartRow> &rows, const ChartMeasure &measure, bool others)
 {
     ChartData data;
-    data.title = ChartDataText::tr("Distribution of codes (") + measure.text + u')';
+    data.title = ChartDataText::tr("Distribution of codes (%1)").arg(measure.text);
     data.valueTitle = measure.text;
     data.percent = IsShareColumn(measure.column);
     double othersSum = 0;

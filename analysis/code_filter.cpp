@@ -110,8 +110,8 @@ QString CodeFilterInWords(const QString &codeCondition)
     const QChar comparison = codeCondition.at(10);
     const int n = codeCondition.mid(12, codeCondition.size() - 13).toInt();
     if (comparison == u'=')
-        return n == 0 ? CodeFilteringText::tr("cases whose document is uncoded") : CodeFilteringText::tr("cases whose document has %1 codings").arg(n);
+        return n == 0 ? CodeFilteringText::tr("cases whose document is uncoded") : CodeFilteringText::tr("cases whose document has %n codings", nullptr, n);
     if (comparison == u'>')
-        return n == 0 ? CodeFilteringText::tr("cases whose document is coded") : CodeFilteringText::tr("cases whose document has more than %1 codings").arg(n);
-    return CodeFilteringText::tr("cases whose document has less than %1 codings").arg(n);
+        return n == 0 ? CodeFilteringText::tr("cases whose document is coded") : CodeFilteringText::tr("cases whose document has more than %n codings", nullptr, n);
+    return CodeFilteringText::tr("cases whose document has less than %n codings", nullptr, n);
 }

@@ -26,8 +26,9 @@ QString criterionText(CodingRelation relation)
 
 QString conditionText(const CodingCondition &condition)
 {
-    return (condition.negated ? TCodeRetrieveDlgText::tr("is not") : TCodeRetrieveDlgText::tr("is")) + u' ' + criterionText(condition.relation) + u' '
-           + CheckListText(condition.codes);
+    // The relation and the codes are placed as one phrase, "is followed by [A] [B]".
+    return (condition.negated ? TCodeRetrieveDlgText::tr("is not %1 %2") : TCodeRetrieveDlgText::tr("is %1 %2"))
+        .arg(criterionText(condition.relation), CheckListText(condition.codes));
 }
 
 } // namespace
@@ -109,7 +110,10 @@ QStringList CheckListNames(const QString &text)
 
 QString CodeRetrievalCaption(int hitCount)
 {
-    return TCodeRetrieveDlgText::tr("Code retrieval") + u" - "_s + QString::number(hitCount) + (hitCount > 1 ? TCodeRetrieveDlgText::tr(" Hits") : TCodeRetrieveDlgText::tr(" Hit"));
+    // No hit reads as one: "0 Hit".
+    if (hitCount == 0)
+        return TCodeRetrieveDlgText::tr("Code retrieval - 0 Hit");
+    return TCodeRetrieveDlgText::tr("Code retrieval - %n Hits", nullptr, hitCount);
 }
 
 QString QueryDescriptionText(const QueryDescriptionParts &parts)
@@ -123,8 +127,9 @@ QString QueryDescriptionText(const QueryDescriptionParts &parts)
         if (query.condition2)
             lines.append(BoldText(query.joinWithOr ? TCodeRetrieveDlgText::tr("or:") : TCodeRetrieveDlgText::tr("and:")) + u' ' + conditionText(*query.condition2));
         if (parts.distanceShown)
-            lines.append(BoldText(TCodeRetrieveDlgText::tr("Parameter:")) + u' ' + QString::number(query.distance) + u' '
-                         + (parts.pixels ? TCodeRetrieveDlgText::tr("pixels") : TCodeRetrieveDlgText::tr("paragraphs")));
+            lines.append(BoldText(TCodeRetrieveDlgText::tr("Parameter:")) + u' '
+                         + (parts.pixels ? TCodeRetrieveDlgText::tr("%n pixels", nullptr, query.distance)
+                                         : TCodeRetrieveDlgText::tr("%n paragraphs", nullptr, query.distance)));
     }
     if (!parts.addedVariables.isEmpty())
         lines.append(BoldText(TCodeRetrieveDlgText::tr("Add variables:")) + u' ' + CheckListText(parts.addedVariables));

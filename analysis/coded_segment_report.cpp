@@ -311,14 +311,14 @@ void BuildCodedSegmentReport(const ReportInput &input, const ReportOptions &opti
             }
             WriteSegment(writer, hit, 500);
             if (hasComment) {
-                writer.AddItalicText(ReportWriter::tr("NOTE: ") + hit.comment, 800);
+                writer.AddItalicText(ReportWriter::tr("NOTE: %1").arg(hit.comment), 800);
                 writer.AddText(QString(), 300, QColor(Qt::black));
             }
         } else {
             WriteSegment(writer, hit, 0);
             if (hasComment) {
                 writer.AddText(QString(), 300, QColor(Qt::black));
-                writer.AddItalicText(ReportWriter::tr("NOTE: ") + hit.comment, 300);
+                writer.AddItalicText(ReportWriter::tr("NOTE: %1").arg(hit.comment), 300);
             }
             if (i == input.hits.size() - 1 || differs(i, i + 1)) {
                 WriteReference(writer, ReferenceLines(input, options, i), true);

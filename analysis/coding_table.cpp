@@ -99,26 +99,26 @@ HitCodingRelation ClassifyCoding(const HitSpan &hit, const HitSpan &coding)
     return ClassifySpans(hit, coding);
 }
 
-QString RelationWord(HitCodingRelation relation)
+QString RelationPhrase(HitCodingRelation relation, const QString &code)
 {
     switch (relation) {
     case HitCodingRelation::Within:
-        return u"(within"_s;
+        return TDragDropDlgText::tr("(within %1)").arg(code);
     case HitCodingRelation::Includes:
-        return u"(includes"_s;
+        return TDragDropDlgText::tr("(includes %1)").arg(code);
     case HitCodingRelation::Overlaps:
-        return u"(overlaps"_s;
+        return TDragDropDlgText::tr("(overlaps %1)").arg(code);
     case HitCodingRelation::None:
     case HitCodingRelation::Same:
         break;
     }
-    return {};
+    return u' ' + code + u')';
 }
 
 QString CodeLineText(const CodeLine &line)
 {
     if (!line.isCodeLine())
-        return RelationWord(line.relation) + u' ' + line.code + u')';
+        return RelationPhrase(line.relation, line.code);
     return line.comment.isEmpty() ? line.code : line.code + u" [!]"_s;
 }
 
@@ -130,7 +130,7 @@ QString CodeLineHtml(const CodeLine &line, const QHash<QString, QColor> &colours
                              : u"<FONT COLOR=\"%1\">"_s.arg(colour->name(QColor::HexRgb).toLower());
     const QString code = line.code.toHtmlEscaped();
     if (!line.isCodeLine())
-        return RelationWord(line.relation) + font + u"<B> "_s + code + u"</B></FONT>)"_s;
+        return RelationPhrase(line.relation, font + u"<B>"_s + code + u"</B></FONT>"_s);
     return font + u"<B>"_s + code + u"</B>"_s + (line.comment.isEmpty() ? QString() : u"<B> [!]</B>"_s) + u"</FONT>"_s;
 }
 
@@ -556,19 +556,23 @@ QString ApplyQuestion(const PendingChanges &changes)
 {
     if (changes.total() == 0)
         return {};
-    QString question;
+    // Each change is one clause with its count; the first opens the question.
+    QStringList clauses;
     if (changes.newCodes > 0)
-        question = TDragDropDlgText::tr("Apply ") + QString::number(changes.newCodes) + TDragDropDlgText::tr(" new codes");
+        clauses.append(TDragDropDlgText::tr("Apply %n new codes", nullptr, changes.newCodes));
     if (changes.removals > 0)
-        question += (question.isEmpty() ? TDragDropDlgText::tr("Remove ") : TDragDropDlgText::tr("; remove ")) + QString::number(changes.removals) + TDragDropDlgText::tr(" codes");
+        clauses.append(clauses.isEmpty() ? TDragDropDlgText::tr("Remove %n codes", nullptr, changes.removals)
+                                         : TDragDropDlgText::tr("remove %n codes", nullptr, changes.removals));
     if (changes.comments > 0)
-        question += (question.isEmpty() ? TDragDropDlgText::tr("Modify ") : TDragDropDlgText::tr("; modify ")) + QString::number(changes.comments) + TDragDropDlgText::tr(" comments");
-    return question + u'?';
+        clauses.append(clauses.isEmpty() ? TDragDropDlgText::tr("Modify %n comments", nullptr, changes.comments)
+                                         : TDragDropDlgText::tr("modify %n comments", nullptr, changes.comments));
+    //: A question made of the changes to apply, joined by "; ".
+    return TDragDropDlgText::tr("%1?").arg(clauses.join(u"; "_s));
 }
 
 QString LoseChangesQuestion(const PendingChanges &changes)
 {
-    return TDragDropDlgText::tr("Are you sure you want to lose ") + QString::number(changes.total()) + TDragDropDlgText::tr(" changes?");
+    return TDragDropDlgText::tr("Are you sure you want to lose %n changes?", nullptr, changes.total());
 }
 
 QList<DocumentChanges> PlanCodingTableChanges(const QList<CodingTableRow> &rows, const CodingTableApplyOptions &options)

@@ -66,13 +66,14 @@ struct CodeLine
     bool operator==(const CodeLine &other) const = default;
 };
 
-// The word a relation line begins with: "(within", "(includes" or "(overlaps"; '' for the others.
-QString RelationWord(HitCodingRelation relation);
+// A relation line around its code (plain or HTML): "(within CODE)", "(includes CODE)" or "(overlaps CODE)";
+// " CODE)" for the others.
+QString RelationPhrase(HitCodingRelation relation, const QString &code);
 // The visible text of a line: the code, " [!]" after it when its comment is not empty; a relation line
 // reads "(within CODE)".
 QString CodeLineText(const CodeLine &line);
 // The line as the table's cell shows it (HTML): the code in bold in the code's colour from colours (no
-// colour for a code the list lacks), " [!]" for a comment; relation lines "(within" and the code.
+// colour for a code the list lacks), " [!]" for a comment; relation lines "(within CODE)" with the code in bold.
 QString CodeLineHtml(const CodeLine &line, const QHash<QString, QColor> &colours);
 
 // One row of the table.

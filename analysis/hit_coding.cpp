@@ -55,8 +55,8 @@ QString CodeAllReport(const RetrievalHitModel &hits, int coded, bool stopped, co
     if (!error.isEmpty())
         report.append(error);
     if (stopped || !error.isEmpty())
-        report.append(TextRetrievalText::tr("%1 of %2 hits were coded.").arg(coded).arg(hits.hitCount()));
+        report.append(TextRetrievalText::tr("%n of %1 hits were coded.", nullptr, coded).arg(hits.hitCount()));
     if (notFound > 0)
-        report.append(TextRetrievalText::tr("%1 hits were not found in their documents and were not coded.").arg(notFound));
+        report.append(TextRetrievalText::tr("%n hits were not found in their documents and were not coded.", nullptr, notFound));
     return report.join(u"\r\n"_s);
 }

@@ -523,7 +523,7 @@ bool CompiledSearch::Prepare(const QString &expression, const SearchOptions &opt
         case TokenKind::Close:
             if (--depth < 0 && m_errorPosition == 0) {
                 m_errorPosition = position;
-                m_error = CompiledSearchText::tr("Missing open parenthesis at ") + QString::number(position);
+                m_error = CompiledSearchText::tr("Missing open parenthesis at %1").arg(position);
             }
             break;
         case TokenKind::Not:

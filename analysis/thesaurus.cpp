@@ -97,8 +97,7 @@ QString ExpandThesaurusEntry(const QString &reference, const QStringList &list, 
     if (index < 0) {
         ThesaurusNotFound = true;
         if (error)
-            *error = QCoreApplication::translate("Thesaurus", "Thesaurus entry ") + name
-                     + QCoreApplication::translate("Thesaurus", " not found!");
+            *error = QCoreApplication::translate("Thesaurus", "Thesaurus entry %1 not found!").arg(name);
         return QString();
     }
     // A word of a file written elsewhere may hold a separator or a parenthesis: its pieces are words of

@@ -5,6 +5,7 @@
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
+#include "platform/widgets/interface_translation.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
 #include "store/forms/dialog_answerer.h"
@@ -83,6 +84,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(u":/icons/tessera.svg"_s));
     QGuiApplication::setDesktopFileName(u"tessera"_s);
 
+    // English until the main window reads the chosen language; from here on every text shown can be
+    // carried over to another language.
+    InterfaceTranslation::Install(u"en"_s);
     InstallDialogServices();
     RegisterDataFileWriters();
     InitMiscPaths();

@@ -95,7 +95,7 @@ NewCaseResult AppendNewCase(const NewCaseInput &input)
     }
     const QString refused = FirstRefusedRow(input.rows);
     if (!refused.isEmpty()) {
-        result.error = CaseCommandsText::tr("invalid value") + u": "_s + refused;
+        result.error = CaseCommandsText::tr("invalid value: %1").arg(refused);
         return result;
     }
     DbfTable &table = DM->Table1;
@@ -145,7 +145,7 @@ NewCaseResult AppendNewCase(const NewCaseInput &input)
             stored = table.setValue(field, QString::fromLocal8Bit(data));
         }
         if (!stored)
-            result.problems << CaseCommandsText::tr("Cannot retrieve memo") + u": "_s + row.name;
+            result.problems << CaseCommandsText::tr("Cannot retrieve memo: %1").arg(row.name);
     }
     // Coded text needs the case's id to carry its links.
     const int idField = table.fieldIndex(kCaseId);
@@ -191,7 +191,7 @@ QList<int> CheckedCases(const QList<CaseCheckItem> &items)
 
 QString DeleteCasesCaption(int count)
 {
-    return CaseCommandsText::tr("Delete ") + QString::number(count) + CaseCommandsText::tr(" case(s)");
+    return CaseCommandsText::tr("Delete %n cases", nullptr, count);
 }
 
 DeleteCasesResult DeleteCases(const QList<int> &recordNumbers)

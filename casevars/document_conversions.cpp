@@ -97,7 +97,7 @@ TransformOutcome DocumentToString(VariablesWindow &window, const DocToStringRequ
         return refuse(TransformOutcome::Failed, DocumentConversionsText::tr("%1 is no document variable.").arg(request.source));
     const QString sourceName = table.field(sourceField).name;
     const int existing = request.overwrite ? -1 : table.fieldIndex(request.newName);
-    if (existing >= 0 && !AskYesNo(DocumentConversionsText::tr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(DocumentConversionsText::tr("Do you want to overwrite %1").arg(table.field(existing).name)))
         return TransformOutcome::Declined;
     const int length = request.length > 0 ? std::min(request.length, 5000) : LongestDocumentText(sourceName);
 

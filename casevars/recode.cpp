@@ -254,7 +254,7 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
                           RecodeText::tr("The variable %1 cannot hold the recoded values.").arg(table.field(existing).name));
     }
     if (!request.overwrite && existing >= 0
-        && !AskYesNo(RecodeText::tr("Do you want to overwrite ") + table.field(existing).name))
+        && !AskYesNo(RecodeText::tr("Do you want to overwrite %1").arg(table.field(existing).name)))
         return TransformOutcome::Declined;
 
     // Declared missing values that no rule recodes stay missing: a coded target declares their new codes
@@ -350,8 +350,8 @@ TransformOutcome RecodeVariable(VariablesWindow &window, const RecodeRequest &re
     if (kept > 0)
         (void)table.gotoRecord(kept);   // back to the case the user was on, when it is still there
     if (emptied > 0
-        && !AskYesNo(RecodeText::tr("%1 case(s) hold a value without a label and will be emptied. Do you want to continue?")
-                         .arg(emptied)))
+        && !AskYesNo(RecodeText::tr("%n cases hold a value without a label and will be emptied. Do you want to continue?",
+                                    nullptr, emptied)))
         return TransformOutcome::Declined;
 
     ValueTarget where;

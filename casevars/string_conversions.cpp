@@ -67,7 +67,7 @@ double ExtractNumber(const QString &text)
 
 QString NumbersFoundQuestion(int found, int total)
 {
-    return StringConversionsText::tr("%1 number(s) found out of %2 string.").arg(found).arg(total) + u'\n'
+    return StringConversionsText::tr("%n numbers found out of %1 string.", nullptr, found).arg(total) + u'\n'
            + StringConversionsText::tr("Are you sure you want to transform this string into a number?");
 }
 
@@ -88,7 +88,7 @@ TransformOutcome StringToNumeric(VariablesWindow &window, const NumericRequest &
         return refuse(TransformOutcome::Failed, StringConversionsText::tr("%1 is no string variable.").arg(request.source));
     const QString sourceName = table.field(sourceField).name;
     const int existing = request.overwrite ? -1 : table.fieldIndex(request.newName);
-    if (existing >= 0 && !AskYesNo(StringConversionsText::tr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(StringConversionsText::tr("Do you want to overwrite %1").arg(table.field(existing).name)))
         return TransformOutcome::Declined;
 
     // Values first.

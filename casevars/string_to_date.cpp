@@ -16,17 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString dateTr(const char *text)
+struct StringToDateText
 {
-    return QCoreApplication::translate("StringToDate", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StringToDate)
+};
 
 } // namespace
 
 QString DatesFoundQuestion(int found, int total)
 {
-    return dateTr("%1 date(s) found out of %2 strings.").arg(found).arg(total) + u'\n'
-           + dateTr("Are you sure you want to transform this string into a date?");
+    return StringToDateText::tr("%n dates found out of %1 strings.", nullptr, found).arg(total) + u'\n'
+           + StringToDateText::tr("Are you sure you want to transform this string into a date?");
 }
 
 TransformOutcome StringToDate(VariablesWindow &window, const DateRequest &request, QString *error)
@@ -42,10 +42,10 @@ TransformOutcome StringToDate(VariablesWindow &window, const DateRequest &reques
     DbfTable &table = DM->Table1;
     const int sourceField = table.fieldIndex(request.source);
     if (sourceField < 0)
-        return refuse(TransformOutcome::Failed, dateTr("There is no variable %1.").arg(request.source));
+        return refuse(TransformOutcome::Failed, StringToDateText::tr("There is no variable %1.").arg(request.source));
     const QString sourceName = table.field(sourceField).name;
     const int existing = request.overwrite ? -1 : table.fieldIndex(request.newName);
-    if (existing >= 0 && !AskYesNo(dateTr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(StringToDateText::tr("Do you want to overwrite %1").arg(table.field(existing).name)))
         return TransformOutcome::Declined;
 
     QList<CaseValue> values;
@@ -61,7 +61,7 @@ TransformOutcome StringToDate(VariablesWindow &window, const DateRequest &reques
         shown.start();
         for (int record = 1; record <= records; ++record) {
             if (shown.elapsed() > 200) {
-                ShowProgress(dateTr("Computing data"), false, 100.0 * record / records);
+                ShowProgress(StringToDateText::tr("Computing data"), false, 100.0 * record / records);
                 shown.restart();
             }
             if (!table.gotoRecord(record))

@@ -90,7 +90,7 @@ QString DefinitionNameMessage(DefinitionNameProblem problem, const QString &name
     case DefinitionNameProblem::Illegal:
         return VariableDefinitionText::tr("Variable name contains illegal characters");
     case DefinitionNameProblem::Reserved:
-        return name + VariableDefinitionText::tr(" is a reserved word. Please use another name!");
+        return VariableDefinitionText::tr("%1 is a reserved word. Please use another name!").arg(name);
     case DefinitionNameProblem::None:
         break;
     }
@@ -111,14 +111,14 @@ VariableDefinition MakeDefinition(const QString &name, int typeIndex, const QStr
         break;
     case KindNumeric:
         if (isFloat) {
-            definition.typeText = VariableDefinitionText::tr("Float") + u" ("_s + QString::number(decimals) + u')';
+            definition.typeText = VariableDefinitionText::tr("Float (%1)").arg(decimals);
             definition.detail = QString::number(decimals);
         } else {
             definition.typeText = VariableDefinitionText::tr("Integer");
         }
         break;
     case KindShortString:
-        definition.typeText = VariableDefinitionText::tr("String") + u" ("_s + QString::number(length) + u')';
+        definition.typeText = VariableDefinitionText::tr("String (%1)").arg(length);
         definition.detail = QString::number(length);
         break;
     default:

@@ -28,7 +28,7 @@ QString VariableTypeText(const TableField &field, bool hasLabels, bool documentF
 {
     switch (VarDataTypeOf(field)) {
     case VarDataType::String:
-        return VariableEditorText::tr("String") + u" ("_s + QString::number(field.width) + u')';
+        return VariableEditorText::tr("String (%1)").arg(field.width);
     case VarDataType::SmallInt:
     case VarDataType::Integer:
         return hasLabels ? VariableEditorText::tr("Nominal/Ordinal") : VariableEditorText::tr("Integer");

@@ -218,28 +218,25 @@ QString GridRefusalText(const TableField &field, const QString &name, int index,
     QString limit;
     if (isIntegerType(type)) {
         const bool small = type == VarDataType::SmallInt;
-        limit = VariableGridText::tr("%1 holds whole numbers from %2 to %3")
+        limit = (labels ? VariableGridText::tr("%1 holds whole numbers from %2 to %3 or one of its labels")
+                        : VariableGridText::tr("%1 holds whole numbers from %2 to %3"))
                     .arg(name)
                     .arg(small ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min())
                     .arg(small ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max());
-        if (labels)
-            limit += VariableGridText::tr(" or one of its labels");
     } else if (isFloatType(type)) {
-        limit = VariableGridText::tr("%1 holds numbers, with \".\" or \",\" before the decimals").arg(name);
-        if (labels)
-            limit += VariableGridText::tr(" or one of its labels");
+        limit = (labels ? VariableGridText::tr("%1 holds numbers, with \".\" or \",\" before the decimals or one of its labels")
+                        : VariableGridText::tr("%1 holds numbers, with \".\" or \",\" before the decimals"))
+                    .arg(name);
     } else if (type == VarDataType::Date) {
         limit = VariableGridText::tr("%1 holds dates written %2").arg(name, TableDateFormat());
     } else if (type == VarDataType::DateTime) {
         limit = VariableGridText::tr("%1 holds dates and times written %2 hh:mm:ss").arg(name, TableDateFormat());
     } else {
         const qsizetype bytes = CodeOfLabel(index, text).toUtf8().size();
-        limit = VariableGridText::tr("%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3")
-                    .arg(name)
-                    .arg(field.width)
-                    .arg(bytes);
+        limit = VariableGridText::tr("%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2", nullptr, field.width)
+                    .arg(name, QString::number(bytes));
     }
-    return VariableGridText::tr("invalid value") + u": "_s + limit;
+    return VariableGridText::tr("invalid value: %1").arg(limit);
 }
 
 PasteCheck CheckGridPaste(VarDataType type, bool hasLabels, const QString &text)

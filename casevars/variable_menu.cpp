@@ -5,7 +5,7 @@
 VariableMenuState DecideVariableMenu(const VariableMenuInput &input)
 {
     VariableMenuState state;
-    state.transformCaption = QCoreApplication::translate("VariableMenu", "Transform ") + input.name;
+    state.transformCaption = QCoreApplication::translate("VariableMenu", "Transform %1").arg(input.name);
     state.propertiesEnabled = input.modifyVariables;
     if (input.name.isEmpty())
         return state;

@@ -432,7 +432,7 @@ TransformOutcome TransformVariable(VariablesWindow &window, const TransformReque
 
     const QString targetName = request.overwrite ? sourceName : request.newName;
     const int existing = request.overwrite ? -1 : table.fieldIndex(targetName);
-    if (existing >= 0 && !AskYesNo(VariableTransformText::tr("Do you want to overwrite ") + table.field(existing).name))
+    if (existing >= 0 && !AskYesNo(VariableTransformText::tr("Do you want to overwrite %1").arg(table.field(existing).name)))
         return TransformOutcome::Declined;
 
     const CaseRewriteScope rewriting(window);

@@ -142,8 +142,7 @@ QString CaseSectionCaption(bool filtered, int shown, int total)
 {
     if (!filtered)
         return QCoreApplication::translate("TMain", " CASES:");
-    return QCoreApplication::translate("TMain", " CASES: (Filtered: ") + QString::number(shown) + u'/'
-           + QString::number(total) + u')';
+    return QCoreApplication::translate("TMain", " CASES: (Filtered: %1/%2)").arg(shown).arg(total);
 }
 
 CaseSortKey CaseSortKey::fromString(const QString &value)

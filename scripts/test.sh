@@ -18,6 +18,8 @@ scripts/install-deps.sh
 phase_done "installs"
 python3 scripts/check_layers.py
 python3 scripts/check_discarded.py
+# Every interface text translated into French, Spanish and Polish, and every call placed by lupdate.
+python3 scripts/check_translations.py
 cmake --preset test
 
 # Genuine Stata files (formats 115, 117 in both byte orders, 118 with long strings) from Debian's

@@ -22,7 +22,7 @@ QString PdfToText(const QString &pdfFile, int timeoutMs)
     const PdfTextResult result = ReadPdfText(pdfFile, timeoutMs);
     if (result.ok)
         return result.text;
-    return QCoreApplication::translate("PdfText", "ERROR! Cannot import ") + QFileInfo(pdfFile).fileName() + u"\r\n"_s;
+    return QCoreApplication::translate("PdfText", "ERROR! Cannot import %1").arg(QFileInfo(pdfFile).fileName()) + u"\r\n"_s;
 }
 
 namespace {

@@ -29,7 +29,7 @@ int RunInFolder(const QString &program, const QStringList &arguments, const QStr
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start(program, arguments);
     if (!process.waitForStarted(30000)) {
-        ShowInfo(QCoreApplication::translate("Processes", "Unable to run ") + commandLine(program, arguments));
+        ShowInfo(QCoreApplication::translate("Processes", "Unable to run %1").arg(commandLine(program, arguments)));
         return -1;
     }
     QEventLoop loop;

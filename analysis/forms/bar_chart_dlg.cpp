@@ -1029,7 +1029,7 @@ void TBarChartDlg::pointClicked(int index, Qt::MouseButton button, QPoint global
     m_selectedLabel = m_data.points.at(index).label;
     buildSeries();
     if (button == Qt::RightButton || again) {
-        Search1->setText(tr("Retrieve ") + m_selectedLabel.toUpper() + tr(" segments..."));
+        Search1->setText(tr("Retrieve %1 segments...").arg(m_selectedLabel.toUpper()));
         PopupMenu2->popup(globalPosition - QPoint(15, 15));
     }
 }

@@ -153,7 +153,7 @@ void TCodeRetrieveDlg::ExportBtnClick()
         ShowInfo(tr("The new project cannot be made: %1").arg(packed.error));
         return;
     }
-    QString message = tr("%1 codings were exported to %2.").arg(built.cases).arg(QDir::toNativeSeparators(packed.package));
+    QString message = tr("%n codings were exported to %1.", nullptr, built.cases).arg(QDir::toNativeSeparators(packed.package));
     if (!built.notes.isEmpty())
         message += u"\r\n\r\n"_s + tr("Some cells were left empty:") + u"\r\n"_s + built.notes.join(u"\r\n"_s);
     ShowInfo(message);

@@ -119,7 +119,7 @@ QStringList DocumentAndPictureFields()
 TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     : HitListWindow({tr("Hit not found: this coding is no longer in its document. "
                         "Its document has changed since the search."),
-                     tr("Are you sure you want to code all %1 segments?"), tr("Code listing"),
+                     [](int hits) { return tr("Are you sure you want to code all %n segments?", nullptr, hits); }, tr("Code listing"),
                      tr("List of retrieved segments"), true},
                     parent)
     , m_view(new GroupedHitModel(this))

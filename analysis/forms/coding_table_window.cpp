@@ -446,7 +446,7 @@ public:
         : QDialog(parent)
     {
         setObjectName(u"CodingTableComment"_s);
-        setWindowTitle(TDragDropDlg::tr("Comment for ") + code);
+        setWindowTitle(TDragDropDlg::tr("Comment for %1").arg(code));
         auto *layout = new QVBoxLayout(this);
         Memo1 = new QPlainTextEdit(this);
         Memo1->setObjectName(u"Memo1"_s);
@@ -752,12 +752,13 @@ void TDragDropDlg::LoadData(const QList<RetrievalHit> &hits, int textColumn)
     else
         HitGridSelectCell();
     if (result.stopped)
-        ShowInfo(tr("The loading was stopped: %1 of %2 hits are in the table.").arg(m_rows.size()).arg(hits.size()));
+        ShowInfo(tr("The loading was stopped: %1 of %n hits are in the table.", nullptr, int(hits.size())).arg(m_rows.size()));
     if (!result.error.isEmpty())
         ShowInfo(result.error);
     if (result.notFound > 0)
-        ShowInfo(tr("%1 hits are no longer where the retrieval found them: their rows are shown struck "
-                    "through and are never coded.").arg(result.notFound));
+        ShowInfo(tr("%n hits are no longer where the retrieval found them: their rows are shown struck "
+                    "through and are never coded.",
+                    nullptr, result.notFound));
 }
 
 bool TDragDropDlg::reportWork(const QString &text, int done, int total)
@@ -1008,7 +1009,7 @@ void TDragDropDlg::fillCodeMenu(QMenu *menu, bool remove, bool withPrefix)
     for (const QString &code : RowCodes(m_rows.at(row))) {
         QString caption = code;
         if (withPrefix)
-            caption = (remove ? tr("Remove ") : tr("Comment for ")) + code;
+            caption = (remove ? tr("Remove %1") : tr("Comment for %1")).arg(code);
         caption.replace(u'&', u"&&"_s);
         QAction *action = menu->addAction(caption);
         action->setData(code);
@@ -1171,9 +1172,9 @@ void TDragDropDlg::setFilter(const std::optional<std::vector<bool>> &passes)
 void TDragDropDlg::setCaption()
 {
     if (m_filtered)
-        setWindowTitle(tr("Coding Table - %1 out of %2 rows (Filtered)").arg(m_view->rowCount()).arg(m_rows.size()));
+        setWindowTitle(tr("Coding Table - %1 out of %n rows (Filtered)", nullptr, int(m_rows.size())).arg(m_view->rowCount()));
     else
-        setWindowTitle(tr("Coding Table - %1 rows").arg(m_rows.size()));
+        setWindowTitle(tr("Coding Table - %n rows", nullptr, int(m_rows.size())));
 }
 
 // ---- Row heights ---------------------------------------------------------------------------------------
@@ -1247,14 +1248,15 @@ void TDragDropDlg::ApplyBtnClick()
     const PendingChanges changes = CountPendingChanges(m_rows);
     if (changes.total() == 0) {
         ShowInfo(changes.refused > 0 ? tr("No changes!") + u"\r\n"_s
-                                           + tr("%1 rows whose hit was not found keep their changes: they are "
-                                                "never coded.").arg(changes.refused)
+                                           + tr("%n rows whose hit was not found keep their changes: they are "
+                                                "never coded.",
+                                                nullptr, changes.refused)
                                      : tr("No changes!"));
         return;
     }
     QString question = ApplyQuestion(changes);
     if (changes.refused > 0)
-        question += u"\r\n"_s + tr("%1 rows whose hit was not found are left as they are.").arg(changes.refused);
+        question += u"\r\n"_s + tr("%n rows whose hit was not found are left as they are.", nullptr, changes.refused);
     if (!AskYesNo(question))
         return;
     if (!DM || !DM->Table1.isOpen())
@@ -1298,8 +1300,8 @@ void TDragDropDlg::ApplyBtnClick()
     if (!result.error.isEmpty())
         ShowInfo(result.error);
     else if (result.stopped)
-        ShowInfo(tr("Applying was stopped: the changes of %1 documents are written, the others are still pending.")
-                     .arg(result.documentsWritten));
+        ShowInfo(tr("Applying was stopped: the changes of %n documents are written, the others are still pending.", nullptr,
+                    result.documentsWritten));
     else
         StatusBar->showMessage(tr("Saved!"), 500);
 }

@@ -293,8 +293,8 @@ void TCommentListDlg::setRowCells(int sourceRow, const CommentRow &row)
 void TCommentListDlg::updateCaption()
 {
     const int count = int(m_rows.size());
-    setWindowTitle(tr("Comment list") + u" ("_s + QString::number(count)
-                   + (count < 2 ? tr(" comment)") : tr(" comments)")));
+    // No comment reads as one: "0 comment".
+    setWindowTitle(count == 0 ? tr("Comment list (0 comment)") : tr("Comment list (%n comments)", nullptr, count));
 }
 
 int TCommentListDlg::currentSourceRow() const

@@ -261,7 +261,9 @@ void HitListWindow::selectFirstHit()
 
 void HitListWindow::tellStopped(int casesRead, int hitsFound)
 {
-    ShowInfo(tr("The search was stopped after %1 cases: %2 hits found so far.").arg(casesRead).arg(hitsFound));
+    // Two counts, each with its own plural: the hits found are a clause of the sentence.
+    ShowInfo(tr("The search was stopped after %n cases: %1", nullptr, casesRead)
+                 .arg(tr("%n hits found so far.", nullptr, hitsFound)));
 }
 
 // ---- Showing hits -----------------------------------------------------------------------------------------
@@ -406,7 +408,7 @@ void HitListWindow::CodeAllBtnClick()
     const int total = m_hits->hitCount();
     if (m_running || code.isEmpty() || total == 0)
         return;
-    if (!AskYesNo(m_setup.codeAllQuestion.arg(total)))
+    if (!AskYesNo(m_setup.codeAllQuestion(total)))
         return;
     // Each document once, its hits together, in the order the search found them.
     QList<QList<int>> documents;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -71,7 +72,7 @@ protected:
     struct HitListSetup
     {
         QString notFound;          // told when a hit is no longer where the search found it
-        QString codeAllQuestion;   // asked before every hit is coded; %1 is the number of hits
+        std::function<QString(int)> codeAllQuestion;   // asked before every hit is coded, given the number of hits
         QString saveTitle;         // the title a saved list is offered under
         QString printTitle;        // the title a printed list is offered under
         bool locatorAtEnd = false;   // the locators in a hidden last column of a saved list, else the first

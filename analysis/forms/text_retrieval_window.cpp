@@ -73,7 +73,7 @@ QString DefaultExpression()
 TSearchDlg::TSearchDlg(QWidget *parent)
     : HitListWindow({tr("Hit not found: the text of this hit is no longer where the search "
                         "found it. Its document has changed since the search."),
-                     tr("Are you sure you want to code all %1 hits?"), tr("Text retrieval listing"),
+                     [](int hits) { return tr("Are you sure you want to code all %n hits?", nullptr, hits); }, tr("Text retrieval listing"),
                      tr("List of retrieved text segments"), false},
                     parent)
 {
@@ -491,7 +491,10 @@ void TSearchDlg::RunBtnClick()
 
 QString TSearchDlg::caption(int hitCount) const
 {
-    return tr("Text Retrieval") + u" - "_s + QString::number(hitCount) + (hitCount <= 1 ? tr(" Hit") : tr(" Hits"));
+    // No hit reads as one: "0 Hit".
+    if (hitCount == 0)
+        return tr("Text Retrieval - 0 Hit");
+    return tr("Text Retrieval - %n Hits", nullptr, hitCount);
 }
 
 int TSearchDlg::textColumn() const

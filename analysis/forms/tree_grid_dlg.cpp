@@ -162,7 +162,7 @@ bool TTreeGridDlg::CreateTreeGrid(const QTableView *grid, int nameColumn, int fi
     const QFontMetrics headerMetrics(ElTree->header()->font());
     for (int column = firstValueColumn; column < columns; ++column) {
         if (sinceReport.elapsed() > ProgressEveryMs) {
-            ShowProgress(tr("Displaying tree view ") + QString::number(column), true, column * 100.0 / columns);
+            ShowProgress(tr("Displaying tree view %1").arg(column), true, column * 100.0 / columns);
             sinceReport.restart();
             if (CancelRequested) {
                 clearTree();

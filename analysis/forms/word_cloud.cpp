@@ -246,7 +246,7 @@ void TnrWordCloud::paintEvent(QPaintEvent *event)
 QString TnrWordCloud::NotPlacedNote() const
 {
     const int left = m_layout.NotPlacedCount();
-    return left > 0 ? tr("%1 of %2 words did not fit").arg(left).arg(m_layout.Words().size()) : QString();
+    return left > 0 ? tr("%n of %1 words did not fit", nullptr, left).arg(m_layout.Words().size()) : QString();
 }
 
 void TnrWordCloud::resizeEvent(QResizeEvent *event)

@@ -152,7 +152,7 @@ bool EditWaitingText(QWidget *parent, const QString &file, const QString &variab
     QFile out(file);
     const QByteArray data = richText ? editor->SaveData() : editor->SaveText().toLocal8Bit();
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data) != data.size()) {
-        ShowError(TNewRecordDlg::tr("Cannot write ") + file + u": "_s + out.errorString());
+        ShowError(TNewRecordDlg::tr("Cannot write %1: %2").arg(file, out.errorString()));
         return false;
     }
     return true;
@@ -306,7 +306,7 @@ void TNewRecordDlg::okClicked()
     NewGrid->setCurrentCell(-1, -1);
     const QString refused = FirstRefusedRow(Input().rows);
     if (!refused.isEmpty()) {
-        ShowInfo(tr("invalid value") + u": "_s + refused);
+        ShowInfo(tr("invalid value: %1").arg(refused));
         for (int row = 0; row < NewGrid->rowCount(); ++row) {
             if (rowName(row) == refused)
                 NewGrid->setCurrentCell(row, 1);

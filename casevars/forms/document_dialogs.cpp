@@ -143,7 +143,7 @@ void TNewDocVarDlg::OKBtnClick()
         return;
     }
     const int field = DM && DM->Table1.isOpen() ? DM->Table1.fieldIndex(name) : -1;
-    if (field >= 0 && !AskYesNo(tr("Do you want to overwrite ") + DM->Table1.field(field).name)) {
+    if (field >= 0 && !AskYesNo(tr("Do you want to overwrite %1").arg(DM->Table1.field(field).name))) {
         NewVarName->setFocus();
         return;
     }

@@ -111,9 +111,9 @@ void TLabelOrderDlg::BitBtn2Click()
         return;
     }
     if (RelatedVariables.size() > 1
-        && !AskYesNo(tr("Are you sure you want to reorder values of %1  and %2 related variable(s)?")
-                         .arg(VariableList.at(m_sourceIndex).Name)
-                         .arg(RelatedVariables.size() - 1))) {
+        && !AskYesNo(tr("Are you sure you want to reorder values of %1  and %n related variables?", nullptr,
+                        int(RelatedVariables.size() - 1))
+                         .arg(VariableList.at(m_sourceIndex).Name))) {
         accept();
         return;
     }

@@ -84,7 +84,7 @@ TRecodeDlg::TRecodeDlg(VariablesWindow &window, QWidget *parent)
 void TRecodeDlg::Prepare(const QString &name)
 {
     m_name = name;
-    setWindowTitle(tr("Recode ") + name);
+    setWindowTitle(tr("Recode %1").arg(name));
     NewVarName->clear();
     isOverwrite->setChecked(true);
     m_newValues.clear();

@@ -82,7 +82,7 @@ void TTransformVarDlg::Prepare(const QString &name, TransformKind kind)
         isNew->setChecked(true);
     IsOrderValue->setVisible(kind == TransformKind::ToNominal && stringSource);
     isTruncate->setVisible(kind == TransformKind::RealToInteger);
-    setWindowTitle(tr("Transform ") + name + tr(" into ") + TransformTargetTypeName(kind));
+    setWindowTitle(tr("Transform %1 into %2").arg(name, TransformTargetTypeName(kind)));
     CheckButtons();
 }
 

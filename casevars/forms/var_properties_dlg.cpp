@@ -315,7 +315,7 @@ void TVarPropertiesDlg::LoadLabels(const QString &name)
     }
     LabelList->clear();
     LabelList->addItems(OfferedLabels(m_index));
-    setWindowTitle(tr("Variable Properties Editor - ") + name);
+    setWindowTitle(tr("Variable Properties Editor - %1").arg(name));
 
     // A variable that uses another's labels shows and stores its own missing values.
     fillMissingValues({info.Missing1, info.Missing2, info.Missing3});
@@ -528,7 +528,7 @@ void TVarPropertiesDlg::RenameBtnClick()
         return;
     SaveModifications();
     TSetNameDlg dialog(this);
-    dialog.setWindowTitle(tr("Rename variable ") + m_name);
+    dialog.setWindowTitle(tr("Rename variable %1").arg(m_name));
     dialog.VarName->setText(m_name);
     dialog.VarName->selectAll();
     const int result = RunSetName ? RunSetName(dialog) : dialog.exec();
@@ -569,10 +569,8 @@ void TVarPropertiesDlg::ResizeBtnClick()
     if (size < width) {
         const int longer = CountLongerValues(m_name, size);
         if (longer > 0
-            && !AskYesNo(tr("%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?")
-                             .arg(longer)
-                             .arg(m_name)
-                             .arg(size)))
+            && !AskYesNo(tr("%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?", nullptr, longer)
+                             .arg(m_name, QString::number(size))))
             return;
     }
     setEnabled(false);

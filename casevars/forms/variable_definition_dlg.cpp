@@ -333,7 +333,7 @@ bool TNewFileForm::createBlankProject()
     const QString package = BlankProjectPackageName(chosen);
     // The file dialog asked about the name it returned; a name this dialog completed is asked about here.
     if (package != chosen && QFileInfo::exists(package)
-        && !AskYesNo(QFileInfo(package).fileName() + tr(" already exists.\nDo you want to replace it?")))
+        && !AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(package).fileName())))
         return false;
     QString error;
     if (!CreateBlankProject(Definitions(), WorkingFolder, package, Steps, &error)) {

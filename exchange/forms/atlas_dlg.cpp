@@ -67,7 +67,7 @@ TAtlasDlg::TAtlasDlg(QWidget *parent)
 {
     setObjectName(u"AtlasDlg"_s);
     setWindowTitle(tr("Atlas-ti 5.x Importation Instruction"));
-    setFixedSize(581, 319);
+    setFixedSize(QSize(581, 319).expandedTo(sizeHint()));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

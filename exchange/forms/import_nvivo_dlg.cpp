@@ -119,7 +119,7 @@ TImportNVivoDlg::TImportNVivoDlg(QWidget *parent)
     statusPanel->addWidget(StatusBar, 1);
     statusPanel->addWidget(ProgressBar1);
     layout->addLayout(statusPanel);
-    setFixedSize(560, 330);
+    setFixedSize(QSize(560, 330).expandedTo(sizeHint()));
 
     Instructions = new TInstructionDlg(this);
     Instructions->ProjectFile = [this] { return ChooseProjectFile(); };

@@ -40,7 +40,7 @@ TCategoryEditDlg::TCategoryEditDlg(CodebookModel &model, int category, std::func
 
     if (m_category >= 0 && m_category < m_model.count()) {
         const CodebookItem &item = m_model.item(m_category);
-        setWindowTitle(tr("Modify category ") + u'"' + item.text + u'"');
+        setWindowTitle(tr("Modify category \"%1\"").arg(item.text));
         CategoryName->setText(item.text);
         Description->setPlainText(item.columns[DescriptionColumn]);
         DefaultColor->setColor(item.colour == 0 ? DefaultCodeColour : item.colour);

@@ -318,7 +318,7 @@ bool TEditCodeDlg::checkNewPath(const QString &path, const QString &codeName)
         return true;
     const QStringList names = path.split(u'\\');
     if (names.size() > m_maxLevels - 1) {
-        ShowInfo(tr("No more than ") + QString::number(m_maxLevels) + tr(" levels are allowed!"));
+        ShowInfo(tr("No more than %n levels are allowed!", nullptr, m_maxLevels));
         return false;
     }
     QString prefix;
@@ -331,7 +331,7 @@ bool TEditCodeDlg::checkNewPath(const QString &path, const QString &codeName)
             return false;
         }
         if (std::binary_search(CodeNames.cbegin(), CodeNames.cend(), name.toUpper())) {
-            ShowInfo(tr("Name ") + name.toUpper() + tr(" already exists!"));
+            ShowInfo(tr("Name %1 already exists!").arg(name.toUpper()));
             return false;
         }
         if (name.compare(codeName, Qt::CaseInsensitive) == 0) {
@@ -395,7 +395,7 @@ bool TEditCodeDlg::modifyCode()
     if (!shortcut.isEmpty() && shortcut.at(0) != InitialShortcut) {
         const QString user = m_model.ShortCutToCodeName(shortcut.at(0));
         if (!user.isEmpty() && user != item.text) {
-            ShowInfo(tr("Code shortcut already used for ") + user + u'!');
+            ShowInfo(tr("Code shortcut already used for %1!").arg(user));
             CodeShortCut->setFocus();
             return false;
         }
@@ -445,7 +445,7 @@ bool TEditCodeDlg::addCode()
     if (!shortcut.isEmpty()) {
         const QString user = m_model.ShortCutToCodeName(shortcut.at(0));
         if (!user.isEmpty()) {
-            ShowInfo(tr("Code shortcut already used for ") + user + u'!');
+            ShowInfo(tr("Code shortcut already used for %1!").arg(user));
             CodeShortCut->setFocus();
             return false;
         }

@@ -486,7 +486,7 @@ void TMMEditDlg::GBookmarkSelect(const QString &name)
             return;
         }
     }
-    ShowInfo(name + u"\r\n"_s + tr(" Not found!"));
+    ShowInfo(tr("%1\r\n Not found!").arg(name));
 }
 
 void TMMEditDlg::AreaToClipboard(const QString &mark, const QString &reference)

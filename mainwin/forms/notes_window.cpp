@@ -301,7 +301,7 @@ void TKeepNote::FormActivate()
     QTextOption option = Memo1->document()->defaultTextOption();
     option.setTextDirection(direction);
     Memo1->document()->setDefaultTextOption(option);
-    setWindowTitle(tr("Notes on project ") + QFileInfo(ProjectFile).completeBaseName().toUpper());
+    setWindowTitle(tr("Notes on project %1").arg(QFileInfo(ProjectFile).completeBaseName().toUpper()));
 }
 
 void TKeepNote::New1Click()

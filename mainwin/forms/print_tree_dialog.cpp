@@ -304,7 +304,7 @@ void TPrintTreeDlg::PrintBtnClick()
         printer.setOutputFileName(file);
     }
     hide();
-    printer.setDocName(u"Tessera - "_s + tr(" codebook"));
+    printer.setDocName(tr("Tessera - codebook"));
     const CodebookPrintOptions options = Options();
     bool printed = false;
     {

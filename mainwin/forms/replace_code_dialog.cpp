@@ -245,6 +245,6 @@ void TReplaceCodeDlg::ReplaceAllClick()
     }
     m_state.SetReplacingAll(false);
     if (m_state.ReplaceCount() > 0)
-        ShowInfo(QString::number(m_state.ReplaceCount()) + tr(" replacements!"));
+        ShowInfo(tr("%n replacements!", nullptr, m_state.ReplaceCount()));
     RefreshButtons();
 }

@@ -115,7 +115,7 @@ void TSelectTreeForm::ReadTree(int index, bool merge)
     const QString source = m_codebook && index >= 0 && index < m_codebook->count()
                                ? m_codebook->item(index).text.toUpper()
                                : QString();
-    setWindowTitle(merge ? tr("Merge ") + source + tr(" into...") : tr("Change from ") + source + tr(" to..."));
+    setWindowTitle(merge ? tr("Merge %1 into...").arg(source) : tr("Change from %1 to...").arg(source));
     OkBtn->setEnabled(false);
 
     // As high as the items need, up to 85 % of the screen; as wide as the longest name needs.
@@ -384,8 +384,8 @@ void TSelectTreeForm::accept()
         return;
     if (MergeMode) {
         const QString source = m_codebook->item(SourceIndex).text.toUpper();
-        const bool yes = AskYesNo(tr("Are you sure you want to merge ") + source + tr(" into ")
-                                  + SelectedText().toUpper());
+        const bool yes =
+            AskYesNo(tr("Are you sure you want to merge %1 into %2").arg(source, SelectedText().toUpper()));
         if (!yes) {
             reject();
             return;

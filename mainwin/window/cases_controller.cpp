@@ -261,6 +261,12 @@ QString CasesController::GetDesc() const
     return SubstituteDescription(u' ' + m_descriptor.Description, table->recordNumber(), used, values);
 }
 
+void CasesController::RefreshCaseCaption()
+{
+    m_window.Panes().Caption(Section::Cases)->setText(
+        CaseSectionCaption(m_caseListFiltered, m_caseShownCount, m_caseTotalCount));
+}
+
 void CasesController::LoadRecordList(int recordNumber)
 {
     m_window.WireViews();
@@ -288,7 +294,7 @@ void CasesController::LoadRecordList(int recordNumber)
             MoveToRecord(target);
         m_window.SetCaseListStale(false);
         busy.restore();
-        m_window.Panes().Caption(Section::Cases)->setText(CaseSectionCaption(filtered, m_caseShownCount, m_caseTotalCount));
+        RefreshCaseCaption();
         const QPalette::ColorRole background = filtered ? QPalette::Highlight : QPalette::Base;
         for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_recordList),
                                         static_cast<QAbstractItemView *>(m_dbGrid1)}) {
@@ -330,7 +336,7 @@ void CasesController::LoadRecordList(int recordNumber)
         m_caseTotalCount = build.total;
         filtered = build.filtered;
         if (build.orderFailed)
-            ShowInfo(tr("Cannot create index: ") + build.keyExpression);
+            ShowInfo(tr("Cannot create index: %1").arg(build.keyExpression));
         if (!build.filterError.isEmpty()) {
             ShowInfo(tr("Current filter condition is not valid!"));
             DM->CaseFilter = CaseFilterState();
@@ -661,7 +667,7 @@ void CasesController::DeleteCaseKey()
     // Deleting a case needs the right, and is confirmed as the case-delete command confirms it.
     if (!HasRight(RightAddDeleteCases))
         return;
-    if (!AskYesNo(tr("Delete ") + u"1"_s + tr(" case(s)")))
+    if (!AskYesNo(tr("Delete %n cases", nullptr, 1)))
         return;
     try {
         const int record = table->recordNumber();

@@ -54,6 +54,8 @@ public:
     // ---- Case list and case display (cases_controller.cpp) ----
     // Rebuilds the case list; afterwards the case with that record number is current (the first when 0).
     void LoadRecordList(int recordNumber);
+    // The cases section's caption ("Cases", the filter's counts) in the interface language of now.
+    void RefreshCaseCaption();
     // Builds the case list again now, whatever it held; afterwards the case with that record number is
     // current (the first when 0).
     void ReloadCaseList(int recordNumber);

@@ -162,7 +162,8 @@ void CasesController::FilenameDocument1Click()
     if (result.outcome != TransformOutcome::Done && !error.isEmpty())
         ShowError(error);
     if (!result.failed.isEmpty())
-        ShowInfo(tr("%1 file(s) could not be converted; their cases keep their documents:").arg(result.failed.size())
+        ShowInfo(tr("%n files could not be converted; their cases keep their documents:", nullptr,
+                    int(result.failed.size()))
                  + u'\n' + result.failed.mid(0, 20).join(u'\n'));
     if (DM->Table1.isOpen())
         ReadRecord(true, false);

@@ -633,7 +633,7 @@ void CasesController::DeleteVariableClick()
     const QStringList chosen = dialog.ToDelete();
     if (result != QDialog::Accepted || chosen.isEmpty())
         return;
-    if (!AskYesNo(tr("Are you sure you want to delete ") + QString::number(chosen.size()) + tr(" variable(s)?")))
+    if (!AskYesNo(tr("Are you sure you want to delete %n variables?", nullptr, int(chosen.size()))))
         return;
     DeleteVarList(chosen);
     m_dataGrid->verticalScrollBar()->setValue(topRow);

@@ -170,7 +170,7 @@ bool CodebookController::FastChangeCodes(const QString &oldCodes, const QString 
         }
         // What was changed before Stop stays changed: the user hears how much.
         if (walk.stopped)
-            ShowInfo(tr("The walk was stopped after %n coding(s) had been changed.", nullptr, walk.changedCodings));
+            ShowInfo(tr("The walk was stopped after %n codings had been changed.", nullptr, walk.changedCodings));
     }
     // The stored documents are shown again, with their new marks.
     RefreshBookmarks = true;
@@ -263,10 +263,6 @@ void CodebookController::DeleteCodeClick()
     const CodebookItem item = Codebook->item(index);
     const int last = LastItemBeneath(*Codebook, index);
     const int beneath = last - index;
-    const QString question = item.isCode()
-                                 ? tr("the code ") + item.text.toUpper() + tr(" and all related codings")
-                                 : tr("the category ") + item.text.toUpper() + u' ' + tr("and its ")
-                                       + QString::number(beneath) + tr(" item(s)");
     const bool codings = item.isCode() || beneath > 0;
     const QString codes = item.isCode() ? item.text : CodeListArgument(NamesBeneath(*Codebook, index));
     if (codings) {
@@ -274,7 +270,16 @@ void CodebookController::DeleteCodeClick()
         const int count = CountCodings(codes);
         if (count < 0)
             return;   // the count was stopped: nothing is deleted
-        if (!AskYesNo(tr("Are you sure you want to delete ") + question + tr(" (%n coding(s))?", nullptr, count)))
+        const QString name = item.text.toUpper();
+        const QString question =
+            item.isCode()
+                ? tr("Are you sure you want to delete the code %1 and all related codings (%n codings)?", nullptr,
+                     count)
+                      .arg(name)
+                //: %2 is the number of items beneath the category, as "%n items" reads
+                : tr("Are you sure you want to delete the category %1 and its %2 (%n codings)?", nullptr, count)
+                      .arg(name, tr("%n items", nullptr, beneath));
+        if (!AskYesNo(question))
             return;
         if (DeleteCodedText && !AskYesNo(tr("Are you sure you want to deleted the associated text segment?")))
             DeleteCodedText = false;
@@ -338,12 +343,12 @@ void CodebookController::mergeCategory(int category)
     const CodebookItem original = Codebook->item(category);
     const int last = LastItemBeneath(*Codebook, category);
     if (last == category) {
-        ShowInfo(tr("No code under ") + original.text);
+        ShowInfo(tr("No code under %1").arg(original.text));
         CodebookChanged = true;
         return;
     }
-    if (!AskYesNo(tr("Are you sure you want to merge ") + QString::number(last - category) + tr(" codes ")
-                  + tr("into the ") + original.text + tr(" code?")))
+    if (!AskYesNo(tr("Are you sure you want to merge %n codes into the %1 code?", nullptr, last - category)
+                      .arg(original.text)))
         return;
     // The merged code's name is every coding's code from now on: it must be a sound name no other item has.
     QString name = CleanCodeName(original.text);

@@ -330,7 +330,7 @@ void CodebookController::Findlostcodings1Click()
         // Empty codings are removed only by a coder who may remove codings.
         if (scan.emptyCodings > 0 && HasRight(RightAssignRemoveCodings)) {
             m_walkBusy->restore();
-            deleteEmpty = AskYesNo(tr("Found %1 empty codes. Do you want to delete them?").arg(scan.emptyCodings));
+            deleteEmpty = AskYesNo(tr("Found %n empty codes. Do you want to delete them?", nullptr, scan.emptyCodings));
             m_walkBusy->show();
         }
         if (deleteEmpty) {
@@ -357,7 +357,7 @@ void CodebookController::Findlostcodings1Click()
         return;
     }
     ProjectModified = true;
-    ShowInfo(QString::number(added) + tr(" codes have been retrieved"));
+    ShowInfo(tr("%n codes have been retrieved", nullptr, added));
 }
 
 void CodebookController::Replace1Click()

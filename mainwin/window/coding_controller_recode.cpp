@@ -282,7 +282,7 @@ void CodingController::Resize1Click()
     memo()->setTextCursor(cursor);
 
     TResizeDlg dialog(memo(), &m_window);
-    dialog.setWindowTitle(tr("RESIZE: ") + mark.CodeName);
+    dialog.setWindowTitle(tr("RESIZE: %1").arg(mark.CodeName));
     FitTitle(&dialog);
     dialog.DialogTop = boxTopBesideText(before, dialog.sizeHint().height());
     dialog.exec();

@@ -695,16 +695,16 @@ void DocumentController::editEveryCase(const std::function<bool(QTextDocument *d
         ProjectModified = true;
     QStringList problems;
     if (!walk.failures.isEmpty())
-        problems.append(tr("%1 documents could not be written:").arg(walk.failures.size()) + u"\n"_s
+        problems.append(tr("%n documents could not be written:", nullptr, int(walk.failures.size())) + u"\n"_s
                         + walk.failures.constFirst());
     if (walk.unreadable > 0)
-        problems.append(tr("%n document(s) could not be read whole and were left as they were.", nullptr,
+        problems.append(tr("%n documents could not be read whole and were left as they were.", nullptr,
                            walk.unreadable));
     if (!problems.isEmpty())
         ShowError(problems.join(u"\n\n"_s));
     // What was changed before Stop stays changed: the user hears how far the walk came.
     if (walk.walk.stopped)
-        ShowInfo(tr("Stopped after %1 of %2 cases; %n document(s) had been changed.", nullptr, walk.edited)
+        ShowInfo(tr("Stopped after %1 of %2 cases; %n documents had been changed.", nullptr, walk.edited)
                      .arg(walk.walk.done)
                      .arg(walk.walk.total));
 }

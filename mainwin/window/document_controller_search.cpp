@@ -426,9 +426,9 @@ void DocumentController::replaceAllInDocuments(TFindReplaceDlg *dialog)
     // move to the case it is on would not read it again).
     m_window.ReadRecord(false, 0, true);
     m_window.Codes().SetRefreshBookmarks();
-    QString message = QString::number(ReplacementCount) + tr(" replacements");
+    QString message = tr("%n replacements", nullptr, ReplacementCount);
     if (outcome.refusedCases > 0)
-        message += u"\r\n"_s + tr("%n document(s) could not be changed.", nullptr, outcome.refusedCases);
+        message += u"\r\n"_s + tr("%n documents could not be changed.", nullptr, outcome.refusedCases);
     ShowInfo(message);
     if (!outcome.error.isEmpty())
         ShowError(tr("Replace All stopped: a document could not be written.") + u"\r\n"_s + outcome.error);

@@ -223,7 +223,8 @@ void DocumentFilesController::WMDropFiles(const QStringList &files, const QPoint
     case DropTarget::Document: {
         const SingleDropView view{m_window.Document().DocumentEditable(), !m_window.Document().TheMemo()->document()->isEmpty()};
         if (!singleDropGoesOn(DecideDocumentDrop(files, view),
-                              tr("Do you want to replace the existing document in ") + m_window.CurrentDocumentVariable() + u'?'))
+                              tr("Do you want to replace the existing document in %1?")
+                                  .arg(m_window.CurrentDocumentVariable())))
             return;
         const QString file = files.constFirst();
         // Read off screen into the document view; a file that gave no text leaves the shown document as it is.
@@ -247,7 +248,7 @@ void DocumentFilesController::ImportDocumentClick()
     if (!m_window.Document().DocumentEditable())
         return;
     if (!m_window.Document().TheMemo()->document()->isEmpty()
-        && !AskYesNo(tr("Do you want to replace the existing document in ") + m_window.CurrentDocumentVariable() + u'?'))
+        && !AskYesNo(tr("Do you want to replace the existing document in %1?").arg(m_window.CurrentDocumentVariable())))
         return;
     CreateImportDialogs();
     if (!ImportDocDlg->OpenDocDlg.Execute())

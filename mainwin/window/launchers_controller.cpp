@@ -9,6 +9,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/language_controller.h"
 #include "store/forms/intro_dialogs.h"
 
 #include "analysis/forms/coding_frequency_dlg.h"
@@ -372,7 +373,7 @@ void LaunchersController::Help2Click()
     if (!m_help)
         m_help = new HelpWindow(&m_window);
     // The manual of the interface language; a second Contents raises the open window at its first page.
-    m_help->ShowContents(u":/help/en/index.html"_s);
+    m_help->ShowContents(m_window.Language().HelpContents());
 }
 
 void LaunchersController::About1Click()

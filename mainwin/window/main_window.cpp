@@ -1,4 +1,7 @@
 #include "mainwin/window/main_window.h"
+#include "mainwin/window/language_controller.h"
+#include "store/forms/form_state.h"
+#include "store/project/project_state.h"
 #include "mainwin/window/pictures_controller.h"
 
 #include "mainwin/window/coding_controller.h"
@@ -73,6 +76,7 @@ TMain::TMain(QWidget *parent)
     m_launchers = new LaunchersController(*this);
     m_documentFiles = new DocumentFilesController(*this);
     m_view = new ViewController(*this);
+    m_language = new LanguageController(*this);
     m_panes = new PanesController(*this);
     FormCreate();
 }
@@ -111,6 +115,7 @@ void TMain::createMenus()
     AnalyzeMenu = addMenu(u"AnalyzeMenu"_s, tr("&Analyze"));
     ExportMenu = addMenu(u"ExportMenu"_s, tr("E&xport"));
     TeamworkMenu = addMenu(u"TeamworkMenu"_s, tr("&Teamwork"));
+    LanguageMenu = addMenu(u"LanguageMenu"_s, tr("&Language"));
     Help1 = addMenu(u"Help1"_s, tr("&Help"));
 
     // Project
@@ -430,6 +435,7 @@ void TMain::FormCreate()
     m_view->createViewCommands();
     Document().createSearchCommands();
     m_codes->createCodeChangeCommands();
+    m_language->createLanguageMenu(LanguageMenu);
 
     InstallationId = ReadAppSetting(u"OPTIONS"_s, u"Install"_s);
     if (InstallationId.isEmpty()) {
@@ -457,6 +463,8 @@ void TMain::FormCreate()
         if (!QFileInfo(ModelsFolder).isDir())
             ModelsFolder = ProgramFolder + u"models/"_s;
     }
+
+    m_language->ApplyStartLanguage();
 
     setWindowTitle(windowTitle() + VersionText(false) + u' ');
 }
@@ -552,8 +560,16 @@ void TMain::FormClose()
     WriteWindowSizes();
     WriteAppSetting(u"OPTIONS"_s, u"Window State"_s, isMaximized() ? u"Maximized"_s : u"Normal"_s);
     m_project->WriteProjectProgramSettings();
+    WriteAppSetting(u"OPTIONS"_s, u"Language"_s, QString::number(LanguageId));
     if (!m_project->WorkingFilesKept())
         DeleteTempProject(false);
+}
+
+void TMain::RefreshTranslatedTexts()
+{
+    m_project->RefreshProjectTitle();
+    if (!DataFile.isEmpty())
+        m_cases->RefreshCaseCaption();
 }
 
 void TMain::FormDestroy()
@@ -612,6 +628,8 @@ QMenu *TMain::Menu(TopMenu menu) const
         return ExportMenu;
     case TopMenu::Teamwork:
         return TeamworkMenu;
+    case TopMenu::Language:
+        return LanguageMenu;
     case TopMenu::Help:
         return Help1;
     }

@@ -47,9 +47,10 @@ class QTableView;
 class QTextDocument;
 class SectionCaption;
 class ViewController;
+class LanguageController;
 
 // The top-level menus of the menu bar, named as the user sees them.
-enum class TopMenu { Project, Cases, Variables, Codes, Document, Image, Retrieve, Analyze, Export, Teamwork, Help };
+enum class TopMenu { Project, Cases, Variables, Codes, Document, Image, Retrieve, Analyze, Export, Teamwork, Language, Help };
 
 // The main window: the hub from which every command of the program runs. It installs itself as the
 // services the retrieval and exchange windows call (store/main_window_services.h).
@@ -202,6 +203,10 @@ public:
     int AddCodeFromTree(int selected) override;
     // What the document pane shows: tool bars, ruler, line numbers, zoom (view_controller.h).
     ViewController &View() const { return *m_view; }
+    LanguageController &Language() const { return *m_language; }
+    // After a switch of interface language: the texts the window builds from pieces (its caption, the
+    // status bar, the panes' captions) in the new language.
+    void RefreshTranslatedTexts();
     // The commands that open other windows and web pages (launchers_controller.h).
     LaunchersController &Launchers() const { return *m_launchers; }
     // Dropped files and the documents' file commands (document_files_controller.h).
@@ -211,6 +216,7 @@ public:
 private:
     PanesController *m_panes = nullptr;
     ViewController *m_view = nullptr;
+    LanguageController *m_language = nullptr;
     LaunchersController *m_launchers = nullptr;
     DocumentFilesController *m_documentFiles = nullptr;
 public:
@@ -331,6 +337,7 @@ private:
     QMenu *AnalyzeMenu = nullptr;
     QMenu *ExportMenu = nullptr;
     QMenu *TeamworkMenu = nullptr;
+    QMenu *LanguageMenu = nullptr;
     QMenu *Help1 = nullptr;
     QMenu *Maintenance1 = nullptr;
     QMenu *Backup1 = nullptr;

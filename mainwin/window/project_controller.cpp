@@ -74,10 +74,17 @@ ProjectController::ProjectController(TMain &window)
     setObjectName(u"ProjectController"_s);
 }
 
+void ProjectController::RefreshProjectTitle()
+{
+    if (!DataFile.isEmpty() && !m_titlePackage.isEmpty())
+        ShowProjectTitle(m_titlePackage);
+}
+
 void ProjectController::ShowProjectTitle(const QString &package)
 {
+    m_titlePackage = package;
     // "*" stands at [*] while the project holds unsaved changes.
-    m_window.setWindowTitle(tr("Tessera Lite - ") + package + u"[*]"_s);
+    m_window.setWindowTitle(tr("Tessera Lite - %1").arg(package) + u"[*]"_s);
     showUnsavedChanges();
 }
 
@@ -569,10 +576,10 @@ bool ProjectController::RecoverUnsavedProject()
     if (!recovery.found || recovery.declined)
         return true;
     if (!recovery.ok) {
-        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(recovery.package) + u": "_s + recovery.error);
+        ShowInfo(tr("File saving failed for %1: %2").arg(QDir::toNativeSeparators(recovery.package), recovery.error));
         return false;
     }
-    ShowInfo(recovery.package + tr(" recovered!"));
+    ShowInfo(tr("%1 recovered!").arg(recovery.package));
     return true;
 }
 

@@ -109,6 +109,9 @@ public:
     // back there.
     void RestorePosition();
 
+    // The title again, in the interface language of now.
+    void RefreshProjectTitle();
+
 private:
     TMain &m_window;
     ProjectMenuItems m_items;
@@ -176,4 +179,5 @@ private:
     // The position SavePosition kept.
     int m_savedRecord = 0;
     int m_savedCaret = 0;
+    QString m_titlePackage;   // the package the title names
 };

@@ -92,13 +92,13 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     // A package that cannot be written is refused before anything is posted, closed or renamed.
     const QString problem = SaveTargetProblem(target);
     if (!problem.isEmpty()) {
-        ShowInfo(tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + problem);
+        ShowInfo(tr("File saving failed for %1: %2").arg(QDir::toNativeSeparators(target), problem));
         return false;
     }
     if (DM && DM->Table1.isOpen()) {
         m_window.Document().PostDocument();
         if (DM->Table1.state() != DbfTable::State::Browse && !DM->Table1.post())
-            ShowInfo(tr("The current case could not be written: ") + DM->Table1.lastError());
+            ShowInfo(tr("The current case could not be written: %1").arg(DM->Table1.lastError()));
     }
 
     const QScopedValueRollback<bool> saving(SaveInProgress, true);
@@ -185,7 +185,7 @@ bool ProjectController::SaveTSPFile(const QString &path, bool reopen)
     } else {
         // The next attempt writes every member again.
         StoreAll = true;
-        QString message = tr("File saving failed for ") + QDir::toNativeSeparators(target) + u": "_s + result.error;
+        QString message = tr("File saving failed for %1: %2").arg(QDir::toNativeSeparators(target), result.error);
         if (!result.missing.isEmpty())
             message += u"\r\n"_s + tr("Some files could not be saved!\r\n") + result.missing.join(u"\r\n"_s);
         ShowInfo(message + tr("\r\nPlease try again!"));

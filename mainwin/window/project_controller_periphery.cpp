@@ -112,7 +112,7 @@ void ProjectController::ProjectConverted(const QStringList &problems)
     constexpr int shown = 20;
     QStringList lines = problems.mid(0, shown);
     if (problems.size() > shown)
-        lines << tr("... and %1 more.").arg(problems.size() - shown);
+        lines << tr("... and %n more.", nullptr, int(problems.size() - shown));
     ShowInfo(tr("The project was converted from an older format; some values could not be taken along:")
              + u"\r\n"_s + lines.join(u"\r\n"_s));
 }
@@ -142,16 +142,15 @@ void ProjectController::UpgradeProject()
     if (result.cases == 0) {
         ShowInfo(tr("The case ids could not be renewed; the project is unchanged: %1").arg(result.error));
     } else if (result.linksMatch) {
-        ShowInfo(tr("The case ids could not all be renewed: %1\r\n%2 cases could not get their old id back and keep a "
-                    "new one; their links moved with them.")
-                     .arg(result.error)
-                     .arg(result.cases));
+        ShowInfo(tr("The case ids could not all be renewed: %1\r\n%n cases could not get their old id back and keep a "
+                    "new one; their links moved with them.",
+                    nullptr, result.cases)
+                     .arg(result.error));
     } else {
-        ShowInfo(tr("The case ids could not all be renewed: %1\r\n%2 cases could not get their old id back and keep a "
-                    "new one; their links could not follow them: %3")
-                     .arg(result.error)
-                     .arg(result.cases)
-                     .arg(result.linkError));
+        ShowInfo(tr("The case ids could not all be renewed: %1\r\n%n cases could not get their old id back and keep a "
+                    "new one; their links could not follow them: %2",
+                    nullptr, result.cases)
+                     .arg(result.error, result.linkError));
     }
 }
 
@@ -282,7 +281,7 @@ void ProjectController::RestoreCmdClick()
         }
         const QString question = name.isEmpty()
             ? tr("Do you want to overwrite %1?").arg(relativeNames(folder, plan.existing))
-            : tr("Do you want to overwrite the ") + name + tr(" project?");
+            : tr("Do you want to overwrite the %1 project?").arg(name);
         if (!AskYesNo(question))
             return;
         QStringList replaced = plan.existing;

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ZipText(const char *text)
+struct ZipExtractText
 {
-    return QCoreApplication::translate("ZipArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ZipArchive)
+};
 
 } // namespace
 
@@ -44,12 +44,12 @@ QString FolderClash(const QString &root, const QString &folderPath, const QHash<
         prefix = prefix.isEmpty() ? part : prefix + u'/' + part;
         const auto file = archiveFiles.constFind(prefix.toCaseFolded());
         if (file != archiveFiles.constEnd())
-            return ZipText("the archive also holds a file %1, where this entry needs a folder of that name.").arg(*file);
+            return ZipExtractText::tr("the archive also holds a file %1, where this entry needs a folder of that name.").arg(*file);
         const QFileInfo info(root + u'/' + prefix);
         if (info.isSymLink())
-            return ZipText("%1 is a link, where this entry needs a folder.").arg(QDir::toNativeSeparators(info.filePath()));
+            return ZipExtractText::tr("%1 is a link, where this entry needs a folder.").arg(QDir::toNativeSeparators(info.filePath()));
         if (info.exists() && !info.isDir())
-            return ZipText("%1 is a file, where this entry needs a folder of that name.").arg(QDir::toNativeSeparators(info.filePath()));
+            return ZipExtractText::tr("%1 is a file, where this entry needs a folder of that name.").arg(QDir::toNativeSeparators(info.filePath()));
     }
     return QString();
 }

@@ -116,7 +116,7 @@ bool DecodePageTree(const QByteArray &data, QList<PageTreeItem> *items, QString 
             continue;
         const QList<QByteArray> parts = line.split('\t');
         if (parts.size() != 4)
-            return failAt(number + 1, SideDatabaseText::tr("it has %1 fields instead of 4.").arg(parts.size()));
+            return failAt(number + 1, SideDatabaseText::tr("it has %n fields instead of 4.", nullptr, int(parts.size())));
         bool levelOk = false;
         bool imageOk = false;
         bool tagOk = false;

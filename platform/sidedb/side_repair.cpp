@@ -472,20 +472,20 @@ bool SideDatabase::repair(const QString &path, QString *log, QString *error)
                 known.erase(std::unique(known.begin(), known.end()), known.end());
                 return known;
             });
-            recovered.append(SideDatabaseText::tr("Table %1: %2 rows kept, %3 rows lost.")
-                                 .arg(table)
-                                 .arg(copier.copied())
-                                 .arg(qint64(copier.lost().size()) + copier.refused()));
+            // Two counts, each with its own plural: the sentence places both clauses.
+            recovered.append(SideDatabaseText::tr("Table %1: %2, %3.")
+                                 .arg(table, SideDatabaseText::tr("%n rows kept", nullptr, int(copier.copied())),
+                                      SideDatabaseText::tr("%n rows lost", nullptr, int(qint64(copier.lost().size()) + copier.refused()))));
             if (!copier.lost().empty())
                 recovered.append(SideDatabaseText::tr("Table %1: the rows with ids %2 could not be read.")
                                      .arg(table, rowIdRanges(copier.lost())));
             if (tree.unreadablePages > 0)
-                recovered.append(SideDatabaseText::tr("Table %1: %2 of its pages could not be read; rows stored only there and in no "
-                                    "index are lost without being counted.")
-                                     .arg(table)
-                                     .arg(tree.unreadablePages));
+                recovered.append(SideDatabaseText::tr("Table %1: %n of its pages could not be read; rows stored only there and in no "
+                                                      "index are lost without being counted.",
+                                                      nullptr, int(tree.unreadablePages))
+                                     .arg(table));
             if (copier.refused() > 0)
-                recovered.append(SideDatabaseText::tr("Table %1: %2 rows could not be written.").arg(table).arg(copier.refused()));
+                recovered.append(SideDatabaseText::tr("Table %1: %n rows could not be written.", nullptr, int(copier.refused())).arg(table));
             for (const QStringList &index : indexes) {
                 QStringList columns;
                 for (qsizetype i = 1; i < index.size(); ++i)

@@ -208,7 +208,7 @@ bool CreateOutputTable(SideDatabase &database, const SideNewPages &pages, QStrin
         return false;
 
     const QList<PageTreeItem> tree{
-        {0, QCoreApplication::translate("TDM", "Project ") + project, 10, 0},
+        {0, QCoreApplication::translate("TDM", "Project %1").arg(project), 10, 0},
         {1, QCoreApplication::translate("TDM", "Notes"), 0, samplePage},
     };
     if (!table.locate(u"PageId"_s, projectPage, error) || !table.edit(error))

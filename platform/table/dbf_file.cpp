@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 std::uint16_t readU16(const char *p)
 {
@@ -363,12 +363,12 @@ bool ParseDbfHeader(const QByteArray &headerBytes, qint64 fileSize, DbfLayout *l
         return false;
     };
     if (headerBytes.size() < 32 || fileSize < 32)
-        return fail(tableText("The file is too short to be a table."));
+        return fail(DbfTableText::tr("The file is too short to be a table."));
     const char *h = headerBytes.constData();
     DbfLayout l;
     l.version = std::uint8_t(h[0]);
     if (!knownVersion(l.version))
-        return fail(tableText("The file is not a table of a known type (type byte 0x%1).")
+        return fail(DbfTableText::tr("The file is not a table of a known type (type byte 0x%1).")
                         .arg(int(l.version), 2, 16, QChar(u'0')));
     l.recordCount = readU32(h + 4);
     l.headerLength = readU16(h + 8);
@@ -376,11 +376,11 @@ bool ParseDbfHeader(const QByteArray &headerBytes, qint64 fileSize, DbfLayout *l
     l.tableFlags = std::uint8_t(h[28]);
     l.codePageMark = std::uint8_t(h[29]);
     if (l.headerLength < 33 + 32 || l.headerLength > fileSize)
-        return fail(tableText("The table header is damaged (header length %1).").arg(l.headerLength));
+        return fail(DbfTableText::tr("The table header is damaged (header length %1).").arg(l.headerLength));
     if (headerBytes.size() < l.headerLength)
-        return fail(tableText("The table file is truncated inside its header."));
+        return fail(DbfTableText::tr("The table file is truncated inside its header."));
     if (l.recordLength < 2)
-        return fail(tableText("The table header is damaged (record length %1).").arg(l.recordLength));
+        return fail(DbfTableText::tr("The table header is damaged (record length %1).").arg(l.recordLength));
 
     int offset = 1;
     int pos = 32;
@@ -404,9 +404,9 @@ bool ParseDbfHeader(const QByteArray &headerBytes, qint64 fileSize, DbfLayout *l
             f.decimals = 0;
         }
         if (f.name.isEmpty())
-            return fail(tableText("The table header is damaged (a field without a name)."));
+            return fail(DbfTableText::tr("The table header is damaged (a field without a name)."));
         if (f.width <= 0)
-            return fail(tableText("The table header is damaged (field %1 has no width).").arg(f.name));
+            return fail(DbfTableText::tr("The table header is damaged (field %1 has no width).").arg(f.name));
         f.nullable = (f.rawFlags & 0x02) != 0;
         f.binary = (f.rawFlags & 0x04) != 0;
         f.system = (f.rawFlags & 0x01) != 0;
@@ -453,33 +453,33 @@ bool ParseDbfHeader(const QByteArray &headerBytes, qint64 fileSize, DbfLayout *l
             widthOk = vfp;
             break;
         default:
-            return fail(tableText("Field %1 has the type '%2', which this program cannot read.")
+            return fail(DbfTableText::tr("Field %1 has the type '%2', which this program cannot read.")
                             .arg(f.name, QString(QChar::fromLatin1(f.type))));
         }
         if (f.inMemo && f.width != 4 && f.width != 10)
             widthOk = false;
         if (!widthOk)
-            return fail(tableText("The table header is damaged (field %1 of type %2 has the width %3).")
+            return fail(DbfTableText::tr("The table header is damaged (field %1 of type %2 has the width %3).")
                             .arg(f.name, QString(QChar::fromLatin1(f.type)))
                             .arg(f.width));
         if (f.type == '0') {
             if (l.nullFlagsField >= 0)
-                return fail(tableText("The table header is damaged (two null flag fields)."));
+                return fail(DbfTableText::tr("The table header is damaged (two null flag fields)."));
             l.nullFlagsField = int(l.fields.size());
         } else if (!f.system) {
             if (names.contains(f.name.toUpper()))
-                return fail(tableText("The table header is damaged (field %1 appears twice).").arg(f.name));
+                return fail(DbfTableText::tr("The table header is damaged (field %1 appears twice).").arg(f.name));
             names.insert(f.name.toUpper());
         }
         f.offset = offset;
         offset += f.width;
         if (offset > l.recordLength)
-            return fail(tableText("The table header is damaged (the fields are longer than a record)."));
+            return fail(DbfTableText::tr("The table header is damaged (the fields are longer than a record)."));
         l.fields.append(f);
         pos += 32;
     }
     if (l.fields.isEmpty())
-        return fail(tableText("The table has no fields."));
+        return fail(DbfTableText::tr("The table has no fields."));
 
     // Bits of _NullFlags: per field in order, the length bit of a V or Q field, then its NULL bit.
     int bits = 0;
@@ -494,11 +494,11 @@ bool ParseDbfHeader(const QByteArray &headerBytes, qint64 fileSize, DbfLayout *l
             f.nullable = false;
     }
     if (l.nullFlagsField >= 0 && bits > l.fields.at(l.nullFlagsField).width * 8)
-        return fail(tableText("The table header is damaged (the null flags are too short)."));
+        return fail(DbfTableText::tr("The table header is damaged (the null flags are too short)."));
 
     const qint64 needed = qint64(l.headerLength) + l.recordCount * qint64(l.recordLength);
     if (needed > fileSize)
-        return fail(tableText("The table file is truncated: its header counts %1 records, the file holds %2.")
+        return fail(DbfTableText::tr("The table file is truncated: its header counts %1 records, the file holds %2.")
                         .arg(l.recordCount)
                         .arg((fileSize - l.headerLength) / l.recordLength));
     *layout = l;
@@ -518,9 +518,9 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
             ++userFields;
     }
     if (userFields == 0)
-        return fail(tableText("A table needs at least one field."));
+        return fail(DbfTableText::tr("A table needs at least one field."));
     if (userFields > MaxTableFields)
-        return fail(tableText("Too many fields: %1 (a table holds at most %2).").arg(userFields).arg(MaxTableFields));
+        return fail(DbfTableText::tr("Too many fields: %1 (a table holds at most %2).").arg(userFields).arg(MaxTableFields));
 
     DbfLayout l;
     l.codePageMark = codePageMark;
@@ -533,9 +533,9 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
             continue;   // _NullFlags is laid out anew below
         f.name = f.name.toUpper();
         if (!IsValidFieldName(f.name))
-            return fail(tableText("Invalid field name: \"%1\".").arg(f.name));
+            return fail(DbfTableText::tr("Invalid field name: \"%1\".").arg(f.name));
         if (names.contains(f.name))
-            return fail(tableText("The field name %1 is used twice.").arg(f.name));
+            return fail(DbfTableText::tr("The field name %1 is used twice.").arg(f.name));
         names.insert(f.name);
         f.inMemo = false;
         switch (f.kind) {
@@ -546,9 +546,9 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
             if (f.width < 1)
                 f.width = 1;
             if (f.width > MaxRecordLength - 1)
-                return fail(tableText("Field %1 is too wide (%2 bytes).").arg(f.name).arg(f.width));
+                return fail(DbfTableText::tr("Field %1 is too wide (%2 bytes).").arg(f.name).arg(f.width));
             if (f.type == 'V' && f.width > 254)
-                return fail(tableText("Field %1 is too wide (%2 bytes).").arg(f.name).arg(f.width));
+                return fail(DbfTableText::tr("Field %1 is too wide (%2 bytes).").arg(f.name).arg(f.width));
             break;
         case FieldKind::Integer: f.type = 'I'; f.width = 4; f.decimals = 0; break;
         case FieldKind::Logical: f.type = 'L'; f.width = 1; f.decimals = 0; break;
@@ -560,7 +560,7 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
             if (f.type != 'F')
                 f.type = 'N';
             if (f.width < 1 || f.width > 20)
-                return fail(tableText("Field %1 has an invalid width (%2).").arg(f.name).arg(f.width));
+                return fail(DbfTableText::tr("Field %1 has an invalid width (%2).").arg(f.name).arg(f.width));
             f.decimals = std::clamp(f.decimals, 0, std::max(0, f.width - 2));
             break;
         case FieldKind::Memo:
@@ -573,7 +573,7 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
         case FieldKind::Binary:
             if (f.type == 'Q') {
                 if (f.width < 1 || f.width > 254)
-                    return fail(tableText("Field %1 has an invalid width (%2).").arg(f.name).arg(f.width));
+                    return fail(DbfTableText::tr("Field %1 has an invalid width (%2).").arg(f.name).arg(f.width));
             } else {
                 if (f.type != 'G' && f.type != 'W')
                     f.type = 'M';
@@ -609,7 +609,7 @@ bool LayoutNewTable(const QList<TableField> &input, int codePageMark, DbfLayout 
         l.fields.append(flags);
     }
     if (offset > MaxRecordLength + 1)
-        return fail(tableText("The records would be %1 bytes long; a table allows at most %2 bytes per record.")
+        return fail(DbfTableText::tr("The records would be %1 bytes long; a table allows at most %2 bytes per record.")
                         .arg(offset - 1)
                         .arg(MaxRecordLength));
     l.recordLength = offset;
@@ -838,7 +838,7 @@ bool EncodeInlineField(const DbfLayout &layout, const TableField &field, char *r
         }
         if (t.size() > field.width) {
             if (error)
-                *error = tableText("The value %1 does not fit field %2 (%3 characters).")
+                *error = DbfTableText::tr("The value %1 does not fit field %2 (%3 characters).")
                              .arg(numberText(v), field.name)
                              .arg(field.width);
             return false;
@@ -859,7 +859,7 @@ bool EncodeInlineField(const DbfLayout &layout, const TableField &field, char *r
         const double scaled = std::round(value.toDouble() * 10000.0);
         if (!(std::fabs(scaled) < 9.2e18)) {
             if (error)
-                *error = tableText("The value %1 does not fit field %2.").arg(numberText(value.toDouble()), field.name);
+                *error = DbfTableText::tr("The value %1 does not fit field %2.").arg(numberText(value.toDouble()), field.name);
             return false;
         }
         const std::int64_t raw = std::int64_t(scaled);
@@ -891,7 +891,7 @@ bool EncodeInlineField(const DbfLayout &layout, const TableField &field, char *r
     }
     default:
         if (error)
-            *error = tableText("Field %1 cannot be written.").arg(field.name);
+            *error = DbfTableText::tr("Field %1 cannot be written.").arg(field.name);
         return false;
     }
     SetNullFlag(layout, field, record, false);
@@ -902,7 +902,7 @@ bool CoerceFieldValue(const TableField &field, const QVariant &value, QVariant *
 {
     const auto fail = [&](const QString &shown) {
         if (error)
-            *error = tableText("\"%1\" is not a valid value for field %2.").arg(shown, field.name);
+            *error = DbfTableText::tr("\"%1\" is not a valid value for field %2.").arg(shown, field.name);
         return false;
     };
     if (!value.isValid() || value.isNull()) {

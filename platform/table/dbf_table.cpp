@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 constexpr qint64 MsecsPerDay = 86400000;
 
@@ -205,7 +205,7 @@ void DbfTable::fireScrollAfter()
 bool DbfTable::requireOpen() const
 {
     if (m_state == State::Inactive)
-        return fail(tableText("The table is not open."));
+        return fail(DbfTableText::tr("The table is not open."));
     return true;
 }
 
@@ -214,7 +214,7 @@ bool DbfTable::requireField(int index) const
     if (!requireOpen())
         return false;
     if (index < 0 || index >= fieldCount())
-        return fail(tableText("The table has no such field."));
+        return fail(DbfTableText::tr("The table has no such field."));
     return true;
 }
 
@@ -223,7 +223,7 @@ bool DbfTable::requireEditing() const
     if (!requireOpen())
         return false;
     if (m_state != State::Edit && m_state != State::Insert)
-        return fail(tableText("The table is not in edit or append mode."));
+        return fail(DbfTableText::tr("The table is not in edit or append mode."));
     return true;
 }
 
@@ -278,7 +278,7 @@ bool DbfTable::loadFromFile()
     if (!ReadTableFile(*m_file, m_fileName, &layout, &data, &message))
         return fail(message);
     if (layout.recordCount >= qint64(std::numeric_limits<int>::max()))
-        return fail(tableText("The table %1 holds too many records.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 holds too many records.").arg(m_fileName));
     m_memo.close();
     if (layout.hasMemoFields() && !OpenMemoFileOf(m_fileName, layout, !m_readOnly, &m_memo, &message))
         return fail(message);
@@ -322,15 +322,15 @@ bool DbfTable::open(const QString &fileName, OpenMode mode)
     m_fileName = QFileInfo(fileName).absoluteFilePath();
     m_readOnly = mode == OpenMode::ReadOnly;
     if (!QFileInfo(m_fileName).isFile())
-        return fail(tableText("The table %1 does not exist.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 does not exist.").arg(m_fileName));
     auto file = std::make_unique<QFile>(m_fileName);
     if (!file->open(m_readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite))
-        return fail(tableText("Cannot open the table %1: %2").arg(m_fileName, file->errorString()));
+        return fail(DbfTableText::tr("Cannot open the table %1: %2").arg(m_fileName, file->errorString()));
     const QString heldPath = QFileInfo(m_fileName).canonicalFilePath();
     if (heldInThisProgram(heldPath))
-        return fail(tableText("The table %1 is in use: this program has it open already.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is in use: this program has it open already.").arg(m_fileName));
     if (!LockTableFile(*file, !m_readOnly))
-        return fail(tableText("The table %1 is in use by another program.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is in use by another program.").arg(m_fileName));
     m_file = std::move(file);
     if (!loadFromFile()) {
         const QString message = m_error;
@@ -361,7 +361,7 @@ bool DbfTable::close()
     if ((m_state == State::Edit || m_state == State::Insert) && m_modified) {
         if (!post()) {
             ok = false;
-            m_error = tableText("The changes to the current record could not be saved: %1").arg(m_error);
+            m_error = DbfTableText::tr("The changes to the current record could not be saved: %1").arg(m_error);
         }
     }
     m_memo.close();
@@ -420,7 +420,7 @@ bool DbfTable::readMemoBytes(const TableField &f, const char *record, QByteArray
     QString message;
     if (!m_memo.isOpen()) {
         bytes->clear();
-        return block == 0 || fail(tableText("The memo file of the table is not open."));
+        return block == 0 || fail(DbfTableText::tr("The memo file of the table is not open."));
     }
     if (!m_memo.read(block, bytes, &message))
         return fail(message);
@@ -549,7 +549,7 @@ QVariant DbfTable::value(int index) const
     bool damaged = false;
     const QVariant decoded = DecodeInlineField(m_layout, f, record, *m_codec, &damaged);
     if (damaged)
-        noteReadError(index, tableText("Record %1: the value of field %2 is damaged and reads as empty.")
+        noteReadError(index, DbfTableText::tr("Record %1: the value of field %2 is damaged and reads as empty.")
                                  .arg(recordNumber())
                                  .arg(f.name));
     return decoded;
@@ -611,7 +611,7 @@ bool DbfTable::setValue(int index, const QVariant &newValue)
     if (f.kind == FieldKind::Character || f.kind == FieldKind::Memo) {
         const QString missing = m_codec->unmappable(converted.toString());
         if (!missing.isEmpty())
-            return fail(tableText("Field %1 cannot hold the characters %2: the table stores text in %3, which lacks "
+            return fail(DbfTableText::tr("Field %1 cannot hold the characters %2: the table stores text in %3, which lacks "
                                   "them.")
                             .arg(f.name, missing, m_codec->name()));
     }
@@ -656,7 +656,7 @@ bool DbfTable::setBlob(int index, const QByteArray &data)
         return setValue(index, m_codec->decode(data));
     if (f.kind == FieldKind::Binary)
         return setValue(index, data);
-    return fail(tableText("Field %1 holds no binary data.").arg(f.name));
+    return fail(DbfTableText::tr("Field %1 holds no binary data.").arg(f.name));
 }
 
 bool DbfTable::clearField(int index)
@@ -834,9 +834,9 @@ bool DbfTable::gotoRecord(int recordNumber)
     if (!requireOpen() || !checkBrowseMode())
         return false;
     if (recordNumber < 1 || recordNumber > m_count)
-        return fail(tableText("Record %1 does not exist.").arg(recordNumber));
+        return fail(DbfTableText::tr("Record %1 does not exist.").arg(recordNumber));
     if (isDeletedRecord(recordNumber))
-        return fail(tableText("Record %1 is deleted.").arg(recordNumber));
+        return fail(DbfTableText::tr("Record %1 is deleted.").arg(recordNumber));
     return scroll([this, recordNumber] {
         m_current = recordNumber;
         m_bof = false;
@@ -852,7 +852,7 @@ bool DbfTable::edit()
     if (!requireOpen())
         return false;
     if (m_readOnly)
-        return fail(tableText("The table %1 is open for reading only.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is open for reading only.").arg(m_fileName));
     if (m_state == State::Edit || m_state == State::Insert)
         return true;
     if (m_current == 0)
@@ -870,9 +870,9 @@ bool DbfTable::append()
     if (!requireOpen())
         return false;
     if (m_readOnly)
-        return fail(tableText("The table %1 is open for reading only.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is open for reading only.").arg(m_fileName));
     if (m_count >= qint64(std::numeric_limits<int>::max()) - 1)
-        return fail(tableText("The table %1 is full.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is full.").arg(m_fileName));
     if (!checkBrowseMode())
         return false;
     return scroll([this] {
@@ -904,7 +904,7 @@ bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appen
     QFile &file = *m_file;
     const qint64 offset = m_layout.headerLength + qint64(recordNumber - 1) * m_layout.recordLength;
     const auto writeFailed = [&]() {
-        return fail(tableText("Cannot write the table %1: %2").arg(m_fileName, file.errorString()));
+        return fail(DbfTableText::tr("Cannot write the table %1: %2").arg(m_fileName, file.errorString()));
     };
     if (!file.seek(offset) || file.write(bytes) != bytes.size())
         return writeFailed();
@@ -959,7 +959,7 @@ bool DbfTable::post()
         }
         quint32 block = 0;
         if (!m_memo.isOpen())
-            return fail(tableText("The memo file of the table is not open."));
+            return fail(DbfTableText::tr("The memo file of the table is not open."));
         if (!m_memo.write(MemoBlockOf(f, record), MemoEntryType(f), pending.bytes, &block, &message))
             return fail(message);
         SetMemoBlock(f, record, block);
@@ -1013,13 +1013,13 @@ bool DbfTable::deleteRecord()
     if (!requireOpen())
         return false;
     if (m_readOnly)
-        return fail(tableText("The table %1 is open for reading only.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is open for reading only.").arg(m_fileName));
     if (m_state == State::Insert) {
         cancel();
         return true;
     }
     if (m_current == 0)
-        return fail(tableText("There is no record to delete."));
+        return fail(DbfTableText::tr("There is no record to delete."));
     if (m_state == State::Edit) {
         m_state = State::Browse;
         m_buffer.clear();
@@ -1073,7 +1073,7 @@ bool DbfTable::setFilter(const QString &expression)
         if (!compiled.compile(trimmed, expressionFields(), &message))
             return fail(message);
         if (compiled.resultType() != XbaseType::Logical)
-            return fail(tableText("The filter \"%1\" is not a logical expression.").arg(trimmed));
+            return fail(DbfTableText::tr("The filter \"%1\" is not a logical expression.").arg(trimmed));
         m_filterExpression = std::move(compiled);
         std::fill(m_filterCache.begin(), m_filterCache.end(), qint8(-1));
     }
@@ -1094,7 +1094,7 @@ bool DbfTable::checkLogical(const QString &expression, QString *error) const
     }
     if (compiled.resultType() != XbaseType::Logical) {
         if (error)
-            *error = tableText("The filter \"%1\" is not a logical expression.").arg(expression.trimmed());
+            *error = DbfTableText::tr("The filter \"%1\" is not a logical expression.").arg(expression.trimmed());
         return false;
     }
     return true;
@@ -1140,10 +1140,10 @@ bool DbfTable::evaluateLogical(const QString &expression, bool *result)
     if (!compiled.compile(expression, expressionFields(), &message))
         return fail(message);
     if (compiled.resultType() != XbaseType::Logical)
-        return fail(tableText("\"%1\" is not a logical expression.").arg(expression));
+        return fail(DbfTableText::tr("\"%1\" is not a logical expression.").arg(expression));
     const char *record = currentData();
     if (!record)
-        return fail(tableText("There is no current record."));
+        return fail(DbfTableText::tr("There is no current record."));
     const RecordView view(*this, record, recordNumber());
     *result = compiled.isTrue(view);
     return true;
@@ -1212,12 +1212,12 @@ bool DbfTable::createOrder(const QString &name, const QString &keyExpression)
     if (!requireOpen())
         return false;
     if (name.trimmed().isEmpty())
-        return fail(tableText("An order needs a name."));
+        return fail(DbfTableText::tr("An order needs a name."));
     auto order = std::make_unique<Order>();
     order->name = name.trimmed();
     QString message;
     if (!order->expression.compile(keyExpression, expressionFields(), &message))
-        return fail(tableText("Cannot create the order on \"%1\": %2").arg(keyExpression, message));
+        return fail(DbfTableText::tr("Cannot create the order on \"%1\": %2").arg(keyExpression, message));
     if (!checkBrowseMode())
         return false;
     buildOrder(*order);
@@ -1238,13 +1238,13 @@ bool DbfTable::createCustomOrder(const QString &name, const QString &keyExpressi
     if (!requireOpen())
         return false;
     if (name.trimmed().isEmpty())
-        return fail(tableText("An order needs a name."));
+        return fail(DbfTableText::tr("An order needs a name."));
     auto order = std::make_unique<Order>();
     order->name = name.trimmed();
     order->custom = true;
     QString message;
     if (!order->expression.compile(keyExpression, expressionFields(), &message))
-        return fail(tableText("Cannot create the order on \"%1\": %2").arg(keyExpression, message));
+        return fail(DbfTableText::tr("Cannot create the order on \"%1\": %2").arg(keyExpression, message));
     buildOrder(*order);
     Order *existing = findOrder(order->name);
     if (existing) {
@@ -1264,9 +1264,9 @@ bool DbfTable::addToCustomOrder(const QString &name)
         return false;
     Order *order = findOrder(name);
     if (!order || !order->custom)
-        return fail(tableText("There is no custom order named %1.").arg(name));
+        return fail(DbfTableText::tr("There is no custom order named %1.").arg(name));
     if (m_current == 0 || m_state == State::Insert)
-        return fail(tableText("There is no current record."));
+        return fail(DbfTableText::tr("There is no current record."));
     const size_t i = size_t(m_current - 1);
     if (order->member[i])
         return true;
@@ -1285,7 +1285,7 @@ bool DbfTable::setActiveOrder(const QString &name)
     if (!name.trimmed().isEmpty()) {
         order = findOrder(name.trimmed());
         if (!order)
-            return fail(tableText("There is no order named %1.").arg(name));
+            return fail(DbfTableText::tr("There is no order named %1.").arg(name));
     }
     if (!checkBrowseMode())
         return false;
@@ -1360,7 +1360,7 @@ bool DbfTable::pack(const TableProgress &progress)
     if (!requireOpen())
         return false;
     if (m_readOnly)
-        return fail(tableText("The table %1 is open for reading only.").arg(m_fileName));
+        return fail(DbfTableText::tr("The table %1 is open for reading only.").arg(m_fileName));
     if (!checkBrowseMode())
         return false;
 
@@ -1402,7 +1402,7 @@ bool DbfTable::pack(const TableProgress &progress)
         QFile::remove(tempTable);
         if (!tempMemo.isEmpty())
             QFile::remove(tempMemo);
-        return fail(tableText("Cannot open the table %1: %2").arg(tempTable, newFile->errorString()));
+        return fail(DbfTableText::tr("Cannot open the table %1: %2").arg(tempTable, newFile->errorString()));
     }
     // The old file's lock is held until the new file is in place and locked.
     if (!LockTableFile(*newFile, true) || !SwapInTableFiles(m_fileName, oldMemo, tempTable, tempMemo, finalMemo, &message)) {
@@ -1410,7 +1410,7 @@ bool DbfTable::pack(const TableProgress &progress)
         QFile::remove(tempTable);
         if (!tempMemo.isEmpty())
             QFile::remove(tempMemo);
-        return fail(message.isEmpty() ? tableText("Cannot pack the table %1.").arg(m_fileName) : message);
+        return fail(message.isEmpty() ? DbfTableText::tr("Cannot pack the table %1.").arg(m_fileName) : message);
     }
     const int keep = m_current;
     m_memo.close();

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 QStringList items(const QString &list)
 {
@@ -58,7 +58,7 @@ bool readDefinition(const QStringList &parts, qsizetype typeIndex, bool typeOpti
 {
     const auto fail = [&](const QString &why) {
         if (error)
-            *error = tableText("Invalid field definition \"%1\": %2").arg(item, why);
+            *error = DbfTableText::tr("Invalid field definition \"%1\": %2").arg(item, why);
         return false;
     };
     FieldDefinition d;
@@ -66,10 +66,10 @@ bool readDefinition(const QStringList &parts, qsizetype typeIndex, bool typeOpti
     const QString typeWord = typeIndex < parts.size() ? parts.at(typeIndex).trimmed() : QString();
     if (typeWord.isEmpty()) {
         if (!typeOptional)
-            return fail(tableText("the type is missing"));
+            return fail(DbfTableText::tr("the type is missing"));
         d.hasType = false;
     } else if (!kindOfWord(typeWord, &d.field.kind)) {
-        return fail(tableText("unknown type %1").arg(typeWord));
+        return fail(DbfTableText::tr("unknown type %1").arg(typeWord));
     }
     QList<int> numbers;
     for (qsizetype i = typeIndex + 1; i < parts.size(); ++i) {
@@ -80,7 +80,7 @@ bool readDefinition(const QStringList &parts, qsizetype typeIndex, bool typeOpti
             bool ok = false;
             const int position = part.mid(1, part.size() - 2).trimmed().toInt(&ok);
             if (!ok || position < 1)
-                return fail(tableText("invalid position %1").arg(part));
+                return fail(DbfTableText::tr("invalid position %1").arg(part));
             d.position = position;
             continue;
         }
@@ -91,12 +91,12 @@ bool readDefinition(const QStringList &parts, qsizetype typeIndex, bool typeOpti
         bool ok = false;
         const int number = part.toInt(&ok);
         if (!ok || number < 0 || numbers.size() >= 2)
-            return fail(tableText("unexpected \"%1\"").arg(part));
+            return fail(DbfTableText::tr("unexpected \"%1\"").arg(part));
         numbers.append(number);
     }
     if (!d.hasType) {
         if (!numbers.isEmpty())
-            return fail(tableText("a length without a type"));
+            return fail(DbfTableText::tr("a length without a type"));
         *out = d;
         return true;
     }
@@ -106,7 +106,7 @@ bool readDefinition(const QStringList &parts, qsizetype typeIndex, bool typeOpti
     switch (f.kind) {
     case FieldKind::Character:
         if (numbers.isEmpty())
-            return fail(tableText("a character field needs a length"));
+            return fail(DbfTableText::tr("a character field needs a length"));
         f.width = std::max(1, length);
         break;
     case FieldKind::Numeric:
@@ -140,7 +140,7 @@ bool ParseFieldDefinitions(const QString &list, QList<FieldDefinition> *out, QSt
         const QString name = parts.at(0).trimmed();
         if (!IsValidFieldName(name)) {
             if (error)
-                *error = tableText("Invalid field name \"%1\" in \"%2\".").arg(name, item);
+                *error = DbfTableText::tr("Invalid field name \"%1\" in \"%2\".").arg(name, item);
             out->clear();
             return false;
         }
@@ -162,7 +162,7 @@ bool ParseFieldChanges(const QString &list, QList<FieldChange> *out, QString *er
         const QStringList parts = item.split(u',');
         if (parts.size() < 2) {
             if (error)
-                *error = tableText("Invalid field change \"%1\": the new name is missing.").arg(item);
+                *error = DbfTableText::tr("Invalid field change \"%1\": the new name is missing.").arg(item);
             out->clear();
             return false;
         }
@@ -171,7 +171,7 @@ bool ParseFieldChanges(const QString &list, QList<FieldChange> *out, QString *er
         const QString newName = parts.at(1).trimmed();
         if (!IsValidFieldName(newName)) {
             if (error)
-                *error = tableText("Invalid field name \"%1\" in \"%2\".").arg(newName, item);
+                *error = DbfTableText::tr("Invalid field name \"%1\" in \"%2\".").arg(newName, item);
             out->clear();
             return false;
         }

@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 quint32 readBigEndian32(const char *p)
 {
@@ -62,24 +62,24 @@ bool MemoFile::open(const QString &path, Format format, bool writable, QString *
     m_writable = writable;
     m_file.setFileName(path);
     if (!m_file.open(writable ? QIODevice::ReadWrite : QIODevice::ReadOnly))
-        return fail(error, tableText("Cannot open the memo file %1: %2").arg(path, m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot open the memo file %1: %2").arg(path, m_file.errorString()));
     m_size = m_file.size();
     const QByteArray header = m_file.read(512);
     if (format == Format::Fpt) {
         if (header.size() < 8) {
             close();
-            return fail(error, tableText("The memo file %1 is damaged (too short).").arg(path));
+            return fail(error, DbfTableText::tr("The memo file %1 is damaged (too short).").arg(path));
         }
         m_nextFree = readBigEndian32(header.constData());
         m_blockSize = (quint8(header.at(6)) << 8) | quint8(header.at(7));
         if (m_blockSize <= 0) {
             close();
-            return fail(error, tableText("The memo file %1 is damaged (block size 0).").arg(path));
+            return fail(error, DbfTableText::tr("The memo file %1 is damaged (block size 0).").arg(path));
         }
     } else {
         if (header.size() < 4) {
             close();
-            return fail(error, tableText("The memo file %1 is damaged (too short).").arg(path));
+            return fail(error, DbfTableText::tr("The memo file %1 is damaged (too short).").arg(path));
         }
         m_nextFree = readLittleEndian32(header.constData());
         m_blockSize = 512;
@@ -105,14 +105,14 @@ bool MemoFile::create(const QString &path, int blockSize, QString *error)
     m_blockSize = blockSize;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return fail(error, tableText("Cannot create the memo file %1: %2").arg(path, m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot create the memo file %1: %2").arg(path, m_file.errorString()));
     QByteArray header(512, '\0');
     m_nextFree = quint32((512 + blockSize - 1) / blockSize);
     putBigEndian32(header.data(), m_nextFree);
     header[6] = char((blockSize >> 8) & 0xFF);
     header[7] = char(blockSize & 0xFF);
     if (m_file.write(header) != header.size()) {
-        const QString message = tableText("Cannot write the memo file %1: %2").arg(path, m_file.errorString());
+        const QString message = DbfTableText::tr("Cannot write the memo file %1: %2").arg(path, m_file.errorString());
         close();
         return fail(error, message);
     }
@@ -141,13 +141,13 @@ bool MemoFile::entryLength(quint32 block, qint64 *length, QString *error)
     }
     const qint64 offset = qint64(block) * m_blockSize;
     if (offset + 8 > m_size || !m_file.seek(offset))
-        return fail(error, tableText("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
+        return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
     char head[8];
     if (m_file.read(head, 8) != 8)
-        return fail(error, tableText("Cannot read the memo file %1: %2").arg(path(), m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot read the memo file %1: %2").arg(path(), m_file.errorString()));
     qint64 size = m_format == Format::Fpt ? qint64(readBigEndian32(head + 4)) : qint64(readLittleEndian32(head + 4)) - 8;
     if (size < 0 || offset + 8 + size > m_size)
-        return fail(error, tableText("The memo file %1 is damaged (entry %2 is longer than the file).").arg(path()).arg(block));
+        return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 is longer than the file).").arg(path()).arg(block));
     *length = size;
     return true;
 }
@@ -160,10 +160,10 @@ bool MemoFile::read(quint32 block, QByteArray *data, QString *error, quint32 *ty
     if (block == 0)
         return true;
     if (!m_file.isOpen())
-        return fail(error, tableText("The memo file is not open."));
+        return fail(error, DbfTableText::tr("The memo file is not open."));
     const qint64 offset = qint64(block) * m_blockSize;
     if (offset >= m_size || !m_file.seek(offset))
-        return fail(error, tableText("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
+        return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
 
     if (m_format == Format::Dbase3) {
         // Up to the first 0x1A, within the file.
@@ -186,7 +186,7 @@ bool MemoFile::read(quint32 block, QByteArray *data, QString *error, quint32 *ty
 
     char head[8];
     if (m_file.read(head, 8) != 8)
-        return fail(error, tableText("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
+        return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 lies outside it).").arg(path()).arg(block));
     qint64 length = 0;
     if (m_format == Format::Fpt) {
         if (type)
@@ -195,14 +195,14 @@ bool MemoFile::read(quint32 block, QByteArray *data, QString *error, quint32 *ty
     } else {
         length = qint64(readLittleEndian32(head + 4)) - 8;
         if (quint8(head[0]) != 0xFF || quint8(head[1]) != 0xFF)
-            return fail(error, tableText("The memo file %1 is damaged (entry %2 has no header).").arg(path()).arg(block));
+            return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 has no header).").arg(path()).arg(block));
     }
     if (length < 0 || offset + 8 + length > m_size)
-        return fail(error, tableText("The memo file %1 is damaged (entry %2 is longer than the file).").arg(path()).arg(block));
+        return fail(error, DbfTableText::tr("The memo file %1 is damaged (entry %2 is longer than the file).").arg(path()).arg(block));
     data->resize(length);
     if (length > 0 && m_file.read(data->data(), length) != length) {
         data->clear();
-        return fail(error, tableText("Cannot read the memo file %1: %2").arg(path(), m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot read the memo file %1: %2").arg(path(), m_file.errorString()));
     }
     return true;
 }
@@ -215,7 +215,7 @@ bool MemoFile::writeNextFree(QString *error)
     else
         putLittleEndian32(head, m_nextFree);
     if (!m_file.seek(0) || m_file.write(head, 4) != 4)
-        return fail(error, tableText("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
     return true;
 }
 
@@ -223,7 +223,7 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
 {
     *newBlock = 0;
     if (!m_writable || !m_file.isOpen())
-        return fail(error, tableText("The memo file cannot be written."));
+        return fail(error, DbfTableText::tr("The memo file cannot be written."));
     if (data.isEmpty())
         return true;
 
@@ -257,7 +257,7 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
             const qint64 oldBlocks = (oldLength + 8 + m_blockSize - 1) / m_blockSize;
             if (blocks <= oldBlocks && qint64(oldBlock) + oldBlocks <= qint64(m_nextFree)) {
                 if (!m_file.seek(qint64(oldBlock) * m_blockSize) || m_file.write(entry) != entry.size())
-                    return fail(error, tableText("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+                    return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
                 *newBlock = oldBlock;
                 return true;
             }
@@ -267,11 +267,11 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
     const qint64 offset = qint64(m_nextFree) * m_blockSize;
     const qint64 end = offset + blocks * m_blockSize;
     if (end > MaxMemoFileSize)
-        return fail(error, tableText("The memo file %1 would grow beyond 2 GB.").arg(path()));
+        return fail(error, DbfTableText::tr("The memo file %1 would grow beyond 2 GB.").arg(path()));
     // Whole blocks, so that the next entry starts on a block boundary.
     entry.append(QByteArray(blocks * m_blockSize - entry.size(), '\0'));
     if (!m_file.seek(offset) || m_file.write(entry) != entry.size())
-        return fail(error, tableText("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
     *newBlock = m_nextFree;
     m_nextFree = quint32(end / m_blockSize);
     m_size = std::max(m_size, end);
@@ -281,6 +281,6 @@ bool MemoFile::write(quint32 oldBlock, quint32 type, const QByteArray &data, qui
 bool MemoFile::flush(QString *error)
 {
     if (m_file.isOpen() && m_writable && !m_file.flush())
-        return fail(error, tableText("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
+        return fail(error, DbfTableText::tr("Cannot write the memo file %1: %2").arg(path(), m_file.errorString()));
     return true;
 }

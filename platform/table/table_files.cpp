@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 struct PlannedField
 {
@@ -99,9 +99,9 @@ bool CreateTable(const QString &fileName, const QList<TableField> &fields, QStri
     const bool exists = QFileInfo(path).isFile();
     if (exists) {
         if (!existing.open(QIODevice::ReadOnly))
-            return fail(tableText("Cannot open the table %1: %2").arg(path, existing.errorString()));
+            return fail(DbfTableText::tr("Cannot open the table %1: %2").arg(path, existing.errorString()));
         if (!LockTableFile(existing, true))
-            return fail(tableText("The table %1 is in use by another program.").arg(path));
+            return fail(DbfTableText::tr("The table %1 is in use by another program.").arg(path));
     }
     const QString oldMemo = FindMemoFile(path);
     const bool hasMemo = layout.hasMemoFields();
@@ -134,7 +134,7 @@ bool CreateTable(const QString &fileName, const QList<TableField> &fields, QStri
         QFile::remove(tempTable);
         if (!tempMemo.isEmpty())
             QFile::remove(tempMemo);
-        return fail(tableText("Cannot create the table %1.").arg(path));
+        return fail(DbfTableText::tr("Cannot create the table %1.").arg(path));
     }
     // A memo file left without its table belongs to nobody.
     if (!oldMemo.isEmpty())
@@ -142,7 +142,7 @@ bool CreateTable(const QString &fileName, const QList<TableField> &fields, QStri
     if (hasMemo && !QFile::rename(tempMemo, finalMemo)) {
         QFile::remove(path);
         QFile::remove(tempMemo);
-        return fail(tableText("Cannot create the memo file %1.").arg(finalMemo));
+        return fail(DbfTableText::tr("Cannot create the memo file %1.").arg(finalMemo));
     }
     return true;
 }
@@ -164,12 +164,12 @@ bool RestructureTable(const QString &fileName, const QString &addList, const QSt
 
     const QString path = QFileInfo(fileName).absoluteFilePath();
     if (!QFileInfo(path).isFile())
-        return fail(tableText("The table %1 does not exist.").arg(path));
+        return fail(DbfTableText::tr("The table %1 does not exist.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(tableText("Cannot open the table %1: %2").arg(path, file.errorString()));
+        return fail(DbfTableText::tr("Cannot open the table %1: %2").arg(path, file.errorString()));
     if (!LockTableFile(file, true))
-        return fail(tableText("The table %1 is in use by another program.").arg(path));
+        return fail(DbfTableText::tr("The table %1 is in use by another program.").arg(path));
     DbfLayout layout;
     QByteArray records;
     if (!ReadTableFile(file, path, &layout, &records, &message))
@@ -187,13 +187,13 @@ bool RestructureTable(const QString &fileName, const QString &addList, const QSt
     for (const QString &name : deletions) {
         const qsizetype i = findPlanned(planned, name);
         if (i < 0)
-            return fail(tableText("The table has no field %1 to delete.").arg(name));
+            return fail(DbfTableText::tr("The table has no field %1 to delete.").arg(name));
         planned.removeAt(i);
     }
     for (const FieldChange &change : std::as_const(changes)) {
         const qsizetype i = findPlanned(planned, change.oldName);
         if (i < 0)
-            return fail(tableText("The table has no field %1 to change.").arg(change.oldName));
+            return fail(DbfTableText::tr("The table has no field %1 to change.").arg(change.oldName));
         PlannedField &p = planned[i];
         if (change.definition.hasType) {
             p.field = fieldOfDefinition(change.definition);

@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 constexpr qsizetype WriteChunk = 1 << 20;
 constexpr qint64 ProgressEvery = 256;
@@ -69,7 +69,7 @@ bool ReadTableFile(QFile &file, const QString &name, DbfLayout *layout, QByteArr
     };
     const qint64 size = file.size();
     if (!file.seek(0))
-        return fail(tableText("Cannot read the table %1: %2").arg(name, file.errorString()));
+        return fail(DbfTableText::tr("Cannot read the table %1: %2").arg(name, file.errorString()));
     QByteArray header = file.read(32);
     if (header.size() == 32) {
         const int headerLength = quint8(header.at(8)) | (quint8(header.at(9)) << 8);
@@ -78,13 +78,13 @@ bool ReadTableFile(QFile &file, const QString &name, DbfLayout *layout, QByteArr
     }
     QString message;
     if (!ParseDbfHeader(header, size, layout, &message))
-        return fail(tableText("The table %1 cannot be read. %2").arg(name, message));
+        return fail(DbfTableText::tr("The table %1 cannot be read. %2").arg(name, message));
     const qint64 bytes = layout->recordCount * layout->recordLength;
     if (!file.seek(layout->headerLength))
-        return fail(tableText("Cannot read the table %1: %2").arg(name, file.errorString()));
+        return fail(DbfTableText::tr("Cannot read the table %1: %2").arg(name, file.errorString()));
     *records = file.read(bytes);
     if (records->size() != bytes)
-        return fail(tableText("Cannot read the table %1: %2").arg(name, file.errorString()));
+        return fail(DbfTableText::tr("Cannot read the table %1: %2").arg(name, file.errorString()));
     return true;
 }
 
@@ -93,7 +93,7 @@ bool OpenMemoFileOf(const QString &tableFile, const DbfLayout &layout, bool writ
     const QString memoPath = FindMemoFile(tableFile);
     if (memoPath.isEmpty()) {
         if (error)
-            *error = tableText("The memo file of the table %1 is missing.").arg(tableFile);
+            *error = DbfTableText::tr("The memo file of the table %1 is missing.").arg(tableFile);
         return false;
     }
     MemoFile::Format format = MemoFile::Format::Fpt;
@@ -134,7 +134,7 @@ bool CopyTable(const TableSource &source, const DbfLayout &target, const std::ve
         return false;
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(tableText("Cannot create the table file %1: %2").arg(tablePath, out.errorString()));
+        return fail(DbfTableText::tr("Cannot create the table file %1: %2").arg(tablePath, out.errorString()));
     QString message;
     if (hasMemo && !memoOut.create(memoPath, NewMemoBlockSize, &message))
         return fail(message);
@@ -143,7 +143,7 @@ bool CopyTable(const TableSource &source, const DbfLayout &target, const std::ve
     const bool sameCodePage = src.codePageMark == target.codePageMark;
     const QByteArray blank = BlankRecord(target);
     if (out.write(BuildDbfHeader(target, 0)) != target.headerLength)
-        return fail(tableText("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
+        return fail(DbfTableText::tr("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
     if (newNumbers)
         newNumbers->assign(size_t(source.recordCount), 0);
 
@@ -157,7 +157,7 @@ bool CopyTable(const TableSource &source, const DbfLayout &target, const std::ve
             return false;
         QString why;
         if (!source.memo->read(block, bytes, &why)) {
-            message = tableText("Record %1, field %2: %3").arg(number).arg(field.name, why);
+            message = DbfTableText::tr("Record %1, field %2: %3").arg(number).arg(field.name, why);
             return false;
         }
         return true;
@@ -241,25 +241,25 @@ bool CopyTable(const TableSource &source, const DbfLayout &target, const std::ve
                 (*newNumbers)[size_t(r)] = written;
             if (chunk.size() >= WriteChunk) {
                 if (out.write(chunk) != chunk.size())
-                    return fail(tableText("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
+                    return fail(DbfTableText::tr("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
                 chunk.clear();
             }
         }
         if (progress && ((r + 1) % ProgressEvery == 0 || r + 1 == source.recordCount)
             && !progress(r + 1, source.recordCount))
-            return fail(tableText("The work was stopped; the table is unchanged."));
+            return fail(DbfTableText::tr("The work was stopped; the table is unchanged."));
     }
     chunk.append('\x1A');
     if (out.write(chunk) != chunk.size())
-        return fail(tableText("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
+        return fail(DbfTableText::tr("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
     const QByteArray header = BuildDbfHeader(target, written);
     if (!out.seek(0) || out.write(header) != header.size() || !out.flush())
-        return fail(tableText("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
+        return fail(DbfTableText::tr("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
     if (hasMemo && !memoOut.flush(&message))
         return fail(message);
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return fail(tableText("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
+        return fail(DbfTableText::tr("Cannot write the table file %1: %2").arg(tablePath, out.errorString()));
     memoOut.close();
     return true;
 }
@@ -279,10 +279,10 @@ bool SwapInTableFiles(const QString &tablePath, const QString &oldMemo, const QS
         return false;
     };
     if (!QFile::rename(tablePath, tableBackup))
-        return fail(tableText("Cannot replace the table file %1.").arg(tablePath));
+        return fail(DbfTableText::tr("Cannot replace the table file %1.").arg(tablePath));
     if (!oldMemo.isEmpty() && !QFile::rename(oldMemo, memoBackup)) {
         QFile::rename(tableBackup, tablePath);
-        return fail(tableText("Cannot replace the memo file %1.").arg(oldMemo));
+        return fail(DbfTableText::tr("Cannot replace the memo file %1.").arg(oldMemo));
     }
     const auto restore = [&]() {
         QFile::remove(tablePath);
@@ -294,14 +294,14 @@ bool SwapInTableFiles(const QString &tablePath, const QString &oldMemo, const QS
     };
     if (!QFile::rename(newTable, tablePath)) {
         restore();
-        return fail(tableText("Cannot put the new table file in place of %1.").arg(tablePath));
+        return fail(DbfTableText::tr("Cannot put the new table file in place of %1.").arg(tablePath));
     }
     if (!newMemo.isEmpty()) {
         if (QFileInfo::exists(finalMemo))
             QFile::remove(finalMemo);
         if (!QFile::rename(newMemo, finalMemo)) {
             restore();
-            return fail(tableText("Cannot put the new memo file in place of %1.").arg(finalMemo));
+            return fail(DbfTableText::tr("Cannot put the new memo file in place of %1.").arg(finalMemo));
         }
     }
     QFile::remove(tableBackup);

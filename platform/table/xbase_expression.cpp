@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tableText(const char *source)
+struct DbfTableText
 {
-    return QCoreApplication::translate("DbfTable", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DbfTable)
+};
 
 constexpr qint64 MsecsPerDay = 86400000;
 constexpr int MaxPadLength = 65535;
@@ -50,7 +50,7 @@ bool tokenize(const QString &source, std::vector<Lexeme> *out, QString *error)
         if (c == u'\'' || c == u'"') {
             const qsizetype end = source.indexOf(c, i + 1);
             if (end < 0) {
-                *error = tableText("The text starting at position %1 has no closing quote.").arg(i + 1);
+                *error = DbfTableText::tr("The text starting at position %1 has no closing quote.").arg(i + 1);
                 return false;
             }
             lex.token = Token::String;
@@ -69,7 +69,7 @@ bool tokenize(const QString &source, std::vector<Lexeme> *out, QString *error)
             lex.token = Token::Number;
             lex.number = source.mid(i, j - i).toDouble(&ok);
             if (!ok) {
-                *error = tableText("Invalid number at position %1.").arg(i + 1);
+                *error = DbfTableText::tr("Invalid number at position %1.").arg(i + 1);
                 return false;
             }
             i = j;
@@ -87,7 +87,7 @@ bool tokenize(const QString &source, std::vector<Lexeme> *out, QString *error)
             else if (word == u"F"_s || word == u"N"_s)
                 lex.token = Token::False;
             else {
-                *error = tableText("Unexpected \".\" at position %1.").arg(i + 1);
+                *error = DbfTableText::tr("Unexpected \".\" at position %1.").arg(i + 1);
                 return false;
             }
             i = end + 1;
@@ -129,7 +129,7 @@ bool tokenize(const QString &source, std::vector<Lexeme> *out, QString *error)
                 }
             }
             if (!found) {
-                *error = tableText("Unexpected character \"%1\" at position %2.").arg(c).arg(i + 1);
+                *error = DbfTableText::tr("Unexpected character \"%1\" at position %2.").arg(c).arg(i + 1);
                 return false;
             }
         }
@@ -232,7 +232,7 @@ public:
     {
         auto root = parseOr();
         if (root && peek().token != Token::End) {
-            fail(tableText("Unexpected \"%1\" at position %2.").arg(describe(peek())).arg(peek().position));
+            fail(DbfTableText::tr("Unexpected \"%1\" at position %2.").arg(describe(peek())).arg(peek().position));
             root.reset();
         }
         if (!root)
@@ -249,7 +249,7 @@ private:
     static QString describe(const Lexeme &lex)
     {
         switch (lex.token) {
-        case Token::End: return tableText("end of the expression");
+        case Token::End: return DbfTableText::tr("end of the expression");
         case Token::LeftParen: return u"("_s;
         case Token::RightParen: return u")"_s;
         case Token::Comma: return u","_s;
@@ -273,7 +273,7 @@ private:
 
     std::unique_ptr<Node> mismatch(int position)
     {
-        return fail(tableText("Operator/operand type mismatch at position %1.").arg(position));
+        return fail(DbfTableText::tr("Operator/operand type mismatch at position %1.").arg(position));
     }
 
     static std::unique_ptr<Node> make(Node::Kind kind, XbaseType type)
@@ -456,7 +456,7 @@ private:
             if (!inner)
                 return nullptr;
             if (peek().token != Token::RightParen)
-                return fail(tableText("A closing parenthesis is missing at position %1.").arg(peek().position));
+                return fail(DbfTableText::tr("A closing parenthesis is missing at position %1.").arg(peek().position));
             take();
             return inner;
         }
@@ -476,9 +476,9 @@ private:
                     return node;
                 }
             }
-            return fail(tableText("Unknown field \"%1\" at position %2.").arg(lex.text).arg(lex.position));
+            return fail(DbfTableText::tr("Unknown field \"%1\" at position %2.").arg(lex.text).arg(lex.position));
         default:
-            return fail(tableText("Unexpected \"%1\" at position %2.").arg(describe(lex)).arg(lex.position));
+            return fail(DbfTableText::tr("Unexpected \"%1\" at position %2.").arg(describe(lex)).arg(lex.position));
         }
     }
 
@@ -500,7 +500,7 @@ private:
             }
         }
         if (peek().token != Token::RightParen)
-            return fail(tableText("A closing parenthesis is missing at position %1.").arg(peek().position));
+            return fail(DbfTableText::tr("A closing parenthesis is missing at position %1.").arg(peek().position));
         take();
 
         struct Signature { const char16_t *name; Node::Function function; int minArgs; int maxArgs; XbaseType result; };
@@ -525,9 +525,9 @@ private:
             }
         }
         if (!signature)
-            return fail(tableText("Unknown function \"%1\" at position %2.").arg(name.text).arg(name.position));
+            return fail(DbfTableText::tr("Unknown function \"%1\" at position %2.").arg(name.text).arg(name.position));
         if (int(args.size()) < signature->minArgs || int(args.size()) > signature->maxArgs)
-            return fail(tableText("Wrong number of arguments for %1 at position %2.").arg(name.text).arg(name.position));
+            return fail(DbfTableText::tr("Wrong number of arguments for %1 at position %2.").arg(name.text).arg(name.position));
 
         const auto argType = [&](size_t i) { return args.at(i)->type; };
         bool ok = true;
@@ -558,7 +558,7 @@ private:
             break;
         }
         if (!ok)
-            return fail(tableText("Function argument value, type, or count is invalid for %1 at position %2.")
+            return fail(DbfTableText::tr("Function argument value, type, or count is invalid for %1 at position %2.")
                             .arg(name.text)
                             .arg(name.position));
         auto node = make(Node::Kind::Call, signature->result);
@@ -811,7 +811,7 @@ bool XbaseExpression::compile(const QString &source, const QList<XbaseField> &fi
     }
     if (lexemes.size() == 1) {
         if (error)
-            *error = tableText("The expression is empty.");
+            *error = DbfTableText::tr("The expression is empty.");
         return false;
     }
     Parser parser(lexemes, fields);

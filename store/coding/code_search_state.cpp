@@ -148,7 +148,7 @@ void CodeSearchState::StartOver()
 
 QString CodeSearchState::NotFound(const QString &code)
 {
-    return code + trText(" not found!");
+    return QCoreApplication::translate("TReplaceCodeDlg", "%1 not found!").arg(code);
 }
 
 QString CodeSearchState::ReplacementName(const QString &replacement) const

@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kColumns = 31;
 
-QString trText(const char *text)
+struct ImageViewText
 {
-    return QCoreApplication::translate("ImageView", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImageView)
+};
 
 bool within(int value, int low, int high)
 {
@@ -204,14 +204,15 @@ MarginHit HitBottomMargin(const QList<MMLocationSet> &marks, QPoint point,
 QString ImageMarkHintText(const QString &mark, const QString &categoryPath)
 {
     const CodeInfo info = GetCodeInfo(mark);
-    const auto caption = [](const char *text) { return u"<B>"_s + trText(text) + u"</B>"_s; };
-    QString hint = caption("Category: ") + categoryPath + u"\r\n"_s + caption("Code: ") + info.code + u"\r\n"_s
-                   + caption("Date: ") + info.dateText + u"\r\n"_s + caption("Coder: ") + info.coder;
+    QString hint = ImageViewText::tr("<B>Category: </B>%1").arg(categoryPath) + u"\r\n"_s
+                   + ImageViewText::tr("<B>Code: </B>%1").arg(info.code) + u"\r\n"_s
+                   + ImageViewText::tr("<B>Date: </B>%1").arg(info.dateText) + u"\r\n"_s
+                   + ImageViewText::tr("<B>Coder: </B>%1").arg(info.coder);
     QString comment = info.comment;
     if (comment.endsWith(Marker::CommentEnd))
         comment.chop(1);
     if (!comment.isEmpty())
-        hint += u"\r\n\r\n"_s + caption("Comment: ") + comment;
+        hint += u"\r\n\r\n"_s + ImageViewText::tr("<B>Comment: </B>%1").arg(comment);
     return hint;
 }
 

@@ -29,10 +29,10 @@ namespace {
 constexpr qint64 kLargestPictureKey = 2147483646;
 const QString kPrefix = u"IMG="_s;
 
-QString trText(const char *text)
+struct ImageStoreText
 {
-    return QCoreApplication::translate("ImageStore", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImageStore)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -230,7 +230,7 @@ bool EncodePictureFile(const QString &fileName, StoredPicture *picture, QString 
 {
     QFile file(fileName);
     if (!file.exists()) {
-        setError(error, trText("The file does not exist."));
+        setError(error, ImageStoreText::tr("The file does not exist."));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -241,7 +241,7 @@ bool EncodePictureFile(const QString &fileName, StoredPicture *picture, QString 
     file.close();
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty()) {
-        setError(error, trText("The file is no picture this program reads."));
+        setError(error, ImageStoreText::tr("The file is no picture this program reads."));
         return false;
     }
     const QImage image = decode(bytes, format, error);
@@ -259,7 +259,7 @@ bool EncodePictureFile(const QString &fileName, StoredPicture *picture, QString 
         result.kind = format == "png" ? PictureKind::Png : PictureKind::Bitmap;
         result.content = BitmapBytes(image);
         if (result.content.isEmpty()) {
-            setError(error, trText("The picture could not be converted."));
+            setError(error, ImageStoreText::tr("The picture could not be converted."));
             return false;
         }
     }
@@ -313,12 +313,12 @@ bool ImageRows::AppendMMFile(const QString &fileName, QString &reference)
     StoredPicture picture;
     QString why;
     if (!EncodePictureFile(fileName, &picture, &why)) {
-        ShowInfo(trText("%1 cannot be imported!").arg(QFileInfo(fileName).fileName()));
+        ShowInfo(ImageStoreText::tr("%1 cannot be imported!").arg(QFileInfo(fileName).fileName()));
         return false;
     }
     QString made;
     if (!AppendPicture(picture, &made, &why)) {
-        ShowInfo(trText("%1 cannot be imported!").arg(QFileInfo(fileName).fileName()) + u"\r\n"_s + why);
+        ShowInfo(ImageStoreText::tr("%1 cannot be imported!").arg(QFileInfo(fileName).fileName()) + u"\r\n"_s + why);
         return false;
     }
     reference = made;
@@ -328,7 +328,7 @@ bool ImageRows::AppendMMFile(const QString &fileName, QString &reference)
 bool ImageRows::AppendPicture(const StoredPicture &picture, QString *reference, QString *error)
 {
     if (!m_table.isOpen()) {
-        setError(error, trText("The picture table is not open."));
+        setError(error, ImageStoreText::tr("The picture table is not open."));
         return false;
     }
     if (m_table.state() != SideTable::State::Browse && !m_table.post(error)) {
@@ -383,7 +383,7 @@ QStringList ImageRows::InfoLines() const
 bool ImageRows::SetInfoLines(const QStringList &lines, QString *error)
 {
     if (!m_table.isOpen() || m_table.recNo() == 0) {
-        setError(error, trText("No picture is current."));
+        setError(error, ImageStoreText::tr("No picture is current."));
         return false;
     }
     if (m_table.state() == SideTable::State::Browse && !m_table.edit(error))
@@ -399,7 +399,7 @@ bool ImageRows::SetInfoLines(const QStringList &lines, QString *error)
 bool ImageRows::ReplacePicture(const StoredPicture &picture, const QStringList &lines, QString *error)
 {
     if (!m_table.isOpen() || m_table.recNo() == 0 || picture.content.isEmpty()) {
-        setError(error, trText("No picture is current."));
+        setError(error, ImageStoreText::tr("No picture is current."));
         return false;
     }
     if (m_table.state() == SideTable::State::Browse && !m_table.edit(error))

@@ -262,21 +262,21 @@ QString HintEscaped(const QString &text)
 QString MarginHintText(const QString &name, const QString &categoryPath)
 {
     const CodeInfo info = GetCodeInfo(name);
-    QString hint = u"<B>"_s + MarkLayoutText::tr("Category: ") + u"</B>"_s + HintEscaped(categoryPath) + crlf + u"<B>"_s
-                   + MarkLayoutText::tr("Code: ") + u"</B>"_s + HintEscaped(info.code) + crlf + u"<B>"_s + MarkLayoutText::tr("Date: ")
-                   + u"</B>"_s + HintEscaped(info.dateText) + crlf + u"<B>"_s + MarkLayoutText::tr("Coder: ") + u"</B>"_s
-                   + HintEscaped(info.coder);
+    QString hint = MarkLayoutText::tr("<B>Category: </B>%1").arg(HintEscaped(categoryPath)) + crlf
+                   + MarkLayoutText::tr("<B>Code: </B>%1").arg(HintEscaped(info.code)) + crlf
+                   + MarkLayoutText::tr("<B>Date: </B>%1").arg(HintEscaped(info.dateText)) + crlf
+                   + MarkLayoutText::tr("<B>Coder: </B>%1").arg(HintEscaped(info.coder));
     const QString comment = CommentEndMarker(info.comment, false);
     if (!comment.isEmpty())
-        hint += crlf + crlf + u"<B>"_s + MarkLayoutText::tr("Comment: ") + u"</B>"_s + HintEscaped(comment);
+        hint += crlf + crlf + MarkLayoutText::tr("<B>Comment: </B>%1").arg(HintEscaped(comment));
     return hint;
 }
 
 QString GetCodeHint(const QString &name, const QString &categoryPath)
 {
     const CodeInfo info = GetCodeInfo(name);
-    QString hint = MarkLayoutText::tr("Category: ") + categoryPath + crlf + MarkLayoutText::tr("Code: ") + info.code + crlf + MarkLayoutText::tr("Date: ")
-                   + info.dateText + crlf + MarkLayoutText::tr("Coder: ") + info.coder;
+    QString hint = MarkLayoutText::tr("Category: %1").arg(categoryPath) + crlf + MarkLayoutText::tr("Code: %1").arg(info.code) + crlf
+                   + MarkLayoutText::tr("Date: %1").arg(info.dateText) + crlf + MarkLayoutText::tr("Coder: %1").arg(info.coder);
     const QString comment = CommentEndMarker(info.comment, false);
     if (!comment.isEmpty())
         hint += crlf + crlf + comment;
@@ -314,14 +314,16 @@ QString LinkDescription(const QString &context)
     const QChar kind = context.isEmpty() ? QChar() : context.at(0);
     switch (kind.unicode()) {
     case u'0':
-        return MarkLayoutText::tr("web page: ") + blue(target);
+        return MarkLayoutText::tr("web page: %1").arg(blue(target));
     case u'1':
-        return MarkLayoutText::tr("file: ") + blue(QFileInfo(QString(target).replace(u'\\', u'/')).fileName());
+        return MarkLayoutText::tr("file: %1").arg(blue(QFileInfo(QString(target).replace(u'\\', u'/')).fileName()));
     case u'2':
-        return MarkLayoutText::tr("geographic location: ") + crlf + HintEscaped(field(target, Marker::UnitSeparator, 1)) + crlf
-               + u"<B>"_s + MarkLayoutText::tr("Latitude: ") + u"</B>"_s + coordinate(field(target, Marker::UnitSeparator, 3), true)
-               + u"<B>"_s + MarkLayoutText::tr("     Longitude: ") + u"</B>"_s
-               + coordinate(field(target, Marker::UnitSeparator, 2), false);
+        // The place's name and its coordinates on lines of their own below the heading.
+        return MarkLayoutText::tr("geographic location: %1")
+            .arg(crlf + HintEscaped(field(target, Marker::UnitSeparator, 1)) + crlf
+                 + MarkLayoutText::tr("<B>Latitude: </B>%1<B>     Longitude: </B>%2")
+                       .arg(coordinate(field(target, Marker::UnitSeparator, 3), true),
+                            coordinate(field(target, Marker::UnitSeparator, 2), false)));
     case u'3':
         return MarkLayoutText::tr("time stamp: ");
     case u'4':
@@ -332,7 +334,7 @@ QString LinkDescription(const QString &context)
     case u'7':
         return MarkLayoutText::tr("a text location");
     default:
-        return MarkLayoutText::tr("Unknown ") + HintEscaped(target);
+        return MarkLayoutText::tr("Unknown %1").arg(HintEscaped(target));
     }
 }
 
@@ -343,11 +345,11 @@ QString LinkNote(const QString &context)
 
 QString LinkHintText(const QString &description, const QString &note)
 {
-    QString hint = MarkLayoutText::tr("Press <B>CTRL + click</B> to jump to ");
+    // A long description breaks after its first colon.
     const qsizetype colon = description.indexOf(u':');
-    if (description.size() <= 100 || colon < 0)
-        return hint + description + crlf + crlf + note;
-    return hint + description.left(colon + 1) + crlf + description.mid(colon + 2) + crlf + crlf + note;
+    const QString target = description.size() <= 100 || colon < 0 ? description
+                                                                   : description.left(colon + 1) + crlf + description.mid(colon + 2);
+    return MarkLayoutText::tr("Press <B>CTRL + click</B> to jump to %1").arg(target) + crlf + crlf + note;
 }
 
 QString HintHtml(const QString &hint)

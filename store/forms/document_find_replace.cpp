@@ -75,7 +75,7 @@ void DocumentFindReplace::replaceFound(const TFindReplaceDlg *dialog)
     const TextFindOptions options{dialog->MatchCase(), dialog->WholeWord()};
     if (dialog->ReplaceAll()) {
         const int count = ReplaceAllText(document, what, replacement, 0, options);
-        ShowInfo(QString::number(count) + tr(" replacements"));
+        ShowInfo(tr("%n replacements", nullptr, count));
         return;
     }
     // The selection is replaced when it is a hit; then the next hit is selected.

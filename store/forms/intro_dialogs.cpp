@@ -61,7 +61,7 @@ TIntroScreen::TIntroScreen(QWidget *parent)
     bottom->addWidget(Show, 1);
     bottom->addWidget(CloseBtn);
     layout->addLayout(bottom);
-    setFixedSize(322, 144);
+    setFixedSize(QSize(322, 144).expandedTo(sizeHint()));   // wider where the language needs it
 
     connect(CreateBtn, &QPushButton::clicked, this, &TIntroScreen::CreateBtnClick);
     connect(OpenBtn, &QPushButton::clicked, this, &TIntroScreen::OpenBtnClick);

@@ -35,7 +35,7 @@ const QString MemberBase = u"TesseraProj"_s;
 
 void showStep(int step, double percent)
 {
-    ShowProgress(OldFormatConversionText::tr("Converting project - Step #") + QString::number(step), false, percent);
+    ShowProgress(OldFormatConversionText::tr("Converting project - Step #%1").arg(step), false, percent);
 }
 
 // The definition type of the new field for an old one; '' for a kind that has none.

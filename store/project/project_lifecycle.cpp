@@ -174,7 +174,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
     DataFile = CompanionFile(workingPath, u".dbf"_s);
     SettingsFile = CompanionFile(workingPath, u".nvj"_s);
     if (!QFileInfo(DataFile).isFile())
-        return fail(QFileInfo(DataFile).fileName() + ProjectLifecycleText::tr(" not found!"));
+        return fail(ProjectLifecycleText::tr("%1 not found!").arg(QFileInfo(DataFile).fileName()));
     if (!IsVfpTable(DataFile))
         return fail(ProjectLifecycleText::tr("%1 holds a project of an older format, which this version cannot open.").arg(native(path)));
 
@@ -213,7 +213,7 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
         const QString reason = DM->Table1.lastError();
         if (reason.contains(u"in use"_s))
             return fail(ProjectLifecycleText::tr("The project is currently being used by another user or application!"));
-        return fail(ProjectLifecycleText::tr("Error #") + u"0 - "_s + reason);
+        return fail(ProjectLifecycleText::tr("Error #0 - %1").arg(reason));
     }
     OpenStep = 9123;
     QStringList problems;
@@ -271,7 +271,7 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
                                    : QString();
     result.package = TspPathFor(RecoveryPackageName(publicName));
     if (!AskYesNo(ProjectLifecycleText::tr("Tessera was closed without saving the last open file!") + u"\r\n"_s
-                  + ProjectLifecycleText::tr("Do you want to recover file ") + QFileInfo(result.package).fileName())) {
+                  + ProjectLifecycleText::tr("Do you want to recover file %1").arg(QFileInfo(result.package).fileName()))) {
         result.declined = true;
         return result;
     }

@@ -1,10 +1,16 @@
 #include "store/text/truth_expression.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TruthExpressionText
+{
+    Q_DECLARE_TR_FUNCTIONS(TruthExpression)
+};
 
 enum class Token { True, False, And, Or, Not, Open, Close, End, Bad };
 
@@ -17,7 +23,7 @@ public:
     {
         const bool value = parseOr();
         if (m_error.isEmpty() && m_token != Token::End)
-            fail(u"unexpected text at position %1"_s.arg(m_tokenStart + 1));
+            fail(TruthExpressionText::tr("unexpected text at position %1").arg(m_tokenStart + 1));
         error = m_error;
         return m_error.isEmpty() && value;
     }
@@ -66,22 +72,22 @@ private:
             return false;
         case Token::Open: {
             if (++m_depth > 1000) {
-                fail(u"expression nested too deeply"_s);
+                fail(TruthExpressionText::tr("expression nested too deeply"));
                 return false;
             }
             advance();
             const bool value = parseOr();
             if (m_error.isEmpty() && m_token != Token::Close)
-                fail(u"missing closing parenthesis"_s);
+                fail(TruthExpressionText::tr("missing closing parenthesis"));
             advance();
             --m_depth;
             return value;
         }
         case Token::End:
-            fail(u"expression ends too early"_s);
+            fail(TruthExpressionText::tr("expression ends too early"));
             return false;
         default:
-            fail(u"unexpected text at position %1"_s.arg(m_tokenStart + 1));
+            fail(TruthExpressionText::tr("unexpected text at position %1").arg(m_tokenStart + 1));
             return false;
         }
     }

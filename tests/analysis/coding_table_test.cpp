@@ -236,7 +236,7 @@ TEST(CodingTable, LinesReadAsTheTableShowsThem)
     EXPECT_EQ(CodeLineText(within), u"(within Peace (old))"_s);
     const QHash<QString, QColor> colours{{u"Peace (old)"_s, QColor(255, 0, 16)}};
     EXPECT_EQ(CodeLineHtml(commented, colours), u"<FONT COLOR=\"#ff0010\"><B>Peace (old)</B><B> [!]</B></FONT>"_s);
-    EXPECT_EQ(CodeLineHtml(within, {}), u"(within<FONT><B> Peace (old)</B></FONT>)"_s);
+    EXPECT_EQ(CodeLineHtml(within, {}), u"(within <FONT><B>Peace (old)</B></FONT>)"_s);
 }
 
 // ---- Loading --------------------------------------------------------------------------------------------

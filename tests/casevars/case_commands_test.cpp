@@ -192,7 +192,7 @@ TEST(CaseChecks, HeadingsReachEveryCaseBelowThem)
         PropagateCheck(items, c.item);
         EXPECT_TRUE(CheckedCases(items).isEmpty()) << c.name;
     }
-    EXPECT_EQ(DeleteCasesCaption(3), u"Delete 3 case(s)"_s);
+    EXPECT_EQ(DeleteCasesCaption(3), u"Delete 3 cases"_s);
     EXPECT_EQ(RecordAfterDelete(5, 4), 0);
     EXPECT_EQ(RecordAfterDelete(3, 4), 3);
 }

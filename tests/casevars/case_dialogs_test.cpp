@@ -55,7 +55,7 @@ TEST(DeleteCasesDialog, HeadingsCheckEveryCaseBelowAndTheButtonCounts)
 
     itemAt(dialog.RecordList, {0})->setCheckState(0, Qt::Checked);   // Women, two levels deep
     EXPECT_EQ(dialog.CheckedRecords(), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(dialog.OkButton->text(), u"Delete 3 case(s)"_s);
+    EXPECT_EQ(dialog.OkButton->text(), u"Delete 3 cases"_s);
     EXPECT_EQ(itemAt(dialog.RecordList, {0, 1, 0})->checkState(0), Qt::Checked);
     EXPECT_EQ(itemAt(dialog.RecordList, {1, 0, 0})->checkState(0), Qt::Unchecked);
     snapshot(&dialog, u"delete_cases.png"_s);

@@ -92,7 +92,7 @@ TEST_F(Recode, NominalLowToMidEmptiesCodesWithoutALiveLabelAfterTheQuestion)
         answers.answerMessages({yes ? mrYes : mrNo});
         const TransformOutcome outcome = RecodeVariable(m_window, request(u"LEVEL"_s, {{u"Low"_s, u"Mid"_s}}));
         EXPECT_EQ(answers.texts(),
-                  QStringList{u"2 case(s) hold a value without a label and will be emptied. Do you want to continue?"_s});
+                  QStringList{u"2 cases hold a value without a label and will be emptied. Do you want to continue?"_s});
         if (!yes) {
             EXPECT_EQ(outcome, TransformOutcome::Declined);
             EXPECT_EQ(column(u"LEVEL"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u""_s}));

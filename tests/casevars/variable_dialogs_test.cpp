@@ -290,7 +290,7 @@ TEST_F(VarPropertiesDlgTest, NarrowingAsksAboutTheValuesToBeCut)
     answerer.answerMessages({mrNo});
     dialog().ResizeBtnClick();
     ASSERT_EQ(answerer.texts().size(), 1);
-    EXPECT_TRUE(answerer.texts().first().startsWith(u"2 value(s) of NAME"_s)) << answerer.texts().first().toStdString();
+    EXPECT_TRUE(answerer.texts().first().startsWith(u"2 values of NAME"_s)) << answerer.texts().first().toStdString();
     EXPECT_EQ(dm().Table1.field(dm().Table1.fieldIndex(u"NAME"_s)).width, 20);
 
     answerer.answerMessages({mrYes});

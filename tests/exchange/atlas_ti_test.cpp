@@ -354,7 +354,7 @@ TEST_F(AtlasImport, DocumentsPicturesCodesAndUsersBecomeTheProject)
 
     const QString notes = outcome.outcome.notes.join(u'\n');
     for (const QString &said : {u"gone.txt was not found"_s, u"clip.avi: not a document"_s, u"q4 - co_9"_s,
-                                u"1 quotation(s) were not found"_s}) {
+                                u"1 quotation was not found"_s}) {
         EXPECT_TRUE(notes.contains(said)) << said.toStdString() << " in " << notes.toStdString();
     }
 

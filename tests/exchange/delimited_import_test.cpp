@@ -314,7 +314,7 @@ TEST_F(DelimitedImport, ExtraCellsAreLeftOutAndCounted)
     const DelimitedImportResult result = import(u"a,b\n1,2,3\n4,5\n6,7,\n8\n9,10,,11\n"_s);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.longRows, 2);
-    EXPECT_EQ(result.notes, QStringList{u"2 row(s) had more cells than the header row; their extra cells were left out."_s});
+    EXPECT_EQ(result.notes, QStringList{u"2 rows had more cells than the header row; their extra cells were left out."_s});
     const Imported imported = readBack();
     EXPECT_EQ(imported.fields.size(), 3);
     EXPECT_EQ(imported.at(0, u"B"_s).toInt(), 2);

@@ -336,8 +336,8 @@ TEST_F(Fixture, StataWidthsCountTheBytesOfTheFilesEncoding)
         if (e.version == 14)
             EXPECT_TRUE(answerer().texts().isEmpty());
         else
-            EXPECT_EQ(answerer().texts(), QStringList{u"1 cell(s) held characters that this Stata version cannot "
-                                                      "store; they were written as \"?\"."_s});
+            EXPECT_EQ(answerer().texts(), QStringList{u"1 cell held characters that this Stata version cannot "
+                                                      "store; it was written as \"?\"."_s});
     }
 }
 

@@ -336,7 +336,7 @@ TEST_F(CaseWindowTest, CtrlDeleteNeedsTheRightAndAConfirmation)
     RightsString[RightAddDeleteCases] = u'1';
     answerer.answerMessages({mrNo});
     window.Cases().DeleteCaseKey();
-    EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case"_s});
     EXPECT_EQ(m_dm->Table1.recordCount(), 3);
 
     answerer.answerMessages({mrYes});

@@ -480,7 +480,7 @@ TEST_F(CodeChangeWindow, DeleteAsksAndCtrlDeletesTheTextOnlyWhenConfirmedTwice)
         bool deleted;
         bool textGone;
     };
-    const QString first = u"Are you sure you want to delete the code STRESS and all related codings (3 coding(s))?"_s;
+    const QString first = u"Are you sure you want to delete the code STRESS and all related codings (3 codings)?"_s;
     const QString second = u"Are you sure you want to deleted the associated text segment?"_s;
     const Case cases[] = {
         {false, {mrNo}, {first}, false, false},
@@ -538,7 +538,7 @@ TEST_F(CodeChangeWindow, DeletingACategoryDeletesTheCodingsOfEverythingBeneathIt
     answerer.answerMessages({mrYes});
     part<QAction>(u"DeleteCode2"_s)->trigger();
     EXPECT_EQ(answerer.texts(),
-              QStringList{u"Are you sure you want to delete the category INNER and its 2 item(s) (6 coding(s))?"_s});
+              QStringList{u"Are you sure you want to delete the category INNER and its 2 items (6 codings)?"_s});
     EXPECT_EQ(codebookNames(), (QStringList{u"Work"_s, u"Stress"_s, u"XStress"_s, u"Hours"_s}));
     EXPECT_EQ(codeSummary(), (QStringList{u"1/DOC Hours Stress XStress"_s, u"1/PIC Hours Stress XStress"_s,
                                           u"2/DOC Brace} Café Stress"_s}));

@@ -311,7 +311,7 @@ TEST_F(CodingFrequencyWindow, APictureAloneGivesAreasAndAPictureThatIsGoneIsRepo
         // The area 150,100 - 285,180 of a 640 x 420 plan.
         EXPECT_EQ(model->index(harvest, 9).data().toString(), QString::number(135 * 80 / 1000.0, 'f', 1).replace(u'.', QLocale().decimalPoint()));
         EXPECT_EQ(answerer.texts(),
-                  QStringList{u"2 case(s) held a document or picture that could not be read completely; the codings "
+                  QStringList{u"2 cases held a document or picture that could not be read completely; the codings "
                               "that could be read are counted."_s});
     });
 }

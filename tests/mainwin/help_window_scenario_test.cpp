@@ -6,6 +6,8 @@
 #include "sample_window_fixture.h"
 
 #include "mainwin/forms/help_window.h"
+#include "platform/widgets/interface_translation.h"
+#include "store/forms/form_state.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +23,13 @@ namespace {
 class HelpWindowScenario : public SampleWindowFixture
 {
 protected:
+    void TearDown() override
+    {
+        SampleWindowFixture::TearDown();
+        InterfaceTranslation::Install(u"en"_s);
+        LanguageId = 9;
+    }
+
     HelpWindow *openContents()
     {
         QMenu *help = part<QMenu>(u"Help1"_s);
@@ -102,6 +111,34 @@ TEST_F(HelpWindowScenario, ContentsOpensTheManualWhoseLinksLeadFromPageToPage)
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(openContents(), help);
     EXPECT_TRUE(help->isVisible());
+}
+
+// Contents shows the manual of the language the Language menu chose, the open window included.
+TEST_F(HelpWindowScenario, ContentsFollowsTheInterfaceLanguage)
+{
+    ScriptedAnswerer answerer;
+    openGarden(answerer);
+    struct Row
+    {
+        const char *item;
+        QString page;
+        QString title;
+    };
+    const Row rows[] = {
+        {"Language_fr", u":/help/fr/index.html"_s, u"Aide de Tessera"_s},
+        {"Language_es", u":/help/es/index.html"_s, u"Ayuda de Tessera"_s},
+        {"Language_pl", u":/help/pl/index.html"_s, u"Pomoc programu Tessera"_s},
+        {"Language_en", u":/help/en/index.html"_s, u"Tessera Help"_s},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        part<QAction>(QString::fromLatin1(row.item))->trigger();
+        settle();
+        HelpWindow *help = openContents();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->ShownPage(), row.page);
+        EXPECT_EQ(help->Browser()->documentTitle(), row.title);
+    }
 }
 
 // The pages of one language's manual, by file name.

@@ -133,7 +133,7 @@ TEST_F(MainWindowLayoutTest, WithoutAProjectOnlyTheMenusAndTheFrameShow)
     EXPECT_TRUE(part<QStatusBar>(u"StatusBar"_s)->isVisible());
     // Menus and items wait for their commands: without a project the project, export and help menus show,
     // the export menu disabled.
-    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"ExportMenu"_s, u"Help1"_s}));
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"ExportMenu"_s, u"LanguageMenu"_s, u"Help1"_s}));
     EXPECT_FALSE(part<QMenu>(u"ExportMenu"_s)->menuAction()->isEnabled());
     EXPECT_EQ(shownItems(part<QMenu>(u"File1"_s)),
               (QStringList{u"Newproject1"_s, u"Open1"_s, u"Reopenproject1"_s, u"Close1"_s, u"Save1"_s, u"Saveas1"_s, u"Properties1"_s,
@@ -156,7 +156,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     EXPECT_TRUE(part<DocumentToolBar>(u"WPToolBar1"_s)->isVisible());
     EXPECT_EQ(shownTitles(window->menuBar()),
               (QStringList{u"File1"_s, u"RecordMenu"_s, u"VariablesMenu"_s, u"CodeMenu"_s, u"EditMenu"_s,
-                           u"RetrievalMenu"_s, u"AnalyzeMenu"_s, u"ExportMenu"_s, u"Help1"_s}));
+                           u"RetrievalMenu"_s, u"AnalyzeMenu"_s, u"ExportMenu"_s, u"LanguageMenu"_s, u"Help1"_s}));
     EXPECT_EQ(shownItems(part<QMenu>(u"AnalyzeMenu"_s)), QStringList{u"List1"_s});
     EXPECT_TRUE(part<QMenu>(u"ExportMenu"_s)->menuAction()->isEnabled());
     EXPECT_EQ(shownItems(part<QMenu>(u"ExportMenu"_s)), QStringList{u"ExportDocuments1"_s});
@@ -184,7 +184,7 @@ TEST_F(MainWindowLayoutTest, AnOpenProjectShowsTheColumnAndTheDocumentArea)
     resetView(*window);
     EXPECT_FALSE(part<TSplitterWnd>(u"LeftPanel"_s)->isVisible());
     EXPECT_FALSE(part<QWidget>(u"RightPanel"_s)->isVisible());
-    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"ExportMenu"_s, u"Help1"_s}));
+    EXPECT_EQ(shownTitles(window->menuBar()), (QStringList{u"File1"_s, u"ExportMenu"_s, u"LanguageMenu"_s, u"Help1"_s}));
 }
 
 TEST_F(MainWindowLayoutTest, TheCodersRightsShapeTheWindow)

@@ -281,8 +281,8 @@ TEST_F(MaintenanceWindowTest, MisplacedCodesComeBackUnderRecoveredOnceAndEmptyCo
     answerer.answerMessages({mrYes});
     part<QAction>(u"RetrieveMisplaced1"_s)->trigger();
     settle();
-    EXPECT_EQ(answerer.texts(), (QStringList{u"Found 1 empty codes. Do you want to delete them?"_s,
-                                             u"1 codes have been retrieved"_s}));
+    EXPECT_EQ(answerer.texts(), (QStringList{u"Found 1 empty code. Do you want to delete it?"_s,
+                                             u"1 code has been retrieved"_s}));
     // The case stays current and shows its document as stored.
     EXPECT_EQ(DM->Table1.recordNumber(), 2);
     EXPECT_FALSE(part<TnrDBWPRichText>(u"TheMemo"_s)->document()->isModified());

@@ -329,7 +329,7 @@ TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator
     answerer.answerMessages({mrYes});
     KeyChord(part<QTableView>(u"DBGrid1"_s), Qt::Key_Delete, Qt::ControlModifier);
     settle();
-    EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case(s)"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Delete 1 case"_s});
     EXPECT_EQ(DM->Table1.recordCount(), before - 1);
     EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 }

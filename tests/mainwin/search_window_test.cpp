@@ -277,7 +277,7 @@ TEST_F(SearchWindowTest, ReplaceAllSkipsACaseThatCannotChangeAndCountsEarlierRep
     m_answerer.clear();
     QTest::mouseClick(dialog.ReplaceAllButton, Qt::LeftButton);
     settle();
-    EXPECT_EQ(m_answerer.texts(), QStringList{u"3 replacements\r\n1 document(s) could not be changed."_s});
+    EXPECT_EQ(m_answerer.texts(), QStringList{u"3 replacements\r\n1 document could not be changed."_s});
     EXPECT_EQ(storedDocument(1), u"dog|dog"_s);
     EXPECT_EQ(storedDocument(3), u"dog"_s);
     EXPECT_TRUE(DM->Table1.gotoRecord(2));

@@ -186,7 +186,7 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
     answerer.answerMessages({mrYes});
     action(u"DeleteVariable"_s)->trigger();
     settle();
-    EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to delete 1 variable(s)?"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to delete 1 variable?"_s});
     EXPECT_FALSE(DM->Table1.hasField(u"REMOTE"_s));
     EXPECT_LT(rowOf(u"REMOTE"_s), 0);
     EXPECT_EQ(DM->Table1.recordNumber(), record);

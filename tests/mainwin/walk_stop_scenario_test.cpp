@@ -90,7 +90,7 @@ TEST_F(WalkStopScenario, AStoppedCodeDeletionSaysWhatWentAndTheCodebookKeepsTheC
     }
     const QStringList texts = answerer.texts();
     ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.at(0).contains(u"(%1 coding(s))"_s.arg(before))) << texts.at(0).toStdString();
+    EXPECT_TRUE(texts.at(0).contains(u"(%1 codings)"_s.arg(before))) << texts.at(0).toStdString();
     const QRegularExpressionMatch said =
         QRegularExpression(u"^The walk was stopped after (\\d+) coding"_s).match(texts.at(1));
     ASSERT_TRUE(said.hasMatch()) << texts.at(1).toStdString();

@@ -333,7 +333,7 @@ TEST(CodebookModel, TheSkippedLinesMessageNamesTheFirstFewWithTheirNumbers)
     skipped[0].text = u"\\"_s + QString(100, u'x');
     const QStringList message = SkippedCodebookLinesMessage(skipped).split(u"\r\n"_s);
     ASSERT_EQ(message.size(), 7);
-    EXPECT_EQ(message.at(0), u"7 line(s) of the codebook name no code or category and were left out:"_s);
+    EXPECT_EQ(message.at(0), u"7 lines of the codebook name no code or category and were left out:"_s);
     EXPECT_EQ(message.at(1), u"line 10: \\"_s + QString(79, u'x') + u"..."_s) << "a long line is cut";
     EXPECT_EQ(message.at(2), u"line 20: \\ line 2"_s) << "TABs show as blanks";
     EXPECT_EQ(message.at(5), u"line 50: \\ line 5"_s);

@@ -2,6 +2,7 @@
 #include "key_chords.h"
 #include "test_environment.h"
 
+#include "platform/widgets/interface_translation.h"
 #include "store/forms/progress_dialogs.h"
 #include "store/progress.h"
 #include "store/user_prompt.h"
@@ -40,6 +41,8 @@ int main(int argc, char **argv)
     // taken (a focused editor's caret shows or not every half period), and on a loaded machine that
     // half period passes between any two steps.
     QApplication::setCursorFlashTime(0);
+    // The program's English catalogue gives the singular forms of its counted texts.
+    InterfaceTranslation::Install(QStringLiteral("en"));
     testing::InitGoogleTest(&argc, argv);
     ResetTestHome();
     testing::UnitTest::GetInstance()->listeners().Append(new HeldModifierCheck);
