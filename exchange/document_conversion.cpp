@@ -79,7 +79,7 @@ bool readWhole(const QString &fileName, QByteArray *data, QString *reason)
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = DocumentConversionText::tr("The file cannot be read: ") + file.errorString();
+        *reason = DocumentConversionText::tr("The file cannot be read: %1").arg(file.errorString());
         return false;
     }
     *data = file.readAll();
@@ -118,7 +118,7 @@ DocumentConversionResult loadRtfFile(const QString &fileName, QTextDocument *doc
     // A document read only in part is not taken: cut short, it would pass for the whole text.
     if (!read.complete) {
         document->clear();
-        return fail(DocumentConversionText::tr("The RTF text is damaged and could not be read whole: ") + read.problems.join(u"; "_s));
+        return fail(DocumentConversionText::tr("The RTF text is damaged and could not be read whole: %1").arg(read.problems.join(u"; "_s)));
     }
     RemoveForeignBookmarks(document);
     DocumentConversionResult result;

@@ -281,8 +281,8 @@ DocumentExportResult ExportDocuments(const DocumentExportRequest &request, const
             result.existing == 1
                 ? DocumentExportText::tr("One of the files to export already exists in %1.\r\nDo you want to replace it?")
                       .arg(QDir::toNativeSeparators(folder.absolutePath()))
-                : DocumentExportText::tr("%1 of the files to export already exist in %2.\r\nDo you want to replace them?")
-                      .arg(result.existing)
+                : DocumentExportText::tr("%n of the files to export already exist in %1.\r\nDo you want to replace them?",
+                                         nullptr, result.existing)
                       .arg(QDir::toNativeSeparators(folder.absolutePath()));
         if (!AskYesNo(question)) {
             result.declined = true;
@@ -362,14 +362,14 @@ QString DocumentExportReport(const DocumentExportResult &result)
 {
     QStringList lines;
     if (result.stopped) {
-        lines << DocumentExportText::tr("The export was stopped after %1 of %2 cases; the files written until then were kept: %3.")
+        lines << DocumentExportText::tr("The export was stopped after %1 of %n cases; the files written until then were kept: %2.",
+                                        nullptr, result.cases)
                      .arg(result.casesDone)
-                     .arg(result.cases)
                      .arg(result.written);
     }
     if (result.failed == 1)
         lines << DocumentExportText::tr("One file could not be written:") << result.firstFailure;
     else if (result.failed > 1)
-        lines << DocumentExportText::tr("%1 files could not be written; the first:").arg(result.failed) << result.firstFailure;
+        lines << DocumentExportText::tr("%n files could not be written; the first:", nullptr, result.failed) << result.firstFailure;
     return lines.join(u"\r\n"_s);
 }

@@ -81,11 +81,11 @@ bool TEpubBook::readMember(ZipReader &zip, const QString &name, QByteArray *data
         return true;
     }
     if (kind == ZipError::NotFound)
-        Error = EpubBookText::tr("The book lacks its part ") + name + u'.';
+        Error = EpubBookText::tr("The book lacks its part %1.").arg(name);
     else if (kind == ZipError::TooLarge)
         Error = EpubBookText::tr("The book is too large: its parts unpack to more than the program reads from a file of this size.");
     else
-        Error = EpubBookText::tr("The book is damaged: ") + error;
+        Error = EpubBookText::tr("The book is damaged: %1").arg(error);
     return false;
 }
 
@@ -137,7 +137,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
     }
     ZipReader zip;
     if (!zip.open(fileName)) {
-        Error = EpubBookText::tr("The book cannot be opened: ") + zip.errorString();
+        Error = EpubBookText::tr("The book cannot be opened: %1").arg(zip.errorString());
         return false;
     }
     // All parts together within a budget tied to the file's size: text compresses well, not a thousandfold.
@@ -191,7 +191,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
             }
         }
         if (xml.hasError()) {
-            Error = EpubBookText::tr("The book's package document is damaged: ") + xml.errorString();
+            Error = EpubBookText::tr("The book's package document is damaged: %1").arg(xml.errorString());
             return false;
         }
     }
@@ -203,7 +203,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
             continue;
         const QString member = ResolveEpubHref(opfFolder, *it);
         if (member.isEmpty()) {
-            Error = EpubBookText::tr("The book refers to a part outside itself: ") + *it;
+            Error = EpubBookText::tr("The book refers to a part outside itself: %1").arg(*it);
             return false;
         }
         if (named.contains(member.toCaseFolded()))

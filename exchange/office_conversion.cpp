@@ -68,7 +68,7 @@ bool IsPowerPointInstalled()
 
 QString OfficeMissingMessage(const QString &extension)
 {
-    return OfficeConversionText::tr("LibreOffice not found!  Cannot import ") + extension.toUpper() + OfficeConversionText::tr(" files") + u"\r\n\r\n"_s
+    return OfficeConversionText::tr("LibreOffice not found!  Cannot import %1 files").arg(extension.toUpper()) + u"\r\n\r\n"_s
            + OfficeConversionText::tr("Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.");
 }
 
@@ -177,11 +177,11 @@ bool ConvertWithWord(const QString &source, const QString &target, bool overwrit
                                        u"odt"_s, u"pdf"_s, u"rtf"_s, u"txt"_s, u"wpd"_s, u"wri"_s};
     QString message;
     if (!supported.contains(QFileInfo(source).suffix().toLower()))
-        message = OfficeConversionText::tr("File ") + source + OfficeConversionText::tr(" is not supported.");
+        message = OfficeConversionText::tr("File %1 is not supported.").arg(source);
     else if (!QFileInfo(source).isFile())
-        message = OfficeConversionText::tr("File ") + source + OfficeConversionText::tr(" does not exist.");
+        message = OfficeConversionText::tr("File %1 does not exist.").arg(source);
     else if (QFile::exists(target) && !overwrite)
-        message = OfficeConversionText::tr("File ") + target + OfficeConversionText::tr(" already exists.");
+        message = OfficeConversionText::tr("File %1 already exists.").arg(target);
     if (message.isEmpty()) {
         QTemporaryDir folder;
         const OfficeBatch batch = ConvertWithOffice({source}, u"rtf"_s, folder.path());
@@ -189,10 +189,10 @@ bool ConvertWithWord(const QString &source, const QString &target, bool overwrit
             QFile::remove(target);
             if (QFile::copy(batch.outputs.at(0), target))
                 return true;
-            message = OfficeConversionText::tr("Error converting file ") + source + u".\r\n\r\n"_s + OfficeConversionText::tr("The converted file cannot be written.");
+            message = OfficeConversionText::tr("Error converting file %1.").arg(source) + u"\r\n\r\n"_s + OfficeConversionText::tr("The converted file cannot be written.");
         } else {
             message = batch.missing ? batch.reason
-                                    : OfficeConversionText::tr("Error converting file ") + source + u".\r\n\r\n"_s + batch.reason;
+                                    : OfficeConversionText::tr("Error converting file %1.").arg(source) + u"\r\n\r\n"_s + batch.reason;
         }
     }
     if (showErrors)

@@ -152,7 +152,7 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
     slides->clear();
     PptxMembers members(QFileInfo(fileName).size());
     if (!members.open(fileName)) {
-        *reason = PowerPointTextText::tr("The presentation cannot be opened: ") + members.openError();
+        *reason = PowerPointTextText::tr("The presentation cannot be opened: %1").arg(members.openError());
         return false;
     }
     const auto tooLarge = [&] {

@@ -472,7 +472,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
     // The count of variables is a 16-bit field; ReadStat would write more and wrap it.
     if (vars.size() > std::size_t(MaxVariables)) {
         m_errorText = TStataObj::tr("Cannot create stata file.") + u"\n\n"_s
-                      + TStataObj::tr("A Stata file holds at most %1 variables.").arg(MaxVariables);
+                      + TStataObj::tr("A Stata file holds at most %n variables.", nullptr, MaxVariables);
         ShowInfo(m_errorText);
         return false;
     }
@@ -651,7 +651,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
         return false;
     }
     if (encoder.lossyCells > 0)
-        ShowInfo(TStataObj::tr("%n cell(s) held characters that this Stata version cannot store; they were written as \"?\".",
+        ShowInfo(TStataObj::tr("%n cells held characters that this Stata version cannot store; they were written as \"?\".",
                     nullptr, encoder.lossyCells));
     return true;
 }

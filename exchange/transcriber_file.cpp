@@ -57,7 +57,7 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        Error = TranscriberFileText::tr("The transcript cannot be read: ") + file.errorString();
+        Error = TranscriberFileText::tr("The transcript cannot be read: %1").arg(file.errorString());
         return;
     }
     const QByteArray data = file.readAll();
@@ -76,7 +76,7 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
                               + xml.attributes().value(u"desc"_s).toString());
         }
         if (xml.hasError()) {
-            Error = TranscriberFileText::tr("The transcript is damaged: ") + xml.errorString();
+            Error = TranscriberFileText::tr("The transcript is damaged: %1").arg(xml.errorString());
             return;
         }
     }
@@ -170,7 +170,7 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
         }
     }
     if (xml.hasError()) {
-        Error = TranscriberFileText::tr("The transcript is damaged: ") + xml.errorString();
+        Error = TranscriberFileText::tr("The transcript is damaged: %1").arg(xml.errorString());
         m_lines.clear();
     }
 }

@@ -2,26 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessTable</name>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Texts of %1 longer than %n byte were cut there.</numerusform>
+            <numerusform>Texts of %1 longer than %n bytes were cut there.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Atlas</name>
     <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
+        <source>%1: %n quotations not placed</source>
         <translation>
             <numerusform>%1: %n quotation not placed</numerusform>
             <numerusform>%1: %n quotations not placed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
+        <source>Document %1 is not in the file: %n quotations not placed</source>
         <translation>
             <numerusform>Document %1 is not in the file: %n quotation not placed</numerusform>
             <numerusform>Document %1 is not in the file: %n quotations not placed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
         <translation>
             <numerusform>%n quotation was not found in its document and stands where the file says; its comment tells where it should start and end</numerusform>
             <numerusform>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CaseCommands</name>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Delete %n case</numerusform>
+            <numerusform>Delete %n cases</numerusform>
         </translation>
     </message>
 </context>
@@ -120,12 +140,36 @@
     </message>
 </context>
 <context>
+    <name>DelimitedReader</name>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Line %1 holds a cell of more than %n character, more than the program reads from one cell.</numerusform>
+            <numerusform>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>Line %1 holds more than %n cell, more than the program reads from one line.</numerusform>
+            <numerusform>Line %1 holds more than %n cells, more than the program reads from one line.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DelimitedText</name>
     <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
         <translation>
             <numerusform>%n row had more cells than the header row; its extra cells were left out.</numerusform>
             <numerusform>%n rows had more cells than the header row; their extra cells were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>Column %1 of the header row is named by more than %n character, more than a variable&apos;s name and description take.</numerusform>
+            <numerusform>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</numerusform>
         </translation>
     </message>
 </context>
@@ -168,19 +212,90 @@
     </message>
 </context>
 <context>
+    <name>DocumentExport</name>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n of the files to export already exists in %1.<byte value="xd"/>
+Do you want to replace it?</numerusform>
+            <numerusform>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>The export was stopped after %1 of %n case; the files written until then were kept: %2.</numerusform>
+            <numerusform>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>%n file could not be written:</numerusform>
+            <numerusform>%n files could not be written; the first:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFindReplace</name>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n replacement</numerusform>
+            <numerusform>%n replacements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentImport</name>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>The following %n file could not be imported:</numerusform>
+            <numerusform>The following %n files could not be imported:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Ethnograph</name>
     <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
         <translation>
             <numerusform>%1: the last %n byte makes no whole line and was left out.</numerusform>
             <numerusform>%1: the last %n bytes make no whole line and were left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
         <translation>
             <numerusform>%1: the last %n byte makes no whole segment and was left out.</numerusform>
             <numerusform>%1: the last %n bytes make no whole segment and were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1: %2 on lines %3 to %4 (the document has %n line)</numerusform>
+            <numerusform>%1: %2 on lines %3 to %4 (the document has %n lines)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HitListWindow</name>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>The search was stopped after %n case: %1</numerusform>
+            <numerusform>The search was stopped after %n cases: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>%n hit found so far.</numerusform>
+            <numerusform>%n hits found so far.</numerusform>
         </translation>
     </message>
 </context>
@@ -194,14 +309,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
         <translation>
             <numerusform>%1, %2: the source file was not found; %n coding not placed</numerusform>
             <numerusform>%1, %2: the source file was not found; %n codings not placed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
+        <source>%1: %n codings not placed</source>
         <translation>
             <numerusform>%1: %n coding not placed</numerusform>
             <numerusform>%1: %n codings not placed</numerusform>
@@ -215,6 +330,16 @@
         <translation>
             <numerusform>... and %n more.</numerusform>
             <numerusform>... and %n more.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>N6</name>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>beyond the document&apos;s %n unit</numerusform>
+            <numerusform>beyond the document&apos;s %n units</numerusform>
         </translation>
     </message>
 </context>
@@ -259,6 +384,143 @@
     </message>
 </context>
 <context>
+    <name>Recode</name>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n case holds a value without a label and will be emptied. Do you want to continue?</numerusform>
+            <numerusform>%n cases hold a value without a label and will be emptied. Do you want to continue?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RefiQda</name>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>The codes are nested more than %n level deep.</numerusform>
+            <numerusform>The codes are nested more than %n levels deep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>its span %1 to %2 lies outside the text of %n character</numerusform>
+            <numerusform>its span %1 to %2 lies outside the text of %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Audio sources: %n not imported</numerusform>
+            <numerusform>Audio sources: %n not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Video sources: %n not imported</numerusform>
+            <numerusform>Video sources: %n not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Sources of other kinds: %n not imported</numerusform>
+            <numerusform>Sources of other kinds: %n not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Codings of whole sources: %n not imported</numerusform>
+            <numerusform>Codings of whole sources: %n not imported</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SideDatabase</name>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>it has %n field instead of 4.</numerusform>
+            <numerusform>it has %n fields instead of 4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>%n row kept</numerusform>
+            <numerusform>%n rows kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>%n row lost</numerusform>
+            <numerusform>%n rows lost</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</numerusform>
+            <numerusform>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Table %1: %n row could not be written.</numerusform>
+            <numerusform>Table %1: %n rows could not be written.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StringConversions</name>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>%n number found out of %1 string.</numerusform>
+            <numerusform>%n numbers found out of %1 string.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>%n date found out of %1 strings.</numerusform>
+            <numerusform>%n dates found out of %1 strings.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCodeFilteringDlg</name>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>cases whose document has %n coding</numerusform>
+            <numerusform>cases whose document has %n codings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>cases whose document has more than %n coding</numerusform>
+            <numerusform>cases whose document has more than %n codings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>cases whose document has less than %n coding</numerusform>
+            <numerusform>cases whose document has less than %n codings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TCodeListDlg</name>
     <message numerus="yes">
         <source>%n case(s) held a document or picture that could not be read completely; the codings that could be read are counted.</source>
@@ -277,6 +539,145 @@
             <numerusform>%n documents could not be read completely; their codings may be missing from the hits.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Code retrieval - %n Hit</numerusform>
+            <numerusform>Code retrieval - %n Hits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n pixel</numerusform>
+            <numerusform>%n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n paragraph</numerusform>
+            <numerusform>%n paragraphs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>%n coding was exported to %1.</numerusform>
+            <numerusform>%n codings were exported to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>Are you sure you want to code the %n segment?</numerusform>
+            <numerusform>Are you sure you want to code all %n segments?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCommentListDlg</name>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Comment list (%n comment)</numerusform>
+            <numerusform>Comment list (%n comments)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDragDropDlg</name>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Apply %n new code</numerusform>
+            <numerusform>Apply %n new codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Remove %n code</numerusform>
+            <numerusform>Remove %n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>remove %n code</numerusform>
+            <numerusform>remove %n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Modify %n comment</numerusform>
+            <numerusform>Modify %n comments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>modify %n comment</numerusform>
+            <numerusform>modify %n comments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>Are you sure you want to lose %n change?</numerusform>
+            <numerusform>Are you sure you want to lose %n changes?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>The loading was stopped: %1 of %n hit are in the table.</numerusform>
+            <numerusform>The loading was stopped: %1 of %n hits are in the table.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n hit is no longer where the retrieval found it: its row is shown struck through and is never coded.</numerusform>
+            <numerusform>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Coding Table - %1 out of %n row (Filtered)</numerusform>
+            <numerusform>Coding Table - %1 out of %n rows (Filtered)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Coding Table - %n row</numerusform>
+            <numerusform>Coding Table - %n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n row whose hit was not found keeps its changes: it is never coded.</numerusform>
+            <numerusform>%n rows whose hit was not found keep their changes: they are never coded.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n row whose hit was not found is left as it is.</numerusform>
+            <numerusform>%n rows whose hit was not found are left as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>Applying was stopped: the changes of %n document are written, the others are still pending.</numerusform>
+            <numerusform>Applying was stopped: the changes of %n documents are written, the others are still pending.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TEditCodeDlg</name>
@@ -289,12 +690,66 @@
     </message>
 </context>
 <context>
+    <name>TImportFoldersDlg</name>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>%n file found.</numerusform>
+            <numerusform>%n files found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>Do you want to import %n document file?</numerusform>
+            <numerusform>Do you want to import %n document files?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportNVivoDlg</name>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>%n node could not be assigned!</numerusform>
+            <numerusform>%n nodes could not be assigned!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TLabelOrderDlg</name>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>Are you sure you want to reorder values of %1  and %n related variable?</numerusform>
+            <numerusform>Are you sure you want to reorder values of %1  and %n related variables?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TReplaceCodeDlg</name>
     <message numerus="yes">
         <source>%n replacements!</source>
         <translation>
             <numerusform>%n replacement!</numerusform>
             <numerusform>%n replacements!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSearchDlg</name>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>Are you sure you want to code the %n hit?</numerusform>
+            <numerusform>Are you sure you want to code all %n hits?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Text Retrieval - %n Hit</numerusform>
+            <numerusform>Text Retrieval - %n Hits</numerusform>
         </translation>
     </message>
 </context>
@@ -311,10 +766,122 @@
 <context>
     <name>TStataObj</name>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>A Stata file holds at most %n variable.</numerusform>
+            <numerusform>A Stata file holds at most %n variables.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
             <numerusform>%n cell held characters that this Stata version cannot store; it was written as &quot;?&quot;.</numerusform>
             <numerusform>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TVarPropertiesDlg</name>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n value of %1 is longer than %2 bytes and would be cut. Do you want to go on?</numerusform>
+            <numerusform>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextLineReader</name>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>Line %1 is longer than %n byte.</numerusform>
+            <numerusform>Line %1 is longer than %n bytes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextRetrieval</name>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>%n of %1 hits were coded.</numerusform>
+            <numerusform>%n of %1 hits were coded.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n hit was not found in its document and was not coded.</numerusform>
+            <numerusform>%n hits were not found in their documents and were not coded.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TnrWordCloud</name>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n of %1 words did not fit</numerusform>
+            <numerusform>%n of %1 words did not fit</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VariableGrid</name>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 holds at most %n character (bytes of UTF-8 text); this text takes %2</numerusform>
+            <numerusform>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>XmlData</name>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>The elements of the file are nested more than %n level deep.</numerusform>
+            <numerusform>The elements of the file are nested more than %n levels deep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>The file holds more than %n kind of element.</numerusform>
+            <numerusform>The file holds more than %n kinds of element.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n row]</numerusform>
+            <numerusform>%1 [%n rows]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Line %1: a text of more than %n character, more than the program reads from one cell.</numerusform>
+            <numerusform>Line %1: a text of more than %n characters, more than the program reads from one cell.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>XmlProject</name>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>The categories are nested more than %n level deep.</numerusform>
+            <numerusform>The categories are nested more than %n levels deep.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 holds texts longer than %n byte: it became a long text variable.</numerusform>
+            <numerusform>%1 holds texts longer than %n bytes: it became a long text variable.</numerusform>
         </translation>
     </message>
 </context>

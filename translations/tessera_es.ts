@@ -24,24 +24,29 @@
         <translation>Importando la tabla de Access</translation>
     </message>
     <message>
-        <source>  Data type unrecognized: </source>
-        <translation>  Tipo de datos no reconocido: </translation>
-    </message>
-    <message>
-        <source>Texts of %1 longer than %2 bytes were cut there.</source>
-        <translation>Los textos de %1 de más de %2 bytes se han truncado a esa longitud.</translation>
-    </message>
-    <message>
         <source>The table has no field that a project can hold.</source>
         <translation>La tabla no tiene ningún campo que un proyecto pueda contener.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Sin éxito</translation>
-    </message>
-    <message>
         <source>Row %1 cannot be stored: %2</source>
         <translation>No se puede guardar la fila %1: %2</translation>
+    </message>
+    <message>
+        <source>%1  Data type unrecognized: %2</source>
+        <translation>%1  Tipo de datos no reconocido: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Los textos de %1 de más de %n byte se cortaron en ese punto.</numerusform>
+            <numerusform>Los textos de %1 de más de %n bytes se cortaron en ese punto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Sin éxito<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -98,13 +103,6 @@
         <source>%1 was not found</source>
         <translation>No se encontró %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>%1: %n cita no colocada</numerusform>
-            <numerusform>%1: %n citas no colocadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: the place &quot;%2&quot; of quotation %3 cannot be read</source>
         <translation>%1: no se puede leer la posición &quot;%2&quot; de la cita %3</translation>
@@ -117,20 +115,6 @@
         <source>The document %1 cannot be stored: %2</source>
         <translation>No se puede guardar el documento %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>El documento %1 no está en el archivo: %n cita no colocada</numerusform>
-            <numerusform>El documento %1 no está en el archivo: %n citas no colocadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
-        <translation>
-            <numerusform>%n cita no se encontró en su documento y se ha colocado donde indica el archivo; su comentario indica dónde debería empezar y terminar</numerusform>
-            <numerusform>%n citas no se encontraron en su documento y se han colocado donde indica el archivo; sus comentarios indican dónde deberían empezar y terminar</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the unit&apos;s documents could be imported: no project was made.</source>
         <translation>No se pudo importar ningún documento de la unidad: no se creó ningún proyecto.</translation>
@@ -139,20 +123,37 @@
         <source>The users of the new project cannot be written: %1</source>
         <translation>No se pueden guardar los usuarios del nuevo proyecto: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n quotations not placed</source>
+        <translation>
+            <numerusform>%1: %n cita no colocada</numerusform>
+            <numerusform>%1: %n citas no colocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Document %1 is not in the file: %n quotations not placed</source>
+        <translation>
+            <numerusform>El documento %1 no está en el archivo: %n cita no colocada</numerusform>
+            <numerusform>El documento %1 no está en el archivo: %n citas no colocadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <translation>
+            <numerusform>%n cita no se encontró en su documento y está donde indica el archivo; su comentario indica dónde debería empezar y terminar</numerusform>
+            <numerusform>%n citas no se encontraron en su documento y están donde indica el archivo; sus comentarios indican dónde deberían empezar y terminar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtlasPlacement</name>
     <message>
-        <source>Ends with </source>
-        <translation>Termina con </translation>
+        <source>Position? Should starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>¿Posición? Debería empezar con &quot;%1&quot;  Termina con &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> Position? Should starts with </source>
-        <translation> ¿Posición? Debería empezar con </translation>
-    </message>
-    <message>
-        <source> Recovered? Starts with </source>
-        <translation> ¿Recuperada? Empieza con </translation>
+        <source>Recovered? Starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>¿Recuperada? Empieza con &quot;%1&quot;  Termina con &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -347,20 +348,19 @@
         <translation>La tabla de casos no está abierta.</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valor no válido</translation>
+        <source>invalid value: %1</source>
+        <translation>valor no válido: %1</translation>
     </message>
     <message>
-        <source>Cannot retrieve memo</source>
-        <translation>No se puede recuperar la nota</translation>
+        <source>Cannot retrieve memo: %1</source>
+        <translation>No se puede recuperar la nota: %1</translation>
     </message>
-    <message>
-        <source>Delete </source>
-        <translation>Eliminar </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> caso(s)</translation>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Eliminar %n caso</numerusform>
+            <numerusform>Eliminar %n casos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -633,10 +633,6 @@
         <translation>% de píxeles</translation>
     </message>
     <message>
-        <source>Distribution of codes (</source>
-        <translation>Distribución de códigos (</translation>
-    </message>
-    <message>
         <source>Others</source>
         <translation>Otros</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>The chart settings could not be written.</source>
         <translation>No se pudo guardar la configuración del gráfico.</translation>
+    </message>
+    <message>
+        <source>Distribution of codes (%1)</source>
+        <translation>Distribución de los códigos (%1)</translation>
     </message>
 </context>
 <context>
@@ -1292,12 +1292,12 @@
 <context>
     <name>CompiledSearch</name>
     <message>
-        <source>Missing open parenthesis at </source>
-        <translation>Falta el paréntesis de apertura en la posición </translation>
-    </message>
-    <message>
         <source>Missing closing parenthesis</source>
         <translation>Falta el paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>Missing open parenthesis at %1</source>
+        <translation>Falta un paréntesis de apertura en la posición %1</translation>
     </message>
 </context>
 <context>
@@ -1320,36 +1320,442 @@
     </message>
 </context>
 <context>
+    <name>DbfTable</name>
+    <message>
+        <source>The file is too short to be a table.</source>
+        <translation>El archivo es demasiado corto para ser una tabla.</translation>
+    </message>
+    <message>
+        <source>The file is not a table of a known type (type byte 0x%1).</source>
+        <translation>El archivo no es una tabla de un tipo conocido (byte de tipo 0x%1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (header length %1).</source>
+        <translation>El encabezado de la tabla está dañado (longitud del encabezado %1).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated inside its header.</source>
+        <translation>El archivo de la tabla está truncado dentro de su encabezado.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (record length %1).</source>
+        <translation>El encabezado de la tabla está dañado (longitud de registro %1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (a field without a name).</source>
+        <translation>El encabezado de la tabla está dañado (un campo sin nombre).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 has no width).</source>
+        <translation>El encabezado de la tabla está dañado (el campo %1 no tiene anchura).</translation>
+    </message>
+    <message>
+        <source>Field %1 has the type &apos;%2&apos;, which this program cannot read.</source>
+        <translation>El campo %1 es del tipo &apos;%2&apos;, que este programa no puede leer.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 of type %2 has the width %3).</source>
+        <translation>El encabezado de la tabla está dañado (el campo %1 de tipo %2 tiene la anchura %3).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (two null flag fields).</source>
+        <translation>El encabezado de la tabla está dañado (dos campos de indicadores de valor nulo).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 appears twice).</source>
+        <translation>El encabezado de la tabla está dañado (el campo %1 aparece dos veces).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the fields are longer than a record).</source>
+        <translation>El encabezado de la tabla está dañado (los campos son más largos que un registro).</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>La tabla no tiene campos.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the null flags are too short).</source>
+        <translation>El encabezado de la tabla está dañado (los indicadores de valor nulo son demasiado cortos).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated: its header counts %1 records, the file holds %2.</source>
+        <translation>El archivo de la tabla está truncado: su encabezado cuenta %1 registros, el archivo contiene %2.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one field.</source>
+        <translation>Una tabla necesita al menos un campo.</translation>
+    </message>
+    <message>
+        <source>Too many fields: %1 (a table holds at most %2).</source>
+        <translation>Demasiados campos: %1 (una tabla contiene como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Invalid field name: &quot;%1&quot;.</source>
+        <translation>Nombre de campo no válido: «%1».</translation>
+    </message>
+    <message>
+        <source>The field name %1 is used twice.</source>
+        <translation>El nombre de campo %1 se usa dos veces.</translation>
+    </message>
+    <message>
+        <source>Field %1 is too wide (%2 bytes).</source>
+        <translation>El campo %1 es demasiado ancho (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>Field %1 has an invalid width (%2).</source>
+        <translation>El campo %1 tiene una anchura no válida (%2).</translation>
+    </message>
+    <message>
+        <source>The records would be %1 bytes long; a table allows at most %2 bytes per record.</source>
+        <translation>Los registros tendrían %1 bytes; una tabla admite como máximo %2 bytes por registro.</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2 (%3 characters).</source>
+        <translation>El valor %1 no cabe en el campo %2 (%3 caracteres).</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2.</source>
+        <translation>El valor %1 no cabe en el campo %2.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot be written.</source>
+        <translation>No se puede escribir el campo %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid value for field %2.</source>
+        <translation>«%1» no es un valor válido para el campo %2.</translation>
+    </message>
+    <message>
+        <source>The table is not open.</source>
+        <translation>La tabla no está abierta.</translation>
+    </message>
+    <message>
+        <source>The table has no such field.</source>
+        <translation>La tabla no tiene ese campo.</translation>
+    </message>
+    <message>
+        <source>The table is not in edit or append mode.</source>
+        <translation>La tabla no está en modo de edición ni de adición.</translation>
+    </message>
+    <message>
+        <source>The table %1 holds too many records.</source>
+        <translation>La tabla %1 contiene demasiados registros.</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>La tabla %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open the table %1: %2</source>
+        <translation>No se puede abrir la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use: this program has it open already.</source>
+        <translation>La tabla %1 está en uso: este programa ya la tiene abierta.</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use by another program.</source>
+        <translation>La tabla %1 está en uso por otro programa.</translation>
+    </message>
+    <message>
+        <source>The changes to the current record could not be saved: %1</source>
+        <translation>No se pudieron guardar los cambios del registro actual: %1</translation>
+    </message>
+    <message>
+        <source>The memo file of the table is not open.</source>
+        <translation>El archivo memo de la tabla no está abierto.</translation>
+    </message>
+    <message>
+        <source>Record %1: the value of field %2 is damaged and reads as empty.</source>
+        <translation>Registro %1: el valor del campo %2 está dañado y se lee como vacío.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot hold the characters %2: the table stores text in %3, which lacks them.</source>
+        <translation>El campo %1 no puede contener los caracteres %2: la tabla guarda el texto en %3, que no los tiene.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds no binary data.</source>
+        <translation>El campo %1 no contiene datos binarios.</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist.</source>
+        <translation>El registro %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Record %1 is deleted.</source>
+        <translation>El registro %1 está eliminado.</translation>
+    </message>
+    <message>
+        <source>The table %1 is open for reading only.</source>
+        <translation>La tabla %1 está abierta solo para lectura.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>La tabla %1 está llena.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table %1: %2</source>
+        <translation>No se puede escribir la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no record to delete.</source>
+        <translation>No hay ningún registro que eliminar.</translation>
+    </message>
+    <message>
+        <source>The filter &quot;%1&quot; is not a logical expression.</source>
+        <translation>El filtro «%1» no es una expresión lógica.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a logical expression.</source>
+        <translation>«%1» no es una expresión lógica.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>No hay ningún registro actual.</translation>
+    </message>
+    <message>
+        <source>An order needs a name.</source>
+        <translation>Un orden necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot create the order on &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el orden sobre «%1»: %2</translation>
+    </message>
+    <message>
+        <source>There is no custom order named %1.</source>
+        <translation>No hay ningún orden personalizado llamado %1.</translation>
+    </message>
+    <message>
+        <source>There is no order named %1.</source>
+        <translation>No hay ningún orden llamado %1.</translation>
+    </message>
+    <message>
+        <source>Cannot pack the table %1.</source>
+        <translation>No se puede compactar la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Invalid field definition &quot;%1&quot;: %2</source>
+        <translation>Definición de campo no válida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the type is missing</source>
+        <translation>falta el tipo</translation>
+    </message>
+    <message>
+        <source>unknown type %1</source>
+        <translation>tipo desconocido %1</translation>
+    </message>
+    <message>
+        <source>invalid position %1</source>
+        <translation>posición no válida %1</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>«%1» inesperado</translation>
+    </message>
+    <message>
+        <source>a length without a type</source>
+        <translation>una longitud sin tipo</translation>
+    </message>
+    <message>
+        <source>a character field needs a length</source>
+        <translation>un campo de caracteres necesita una longitud</translation>
+    </message>
+    <message>
+        <source>Invalid field name &quot;%1&quot; in &quot;%2&quot;.</source>
+        <translation>Nombre de campo no válido «%1» en «%2».</translation>
+    </message>
+    <message>
+        <source>Invalid field change &quot;%1&quot;: the new name is missing.</source>
+        <translation>Cambio de campo no válido «%1»: falta el nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot open the memo file %1: %2</source>
+        <translation>No se puede abrir el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (too short).</source>
+        <translation>El archivo memo %1 está dañado (demasiado corto).</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (block size 0).</source>
+        <translation>El archivo memo %1 está dañado (tamaño de bloque 0).</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1: %2</source>
+        <translation>No se puede crear el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the memo file %1: %2</source>
+        <translation>No se puede escribir el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 lies outside it).</source>
+        <translation>El archivo memo %1 está dañado (la entrada %2 queda fuera de él).</translation>
+    </message>
+    <message>
+        <source>Cannot read the memo file %1: %2</source>
+        <translation>No se puede leer el archivo memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 is longer than the file).</source>
+        <translation>El archivo memo %1 está dañado (la entrada %2 es más larga que el archivo).</translation>
+    </message>
+    <message>
+        <source>The memo file is not open.</source>
+        <translation>El archivo memo no está abierto.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 has no header).</source>
+        <translation>El archivo memo %1 está dañado (la entrada %2 no tiene encabezado).</translation>
+    </message>
+    <message>
+        <source>The memo file cannot be written.</source>
+        <translation>No se puede escribir el archivo memo.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 would grow beyond 2 GB.</source>
+        <translation>El archivo memo %1 superaría los 2 GB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table %1.</source>
+        <translation>No se puede crear la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1.</source>
+        <translation>No se puede crear el archivo memo %1.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to delete.</source>
+        <translation>La tabla no tiene ningún campo %1 que eliminar.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to change.</source>
+        <translation>La tabla no tiene ningún campo %1 que modificar.</translation>
+    </message>
+    <message>
+        <source>Cannot read the table %1: %2</source>
+        <translation>No se puede leer la tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read. %2</source>
+        <translation>No se puede leer la tabla %1. %2</translation>
+    </message>
+    <message>
+        <source>The memo file of the table %1 is missing.</source>
+        <translation>Falta el archivo memo de la tabla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table file %1: %2</source>
+        <translation>No se puede crear el archivo de tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table file %1: %2</source>
+        <translation>No se puede escribir el archivo de tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2: %3</source>
+        <translation>Registro %1, campo %2: %3</translation>
+    </message>
+    <message>
+        <source>The work was stopped; the table is unchanged.</source>
+        <translation>Se detuvo el trabajo; la tabla no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the table file %1.</source>
+        <translation>No se puede reemplazar el archivo de tabla %1.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the memo file %1.</source>
+        <translation>No se puede reemplazar el archivo memo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new table file in place of %1.</source>
+        <translation>No se puede poner el nuevo archivo de tabla en lugar de %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new memo file in place of %1.</source>
+        <translation>No se puede poner el nuevo archivo memo en lugar de %1.</translation>
+    </message>
+    <message>
+        <source>The text starting at position %1 has no closing quote.</source>
+        <translation>El texto que empieza en la posición %1 no tiene comilla de cierre.</translation>
+    </message>
+    <message>
+        <source>Invalid number at position %1.</source>
+        <translation>Número no válido en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;.&quot; at position %1.</source>
+        <translation>«.» inesperado en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected character &quot;%1&quot; at position %2.</source>
+        <translation>Carácter «%1» inesperado en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot; at position %2.</source>
+        <translation>«%1» inesperado en la posición %2.</translation>
+    </message>
+    <message>
+        <source>end of the expression</source>
+        <translation>fin de la expresión</translation>
+    </message>
+    <message>
+        <source>Operator/operand type mismatch at position %1.</source>
+        <translation>Tipos de operador y operando incompatibles en la posición %1.</translation>
+    </message>
+    <message>
+        <source>A closing parenthesis is missing at position %1.</source>
+        <translation>Falta un paréntesis de cierre en la posición %1.</translation>
+    </message>
+    <message>
+        <source>Unknown field &quot;%1&quot; at position %2.</source>
+        <translation>Campo «%1» desconocido en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Unknown function &quot;%1&quot; at position %2.</source>
+        <translation>Función «%1» desconocida en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments for %1 at position %2.</source>
+        <translation>Número de argumentos incorrecto para %1 en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Function argument value, type, or count is invalid for %1 at position %2.</source>
+        <translation>Valor, tipo o número de argumentos no válido para %1 en la posición %2.</translation>
+    </message>
+    <message>
+        <source>The expression is empty.</source>
+        <translation>La expresión está vacía.</translation>
+    </message>
+</context>
+<context>
     <name>DelimitedReader</name>
-    <message>
-        <source>Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>La línea %1 contiene una celda de más de %2 caracteres, más de lo que el programa lee de una celda.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds more than %2 cells, more than the program reads from one line.</source>
-        <translation>La línea %1 contiene más de %2 celdas, más de las que el programa lee de una línea.</translation>
-    </message>
     <message>
         <source>The file ends inside a quoted cell that begins on line %1.</source>
         <translation>El archivo termina dentro de una celda entre comillas que empieza en la línea %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>La línea %1 contiene una celda de más de %n carácter, más de lo que el programa lee de una celda.</numerusform>
+            <numerusform>La línea %1 contiene una celda de más de %n caracteres, más de lo que el programa lee de una celda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>La línea %1 contiene más de %n celda, más de lo que el programa lee de una línea.</numerusform>
+            <numerusform>La línea %1 contiene más de %n celdas, más de lo que el programa lee de una línea.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DelimitedText</name>
     <message>
-        <source>Number of variables:</source>
-        <translation>Número de variables:</translation>
-    </message>
-    <message>
         <source>The file holds a header row and no row below it: the project has no case.</source>
         <translation>El archivo contiene una fila de encabezado y ninguna fila debajo: el proyecto no tiene casos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
-        <translation>
-            <numerusform>%n fila tenía más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
-            <numerusform>%n filas tenían más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading definition</source>
@@ -1358,10 +1764,6 @@
     <message>
         <source>The file holds no header row.</source>
         <translation>El archivo no contiene ninguna fila de encabezado.</translation>
-    </message>
-    <message>
-        <source>Column %1 of the header row is named by more than %2 characters, more than a variable&apos;s name and description take.</source>
-        <translation>El nombre de la columna %1 de la fila de encabezado tiene más de %2 caracteres, más de lo que admiten el nombre y la descripción de una variable.</translation>
     </message>
     <message>
         <source>First pass</source>
@@ -1378,10 +1780,6 @@
     <message>
         <source>File creation</source>
         <translation>Creación del archivo</translation>
-    </message>
-    <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
     </message>
     <message>
         <source>Second pass</source>
@@ -1406,6 +1804,28 @@
     <message>
         <source>The file %1 is not a text file.</source>
         <translation>El archivo %1 no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Number of variables: %1</source>
+        <translation>Número de variables: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
+        <translation>
+            <numerusform>%n fila tenía más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
+            <numerusform>%n filas tenían más celdas que la fila de encabezado; sus celdas sobrantes se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>La columna %1 de la fila de encabezado tiene un nombre de más de %n carácter, más de lo que admiten el nombre y la descripción de una variable.</numerusform>
+            <numerusform>La columna %1 de la fila de encabezado tiene un nombre de más de %n caracteres, más de lo que admiten el nombre y la descripción de una variable.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -1628,20 +2048,12 @@
         <translation>El archivo es demasiado grande para importarlo.</translation>
     </message>
     <message>
-        <source>The file cannot be read: </source>
-        <translation>No se puede leer el archivo: </translation>
-    </message>
-    <message>
         <source>The file holds no text.</source>
         <translation>El archivo no contiene texto.</translation>
     </message>
     <message>
         <source>The file is no readable RTF.</source>
         <translation>El archivo no es un RTF legible.</translation>
-    </message>
-    <message>
-        <source>The RTF text is damaged and could not be read whole: </source>
-        <translation>El texto RTF está dañado y no se pudo leer completo: </translation>
     </message>
     <message>
         <source>No temporary folder could be made for the conversion.</source>
@@ -1675,6 +2087,14 @@
         <source>Files of this kind cannot be imported.</source>
         <translation>No se pueden importar archivos de este tipo.</translation>
     </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The RTF text is damaged and could not be read whole: %1</source>
+        <translation>El texto RTF está dañado y no se pudo leer completo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversions</name>
@@ -1685,10 +2105,6 @@
     <message>
         <source>%1 is no document variable.</source>
         <translation>%1 no es una variable de tipo documento.</translation>
-    </message>
-    <message>
-        <source>Do you want to overwrite </source>
-        <translation>Confirme que desea sobrescribir la variable </translation>
     </message>
     <message>
         <source>The case table is not open.</source>
@@ -1706,6 +2122,10 @@
         <source>There is no variable %1.</source>
         <translation>No existe la variable %1.</translation>
     </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
+    </message>
 </context>
 <context>
     <name>DocumentExport</name>
@@ -1716,12 +2136,6 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>%1 of the files to export already exist in %2.<byte value="xd"/>
-Do you want to replace them?</source>
-        <translation>%1 de los archivos que se van a exportar ya existen en %2.<byte value="xd"/>
-¿Desea reemplazarlos?</translation>
-    </message>
-    <message>
         <source>case %1 could not be read: %2</source>
         <translation>no se pudo leer el caso %1: %2</translation>
     </message>
@@ -1730,16 +2144,32 @@ Do you want to replace them?</source>
         <translation>no se pudo leer el documento del caso %1: %2</translation>
     </message>
     <message>
-        <source>The export was stopped after %1 of %2 cases; the files written until then were kept: %3.</source>
-        <translation>La exportación se detuvo tras %1 de %2 casos; se conservaron los archivos escritos hasta entonces: %3.</translation>
-    </message>
-    <message>
         <source>One file could not be written:</source>
         <translation>No se pudo escribir un archivo:</translation>
     </message>
-    <message>
-        <source>%1 files could not be written; the first:</source>
-        <translation>No se pudieron escribir %1 archivos; el primero:</translation>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n de los archivos que se van a exportar ya existe en %1.<byte value="xd"/>
+¿Desea reemplazarlo?</numerusform>
+            <numerusform>%n de los archivos que se van a exportar ya existen en %1.<byte value="xd"/>
+¿Desea reemplazarlos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>La exportación se detuvo tras %1 de %n caso; se conservaron los archivos escritos hasta entonces: %2.</numerusform>
+            <numerusform>La exportación se detuvo tras %1 de %n casos; se conservaron los archivos escritos hasta entonces: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>No se pudo escribir %n archivo; el primero:</numerusform>
+            <numerusform>No se pudieron escribir %n archivos; el primero:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1807,9 +2237,12 @@ Do you want to replace them?</source>
         <source>Search string not found!</source>
         <translation>¡No se encontró la cadena de búsqueda!</translation>
     </message>
-    <message>
-        <source> replacements</source>
-        <translation> reemplazos</translation>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n sustitución</numerusform>
+            <numerusform>%n sustituciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1824,18 +2257,6 @@ Do you want to replace them?</source>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>No se puede guardar la configuración del nuevo proyecto.</translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source> - Extracting &quot;</source>
-        <translation> - Extrayendo &quot;</translation>
-    </message>
-    <message>
-        <source>The following %1 file(s) could not be imported:</source>
-        <translation>No se pudieron importar los siguientes %1 archivo(s):</translation>
     </message>
     <message>
         <source>No file was chosen.</source>
@@ -1860,6 +2281,17 @@ Do you want to replace them?</source>
     <message>
         <source>The project has no document variable.</source>
         <translation>El proyecto no tiene ninguna variable de tipo documento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - Extracting &quot;%3&quot;</source>
+        <translation>%1 de %2 - Extrayendo &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>No se pudo importar %n archivo:</numerusform>
+            <numerusform>No se pudieron importar los siguientes %n archivos:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1972,36 +2404,16 @@ Do you want to replace them?</source>
 <context>
     <name>EpubBook</name>
     <message>
-        <source>The book lacks its part </source>
-        <translation>Al libro le falta la parte </translation>
-    </message>
-    <message>
         <source>The book is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>El libro es demasiado grande: sus partes descomprimidas superan lo que el programa lee de un archivo de este tamaño.</translation>
-    </message>
-    <message>
-        <source>The book is damaged: </source>
-        <translation>El libro está dañado: </translation>
     </message>
     <message>
         <source>The file is no EPUB book.</source>
         <translation>El archivo no es un libro EPUB.</translation>
     </message>
     <message>
-        <source>The book cannot be opened: </source>
-        <translation>No se puede abrir el libro: </translation>
-    </message>
-    <message>
         <source>The book names no package document.</source>
         <translation>El libro no indica ningún documento de paquete.</translation>
-    </message>
-    <message>
-        <source>The book&apos;s package document is damaged: </source>
-        <translation>El documento de paquete del libro está dañado: </translation>
-    </message>
-    <message>
-        <source>The book refers to a part outside itself: </source>
-        <translation>El libro hace referencia a una parte externa a él: </translation>
     </message>
     <message>
         <source>The book has too many parts.</source>
@@ -2011,23 +2423,29 @@ Do you want to replace them?</source>
         <source>The book&apos;s reading order is empty.</source>
         <translation>El orden de lectura del libro está vacío.</translation>
     </message>
+    <message>
+        <source>The book lacks its part %1.</source>
+        <translation>Al libro le falta la parte %1.</translation>
+    </message>
+    <message>
+        <source>The book is damaged: %1</source>
+        <translation>El libro está dañado: %1</translation>
+    </message>
+    <message>
+        <source>The book cannot be opened: %1</source>
+        <translation>No se puede abrir el libro: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package document is damaged: %1</source>
+        <translation>El documento de paquete del libro está dañado: %1</translation>
+    </message>
+    <message>
+        <source>The book refers to a part outside itself: %1</source>
+        <translation>El libro remite a una parte situada fuera de él: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ethnograph</name>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
-        <translation>
-            <numerusform>%1: %n byte final no forma una línea completa y se omitió.</numerusform>
-            <numerusform>%1: los últimos %n bytes no forman una línea completa y se omitieron.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
-        <translation>
-            <numerusform>%1: %n byte final no forma un segmento completo y se omitió.</numerusform>
-            <numerusform>%1: los últimos %n bytes no forman un segmento completo y se omitieron.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The folder %1 holds no numbered-lines file (.NUM).</source>
         <translation>La carpeta %1 no contiene ningún archivo de líneas numeradas (.NUM).</translation>
@@ -2041,12 +2459,29 @@ Do you want to replace them?</source>
         <translation>Importando %1</translation>
     </message>
     <message>
-        <source>%1: %2 on lines %3 to %4 (the document has %5 lines)</source>
-        <translation>%1: %2 en las líneas %3 a %4 (el documento tiene %5 líneas)</translation>
-    </message>
-    <message>
         <source>The document %1 cannot be stored: %2</source>
         <translation>No se puede guardar el documento %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
+        <translation>
+            <numerusform>%1: %n byte final no forma una línea completa y se omitió.</numerusform>
+            <numerusform>%1: los últimos %n bytes no forman una línea completa y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
+        <translation>
+            <numerusform>%1: %n byte final no forma un segmento completo y se omitió.</numerusform>
+            <numerusform>%1: los últimos %n bytes no forman un segmento completo y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1: %2 en las líneas %3 a %4 (el documento tiene %n línea)</numerusform>
+            <numerusform>%1: %2 en las líneas %3 a %4 (el documento tiene %n líneas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2413,10 +2848,6 @@ Do you want to replace them?</source>
         <translation>Multilínea</translation>
     </message>
     <message>
-        <source>The search was stopped after %1 cases: %2 hits found so far.</source>
-        <translation>La búsqueda se detuvo tras %1 casos: %2 resultados encontrados hasta el momento.</translation>
-    </message>
-    <message>
         <source>Hit not found: %1</source>
         <translation>Resultado no encontrado: %1</translation>
     </message>
@@ -2427,6 +2858,20 @@ Do you want to replace them?</source>
     <message>
         <source>Coding...</source>
         <translation>Codificando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>La búsqueda se detuvo tras %n caso: %1</numerusform>
+            <numerusform>La búsqueda se detuvo tras %n casos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>%n resultado encontrado hasta ahora.</numerusform>
+            <numerusform>%n resultados encontrados hasta ahora.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2481,13 +2926,6 @@ Do you want to replace them?</source>
         <source>Reading %1</source>
         <translation>Leyendo %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificación sin colocar</numerusform>
-            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificaciones sin colocar</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Codebook</source>
         <translation>Libro de códigos</translation>
@@ -2499,13 +2937,6 @@ Do you want to replace them?</source>
     <message>
         <source>%1: a text coding of %2 on a picture is not placed</source>
         <translation>%1: una codificación de texto de %2 en una imagen no se ha colocado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1: %n codificación sin colocar</numerusform>
-            <numerusform>%1: %n codificaciones sin colocar</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -2530,6 +2961,70 @@ Do you want to replace them?</source>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>No se pudo importar ninguna de las fuentes del estudio: no se ha creado ningún proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
+        <translation>
+            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificación sin colocar</numerusform>
+            <numerusform>%1, %2: no se encontró el archivo de origen; %n codificaciones sin colocar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n codings not placed</source>
+        <translation>
+            <numerusform>%1: %n codificación sin colocar</numerusform>
+            <numerusform>%1: %n codificaciones sin colocar</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageStore</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file is no picture this program reads.</source>
+        <translation>El archivo no es una imagen que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>The picture could not be converted.</source>
+        <translation>No se pudo convertir la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported!</source>
+        <translation>¡No se puede importar %1!</translation>
+    </message>
+    <message>
+        <source>The picture table is not open.</source>
+        <translation>La tabla de imágenes no está abierta.</translation>
+    </message>
+    <message>
+        <source>No picture is current.</source>
+        <translation>No hay ninguna imagen actual.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Categoría: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Código: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Fecha: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codificador: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Comentario: &lt;/B&gt;%1</translation>
     </message>
 </context>
 <context>
@@ -2572,10 +3067,6 @@ Do you want to replace them?</source>
         <translation>No se pueden guardar las codificaciones de %1: %2</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
-    </message>
-    <message>
         <source>Not everything could be imported:</source>
         <translation>No se ha podido importar todo:</translation>
     </message>
@@ -2594,6 +3085,10 @@ Do you want to replace them?</source>
     <message>
         <source>The file is not well-formed XML: %1 (line %2)</source>
         <translation>El archivo no es un XML bien formado: %1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
@@ -2749,46 +3244,6 @@ Do you want to replace them?</source>
 <context>
     <name>MarkLayout</name>
     <message>
-        <source>Category: </source>
-        <translation>Categoría: </translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Código: </translation>
-    </message>
-    <message>
-        <source>Date: </source>
-        <translation>Fecha: </translation>
-    </message>
-    <message>
-        <source>Coder: </source>
-        <translation>Codificador: </translation>
-    </message>
-    <message>
-        <source>Comment: </source>
-        <translation>Comentario: </translation>
-    </message>
-    <message>
-        <source>web page: </source>
-        <translation>página web: </translation>
-    </message>
-    <message>
-        <source>file: </source>
-        <translation>archivo: </translation>
-    </message>
-    <message>
-        <source>geographic location: </source>
-        <translation>ubicación geográfica: </translation>
-    </message>
-    <message>
-        <source>Latitude: </source>
-        <translation>Latitud: </translation>
-    </message>
-    <message>
-        <source>     Longitude: </source>
-        <translation>     Longitud: </translation>
-    </message>
-    <message>
         <source>time stamp: </source>
         <translation>marca de tiempo: </translation>
     </message>
@@ -2805,12 +3260,64 @@ Do you want to replace them?</source>
         <translation>una posición del texto</translation>
     </message>
     <message>
-        <source>Unknown </source>
-        <translation>Desconocido </translation>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Categoría: &lt;/B&gt;%1</translation>
     </message>
     <message>
-        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to </source>
-        <translation>Pulse &lt;B&gt;CTRL + clic&lt;/B&gt; para ir a </translation>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Código: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Fecha: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codificador: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Comentario: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Coder: %1</source>
+        <translation>Codificador: %1</translation>
+    </message>
+    <message>
+        <source>web page: %1</source>
+        <translation>página web: %1</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>archivo: %1</translation>
+    </message>
+    <message>
+        <source>geographic location: %1</source>
+        <translation>ubicación geográfica: %1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Latitude: &lt;/B&gt;%1&lt;B&gt;     Longitude: &lt;/B&gt;%2</source>
+        <translation>&lt;B&gt;Latitud: &lt;/B&gt;%1&lt;B&gt;     Longitud: &lt;/B&gt;%2</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido %1</translation>
+    </message>
+    <message>
+        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to %1</source>
+        <translation>Pulse &lt;B&gt;CTRL + clic&lt;/B&gt; para ir a %1</translation>
     </message>
 </context>
 <context>
@@ -2898,10 +3405,6 @@ Do you want to replace them?</source>
         <translation>su última unidad está antes de la primera</translation>
     </message>
     <message>
-        <source>beyond the document&apos;s %1 units</source>
-        <translation>más allá de las %1 unidades del documento</translation>
-    </message>
-    <message>
         <source>beyond the units that could be read</source>
         <translation>más allá de las unidades que se pudieron leer</translation>
     </message>
@@ -2913,9 +3416,20 @@ Do you want to replace them?</source>
         <source>The document %1 cannot be stored: %2</source>
         <translation>No se puede guardar el documento %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>más allá del documento, que tiene %n unidad</numerusform>
+            <numerusform>más allá del documento, que tiene %n unidades</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>no such document was imported</source>
-        <translation>no se importó ningún documento con ese nombre</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such document was imported</source>
+        <translation>%1: no se importó ningún documento con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -2981,28 +3495,28 @@ Do you want to replace them?</source>
         <translation>  ¡TERMINADO!    Documentos importados: %1    Códigos importados: %2    Codificaciones asignadas: %3     Codificaciones no encontradas: %4     Tiempo: %5</translation>
     </message>
     <message>
-        <source>Document not found: </source>
-        <translation>Documento no encontrado: </translation>
+        <source>Document not found: %1</source>
+        <translation>Documento no encontrado: %1</translation>
     </message>
     <message>
-        <source>Number of codes: </source>
-        <translation>Número de códigos: </translation>
+        <source>Number of codes: %1</source>
+        <translation>Número de códigos: %1</translation>
     </message>
     <message>
-        <source>Code: </source>
-        <translation>Código: </translation>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
     </message>
     <message>
-        <source>Document: </source>
-        <translation>Documento: </translation>
+        <source>Document: %1</source>
+        <translation>Documento: %1</translation>
     </message>
     <message>
-        <source>Paragraph : </source>
-        <translation>Párrafo: </translation>
+        <source>Paragraph : %1</source>
+        <translation>Párrafo: %1</translation>
     </message>
     <message>
-        <source>Text: </source>
-        <translation>Texto: </translation>
+        <source>Text: &quot;%1&quot;</source>
+        <translation>Texto: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3027,14 +3541,6 @@ Do you want to replace them?</source>
 <context>
     <name>OfficeConversion</name>
     <message>
-        <source>LibreOffice not found!  Cannot import </source>
-        <translation>¡No se encontró LibreOffice!  No se pueden importar archivos </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> sin él.</translation>
-    </message>
-    <message>
         <source>Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.</source>
         <translation>Instale los paquetes libreoffice-writer-nogui y libreoffice-impress-nogui.</translation>
     </message>
@@ -3055,36 +3561,32 @@ Do you want to replace them?</source>
         <translation>LibreOffice no terminó la conversión a tiempo.</translation>
     </message>
     <message>
-        <source>File </source>
-        <translation>El archivo </translation>
-    </message>
-    <message>
-        <source> is not supported.</source>
-        <translation> no es compatible.</translation>
-    </message>
-    <message>
-        <source> does not exist.</source>
-        <translation> no existe.</translation>
-    </message>
-    <message>
-        <source> already exists.</source>
-        <translation> ya existe.</translation>
-    </message>
-    <message>
-        <source>Error converting file </source>
-        <translation>Error al convertir el archivo </translation>
-    </message>
-    <message>
         <source>The converted file cannot be written.</source>
         <translation>No se puede escribir el archivo convertido.</translation>
+    </message>
+    <message>
+        <source>LibreOffice not found!  Cannot import %1 files</source>
+        <translation>¡No se encontró LibreOffice!  No se pueden importar archivos %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not supported.</source>
+        <translation>El archivo %1 no es compatible.</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.</source>
+        <translation>El archivo %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Error converting file %1.</source>
+        <translation>Error al convertir el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>OldFormatConversion</name>
-    <message>
-        <source>Converting project - Step #</source>
-        <translation>Convirtiendo el proyecto - paso </translation>
-    </message>
     <message>
         <source>%1 not found!</source>
         <translation>¡No se encontró %1!</translation>
@@ -3108,6 +3610,10 @@ Do you want to replace them?</source>
     <message>
         <source>A case refused its new id.</source>
         <translation>Un caso rechazó su nuevo identificador.</translation>
+    </message>
+    <message>
+        <source>Converting project - Step #%1</source>
+        <translation>Conversión del proyecto - Paso n.º %1</translation>
     </message>
 </context>
 <context>
@@ -3411,10 +3917,6 @@ Do you want to replace it?</source>
 <context>
     <name>PdfText</name>
     <message>
-        <source>ERROR! Cannot import </source>
-        <translation>¡ERROR! No se puede importar </translation>
-    </message>
-    <message>
         <source>The old text file %1 cannot be removed.</source>
         <translation>No se puede eliminar el archivo de texto antiguo %1.</translation>
     </message>
@@ -3437,6 +3939,10 @@ Do you want to replace it?</source>
     <message>
         <source>The text pdftotext gave could not be read.</source>
         <translation>No se pudo leer el texto generado por pdftotext.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot import %1</source>
+        <translation>¡ERROR! No se puede importar %1</translation>
     </message>
 </context>
 <context>
@@ -3635,10 +4141,6 @@ Do you want to replace it?</source>
 <context>
     <name>PowerPointText</name>
     <message>
-        <source>The presentation cannot be opened: </source>
-        <translation>No se puede abrir la presentación: </translation>
-    </message>
-    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>La presentación es demasiado grande: sus partes descomprimidas superan lo que el programa lee de un archivo de este tamaño.</translation>
     </message>
@@ -3662,12 +4164,16 @@ Do you want to replace it?</source>
         <source>The presentation holds no text.</source>
         <translation>La presentación no contiene texto.</translation>
     </message>
+    <message>
+        <source>The presentation cannot be opened: %1</source>
+        <translation>No se puede abrir la presentación: %1</translation>
+    </message>
 </context>
 <context>
     <name>Processes</name>
     <message>
-        <source>Unable to run </source>
-        <translation>No se puede ejecutar </translation>
+        <source>Unable to run %1</source>
+        <translation>No se puede ejecutar %1</translation>
     </message>
 </context>
 <context>
@@ -3982,20 +4488,12 @@ Please try again!</source>
         <translation>%1 contiene un proyecto de un formato antiguo que no se pudo convertir: %2</translation>
     </message>
     <message>
-        <source> not found!</source>
-        <translation> no se ha encontrado.</translation>
-    </message>
-    <message>
         <source>%1 holds a project of an older format, which this version cannot open.</source>
         <translation>%1 contiene un proyecto de un formato antiguo que esta versión no puede abrir.</translation>
     </message>
     <message>
         <source>The project settings could not be written: %1</source>
         <translation>No se pudo escribir la configuración del proyecto: %1</translation>
-    </message>
-    <message>
-        <source>Error #</source>
-        <translation>Error n.º </translation>
     </message>
     <message>
         <source>The variable structure of %1 cannot be read.</source>
@@ -4006,8 +4504,16 @@ Please try again!</source>
         <translation>¡Tessera se cerró sin guardar el último archivo abierto!</translation>
     </message>
     <message>
-        <source>Do you want to recover file </source>
-        <translation>¿Desea recuperar el archivo siguiente? </translation>
+        <source>%1 not found!</source>
+        <translation>¡No se encuentra %1!</translation>
+    </message>
+    <message>
+        <source>Error #0 - %1</source>
+        <translation>Error n.º 0 - %1</translation>
+    </message>
+    <message>
+        <source>Do you want to recover file %1</source>
+        <translation>¿Desea recuperar el archivo %1?</translation>
     </message>
 </context>
 <context>
@@ -4117,12 +4623,15 @@ Please try again!</source>
         <translation>La variable %1 no puede contener los valores recodificados.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>¿Desea sobrescribir la variable siguiente? </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
-    <message>
-        <source>%1 case(s) hold a value without a label and will be emptied. Do you want to continue?</source>
-        <translation>Casos con un valor sin etiqueta (se vaciará): %1. ¿Desea continuar?</translation>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n caso contiene un valor sin etiqueta y se vaciará. ¿Desea continuar?</numerusform>
+            <numerusform>%n casos contienen un valor sin etiqueta y se vaciarán. ¿Desea continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4130,10 +4639,6 @@ Please try again!</source>
     <message>
         <source>The codebook holds no code.</source>
         <translation>El libro de códigos no contiene ningún código.</translation>
-    </message>
-    <message>
-        <source>The codes are nested more than %1 levels deep.</source>
-        <translation>Los códigos están anidados en más de %1 niveles.</translation>
     </message>
     <message>
         <source>The file holds no XML element.</source>
@@ -4216,10 +4721,6 @@ Please try again!</source>
         <translation>su intervalo de %1 a %2 no contiene texto</translation>
     </message>
     <message>
-        <source>its span %1 to %2 lies outside the text of %3 characters</source>
-        <translation>su intervalo de %1 a %2 queda fuera del texto de %3 caracteres</translation>
-    </message>
-    <message>
         <source>%1: a coding was not placed: %2</source>
         <translation>%1: no se colocó una codificación: %2</translation>
     </message>
@@ -4230,22 +4731,6 @@ Please try again!</source>
     <message>
         <source>None of the project&apos;s sources could be imported.</source>
         <translation>No se pudo importar ninguna de las fuentes del proyecto.</translation>
-    </message>
-    <message>
-        <source>Audio sources: %1 not imported</source>
-        <translation>Fuentes de audio: %1 sin importar</translation>
-    </message>
-    <message>
-        <source>Video sources: %1 not imported</source>
-        <translation>Fuentes de vídeo: %1 sin importar</translation>
-    </message>
-    <message>
-        <source>Sources of other kinds: %1 not imported</source>
-        <translation>Fuentes de otros tipos: %1 sin importar</translation>
-    </message>
-    <message>
-        <source>Codings of whole sources: %1 not imported</source>
-        <translation>Codificaciones de fuentes completas: %1 sin importar</translation>
     </message>
     <message>
         <source>.qde file not found!</source>
@@ -4270,6 +4755,52 @@ Please try again!</source>
     <message>
         <source>The project document holds no XML element.</source>
         <translation>El documento del proyecto no contiene ningún elemento XML.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Los códigos están anidados en más de %n nivel.</numerusform>
+            <numerusform>Los códigos están anidados en más de %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Codebook</source>
+        <translation>Libro de códigos</translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>su intervalo de %1 a %2 queda fuera del texto de %n carácter</numerusform>
+            <numerusform>su intervalo de %1 a %2 queda fuera del texto de %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Fuentes de audio: %n sin importar</numerusform>
+            <numerusform>Fuentes de audio: %n sin importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Fuentes de vídeo: %n sin importar</numerusform>
+            <numerusform>Fuentes de vídeo: %n sin importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Fuentes de otros tipos: %n sin importar</numerusform>
+            <numerusform>Fuentes de otros tipos: %n sin importar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Codificaciones de fuentes completas: %n sin importar</numerusform>
+            <numerusform>Codificaciones de fuentes completas: %n sin importar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4310,8 +4841,8 @@ Please try again!</source>
         <translation>VARIABLE: </translation>
     </message>
     <message>
-        <source>NOTE: </source>
-        <translation>NOTA: </translation>
+        <source>NOTE: %1</source>
+        <translation>NOTA: %1</translation>
     </message>
 </context>
 <context>
@@ -4366,12 +4897,14 @@ Please try again!</source>
         <translation>No se ha elegido ningún elemento.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Sin éxito</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>No se puede guardar la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Sin éxito<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4812,10 +5345,6 @@ Please try again!</source>
         <translation>no es un árbol de páginas.</translation>
     </message>
     <message>
-        <source>it has %1 fields instead of 4.</source>
-        <translation>tiene %1 campos en lugar de 4.</translation>
-    </message>
-    <message>
         <source>a number is not valid.</source>
         <translation>un número no es válido.</translation>
     </message>
@@ -4928,20 +5457,8 @@ Please try again!</source>
         <translation>Tabla %1: no se pueden leer sus filas.</translation>
     </message>
     <message>
-        <source>Table %1: %2 rows kept, %3 rows lost.</source>
-        <translation>Tabla %1: %2 filas conservadas, %3 filas perdidas.</translation>
-    </message>
-    <message>
         <source>Table %1: the rows with ids %2 could not be read.</source>
         <translation>Tabla %1: no se pudieron leer las filas con los identificadores %2.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
-        <translation>Tabla %1: no se pudieron leer %2 de sus páginas; las filas almacenadas solo allí y en ningún índice se pierden sin contabilizarse.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 rows could not be written.</source>
-        <translation>Tabla %1: no se pudieron escribir %2 filas.</translation>
     </message>
     <message>
         <source>The repaired database cannot take the place of %1.</source>
@@ -5015,6 +5532,45 @@ Please try again!</source>
         <source>The database %1 cannot be opened: %2</source>
         <translation>No se puede abrir la base de datos %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>tiene %n campo en lugar de 4.</numerusform>
+            <numerusform>tiene %n campos en lugar de 4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1: %2, %3.</source>
+        <translation>Tabla %1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>%n fila conservada</numerusform>
+            <numerusform>%n filas conservadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>%n fila perdida</numerusform>
+            <numerusform>%n filas perdidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Tabla %1: no se pudo leer %n de sus páginas; las filas guardadas solo allí y en ningún índice se pierden sin contarse.</numerusform>
+            <numerusform>Tabla %1: no se pudieron leer %n de sus páginas; las filas guardadas solo allí y en ningún índice se pierden sin contarse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Tabla %1: no se pudo escribir %n fila.</numerusform>
+            <numerusform>Tabla %1: no se pudieron escribir %n filas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetEditor</name>
@@ -5038,20 +5594,16 @@ Please try again!</source>
         <translation>Las etiquetas de valor de %1 no están en el archivo.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
-    </message>
-    <message>
         <source>Observation %1 cannot be stored: %2</source>
         <translation>No se puede guardar la observación %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
 </context>
 <context>
     <name>StringConversions</name>
-    <message>
-        <source>%1 number(s) found out of %2 string.</source>
-        <translation>%1 número(s) encontrado(s) de %2 cadenas.</translation>
-    </message>
     <message>
         <source>Are you sure you want to transform this string into a number?</source>
         <translation>¿Seguro que desea convertir esta cadena en número?</translation>
@@ -5061,12 +5613,45 @@ Please try again!</source>
         <translation>%1 no es una variable de cadena.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Sobrescribir la variable </translation>
+        <source>Computing data</source>
+        <translation>Calculando datos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>%n número encontrado de %1 cadenas.</numerusform>
+            <numerusform>%n números encontrados de %1 cadenas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>%n fecha encontrada de %1 cadenas.</numerusform>
+            <numerusform>%n fechas encontradas de %1 cadenas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to transform this string into a date?</source>
+        <translation>¿Seguro que desea transformar esta cadena en fecha?</translation>
+    </message>
+    <message>
+        <source>There is no variable %1.</source>
+        <translation>No existe la variable %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
     <message>
         <source>Computing data</source>
-        <translation>Calculando datos</translation>
+        <translation>Calculando los datos</translation>
     </message>
 </context>
 <context>
@@ -5262,16 +5847,12 @@ Please try again!</source>
         <translation>Frecuencia</translation>
     </message>
     <message>
-        <source>Retrieve </source>
-        <translation>Recuperar segmentos: </translation>
-    </message>
-    <message>
-        <source> segments...</source>
-        <translation> ...</translation>
-    </message>
-    <message>
         <source>The chart is saved as a picture.</source>
         <translation>El gráfico se ha guardado como imagen.</translation>
+    </message>
+    <message>
+        <source>Retrieve %1 segments...</source>
+        <translation>Recuperar los segmentos %1...</translation>
     </message>
 </context>
 <context>
@@ -5597,20 +6178,8 @@ Please try again!</source>
         <translation>casos cuyo documento está sin codificar</translation>
     </message>
     <message>
-        <source>cases whose document has %1 codings</source>
-        <translation>casos cuyo documento tiene %1 codificaciones</translation>
-    </message>
-    <message>
         <source>cases whose document is coded</source>
         <translation>casos cuyo documento está codificado</translation>
-    </message>
-    <message>
-        <source>cases whose document has more than %1 codings</source>
-        <translation>casos cuyo documento tiene más de %1 codificaciones</translation>
-    </message>
-    <message>
-        <source>cases whose document has less than %1 codings</source>
-        <translation>casos cuyo documento tiene menos de %1 codificaciones</translation>
     </message>
     <message>
         <source>Code filtering</source>
@@ -5655,6 +6224,27 @@ Please try again!</source>
     <message>
         <source>The codings of %1 could not be counted; the code filter was not changed.</source>
         <translation>No se pudieron contar las codificaciones de %1; el filtro de códigos no se ha modificado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>casos cuyo documento tiene %n codificación</numerusform>
+            <numerusform>casos cuyo documento tiene %n codificaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>casos cuyo documento tiene más de %n codificación</numerusform>
+            <numerusform>casos cuyo documento tiene más de %n codificaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>casos cuyo documento tiene menos de %n codificación</numerusform>
+            <numerusform>casos cuyo documento tiene menos de %n codificaciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5842,18 +6432,6 @@ Please try again!</source>
         <translation>El operador NEAR no es compatible con el análisis simultáneo de datos de texto y gráficos</translation>
     </message>
     <message>
-        <source>Code retrieval</source>
-        <translation>Recuperación de códigos</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> resultados</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> resultado</translation>
-    </message>
-    <message>
         <source>Search in:</source>
         <translation>Buscar en:</translation>
     </message>
@@ -5958,20 +6536,12 @@ Please try again!</source>
         <translation>Se detuvo la exportación: no se escribió ningún proyecto.</translation>
     </message>
     <message>
-        <source>%1 codings were exported to %2.</source>
-        <translation>Se exportaron %1 codificaciones a %2.</translation>
-    </message>
-    <message>
         <source>Some cells were left empty:</source>
         <translation>Algunas celdas se dejaron vacías:</translation>
     </message>
     <message>
         <source>Hit not found: this coding is no longer in its document. Its document has changed since the search.</source>
         <translation>Resultado no encontrado: esta codificación ya no está en su documento. El documento ha cambiado desde la búsqueda.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to code all %1 segments?</source>
-        <translation>¿Seguro que desea codificar los %1 segmentos?</translation>
     </message>
     <message>
         <source>Code listing</source>
@@ -6114,6 +6684,53 @@ Please try again!</source>
         <translation>
             <numerusform>%n documento no se pudo leer por completo; puede que falten sus codificaciones en los resultados.</numerusform>
             <numerusform>%n documentos no se pudieron leer por completo; puede que falten sus codificaciones en los resultados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is not %1 %2</source>
+        <translation>no está %1 %2</translation>
+    </message>
+    <message>
+        <source>is %1 %2</source>
+        <translation>está %1 %2</translation>
+    </message>
+    <message>
+        <source>Code retrieval - 0 Hit</source>
+        <translation>Recuperación de códigos - 0 resultados</translation>
+    </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Recuperación de códigos - %n resultado</numerusform>
+            <numerusform>Recuperación de códigos - %n resultados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n píxel</numerusform>
+            <numerusform>%n píxeles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n párrafo</numerusform>
+            <numerusform>%n párrafos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n codificación a %1.</numerusform>
+            <numerusform>Se exportaron %n codificaciones a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>¿Seguro que desea codificar %n segmento?</numerusform>
+            <numerusform>¿Seguro que desea codificar los %n segmentos?</numerusform>
         </translation>
     </message>
 </context>
@@ -6331,20 +6948,23 @@ Please try again!</source>
         <translation>Todos los comentarios</translation>
     </message>
     <message>
-        <source> comment)</source>
-        <translation> comentario)</translation>
-    </message>
-    <message>
-        <source> comments)</source>
-        <translation> comentarios)</translation>
-    </message>
-    <message>
         <source>The coding of this comment is no longer where the list found it: its comment cannot be edited.</source>
         <translation>La codificación de este comentario ya no está donde la encontró la lista: no se puede editar su comentario.</translation>
     </message>
     <message>
         <source>List of comments</source>
         <translation>Lista de comentarios</translation>
+    </message>
+    <message>
+        <source>Comment list (0 comment)</source>
+        <translation>Lista de comentarios (0 comentarios)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Lista de comentarios (%n comentario)</numerusform>
+            <numerusform>Lista de comentarios (%n comentarios)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6371,10 +6991,6 @@ Please try again!</source>
     <message>
         <source>Sample note</source>
         <translation>Nota de ejemplo</translation>
-    </message>
-    <message>
-        <source>Project </source>
-        <translation>Proyecto </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -6417,6 +7033,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 ¿Repararla ahora? El archivo dañado se conserva junto al reparado.</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Proyecto %1</translation>
     </message>
 </context>
 <context>
@@ -6593,46 +7213,6 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>No se pudo quitar el vínculo de una codificación quitada del caso %1: %2</translation>
     </message>
     <message>
-        <source>Apply </source>
-        <translation>¿Aplicar </translation>
-    </message>
-    <message>
-        <source> new codes</source>
-        <translation> códigos nuevos</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>¿Quitar </translation>
-    </message>
-    <message>
-        <source>; remove </source>
-        <translation>; quitar </translation>
-    </message>
-    <message>
-        <source> codes</source>
-        <translation> códigos</translation>
-    </message>
-    <message>
-        <source>Modify </source>
-        <translation>¿Modificar </translation>
-    </message>
-    <message>
-        <source>; modify </source>
-        <translation>; modificar </translation>
-    </message>
-    <message>
-        <source> comments</source>
-        <translation> comentarios</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lose </source>
-        <translation>¿Seguro que desea descartar </translation>
-    </message>
-    <message>
-        <source> changes?</source>
-        <translation> cambios?</translation>
-    </message>
-    <message>
         <source>There is no document to change.</source>
         <translation>No hay ningún documento que modificar.</translation>
     </message>
@@ -6663,10 +7243,6 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Codes</source>
         <translation>Códigos</translation>
-    </message>
-    <message>
-        <source>Comment for </source>
-        <translation>Comentario para </translation>
     </message>
     <message>
         <source>Coding Table</source>
@@ -6753,44 +7329,16 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
         <translation>Cargando la tabla de codificaciones...</translation>
     </message>
     <message>
-        <source>The loading was stopped: %1 of %2 hits are in the table.</source>
-        <translation>Se detuvo la carga: hay %1 de %2 resultados en la tabla.</translation>
-    </message>
-    <message>
-        <source>%1 hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
-        <translation>%1 resultados ya no están donde los encontró la recuperación: sus filas se muestran tachadas y nunca se codifican.</translation>
-    </message>
-    <message>
         <source>No hit!</source>
         <translation>¡Ningún resultado!</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 out of %2 rows (Filtered)</source>
-        <translation>Tabla de codificaciones - %1 de %2 filas (filtrado)</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 rows</source>
-        <translation>Tabla de codificaciones - %1 filas</translation>
     </message>
     <message>
         <source>No changes!</source>
         <translation>¡No hay cambios!</translation>
     </message>
     <message>
-        <source>%1 rows whose hit was not found keep their changes: they are never coded.</source>
-        <translation>%1 filas cuyo resultado no se encontró conservan sus cambios: nunca se codifican.</translation>
-    </message>
-    <message>
-        <source>%1 rows whose hit was not found are left as they are.</source>
-        <translation>%1 filas cuyo resultado no se encontró se dejan como están.</translation>
-    </message>
-    <message>
         <source>Applying the changes...</source>
         <translation>Aplicando los cambios...</translation>
-    </message>
-    <message>
-        <source>Applying was stopped: the changes of %1 documents are written, the others are still pending.</source>
-        <translation>Se detuvo la aplicación: los cambios de %1 documentos se han escrito; los demás siguen pendientes.</translation>
     </message>
     <message>
         <source>Saved!</source>
@@ -6799,6 +7347,122 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
     <message>
         <source>Drag and drop list</source>
         <translation>Lista de arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>(within %1)</source>
+        <translation>(dentro de %1)</translation>
+    </message>
+    <message>
+        <source>(includes %1)</source>
+        <translation>(incluye %1)</translation>
+    </message>
+    <message>
+        <source>(overlaps %1)</source>
+        <translation>(se solapa con %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Aplicar %n código nuevo</numerusform>
+            <numerusform>Aplicar %n códigos nuevos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Quitar %n código</numerusform>
+            <numerusform>Quitar %n códigos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>quitar %n código</numerusform>
+            <numerusform>quitar %n códigos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Modificar %n comentario</numerusform>
+            <numerusform>Modificar %n comentarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>modificar %n comentario</numerusform>
+            <numerusform>modificar %n comentarios</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <extracomment>A question made of the changes to apply, joined by &quot;; &quot;.</extracomment>
+        <translation>¿%1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>¿Seguro que desea perder %n cambio?</numerusform>
+            <numerusform>¿Seguro que desea perder %n cambios?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comment for %1</source>
+        <translation>Comentario de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>Se detuvo la carga: %1 de %n resultado está en la tabla.</numerusform>
+            <numerusform>Se detuvo la carga: %1 de %n resultados están en la tabla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n resultado ya no está donde la recuperación lo encontró: su fila se muestra tachada y nunca se codifica.</numerusform>
+            <numerusform>%n resultados ya no están donde la recuperación los encontró: sus filas se muestran tachadas y nunca se codifican.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Tabla de codificación - %1 de %n fila (filtrada)</numerusform>
+            <numerusform>Tabla de codificación - %1 de %n filas (filtrada)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Tabla de codificación - %n fila</numerusform>
+            <numerusform>Tabla de codificación - %n filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n fila cuyo resultado no se encontró conserva sus cambios: nunca se codifica.</numerusform>
+            <numerusform>%n filas cuyo resultado no se encontró conservan sus cambios: nunca se codifican.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n fila cuyo resultado no se encontró se deja como está.</numerusform>
+            <numerusform>%n filas cuyo resultado no se encontró se dejan como están.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>Se detuvo la aplicación: los cambios de %n documento están escritos, los demás siguen pendientes.</numerusform>
+            <numerusform>Se detuvo la aplicación: los cambios de %n documentos están escritos, los demás siguen pendientes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7546,16 +8210,22 @@ Para crear una subcarpeta, haga clic en el botón CREAR CARPETA.</translation>
         <translation>Importar documentos e imágenes</translation>
     </message>
     <message>
-        <source> files found.</source>
-        <translation> archivos encontrados.</translation>
-    </message>
-    <message>
         <source>No document found!</source>
         <translation>¡No se encontró ningún documento!</translation>
     </message>
-    <message>
-        <source>Do you want to import %1 document files?</source>
-        <translation>¿Desea importar %1 archivos de documento?</translation>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>%n archivo encontrado.</numerusform>
+            <numerusform>%n archivos encontrados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>¿Desea importar %n archivo de documento?</numerusform>
+            <numerusform>¿Desea importar %n archivos de documento?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7597,18 +8267,8 @@ Para crear una subcarpeta, haga clic en el botón CREAR CARPETA.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
         <source>The list of the nodes that could not be assigned cannot be written: %1</source>
         <translation>No se puede escribir la lista de los nodos que no se pudieron asignar: %1</translation>
-    </message>
-    <message>
-        <source>%1 nodes could not be assigned!</source>
-        <translation>¡No se pudieron asignar %1 nodos!</translation>
     </message>
     <message>
         <source>A list of those nodes have been saved in the following file:</source>
@@ -7621,6 +8281,19 @@ Do you want to replace it?</source>
     <message>
         <source>%1 could not be opened.</source>
         <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>¡No se pudo asignar %n nodo!</numerusform>
+            <numerusform>¡No se pudieron asignar %n nodos!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7871,16 +8544,16 @@ Do you want to replace it?</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Folders have been created under </source>
-        <translation>Se han creado las carpetas en </translation>
-    </message>
-    <message>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
         <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>Folders have been created under %1</source>
+        <translation>Se han creado las carpetas en %1</translation>
     </message>
 </context>
 <context>
@@ -8162,9 +8835,12 @@ Do you want to replace it?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reorder values of %1  and %2 related variable(s)?</source>
-        <translation>¿Está seguro de que desea reordenar los valores de %1  y de %2 variable(s) relacionada(s)?</translation>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>¿Seguro que desea reordenar los valores de %1  y de %n variable relacionada?</numerusform>
+            <numerusform>¿Seguro que desea reordenar los valores de %1  y de %n variables relacionadas?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8586,12 +9262,6 @@ Tessera usará otra ruta temporal.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
         <source>Statistical Software</source>
         <translation>Software estadístico</translation>
     </message>
@@ -8735,6 +9405,12 @@ Do you want to replace it?</source>
         <source>QDA XML (*.xml)</source>
         <translation>QDA XML (*.xml)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TNewDocVarDlg</name>
@@ -8747,8 +9423,8 @@ Do you want to replace it?</source>
         <translation>Almacenar los documentos en la variable llamada:</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>¿Desea sobrescribir </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
 </context>
 <context>
@@ -8834,9 +9510,9 @@ Do you want to replace it?</source>
         <translation>Archivo de Tessera (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
+        <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation> ya existe.
+        <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
 </context>
@@ -8882,6 +9558,10 @@ Do you want to replace it?</source>
         <source>&lt;&lt; Preview</source>
         <translation>&lt;&lt; Vista previa</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewRecordDlg</name>
@@ -8896,10 +9576,6 @@ Do you want to replace it?</source>
     <message>
         <source>The text waiting for %1 could not be read whole; it stays as it is.</source>
         <translation>El texto pendiente para %1 no se pudo leer por completo; se deja tal como está.</translation>
-    </message>
-    <message>
-        <source>Cannot write </source>
-        <translation>No se puede escribir </translation>
     </message>
     <message>
         <source>Add new case</source>
@@ -8930,8 +9606,12 @@ Do you want to replace it?</source>
         <translation>¡La etiqueta ya existe!</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valor no válido</translation>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valor no válido: %1</translation>
     </message>
 </context>
 <context>
@@ -9265,8 +9945,8 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Recode </source>
-        <translation>Recodificar </translation>
+        <source>Recode %1</source>
+        <translation>Recodificar %1</translation>
     </message>
 </context>
 <context>
@@ -9313,6 +9993,10 @@ Do you want to replace it?</source>
             <numerusform>¡%n sustitución!</numerusform>
             <numerusform>¡%n sustituciones!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 not found!</source>
+        <translation>¡No se encuentra %1!</translation>
     </message>
 </context>
 <context>
@@ -9585,10 +10269,6 @@ Do you want to replace it?</source>
         <translation>Resultado no encontrado: el texto de este resultado ya no está donde lo encontró la búsqueda. Su documento ha cambiado desde la búsqueda.</translation>
     </message>
     <message>
-        <source>Are you sure you want to code all %1 hits?</source>
-        <translation>¿Está seguro de que desea codificar los %1 resultados?</translation>
-    </message>
-    <message>
         <source>Text retrieval listing</source>
         <translation>Listado de la búsqueda de texto</translation>
     </message>
@@ -9685,20 +10365,26 @@ Do you want to replace it?</source>
         <translation>Buscando...</translation>
     </message>
     <message>
-        <source>Text Retrieval</source>
-        <translation>Búsqueda de texto</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> resultado</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> resultados</translation>
-    </message>
-    <message>
         <source>No shortcuts</source>
         <translation>Sin atajos de teclado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>¿Seguro que desea codificar %n resultado?</numerusform>
+            <numerusform>¿Seguro que desea codificar los %n resultados?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text Retrieval - 0 Hit</source>
+        <translation>Búsqueda de texto - 0 resultados</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Búsqueda de texto - %n resultado</numerusform>
+            <numerusform>Búsqueda de texto - %n resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10212,15 +10898,18 @@ Do you want to replace it?</source>
         <source>Cannot create stata file.</source>
         <translation>No se puede crear el archivo Stata.</translation>
     </message>
-    <message>
-        <source>A Stata file holds at most %1 variables.</source>
-        <translation>Un archivo Stata contiene como máximo %1 variables.</translation>
+    <message numerus="yes">
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>Un archivo de Stata admite como máximo %n variable.</numerusform>
+            <numerusform>Un archivo de Stata admite como máximo %n variables.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
-            <numerusform>%n celda contenía caracteres que esta versión de Stata no puede almacenar; se escribieron como &quot;?&quot;.</numerusform>
-            <numerusform>%n celdas contenían caracteres que esta versión de Stata no puede almacenar; se escribieron como &quot;?&quot;.</numerusform>
+            <numerusform>%n celda contenía caracteres que esta versión de Stata no puede guardar; se escribieron como &quot;?&quot;.</numerusform>
+            <numerusform>%n celdas contenían caracteres que esta versión de Stata no puede guardar; se escribieron como &quot;?&quot;.</numerusform>
         </translation>
     </message>
 </context>
@@ -10509,12 +11198,8 @@ Do you want to replace it?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Transform </source>
-        <translation>Transformar </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> en </translation>
+        <source>Transform %1 into %2</source>
+        <translation>Transformar %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -10528,12 +11213,12 @@ Do you want to replace it?</source>
         <translation>La vista de árbol no puede tener más de 1000 columnas.</translation>
     </message>
     <message>
-        <source>Displaying tree view </source>
-        <translation>Mostrando la vista de árbol </translation>
-    </message>
-    <message>
         <source>The picture could not be copied.</source>
         <translation>No se pudo copiar la imagen.</translation>
+    </message>
+    <message>
+        <source>Displaying tree view %1</source>
+        <translation>Mostrando la vista de árbol %1</translation>
     </message>
 </context>
 <context>
@@ -10673,10 +11358,6 @@ Do you want to replace it?</source>
         <translation>&lt;ninguna&gt;</translation>
     </message>
     <message>
-        <source>Variable Properties Editor - </source>
-        <translation>Editor de propiedades de variable - </translation>
-    </message>
-    <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominal/ordinal</translation>
     </message>
@@ -10689,20 +11370,27 @@ Do you want to replace it?</source>
         <translation>Etiqueta:</translation>
     </message>
     <message>
-        <source>Rename variable </source>
-        <translation>Cambiar el nombre de la variable </translation>
-    </message>
-    <message>
         <source>Variable name already exists!</source>
         <translation>¡Ese nombre de variable ya existe!</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?</source>
-        <translation>%1 valor(es) de %2 superan los %3 bytes y se truncarían. ¿Desea continuar?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to change this plain text memo variable to a Rich Text (codable) document variable?</source>
         <translation>¿Está seguro de que desea convertir esta variable de nota de texto sin formato en una variable de documento de texto enriquecido (codificable)?</translation>
+    </message>
+    <message>
+        <source>Variable Properties Editor - %1</source>
+        <translation>Editor de propiedades de variable - %1</translation>
+    </message>
+    <message>
+        <source>Rename variable %1</source>
+        <translation>Cambiar el nombre de la variable %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n valor de %1 supera los %2 bytes y se recortaría. ¿Desea continuar?</numerusform>
+            <numerusform>%n valores de %1 superan los %2 bytes y se recortarían. ¿Desea continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10793,21 +11481,16 @@ Do you want to replace it?</source>
         <source>The file cannot be read: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
     </message>
-    <message>
-        <source>Line %1 is longer than %2 bytes.</source>
-        <translation>La línea %1 supera los %2 bytes.</translation>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>La línea %1 tiene más de %n byte.</numerusform>
+            <numerusform>La línea %1 tiene más de %n bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TextRetrieval</name>
-    <message>
-        <source>%1 of %2 hits were coded.</source>
-        <translation>Se codificaron %1 de %2 resultados.</translation>
-    </message>
-    <message>
-        <source>%1 hits were not found in their documents and were not coded.</source>
-        <translation>%1 resultados no se encontraron en sus documentos y no se codificaron.</translation>
-    </message>
     <message>
         <source>Case #</source>
         <translation>N.º de caso</translation>
@@ -10844,6 +11527,20 @@ Do you want to replace it?</source>
         <source>Hit not found: its document has changed since the search.</source>
         <translation>Resultado no encontrado: su documento ha cambiado desde la búsqueda.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>Se codificó %n de %1 resultados.</numerusform>
+            <numerusform>Se codificaron %n de %1 resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n resultado no se encontró en su documento y no se codificó.</numerusform>
+            <numerusform>%n resultados no se encontraron en sus documentos y no se codificaron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextRoutines</name>
@@ -10855,12 +11552,8 @@ Do you want to replace it?</source>
 <context>
     <name>Thesaurus</name>
     <message>
-        <source>Thesaurus entry </source>
-        <translation>¡Entrada del tesauro </translation>
-    </message>
-    <message>
-        <source> not found!</source>
-        <translation> no encontrada!</translation>
+        <source>Thesaurus entry %1 not found!</source>
+        <translation>¡No se encuentra la entrada %1 del tesauro!</translation>
     </message>
 </context>
 <context>
@@ -10869,9 +11562,12 @@ Do you want to replace it?</source>
         <source>Word cloud</source>
         <translation>Nube de palabras</translation>
     </message>
-    <message>
-        <source>%1 of %2 words did not fit</source>
-        <translation>No cupieron %1 de %2 palabras</translation>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n de %1 palabras no cupo</numerusform>
+            <numerusform>%n de %1 palabras no cupieron</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10932,12 +11628,12 @@ Do you want to replace it?</source>
         <translation>La transcripción es demasiado grande.</translation>
     </message>
     <message>
-        <source>The transcript cannot be read: </source>
-        <translation>No se puede leer la transcripción: </translation>
+        <source>The transcript cannot be read: %1</source>
+        <translation>No se puede leer la transcripción: %1</translation>
     </message>
     <message>
-        <source>The transcript is damaged: </source>
-        <translation>La transcripción está dañada: </translation>
+        <source>The transcript is damaged: %1</source>
+        <translation>La transcripción está dañada: %1</translation>
     </message>
 </context>
 <context>
@@ -10964,50 +11660,6 @@ Do you want to replace it?</source>
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Línea %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source> has no valid starting position.</source>
-        <translation> no tiene una posición inicial válida.</translation>
-    </message>
-    <message>
-        <source> end position is lower than start position.</source>
-        <translation> tiene una posición final menor que la inicial.</translation>
-    </message>
-    <message>
-        <source>Variable </source>
-        <translation>Variable </translation>
-    </message>
-    <message>
-        <source> without a name.</source>
-        <translation> sin nombre.</translation>
-    </message>
-    <message>
-        <source> has no value codes.</source>
-        <translation> no tiene códigos de valor.</translation>
-    </message>
-    <message>
-        <source> size is too small to hold all values.</source>
-        <translation> tiene un tamaño demasiado pequeño para contener todos los valores.</translation>
-    </message>
-    <message>
-        <source> has no variable size defined</source>
-        <translation> no tiene definido un tamaño de variable</translation>
-    </message>
-    <message>
-        <source> contains a non-numeric value</source>
-        <translation> contiene un valor no numérico</translation>
-    </message>
-    <message>
-        <source> has a value code below 1.</source>
-        <translation> tiene un código de valor menor que 1.</translation>
-    </message>
-    <message>
-        <source> has no subfield values.</source>
-        <translation> no tiene valores de subcampo.</translation>
-    </message>
-    <message>
-        <source> size is invalid.</source>
-        <translation> tiene un tamaño no válido.</translation>
     </message>
     <message>
         <source>The data file %1 is not a regular file and was not read.</source>
@@ -11046,16 +11698,75 @@ Do you want to replace it?</source>
         <translation>No se encontró el archivo de datos %1.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>No se puede crear el archivo de datos</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>No se puede guardar la línea %1: %2</translation>
     </message>
     <message>
         <source>Variables of a kind the import does not know, left out: %1</source>
         <translation>Variables de un tipo que la importación no reconoce, omitidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no valid starting position.</source>
+        <translation>%1 no tiene una posición inicial válida.</translation>
+    </message>
+    <message>
+        <source>%1 end position is lower than start position.</source>
+        <translation>%1: la posición final es menor que la inicial.</translation>
+    </message>
+    <message>
+        <source>Variable %1 without a name.</source>
+        <translation>Variable %1 sin nombre.</translation>
+    </message>
+    <message>
+        <source>%1 has no value codes.</source>
+        <translation>%1 no tiene códigos de valor.</translation>
+    </message>
+    <message>
+        <source>%1 size is too small to hold all values.</source>
+        <translation>%1: el tamaño es demasiado pequeño para contener todos los valores.</translation>
+    </message>
+    <message>
+        <source>%1 has no variable size defined</source>
+        <translation>%1 no tiene definido el tamaño de la variable</translation>
+    </message>
+    <message>
+        <source>%1 contains a non-numeric value</source>
+        <translation>%1 contiene un valor no numérico</translation>
+    </message>
+    <message>
+        <source>%1 has a value code below 1.</source>
+        <translation>%1 tiene un código de valor menor que 1.</translation>
+    </message>
+    <message>
+        <source>%1 has no subfield values.</source>
+        <translation>%1 no tiene valores de subcampo.</translation>
+    </message>
+    <message>
+        <source>%1 size is invalid.</source>
+        <translation>%1: el tamaño no es válido.</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>No se puede crear el archivo de datos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TruthExpression</name>
+    <message>
+        <source>unexpected text at position %1</source>
+        <translation>texto inesperado en la posición %1</translation>
+    </message>
+    <message>
+        <source>expression nested too deeply</source>
+        <translation>expresión anidada a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>falta el paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>expression ends too early</source>
+        <translation>la expresión termina demasiado pronto</translation>
     </message>
 </context>
 <context>
@@ -11135,16 +11846,20 @@ Do you want to replace it?</source>
         <translation>El nombre de variable contiene caracteres no permitidos</translation>
     </message>
     <message>
-        <source> is a reserved word. Please use another name!</source>
-        <translation> es una palabra reservada. ¡Use otro nombre!</translation>
+        <source>%1 is a reserved word. Please use another name!</source>
+        <translation>%1 es una palabra reservada. ¡Use otro nombre!</translation>
+    </message>
+    <message>
+        <source>Float (%1)</source>
+        <translation>Decimal (%1)</translation>
+    </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Cadena (%1)</translation>
     </message>
 </context>
 <context>
     <name>VariableEditor</name>
-    <message>
-        <source>String</source>
-        <translation>Cadena</translation>
-    </message>
     <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominal/ordinal</translation>
@@ -11189,6 +11904,10 @@ Do you want to replace it?</source>
         <source>Invalid variable name</source>
         <translation>Nombre de variable no válido</translation>
     </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Cadena (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>
@@ -11209,10 +11928,6 @@ Do you want to replace it?</source>
         <translation>%1 contiene números enteros de %2 a %3</translation>
     </message>
     <message>
-        <source> or one of its labels</source>
-        <translation> o una de sus etiquetas</translation>
-    </message>
-    <message>
         <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
         <translation>%1 contiene números, con &quot;.&quot; o &quot;,&quot; antes de los decimales</translation>
     </message>
@@ -11225,19 +11940,30 @@ Do you want to replace it?</source>
         <translation>%1 contiene fechas y horas con el formato %2 hh:mm:ss</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3</source>
-        <translation>%1 admite como máximo %2 caracteres (bytes de texto UTF-8); este texto ocupa %3</translation>
+        <source>%1 holds whole numbers from %2 to %3 or one of its labels</source>
+        <translation>%1 contiene números enteros de %2 a %3 o una de sus etiquetas</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valor no válido</translation>
+        <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals or one of its labels</source>
+        <translation>%1 contiene números, con «.» o «,» antes de los decimales, o una de sus etiquetas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 contiene como máximo %n carácter (byte de texto UTF-8); este texto ocupa %2</numerusform>
+            <numerusform>%1 contiene como máximo %n caracteres (bytes de texto UTF-8); este texto ocupa %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valor no válido: %1</translation>
     </message>
 </context>
 <context>
     <name>VariableMenu</name>
     <message>
-        <source>Transform </source>
-        <translation>Transformar </translation>
+        <source>Transform %1</source>
+        <translation>Transformar %1</translation>
     </message>
 </context>
 <context>
@@ -11307,12 +12033,12 @@ Do you want to replace it?</source>
         <translation>No se puede transformar %1 de esta forma.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Confirme que desea sobrescribir </translation>
-    </message>
-    <message>
         <source>Some values of %1 are too large for an integer variable.</source>
         <translation>Algunos valores de %1 son demasiado grandes para una variable entera.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
 </context>
 <context>
@@ -11462,14 +12188,6 @@ Do you want to replace it?</source>
 <context>
     <name>XmlData</name>
     <message>
-        <source>The elements of the file are nested more than %1 levels deep.</source>
-        <translation>Los elementos del archivo están anidados en más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 kinds of element.</source>
-        <translation>El archivo contiene más de %1 tipos de elementos.</translation>
-    </message>
-    <message>
         <source>Line %1, column %2: %3</source>
         <translation>Línea %1, columna %2: %3</translation>
     </message>
@@ -11482,20 +12200,8 @@ Do you want to replace it?</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
-        <source> row</source>
-        <translation> fila</translation>
-    </message>
-    <message>
-        <source> rows</source>
-        <translation> filas</translation>
-    </message>
-    <message>
         <source>The file has no such level.</source>
         <translation>El archivo no tiene ese nivel.</translation>
-    </message>
-    <message>
-        <source>Line %1: a text of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Línea %1: un texto de más de %2 caracteres, más de lo que el programa lee de una celda.</translation>
     </message>
     <message>
         <source>Reading the XML file</source>
@@ -11509,13 +12215,41 @@ Do you want to replace it?</source>
         <source>The level holds no row.</source>
         <translation>El nivel no contiene ninguna fila.</translation>
     </message>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Los elementos del archivo están anidados en más de %n nivel.</numerusform>
+            <numerusform>Los elementos del archivo están anidados en más de %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>El archivo contiene más de %n tipo de elemento.</numerusform>
+            <numerusform>El archivo contiene más de %n tipos de elemento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 [1 row]</source>
+        <translation>%1 [1 fila]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n fila]</numerusform>
+            <numerusform>%1 [%n filas]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Línea %1: un texto de más de %n carácter, más de lo que el programa lee de una celda.</numerusform>
+            <numerusform>Línea %1: un texto de más de %n caracteres, más de lo que el programa lee de una celda.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XmlProject</name>
-    <message>
-        <source>The categories are nested more than %1 levels deep.</source>
-        <translation>Las categorías están anidadas en más de %1 niveles.</translation>
-    </message>
     <message>
         <source>The file holds no XML element.</source>
         <translation>El archivo no contiene ningún elemento XML.</translation>
@@ -11541,10 +12275,6 @@ Do you want to replace it?</source>
         <translation>El proyecto XML no contiene ningún caso.</translation>
     </message>
     <message>
-        <source>%1 holds texts longer than %2 bytes: it became a long text variable.</source>
-        <translation>%1 contiene textos de más de %2 bytes: se ha convertido en una variable de texto largo.</translation>
-    </message>
-    <message>
         <source>The values of picture variables name pictures of another project: they were left empty.</source>
         <translation>Los valores de las variables de imagen remiten a imágenes de otro proyecto: se dejaron vacíos.</translation>
     </message>
@@ -11563,6 +12293,20 @@ Do you want to replace it?</source>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>No se puede escribir la configuración del nuevo proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Las categorías están anidadas en más de %n nivel.</numerusform>
+            <numerusform>Las categorías están anidadas en más de %n niveles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 contiene textos de más de %n byte: se convirtió en una variable de texto largo.</numerusform>
+            <numerusform>%1 contiene textos de más de %n bytes: se convirtió en una variable de texto largo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11706,6 +12450,18 @@ Do you want to replace it?</source>
     <message>
         <source>the archive grew too large</source>
         <translation>el archivo comprimido se ha vuelto demasiado grande</translation>
+    </message>
+    <message>
+        <source>the archive also holds a file %1, where this entry needs a folder of that name.</source>
+        <translation>el archivo comprimido también contiene un archivo %1, donde esta entrada necesita una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, where this entry needs a folder.</source>
+        <translation>%1 es un enlace, donde esta entrada necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where this entry needs a folder of that name.</source>
+        <translation>%1 es un archivo, donde esta entrada necesita una carpeta con ese nombre.</translation>
     </message>
 </context>
 </TS>

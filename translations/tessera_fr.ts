@@ -24,24 +24,29 @@
         <translation>Importation de la table Access</translation>
     </message>
     <message>
-        <source>  Data type unrecognized: </source>
-        <translation>  Type de données non reconnu : </translation>
-    </message>
-    <message>
-        <source>Texts of %1 longer than %2 bytes were cut there.</source>
-        <translation>Les textes de %1 dépassant %2 octets ont été tronqués à cette longueur.</translation>
-    </message>
-    <message>
         <source>The table has no field that a project can hold.</source>
         <translation>La table ne contient aucun champ qu&apos;un projet puisse accueillir.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
         <source>Row %1 cannot be stored: %2</source>
         <translation>La ligne %1 ne peut pas être enregistrée : %2</translation>
+    </message>
+    <message>
+        <source>%1  Data type unrecognized: %2</source>
+        <translation>%1  Type de données non reconnu : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Les textes de %1 de plus de %n octet ont été coupés à cette longueur.</numerusform>
+            <numerusform>Les textes de %1 de plus de %n octets ont été coupés à cette longueur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Échec<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -98,13 +103,6 @@
         <source>%1 was not found</source>
         <translation>%1 est introuvable</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>%1 : %n citation non placée</numerusform>
-            <numerusform>%1 : %n citations non placées</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: the place &quot;%2&quot; of quotation %3 cannot be read</source>
         <translation>%1 : la position &quot;%2&quot; de la citation %3 ne peut pas être lue</translation>
@@ -117,20 +115,6 @@
         <source>The document %1 cannot be stored: %2</source>
         <translation>Le document %1 ne peut pas être enregistré : %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>Le document %1 ne figure pas dans le fichier : %n citation non placée</numerusform>
-            <numerusform>Le document %1 ne figure pas dans le fichier : %n citations non placées</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
-        <translation>
-            <numerusform>%n citation n&apos;a pas été trouvée dans son document et se trouve à l&apos;endroit indiqué par le fichier ; son commentaire indique où elle devrait commencer et finir</numerusform>
-            <numerusform>%n citations n&apos;ont pas été trouvées dans leur document et se trouvent à l&apos;endroit indiqué par le fichier ; leurs commentaires indiquent où elles devraient commencer et finir</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the unit&apos;s documents could be imported: no project was made.</source>
         <translation>Aucun document de l&apos;unité n&apos;a pu être importé : aucun projet n&apos;a été créé.</translation>
@@ -139,20 +123,37 @@
         <source>The users of the new project cannot be written: %1</source>
         <translation>Les utilisateurs du nouveau projet ne peuvent pas être enregistrés : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n quotations not placed</source>
+        <translation>
+            <numerusform>%1 : %n citation non placée</numerusform>
+            <numerusform>%1 : %n citations non placées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Document %1 is not in the file: %n quotations not placed</source>
+        <translation>
+            <numerusform>Le document %1 ne figure pas dans le fichier : %n citation non placée</numerusform>
+            <numerusform>Le document %1 ne figure pas dans le fichier : %n citations non placées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <translation>
+            <numerusform>%n citation n&apos;a pas été trouvée dans son document et se trouve à l&apos;endroit indiqué par le fichier ; son commentaire indique où elle devrait commencer et finir</numerusform>
+            <numerusform>%n citations n&apos;ont pas été trouvées dans leur document et se trouvent à l&apos;endroit indiqué par le fichier ; leurs commentaires indiquent où elles devraient commencer et finir</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtlasPlacement</name>
     <message>
-        <source>Ends with </source>
-        <translation>Se termine par </translation>
+        <source>Position? Should starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Position ? Devrait commencer par &quot;%1&quot;  Se termine par &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> Position? Should starts with </source>
-        <translation> Position ? Devrait commencer par </translation>
-    </message>
-    <message>
-        <source> Recovered? Starts with </source>
-        <translation> Récupérée ? Commence par </translation>
+        <source>Recovered? Starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Récupérée ? Commence par &quot;%1&quot;  Se termine par &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -347,20 +348,19 @@
         <translation>La table des cas n&apos;est pas ouverte.</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valeur non valide</translation>
+        <source>invalid value: %1</source>
+        <translation>valeur non valide : %1</translation>
     </message>
     <message>
-        <source>Cannot retrieve memo</source>
-        <translation>Impossible de récupérer la note</translation>
+        <source>Cannot retrieve memo: %1</source>
+        <translation>Impossible de récupérer la note : %1</translation>
     </message>
-    <message>
-        <source>Delete </source>
-        <translation>Supprimer </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> cas</translation>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Supprimer %n cas</numerusform>
+            <numerusform>Supprimer %n cas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -633,10 +633,6 @@
         <translation>% des pixels</translation>
     </message>
     <message>
-        <source>Distribution of codes (</source>
-        <translation>Distribution des codes (</translation>
-    </message>
-    <message>
         <source>Others</source>
         <translation>Autres</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>The chart settings could not be written.</source>
         <translation>Les paramètres du graphique n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Distribution of codes (%1)</source>
+        <translation>Répartition des codes (%1)</translation>
     </message>
 </context>
 <context>
@@ -1292,12 +1292,12 @@
 <context>
     <name>CompiledSearch</name>
     <message>
-        <source>Missing open parenthesis at </source>
-        <translation>Parenthèse ouvrante manquante à la position </translation>
-    </message>
-    <message>
         <source>Missing closing parenthesis</source>
         <translation>Parenthèse fermante manquante</translation>
+    </message>
+    <message>
+        <source>Missing open parenthesis at %1</source>
+        <translation>Parenthèse ouvrante manquante à la position %1</translation>
     </message>
 </context>
 <context>
@@ -1320,36 +1320,442 @@
     </message>
 </context>
 <context>
+    <name>DbfTable</name>
+    <message>
+        <source>The file is too short to be a table.</source>
+        <translation>Le fichier est trop court pour être une table.</translation>
+    </message>
+    <message>
+        <source>The file is not a table of a known type (type byte 0x%1).</source>
+        <translation>Le fichier n&apos;est pas une table d&apos;un type connu (octet de type 0x%1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (header length %1).</source>
+        <translation>L&apos;en-tête de la table est endommagé (longueur d&apos;en-tête %1).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated inside its header.</source>
+        <translation>Le fichier de la table est tronqué dans son en-tête.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (record length %1).</source>
+        <translation>L&apos;en-tête de la table est endommagé (longueur d&apos;enregistrement %1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (a field without a name).</source>
+        <translation>L&apos;en-tête de la table est endommagé (un champ sans nom).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 has no width).</source>
+        <translation>L&apos;en-tête de la table est endommagé (le champ %1 n&apos;a pas de largeur).</translation>
+    </message>
+    <message>
+        <source>Field %1 has the type &apos;%2&apos;, which this program cannot read.</source>
+        <translation>Le champ %1 est de type &apos;%2&apos;, que ce programme ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 of type %2 has the width %3).</source>
+        <translation>L&apos;en-tête de la table est endommagé (le champ %1 de type %2 a la largeur %3).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (two null flag fields).</source>
+        <translation>L&apos;en-tête de la table est endommagé (deux champs d&apos;indicateurs de valeur nulle).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 appears twice).</source>
+        <translation>L&apos;en-tête de la table est endommagé (le champ %1 apparaît deux fois).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the fields are longer than a record).</source>
+        <translation>L&apos;en-tête de la table est endommagé (les champs sont plus longs qu&apos;un enregistrement).</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>La table n&apos;a aucun champ.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the null flags are too short).</source>
+        <translation>L&apos;en-tête de la table est endommagé (les indicateurs de valeur nulle sont trop courts).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated: its header counts %1 records, the file holds %2.</source>
+        <translation>Le fichier de la table est tronqué : son en-tête compte %1 enregistrements, le fichier en contient %2.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one field.</source>
+        <translation>Une table doit avoir au moins un champ.</translation>
+    </message>
+    <message>
+        <source>Too many fields: %1 (a table holds at most %2).</source>
+        <translation>Trop de champs : %1 (une table en contient au plus %2).</translation>
+    </message>
+    <message>
+        <source>Invalid field name: &quot;%1&quot;.</source>
+        <translation>Nom de champ non valide : « %1 ».</translation>
+    </message>
+    <message>
+        <source>The field name %1 is used twice.</source>
+        <translation>Le nom de champ %1 est utilisé deux fois.</translation>
+    </message>
+    <message>
+        <source>Field %1 is too wide (%2 bytes).</source>
+        <translation>Le champ %1 est trop large (%2 octets).</translation>
+    </message>
+    <message>
+        <source>Field %1 has an invalid width (%2).</source>
+        <translation>Le champ %1 a une largeur non valide (%2).</translation>
+    </message>
+    <message>
+        <source>The records would be %1 bytes long; a table allows at most %2 bytes per record.</source>
+        <translation>Les enregistrements feraient %1 octets ; une table admet au plus %2 octets par enregistrement.</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2 (%3 characters).</source>
+        <translation>La valeur %1 ne tient pas dans le champ %2 (%3 caractères).</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2.</source>
+        <translation>La valeur %1 ne tient pas dans le champ %2.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot be written.</source>
+        <translation>Le champ %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid value for field %2.</source>
+        <translation>« %1 » n&apos;est pas une valeur valide pour le champ %2.</translation>
+    </message>
+    <message>
+        <source>The table is not open.</source>
+        <translation>La table n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The table has no such field.</source>
+        <translation>La table n&apos;a pas ce champ.</translation>
+    </message>
+    <message>
+        <source>The table is not in edit or append mode.</source>
+        <translation>La table n&apos;est pas en mode modification ou ajout.</translation>
+    </message>
+    <message>
+        <source>The table %1 holds too many records.</source>
+        <translation>La table %1 contient trop d&apos;enregistrements.</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>La table %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open the table %1: %2</source>
+        <translation>Impossible d&apos;ouvrir la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use: this program has it open already.</source>
+        <translation>La table %1 est en cours d&apos;utilisation : ce programme l&apos;a déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use by another program.</source>
+        <translation>La table %1 est utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The changes to the current record could not be saved: %1</source>
+        <translation>Les modifications de l&apos;enregistrement courant n&apos;ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>The memo file of the table is not open.</source>
+        <translation>Le fichier mémo de la table n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Record %1: the value of field %2 is damaged and reads as empty.</source>
+        <translation>Enregistrement %1 : la valeur du champ %2 est endommagée et est lue comme vide.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot hold the characters %2: the table stores text in %3, which lacks them.</source>
+        <translation>Le champ %1 ne peut pas contenir les caractères %2 : la table stocke le texte en %3, qui ne les possède pas.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds no binary data.</source>
+        <translation>Le champ %1 ne contient pas de données binaires.</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist.</source>
+        <translation>L&apos;enregistrement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Record %1 is deleted.</source>
+        <translation>L&apos;enregistrement %1 est supprimé.</translation>
+    </message>
+    <message>
+        <source>The table %1 is open for reading only.</source>
+        <translation>La table %1 est ouverte en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>La table %1 est pleine.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table %1: %2</source>
+        <translation>Impossible d&apos;écrire la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no record to delete.</source>
+        <translation>Il n&apos;y a aucun enregistrement à supprimer.</translation>
+    </message>
+    <message>
+        <source>The filter &quot;%1&quot; is not a logical expression.</source>
+        <translation>Le filtre « %1 » n&apos;est pas une expression logique.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a logical expression.</source>
+        <translation>« %1 » n&apos;est pas une expression logique.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>Il n&apos;y a pas d&apos;enregistrement courant.</translation>
+    </message>
+    <message>
+        <source>An order needs a name.</source>
+        <translation>Un ordre de tri doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Cannot create the order on &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer l&apos;ordre de tri sur « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>There is no custom order named %1.</source>
+        <translation>Il n&apos;existe pas d&apos;ordre de tri personnalisé nommé %1.</translation>
+    </message>
+    <message>
+        <source>There is no order named %1.</source>
+        <translation>Il n&apos;existe pas d&apos;ordre de tri nommé %1.</translation>
+    </message>
+    <message>
+        <source>Cannot pack the table %1.</source>
+        <translation>Impossible de compacter la table %1.</translation>
+    </message>
+    <message>
+        <source>Invalid field definition &quot;%1&quot;: %2</source>
+        <translation>Définition de champ non valide « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the type is missing</source>
+        <translation>le type manque</translation>
+    </message>
+    <message>
+        <source>unknown type %1</source>
+        <translation>type inconnu %1</translation>
+    </message>
+    <message>
+        <source>invalid position %1</source>
+        <translation>position non valide %1</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>« %1 » inattendu</translation>
+    </message>
+    <message>
+        <source>a length without a type</source>
+        <translation>une longueur sans type</translation>
+    </message>
+    <message>
+        <source>a character field needs a length</source>
+        <translation>un champ caractère doit avoir une longueur</translation>
+    </message>
+    <message>
+        <source>Invalid field name &quot;%1&quot; in &quot;%2&quot;.</source>
+        <translation>Nom de champ non valide « %1 » dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>Invalid field change &quot;%1&quot;: the new name is missing.</source>
+        <translation>Modification de champ non valide « %1 » : le nouveau nom manque.</translation>
+    </message>
+    <message>
+        <source>Cannot open the memo file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (too short).</source>
+        <translation>Le fichier mémo %1 est endommagé (trop court).</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (block size 0).</source>
+        <translation>Le fichier mémo %1 est endommagé (taille de bloc 0).</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1: %2</source>
+        <translation>Impossible de créer le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the memo file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 lies outside it).</source>
+        <translation>Le fichier mémo %1 est endommagé (l&apos;entrée %2 se trouve en dehors du fichier).</translation>
+    </message>
+    <message>
+        <source>Cannot read the memo file %1: %2</source>
+        <translation>Impossible de lire le fichier mémo %1 : %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 is longer than the file).</source>
+        <translation>Le fichier mémo %1 est endommagé (l&apos;entrée %2 est plus longue que le fichier).</translation>
+    </message>
+    <message>
+        <source>The memo file is not open.</source>
+        <translation>Le fichier mémo n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 has no header).</source>
+        <translation>Le fichier mémo %1 est endommagé (l&apos;entrée %2 n&apos;a pas d&apos;en-tête).</translation>
+    </message>
+    <message>
+        <source>The memo file cannot be written.</source>
+        <translation>Le fichier mémo ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 would grow beyond 2 GB.</source>
+        <translation>Le fichier mémo %1 dépasserait 2 Go.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table %1.</source>
+        <translation>Impossible de créer la table %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1.</source>
+        <translation>Impossible de créer le fichier mémo %1.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to delete.</source>
+        <translation>La table n&apos;a pas de champ %1 à supprimer.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to change.</source>
+        <translation>La table n&apos;a pas de champ %1 à modifier.</translation>
+    </message>
+    <message>
+        <source>Cannot read the table %1: %2</source>
+        <translation>Impossible de lire la table %1 : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read. %2</source>
+        <translation>La table %1 ne peut pas être lue. %2</translation>
+    </message>
+    <message>
+        <source>The memo file of the table %1 is missing.</source>
+        <translation>Le fichier mémo de la table %1 est manquant.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table file %1: %2</source>
+        <translation>Impossible de créer le fichier de table %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de table %1 : %2</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2: %3</source>
+        <translation>Enregistrement %1, champ %2 : %3</translation>
+    </message>
+    <message>
+        <source>The work was stopped; the table is unchanged.</source>
+        <translation>Le travail a été interrompu ; la table n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the table file %1.</source>
+        <translation>Impossible de remplacer le fichier de table %1.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the memo file %1.</source>
+        <translation>Impossible de remplacer le fichier mémo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new table file in place of %1.</source>
+        <translation>Impossible de mettre le nouveau fichier de table à la place de %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new memo file in place of %1.</source>
+        <translation>Impossible de mettre le nouveau fichier mémo à la place de %1.</translation>
+    </message>
+    <message>
+        <source>The text starting at position %1 has no closing quote.</source>
+        <translation>Le texte commençant à la position %1 n&apos;a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>Invalid number at position %1.</source>
+        <translation>Nombre non valide à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;.&quot; at position %1.</source>
+        <translation>« . » inattendu à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected character &quot;%1&quot; at position %2.</source>
+        <translation>Caractère « %1 » inattendu à la position %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot; at position %2.</source>
+        <translation>« %1 » inattendu à la position %2.</translation>
+    </message>
+    <message>
+        <source>end of the expression</source>
+        <translation>fin de l&apos;expression</translation>
+    </message>
+    <message>
+        <source>Operator/operand type mismatch at position %1.</source>
+        <translation>Types d&apos;opérateur et d&apos;opérande incompatibles à la position %1.</translation>
+    </message>
+    <message>
+        <source>A closing parenthesis is missing at position %1.</source>
+        <translation>Une parenthèse fermante manque à la position %1.</translation>
+    </message>
+    <message>
+        <source>Unknown field &quot;%1&quot; at position %2.</source>
+        <translation>Champ « %1 » inconnu à la position %2.</translation>
+    </message>
+    <message>
+        <source>Unknown function &quot;%1&quot; at position %2.</source>
+        <translation>Fonction « %1 » inconnue à la position %2.</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments for %1 at position %2.</source>
+        <translation>Nombre d&apos;arguments incorrect pour %1 à la position %2.</translation>
+    </message>
+    <message>
+        <source>Function argument value, type, or count is invalid for %1 at position %2.</source>
+        <translation>Valeur, type ou nombre d&apos;arguments non valide pour %1 à la position %2.</translation>
+    </message>
+    <message>
+        <source>The expression is empty.</source>
+        <translation>L&apos;expression est vide.</translation>
+    </message>
+</context>
+<context>
     <name>DelimitedReader</name>
-    <message>
-        <source>Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>La ligne %1 contient une cellule de plus de %2 caractères, au-delà de ce que le programme lit dans une cellule.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds more than %2 cells, more than the program reads from one line.</source>
-        <translation>La ligne %1 contient plus de %2 cellules, au-delà de ce que le programme lit sur une ligne.</translation>
-    </message>
     <message>
         <source>The file ends inside a quoted cell that begins on line %1.</source>
         <translation>Le fichier se termine à l&apos;intérieur d&apos;une cellule entre guillemets qui commence à la ligne %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>La ligne %1 contient une cellule de plus de %n caractère, plus que ce que le programme lit dans une cellule.</numerusform>
+            <numerusform>La ligne %1 contient une cellule de plus de %n caractères, plus que ce que le programme lit dans une cellule.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>La ligne %1 contient plus de %n cellule, plus que ce que le programme lit dans une ligne.</numerusform>
+            <numerusform>La ligne %1 contient plus de %n cellules, plus que ce que le programme lit dans une ligne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DelimitedText</name>
     <message>
-        <source>Number of variables:</source>
-        <translation>Nombre de variables :</translation>
-    </message>
-    <message>
         <source>The file holds a header row and no row below it: the project has no case.</source>
         <translation>Le fichier contient une ligne d&apos;en-tête mais aucune ligne en dessous : le projet n&apos;a aucun cas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
-        <translation>
-            <numerusform>%n ligne avait plus de cellules que la ligne d&apos;en-tête ; ses cellules en trop ont été ignorées.</numerusform>
-            <numerusform>%n lignes avaient plus de cellules que la ligne d&apos;en-tête ; leurs cellules en trop ont été ignorées.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading definition</source>
@@ -1358,10 +1764,6 @@
     <message>
         <source>The file holds no header row.</source>
         <translation>Le fichier ne contient aucune ligne d&apos;en-tête.</translation>
-    </message>
-    <message>
-        <source>Column %1 of the header row is named by more than %2 characters, more than a variable&apos;s name and description take.</source>
-        <translation>Le nom de la colonne %1 de la ligne d&apos;en-tête dépasse %2 caractères, plus que ce que le nom et la description d&apos;une variable peuvent contenir.</translation>
     </message>
     <message>
         <source>First pass</source>
@@ -1378,10 +1780,6 @@
     <message>
         <source>File creation</source>
         <translation>Création du fichier</translation>
-    </message>
-    <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
     </message>
     <message>
         <source>Second pass</source>
@@ -1406,6 +1804,28 @@
     <message>
         <source>The file %1 is not a text file.</source>
         <translation>Le fichier %1 n&apos;est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>Number of variables: %1</source>
+        <translation>Nombre de variables : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
+        <translation>
+            <numerusform>%n ligne avait plus de cellules que la ligne d&apos;en-tête ; ses cellules en trop ont été ignorées.</numerusform>
+            <numerusform>%n lignes avaient plus de cellules que la ligne d&apos;en-tête ; leurs cellules en trop ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>La colonne %1 de la ligne d&apos;en-tête porte un nom de plus de %n caractère, plus que ce que peuvent contenir le nom et la description d&apos;une variable.</numerusform>
+            <numerusform>La colonne %1 de la ligne d&apos;en-tête porte un nom de plus de %n caractères, plus que ce que peuvent contenir le nom et la description d&apos;une variable.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -1628,20 +2048,12 @@
         <translation>Le fichier est trop volumineux pour être importé.</translation>
     </message>
     <message>
-        <source>The file cannot be read: </source>
-        <translation>Le fichier ne peut pas être lu : </translation>
-    </message>
-    <message>
         <source>The file holds no text.</source>
         <translation>Le fichier ne contient aucun texte.</translation>
     </message>
     <message>
         <source>The file is no readable RTF.</source>
         <translation>Le fichier n&apos;est pas un RTF lisible.</translation>
-    </message>
-    <message>
-        <source>The RTF text is damaged and could not be read whole: </source>
-        <translation>Le texte RTF est endommagé et n&apos;a pas pu être lu entièrement : </translation>
     </message>
     <message>
         <source>No temporary folder could be made for the conversion.</source>
@@ -1675,6 +2087,14 @@
         <source>Files of this kind cannot be imported.</source>
         <translation>Les fichiers de ce type ne peuvent pas être importés.</translation>
     </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The RTF text is damaged and could not be read whole: %1</source>
+        <translation>Le texte RTF est endommagé et n&apos;a pas pu être lu en entier : %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversions</name>
@@ -1685,10 +2105,6 @@
     <message>
         <source>%1 is no document variable.</source>
         <translation>%1 n&apos;est pas une variable de type document.</translation>
-    </message>
-    <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous écraser la variable </translation>
     </message>
     <message>
         <source>The case table is not open.</source>
@@ -1706,6 +2122,10 @@
         <source>There is no variable %1.</source>
         <translation>Il n&apos;existe pas de variable %1.</translation>
     </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentExport</name>
@@ -1716,12 +2136,6 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>%1 of the files to export already exist in %2.<byte value="xd"/>
-Do you want to replace them?</source>
-        <translation>%1 des fichiers à exporter existent déjà dans %2.<byte value="xd"/>
-Voulez-vous les remplacer ?</translation>
-    </message>
-    <message>
         <source>case %1 could not be read: %2</source>
         <translation>le cas %1 n&apos;a pas pu être lu : %2</translation>
     </message>
@@ -1730,16 +2144,32 @@ Voulez-vous les remplacer ?</translation>
         <translation>le document du cas %1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
-        <source>The export was stopped after %1 of %2 cases; the files written until then were kept: %3.</source>
-        <translation>L&apos;exportation a été interrompue après %1 cas sur %2 ; les fichiers écrits jusque-là ont été conservés : %3.</translation>
-    </message>
-    <message>
         <source>One file could not be written:</source>
         <translation>Un fichier n&apos;a pas pu être écrit :</translation>
     </message>
-    <message>
-        <source>%1 files could not be written; the first:</source>
-        <translation>%1 fichiers n&apos;ont pas pu être écrits ; le premier :</translation>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n des fichiers à exporter existe déjà dans %1.<byte value="xd"/>
+Voulez-vous le remplacer ?</numerusform>
+            <numerusform>%n des fichiers à exporter existent déjà dans %1.<byte value="xd"/>
+Voulez-vous les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>L&apos;exportation a été interrompue après %1 cas sur %n ; les fichiers écrits jusque-là ont été conservés : %2.</numerusform>
+            <numerusform>L&apos;exportation a été interrompue après %1 cas sur %n ; les fichiers écrits jusque-là ont été conservés : %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être écrit ; le premier :</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être écrits ; le premier :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1807,9 +2237,12 @@ Voulez-vous les remplacer ?</translation>
         <source>Search string not found!</source>
         <translation>Chaîne recherchée introuvable !</translation>
     </message>
-    <message>
-        <source> replacements</source>
-        <translation> remplacements</translation>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n remplacement</numerusform>
+            <numerusform>%n remplacements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1824,18 +2257,6 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>Les paramètres du nouveau projet ne peuvent pas être enregistrés.</translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> sur </translation>
-    </message>
-    <message>
-        <source> - Extracting &quot;</source>
-        <translation> - Extraction de &quot;</translation>
-    </message>
-    <message>
-        <source>The following %1 file(s) could not be imported:</source>
-        <translation>Les %1 fichier(s) suivant(s) n&apos;ont pas pu être importés :</translation>
     </message>
     <message>
         <source>No file was chosen.</source>
@@ -1860,6 +2281,17 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>The project has no document variable.</source>
         <translation>Le projet n&apos;a aucune variable de type document.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - Extracting &quot;%3&quot;</source>
+        <translation>%1 sur %2 - Extraction de &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être importé :</numerusform>
+            <numerusform>Les %n fichiers suivants n&apos;ont pas pu être importés :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1972,36 +2404,16 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>EpubBook</name>
     <message>
-        <source>The book lacks its part </source>
-        <translation>Il manque au livre la partie </translation>
-    </message>
-    <message>
         <source>The book is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Le livre est trop volumineux : une fois décompressées, ses parties dépassent ce que le programme lit pour un fichier de cette taille.</translation>
-    </message>
-    <message>
-        <source>The book is damaged: </source>
-        <translation>Le livre est endommagé : </translation>
     </message>
     <message>
         <source>The file is no EPUB book.</source>
         <translation>Le fichier n&apos;est pas un livre EPUB.</translation>
     </message>
     <message>
-        <source>The book cannot be opened: </source>
-        <translation>Le livre ne peut pas être ouvert : </translation>
-    </message>
-    <message>
         <source>The book names no package document.</source>
         <translation>Le livre ne désigne aucun document de paquet.</translation>
-    </message>
-    <message>
-        <source>The book&apos;s package document is damaged: </source>
-        <translation>Le document de paquet du livre est endommagé : </translation>
-    </message>
-    <message>
-        <source>The book refers to a part outside itself: </source>
-        <translation>Le livre fait référence à une partie extérieure à lui-même : </translation>
     </message>
     <message>
         <source>The book has too many parts.</source>
@@ -2011,23 +2423,29 @@ Voulez-vous les remplacer ?</translation>
         <source>The book&apos;s reading order is empty.</source>
         <translation>L&apos;ordre de lecture du livre est vide.</translation>
     </message>
+    <message>
+        <source>The book lacks its part %1.</source>
+        <translation>Il manque au livre la partie %1.</translation>
+    </message>
+    <message>
+        <source>The book is damaged: %1</source>
+        <translation>Le livre est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The book cannot be opened: %1</source>
+        <translation>Le livre ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package document is damaged: %1</source>
+        <translation>Le document de paquet du livre est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The book refers to a part outside itself: %1</source>
+        <translation>Le livre renvoie à une partie située hors de lui-même : %1</translation>
+    </message>
 </context>
 <context>
     <name>Ethnograph</name>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
-        <translation>
-            <numerusform>%1 : %n octet final ne forme pas de ligne complète et a été ignoré.</numerusform>
-            <numerusform>%1 : les %n octets finaux ne forment pas de ligne complète et ont été ignorés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
-        <translation>
-            <numerusform>%1 : %n octet final ne forme pas de segment complet et a été ignoré.</numerusform>
-            <numerusform>%1 : les %n octets finaux ne forment pas de segment complet et ont été ignorés.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The folder %1 holds no numbered-lines file (.NUM).</source>
         <translation>Le dossier %1 ne contient aucun fichier de lignes numérotées (.NUM).</translation>
@@ -2041,12 +2459,29 @@ Voulez-vous les remplacer ?</translation>
         <translation>Importation de %1</translation>
     </message>
     <message>
-        <source>%1: %2 on lines %3 to %4 (the document has %5 lines)</source>
-        <translation>%1 : %2 aux lignes %3 à %4 (le document compte %5 lignes)</translation>
-    </message>
-    <message>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Le document %1 ne peut pas être enregistré : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
+        <translation>
+            <numerusform>%1 : %n octet final ne forme pas une ligne entière et a été ignoré.</numerusform>
+            <numerusform>%1 : les %n derniers octets ne forment pas une ligne entière et ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
+        <translation>
+            <numerusform>%1 : %n octet final ne forme pas un segment entier et a été ignoré.</numerusform>
+            <numerusform>%1 : les %n derniers octets ne forment pas un segment entier et ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1 : %2 aux lignes %3 à %4 (le document compte %n ligne)</numerusform>
+            <numerusform>%1 : %2 aux lignes %3 à %4 (le document compte %n lignes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2413,10 +2848,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>Multiligne</translation>
     </message>
     <message>
-        <source>The search was stopped after %1 cases: %2 hits found so far.</source>
-        <translation>La recherche a été interrompue après %1 cas : %2 résultats trouvés jusqu&apos;ici.</translation>
-    </message>
-    <message>
         <source>Hit not found: %1</source>
         <translation>Résultat introuvable : %1</translation>
     </message>
@@ -2427,6 +2858,20 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>Coding...</source>
         <translation>Codage...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>La recherche a été arrêtée après %n cas : %1</numerusform>
+            <numerusform>La recherche a été arrêtée après %n cas : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>%n résultat trouvé jusqu&apos;ici.</numerusform>
+            <numerusform>%n résultats trouvés jusqu&apos;ici.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2481,13 +2926,6 @@ Voulez-vous les remplacer ?</translation>
         <source>Reading %1</source>
         <translation>Lecture de %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1, %2 : le fichier source est introuvable ; %n codage non placé</numerusform>
-            <numerusform>%1, %2 : le fichier source est introuvable ; %n codages non placés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Codebook</source>
         <translation>Livre de codes</translation>
@@ -2499,13 +2937,6 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>%1: a text coding of %2 on a picture is not placed</source>
         <translation>%1 : un codage de texte de %2 sur une image n&apos;est pas placé</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1 : %n codage non placé</numerusform>
-            <numerusform>%1 : %n codages non placés</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -2530,6 +2961,70 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>Aucune des sources de l&apos;étude n&apos;a pu être importée : aucun projet n&apos;a été créé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
+        <translation>
+            <numerusform>%1, %2 : le fichier source est introuvable ; %n codage non placé</numerusform>
+            <numerusform>%1, %2 : le fichier source est introuvable ; %n codages non placés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n codings not placed</source>
+        <translation>
+            <numerusform>%1 : %n codage non placé</numerusform>
+            <numerusform>%1 : %n codages non placés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageStore</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is no picture this program reads.</source>
+        <translation>Le fichier n&apos;est pas une image que ce programme sait lire.</translation>
+    </message>
+    <message>
+        <source>The picture could not be converted.</source>
+        <translation>L&apos;image n&apos;a pas pu être convertie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported!</source>
+        <translation>%1 ne peut pas être importé !</translation>
+    </message>
+    <message>
+        <source>The picture table is not open.</source>
+        <translation>La table des images n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>No picture is current.</source>
+        <translation>Aucune image n&apos;est sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Catégorie : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Code : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Date : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codeur : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Commentaire : &lt;/B&gt;%1</translation>
     </message>
 </context>
 <context>
@@ -2572,10 +3067,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>Les codages de %1 ne peuvent pas être enregistrés : %2</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
-    </message>
-    <message>
         <source>Not everything could be imported:</source>
         <translation>Tout n&apos;a pas pu être importé :</translation>
     </message>
@@ -2594,6 +3085,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>The file is not well-formed XML: %1 (line %2)</source>
         <translation>Le fichier n&apos;est pas un XML bien formé : %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -2749,46 +3244,6 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>MarkLayout</name>
     <message>
-        <source>Category: </source>
-        <translation>Catégorie : </translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Code : </translation>
-    </message>
-    <message>
-        <source>Date: </source>
-        <translation>Date : </translation>
-    </message>
-    <message>
-        <source>Coder: </source>
-        <translation>Codeur : </translation>
-    </message>
-    <message>
-        <source>Comment: </source>
-        <translation>Commentaire : </translation>
-    </message>
-    <message>
-        <source>web page: </source>
-        <translation>page web : </translation>
-    </message>
-    <message>
-        <source>file: </source>
-        <translation>fichier : </translation>
-    </message>
-    <message>
-        <source>geographic location: </source>
-        <translation>emplacement géographique : </translation>
-    </message>
-    <message>
-        <source>Latitude: </source>
-        <translation>Latitude : </translation>
-    </message>
-    <message>
-        <source>     Longitude: </source>
-        <translation>     Longitude : </translation>
-    </message>
-    <message>
         <source>time stamp: </source>
         <translation>horodatage : </translation>
     </message>
@@ -2805,12 +3260,64 @@ Voulez-vous les remplacer ?</translation>
         <translation>un emplacement du texte</translation>
     </message>
     <message>
-        <source>Unknown </source>
-        <translation>Inconnu </translation>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Catégorie : &lt;/B&gt;%1</translation>
     </message>
     <message>
-        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to </source>
-        <translation>Appuyez sur &lt;B&gt;CTRL + clic&lt;/B&gt; pour aller à </translation>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Code : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Date : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Codeur : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Commentaire : &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Catégorie : %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Coder: %1</source>
+        <translation>Codeur : %1</translation>
+    </message>
+    <message>
+        <source>web page: %1</source>
+        <translation>page web : %1</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>fichier : %1</translation>
+    </message>
+    <message>
+        <source>geographic location: %1</source>
+        <translation>lieu géographique : %1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Latitude: &lt;/B&gt;%1&lt;B&gt;     Longitude: &lt;/B&gt;%2</source>
+        <translation>&lt;B&gt;Latitude : &lt;/B&gt;%1&lt;B&gt;     Longitude : &lt;/B&gt;%2</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu %1</translation>
+    </message>
+    <message>
+        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to %1</source>
+        <translation>Appuyez sur &lt;B&gt;CTRL + clic&lt;/B&gt; pour aller à %1</translation>
     </message>
 </context>
 <context>
@@ -2898,10 +3405,6 @@ Voulez-vous les remplacer ?</translation>
         <translation>sa dernière unité précède la première</translation>
     </message>
     <message>
-        <source>beyond the document&apos;s %1 units</source>
-        <translation>au-delà des %1 unités du document</translation>
-    </message>
-    <message>
         <source>beyond the units that could be read</source>
         <translation>au-delà des unités qui ont pu être lues</translation>
     </message>
@@ -2913,9 +3416,20 @@ Voulez-vous les remplacer ?</translation>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Le document %1 ne peut pas être enregistré : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>au-delà du document, qui compte %n unité</numerusform>
+            <numerusform>au-delà du document, qui compte %n unités</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>no such document was imported</source>
-        <translation>aucun document de ce nom n&apos;a été importé</translation>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no such document was imported</source>
+        <translation>%1 : aucun document de ce nom n&apos;a été importé</translation>
     </message>
 </context>
 <context>
@@ -2981,28 +3495,28 @@ Voulez-vous les remplacer ?</translation>
         <translation>  TERMINÉ !    Documents importés : %1    Codes importés : %2    Codages attribués : %3     Codages introuvables : %4     Durée : %5</translation>
     </message>
     <message>
-        <source>Document not found: </source>
-        <translation>Document introuvable : </translation>
+        <source>Document not found: %1</source>
+        <translation>Document introuvable : %1</translation>
     </message>
     <message>
-        <source>Number of codes: </source>
-        <translation>Nombre de codes : </translation>
+        <source>Number of codes: %1</source>
+        <translation>Nombre de codes : %1</translation>
     </message>
     <message>
-        <source>Code: </source>
-        <translation>Code : </translation>
+        <source>Code: %1</source>
+        <translation>Code : %1</translation>
     </message>
     <message>
-        <source>Document: </source>
-        <translation>Document : </translation>
+        <source>Document: %1</source>
+        <translation>Document : %1</translation>
     </message>
     <message>
-        <source>Paragraph : </source>
-        <translation>Paragraphe : </translation>
+        <source>Paragraph : %1</source>
+        <translation>Paragraphe : %1</translation>
     </message>
     <message>
-        <source>Text: </source>
-        <translation>Texte : </translation>
+        <source>Text: &quot;%1&quot;</source>
+        <translation>Texte : &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3027,14 +3541,6 @@ Voulez-vous les remplacer ?</translation>
 <context>
     <name>OfficeConversion</name>
     <message>
-        <source>LibreOffice not found!  Cannot import </source>
-        <translation>LibreOffice introuvable !  Impossible d&apos;importer les fichiers </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> sans lui.</translation>
-    </message>
-    <message>
         <source>Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.</source>
         <translation>Installez les paquets libreoffice-writer-nogui et libreoffice-impress-nogui.</translation>
     </message>
@@ -3055,36 +3561,32 @@ Voulez-vous les remplacer ?</translation>
         <translation>LibreOffice n&apos;a pas terminé la conversion à temps.</translation>
     </message>
     <message>
-        <source>File </source>
-        <translation>Le fichier </translation>
-    </message>
-    <message>
-        <source> is not supported.</source>
-        <translation> n&apos;est pas pris en charge.</translation>
-    </message>
-    <message>
-        <source> does not exist.</source>
-        <translation> n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source> already exists.</source>
-        <translation> existe déjà.</translation>
-    </message>
-    <message>
-        <source>Error converting file </source>
-        <translation>Erreur lors de la conversion du fichier </translation>
-    </message>
-    <message>
         <source>The converted file cannot be written.</source>
         <translation>Le fichier converti ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>LibreOffice not found!  Cannot import %1 files</source>
+        <translation>LibreOffice introuvable !  Impossible d&apos;importer les fichiers %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not supported.</source>
+        <translation>Le fichier %1 n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.</source>
+        <translation>Le fichier %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Error converting file %1.</source>
+        <translation>Erreur lors de la conversion du fichier %1.</translation>
     </message>
 </context>
 <context>
     <name>OldFormatConversion</name>
-    <message>
-        <source>Converting project - Step #</source>
-        <translation>Conversion du projet - étape </translation>
-    </message>
     <message>
         <source>%1 not found!</source>
         <translation>%1 introuvable !</translation>
@@ -3108,6 +3610,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>A case refused its new id.</source>
         <translation>Un cas a refusé son nouvel identifiant.</translation>
+    </message>
+    <message>
+        <source>Converting project - Step #%1</source>
+        <translation>Conversion du projet - Étape n° %1</translation>
     </message>
 </context>
 <context>
@@ -3411,10 +3917,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PdfText</name>
     <message>
-        <source>ERROR! Cannot import </source>
-        <translation>ERREUR ! Impossible d&apos;importer </translation>
-    </message>
-    <message>
         <source>The old text file %1 cannot be removed.</source>
         <translation>L&apos;ancien fichier texte %1 ne peut pas être supprimé.</translation>
     </message>
@@ -3437,6 +3939,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The text pdftotext gave could not be read.</source>
         <translation>Le texte fourni par pdftotext n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot import %1</source>
+        <translation>ERREUR ! Impossible d&apos;importer %1</translation>
     </message>
 </context>
 <context>
@@ -3635,10 +4141,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PowerPointText</name>
     <message>
-        <source>The presentation cannot be opened: </source>
-        <translation>Impossible d&apos;ouvrir la présentation : </translation>
-    </message>
-    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>La présentation est trop volumineuse : ses éléments, une fois décompressés, dépassent ce que le programme lit dans un fichier de cette taille.</translation>
     </message>
@@ -3662,12 +4164,16 @@ Voulez-vous le remplacer ?</translation>
         <source>The presentation holds no text.</source>
         <translation>La présentation ne contient aucun texte.</translation>
     </message>
+    <message>
+        <source>The presentation cannot be opened: %1</source>
+        <translation>La présentation ne peut pas être ouverte : %1</translation>
+    </message>
 </context>
 <context>
     <name>Processes</name>
     <message>
-        <source>Unable to run </source>
-        <translation>Impossible d&apos;exécuter </translation>
+        <source>Unable to run %1</source>
+        <translation>Impossible d&apos;exécuter %1</translation>
     </message>
 </context>
 <context>
@@ -3982,20 +4488,12 @@ Veuillez réessayer !</translation>
         <translation>%1 contient un projet d&apos;un ancien format qui n&apos;a pas pu être converti : %2</translation>
     </message>
     <message>
-        <source> not found!</source>
-        <translation> introuvable !</translation>
-    </message>
-    <message>
         <source>%1 holds a project of an older format, which this version cannot open.</source>
         <translation>%1 contient un projet d&apos;un ancien format que cette version ne peut pas ouvrir.</translation>
     </message>
     <message>
         <source>The project settings could not be written: %1</source>
         <translation>Les paramètres du projet n&apos;ont pas pu être écrits : %1</translation>
-    </message>
-    <message>
-        <source>Error #</source>
-        <translation>Erreur n° </translation>
     </message>
     <message>
         <source>The variable structure of %1 cannot be read.</source>
@@ -4006,8 +4504,16 @@ Veuillez réessayer !</translation>
         <translation>Tessera a été fermé sans enregistrer le dernier fichier ouvert !</translation>
     </message>
     <message>
-        <source>Do you want to recover file </source>
-        <translation>Voulez-vous récupérer le fichier suivant ? </translation>
+        <source>%1 not found!</source>
+        <translation>%1 introuvable !</translation>
+    </message>
+    <message>
+        <source>Error #0 - %1</source>
+        <translation>Erreur n° 0 - %1</translation>
+    </message>
+    <message>
+        <source>Do you want to recover file %1</source>
+        <translation>Voulez-vous récupérer le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -4117,12 +4623,15 @@ Veuillez réessayer !</translation>
         <translation>La variable %1 ne peut pas contenir les valeurs recodées.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous remplacer la variable suivante ? </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
-    <message>
-        <source>%1 case(s) hold a value without a label and will be emptied. Do you want to continue?</source>
-        <translation>Cas ayant une valeur sans étiquette (elle sera effacée) : %1. Voulez-vous continuer ?</translation>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n cas contient une valeur sans libellé et sera vidé. Voulez-vous continuer ?</numerusform>
+            <numerusform>%n cas contiennent une valeur sans libellé et seront vidés. Voulez-vous continuer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4130,10 +4639,6 @@ Veuillez réessayer !</translation>
     <message>
         <source>The codebook holds no code.</source>
         <translation>Le livre de codes ne contient aucun code.</translation>
-    </message>
-    <message>
-        <source>The codes are nested more than %1 levels deep.</source>
-        <translation>Les codes sont imbriqués sur plus de %1 niveaux.</translation>
     </message>
     <message>
         <source>The file holds no XML element.</source>
@@ -4216,10 +4721,6 @@ Veuillez réessayer !</translation>
         <translation>son étendue de %1 à %2 ne contient aucun texte</translation>
     </message>
     <message>
-        <source>its span %1 to %2 lies outside the text of %3 characters</source>
-        <translation>son étendue de %1 à %2 se trouve hors du texte de %3 caractères</translation>
-    </message>
-    <message>
         <source>%1: a coding was not placed: %2</source>
         <translation>%1 : un codage n&apos;a pas été placé : %2</translation>
     </message>
@@ -4230,22 +4731,6 @@ Veuillez réessayer !</translation>
     <message>
         <source>None of the project&apos;s sources could be imported.</source>
         <translation>Aucune des sources du projet n&apos;a pu être importée.</translation>
-    </message>
-    <message>
-        <source>Audio sources: %1 not imported</source>
-        <translation>Sources audio : %1 non importées</translation>
-    </message>
-    <message>
-        <source>Video sources: %1 not imported</source>
-        <translation>Sources vidéo : %1 non importées</translation>
-    </message>
-    <message>
-        <source>Sources of other kinds: %1 not imported</source>
-        <translation>Sources d&apos;autres types : %1 non importées</translation>
-    </message>
-    <message>
-        <source>Codings of whole sources: %1 not imported</source>
-        <translation>Codages de sources entières : %1 non importés</translation>
     </message>
     <message>
         <source>.qde file not found!</source>
@@ -4270,6 +4755,52 @@ Veuillez réessayer !</translation>
     <message>
         <source>The project document holds no XML element.</source>
         <translation>Le document de projet ne contient aucun élément XML.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Les codes sont imbriqués sur plus de %n niveau.</numerusform>
+            <numerusform>Les codes sont imbriqués sur plus de %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Codebook</source>
+        <translation>Livre de codes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>son étendue de %1 à %2 dépasse le texte de %n caractère</numerusform>
+            <numerusform>son étendue de %1 à %2 dépasse le texte de %n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Sources audio : %n non importée</numerusform>
+            <numerusform>Sources audio : %n non importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Sources vidéo : %n non importée</numerusform>
+            <numerusform>Sources vidéo : %n non importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Sources d&apos;autres types : %n non importée</numerusform>
+            <numerusform>Sources d&apos;autres types : %n non importées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Codages de sources entières : %n non importé</numerusform>
+            <numerusform>Codages de sources entières : %n non importés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4310,8 +4841,8 @@ Veuillez réessayer !</translation>
         <translation>VARIABLE : </translation>
     </message>
     <message>
-        <source>NOTE: </source>
-        <translation>NOTE : </translation>
+        <source>NOTE: %1</source>
+        <translation>NOTE : %1</translation>
     </message>
 </context>
 <context>
@@ -4366,12 +4897,14 @@ Veuillez réessayer !</translation>
         <translation>Aucun élément n&apos;a été choisi.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>La ligne %1 ne peut pas être enregistrée : %2</translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Échec<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4812,10 +5345,6 @@ Veuillez réessayer !</translation>
         <translation>ce n&apos;est pas une arborescence de pages.</translation>
     </message>
     <message>
-        <source>it has %1 fields instead of 4.</source>
-        <translation>elle a %1 champs au lieu de 4.</translation>
-    </message>
-    <message>
         <source>a number is not valid.</source>
         <translation>un nombre n&apos;est pas valide.</translation>
     </message>
@@ -4928,20 +5457,8 @@ Veuillez réessayer !</translation>
         <translation>Table %1 : ses lignes sont illisibles.</translation>
     </message>
     <message>
-        <source>Table %1: %2 rows kept, %3 rows lost.</source>
-        <translation>Table %1 : %2 lignes conservées, %3 lignes perdues.</translation>
-    </message>
-    <message>
         <source>Table %1: the rows with ids %2 could not be read.</source>
         <translation>Table %1 : les lignes ayant les identifiants %2 n&apos;ont pas pu être lues.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
-        <translation>Table %1 : %2 de ses pages n&apos;ont pas pu être lues ; les lignes stockées uniquement à cet endroit et dans aucun index sont perdues sans être comptées.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 rows could not be written.</source>
-        <translation>Table %1 : %2 lignes n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
         <source>The repaired database cannot take the place of %1.</source>
@@ -5015,6 +5532,45 @@ Veuillez réessayer !</translation>
         <source>The database %1 cannot be opened: %2</source>
         <translation>La base de données %1 ne peut pas être ouverte : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>elle a %n champ au lieu de 4.</numerusform>
+            <numerusform>elle a %n champs au lieu de 4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1: %2, %3.</source>
+        <translation>Table %1 : %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>%n ligne conservée</numerusform>
+            <numerusform>%n lignes conservées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>%n ligne perdue</numerusform>
+            <numerusform>%n lignes perdues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Table %1 : %n de ses pages n&apos;a pas pu être lue ; les lignes stockées uniquement là et dans aucun index sont perdues sans être comptées.</numerusform>
+            <numerusform>Table %1 : %n de ses pages n&apos;ont pas pu être lues ; les lignes stockées uniquement là et dans aucun index sont perdues sans être comptées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Table %1 : %n ligne n&apos;a pas pu être écrite.</numerusform>
+            <numerusform>Table %1 : %n lignes n&apos;ont pas pu être écrites.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetEditor</name>
@@ -5038,20 +5594,16 @@ Veuillez réessayer !</translation>
         <translation>Les étiquettes de valeurs de %1 sont absentes du fichier.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
-    </message>
-    <message>
         <source>Observation %1 cannot be stored: %2</source>
         <translation>L&apos;observation %1 ne peut pas être enregistrée : %2</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
 </context>
 <context>
     <name>StringConversions</name>
-    <message>
-        <source>%1 number(s) found out of %2 string.</source>
-        <translation>%1 nombre(s) trouvé(s) sur %2 chaînes.</translation>
-    </message>
     <message>
         <source>Are you sure you want to transform this string into a number?</source>
         <translation>Voulez-vous vraiment convertir cette chaîne en nombre ?</translation>
@@ -5061,8 +5613,41 @@ Veuillez réessayer !</translation>
         <translation>%1 n&apos;est pas une variable de type chaîne.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous écraser la variable </translation>
+        <source>Computing data</source>
+        <translation>Calcul des données</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>%n nombre trouvé sur %1 chaînes.</numerusform>
+            <numerusform>%n nombres trouvés sur %1 chaînes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>%n date trouvée sur %1 chaînes.</numerusform>
+            <numerusform>%n dates trouvées sur %1 chaînes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to transform this string into a date?</source>
+        <translation>Voulez-vous vraiment transformer cette chaîne en date ?</translation>
+    </message>
+    <message>
+        <source>There is no variable %1.</source>
+        <translation>Il n&apos;y a pas de variable %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
     <message>
         <source>Computing data</source>
@@ -5262,16 +5847,12 @@ Veuillez réessayer !</translation>
         <translation>Fréquence</translation>
     </message>
     <message>
-        <source>Retrieve </source>
-        <translation>Extraire les segments : </translation>
-    </message>
-    <message>
-        <source> segments...</source>
-        <translation> ...</translation>
-    </message>
-    <message>
         <source>The chart is saved as a picture.</source>
         <translation>Le graphique est enregistré en tant qu&apos;image.</translation>
+    </message>
+    <message>
+        <source>Retrieve %1 segments...</source>
+        <translation>Récupérer les segments %1...</translation>
     </message>
 </context>
 <context>
@@ -5597,20 +6178,8 @@ Veuillez réessayer !</translation>
         <translation>cas dont le document n&apos;est pas codé</translation>
     </message>
     <message>
-        <source>cases whose document has %1 codings</source>
-        <translation>cas dont le document a %1 codages</translation>
-    </message>
-    <message>
         <source>cases whose document is coded</source>
         <translation>cas dont le document est codé</translation>
-    </message>
-    <message>
-        <source>cases whose document has more than %1 codings</source>
-        <translation>cas dont le document a plus de %1 codages</translation>
-    </message>
-    <message>
-        <source>cases whose document has less than %1 codings</source>
-        <translation>cas dont le document a moins de %1 codages</translation>
     </message>
     <message>
         <source>Code filtering</source>
@@ -5655,6 +6224,27 @@ Veuillez réessayer !</translation>
     <message>
         <source>The codings of %1 could not be counted; the code filter was not changed.</source>
         <translation>Les codages de %1 n&apos;ont pas pu être comptés ; le filtre de codes n&apos;a pas été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>cas dont le document a %n codage</numerusform>
+            <numerusform>cas dont le document a %n codages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>cas dont le document a plus de %n codage</numerusform>
+            <numerusform>cas dont le document a plus de %n codages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>cas dont le document a moins de %n codage</numerusform>
+            <numerusform>cas dont le document a moins de %n codages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5842,18 +6432,6 @@ Veuillez réessayer !</translation>
         <translation>L&apos;opérateur NEAR n&apos;est pas pris en charge pour analyser à la fois des données textuelles et graphiques</translation>
     </message>
     <message>
-        <source>Code retrieval</source>
-        <translation>Extraction de codes</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> résultats</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> résultat</translation>
-    </message>
-    <message>
         <source>Search in:</source>
         <translation>Chercher dans :</translation>
     </message>
@@ -5958,20 +6536,12 @@ Veuillez réessayer !</translation>
         <translation>L&apos;exportation a été interrompue : aucun projet n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>%1 codings were exported to %2.</source>
-        <translation>%1 codages ont été exportés vers %2.</translation>
-    </message>
-    <message>
         <source>Some cells were left empty:</source>
         <translation>Certaines cellules ont été laissées vides :</translation>
     </message>
     <message>
         <source>Hit not found: this coding is no longer in its document. Its document has changed since the search.</source>
         <translation>Résultat introuvable : ce codage ne figure plus dans son document. Le document a été modifié depuis la recherche.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to code all %1 segments?</source>
-        <translation>Voulez-vous vraiment coder les %1 segments ?</translation>
     </message>
     <message>
         <source>Code listing</source>
@@ -6114,6 +6684,53 @@ Veuillez réessayer !</translation>
         <translation>
             <numerusform>%n document n&apos;a pas pu être lu en entier ; ses codages peuvent manquer dans les résultats.</numerusform>
             <numerusform>%n documents n&apos;ont pas pu être lus en entier ; leurs codages peuvent manquer dans les résultats.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is not %1 %2</source>
+        <translation>n&apos;est pas %1 %2</translation>
+    </message>
+    <message>
+        <source>is %1 %2</source>
+        <translation>est %1 %2</translation>
+    </message>
+    <message>
+        <source>Code retrieval - 0 Hit</source>
+        <translation>Récupération de codes - 0 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Récupération de codes - %n résultat</numerusform>
+            <numerusform>Récupération de codes - %n résultats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n pixel</numerusform>
+            <numerusform>%n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n paragraphe</numerusform>
+            <numerusform>%n paragraphes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>%n codage a été exporté vers %1.</numerusform>
+            <numerusform>%n codages ont été exportés vers %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment coder %n segment ?</numerusform>
+            <numerusform>Voulez-vous vraiment coder les %n segments ?</numerusform>
         </translation>
     </message>
 </context>
@@ -6331,20 +6948,23 @@ Veuillez réessayer !</translation>
         <translation>Tous les commentaires</translation>
     </message>
     <message>
-        <source> comment)</source>
-        <translation> commentaire)</translation>
-    </message>
-    <message>
-        <source> comments)</source>
-        <translation> commentaires)</translation>
-    </message>
-    <message>
         <source>The coding of this comment is no longer where the list found it: its comment cannot be edited.</source>
         <translation>Le codage de ce commentaire n&apos;est plus à l&apos;endroit où la liste l&apos;a trouvé : son commentaire ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>List of comments</source>
         <translation>Liste des commentaires</translation>
+    </message>
+    <message>
+        <source>Comment list (0 comment)</source>
+        <translation>Liste des commentaires (0 commentaire)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Liste des commentaires (%n commentaire)</numerusform>
+            <numerusform>Liste des commentaires (%n commentaires)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6371,10 +6991,6 @@ Veuillez réessayer !</translation>
     <message>
         <source>Sample note</source>
         <translation>Exemple de note</translation>
-    </message>
-    <message>
-        <source>Project </source>
-        <translation>Projet </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -6417,6 +7033,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 La réparer maintenant ? Le fichier endommagé est conservé à côté du fichier réparé.</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Projet %1</translation>
     </message>
 </context>
 <context>
@@ -6593,46 +7213,6 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
         <translation>Le lien d&apos;un codage retiré du cas %1 n&apos;a pas pu être retiré : %2</translation>
     </message>
     <message>
-        <source>Apply </source>
-        <translation>Appliquer </translation>
-    </message>
-    <message>
-        <source> new codes</source>
-        <translation> nouveaux codes</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Retirer </translation>
-    </message>
-    <message>
-        <source>; remove </source>
-        <translation>; retirer </translation>
-    </message>
-    <message>
-        <source> codes</source>
-        <translation> codes</translation>
-    </message>
-    <message>
-        <source>Modify </source>
-        <translation>Modifier </translation>
-    </message>
-    <message>
-        <source>; modify </source>
-        <translation>; modifier </translation>
-    </message>
-    <message>
-        <source> comments</source>
-        <translation> commentaires</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lose </source>
-        <translation>Voulez-vous vraiment perdre </translation>
-    </message>
-    <message>
-        <source> changes?</source>
-        <translation> modifications ?</translation>
-    </message>
-    <message>
         <source>There is no document to change.</source>
         <translation>Il n&apos;y a aucun document à modifier.</translation>
     </message>
@@ -6663,10 +7243,6 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
     <message>
         <source>Codes</source>
         <translation>Codes</translation>
-    </message>
-    <message>
-        <source>Comment for </source>
-        <translation>Commentaire pour </translation>
     </message>
     <message>
         <source>Coding Table</source>
@@ -6753,44 +7329,16 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
         <translation>Chargement du tableau des codages...</translation>
     </message>
     <message>
-        <source>The loading was stopped: %1 of %2 hits are in the table.</source>
-        <translation>Le chargement a été interrompu : %1 résultats sur %2 figurent dans le tableau.</translation>
-    </message>
-    <message>
-        <source>%1 hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
-        <translation>%1 résultats ne sont plus à l&apos;endroit où l&apos;extraction les a trouvés : leurs lignes sont barrées et ne seront jamais codées.</translation>
-    </message>
-    <message>
         <source>No hit!</source>
         <translation>Aucun résultat !</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 out of %2 rows (Filtered)</source>
-        <translation>Tableau des codages - %1 lignes sur %2 (filtré)</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 rows</source>
-        <translation>Tableau des codages - %1 lignes</translation>
     </message>
     <message>
         <source>No changes!</source>
         <translation>Aucune modification !</translation>
     </message>
     <message>
-        <source>%1 rows whose hit was not found keep their changes: they are never coded.</source>
-        <translation>%1 lignes dont le résultat est introuvable conservent leurs modifications : elles ne sont jamais codées.</translation>
-    </message>
-    <message>
-        <source>%1 rows whose hit was not found are left as they are.</source>
-        <translation>%1 lignes dont le résultat est introuvable restent inchangées.</translation>
-    </message>
-    <message>
         <source>Applying the changes...</source>
         <translation>Application des modifications...</translation>
-    </message>
-    <message>
-        <source>Applying was stopped: the changes of %1 documents are written, the others are still pending.</source>
-        <translation>L&apos;application a été interrompue : les modifications de %1 documents sont écrites, les autres sont toujours en attente.</translation>
     </message>
     <message>
         <source>Saved!</source>
@@ -6799,6 +7347,122 @@ La réparer maintenant ? Le fichier endommagé est conservé à côté du fichie
     <message>
         <source>Drag and drop list</source>
         <translation>Liste par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>(within %1)</source>
+        <translation>(dans %1)</translation>
+    </message>
+    <message>
+        <source>(includes %1)</source>
+        <translation>(inclut %1)</translation>
+    </message>
+    <message>
+        <source>(overlaps %1)</source>
+        <translation>(chevauche %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Appliquer %n nouveau code</numerusform>
+            <numerusform>Appliquer %n nouveaux codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Retirer %n code</numerusform>
+            <numerusform>Retirer %n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>retirer %n code</numerusform>
+            <numerusform>retirer %n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Modifier %n commentaire</numerusform>
+            <numerusform>Modifier %n commentaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>modifier %n commentaire</numerusform>
+            <numerusform>modifier %n commentaires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <extracomment>A question made of the changes to apply, joined by &quot;; &quot;.</extracomment>
+        <translation>%1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment perdre %n modification ?</numerusform>
+            <numerusform>Voulez-vous vraiment perdre %n modifications ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comment for %1</source>
+        <translation>Commentaire pour %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>Le chargement a été arrêté : %1 résultat sur %n est dans la table.</numerusform>
+            <numerusform>Le chargement a été arrêté : %1 résultats sur %n sont dans la table.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n résultat n&apos;est plus là où la récupération l&apos;a trouvé : sa ligne est affichée barrée et n&apos;est jamais codée.</numerusform>
+            <numerusform>%n résultats ne sont plus là où la récupération les a trouvés : leurs lignes sont affichées barrées et ne sont jamais codées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Table de codage - %1 sur %n ligne (filtrée)</numerusform>
+            <numerusform>Table de codage - %1 sur %n lignes (filtrée)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Table de codage - %n ligne</numerusform>
+            <numerusform>Table de codage - %n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n ligne dont le résultat est introuvable garde ses modifications : elle n&apos;est jamais codée.</numerusform>
+            <numerusform>%n lignes dont le résultat est introuvable gardent leurs modifications : elles ne sont jamais codées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n ligne dont le résultat est introuvable reste telle quelle.</numerusform>
+            <numerusform>%n lignes dont le résultat est introuvable restent telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>L&apos;application a été arrêtée : les modifications de %n document sont écrites, les autres sont encore en attente.</numerusform>
+            <numerusform>L&apos;application a été arrêtée : les modifications de %n documents sont écrites, les autres sont encore en attente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7546,16 +8210,22 @@ Pour créer un sous-dossier, cliquez sur le bouton CRÉER UN DOSSIER.</translati
         <translation>Importer des documents et des images</translation>
     </message>
     <message>
-        <source> files found.</source>
-        <translation> fichiers trouvés.</translation>
-    </message>
-    <message>
         <source>No document found!</source>
         <translation>Aucun document trouvé !</translation>
     </message>
-    <message>
-        <source>Do you want to import %1 document files?</source>
-        <translation>Voulez-vous importer %1 fichiers de documents ?</translation>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>%n fichier trouvé.</numerusform>
+            <numerusform>%n fichiers trouvés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>Voulez-vous importer %n fichier de document ?</numerusform>
+            <numerusform>Voulez-vous importer %n fichiers de documents ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7597,18 +8267,8 @@ Pour créer un sous-dossier, cliquez sur le bouton CRÉER UN DOSSIER.</translati
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>The list of the nodes that could not be assigned cannot be written: %1</source>
         <translation>La liste des nœuds qui n&apos;ont pas pu être attribués ne peut pas être écrite : %1</translation>
-    </message>
-    <message>
-        <source>%1 nodes could not be assigned!</source>
-        <translation>%1 nœuds n&apos;ont pas pu être attribués !</translation>
     </message>
     <message>
         <source>A list of those nodes have been saved in the following file:</source>
@@ -7621,6 +8281,19 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>%n nœud n&apos;a pas pu être attribué !</numerusform>
+            <numerusform>%n nœuds n&apos;ont pas pu être attribués !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7871,16 +8544,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Folders have been created under </source>
-        <translation>Les dossiers ont été créés dans </translation>
-    </message>
-    <message>
         <source>The folder %1 could not be created.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Folders have been created under %1</source>
+        <translation>Les dossiers ont été créés dans %1</translation>
     </message>
 </context>
 <context>
@@ -8162,9 +8835,12 @@ Voulez-vous le remplacer ?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reorder values of %1  and %2 related variable(s)?</source>
-        <translation>Voulez-vous vraiment réordonner les valeurs de %1  et de %2 variable(s) liée(s) ?</translation>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment réordonner les valeurs de %1  et de %n variable liée ?</numerusform>
+            <numerusform>Voulez-vous vraiment réordonner les valeurs de %1  et de %n variables liées ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8586,12 +9262,6 @@ Tessera utilisera un autre dossier temporaire.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
         <source>Statistical Software</source>
         <translation>Logiciels statistiques</translation>
     </message>
@@ -8735,6 +9405,12 @@ Voulez-vous le remplacer ?</translation>
         <source>QDA XML (*.xml)</source>
         <translation>QDA XML (*.xml)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>TNewDocVarDlg</name>
@@ -8747,8 +9423,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Stocker les documents dans la variable nommée :</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous écraser </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
 </context>
 <context>
@@ -8834,9 +9510,9 @@ Voulez-vous le remplacer ?</translation>
         <translation>Fichier Tessera (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
+        <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation> existe déjà.
+        <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
 </context>
@@ -8882,6 +9558,10 @@ Voulez-vous le remplacer ?</translation>
         <source>&lt;&lt; Preview</source>
         <translation>&lt;&lt; Aperçu</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewRecordDlg</name>
@@ -8896,10 +9576,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The text waiting for %1 could not be read whole; it stays as it is.</source>
         <translation>Le texte en attente pour %1 n&apos;a pas pu être lu entièrement ; il reste inchangé.</translation>
-    </message>
-    <message>
-        <source>Cannot write </source>
-        <translation>Impossible d&apos;écrire </translation>
     </message>
     <message>
         <source>Add new case</source>
@@ -8930,8 +9606,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Cette étiquette existe déjà !</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valeur non valide</translation>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valeur non valide : %1</translation>
     </message>
 </context>
 <context>
@@ -9265,8 +9945,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Recode </source>
-        <translation>Recoder </translation>
+        <source>Recode %1</source>
+        <translation>Recoder %1</translation>
     </message>
 </context>
 <context>
@@ -9313,6 +9993,10 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n remplacement !</numerusform>
             <numerusform>%n remplacements !</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 not found!</source>
+        <translation>%1 introuvable !</translation>
     </message>
 </context>
 <context>
@@ -9585,10 +10269,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Résultat introuvable : le texte de ce résultat n&apos;est plus à l&apos;endroit où la recherche l&apos;a trouvé. Son document a changé depuis la recherche.</translation>
     </message>
     <message>
-        <source>Are you sure you want to code all %1 hits?</source>
-        <translation>Voulez-vous vraiment coder les %1 résultats ?</translation>
-    </message>
-    <message>
         <source>Text retrieval listing</source>
         <translation>Liste de la recherche de texte</translation>
     </message>
@@ -9685,20 +10365,26 @@ Voulez-vous le remplacer ?</translation>
         <translation>Recherche en cours...</translation>
     </message>
     <message>
-        <source>Text Retrieval</source>
-        <translation>Recherche de texte</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> résultat</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> résultats</translation>
-    </message>
-    <message>
         <source>No shortcuts</source>
         <translation>Aucun raccourci</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment coder %n résultat ?</numerusform>
+            <numerusform>Voulez-vous vraiment coder les %n résultats ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text Retrieval - 0 Hit</source>
+        <translation>Recherche de texte - 0 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Recherche de texte - %n résultat</numerusform>
+            <numerusform>Recherche de texte - %n résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10212,15 +10898,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Cannot create stata file.</source>
         <translation>Impossible de créer le fichier Stata.</translation>
     </message>
-    <message>
-        <source>A Stata file holds at most %1 variables.</source>
-        <translation>Un fichier Stata contient au plus %1 variables.</translation>
+    <message numerus="yes">
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>Un fichier Stata contient au plus %n variable.</numerusform>
+            <numerusform>Un fichier Stata contient au plus %n variables.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
-            <numerusform>%n cellule contenait des caractères que cette version de Stata ne peut pas stocker ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
-            <numerusform>%n cellules contenaient des caractères que cette version de Stata ne peut pas stocker ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
+            <numerusform>%n cellule contenait des caractères que cette version de Stata ne peut pas enregistrer ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
+            <numerusform>%n cellules contenaient des caractères que cette version de Stata ne peut pas enregistrer ; ils ont été écrits sous la forme &quot;?&quot;.</numerusform>
         </translation>
     </message>
 </context>
@@ -10509,12 +11198,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Transform </source>
-        <translation>Transformer </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> en </translation>
+        <source>Transform %1 into %2</source>
+        <translation>Transformer %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -10528,12 +11213,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>L&apos;arborescence ne peut pas avoir plus de 1000 colonnes.</translation>
     </message>
     <message>
-        <source>Displaying tree view </source>
-        <translation>Affichage de l&apos;arborescence </translation>
-    </message>
-    <message>
         <source>The picture could not be copied.</source>
         <translation>Impossible de copier l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Displaying tree view %1</source>
+        <translation>Affichage de l&apos;arborescence %1</translation>
     </message>
 </context>
 <context>
@@ -10673,10 +11358,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>&lt;aucune&gt;</translation>
     </message>
     <message>
-        <source>Variable Properties Editor - </source>
-        <translation>Éditeur des propriétés de variable - </translation>
-    </message>
-    <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominale/ordinale</translation>
     </message>
@@ -10689,20 +11370,27 @@ Voulez-vous le remplacer ?</translation>
         <translation>Étiquette :</translation>
     </message>
     <message>
-        <source>Rename variable </source>
-        <translation>Renommer la variable </translation>
-    </message>
-    <message>
         <source>Variable name already exists!</source>
         <translation>Ce nom de variable existe déjà !</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?</source>
-        <translation>%1 valeur(s) de %2 dépassent %3 octets et seraient tronquées. Voulez-vous continuer ?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to change this plain text memo variable to a Rich Text (codable) document variable?</source>
         <translation>Voulez-vous vraiment convertir cette variable de note en texte brut en variable document en texte enrichi (codable) ?</translation>
+    </message>
+    <message>
+        <source>Variable Properties Editor - %1</source>
+        <translation>Éditeur des propriétés de variable - %1</translation>
+    </message>
+    <message>
+        <source>Rename variable %1</source>
+        <translation>Renommer la variable %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n valeur de %1 dépasse %2 octets et serait tronquée. Voulez-vous continuer ?</numerusform>
+            <numerusform>%n valeurs de %1 dépassent %2 octets et seraient tronquées. Voulez-vous continuer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10793,21 +11481,16 @@ Voulez-vous le remplacer ?</translation>
         <source>The file cannot be read: %1</source>
         <translation>Impossible de lire le fichier : %1</translation>
     </message>
-    <message>
-        <source>Line %1 is longer than %2 bytes.</source>
-        <translation>La ligne %1 dépasse %2 octets.</translation>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>La ligne %1 dépasse %n octet.</numerusform>
+            <numerusform>La ligne %1 dépasse %n octets.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TextRetrieval</name>
-    <message>
-        <source>%1 of %2 hits were coded.</source>
-        <translation>%1 résultats sur %2 ont été codés.</translation>
-    </message>
-    <message>
-        <source>%1 hits were not found in their documents and were not coded.</source>
-        <translation>%1 résultats n&apos;ont pas été trouvés dans leurs documents et n&apos;ont pas été codés.</translation>
-    </message>
     <message>
         <source>Case #</source>
         <translation>N° de cas</translation>
@@ -10844,6 +11527,20 @@ Voulez-vous le remplacer ?</translation>
         <source>Hit not found: its document has changed since the search.</source>
         <translation>Résultat introuvable : son document a changé depuis la recherche.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>%n résultat sur %1 a été codé.</numerusform>
+            <numerusform>%n résultats sur %1 ont été codés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n résultat n&apos;a pas été retrouvé dans son document et n&apos;a pas été codé.</numerusform>
+            <numerusform>%n résultats n&apos;ont pas été retrouvés dans leurs documents et n&apos;ont pas été codés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextRoutines</name>
@@ -10855,12 +11552,8 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>Thesaurus</name>
     <message>
-        <source>Thesaurus entry </source>
-        <translation>Entrée du thésaurus </translation>
-    </message>
-    <message>
-        <source> not found!</source>
-        <translation> introuvable !</translation>
+        <source>Thesaurus entry %1 not found!</source>
+        <translation>Entrée de thésaurus %1 introuvable !</translation>
     </message>
 </context>
 <context>
@@ -10869,9 +11562,12 @@ Voulez-vous le remplacer ?</translation>
         <source>Word cloud</source>
         <translation>Nuage de mots</translation>
     </message>
-    <message>
-        <source>%1 of %2 words did not fit</source>
-        <translation>%1 mots sur %2 n&apos;ont pas pu être placés</translation>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n mot sur %1 n&apos;a pas trouvé place</numerusform>
+            <numerusform>%n mots sur %1 n&apos;ont pas trouvé place</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10932,12 +11628,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>La transcription est trop volumineuse.</translation>
     </message>
     <message>
-        <source>The transcript cannot be read: </source>
-        <translation>Impossible de lire la transcription : </translation>
+        <source>The transcript cannot be read: %1</source>
+        <translation>La transcription ne peut pas être lue : %1</translation>
     </message>
     <message>
-        <source>The transcript is damaged: </source>
-        <translation>La transcription est endommagée : </translation>
+        <source>The transcript is damaged: %1</source>
+        <translation>La transcription est endommagée : %1</translation>
     </message>
 </context>
 <context>
@@ -10964,50 +11660,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2 : %3</translation>
-    </message>
-    <message>
-        <source> has no valid starting position.</source>
-        <translation> n&apos;a pas de position de début valide.</translation>
-    </message>
-    <message>
-        <source> end position is lower than start position.</source>
-        <translation> a une position de fin inférieure à sa position de début.</translation>
-    </message>
-    <message>
-        <source>Variable </source>
-        <translation>Variable </translation>
-    </message>
-    <message>
-        <source> without a name.</source>
-        <translation> sans nom.</translation>
-    </message>
-    <message>
-        <source> has no value codes.</source>
-        <translation> n&apos;a pas de codes de valeur.</translation>
-    </message>
-    <message>
-        <source> size is too small to hold all values.</source>
-        <translation> a une taille trop petite pour contenir toutes les valeurs.</translation>
-    </message>
-    <message>
-        <source> has no variable size defined</source>
-        <translation> n&apos;a pas de taille de variable définie</translation>
-    </message>
-    <message>
-        <source> contains a non-numeric value</source>
-        <translation> contient une valeur non numérique</translation>
-    </message>
-    <message>
-        <source> has a value code below 1.</source>
-        <translation> a un code de valeur inférieur à 1.</translation>
-    </message>
-    <message>
-        <source> has no subfield values.</source>
-        <translation> n&apos;a pas de valeurs de sous-champ.</translation>
-    </message>
-    <message>
-        <source> size is invalid.</source>
-        <translation> a une taille non valide.</translation>
     </message>
     <message>
         <source>The data file %1 is not a regular file and was not read.</source>
@@ -11046,16 +11698,75 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le fichier de données %1 est introuvable.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Impossible de créer le fichier de données</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>Impossible d&apos;enregistrer la ligne %1 : %2</translation>
     </message>
     <message>
         <source>Variables of a kind the import does not know, left out: %1</source>
         <translation>Variables d&apos;un type inconnu de l&apos;importation, ignorées : %1</translation>
+    </message>
+    <message>
+        <source>%1 has no valid starting position.</source>
+        <translation>%1 n&apos;a pas de position de début valide.</translation>
+    </message>
+    <message>
+        <source>%1 end position is lower than start position.</source>
+        <translation>%1 : la position de fin est inférieure à la position de début.</translation>
+    </message>
+    <message>
+        <source>Variable %1 without a name.</source>
+        <translation>Variable %1 sans nom.</translation>
+    </message>
+    <message>
+        <source>%1 has no value codes.</source>
+        <translation>%1 n&apos;a pas de codes de valeur.</translation>
+    </message>
+    <message>
+        <source>%1 size is too small to hold all values.</source>
+        <translation>%1 : la taille est trop petite pour contenir toutes les valeurs.</translation>
+    </message>
+    <message>
+        <source>%1 has no variable size defined</source>
+        <translation>%1 n&apos;a pas de taille de variable définie</translation>
+    </message>
+    <message>
+        <source>%1 contains a non-numeric value</source>
+        <translation>%1 contient une valeur non numérique</translation>
+    </message>
+    <message>
+        <source>%1 has a value code below 1.</source>
+        <translation>%1 a un code de valeur inférieur à 1.</translation>
+    </message>
+    <message>
+        <source>%1 has no subfield values.</source>
+        <translation>%1 n&apos;a pas de valeurs de sous-champ.</translation>
+    </message>
+    <message>
+        <source>%1 size is invalid.</source>
+        <translation>%1 : la taille n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Impossible de créer le fichier de données : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TruthExpression</name>
+    <message>
+        <source>unexpected text at position %1</source>
+        <translation>texte inattendu à la position %1</translation>
+    </message>
+    <message>
+        <source>expression nested too deeply</source>
+        <translation>expression trop profondément imbriquée</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>parenthèse fermante manquante</translation>
+    </message>
+    <message>
+        <source>expression ends too early</source>
+        <translation>l&apos;expression se termina trop tôt</translation>
     </message>
 </context>
 <context>
@@ -11135,16 +11846,20 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le nom de variable contient des caractères non autorisés</translation>
     </message>
     <message>
-        <source> is a reserved word. Please use another name!</source>
-        <translation> est un mot réservé. Veuillez choisir un autre nom !</translation>
+        <source>%1 is a reserved word. Please use another name!</source>
+        <translation>%1 est un mot réservé. Veuillez choisir un autre nom !</translation>
+    </message>
+    <message>
+        <source>Float (%1)</source>
+        <translation>Réel (%1)</translation>
+    </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Chaîne (%1)</translation>
     </message>
 </context>
 <context>
     <name>VariableEditor</name>
-    <message>
-        <source>String</source>
-        <translation>Chaîne</translation>
-    </message>
     <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominale/ordinale</translation>
@@ -11189,6 +11904,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Invalid variable name</source>
         <translation>Nom de variable non valide</translation>
     </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Chaîne (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>
@@ -11209,10 +11928,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 contient des nombres entiers de %2 à %3</translation>
     </message>
     <message>
-        <source> or one of its labels</source>
-        <translation> ou l&apos;une de ses étiquettes</translation>
-    </message>
-    <message>
         <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
         <translation>%1 contient des nombres, avec &quot;.&quot; ou &quot;,&quot; avant les décimales</translation>
     </message>
@@ -11225,19 +11940,30 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 contient des dates et heures au format %2 hh:mm:ss</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3</source>
-        <translation>%1 contient au plus %2 caractères (octets de texte UTF-8) ; ce texte en occupe %3</translation>
+        <source>%1 holds whole numbers from %2 to %3 or one of its labels</source>
+        <translation>%1 contient des nombres entiers de %2 à %3 ou un de ses libellés</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>valeur non valide</translation>
+        <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals or one of its labels</source>
+        <translation>%1 contient des nombres, avec « . » ou « , » avant les décimales, ou un de ses libellés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 contient au plus %n caractère (octet de texte UTF-8) ; ce texte en occupe %2</numerusform>
+            <numerusform>%1 contient au plus %n caractères (octets de texte UTF-8) ; ce texte en occupe %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>valeur non valide : %1</translation>
     </message>
 </context>
 <context>
     <name>VariableMenu</name>
     <message>
-        <source>Transform </source>
-        <translation>Transformer </translation>
+        <source>Transform %1</source>
+        <translation>Transformer %1</translation>
     </message>
 </context>
 <context>
@@ -11307,12 +12033,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible de transformer %1 de cette façon.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Voulez-vous remplacer </translation>
-    </message>
-    <message>
         <source>Some values of %1 are too large for an integer variable.</source>
         <translation>Certaines valeurs de %1 sont trop grandes pour une variable entière.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Voulez-vous écraser %1</translation>
     </message>
 </context>
 <context>
@@ -11462,14 +12188,6 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>XmlData</name>
     <message>
-        <source>The elements of the file are nested more than %1 levels deep.</source>
-        <translation>Les éléments du fichier sont imbriqués sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 kinds of element.</source>
-        <translation>Le fichier contient plus de %1 types d&apos;éléments.</translation>
-    </message>
-    <message>
         <source>Line %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
@@ -11482,20 +12200,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
     <message>
-        <source> row</source>
-        <translation> ligne</translation>
-    </message>
-    <message>
-        <source> rows</source>
-        <translation> lignes</translation>
-    </message>
-    <message>
         <source>The file has no such level.</source>
         <translation>Le fichier ne contient pas ce niveau.</translation>
-    </message>
-    <message>
-        <source>Line %1: a text of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Ligne %1 : un texte de plus de %2 caractères, plus que le programme ne lit dans une cellule.</translation>
     </message>
     <message>
         <source>Reading the XML file</source>
@@ -11509,13 +12215,41 @@ Voulez-vous le remplacer ?</translation>
         <source>The level holds no row.</source>
         <translation>Le niveau ne contient aucune ligne.</translation>
     </message>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Les éléments du fichier sont imbriqués sur plus de %n niveau.</numerusform>
+            <numerusform>Les éléments du fichier sont imbriqués sur plus de %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>Le fichier contient plus de %n type d&apos;élément.</numerusform>
+            <numerusform>Le fichier contient plus de %n types d&apos;éléments.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 [1 row]</source>
+        <translation>%1 [1 ligne]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n ligne]</numerusform>
+            <numerusform>%1 [%n lignes]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Ligne %1 : un texte de plus de %n caractère, plus que ce que le programme lit dans une cellule.</numerusform>
+            <numerusform>Ligne %1 : un texte de plus de %n caractères, plus que ce que le programme lit dans une cellule.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XmlProject</name>
-    <message>
-        <source>The categories are nested more than %1 levels deep.</source>
-        <translation>Les catégories sont imbriquées sur plus de %1 niveaux.</translation>
-    </message>
     <message>
         <source>The file holds no XML element.</source>
         <translation>Le fichier ne contient aucun élément XML.</translation>
@@ -11541,10 +12275,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le projet XML ne contient aucun cas.</translation>
     </message>
     <message>
-        <source>%1 holds texts longer than %2 bytes: it became a long text variable.</source>
-        <translation>%1 contient des textes de plus de %2 octets : elle est devenue une variable de texte long.</translation>
-    </message>
-    <message>
         <source>The values of picture variables name pictures of another project: they were left empty.</source>
         <translation>Les valeurs des variables image désignent des images d&apos;un autre projet : elles ont été laissées vides.</translation>
     </message>
@@ -11563,6 +12293,20 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>Impossible d&apos;écrire les paramètres du nouveau projet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Les catégories sont imbriquées sur plus de %n niveau.</numerusform>
+            <numerusform>Les catégories sont imbriquées sur plus de %n niveaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 contient des textes de plus de %n octet : elle est devenue une variable de texte long.</numerusform>
+            <numerusform>%1 contient des textes de plus de %n octets : elle est devenue une variable de texte long.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11706,6 +12450,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>the archive grew too large</source>
         <translation>l&apos;archive est devenue trop volumineuse</translation>
+    </message>
+    <message>
+        <source>the archive also holds a file %1, where this entry needs a folder of that name.</source>
+        <translation>l&apos;archive contient aussi un fichier %1, là où cette entrée a besoin d&apos;un dossier de ce nom.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, where this entry needs a folder.</source>
+        <translation>%1 est un lien, là où cette entrée a besoin d&apos;un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where this entry needs a folder of that name.</source>
+        <translation>%1 est un fichier, là où cette entrée a besoin d&apos;un dossier de ce nom.</translation>
     </message>
 </context>
 </TS>

@@ -24,24 +24,30 @@
         <translation>Importowanie tabeli Access</translation>
     </message>
     <message>
-        <source>  Data type unrecognized: </source>
-        <translation>  Nierozpoznany typ danych: </translation>
-    </message>
-    <message>
-        <source>Texts of %1 longer than %2 bytes were cut there.</source>
-        <translation>Teksty w polach %1 dłuższe niż %2 bajtów zostały obcięte do tej długości.</translation>
-    </message>
-    <message>
         <source>The table has no field that a project can hold.</source>
         <translation>Tabela nie zawiera żadnego pola, które projekt mógłby przechować.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
         <source>Row %1 cannot be stored: %2</source>
         <translation>Nie można zapisać wiersza %1: %2</translation>
+    </message>
+    <message>
+        <source>%1  Data type unrecognized: %2</source>
+        <translation>%1  Nierozpoznany typ danych: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Texts of %1 longer than %n bytes were cut there.</source>
+        <translation>
+            <numerusform>Teksty w %1 dłuższe niż %n bajt zostały w tym miejscu obcięte.</numerusform>
+            <numerusform>Teksty w %1 dłuższe niż %n bajty zostały w tym miejscu obcięte.</numerusform>
+            <numerusform>Teksty w %1 dłuższe niż %n bajtów zostały w tym miejscu obcięte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Niepowodzenie<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -98,14 +104,6 @@
         <source>%1 was not found</source>
         <translation>Nie znaleziono %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>%1: nie umieszczono %n cytatu</numerusform>
-            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
-            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: the place &quot;%2&quot; of quotation %3 cannot be read</source>
         <translation>%1: nie można odczytać położenia &quot;%2&quot; cytatu %3</translation>
@@ -118,22 +116,6 @@
         <source>The document %1 cannot be stored: %2</source>
         <translation>Nie można zapisać dokumentu %1: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Document %1 is not in the file: %n quotation(s) not placed</source>
-        <translation>
-            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatu</numerusform>
-            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
-            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n quotation(s) were not found in their document and stand where the file says; their comments tell where they should start and end</source>
-        <translation>
-            <numerusform>Nie znaleziono %n cytatu w jego dokumencie; umieszczono go tam, gdzie wskazuje plik, a komentarz podaje, gdzie powinien się zaczynać i kończyć</numerusform>
-            <numerusform>Nie znaleziono %n cytatów w ich dokumentach; umieszczono je tam, gdzie wskazuje plik, a ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
-            <numerusform>Nie znaleziono %n cytatów w ich dokumentach; umieszczono je tam, gdzie wskazuje plik, a ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the unit&apos;s documents could be imported: no project was made.</source>
         <translation>Nie udało się zaimportować żadnego dokumentu jednostki: nie utworzono projektu.</translation>
@@ -142,20 +124,40 @@
         <source>The users of the new project cannot be written: %1</source>
         <translation>Nie można zapisać użytkowników nowego projektu: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n quotations not placed</source>
+        <translation>
+            <numerusform>%1: nie umieszczono %n cytatu</numerusform>
+            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
+            <numerusform>%1: nie umieszczono %n cytatów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Document %1 is not in the file: %n quotations not placed</source>
+        <translation>
+            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatu</numerusform>
+            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
+            <numerusform>Dokumentu %1 nie ma w pliku: nie umieszczono %n cytatów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotations were not found in their document and stand where the file says; their comments tell where they should start and end</source>
+        <translation>
+            <numerusform>Nie znaleziono %n cytatu w jego dokumencie; umieszczono go tam, gdzie wskazuje plik; jego komentarz podaje, gdzie powinien się zaczynać i kończyć</numerusform>
+            <numerusform>Nie znaleziono %n cytatów w ich dokumencie; umieszczono je tam, gdzie wskazuje plik; ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
+            <numerusform>Nie znaleziono %n cytatów w ich dokumencie; umieszczono je tam, gdzie wskazuje plik; ich komentarze podają, gdzie powinny się zaczynać i kończyć</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AtlasPlacement</name>
     <message>
-        <source>Ends with </source>
-        <translation>Kończy się na </translation>
+        <source>Position? Should starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Położenie? Powinien zaczynać się od &quot;%1&quot;  Kończy się na &quot;%2&quot;</translation>
     </message>
     <message>
-        <source> Position? Should starts with </source>
-        <translation> Położenie? Powinien zaczynać się od </translation>
-    </message>
-    <message>
-        <source> Recovered? Starts with </source>
-        <translation> Odzyskany? Zaczyna się od </translation>
+        <source>Recovered? Starts with &quot;%1&quot;  Ends with &quot;%2&quot;</source>
+        <translation>Odzyskany? Zaczyna się od &quot;%1&quot;  Kończy się na &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -350,20 +352,20 @@
         <translation>Tabela przypadków nie jest otwarta.</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>nieprawidłowa wartość</translation>
+        <source>invalid value: %1</source>
+        <translation>nieprawidłowa wartość: %1</translation>
     </message>
     <message>
-        <source>Cannot retrieve memo</source>
-        <translation>Nie można pobrać notatki</translation>
+        <source>Cannot retrieve memo: %1</source>
+        <translation>Nie można pobrać notatki: %1</translation>
     </message>
-    <message>
-        <source>Delete </source>
-        <translation>Usunąć </translation>
-    </message>
-    <message>
-        <source> case(s)</source>
-        <translation> przypadek(-ki/-ków)</translation>
+    <message numerus="yes">
+        <source>Delete %n cases</source>
+        <translation>
+            <numerusform>Usuń %n przypadek</numerusform>
+            <numerusform>Usuń %n przypadki</numerusform>
+            <numerusform>Usuń %n przypadków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -639,10 +641,6 @@
         <translation>% pikseli</translation>
     </message>
     <message>
-        <source>Distribution of codes (</source>
-        <translation>Rozkład kodów (</translation>
-    </message>
-    <message>
         <source>Others</source>
         <translation>Inne</translation>
     </message>
@@ -845,6 +843,10 @@
     <message>
         <source>The chart settings could not be written.</source>
         <translation>Nie udało się zapisać ustawień wykresu.</translation>
+    </message>
+    <message>
+        <source>Distribution of codes (%1)</source>
+        <translation>Rozkład kodów (%1)</translation>
     </message>
 </context>
 <context>
@@ -1307,12 +1309,12 @@
 <context>
     <name>CompiledSearch</name>
     <message>
-        <source>Missing open parenthesis at </source>
-        <translation>Brak nawiasu otwierającego na pozycji </translation>
-    </message>
-    <message>
         <source>Missing closing parenthesis</source>
         <translation>Brak nawiasu zamykającego</translation>
+    </message>
+    <message>
+        <source>Missing open parenthesis at %1</source>
+        <translation>Brak nawiasu otwierającego na pozycji %1</translation>
     </message>
 </context>
 <context>
@@ -1335,37 +1337,444 @@
     </message>
 </context>
 <context>
+    <name>DbfTable</name>
+    <message>
+        <source>The file is too short to be a table.</source>
+        <translation>Plik jest za krótki, aby był tabelą.</translation>
+    </message>
+    <message>
+        <source>The file is not a table of a known type (type byte 0x%1).</source>
+        <translation>Plik nie jest tabelą znanego typu (bajt typu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (header length %1).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (długość nagłówka %1).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated inside its header.</source>
+        <translation>Plik tabeli jest obcięty w obrębie nagłówka.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (record length %1).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (długość rekordu %1).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (a field without a name).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole bez nazwy).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 has no width).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole %1 nie ma szerokości).</translation>
+    </message>
+    <message>
+        <source>Field %1 has the type &apos;%2&apos;, which this program cannot read.</source>
+        <translation>Pole %1 ma typ &apos;%2&apos;, którego ten program nie potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 of type %2 has the width %3).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole %1 typu %2 ma szerokość %3).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (two null flag fields).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (dwa pola znaczników wartości pustych).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (field %1 appears twice).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pole %1 występuje dwukrotnie).</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the fields are longer than a record).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (pola są dłuższe niż rekord).</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>Tabela nie ma pól.</translation>
+    </message>
+    <message>
+        <source>The table header is damaged (the null flags are too short).</source>
+        <translation>Nagłówek tabeli jest uszkodzony (znaczniki wartości pustych są za krótkie).</translation>
+    </message>
+    <message>
+        <source>The table file is truncated: its header counts %1 records, the file holds %2.</source>
+        <translation>Plik tabeli jest obcięty: nagłówek podaje liczbę rekordów %1, a plik zawiera %2.</translation>
+    </message>
+    <message>
+        <source>A table needs at least one field.</source>
+        <translation>Tabela musi mieć co najmniej jedno pole.</translation>
+    </message>
+    <message>
+        <source>Too many fields: %1 (a table holds at most %2).</source>
+        <translation>Za dużo pól: %1 (tabela może mieć najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Invalid field name: &quot;%1&quot;.</source>
+        <translation>Nieprawidłowa nazwa pola: „%1”.</translation>
+    </message>
+    <message>
+        <source>The field name %1 is used twice.</source>
+        <translation>Nazwa pola %1 jest użyta dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>Field %1 is too wide (%2 bytes).</source>
+        <translation>Pole %1 jest za szerokie (%2 B).</translation>
+    </message>
+    <message>
+        <source>Field %1 has an invalid width (%2).</source>
+        <translation>Pole %1 ma nieprawidłową szerokość (%2).</translation>
+    </message>
+    <message>
+        <source>The records would be %1 bytes long; a table allows at most %2 bytes per record.</source>
+        <translation>Rekordy miałyby długość %1 B; tabela dopuszcza najwyżej %2 B na rekord.</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2 (%3 characters).</source>
+        <translation>Wartość %1 nie mieści się w polu %2 (maks. znaków: %3).</translation>
+    </message>
+    <message>
+        <source>The value %1 does not fit field %2.</source>
+        <translation>Wartość %1 nie mieści się w polu %2.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot be written.</source>
+        <translation>Nie można zapisać pola %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid value for field %2.</source>
+        <translation>„%1” nie jest prawidłową wartością pola %2.</translation>
+    </message>
+    <message>
+        <source>The table is not open.</source>
+        <translation>Tabela nie jest otwarta.</translation>
+    </message>
+    <message>
+        <source>The table has no such field.</source>
+        <translation>Tabela nie ma takiego pola.</translation>
+    </message>
+    <message>
+        <source>The table is not in edit or append mode.</source>
+        <translation>Tabela nie jest w trybie edycji ani dopisywania.</translation>
+    </message>
+    <message>
+        <source>The table %1 holds too many records.</source>
+        <translation>Tabela %1 zawiera zbyt wiele rekordów.</translation>
+    </message>
+    <message>
+        <source>The table %1 does not exist.</source>
+        <translation>Tabela %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot open the table %1: %2</source>
+        <translation>Nie można otworzyć tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use: this program has it open already.</source>
+        <translation>Tabela %1 jest w użyciu: ten program już ją otworzył.</translation>
+    </message>
+    <message>
+        <source>The table %1 is in use by another program.</source>
+        <translation>Tabela %1 jest używana przez inny program.</translation>
+    </message>
+    <message>
+        <source>The changes to the current record could not be saved: %1</source>
+        <translation>Nie udało się zapisać zmian bieżącego rekordu: %1</translation>
+    </message>
+    <message>
+        <source>The memo file of the table is not open.</source>
+        <translation>Plik memo tabeli nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Record %1: the value of field %2 is damaged and reads as empty.</source>
+        <translation>Rekord %1: wartość pola %2 jest uszkodzona i jest odczytywana jako pusta.</translation>
+    </message>
+    <message>
+        <source>Field %1 cannot hold the characters %2: the table stores text in %3, which lacks them.</source>
+        <translation>Pole %1 nie może zawierać znaków %2: tabela przechowuje tekst w kodowaniu %3, które ich nie obejmuje.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds no binary data.</source>
+        <translation>Pole %1 nie zawiera danych binarnych.</translation>
+    </message>
+    <message>
+        <source>Record %1 does not exist.</source>
+        <translation>Rekord %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Record %1 is deleted.</source>
+        <translation>Rekord %1 jest usunięty.</translation>
+    </message>
+    <message>
+        <source>The table %1 is open for reading only.</source>
+        <translation>Tabela %1 jest otwarta tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The table %1 is full.</source>
+        <translation>Tabela %1 jest pełna.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table %1: %2</source>
+        <translation>Nie można zapisać tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no record to delete.</source>
+        <translation>Brak rekordu do usunięcia.</translation>
+    </message>
+    <message>
+        <source>The filter &quot;%1&quot; is not a logical expression.</source>
+        <translation>Filtr „%1” nie jest wyrażeniem logicznym.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a logical expression.</source>
+        <translation>„%1” nie jest wyrażeniem logicznym.</translation>
+    </message>
+    <message>
+        <source>There is no current record.</source>
+        <translation>Brak bieżącego rekordu.</translation>
+    </message>
+    <message>
+        <source>An order needs a name.</source>
+        <translation>Porządek sortowania musi mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>Cannot create the order on &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć porządku według „%1”: %2</translation>
+    </message>
+    <message>
+        <source>There is no custom order named %1.</source>
+        <translation>Nie ma niestandardowego porządku o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>There is no order named %1.</source>
+        <translation>Nie ma porządku o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>Cannot pack the table %1.</source>
+        <translation>Nie można spakować tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Invalid field definition &quot;%1&quot;: %2</source>
+        <translation>Nieprawidłowa definicja pola „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the type is missing</source>
+        <translation>brak typu</translation>
+    </message>
+    <message>
+        <source>unknown type %1</source>
+        <translation>nieznany typ %1</translation>
+    </message>
+    <message>
+        <source>invalid position %1</source>
+        <translation>nieprawidłowa pozycja %1</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>nieoczekiwane „%1”</translation>
+    </message>
+    <message>
+        <source>a length without a type</source>
+        <translation>długość bez typu</translation>
+    </message>
+    <message>
+        <source>a character field needs a length</source>
+        <translation>pole znakowe wymaga długości</translation>
+    </message>
+    <message>
+        <source>Invalid field name &quot;%1&quot; in &quot;%2&quot;.</source>
+        <translation>Nieprawidłowa nazwa pola „%1” w „%2”.</translation>
+    </message>
+    <message>
+        <source>Invalid field change &quot;%1&quot;: the new name is missing.</source>
+        <translation>Nieprawidłowa zmiana pola „%1”: brak nowej nazwy.</translation>
+    </message>
+    <message>
+        <source>Cannot open the memo file %1: %2</source>
+        <translation>Nie można otworzyć pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (too short).</source>
+        <translation>Plik memo %1 jest uszkodzony (za krótki).</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (block size 0).</source>
+        <translation>Plik memo %1 jest uszkodzony (rozmiar bloku 0).</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1: %2</source>
+        <translation>Nie można utworzyć pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the memo file %1: %2</source>
+        <translation>Nie można zapisać pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 lies outside it).</source>
+        <translation>Plik memo %1 jest uszkodzony (wpis %2 leży poza nim).</translation>
+    </message>
+    <message>
+        <source>Cannot read the memo file %1: %2</source>
+        <translation>Nie można odczytać pliku memo %1: %2</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 is longer than the file).</source>
+        <translation>Plik memo %1 jest uszkodzony (wpis %2 jest dłuższy niż plik).</translation>
+    </message>
+    <message>
+        <source>The memo file is not open.</source>
+        <translation>Plik memo nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is damaged (entry %2 has no header).</source>
+        <translation>Plik memo %1 jest uszkodzony (wpis %2 nie ma nagłówka).</translation>
+    </message>
+    <message>
+        <source>The memo file cannot be written.</source>
+        <translation>Nie można zapisać pliku memo.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 would grow beyond 2 GB.</source>
+        <translation>Plik memo %1 przekroczyłby 2 GB.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table %1.</source>
+        <translation>Nie można utworzyć tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the memo file %1.</source>
+        <translation>Nie można utworzyć pliku memo %1.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to delete.</source>
+        <translation>Tabela nie ma pola %1 do usunięcia.</translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to change.</source>
+        <translation>Tabela nie ma pola %1 do zmiany.</translation>
+    </message>
+    <message>
+        <source>Cannot read the table %1: %2</source>
+        <translation>Nie można odczytać tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be read. %2</source>
+        <translation>Nie można odczytać tabeli %1. %2</translation>
+    </message>
+    <message>
+        <source>The memo file of the table %1 is missing.</source>
+        <translation>Brak pliku memo tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the table file %1: %2</source>
+        <translation>Nie można utworzyć pliku tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the table file %1: %2</source>
+        <translation>Nie można zapisać pliku tabeli %1: %2</translation>
+    </message>
+    <message>
+        <source>Record %1, field %2: %3</source>
+        <translation>Rekord %1, pole %2: %3</translation>
+    </message>
+    <message>
+        <source>The work was stopped; the table is unchanged.</source>
+        <translation>Praca została przerwana; tabela pozostała bez zmian.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the table file %1.</source>
+        <translation>Nie można zastąpić pliku tabeli %1.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the memo file %1.</source>
+        <translation>Nie można zastąpić pliku memo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new table file in place of %1.</source>
+        <translation>Nie można umieścić nowego pliku tabeli w miejsce %1.</translation>
+    </message>
+    <message>
+        <source>Cannot put the new memo file in place of %1.</source>
+        <translation>Nie można umieścić nowego pliku memo w miejsce %1.</translation>
+    </message>
+    <message>
+        <source>The text starting at position %1 has no closing quote.</source>
+        <translation>Tekst zaczynający się na pozycji %1 nie ma zamykającego cudzysłowu.</translation>
+    </message>
+    <message>
+        <source>Invalid number at position %1.</source>
+        <translation>Nieprawidłowa liczba na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;.&quot; at position %1.</source>
+        <translation>Nieoczekiwana „.” na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected character &quot;%1&quot; at position %2.</source>
+        <translation>Nieoczekiwany znak „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot; at position %2.</source>
+        <translation>Nieoczekiwane „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>end of the expression</source>
+        <translation>koniec wyrażenia</translation>
+    </message>
+    <message>
+        <source>Operator/operand type mismatch at position %1.</source>
+        <translation>Niezgodność typów operatora i operandu na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>A closing parenthesis is missing at position %1.</source>
+        <translation>Brak nawiasu zamykającego na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>Unknown field &quot;%1&quot; at position %2.</source>
+        <translation>Nieznane pole „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Unknown function &quot;%1&quot; at position %2.</source>
+        <translation>Nieznana funkcja „%1” na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments for %1 at position %2.</source>
+        <translation>Nieprawidłowa liczba argumentów dla %1 na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>Function argument value, type, or count is invalid for %1 at position %2.</source>
+        <translation>Nieprawidłowa wartość, typ lub liczba argumentów funkcji %1 na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>The expression is empty.</source>
+        <translation>Wyrażenie jest puste.</translation>
+    </message>
+</context>
+<context>
     <name>DelimitedReader</name>
-    <message>
-        <source>Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Wiersz %1 zawiera komórkę dłuższą niż %2 znaków, czyli więcej, niż program odczytuje z jednej komórki.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds more than %2 cells, more than the program reads from one line.</source>
-        <translation>Wiersz %1 zawiera więcej niż %2 komórek, czyli więcej, niż program odczytuje z jednego wiersza.</translation>
-    </message>
     <message>
         <source>The file ends inside a quoted cell that begins on line %1.</source>
         <translation>Plik kończy się wewnątrz komórki w cudzysłowie, która zaczyna się w wierszu %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds a cell of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Wiersz %1 zawiera komórkę dłuższą niż %n znak — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1 zawiera komórkę dłuższą niż %n znaki — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1 zawiera komórkę dłuższą niż %n znaków — więcej, niż program odczytuje z jednej komórki.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 holds more than %n cells, more than the program reads from one line.</source>
+        <translation>
+            <numerusform>Wiersz %1 zawiera więcej niż %n komórkę — więcej, niż program odczytuje z jednego wiersza.</numerusform>
+            <numerusform>Wiersz %1 zawiera więcej niż %n komórki — więcej, niż program odczytuje z jednego wiersza.</numerusform>
+            <numerusform>Wiersz %1 zawiera więcej niż %n komórek — więcej, niż program odczytuje z jednego wiersza.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DelimitedText</name>
     <message>
-        <source>Number of variables:</source>
-        <translation>Liczba zmiennych:</translation>
-    </message>
-    <message>
         <source>The file holds a header row and no row below it: the project has no case.</source>
         <translation>Plik zawiera wiersz nagłówka, ale pod nim nie ma żadnego wiersza: projekt nie ma przypadków.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) had more cells than the header row; their extra cells were left out.</source>
-        <translation>
-            <numerusform>%n wiersz miał więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
-            <numerusform>%n wiersze miały więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
-            <numerusform>%n wierszy miało więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Reading definition</source>
@@ -1374,10 +1783,6 @@
     <message>
         <source>The file holds no header row.</source>
         <translation>Plik nie zawiera wiersza nagłówka.</translation>
-    </message>
-    <message>
-        <source>Column %1 of the header row is named by more than %2 characters, more than a variable&apos;s name and description take.</source>
-        <translation>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %2 znaków, czyli więcej, niż mieszczą nazwa i opis zmiennej.</translation>
     </message>
     <message>
         <source>First pass</source>
@@ -1394,10 +1799,6 @@
     <message>
         <source>File creation</source>
         <translation>Tworzenie pliku</translation>
-    </message>
-    <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
     </message>
     <message>
         <source>Second pass</source>
@@ -1422,6 +1823,30 @@
     <message>
         <source>The file %1 is not a text file.</source>
         <translation>Plik %1 nie jest plikiem tekstowym.</translation>
+    </message>
+    <message>
+        <source>Number of variables: %1</source>
+        <translation>Liczba zmiennych: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows had more cells than the header row; their extra cells were left out.</source>
+        <translation>
+            <numerusform>%n wiersz miał więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
+            <numerusform>%n wiersze miały więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
+            <numerusform>%n wierszy miało więcej komórek niż wiersz nagłówka; nadmiarowe komórki pominięto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1 of the header row is named by more than %n characters, more than a variable&apos;s name and description take.</source>
+        <translation>
+            <numerusform>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %n znak — więcej, niż mieszczą nazwa i opis zmiennej.</numerusform>
+            <numerusform>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %n znaki — więcej, niż mieszczą nazwa i opis zmiennej.</numerusform>
+            <numerusform>Nazwa kolumny %1 w wierszu nagłówka ma więcej niż %n znaków — więcej, niż mieszczą nazwa i opis zmiennej.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
@@ -1649,20 +2074,12 @@
         <translation>Plik jest zbyt duży, aby go zaimportować.</translation>
     </message>
     <message>
-        <source>The file cannot be read: </source>
-        <translation>Nie można odczytać pliku: </translation>
-    </message>
-    <message>
         <source>The file holds no text.</source>
         <translation>Plik nie zawiera tekstu.</translation>
     </message>
     <message>
         <source>The file is no readable RTF.</source>
         <translation>Plik nie jest czytelnym plikiem RTF.</translation>
-    </message>
-    <message>
-        <source>The RTF text is damaged and could not be read whole: </source>
-        <translation>Tekst RTF jest uszkodzony i nie udało się go odczytać w całości: </translation>
     </message>
     <message>
         <source>No temporary folder could be made for the conversion.</source>
@@ -1696,6 +2113,14 @@
         <source>Files of this kind cannot be imported.</source>
         <translation>Plików tego rodzaju nie można importować.</translation>
     </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The RTF text is damaged and could not be read whole: %1</source>
+        <translation>Tekst RTF jest uszkodzony i nie udało się go odczytać w całości: %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversions</name>
@@ -1706,10 +2131,6 @@
     <message>
         <source>%1 is no document variable.</source>
         <translation>%1 nie jest zmienną typu dokument.</translation>
-    </message>
-    <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy nadpisać zmienną </translation>
     </message>
     <message>
         <source>The case table is not open.</source>
@@ -1727,6 +2148,10 @@
         <source>There is no variable %1.</source>
         <translation>Nie ma zmiennej %1.</translation>
     </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentExport</name>
@@ -1737,12 +2162,6 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <source>%1 of the files to export already exist in %2.<byte value="xd"/>
-Do you want to replace them?</source>
-        <translation>Liczba eksportowanych plików, które już istnieją w %2: %1.<byte value="xd"/>
-Czy chcesz je zastąpić?</translation>
-    </message>
-    <message>
         <source>case %1 could not be read: %2</source>
         <translation>nie udało się odczytać przypadku %1: %2</translation>
     </message>
@@ -1751,16 +2170,36 @@ Czy chcesz je zastąpić?</translation>
         <translation>nie udało się odczytać dokumentu przypadku %1: %2</translation>
     </message>
     <message>
-        <source>The export was stopped after %1 of %2 cases; the files written until then were kept: %3.</source>
-        <translation>Eksport zatrzymano po %1 z %2 przypadków; pliki zapisane do tego momentu zachowano: %3.</translation>
-    </message>
-    <message>
         <source>One file could not be written:</source>
         <translation>Nie udało się zapisać jednego pliku:</translation>
     </message>
-    <message>
-        <source>%1 files could not be written; the first:</source>
-        <translation>Nie udało się zapisać plików (%1); pierwszy z nich:</translation>
+    <message numerus="yes">
+        <source>%n of the files to export already exist in %1.<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>
+            <numerusform>%n z eksportowanych plików już istnieje w %1.<byte value="xd"/>
+Czy chcesz go zastąpić?</numerusform>
+            <numerusform>%n z eksportowanych plików już istnieją w %1.<byte value="xd"/>
+Czy chcesz je zastąpić?</numerusform>
+            <numerusform>%n z eksportowanych plików już istnieje w %1.<byte value="xd"/>
+Czy chcesz je zastąpić?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was stopped after %1 of %n cases; the files written until then were kept: %2.</source>
+        <translation>
+            <numerusform>Eksport zatrzymano po %1 z %n przypadku; pliki zapisane do tego momentu zachowano: %2.</numerusform>
+            <numerusform>Eksport zatrzymano po %1 z %n przypadków; pliki zapisane do tego momentu zachowano: %2.</numerusform>
+            <numerusform>Eksport zatrzymano po %1 z %n przypadków; pliki zapisane do tego momentu zachowano: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be written; the first:</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n pliku; pierwszy:</numerusform>
+            <numerusform>Nie udało się zapisać %n plików; pierwszy:</numerusform>
+            <numerusform>Nie udało się zapisać %n plików; pierwszy:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1828,9 +2267,13 @@ Czy chcesz je zastąpić?</translation>
         <source>Search string not found!</source>
         <translation>Nie znaleziono szukanego ciągu!</translation>
     </message>
-    <message>
-        <source> replacements</source>
-        <translation> zamian(y)</translation>
+    <message numerus="yes">
+        <source>%n replacements</source>
+        <translation>
+            <numerusform>%n zamiana</numerusform>
+            <numerusform>%n zamiany</numerusform>
+            <numerusform>%n zamian</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1845,18 +2288,6 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>Nie można zapisać ustawień nowego projektu.</translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> z </translation>
-    </message>
-    <message>
-        <source> - Extracting &quot;</source>
-        <translation> - Wyodrębnianie &quot;</translation>
-    </message>
-    <message>
-        <source>The following %1 file(s) could not be imported:</source>
-        <translation>Nie udało się zaimportować następujących plików (%1):</translation>
     </message>
     <message>
         <source>No file was chosen.</source>
@@ -1881,6 +2312,18 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>The project has no document variable.</source>
         <translation>Projekt nie ma zmiennej typu dokument.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - Extracting &quot;%3&quot;</source>
+        <translation>%1 z %2 - Wyodrębnianie &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>The following %n files could not be imported:</source>
+        <translation>
+            <numerusform>Nie udało się zaimportować %n pliku:</numerusform>
+            <numerusform>Nie udało się zaimportować następujących %n plików:</numerusform>
+            <numerusform>Nie udało się zaimportować następujących %n plików:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1993,36 +2436,16 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>EpubBook</name>
     <message>
-        <source>The book lacks its part </source>
-        <translation>W książce brakuje części </translation>
-    </message>
-    <message>
         <source>The book is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Książka jest zbyt duża: jej części po rozpakowaniu przekraczają to, co program odczytuje z pliku tej wielkości.</translation>
-    </message>
-    <message>
-        <source>The book is damaged: </source>
-        <translation>Książka jest uszkodzona: </translation>
     </message>
     <message>
         <source>The file is no EPUB book.</source>
         <translation>Plik nie jest książką EPUB.</translation>
     </message>
     <message>
-        <source>The book cannot be opened: </source>
-        <translation>Nie można otworzyć książki: </translation>
-    </message>
-    <message>
         <source>The book names no package document.</source>
         <translation>Książka nie wskazuje dokumentu pakietu.</translation>
-    </message>
-    <message>
-        <source>The book&apos;s package document is damaged: </source>
-        <translation>Dokument pakietu książki jest uszkodzony: </translation>
-    </message>
-    <message>
-        <source>The book refers to a part outside itself: </source>
-        <translation>Książka odwołuje się do części spoza siebie: </translation>
     </message>
     <message>
         <source>The book has too many parts.</source>
@@ -2032,25 +2455,29 @@ Czy chcesz je zastąpić?</translation>
         <source>The book&apos;s reading order is empty.</source>
         <translation>Kolejność czytania książki jest pusta.</translation>
     </message>
+    <message>
+        <source>The book lacks its part %1.</source>
+        <translation>W książce brakuje części %1.</translation>
+    </message>
+    <message>
+        <source>The book is damaged: %1</source>
+        <translation>Książka jest uszkodzona: %1</translation>
+    </message>
+    <message>
+        <source>The book cannot be opened: %1</source>
+        <translation>Nie można otworzyć książki: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s package document is damaged: %1</source>
+        <translation>Dokument pakietu książki jest uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>The book refers to a part outside itself: %1</source>
+        <translation>Książka odwołuje się do części spoza siebie: %1</translation>
+    </message>
 </context>
 <context>
     <name>Ethnograph</name>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole line and were left out.</source>
-        <translation>
-            <numerusform>%1: ostatni %n bajt nie tworzy pełnego wiersza i został pominięty.</numerusform>
-            <numerusform>%1: ostatnie %n bajty nie tworzą pełnego wiersza i zostały pominięte.</numerusform>
-            <numerusform>%1: ostatnich %n bajtów nie tworzy pełnego wiersza i zostało pominiętych.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: the last %n byte(s) make no whole segment and were left out.</source>
-        <translation>
-            <numerusform>%1: ostatni %n bajt nie tworzy pełnego segmentu i został pominięty.</numerusform>
-            <numerusform>%1: ostatnie %n bajty nie tworzą pełnego segmentu i zostały pominięte.</numerusform>
-            <numerusform>%1: ostatnich %n bajtów nie tworzy pełnego segmentu i zostało pominiętych.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The folder %1 holds no numbered-lines file (.NUM).</source>
         <translation>Folder %1 nie zawiera pliku z numerowanymi wierszami (.NUM).</translation>
@@ -2064,12 +2491,32 @@ Czy chcesz je zastąpić?</translation>
         <translation>Importowanie %1</translation>
     </message>
     <message>
-        <source>%1: %2 on lines %3 to %4 (the document has %5 lines)</source>
-        <translation>%1: %2 w wierszach od %3 do %4 (liczba wierszy dokumentu: %5)</translation>
-    </message>
-    <message>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Nie można zapisać dokumentu %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole line and were left out.</source>
+        <translation>
+            <numerusform>%1: ostatni %n bajt nie tworzy całego wiersza i został pominięty.</numerusform>
+            <numerusform>%1: ostatnie %n bajty nie tworzą całego wiersza i zostały pominięte.</numerusform>
+            <numerusform>%1: ostatnich %n bajtów nie tworzy całego wiersza i zostało pominiętych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the last %n bytes make no whole segment and were left out.</source>
+        <translation>
+            <numerusform>%1: ostatni %n bajt nie tworzy całego segmentu i został pominięty.</numerusform>
+            <numerusform>%1: ostatnie %n bajty nie tworzą całego segmentu i zostały pominięte.</numerusform>
+            <numerusform>%1: ostatnich %n bajtów nie tworzy całego segmentu i zostało pominiętych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 on lines %3 to %4 (the document has %n lines)</source>
+        <translation>
+            <numerusform>%1: %2 w wierszach od %3 do %4 (dokument ma %n wiersz)</numerusform>
+            <numerusform>%1: %2 w wierszach od %3 do %4 (dokument ma %n wiersze)</numerusform>
+            <numerusform>%1: %2 w wierszach od %3 do %4 (dokument ma %n wierszy)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2436,10 +2883,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>Wiele wierszy</translation>
     </message>
     <message>
-        <source>The search was stopped after %1 cases: %2 hits found so far.</source>
-        <translation>Wyszukiwanie przerwano po przejrzeniu przypadków: %1; liczba znalezionych dotąd trafień: %2.</translation>
-    </message>
-    <message>
         <source>Hit not found: %1</source>
         <translation>Nie znaleziono trafienia: %1</translation>
     </message>
@@ -2450,6 +2893,22 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>Coding...</source>
         <translation>Kodowanie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search was stopped after %n cases: %1</source>
+        <translation>
+            <numerusform>Wyszukiwanie zatrzymano po %n przypadku: %1</numerusform>
+            <numerusform>Wyszukiwanie zatrzymano po %n przypadkach: %1</numerusform>
+            <numerusform>Wyszukiwanie zatrzymano po %n przypadkach: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits found so far.</source>
+        <translation>
+            <numerusform>dotąd znaleziono %n trafienie.</numerusform>
+            <numerusform>dotąd znaleziono %n trafienia.</numerusform>
+            <numerusform>dotąd znaleziono %n trafień.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2505,14 +2964,6 @@ Czy chcesz je zastąpić?</translation>
         <source>Reading %1</source>
         <translation>Odczytywanie %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1, %2: the source file was not found; %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowania</numerusform>
-            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
-            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Codebook</source>
         <translation>Księga kodów</translation>
@@ -2524,14 +2975,6 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>%1: a text coding of %2 on a picture is not placed</source>
         <translation>%1: nie umieszczono kodowania tekstu %2 na obrazie</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n coding(s) not placed</source>
-        <translation>
-            <numerusform>%1: nie umieszczono %n kodowania</numerusform>
-            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
-            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2</source>
@@ -2556,6 +2999,72 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>None of the study&apos;s sources could be imported: no project was made.</source>
         <translation>Nie udało się zaimportować żadnego ze źródeł badania: nie utworzono projektu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: the source file was not found; %n codings not placed</source>
+        <translation>
+            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowania</numerusform>
+            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
+            <numerusform>%1, %2: nie znaleziono pliku źródłowego; nie umieszczono %n kodowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n codings not placed</source>
+        <translation>
+            <numerusform>%1: nie umieszczono %n kodowania</numerusform>
+            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
+            <numerusform>%1: nie umieszczono %n kodowań</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageStore</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file is no picture this program reads.</source>
+        <translation>Plik nie jest obrazem, który ten program potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>The picture could not be converted.</source>
+        <translation>Nie udało się przekonwertować obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported!</source>
+        <translation>Nie można zaimportować %1!</translation>
+    </message>
+    <message>
+        <source>The picture table is not open.</source>
+        <translation>Tabela obrazów nie jest otwarta.</translation>
+    </message>
+    <message>
+        <source>No picture is current.</source>
+        <translation>Brak bieżącego obrazu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kategoria: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kod: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Data: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Koder: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Komentarz: &lt;/B&gt;%1</translation>
     </message>
 </context>
 <context>
@@ -2599,10 +3108,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>Nie można zapisać kodowań %1: %2</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
-    </message>
-    <message>
         <source>Not everything could be imported:</source>
         <translation>Nie wszystko udało się zaimportować:</translation>
     </message>
@@ -2621,6 +3126,10 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>The file is not well-formed XML: %1 (line %2)</source>
         <translation>Plik nie jest poprawnie sformułowanym XML: %1 (wiersz %2)</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
@@ -2776,46 +3285,6 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>MarkLayout</name>
     <message>
-        <source>Category: </source>
-        <translation>Kategoria: </translation>
-    </message>
-    <message>
-        <source>Code: </source>
-        <translation>Kod: </translation>
-    </message>
-    <message>
-        <source>Date: </source>
-        <translation>Data: </translation>
-    </message>
-    <message>
-        <source>Coder: </source>
-        <translation>Koder: </translation>
-    </message>
-    <message>
-        <source>Comment: </source>
-        <translation>Komentarz: </translation>
-    </message>
-    <message>
-        <source>web page: </source>
-        <translation>strona internetowa: </translation>
-    </message>
-    <message>
-        <source>file: </source>
-        <translation>plik: </translation>
-    </message>
-    <message>
-        <source>geographic location: </source>
-        <translation>położenie geograficzne: </translation>
-    </message>
-    <message>
-        <source>Latitude: </source>
-        <translation>Szerokość geograficzna: </translation>
-    </message>
-    <message>
-        <source>     Longitude: </source>
-        <translation>     Długość geograficzna: </translation>
-    </message>
-    <message>
         <source>time stamp: </source>
         <translation>znacznik czasu: </translation>
     </message>
@@ -2832,12 +3301,64 @@ Czy chcesz je zastąpić?</translation>
         <translation>miejsce w tekście</translation>
     </message>
     <message>
-        <source>Unknown </source>
-        <translation>Nieznane </translation>
+        <source>&lt;B&gt;Category: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kategoria: &lt;/B&gt;%1</translation>
     </message>
     <message>
-        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to </source>
-        <translation>Naciśnij &lt;B&gt;CTRL + kliknięcie&lt;/B&gt;, aby przejść do: </translation>
+        <source>&lt;B&gt;Code: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Kod: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Date: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Data: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Coder: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Koder: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Comment: &lt;/B&gt;%1</source>
+        <translation>&lt;B&gt;Komentarz: &lt;/B&gt;%1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategoria: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Kod: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Coder: %1</source>
+        <translation>Koder: %1</translation>
+    </message>
+    <message>
+        <source>web page: %1</source>
+        <translation>strona WWW: %1</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>plik: %1</translation>
+    </message>
+    <message>
+        <source>geographic location: %1</source>
+        <translation>lokalizacja geograficzna: %1</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Latitude: &lt;/B&gt;%1&lt;B&gt;     Longitude: &lt;/B&gt;%2</source>
+        <translation>&lt;B&gt;Szerokość: &lt;/B&gt;%1&lt;B&gt;     Długość: &lt;/B&gt;%2</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Nieznane %1</translation>
+    </message>
+    <message>
+        <source>Press &lt;B&gt;CTRL + click&lt;/B&gt; to jump to %1</source>
+        <translation>Naciśnij &lt;B&gt;CTRL + klik&lt;/B&gt;, aby przejść do: %1</translation>
     </message>
 </context>
 <context>
@@ -2925,10 +3446,6 @@ Czy chcesz je zastąpić?</translation>
         <translation>jego ostatnia jednostka poprzedza pierwszą</translation>
     </message>
     <message>
-        <source>beyond the document&apos;s %1 units</source>
-        <translation>poza %1 jednostkami dokumentu</translation>
-    </message>
-    <message>
         <source>beyond the units that could be read</source>
         <translation>poza jednostkami, które udało się odczytać</translation>
     </message>
@@ -2940,9 +3457,21 @@ Czy chcesz je zastąpić?</translation>
         <source>The document %1 cannot be stored: %2</source>
         <translation>Nie można zapisać dokumentu %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>beyond the document&apos;s %n units</source>
+        <translation>
+            <numerusform>poza zakresem dokumentu, który ma %n jednostkę</numerusform>
+            <numerusform>poza zakresem dokumentu, który ma %n jednostki</numerusform>
+            <numerusform>poza zakresem dokumentu, który ma %n jednostek</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>no such document was imported</source>
-        <translation>nie zaimportowano takiego dokumentu</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such document was imported</source>
+        <translation>%1: nie zaimportowano takiego dokumentu</translation>
     </message>
 </context>
 <context>
@@ -3008,28 +3537,28 @@ Czy chcesz je zastąpić?</translation>
         <translation>  GOTOWE!    Zaimportowane dokumenty: %1    Zaimportowane kody: %2    Przypisane kodowania: %3     Nieznalezione kodowania: %4     Czas: %5</translation>
     </message>
     <message>
-        <source>Document not found: </source>
-        <translation>Nie znaleziono dokumentu: </translation>
+        <source>Document not found: %1</source>
+        <translation>Nie znaleziono dokumentu: %1</translation>
     </message>
     <message>
-        <source>Number of codes: </source>
-        <translation>Liczba kodów: </translation>
+        <source>Number of codes: %1</source>
+        <translation>Liczba kodów: %1</translation>
     </message>
     <message>
-        <source>Code: </source>
-        <translation>Kod: </translation>
+        <source>Code: %1</source>
+        <translation>Kod: %1</translation>
     </message>
     <message>
-        <source>Document: </source>
-        <translation>Dokument: </translation>
+        <source>Document: %1</source>
+        <translation>Dokument: %1</translation>
     </message>
     <message>
-        <source>Paragraph : </source>
-        <translation>Akapit: </translation>
+        <source>Paragraph : %1</source>
+        <translation>Akapit: %1</translation>
     </message>
     <message>
-        <source>Text: </source>
-        <translation>Tekst: </translation>
+        <source>Text: &quot;%1&quot;</source>
+        <translation>Tekst: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3054,14 +3583,6 @@ Czy chcesz je zastąpić?</translation>
 <context>
     <name>OfficeConversion</name>
     <message>
-        <source>LibreOffice not found!  Cannot import </source>
-        <translation>Nie znaleziono LibreOffice!  Nie można zaimportować plików </translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> bez tego programu.</translation>
-    </message>
-    <message>
         <source>Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.</source>
         <translation>Zainstaluj pakiety libreoffice-writer-nogui i libreoffice-impress-nogui.</translation>
     </message>
@@ -3082,36 +3603,32 @@ Czy chcesz je zastąpić?</translation>
         <translation>LibreOffice nie ukończył konwersji w wyznaczonym czasie.</translation>
     </message>
     <message>
-        <source>File </source>
-        <translation>Plik </translation>
-    </message>
-    <message>
-        <source> is not supported.</source>
-        <translation> nie jest obsługiwany.</translation>
-    </message>
-    <message>
-        <source> does not exist.</source>
-        <translation> nie istnieje.</translation>
-    </message>
-    <message>
-        <source> already exists.</source>
-        <translation> już istnieje.</translation>
-    </message>
-    <message>
-        <source>Error converting file </source>
-        <translation>Błąd konwersji pliku </translation>
-    </message>
-    <message>
         <source>The converted file cannot be written.</source>
         <translation>Nie można zapisać przekonwertowanego pliku.</translation>
+    </message>
+    <message>
+        <source>LibreOffice not found!  Cannot import %1 files</source>
+        <translation>Nie znaleziono LibreOffice!  Nie można zaimportować plików %1</translation>
+    </message>
+    <message>
+        <source>File %1 is not supported.</source>
+        <translation>Plik %1 nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Plik %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.</source>
+        <translation>Plik %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>Error converting file %1.</source>
+        <translation>Błąd konwersji pliku %1.</translation>
     </message>
 </context>
 <context>
     <name>OldFormatConversion</name>
-    <message>
-        <source>Converting project - Step #</source>
-        <translation>Konwersja projektu - krok </translation>
-    </message>
     <message>
         <source>%1 not found!</source>
         <translation>Nie znaleziono %1!</translation>
@@ -3135,6 +3652,10 @@ Czy chcesz je zastąpić?</translation>
     <message>
         <source>A case refused its new id.</source>
         <translation>Jeden z przypadków nie przyjął nowego identyfikatora.</translation>
+    </message>
+    <message>
+        <source>Converting project - Step #%1</source>
+        <translation>Konwersja projektu - krok nr %1</translation>
     </message>
 </context>
 <context>
@@ -3439,10 +3960,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>PdfText</name>
     <message>
-        <source>ERROR! Cannot import </source>
-        <translation>BŁĄD! Nie można zaimportować </translation>
-    </message>
-    <message>
         <source>The old text file %1 cannot be removed.</source>
         <translation>Nie można usunąć starego pliku tekstowego %1.</translation>
     </message>
@@ -3465,6 +3982,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The text pdftotext gave could not be read.</source>
         <translation>Nie udało się odczytać tekstu zwróconego przez pdftotext.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot import %1</source>
+        <translation>BŁĄD! Nie można zaimportować %1</translation>
     </message>
 </context>
 <context>
@@ -3663,10 +4184,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>PowerPointText</name>
     <message>
-        <source>The presentation cannot be opened: </source>
-        <translation>Nie można otworzyć prezentacji: </translation>
-    </message>
-    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Prezentacja jest zbyt duża: po rozpakowaniu jej części przekraczają to, co program odczytuje z pliku tej wielkości.</translation>
     </message>
@@ -3690,12 +4207,16 @@ Czy chcesz go zastąpić?</translation>
         <source>The presentation holds no text.</source>
         <translation>Prezentacja nie zawiera tekstu.</translation>
     </message>
+    <message>
+        <source>The presentation cannot be opened: %1</source>
+        <translation>Nie można otworzyć prezentacji: %1</translation>
+    </message>
 </context>
 <context>
     <name>Processes</name>
     <message>
-        <source>Unable to run </source>
-        <translation>Nie można uruchomić </translation>
+        <source>Unable to run %1</source>
+        <translation>Nie można uruchomić %1</translation>
     </message>
 </context>
 <context>
@@ -4015,20 +4536,12 @@ Spróbuj ponownie!</translation>
         <translation>%1 zawiera projekt w starszym formacie, którego nie udało się przekonwertować: %2</translation>
     </message>
     <message>
-        <source> not found!</source>
-        <translation> – nie znaleziono!</translation>
-    </message>
-    <message>
         <source>%1 holds a project of an older format, which this version cannot open.</source>
         <translation>%1 zawiera projekt w starszym formacie, którego ta wersja nie może otworzyć.</translation>
     </message>
     <message>
         <source>The project settings could not be written: %1</source>
         <translation>Nie udało się zapisać ustawień projektu: %1</translation>
-    </message>
-    <message>
-        <source>Error #</source>
-        <translation>Błąd nr </translation>
     </message>
     <message>
         <source>The variable structure of %1 cannot be read.</source>
@@ -4039,8 +4552,16 @@ Spróbuj ponownie!</translation>
         <translation>Tessera została zamknięta bez zapisania ostatnio otwartego pliku!</translation>
     </message>
     <message>
-        <source>Do you want to recover file </source>
-        <translation>Czy odzyskać następujący plik? </translation>
+        <source>%1 not found!</source>
+        <translation>Nie znaleziono %1!</translation>
+    </message>
+    <message>
+        <source>Error #0 - %1</source>
+        <translation>Błąd nr 0 - %1</translation>
+    </message>
+    <message>
+        <source>Do you want to recover file %1</source>
+        <translation>Czy chcesz odzyskać plik %1</translation>
     </message>
 </context>
 <context>
@@ -4150,12 +4671,16 @@ Spróbuj ponownie!</translation>
         <translation>Zmienna %1 nie może przechowywać przekodowanych wartości.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy zastąpić następującą zmienną? </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
-    <message>
-        <source>%1 case(s) hold a value without a label and will be emptied. Do you want to continue?</source>
-        <translation>Przypadki z wartością bez etykiety (%1) zostaną opróżnione. Czy chcesz kontynuować?</translation>
+    <message numerus="yes">
+        <source>%n cases hold a value without a label and will be emptied. Do you want to continue?</source>
+        <translation>
+            <numerusform>%n przypadek zawiera wartość bez etykiety i zostanie wyczyszczony. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n przypadki zawierają wartość bez etykiety i zostaną wyczyszczone. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n przypadków zawiera wartość bez etykiety i zostanie wyczyszczonych. Czy chcesz kontynuować?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4163,10 +4688,6 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The codebook holds no code.</source>
         <translation>Księga kodów nie zawiera żadnego kodu.</translation>
-    </message>
-    <message>
-        <source>The codes are nested more than %1 levels deep.</source>
-        <translation>Kody są zagnieżdżone na więcej niż %1 poziomach.</translation>
     </message>
     <message>
         <source>The file holds no XML element.</source>
@@ -4249,10 +4770,6 @@ Spróbuj ponownie!</translation>
         <translation>jego zakres od %1 do %2 nie zawiera tekstu</translation>
     </message>
     <message>
-        <source>its span %1 to %2 lies outside the text of %3 characters</source>
-        <translation>jego zakres od %1 do %2 wykracza poza tekst (liczba znaków: %3)</translation>
-    </message>
-    <message>
         <source>%1: a coding was not placed: %2</source>
         <translation>%1: nie umieszczono kodowania: %2</translation>
     </message>
@@ -4263,22 +4780,6 @@ Spróbuj ponownie!</translation>
     <message>
         <source>None of the project&apos;s sources could be imported.</source>
         <translation>Nie udało się zaimportować żadnego ze źródeł projektu.</translation>
-    </message>
-    <message>
-        <source>Audio sources: %1 not imported</source>
-        <translation>Źródła audio: nie zaimportowano %1</translation>
-    </message>
-    <message>
-        <source>Video sources: %1 not imported</source>
-        <translation>Źródła wideo: nie zaimportowano %1</translation>
-    </message>
-    <message>
-        <source>Sources of other kinds: %1 not imported</source>
-        <translation>Źródła innych typów: nie zaimportowano %1</translation>
-    </message>
-    <message>
-        <source>Codings of whole sources: %1 not imported</source>
-        <translation>Kodowania całych źródeł: nie zaimportowano %1</translation>
     </message>
     <message>
         <source>.qde file not found!</source>
@@ -4303,6 +4804,58 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The project document holds no XML element.</source>
         <translation>Dokument projektu nie zawiera żadnego elementu XML.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The codes are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Kody są zagnieżdżone głębiej niż na %n poziomie.</numerusform>
+            <numerusform>Kody są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+            <numerusform>Kody są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Codebook</source>
+        <translation>Księga kodów</translation>
+    </message>
+    <message numerus="yes">
+        <source>its span %1 to %2 lies outside the text of %n characters</source>
+        <translation>
+            <numerusform>jego zakres od %1 do %2 wykracza poza tekst liczący %n znak</numerusform>
+            <numerusform>jego zakres od %1 do %2 wykracza poza tekst liczący %n znaki</numerusform>
+            <numerusform>jego zakres od %1 do %2 wykracza poza tekst liczący %n znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Audio sources: %n not imported</source>
+        <translation>
+            <numerusform>Źródła audio: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła audio: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła audio: nie zaimportowano %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Video sources: %n not imported</source>
+        <translation>
+            <numerusform>Źródła wideo: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła wideo: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła wideo: nie zaimportowano %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sources of other kinds: %n not imported</source>
+        <translation>
+            <numerusform>Źródła innych rodzajów: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła innych rodzajów: nie zaimportowano %n</numerusform>
+            <numerusform>Źródła innych rodzajów: nie zaimportowano %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Codings of whole sources: %n not imported</source>
+        <translation>
+            <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
+            <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
+            <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4343,8 +4896,8 @@ Spróbuj ponownie!</translation>
         <translation>ZMIENNA: </translation>
     </message>
     <message>
-        <source>NOTE: </source>
-        <translation>NOTATKA: </translation>
+        <source>NOTE: %1</source>
+        <translation>NOTATKA: %1</translation>
     </message>
 </context>
 <context>
@@ -4399,12 +4952,14 @@ Spróbuj ponownie!</translation>
         <translation>Nie wybrano żadnej pozycji.</translation>
     </message>
     <message>
-        <source>Not successful</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>Nie można zapisać wiersza %1: %2</translation>
+    </message>
+    <message>
+        <source>Not successful<byte value="xd"/>
+%1</source>
+        <translation>Niepowodzenie<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -4845,10 +5400,6 @@ Spróbuj ponownie!</translation>
         <translation>to nie jest drzewo stron.</translation>
     </message>
     <message>
-        <source>it has %1 fields instead of 4.</source>
-        <translation>liczba pól wynosi %1 zamiast 4.</translation>
-    </message>
-    <message>
         <source>a number is not valid.</source>
         <translation>liczba jest nieprawidłowa.</translation>
     </message>
@@ -4961,20 +5512,8 @@ Spróbuj ponownie!</translation>
         <translation>Tabela %1: nie można odczytać jej wierszy.</translation>
     </message>
     <message>
-        <source>Table %1: %2 rows kept, %3 rows lost.</source>
-        <translation>Tabela %1: zachowane wiersze: %2, utracone wiersze: %3.</translation>
-    </message>
-    <message>
         <source>Table %1: the rows with ids %2 could not be read.</source>
         <translation>Tabela %1: nie udało się odczytać wierszy o identyfikatorach %2.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
-        <translation>Tabela %1: nie udało się odczytać części jej stron (%2); wiersze zapisane tylko tam i w żadnym indeksie zostały utracone i nie są uwzględnione w liczbach.</translation>
-    </message>
-    <message>
-        <source>Table %1: %2 rows could not be written.</source>
-        <translation>Tabela %1: nie udało się zapisać wierszy (%2).</translation>
     </message>
     <message>
         <source>The repaired database cannot take the place of %1.</source>
@@ -5048,6 +5587,50 @@ Spróbuj ponownie!</translation>
         <source>The database %1 cannot be opened: %2</source>
         <translation>Nie można otworzyć bazy danych %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>it has %n fields instead of 4.</source>
+        <translation>
+            <numerusform>ma %n pole zamiast 4.</numerusform>
+            <numerusform>ma %n pola zamiast 4.</numerusform>
+            <numerusform>ma %n pól zamiast 4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Table %1: %2, %3.</source>
+        <translation>Tabela %1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows kept</source>
+        <translation>
+            <numerusform>zachowano %n wiersz</numerusform>
+            <numerusform>zachowano %n wiersze</numerusform>
+            <numerusform>zachowano %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lost</source>
+        <translation>
+            <numerusform>utracono %n wiersz</numerusform>
+            <numerusform>utracono %n wiersze</numerusform>
+            <numerusform>utracono %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n of its pages could not be read; rows stored only there and in no index are lost without being counted.</source>
+        <translation>
+            <numerusform>Tabela %1: nie udało się odczytać %n z jej stron; wiersze zapisane tylko tam i w żadnym indeksie przepadają bez liczenia.</numerusform>
+            <numerusform>Tabela %1: nie udało się odczytać %n z jej stron; wiersze zapisane tylko tam i w żadnym indeksie przepadają bez liczenia.</numerusform>
+            <numerusform>Tabela %1: nie udało się odczytać %n z jej stron; wiersze zapisane tylko tam i w żadnym indeksie przepadają bez liczenia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table %1: %n rows could not be written.</source>
+        <translation>
+            <numerusform>Tabela %1: nie udało się zapisać %n wiersza.</numerusform>
+            <numerusform>Tabela %1: nie udało się zapisać %n wierszy.</numerusform>
+            <numerusform>Tabela %1: nie udało się zapisać %n wierszy.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SpreadsheetEditor</name>
@@ -5071,20 +5654,16 @@ Spróbuj ponownie!</translation>
         <translation>Brak w pliku etykiet wartości dla: %1.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
-    </message>
-    <message>
         <source>Observation %1 cannot be stored: %2</source>
         <translation>Nie można zapisać obserwacji %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
 </context>
 <context>
     <name>StringConversions</name>
-    <message>
-        <source>%1 number(s) found out of %2 string.</source>
-        <translation>Liczby znalezione w %1 z %2 ciągów znaków.</translation>
-    </message>
     <message>
         <source>Are you sure you want to transform this string into a number?</source>
         <translation>Czy na pewno przekształcić ten ciąg znaków w liczbę?</translation>
@@ -5094,8 +5673,43 @@ Spróbuj ponownie!</translation>
         <translation>%1 nie jest zmienną tekstową.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy nadpisać zmienną </translation>
+        <source>Computing data</source>
+        <translation>Obliczanie danych</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbers found out of %1 string.</source>
+        <translation>
+            <numerusform>Znaleziono %n liczbę spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n liczby spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n liczb spośród %1 ciągów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
+    </message>
+</context>
+<context>
+    <name>StringToDate</name>
+    <message numerus="yes">
+        <source>%n dates found out of %1 strings.</source>
+        <translation>
+            <numerusform>Znaleziono %n datę spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n daty spośród %1 ciągów.</numerusform>
+            <numerusform>Znaleziono %n dat spośród %1 ciągów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to transform this string into a date?</source>
+        <translation>Czy na pewno chcesz przekształcić ten ciąg w datę?</translation>
+    </message>
+    <message>
+        <source>There is no variable %1.</source>
+        <translation>Nie ma zmiennej %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
     <message>
         <source>Computing data</source>
@@ -5295,16 +5909,12 @@ Spróbuj ponownie!</translation>
         <translation>Częstość</translation>
     </message>
     <message>
-        <source>Retrieve </source>
-        <translation>Wyszukaj segmenty: </translation>
-    </message>
-    <message>
-        <source> segments...</source>
-        <translation> ...</translation>
-    </message>
-    <message>
         <source>The chart is saved as a picture.</source>
         <translation>Wykres został zapisany jako obraz.</translation>
+    </message>
+    <message>
+        <source>Retrieve %1 segments...</source>
+        <translation>Pobierz segmenty %1...</translation>
     </message>
 </context>
 <context>
@@ -5630,20 +6240,8 @@ Spróbuj ponownie!</translation>
         <translation>przypadki, których dokument jest niezakodowany</translation>
     </message>
     <message>
-        <source>cases whose document has %1 codings</source>
-        <translation>przypadki, w których dokumencie liczba kodowań wynosi %1</translation>
-    </message>
-    <message>
         <source>cases whose document is coded</source>
         <translation>przypadki, których dokument jest zakodowany</translation>
-    </message>
-    <message>
-        <source>cases whose document has more than %1 codings</source>
-        <translation>przypadki, w których dokumencie liczba kodowań przekracza %1</translation>
-    </message>
-    <message>
-        <source>cases whose document has less than %1 codings</source>
-        <translation>przypadki, w których dokumencie liczba kodowań jest mniejsza niż %1</translation>
     </message>
     <message>
         <source>Code filtering</source>
@@ -5688,6 +6286,30 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The codings of %1 could not be counted; the code filter was not changed.</source>
         <translation>Nie udało się policzyć kodowań %1; filtr kodów nie został zmieniony.</translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has %n codings</source>
+        <translation>
+            <numerusform>przypadki, których dokument ma %n kodowanie</numerusform>
+            <numerusform>przypadki, których dokument ma %n kodowania</numerusform>
+            <numerusform>przypadki, których dokument ma %n kodowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has more than %n codings</source>
+        <translation>
+            <numerusform>przypadki, których dokument ma więcej niż %n kodowanie</numerusform>
+            <numerusform>przypadki, których dokument ma więcej niż %n kodowania</numerusform>
+            <numerusform>przypadki, których dokument ma więcej niż %n kodowań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cases whose document has less than %n codings</source>
+        <translation>
+            <numerusform>przypadki, których dokument ma mniej niż %n kodowanie</numerusform>
+            <numerusform>przypadki, których dokument ma mniej niż %n kodowania</numerusform>
+            <numerusform>przypadki, których dokument ma mniej niż %n kodowań</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5876,18 +6498,6 @@ Spróbuj ponownie!</translation>
         <translation>Operator NEAR nie jest obsługiwany przy jednoczesnej analizie danych tekstowych i graficznych</translation>
     </message>
     <message>
-        <source>Code retrieval</source>
-        <translation>Wyszukiwanie kodów</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> trafień</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> trafienie</translation>
-    </message>
-    <message>
         <source>Search in:</source>
         <translation>Szukaj w:</translation>
     </message>
@@ -5992,20 +6602,12 @@ Spróbuj ponownie!</translation>
         <translation>Eksport został przerwany: nie zapisano żadnego projektu.</translation>
     </message>
     <message>
-        <source>%1 codings were exported to %2.</source>
-        <translation>Liczba kodowań wyeksportowanych do %2: %1.</translation>
-    </message>
-    <message>
         <source>Some cells were left empty:</source>
         <translation>Niektóre komórki pozostały puste:</translation>
     </message>
     <message>
         <source>Hit not found: this coding is no longer in its document. Its document has changed since the search.</source>
         <translation>Nie znaleziono trafienia: tego kodowania nie ma już w dokumencie. Dokument zmienił się od czasu wyszukiwania.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to code all %1 segments?</source>
-        <translation>Czy na pewno zakodować wszystkie segmenty (%1)?</translation>
     </message>
     <message>
         <source>Code listing</source>
@@ -6149,6 +6751,58 @@ Spróbuj ponownie!</translation>
             <numerusform>%n dokument nie został odczytany w całości; w trafieniach może brakować jego kodowań.</numerusform>
             <numerusform>%n dokumenty nie zostały odczytane w całości; w trafieniach może brakować ich kodowań.</numerusform>
             <numerusform>%n dokumentów nie zostało odczytanych w całości; w trafieniach może brakować ich kodowań.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is not %1 %2</source>
+        <translation>nie jest %1 %2</translation>
+    </message>
+    <message>
+        <source>is %1 %2</source>
+        <translation>jest %1 %2</translation>
+    </message>
+    <message>
+        <source>Code retrieval - 0 Hit</source>
+        <translation>Pobieranie kodów - 0 trafień</translation>
+    </message>
+    <message numerus="yes">
+        <source>Code retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Pobieranie kodów - %n trafienie</numerusform>
+            <numerusform>Pobieranie kodów - %n trafienia</numerusform>
+            <numerusform>Pobieranie kodów - %n trafień</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels</source>
+        <translation>
+            <numerusform>%n piksel</numerusform>
+            <numerusform>%n piksele</numerusform>
+            <numerusform>%n pikseli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n paragraphs</source>
+        <translation>
+            <numerusform>%n akapit</numerusform>
+            <numerusform>%n akapity</numerusform>
+            <numerusform>%n akapitów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codings were exported to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n kodowanie do %1.</numerusform>
+            <numerusform>Wyeksportowano %n kodowania do %1.</numerusform>
+            <numerusform>Wyeksportowano %n kodowań do %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n segments?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz zakodować %n segment?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n segmenty?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n segmentów?</numerusform>
         </translation>
     </message>
 </context>
@@ -6366,20 +7020,24 @@ Spróbuj ponownie!</translation>
         <translation>Wszystkie komentarze</translation>
     </message>
     <message>
-        <source> comment)</source>
-        <translation> komentarz)</translation>
-    </message>
-    <message>
-        <source> comments)</source>
-        <translation> komentarzy)</translation>
-    </message>
-    <message>
         <source>The coding of this comment is no longer where the list found it: its comment cannot be edited.</source>
         <translation>Kodowanie tego komentarza nie znajduje się już tam, gdzie znalazła je lista: nie można edytować komentarza.</translation>
     </message>
     <message>
         <source>List of comments</source>
         <translation>Lista komentarzy</translation>
+    </message>
+    <message>
+        <source>Comment list (0 comment)</source>
+        <translation>Lista komentarzy (0 komentarzy)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Comment list (%n comments)</source>
+        <translation>
+            <numerusform>Lista komentarzy (%n komentarz)</numerusform>
+            <numerusform>Lista komentarzy (%n komentarze)</numerusform>
+            <numerusform>Lista komentarzy (%n komentarzy)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6406,10 +7064,6 @@ Spróbuj ponownie!</translation>
     <message>
         <source>Sample note</source>
         <translation>Przykładowa notatka</translation>
-    </message>
-    <message>
-        <source>Project </source>
-        <translation>Projekt </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -6452,6 +7106,10 @@ Repair it now? The damaged file is kept beside the repaired one.</source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Projekt %1</translation>
     </message>
 </context>
 <context>
@@ -6628,46 +7286,6 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
         <translation>Nie udało się usunąć łącza usuniętego kodowania przypadku %1: %2</translation>
     </message>
     <message>
-        <source>Apply </source>
-        <translation>Zastosować </translation>
-    </message>
-    <message>
-        <source> new codes</source>
-        <translation> nowych kodów</translation>
-    </message>
-    <message>
-        <source>Remove </source>
-        <translation>Usunąć </translation>
-    </message>
-    <message>
-        <source>; remove </source>
-        <translation>; usunąć </translation>
-    </message>
-    <message>
-        <source> codes</source>
-        <translation> kodów</translation>
-    </message>
-    <message>
-        <source>Modify </source>
-        <translation>Zmienić </translation>
-    </message>
-    <message>
-        <source>; modify </source>
-        <translation>; zmienić </translation>
-    </message>
-    <message>
-        <source> comments</source>
-        <translation> komentarzy</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to lose </source>
-        <translation>Czy na pewno porzucić </translation>
-    </message>
-    <message>
-        <source> changes?</source>
-        <translation> zmian?</translation>
-    </message>
-    <message>
         <source>There is no document to change.</source>
         <translation>Brak dokumentu do zmiany.</translation>
     </message>
@@ -6698,10 +7316,6 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
     <message>
         <source>Codes</source>
         <translation>Kody</translation>
-    </message>
-    <message>
-        <source>Comment for </source>
-        <translation>Komentarz do </translation>
     </message>
     <message>
         <source>Coding Table</source>
@@ -6788,44 +7402,16 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
         <translation>Wczytywanie tabeli kodowań...</translation>
     </message>
     <message>
-        <source>The loading was stopped: %1 of %2 hits are in the table.</source>
-        <translation>Wczytywanie zostało przerwane: w tabeli jest %1 z %2 trafień.</translation>
-    </message>
-    <message>
-        <source>%1 hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
-        <translation>Liczba trafień, których nie ma już tam, gdzie znalazło je wyszukiwanie: %1. Ich wiersze są przekreślone i nigdy nie zostaną zakodowane.</translation>
-    </message>
-    <message>
         <source>No hit!</source>
         <translation>Brak trafień!</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 out of %2 rows (Filtered)</source>
-        <translation>Tabela kodowań - %1 z %2 wierszy (przefiltrowane)</translation>
-    </message>
-    <message>
-        <source>Coding Table - %1 rows</source>
-        <translation>Tabela kodowań - wiersze: %1</translation>
     </message>
     <message>
         <source>No changes!</source>
         <translation>Brak zmian!</translation>
     </message>
     <message>
-        <source>%1 rows whose hit was not found keep their changes: they are never coded.</source>
-        <translation>Wiersze, których trafień nie znaleziono (%1), zachowują swoje zmiany: nigdy nie zostaną zakodowane.</translation>
-    </message>
-    <message>
-        <source>%1 rows whose hit was not found are left as they are.</source>
-        <translation>Wiersze, których trafień nie znaleziono (%1), pozostają bez zmian.</translation>
-    </message>
-    <message>
         <source>Applying the changes...</source>
         <translation>Stosowanie zmian...</translation>
-    </message>
-    <message>
-        <source>Applying was stopped: the changes of %1 documents are written, the others are still pending.</source>
-        <translation>Stosowanie zmian zostało przerwane: zapisano zmiany w dokumentach (%1), pozostałe nadal oczekują.</translation>
     </message>
     <message>
         <source>Saved!</source>
@@ -6834,6 +7420,135 @@ Naprawić ją teraz? Uszkodzony plik zostanie zachowany obok naprawionego.</tran
     <message>
         <source>Drag and drop list</source>
         <translation>Lista przeciągania i upuszczania</translation>
+    </message>
+    <message>
+        <source>(within %1)</source>
+        <translation>(wewnątrz %1)</translation>
+    </message>
+    <message>
+        <source>(includes %1)</source>
+        <translation>(obejmuje %1)</translation>
+    </message>
+    <message>
+        <source>(overlaps %1)</source>
+        <translation>(nakłada się na %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply %n new codes</source>
+        <translation>
+            <numerusform>Zastosować %n nowy kod</numerusform>
+            <numerusform>Zastosować %n nowe kody</numerusform>
+            <numerusform>Zastosować %n nowych kodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n codes</source>
+        <translation>
+            <numerusform>Usunąć %n kod</numerusform>
+            <numerusform>Usunąć %n kody</numerusform>
+            <numerusform>Usunąć %n kodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n codes</source>
+        <translation>
+            <numerusform>usunąć %n kod</numerusform>
+            <numerusform>usunąć %n kody</numerusform>
+            <numerusform>usunąć %n kodów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Modify %n comments</source>
+        <translation>
+            <numerusform>Zmienić %n komentarz</numerusform>
+            <numerusform>Zmienić %n komentarze</numerusform>
+            <numerusform>Zmienić %n komentarzy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>modify %n comments</source>
+        <translation>
+            <numerusform>zmienić %n komentarz</numerusform>
+            <numerusform>zmienić %n komentarze</numerusform>
+            <numerusform>zmienić %n komentarzy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <extracomment>A question made of the changes to apply, joined by &quot;; &quot;.</extracomment>
+        <translation>%1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to lose %n changes?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz utracić %n zmianę?</numerusform>
+            <numerusform>Czy na pewno chcesz utracić %n zmiany?</numerusform>
+            <numerusform>Czy na pewno chcesz utracić %n zmian?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comment for %1</source>
+        <translation>Komentarz do %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The loading was stopped: %1 of %n hits are in the table.</source>
+        <translation>
+            <numerusform>Wczytywanie zatrzymano: w tabeli jest %1 z %n trafienia.</numerusform>
+            <numerusform>Wczytywanie zatrzymano: w tabeli jest %1 z %n trafień.</numerusform>
+            <numerusform>Wczytywanie zatrzymano: w tabeli jest %1 z %n trafień.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits are no longer where the retrieval found them: their rows are shown struck through and are never coded.</source>
+        <translation>
+            <numerusform>%n trafienie nie jest już tam, gdzie znalazło je pobieranie: jego wiersz jest przekreślony i nigdy nie zostanie zakodowany.</numerusform>
+            <numerusform>%n trafienia nie są już tam, gdzie znalazło je pobieranie: ich wiersze są przekreślone i nigdy nie zostaną zakodowane.</numerusform>
+            <numerusform>%n trafień nie jest już tam, gdzie znalazło je pobieranie: ich wiersze są przekreślone i nigdy nie zostaną zakodowane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %1 out of %n rows (Filtered)</source>
+        <translation>
+            <numerusform>Tabela kodowania - %1 z %n wiersza (filtrowana)</numerusform>
+            <numerusform>Tabela kodowania - %1 z %n wierszy (filtrowana)</numerusform>
+            <numerusform>Tabela kodowania - %1 z %n wierszy (filtrowana)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Coding Table - %n rows</source>
+        <translation>
+            <numerusform>Tabela kodowania - %n wiersz</numerusform>
+            <numerusform>Tabela kodowania - %n wiersze</numerusform>
+            <numerusform>Tabela kodowania - %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found keep their changes: they are never coded.</source>
+        <translation>
+            <numerusform>%n wiersz, którego trafienia nie znaleziono, zachowuje swoje zmiany: nigdy nie zostanie zakodowany.</numerusform>
+            <numerusform>%n wiersze, których trafienia nie znaleziono, zachowują swoje zmiany: nigdy nie zostaną zakodowane.</numerusform>
+            <numerusform>%n wierszy, których trafienia nie znaleziono, zachowuje swoje zmiany: nigdy nie zostaną zakodowane.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose hit was not found are left as they are.</source>
+        <translation>
+            <numerusform>%n wiersz, którego trafienia nie znaleziono, pozostaje bez zmian.</numerusform>
+            <numerusform>%n wiersze, których trafienia nie znaleziono, pozostają bez zmian.</numerusform>
+            <numerusform>%n wierszy, których trafienia nie znaleziono, pozostaje bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Applying was stopped: the changes of %n documents are written, the others are still pending.</source>
+        <translation>
+            <numerusform>Stosowanie zatrzymano: zmiany %n dokumentu są zapisane, pozostałe wciąż czekają.</numerusform>
+            <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
+            <numerusform>Stosowanie zatrzymano: zmiany %n dokumentów są zapisane, pozostałe wciąż czekają.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7582,16 +8297,24 @@ Aby utworzyć podfolder, kliknij przycisk UTWÓRZ FOLDER.</translation>
         <translation>Importuj dokumenty i obrazy</translation>
     </message>
     <message>
-        <source> files found.</source>
-        <translation> – liczba znalezionych plików.</translation>
-    </message>
-    <message>
         <source>No document found!</source>
         <translation>Nie znaleziono żadnego dokumentu!</translation>
     </message>
-    <message>
-        <source>Do you want to import %1 document files?</source>
-        <translation>Czy chcesz zaimportować pliki dokumentów (%1)?</translation>
+    <message numerus="yes">
+        <source>%n files found.</source>
+        <translation>
+            <numerusform>Znaleziono %n plik.</numerusform>
+            <numerusform>Znaleziono %n pliki.</numerusform>
+            <numerusform>Znaleziono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you want to import %n document files?</source>
+        <translation>
+            <numerusform>Czy chcesz zaimportować %n plik dokumentu?</numerusform>
+            <numerusform>Czy chcesz zaimportować %n pliki dokumentów?</numerusform>
+            <numerusform>Czy chcesz zaimportować %n plików dokumentów?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7633,18 +8356,8 @@ Aby utworzyć podfolder, kliknij przycisk UTWÓRZ FOLDER.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <source>The list of the nodes that could not be assigned cannot be written: %1</source>
         <translation>Nie można zapisać listy węzłów, których nie udało się przypisać: %1</translation>
-    </message>
-    <message>
-        <source>%1 nodes could not be assigned!</source>
-        <translation>Nie udało się przypisać węzłów: %1!</translation>
     </message>
     <message>
         <source>A list of those nodes have been saved in the following file:</source>
@@ -7657,6 +8370,20 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Nie można otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nodes could not be assigned!</source>
+        <translation>
+            <numerusform>Nie udało się przypisać %n węzła!</numerusform>
+            <numerusform>Nie udało się przypisać %n węzłów!</numerusform>
+            <numerusform>Nie udało się przypisać %n węzłów!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7907,16 +8634,16 @@ Czy chcesz go zastąpić?</translation>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Folders have been created under </source>
-        <translation>Foldery zostały utworzone w lokalizacji </translation>
-    </message>
-    <message>
         <source>The folder %1 could not be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
         <translation>Nie można otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>Folders have been created under %1</source>
+        <translation>Foldery zostały utworzone w %1</translation>
     </message>
 </context>
 <context>
@@ -8198,9 +8925,13 @@ Czy chcesz go zastąpić?</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reorder values of %1  and %2 related variable(s)?</source>
-        <translation>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i powiązanych zmiennych (%2)?</translation>
+    <message numerus="yes">
+        <source>Are you sure you want to reorder values of %1  and %n related variables?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i %n powiązanej zmiennej?</numerusform>
+            <numerusform>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i %n powiązanych zmiennych?</numerusform>
+            <numerusform>Czy na pewno chcesz zmienić kolejność wartości zmiennej %1  i %n powiązanych zmiennych?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8622,12 +9353,6 @@ Tessera użyje innej ścieżki tymczasowej.</translation>
         <translation>Tessera Lite (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <source>Statistical Software</source>
         <translation>Oprogramowanie statystyczne</translation>
     </message>
@@ -8771,6 +9496,12 @@ Czy chcesz go zastąpić?</translation>
         <source>QDA XML (*.xml)</source>
         <translation>QDA XML (*.xml)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>TNewDocVarDlg</name>
@@ -8783,8 +9514,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Zapisz dokumenty w zmiennej o nazwie:</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy chcesz nadpisać </translation>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
 </context>
 <context>
@@ -8870,9 +9601,9 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik Tessera (*.tsp)</translation>
     </message>
     <message>
-        <source> already exists.
+        <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation> już istnieje.
+        <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
 </context>
@@ -8918,6 +9649,10 @@ Czy chcesz go zastąpić?</translation>
         <source>&lt;&lt; Preview</source>
         <translation>&lt;&lt; Podgląd</translation>
     </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importuj %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewRecordDlg</name>
@@ -8932,10 +9667,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The text waiting for %1 could not be read whole; it stays as it is.</source>
         <translation>Nie udało się w całości odczytać tekstu oczekującego dla %1; pozostaje on bez zmian.</translation>
-    </message>
-    <message>
-        <source>Cannot write </source>
-        <translation>Nie można zapisać </translation>
     </message>
     <message>
         <source>Add new case</source>
@@ -8966,8 +9697,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Ta etykieta już istnieje!</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>nieprawidłowa wartość</translation>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>nieprawidłowa wartość: %1</translation>
     </message>
 </context>
 <context>
@@ -9301,8 +10036,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Recode </source>
-        <translation>Przekoduj </translation>
+        <source>Recode %1</source>
+        <translation>Przekoduj %1</translation>
     </message>
 </context>
 <context>
@@ -9350,6 +10085,10 @@ Czy chcesz go zastąpić?</translation>
             <numerusform>%n zamiany!</numerusform>
             <numerusform>%n zamian!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 not found!</source>
+        <translation>Nie znaleziono %1!</translation>
     </message>
 </context>
 <context>
@@ -9622,10 +10361,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie znaleziono trafienia: tekst tego trafienia nie znajduje się już w miejscu, w którym znalazło go wyszukiwanie. Jego dokument zmienił się od czasu wyszukiwania.</translation>
     </message>
     <message>
-        <source>Are you sure you want to code all %1 hits?</source>
-        <translation>Czy na pewno zakodować wszystkie trafienia (%1)?</translation>
-    </message>
-    <message>
         <source>Text retrieval listing</source>
         <translation>Lista wyszukiwania tekstu</translation>
     </message>
@@ -9722,20 +10457,28 @@ Czy chcesz go zastąpić?</translation>
         <translation>Wyszukiwanie...</translation>
     </message>
     <message>
-        <source>Text Retrieval</source>
-        <translation>Wyszukiwanie tekstu</translation>
-    </message>
-    <message>
-        <source> Hit</source>
-        <translation> trafienie</translation>
-    </message>
-    <message>
-        <source> Hits</source>
-        <translation> trafień</translation>
-    </message>
-    <message>
         <source>No shortcuts</source>
         <translation>Brak skrótów</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to code all %n hits?</source>
+        <translation>
+            <numerusform>Czy na pewno chcesz zakodować %n trafienie?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n trafienia?</numerusform>
+            <numerusform>Czy na pewno chcesz zakodować wszystkie %n trafień?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text Retrieval - 0 Hit</source>
+        <translation>Wyszukiwanie tekstu - 0 trafień</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text Retrieval - %n Hits</source>
+        <translation>
+            <numerusform>Wyszukiwanie tekstu - %n trafienie</numerusform>
+            <numerusform>Wyszukiwanie tekstu - %n trafienia</numerusform>
+            <numerusform>Wyszukiwanie tekstu - %n trafień</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10250,12 +10993,16 @@ Czy chcesz go zastąpić?</translation>
         <source>Cannot create stata file.</source>
         <translation>Nie można utworzyć pliku Stata.</translation>
     </message>
-    <message>
-        <source>A Stata file holds at most %1 variables.</source>
-        <translation>Plik Stata może zawierać najwyżej %1 zmiennych.</translation>
+    <message numerus="yes">
+        <source>A Stata file holds at most %n variables.</source>
+        <translation>
+            <numerusform>Plik Stata może zawierać najwyżej %n zmienną.</numerusform>
+            <numerusform>Plik Stata może zawierać najwyżej %n zmienne.</numerusform>
+            <numerusform>Plik Stata może zawierać najwyżej %n zmiennych.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <source>%n cell(s) held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
+        <source>%n cells held characters that this Stata version cannot store; they were written as &quot;?&quot;.</source>
         <translation>
             <numerusform>%n komórka zawierała znaki, których ta wersja Stata nie może zapisać; zapisano je jako &quot;?&quot;.</numerusform>
             <numerusform>%n komórki zawierały znaki, których ta wersja Stata nie może zapisać; zapisano je jako &quot;?&quot;.</numerusform>
@@ -10548,12 +11295,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Transform </source>
-        <translation>Przekształć </translation>
-    </message>
-    <message>
-        <source> into </source>
-        <translation> na </translation>
+        <source>Transform %1 into %2</source>
+        <translation>Przekształć %1 na typ %2</translation>
     </message>
 </context>
 <context>
@@ -10567,12 +11310,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Widok drzewa nie może mieć więcej niż 1000 kolumn.</translation>
     </message>
     <message>
-        <source>Displaying tree view </source>
-        <translation>Wyświetlanie widoku drzewa </translation>
-    </message>
-    <message>
         <source>The picture could not be copied.</source>
         <translation>Nie można skopiować obrazu.</translation>
+    </message>
+    <message>
+        <source>Displaying tree view %1</source>
+        <translation>Wyświetlanie widoku drzewa %1</translation>
     </message>
 </context>
 <context>
@@ -10712,10 +11455,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>&lt;brak&gt;</translation>
     </message>
     <message>
-        <source>Variable Properties Editor - </source>
-        <translation>Edytor właściwości zmiennej - </translation>
-    </message>
-    <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominalna/porządkowa</translation>
     </message>
@@ -10728,20 +11467,28 @@ Czy chcesz go zastąpić?</translation>
         <translation>Etykieta:</translation>
     </message>
     <message>
-        <source>Rename variable </source>
-        <translation>Zmień nazwę zmiennej </translation>
-    </message>
-    <message>
         <source>Variable name already exists!</source>
         <translation>Zmienna o tej nazwie już istnieje!</translation>
     </message>
     <message>
-        <source>%1 value(s) of %2 are longer than %3 bytes and would be cut. Do you want to go on?</source>
-        <translation>Wartości zmiennej %2 dłuższe niż %3 bajtów (%1) zostałyby obcięte. Czy kontynuować?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to change this plain text memo variable to a Rich Text (codable) document variable?</source>
         <translation>Czy na pewno zmienić tę zmienną notatki ze zwykłym tekstem na zmienną dokumentu w formacie RTF (z możliwością kodowania)?</translation>
+    </message>
+    <message>
+        <source>Variable Properties Editor - %1</source>
+        <translation>Edytor właściwości zmiennej - %1</translation>
+    </message>
+    <message>
+        <source>Rename variable %1</source>
+        <translation>Zmień nazwę zmiennej %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values of %1 are longer than %2 bytes and would be cut. Do you want to go on?</source>
+        <translation>
+            <numerusform>%n wartość zmiennej %1 jest dłuższa niż %2 B i zostałaby obcięta. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n wartości zmiennej %1 są dłuższe niż %2 B i zostałyby obcięte. Czy chcesz kontynuować?</numerusform>
+            <numerusform>%n wartości zmiennej %1 jest dłuższych niż %2 B i zostałyby obcięte. Czy chcesz kontynuować?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10832,21 +11579,17 @@ Czy chcesz go zastąpić?</translation>
         <source>The file cannot be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
-    <message>
-        <source>Line %1 is longer than %2 bytes.</source>
-        <translation>Wiersz %1 jest dłuższy niż %2 bajtów.</translation>
+    <message numerus="yes">
+        <source>Line %1 is longer than %n bytes.</source>
+        <translation>
+            <numerusform>Wiersz %1 jest dłuższy niż %n bajt.</numerusform>
+            <numerusform>Wiersz %1 jest dłuższy niż %n bajty.</numerusform>
+            <numerusform>Wiersz %1 jest dłuższy niż %n bajtów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TextRetrieval</name>
-    <message>
-        <source>%1 of %2 hits were coded.</source>
-        <translation>Zakodowano %1 z %2 trafień.</translation>
-    </message>
-    <message>
-        <source>%1 hits were not found in their documents and were not coded.</source>
-        <translation>Trafienia nieznalezione w swoich dokumentach i niezakodowane: %1.</translation>
-    </message>
     <message>
         <source>Case #</source>
         <translation>Nr przypadku</translation>
@@ -10883,6 +11626,22 @@ Czy chcesz go zastąpić?</translation>
         <source>Hit not found: its document has changed since the search.</source>
         <translation>Nie znaleziono trafienia: jego dokument zmienił się od czasu wyszukiwania.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 hits were coded.</source>
+        <translation>
+            <numerusform>Zakodowano %n z %1 trafień.</numerusform>
+            <numerusform>Zakodowano %n z %1 trafień.</numerusform>
+            <numerusform>Zakodowano %n z %1 trafień.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hits were not found in their documents and were not coded.</source>
+        <translation>
+            <numerusform>%n trafienia nie znaleziono w jego dokumencie i nie zostało zakodowane.</numerusform>
+            <numerusform>%n trafień nie znaleziono w ich dokumentach i nie zostały zakodowane.</numerusform>
+            <numerusform>%n trafień nie znaleziono w ich dokumentach i nie zostały zakodowane.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextRoutines</name>
@@ -10894,12 +11653,8 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>Thesaurus</name>
     <message>
-        <source>Thesaurus entry </source>
-        <translation>Pozycja tezaurusa </translation>
-    </message>
-    <message>
-        <source> not found!</source>
-        <translation> nie została znaleziona!</translation>
+        <source>Thesaurus entry %1 not found!</source>
+        <translation>Nie znaleziono hasła tezaurusa %1!</translation>
     </message>
 </context>
 <context>
@@ -10908,9 +11663,13 @@ Czy chcesz go zastąpić?</translation>
         <source>Word cloud</source>
         <translation>Chmura słów</translation>
     </message>
-    <message>
-        <source>%1 of %2 words did not fit</source>
-        <translation>Nie zmieściło się %1 z %2 słów</translation>
+    <message numerus="yes">
+        <source>%n of %1 words did not fit</source>
+        <translation>
+            <numerusform>%n z %1 słów się nie zmieściło</numerusform>
+            <numerusform>%n z %1 słów się nie zmieściły</numerusform>
+            <numerusform>%n z %1 słów się nie zmieściło</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10971,12 +11730,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Transkrypcja jest zbyt duża.</translation>
     </message>
     <message>
-        <source>The transcript cannot be read: </source>
-        <translation>Nie można odczytać transkrypcji: </translation>
+        <source>The transcript cannot be read: %1</source>
+        <translation>Nie można odczytać transkrypcji: %1</translation>
     </message>
     <message>
-        <source>The transcript is damaged: </source>
-        <translation>Transkrypcja jest uszkodzona: </translation>
+        <source>The transcript is damaged: %1</source>
+        <translation>Transkrypcja jest uszkodzona: %1</translation>
     </message>
 </context>
 <context>
@@ -11003,50 +11762,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
-    </message>
-    <message>
-        <source> has no valid starting position.</source>
-        <translation> nie ma prawidłowej pozycji początkowej.</translation>
-    </message>
-    <message>
-        <source> end position is lower than start position.</source>
-        <translation> ma pozycję końcową mniejszą niż początkowa.</translation>
-    </message>
-    <message>
-        <source>Variable </source>
-        <translation>Zmienna </translation>
-    </message>
-    <message>
-        <source> without a name.</source>
-        <translation> bez nazwy.</translation>
-    </message>
-    <message>
-        <source> has no value codes.</source>
-        <translation> nie ma kodów wartości.</translation>
-    </message>
-    <message>
-        <source> size is too small to hold all values.</source>
-        <translation> ma zbyt mały rozmiar, by pomieścić wszystkie wartości.</translation>
-    </message>
-    <message>
-        <source> has no variable size defined</source>
-        <translation> nie ma zdefiniowanego rozmiaru zmiennej</translation>
-    </message>
-    <message>
-        <source> contains a non-numeric value</source>
-        <translation> zawiera wartość nieliczbową</translation>
-    </message>
-    <message>
-        <source> has a value code below 1.</source>
-        <translation> ma kod wartości mniejszy niż 1.</translation>
-    </message>
-    <message>
-        <source> has no subfield values.</source>
-        <translation> nie ma wartości podpól.</translation>
-    </message>
-    <message>
-        <source> size is invalid.</source>
-        <translation> ma nieprawidłowy rozmiar.</translation>
     </message>
     <message>
         <source>The data file %1 is not a regular file and was not read.</source>
@@ -11085,16 +11800,75 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie znaleziono pliku danych %1.</translation>
     </message>
     <message>
-        <source>Unable to create data file</source>
-        <translation>Nie można utworzyć pliku danych</translation>
-    </message>
-    <message>
         <source>Line %1 cannot be stored: %2</source>
         <translation>Nie można zapisać wiersza %1: %2</translation>
     </message>
     <message>
         <source>Variables of a kind the import does not know, left out: %1</source>
         <translation>Pominięte zmienne typu nieznanego przy imporcie: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no valid starting position.</source>
+        <translation>%1 nie ma prawidłowej pozycji początkowej.</translation>
+    </message>
+    <message>
+        <source>%1 end position is lower than start position.</source>
+        <translation>%1: pozycja końcowa jest mniejsza niż początkowa.</translation>
+    </message>
+    <message>
+        <source>Variable %1 without a name.</source>
+        <translation>Zmienna %1 bez nazwy.</translation>
+    </message>
+    <message>
+        <source>%1 has no value codes.</source>
+        <translation>%1 nie ma kodów wartości.</translation>
+    </message>
+    <message>
+        <source>%1 size is too small to hold all values.</source>
+        <translation>%1: rozmiar jest za mały, by pomieścić wszystkie wartości.</translation>
+    </message>
+    <message>
+        <source>%1 has no variable size defined</source>
+        <translation>%1 nie ma określonego rozmiaru zmiennej</translation>
+    </message>
+    <message>
+        <source>%1 contains a non-numeric value</source>
+        <translation>%1 zawiera wartość nienumeryczną</translation>
+    </message>
+    <message>
+        <source>%1 has a value code below 1.</source>
+        <translation>%1 ma kod wartości mniejszy niż 1.</translation>
+    </message>
+    <message>
+        <source>%1 has no subfield values.</source>
+        <translation>%1 nie ma wartości podpól.</translation>
+    </message>
+    <message>
+        <source>%1 size is invalid.</source>
+        <translation>%1: rozmiar jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Unable to create data file: %1</source>
+        <translation>Nie można utworzyć pliku danych: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TruthExpression</name>
+    <message>
+        <source>unexpected text at position %1</source>
+        <translation>nieoczekiwany tekst na pozycji %1</translation>
+    </message>
+    <message>
+        <source>expression nested too deeply</source>
+        <translation>wyrażenie zagnieżdżone zbyt głęboko</translation>
+    </message>
+    <message>
+        <source>missing closing parenthesis</source>
+        <translation>brak nawiasu zamykającego</translation>
+    </message>
+    <message>
+        <source>expression ends too early</source>
+        <translation>wyrażenie kończy się zbyt wcześnie</translation>
     </message>
 </context>
 <context>
@@ -11174,16 +11948,20 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nazwa zmiennej zawiera niedozwolone znaki</translation>
     </message>
     <message>
-        <source> is a reserved word. Please use another name!</source>
-        <translation> jest słowem zastrzeżonym. Użyj innej nazwy!</translation>
+        <source>%1 is a reserved word. Please use another name!</source>
+        <translation>%1 jest słowem zastrzeżonym. Użyj innej nazwy!</translation>
+    </message>
+    <message>
+        <source>Float (%1)</source>
+        <translation>Zmiennoprzecinkowa (%1)</translation>
+    </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Tekst (%1)</translation>
     </message>
 </context>
 <context>
     <name>VariableEditor</name>
-    <message>
-        <source>String</source>
-        <translation>Tekst</translation>
-    </message>
     <message>
         <source>Nominal/Ordinal</source>
         <translation>Nominalna/porządkowa</translation>
@@ -11228,6 +12006,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Invalid variable name</source>
         <translation>Nieprawidłowa nazwa zmiennej</translation>
     </message>
+    <message>
+        <source>String (%1)</source>
+        <translation>Tekst (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VariableGrid</name>
@@ -11248,10 +12030,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 przyjmuje liczby całkowite od %2 do %3</translation>
     </message>
     <message>
-        <source> or one of its labels</source>
-        <translation> lub jedną z jej etykiet</translation>
-    </message>
-    <message>
         <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals</source>
         <translation>%1 przyjmuje liczby z &quot;.&quot; lub &quot;,&quot; przed częścią dziesiętną</translation>
     </message>
@@ -11264,19 +12042,31 @@ Czy chcesz go zastąpić?</translation>
         <translation>%1 przyjmuje daty i godziny w formacie %2 hh:mm:ss</translation>
     </message>
     <message>
-        <source>%1 holds at most %2 characters (bytes of UTF-8 text); this text takes %3</source>
-        <translation>%1 mieści najwyżej %2 znaków (bajtów tekstu UTF-8); ten tekst zajmuje %3</translation>
+        <source>%1 holds whole numbers from %2 to %3 or one of its labels</source>
+        <translation>%1 przechowuje liczby całkowite od %2 do %3 lub jedną ze swoich etykiet</translation>
     </message>
     <message>
-        <source>invalid value</source>
-        <translation>nieprawidłowa wartość</translation>
+        <source>%1 holds numbers, with &quot;.&quot; or &quot;,&quot; before the decimals or one of its labels</source>
+        <translation>%1 przechowuje liczby, z „.” lub „,” przed częścią dziesiętną, lub jedną ze swoich etykiet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds at most %n characters (bytes of UTF-8 text); this text takes %2</source>
+        <translation>
+            <numerusform>%1 mieści najwyżej %n znak (bajt tekstu UTF-8); ten tekst zajmuje %2</numerusform>
+            <numerusform>%1 mieści najwyżej %n znaki (bajty tekstu UTF-8); ten tekst zajmuje %2</numerusform>
+            <numerusform>%1 mieści najwyżej %n znaków (bajtów tekstu UTF-8); ten tekst zajmuje %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>invalid value: %1</source>
+        <translation>nieprawidłowa wartość: %1</translation>
     </message>
 </context>
 <context>
     <name>VariableMenu</name>
     <message>
-        <source>Transform </source>
-        <translation>Przekształć </translation>
+        <source>Transform %1</source>
+        <translation>Przekształć %1</translation>
     </message>
 </context>
 <context>
@@ -11346,12 +12136,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można przekształcić %1 w ten sposób.</translation>
     </message>
     <message>
-        <source>Do you want to overwrite </source>
-        <translation>Czy zastąpić </translation>
-    </message>
-    <message>
         <source>Some values of %1 are too large for an integer variable.</source>
         <translation>Niektóre wartości zmiennej %1 są zbyt duże dla zmiennej całkowitej.</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite %1</source>
+        <translation>Czy chcesz nadpisać %1</translation>
     </message>
 </context>
 <context>
@@ -11501,14 +12291,6 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>XmlData</name>
     <message>
-        <source>The elements of the file are nested more than %1 levels deep.</source>
-        <translation>Elementy pliku są zagnieżdżone głębiej niż na %1 poziomach.</translation>
-    </message>
-    <message>
-        <source>The file holds more than %1 kinds of element.</source>
-        <translation>Plik zawiera więcej niż %1 rodzajów elementów.</translation>
-    </message>
-    <message>
         <source>Line %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
     </message>
@@ -11521,20 +12303,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można odczytać pliku %1: %2</translation>
     </message>
     <message>
-        <source> row</source>
-        <translation> wiersz</translation>
-    </message>
-    <message>
-        <source> rows</source>
-        <translation> wierszy</translation>
-    </message>
-    <message>
         <source>The file has no such level.</source>
         <translation>Plik nie ma takiego poziomu.</translation>
-    </message>
-    <message>
-        <source>Line %1: a text of more than %2 characters, more than the program reads from one cell.</source>
-        <translation>Wiersz %1: tekst dłuższy niż %2 znaków, czyli więcej, niż program odczytuje z jednej komórki.</translation>
     </message>
     <message>
         <source>Reading the XML file</source>
@@ -11548,13 +12318,45 @@ Czy chcesz go zastąpić?</translation>
         <source>The level holds no row.</source>
         <translation>Poziom nie zawiera żadnego wiersza.</translation>
     </message>
+    <message numerus="yes">
+        <source>The elements of the file are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Elementy pliku są zagnieżdżone głębiej niż na %n poziomie.</numerusform>
+            <numerusform>Elementy pliku są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+            <numerusform>Elementy pliku są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds more than %n kinds of element.</source>
+        <translation>
+            <numerusform>Plik zawiera więcej niż %n rodzaj elementów.</numerusform>
+            <numerusform>Plik zawiera więcej niż %n rodzaje elementów.</numerusform>
+            <numerusform>Plik zawiera więcej niż %n rodzajów elementów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 [1 row]</source>
+        <translation>%1 [1 wiersz]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 [%n rows]</source>
+        <translation>
+            <numerusform>%1 [%n wiersz]</numerusform>
+            <numerusform>%1 [%n wiersze]</numerusform>
+            <numerusform>%1 [%n wierszy]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: a text of more than %n characters, more than the program reads from one cell.</source>
+        <translation>
+            <numerusform>Wiersz %1: tekst dłuższy niż %n znak — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1: tekst dłuższy niż %n znaki — więcej, niż program odczytuje z jednej komórki.</numerusform>
+            <numerusform>Wiersz %1: tekst dłuższy niż %n znaków — więcej, niż program odczytuje z jednej komórki.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XmlProject</name>
-    <message>
-        <source>The categories are nested more than %1 levels deep.</source>
-        <translation>Kategorie są zagnieżdżone głębiej niż na %1 poziomach.</translation>
-    </message>
     <message>
         <source>The file holds no XML element.</source>
         <translation>Plik nie zawiera żadnego elementu XML.</translation>
@@ -11580,10 +12382,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Projekt XML nie zawiera żadnego przypadku.</translation>
     </message>
     <message>
-        <source>%1 holds texts longer than %2 bytes: it became a long text variable.</source>
-        <translation>%1 zawiera teksty dłuższe niż %2 bajtów: stała się zmienną długiego tekstu.</translation>
-    </message>
-    <message>
         <source>The values of picture variables name pictures of another project: they were left empty.</source>
         <translation>Wartości zmiennych obrazów wskazują obrazy z innego projektu: pozostawiono je puste.</translation>
     </message>
@@ -11602,6 +12400,22 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The settings of the new project cannot be written.</source>
         <translation>Nie można zapisać ustawień nowego projektu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The categories are nested more than %n levels deep.</source>
+        <translation>
+            <numerusform>Kategorie są zagnieżdżone głębiej niż na %n poziomie.</numerusform>
+            <numerusform>Kategorie są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+            <numerusform>Kategorie są zagnieżdżone głębiej niż na %n poziomach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds texts longer than %n bytes: it became a long text variable.</source>
+        <translation>
+            <numerusform>%1 zawiera teksty dłuższe niż %n bajt: stała się zmienną tekstu długiego.</numerusform>
+            <numerusform>%1 zawiera teksty dłuższe niż %n bajty: stała się zmienną tekstu długiego.</numerusform>
+            <numerusform>%1 zawiera teksty dłuższe niż %n bajtów: stała się zmienną tekstu długiego.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11745,6 +12559,18 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>the archive grew too large</source>
         <translation>archiwum stało się zbyt duże</translation>
+    </message>
+    <message>
+        <source>the archive also holds a file %1, where this entry needs a folder of that name.</source>
+        <translation>archiwum zawiera też plik %1 w miejscu, w którym ten wpis potrzebuje folderu o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, where this entry needs a folder.</source>
+        <translation>%1 jest dowiązaniem w miejscu, w którym ten wpis potrzebuje folderu.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, where this entry needs a folder of that name.</source>
+        <translation>%1 jest plikiem w miejscu, w którym ten wpis potrzebuje folderu o tej nazwie.</translation>
     </message>
 </context>
 </TS>

@@ -118,7 +118,7 @@ TNewImportExcelDlg::TNewImportExcelDlg(SheetReader &reader, QWidget *parent)
 
 bool TNewImportExcelDlg::Execute(const QString &file)
 {
-    setWindowTitle(tr("Import ") + QFileInfo(file).fileName());
+    setWindowTitle(tr("Import %1").arg(QFileInfo(file).fileName()));
     {
         const QSignalBlocker block(PageList);
         PageList->clear();

@@ -187,7 +187,7 @@ void TImportNVivoDlg::Button1Click()
     const QString package = TspPathFor(chosen);
     // The file dialog asked about the name it returned; a name completed here is asked about now.
     if (package != chosen && QFileInfo::exists(package)
-        && !AskYesNo(QFileInfo(package).fileName() + tr(" already exists.\nDo you want to replace it?")))
+        && !AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(package).fileName())))
         return;
     if (ImportNVivoProject(project, package))
         accept();
@@ -256,7 +256,7 @@ bool TImportNVivoDlg::ImportNVivoProject(const QString &projectFile, const QStri
         ShowError(tr("The list of the nodes that could not be assigned cannot be written: %1").arg(error));
         return true;
     }
-    const QString question = tr("%1 nodes could not be assigned!").arg(conversion.notFound) + u"\r\n"_s
+    const QString question = tr("%n nodes could not be assigned!", nullptr, conversion.notFound) + u"\r\n"_s
                              + tr("A list of those nodes have been saved in the following file:") + u"\r\n\r\n"_s
                              + QDir::toNativeSeparators(errors) + u"\r\n\r\n"_s + tr("Do you want to open this file?");
     if (AskYesNo(question) && OpenUrl && !OpenUrl(QUrl::fromLocalFile(errors)))

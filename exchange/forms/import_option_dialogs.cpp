@@ -253,7 +253,7 @@ void TImportFoldersDlg::SpeedButton1Click()
 
 void TImportFoldersDlg::UpdateDocNumber()
 {
-    LblNumberFound->setText(QString::number(m_progress.found.load()) + tr(" files found."));
+    LblNumberFound->setText(tr("%n files found.", nullptr, m_progress.found.load()));
     if (m_scanning)
         setWindowTitle(m_progress.currentFolder());
 }
@@ -314,6 +314,6 @@ void TImportFoldersDlg::OkBtnClick()
         ShowInfo(tr("No document found!"));
         return;
     }
-    if (AskYesNo(tr("Do you want to import %1 document files?").arg(FoundFiles.size())))
+    if (AskYesNo(tr("Do you want to import %n document files?", nullptr, int(FoundFiles.size()))))
         accept();
 }

@@ -122,7 +122,7 @@ void TInstructionDlg::WPRichTextLabel1HyperLinkEvent(const QUrl &link)
                 failed << QDir::toNativeSeparators(QDir(folder).filePath(name));
         }
         if (failed.isEmpty())
-            ShowInfo(tr("Folders have been created under ") + QDir::toNativeSeparators(folder));
+            ShowInfo(tr("Folders have been created under %1").arg(QDir::toNativeSeparators(folder)));
         else
             ShowError(tr("The folder %1 could not be created.").arg(failed.join(u", "_s)));
     } else if (target.contains(u"project"_s)) {

@@ -229,7 +229,7 @@ bool TNewDlg::ImportFile(const ImportMenuItem &item)
         const QString target = TspPathFor(chosenTarget);
         // The file dialog asked about the name it returned; a name completed here is asked about now.
         if (target != chosenTarget && QFileInfo::exists(target)
-            && !AskYesNo(QFileInfo(target).fileName() + tr(" already exists.\nDo you want to replace it?")))
+            && !AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(target).fileName())))
             return {};
         return target;
     };

@@ -451,7 +451,7 @@ ImportOutcome ImportAccessTable(const QString &file, const QString &table, const
             variable.description = field.name;
         switch (field.use) {
         case AccessFieldUse::Unrecognized:
-            result.notes << variable.name + AccessTableText::tr("  Data type unrecognized: ") + QString::number(field.daoType);
+            result.notes << AccessTableText::tr("%1  Data type unrecognized: %2").arg(variable.name, QString::number(field.daoType));
             continue;
         case AccessFieldUse::Boolean:
             variable.kind = NewVariableKind::Boolean;
@@ -486,15 +486,15 @@ ImportOutcome ImportAccessTable(const QString &file, const QString &table, const
         sources << int(i);
     }
     if (!memosCut.isEmpty())
-        result.notes << AccessTableText::tr("Texts of %1 longer than %2 bytes were cut there.")
-                            .arg(memosCut.join(u", "_s))
-                            .arg(AccessDatabase::MemoBindSize - 1);
+        result.notes << AccessTableText::tr("Texts of %1 longer than %n bytes were cut there.", nullptr,
+                                            AccessDatabase::MemoBindSize - 1)
+                            .arg(memosCut.join(u", "_s));
     if (variables.isEmpty()) {
         result.error = AccessTableText::tr("The table has no field that a project can hold.");
         return result;
     }
     ImportSkeleton import(workFolder, result);
-    if (!import.create(variables, AccessTableText::tr("Not successful") + u"\r\n"_s))
+    if (!import.create(variables, AccessTableText::tr("Not successful\r\n%1")))
         return result;
 
     // Second pass: one case per row.

@@ -377,7 +377,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
         if (!QFileInfo(path).isFile()) {
             report.add(AtlasText::tr("%1 was not found").arg(QDir::toNativeSeparators(path)));
             if (!links.isEmpty())
-                report.add(AtlasText::tr("%1: %n quotation(s) not placed", nullptr, int(links.size())).arg(shortName(path)));
+                report.add(AtlasText::tr("%1: %n quotations not placed", nullptr, int(links.size())).arg(shortName(path)));
             continue;
         }
         QVariantList values(variables.size());
@@ -404,7 +404,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
             } else {
                 report.add(error);
                 if (!links.isEmpty())
-                    report.add(AtlasText::tr("%1: %n quotation(s) not placed", nullptr, int(links.size())).arg(shortName(path)));
+                    report.add(AtlasText::tr("%1: %n quotations not placed", nullptr, int(links.size())).arg(shortName(path)));
             }
         } else {
             RichTextDocument document;
@@ -413,7 +413,7 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
                 report.add(AtlasText::tr("Importation of %1 failed!").arg(shortName(path))
                            + (converted.reason.isEmpty() ? QString() : u" ("_s + converted.reason + u')'));
                 if (!links.isEmpty())
-                    report.add(AtlasText::tr("%1: %n quotation(s) not placed", nullptr, int(links.size())).arg(shortName(path)));
+                    report.add(AtlasText::tr("%1: %n quotations not placed", nullptr, int(links.size())).arg(shortName(path)));
             } else {
                 lineBreaksToParagraphs(&document);
                 stated += PlaceAtlasCodings(document, links, shortName(path), report);
@@ -426,11 +426,11 @@ AtlasOutcome ImportAtlas(const QString &chosen, const QString &workFolder, const
         }
     }
     for (auto rest = linksOf.cbegin(); rest != linksOf.cend(); ++rest) {
-        report.add(AtlasText::tr("Document %1 is not in the file: %n quotation(s) not placed", nullptr, int(rest->size()))
+        report.add(AtlasText::tr("Document %1 is not in the file: %n quotations not placed", nullptr, int(rest->size()))
                        .arg(rest.key()));
     }
     if (stated > 0)
-        report.add(AtlasText::tr("%n quotation(s) were not found in their document and stand where the file says; "
+        report.add(AtlasText::tr("%n quotations were not found in their document and stand where the file says; "
                       "their comments tell where they should start and end", nullptr,
                       stated));
     if (builder.caseCount() == 0) {

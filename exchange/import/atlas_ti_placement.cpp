@@ -121,11 +121,11 @@ private:
     int endAtLastCharacters(int from, int to, bool *ended = nullptr) const;
     bool findNear(int startParagraph, int endParagraph, int &from);
     QuoteSpan recover(int statedFrom, int statedTo);
-    // " Position? Should starts with "..."  Ends with "..."" and its kin.
+    // " Position? Should starts with "..."  Ends with "..."" and its kin: what holds the quotation's first
+    // characters in %1 and its last in %2.
     QString describe(const char *what) const
     {
-        return QCoreApplication::translate("AtlasPlacement", what) + u'"' + m_name + u"\"  "_s
-               + QCoreApplication::translate("AtlasPlacement", "Ends with ") + u'"' + m_quote.lastCharacters + u'"';
+        return u' ' + QCoreApplication::translate("AtlasPlacement", what).arg(m_name, m_quote.lastCharacters);
     }
 
     const QuoteDocument &m_document;
@@ -223,7 +223,7 @@ QuoteSpan Placement::recover(int statedFrom, int statedTo)
         span.found = QuoteFound::Stated;
         span.from = statedFrom;
         span.to = extendToQuoteEnd(statedFrom, std::max(statedTo, statedFrom + 1));
-        span.note = describe(QT_TRANSLATE_NOOP("AtlasPlacement", " Position? Should starts with "));
+        span.note = describe(QT_TRANSLATE_NOOP("AtlasPlacement", "Position? Should starts with \"%1\"  Ends with \"%2\""));
         return span;
     }
     // The first look back whose range holds that occurrence, and the first occurrence within it.
@@ -242,7 +242,7 @@ QuoteSpan Placement::recover(int statedFrom, int statedTo)
     span.from = from;
     span.to = std::max(to, from);
     if (!endsRight)
-        span.note = describe(QT_TRANSLATE_NOOP("AtlasPlacement", " Recovered? Starts with "));
+        span.note = describe(QT_TRANSLATE_NOOP("AtlasPlacement", "Recovered? Starts with \"%1\"  Ends with \"%2\""));
     return span;
 }
 

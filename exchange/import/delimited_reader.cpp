@@ -117,16 +117,16 @@ bool DelimitedReader::next(QStringList &cells)
 
     qsizetype p = m_position;
     const auto cellTooLong = [this, &cells] {
-        return tooLarge(DelimitedReaderText::tr("Line %1 holds a cell of more than %2 characters, more than the program reads from one cell.")
-                            .arg(m_recordLine)
-                            .arg(m_limits.cellCharacters),
+        return tooLarge(DelimitedReaderText::tr("Line %1 holds a cell of more than %n characters, more than the program reads from one cell.",
+                                                nullptr, int(m_limits.cellCharacters))
+                            .arg(m_recordLine),
                         cells);
     };
     while (true) {
         if (cells.size() >= m_limits.rowCells)
-            return tooLarge(DelimitedReaderText::tr("Line %1 holds more than %2 cells, more than the program reads from one line.")
-                                .arg(m_recordLine)
-                                .arg(m_limits.rowCells),
+            return tooLarge(DelimitedReaderText::tr("Line %1 holds more than %n cells, more than the program reads from one line.", nullptr,
+                                                    int(m_limits.rowCells))
+                                .arg(m_recordLine),
                             cells);
         qsizetype start = p;
         while (m_quoting && start < size && m_text[start] == u' ')

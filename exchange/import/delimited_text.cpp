@@ -83,7 +83,7 @@ public:
     {
         QString message = m_step + u"..."_s;
         if (m_variables > 0)
-            message += u"\r\n"_s + DelimitedTextText::tr("Number of variables:") + u' ' + QString::number(m_variables);
+            message += u"\r\n"_s + DelimitedTextText::tr("Number of variables: %1").arg(m_variables);
         ShowProgress(message, true, percent);
     }
     void show(const DelimitedReader &reader, int pass) const
@@ -157,7 +157,7 @@ QStringList tableNotes(const DelimitedImportResult &result)
         notes << DelimitedTextText::tr("The file holds a header row and no row below it: the project has no case.");
     if (result.longRows > 0)
         notes << QCoreApplication::translate(
-            "DelimitedText", "%n row(s) had more cells than the header row; their extra cells were left out.", nullptr,
+            "DelimitedText", "%n rows had more cells than the header row; their extra cells were left out.", nullptr,
             result.longRows);
     return notes;
 }
@@ -205,10 +205,10 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     }
     for (qsizetype c = 0; c < header.size(); ++c) {
         if (header.at(c).size() > options.limits.headerCharacters) {
-            result.error = DelimitedTextText::tr("Column %1 of the header row is named by more than %2 characters, more than a variable's "
-                              "name and description take.")
-                               .arg(c + 1)
-                               .arg(options.limits.headerCharacters);
+            result.error = DelimitedTextText::tr("Column %1 of the header row is named by more than %n characters, more than a variable's "
+                                                 "name and description take.",
+                                                 nullptr, int(options.limits.headerCharacters))
+                               .arg(c + 1);
             return result;
         }
     }
@@ -272,7 +272,7 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
         options.adjustVariables(variables);
 
     progress.step(DelimitedTextText::tr("File creation"));
-    if (!import.create(variables, DelimitedTextText::tr("Unable to create data file") + u": "_s))
+    if (!import.create(variables, DelimitedTextText::tr("Unable to create data file: %1")))
         return result;
 
     // Second pass: one case per row, each value read by the rule that typed its column.

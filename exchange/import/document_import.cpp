@@ -274,8 +274,8 @@ int MessengerUpdatePercent(const QString &message)
 
 QString ImportStatusText(int position, int total, const QString &fileName)
 {
-    return u"  "_s + QString::number(position + 1) + DocumentImportText::tr(" of ") + QString::number(total) + DocumentImportText::tr(" - Extracting \"")
-           + fileName + u'"';
+    return u"  "_s
+           + DocumentImportText::tr("%1 of %2 - Extracting \"%3\"").arg(QString::number(position + 1), QString::number(total), fileName);
 }
 
 ScheduleOutcome RunImportSchedule(int count, int retryPasses, int pauseMs,
@@ -432,7 +432,7 @@ DocumentImportSchema DocumentImportVariables(bool hasDocuments, bool hasPictures
 
 QString FailedFilesMessage(const DocumentImportResult &result)
 {
-    QString text = DocumentImportText::tr("The following %1 file(s) could not be imported:").arg(result.failed.size()) + u"\r\n\r\n"_s;
+    QString text = DocumentImportText::tr("The following %n files could not be imported:", nullptr, int(result.failed.size())) + u"\r\n\r\n"_s;
     for (qsizetype i = 0; i < result.failed.size(); ++i) {
         text += QDir::toNativeSeparators(result.failed.at(i));
         const QString reason = result.reasons.value(i);

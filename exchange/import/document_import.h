@@ -167,7 +167,7 @@ struct DocumentImportResult
     QString documentsLocation; // Create: the base of the locations ('' without locations)
 };
 
-// "The following %1 file(s) could not be imported:", two line breaks and the failed files, one a line.
+// "The following %n files could not be imported:", two line breaks and the failed files, one a line.
 QString FailedFilesMessage(const DocumentImportResult &result);
 
 // Builds a new project of one case per file in workFolder (emptied beforehand): the case table with

@@ -65,7 +65,7 @@ QStringList ReadEthnographLines(const QByteArray &bytes, const QString &fileName
         texts.append(bytes.mid(at + 3, length));
     }
     if (const qsizetype rest = bytes.size() % EthnographLineRecordSize; rest != 0 && problems)
-        problems->append(EthnographText::tr("%1: the last %n byte(s) make no whole line and were left out.", nullptr, int(rest))
+        problems->append(EthnographText::tr("%1: the last %n bytes make no whole line and were left out.", nullptr, int(rest))
                              .arg(fileName));
     return decodeTexts(texts);
 }
@@ -88,7 +88,7 @@ QList<EthnographCoding> ReadEthnographCodings(const QByteArray &bytes, const QSt
         }
     }
     if (const qsizetype rest = bytes.size() % EthnographCodeRecordSize; rest != 0 && problems)
-        problems->append(EthnographText::tr("%1: the last %n byte(s) make no whole segment and were left out.", nullptr, int(rest))
+        problems->append(EthnographText::tr("%1: the last %n bytes make no whole segment and were left out.", nullptr, int(rest))
                              .arg(fileName));
     const QStringList decoded = decodeTexts(names);
     QList<EthnographCoding> kept;

@@ -77,11 +77,9 @@ ImportOutcome ImportE5(const QString &chosenFile, const QString &workFolder, con
             int from = 0;
             int to = 0;
             if (!EthnographLineSpan(&document, int(read.lines.size()), coding.startLine, coding.endLine, from, to)) {
-                report.add(EthnographText::tr("%1: %2 on lines %3 to %4 (the document has %5 lines)")
-                               .arg(shortName(file), coding.code)
-                               .arg(coding.startLine)
-                               .arg(coding.endLine)
-                               .arg(read.lines.size()));
+                report.add(EthnographText::tr("%1: %2 on lines %3 to %4 (the document has %n lines)", nullptr, int(read.lines.size()))
+                               .arg(shortName(file), coding.code, QString::number(coding.startLine),
+                                    QString::number(coding.endLine)));
                 continue;
             }
             placements.append({from, to, markName(*name)});

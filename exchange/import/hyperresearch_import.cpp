@@ -103,7 +103,7 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
             document.picture = source.type != u"TEXT"_s;
         }
         if (document.path.isEmpty()) {
-            report.add(HyperResearchText::tr("%1, %2: the source file was not found; %n coding(s) not placed", nullptr, int(document.rows.size()))
+            report.add(HyperResearchText::tr("%1, %2: the source file was not found; %n codings not placed", nullptr, int(document.rows.size()))
                            .arg(document.caseName, document.source));
             continue;
         }
@@ -177,14 +177,14 @@ ImportOutcome ImportHS2(const QString &file, const QString &workFolder, const Ou
                 values[3] = reference.toUtf8();
             } else {
                 report.add(error);
-                report.add(HyperResearchText::tr("%1: %n coding(s) not placed", nullptr, int(document.rows.size())).arg(where));
+                report.add(HyperResearchText::tr("%1: %n codings not placed", nullptr, int(document.rows.size())).arg(where));
             }
         } else {
             RichTextDocument text;
             const DocumentConversionResult converted = ConvertDocument(&text, document.path, ConversionOptions());
             if (!converted.ok) {
                 report.add(HyperResearchText::tr("%1 cannot be imported: %2").arg(shortName(document.path), converted.reason));
-                report.add(HyperResearchText::tr("%1: %n coding(s) not placed", nullptr, int(document.rows.size())).arg(where));
+                report.add(HyperResearchText::tr("%1: %n codings not placed", nullptr, int(document.rows.size())).arg(where));
             } else {
                 QList<MarkPlacement> placements;
                 for (const Hs2Coding *placed : document.rows) {

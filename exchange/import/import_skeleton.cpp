@@ -20,14 +20,14 @@ ImportSkeleton::~ImportSkeleton()
 
 bool ImportSkeleton::create(const QList<NewVariable> &variables)
 {
-    return create(variables, QCoreApplication::translate("ImportSupport", "Unable to create data file") + u": "_s);
+    return create(variables, QCoreApplication::translate("ImportSupport", "Unable to create data file: %1"));
 }
 
-bool ImportSkeleton::create(const QList<NewVariable> &variables, const QString &failureLead)
+bool ImportSkeleton::create(const QList<NewVariable> &variables, const QString &failure)
 {
     QString error;
     if (!m_base.create(variables, &error)) {
-        m_outcome.error = failureLead + error;
+        m_outcome.error = failure.arg(error);
         return false;
     }
     m_created = true;

@@ -34,10 +34,10 @@ public:
     // data file's name for the files beside it).
     WorkBaseBuilder &base() { return m_base; }
 
-    // Creates the case table. False with the outcome's error: failureLead (by default "Unable to create
-    // data file: ") and the reason.
+    // Creates the case table. False with the outcome's error: failure with the reason in its %1 (by default
+    // "Unable to create data file: %1").
     [[nodiscard]] bool create(const QList<NewVariable> &variables);
-    [[nodiscard]] bool create(const QList<NewVariable> &variables, const QString &failureLead);
+    [[nodiscard]] bool create(const QList<NewVariable> &variables, const QString &failure);
 
     // Appends one case. False when the table cannot take it: nothing is left, and the outcome's error is
     // what failure makes of the builder's reason ("Line 12 cannot be stored: " and the reason).

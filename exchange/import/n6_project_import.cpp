@@ -43,8 +43,9 @@ struct Indexed
 
 QString passageText(const Indexed &indexed)
 {
-    return N6Text::tr("%1: passage (%2 . %3) of %4").arg(indexed.node).arg(indexed.passage.firstUnit)
-        .arg(indexed.passage.lastUnit).arg(indexed.passage.document);
+    return N6Text::tr("%1: passage (%2 . %3) of %4")
+        .arg(indexed.node, QString::number(indexed.passage.firstUnit), QString::number(indexed.passage.lastUnit),
+             indexed.passage.document);
 }
 
 } // namespace
@@ -208,12 +209,12 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
                 else if (y < x)
                     why = N6Text::tr("its last unit comes before its first");
                 else if (y >= units.size())
-                    why = unitsComplete ? N6Text::tr("beyond the document's %1 units").arg(units.size())
+                    why = unitsComplete ? N6Text::tr("beyond the document's %n units", nullptr, int(units.size()))
                                         : N6Text::tr("beyond the units that could be read");
                 else if (!map.span(starts.at(x), starts.at(y) + units.at(y), from, to))
                     why = N6Text::tr("beyond the end of the document's text");
                 if (!why.isEmpty()) {
-                    report.add(passageText(indexed) + u": "_s + why);
+                    report.add(N6Text::tr("%1: %2").arg(passageText(indexed), why));
                     continue;
                 }
                 placements.append({from, to, markName(indexed.code)});
@@ -232,7 +233,7 @@ ImportOutcome ImportN6(const QString &stpFile, const QString &workFolder, const 
         if (placedDocuments.contains(name))
             continue;
         for (const Indexed &indexed : passagesOf.value(name))
-            report.add(passageText(indexed) + u": "_s + N6Text::tr("no such document was imported"));
+            report.add(N6Text::tr("%1: no such document was imported").arg(passageText(indexed)));
     }
     import.finish(codebook, report);
     return outcome;

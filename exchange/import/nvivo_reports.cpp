@@ -262,13 +262,13 @@ QStringList NVivoErrorLines(const QList<NVivoMissingDocument> &missing, const QL
 {
     QStringList lines;
     for (const NVivoMissingDocument &document : missing) {
-        lines << NVivoText::tr("Document not found: ") + document.name << NVivoText::tr("Number of codes: ") + QString::number(document.passages)
+        lines << NVivoText::tr("Document not found: %1").arg(document.name) << NVivoText::tr("Number of codes: %1").arg(document.passages)
               << QString();
     }
     for (const NVivoUnplaced &passage : unplaced) {
-        lines << NVivoText::tr("Code: ") + passage.node << NVivoText::tr("Document: ") + passage.document
-              << NVivoText::tr("Paragraph : ") + QString::number(passage.paragraph > 0 ? passage.paragraph - 1 : -1)
-              << NVivoText::tr("Text: ") + u'"' + passage.text + u'"' << u"---------------------------------"_s;
+        lines << NVivoText::tr("Code: %1").arg(passage.node) << NVivoText::tr("Document: %1").arg(passage.document)
+              << NVivoText::tr("Paragraph : %1").arg(passage.paragraph > 0 ? passage.paragraph - 1 : -1)
+              << NVivoText::tr("Text: \"%1\"").arg(passage.text) << u"---------------------------------"_s;
     }
     return lines;
 }

@@ -212,7 +212,7 @@ bool ReadRefiCodes(QXmlStreamReader &reader, QList<RefiCode> &codes)
         if (token == QXmlStreamReader::StartElement) {
             if (RefiNamed(reader.name(), u"Code")) {
                 if (int(open.size()) >= MaxRefiCodeDepth) {
-                    reader.raiseError(RefiQdaText::tr("The codes are nested more than %1 levels deep.").arg(MaxRefiCodeDepth));
+                    reader.raiseError(RefiQdaText::tr("The codes are nested more than %n levels deep.", nullptr, MaxRefiCodeDepth));
                     return false;
                 }
                 const QXmlStreamAttributes attributes = reader.attributes();
@@ -279,7 +279,7 @@ bool ReadQdcCodebook(const QByteArray &xml, QList<RefiCode> &codes, QString *err
 
 void AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames)
 {
-    const int top = codebook.addCategory(u"Codebook"_s);
+    const int top = codebook.addCategory(RefiQdaText::tr("Codebook"));
     for (const RefiCode &code : codes)
         addCode(code, top, codebook, codeNames);
 }

@@ -399,10 +399,9 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                     else if (coding.end <= coding.start && coding.start >= 0 && coding.end <= points)
                         why = RefiQdaText::tr("its span %1 to %2 holds no text").arg(coding.start).arg(coding.end);
                     else if (coding.start < 0 || coding.end <= coding.start || coding.end > points)
-                        why = RefiQdaText::tr("its span %1 to %2 lies outside the text of %3 characters")
+                        why = RefiQdaText::tr("its span %1 to %2 lies outside the text of %n characters", nullptr, int(points))
                                   .arg(coding.start)
-                                  .arg(coding.end)
-                                  .arg(points);
+                                  .arg(coding.end);
                 }
                 if (!why.isEmpty()) {
                     report.add(RefiQdaText::tr("%1: a coding was not placed: %2").arg(title, why));
@@ -443,15 +442,15 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     const struct {
         RefiSourceKind kind;
         const char *what;
-    } kinds[] = {{RefiSourceKind::Audio, QT_TRANSLATE_NOOP("RefiQda", "Audio sources: %1 not imported")},
-                 {RefiSourceKind::Video, QT_TRANSLATE_NOOP("RefiQda", "Video sources: %1 not imported")},
-                 {RefiSourceKind::Other, QT_TRANSLATE_NOOP("RefiQda", "Sources of other kinds: %1 not imported")}};
+    } kinds[] = {{RefiSourceKind::Audio, QT_TRANSLATE_N_NOOP("RefiQda", "Audio sources: %n not imported")},
+                 {RefiSourceKind::Video, QT_TRANSLATE_N_NOOP("RefiQda", "Video sources: %n not imported")},
+                 {RefiSourceKind::Other, QT_TRANSLATE_N_NOOP("RefiQda", "Sources of other kinds: %n not imported")}};
     for (const auto &kind : kinds) {
         if (const int count = notImported.value(kind.kind))
-            report.add(RefiQdaText::tr(kind.what).arg(count));
+            report.add(RefiQdaText::tr(kind.what, nullptr, count));
     }
     if (wholeSourceCodings > 0)
-        report.add(RefiQdaText::tr("Codings of whole sources: %1 not imported").arg(wholeSourceCodings));
+        report.add(RefiQdaText::tr("Codings of whole sources: %n not imported", nullptr, wholeSourceCodings));
 
     if (!writeSettings(builder.dataFile(), users, project.description, &error)) {
         outcome.error = error;

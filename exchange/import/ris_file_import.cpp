@@ -61,7 +61,7 @@ ImportOutcome ImportRisFile(const QString &file, const QString &workFolder, cons
         return result;
     }
     ImportSkeleton import(workFolder, result);
-    if (!import.create(variables, RisFileText::tr("Not successful") + u"\r\n"_s))
+    if (!import.create(variables, RisFileText::tr("Not successful\r\n%1")))
         return result;
     TextLineReader reader(&input);
     RisRecordReader records;

@@ -62,9 +62,8 @@ bool TextLineReader::fill()
 
 bool TextLineReader::tooLong()
 {
-    m_error = QCoreApplication::translate("TextLineReader", "Line %1 is longer than %2 bytes.")
-                  .arg(m_lineNumber + 1)
-                  .arg(m_maxLineBytes);
+    m_error = QCoreApplication::translate("TextLineReader", "Line %1 is longer than %n bytes.", nullptr, int(m_maxLineBytes))
+                  .arg(m_lineNumber + 1);
     return false;
 }
 

@@ -32,7 +32,7 @@ ImportOutcome ImportTranscriber(const QString &source, const QString &workFolder
     text.kind = NewVariableKind::Document;
 
     ImportSkeleton import(workFolder, outcome);
-    if (!import.create({file, text}, QString()))
+    if (!import.create({file, text}, u"%1"_s))
         return outcome;
     const QByteArray rtf = document.isEmpty() ? QByteArray() : SaveDocument(&document, DocumentFormat::Rtf);
     if (!import.append({1, rtf}, [](const QString &why) { return why; }) || !import.finish())

@@ -335,17 +335,17 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
         const qint64 fieldWidth = qint64(variable.finish) - variable.start + 1;
         const QChar kind = variable.kind;
         if (variable.start < 1)
-            messages << name + TripleSMessages::tr(" has no valid starting position.");
+            messages << TripleSMessages::tr("%1 has no valid starting position.").arg(name);
         if (variable.finish < variable.start)
-            messages << name + TripleSMessages::tr(" end position is lower than start position.");
+            messages << TripleSMessages::tr("%1 end position is lower than start position.").arg(name);
         if (variable.name.isEmpty())
-            messages << TripleSMessages::tr("Variable ") + QString::number(i + 1) + TripleSMessages::tr(" without a name.");
+            messages << TripleSMessages::tr("Variable %1 without a name.").arg(i + 1);
         if ((kind == u'M' || kind == u'S' || kind == u'X') && variable.codes.isEmpty())
-            messages << name + TripleSMessages::tr(" has no value codes.");
+            messages << TripleSMessages::tr("%1 has no value codes.").arg(name);
         if (fieldWidth < variable.size)
-            messages << name + TripleSMessages::tr(" size is too small to hold all values.");
+            messages << TripleSMessages::tr("%1 size is too small to hold all values.").arg(name);
         if (kind == u'C' && variable.size <= 0)
-            messages << name + TripleSMessages::tr(" has no variable size defined");
+            messages << TripleSMessages::tr("%1 has no variable size defined").arg(name);
         if (kind == u'M') {
             qint64 largest = 0;
             bool belowOne = false;
@@ -353,7 +353,7 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
                 bool ok = false;
                 const qint64 value = code.code.toLongLong(&ok);
                 if (!ok)
-                    messages << name + TripleSMessages::tr(" contains a non-numeric value");
+                    messages << TripleSMessages::tr("%1 contains a non-numeric value").arg(name);
                 else if (value < 1)
                     belowOne = true;
                 else
@@ -361,21 +361,21 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
             }
             // Code k is read from column start + k - 1: a code below 1 would read before the variable.
             if (belowOne)
-                messages << name + TripleSMessages::tr(" has a value code below 1.");
+                messages << TripleSMessages::tr("%1 has a value code below 1.").arg(name);
             if (largest > fieldWidth)
-                messages << name + TripleSMessages::tr(" size is too small to hold all values.");
+                messages << TripleSMessages::tr("%1 size is too small to hold all values.").arg(name);
         }
         // Letter codes are read from the whole position: "A13" written left-aligned in five columns.
         if (kind == u'S' && variable.size > 0 && fieldWidth > variable.size && !variable.letterCoded())
             variable.start = variable.finish - variable.size + 1;
         if (kind == u'X') {
             if (variable.subfields <= 0) {
-                messages << name + TripleSMessages::tr(" has no subfield values.");
+                messages << TripleSMessages::tr("%1 has no subfield values.").arg(name);
             } else {
                 if (variable.width == 0)
                     variable.width = int(std::max<qint64>(0, fieldWidth) / variable.subfields);
                 if (qint64(variable.width) * variable.subfields != fieldWidth || variable.width <= 0)
-                    messages << name + TripleSMessages::tr(" size is invalid.");
+                    messages << TripleSMessages::tr("%1 size is invalid.").arg(name);
             }
         }
     }

@@ -210,7 +210,7 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     QString error;
     QList<TripleSField> fields = TripleSFields(variables, measures, &error);
     if (!error.isEmpty()) {
-        result.error = TripleSMessages::tr("Unable to create data file") + u": "_s + error;
+        result.error = TripleSMessages::tr("Unable to create data file: %1").arg(error);
         return result;
     }
     ImportSkeleton import(workFolder, result);
@@ -223,7 +223,7 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     newVariables.reserve(fields.size());
     for (const TripleSField &field : std::as_const(fields))
         newVariables << field.variable;
-    if (!import.create(newVariables, TripleSMessages::tr("Unable to create data file") + u": "_s))
+    if (!import.create(newVariables, TripleSMessages::tr("Unable to create data file: %1")))
         return result;
 
     // Second pass: one case per data line.

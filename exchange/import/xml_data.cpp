@@ -164,7 +164,7 @@ int depthOf(const XmlLevel &level)
 
 QString depthError()
 {
-    return XmlDataText::tr("The elements of the file are nested more than %1 levels deep.").arg(MaxXmlDepth);
+    return XmlDataText::tr("The elements of the file are nested more than %n levels deep.", nullptr, MaxXmlDepth);
 }
 
 } // namespace
@@ -224,7 +224,7 @@ XmlLevels ReadXmlLevels(QIODevice &device)
                 ++seen.first;
             }
             if (collector.tooMany()) {
-                result.error = XmlDataText::tr("The file holds more than %1 kinds of element.").arg(MaxXmlLevels);
+                result.error = XmlDataText::tr("The file holds more than %n kinds of element.", nullptr, MaxXmlLevels);
                 return result;
             }
         }
@@ -256,8 +256,8 @@ XmlLevels ReadXmlLevelsFile(const QString &file)
 QString XmlLevelCaption(const XmlLevel &level)
 {
     if (level.count == 1)
-        return level.name + u" [1"_s + XmlDataText::tr(" row") + u']';
-    return level.name + u" ["_s + QString::number(level.count) + XmlDataText::tr(" rows") + u']';
+        return XmlDataText::tr("%1 [1 row]").arg(level.name);
+    return XmlDataText::tr("%1 [%n rows]", nullptr, int(level.count)).arg(level.name);
 }
 
 QList<XmlColumn> XmlLevelColumns(const XmlLevels &levels, int level)
@@ -378,9 +378,9 @@ bool ReadXmlRows(QIODevice &device, const XmlLevels &levels, int level, const QL
             QString *text = inRow && depth == rowDepth ? &ownText : inRow && depth == rowDepth + 1 ? &frame.text : nullptr;
             if (text && text->size() + xml.text().size() > DelimitedLimits().cellCharacters) {
                 // Internal entities may repeat a text far beyond the file's size.
-                *error = XmlDataText::tr("Line %1: a text of more than %2 characters, more than the program reads from one cell.")
-                             .arg(xml.lineNumber())
-                             .arg(DelimitedLimits().cellCharacters);
+                *error = XmlDataText::tr("Line %1: a text of more than %n characters, more than the program reads from one cell.",
+                                         nullptr, int(DelimitedLimits().cellCharacters))
+                             .arg(xml.lineNumber());
                 return false;
             }
             if (text)

@@ -47,7 +47,7 @@ bool readCategory(QXmlStreamReader &reader, Category &category, int depth)
             reader.skipCurrentElement();
         } else if (reader.name() == u"category") {
             if (depth + 1 >= MaxCategoryDepth) {
-                reader.raiseError(XmlProjectText::tr("The categories are nested more than %1 levels deep.").arg(MaxCategoryDepth));
+                reader.raiseError(XmlProjectText::tr("The categories are nested more than %n levels deep.", nullptr, MaxCategoryDepth));
                 return false;
             }
             Category child;

@@ -252,9 +252,9 @@ ImportOutcome ImportXmlProject(const QString &file, const QString &workFolder, c
         case XmlFieldKind::Character:
             if (field.width > MaxCharacterWidth) {
                 variable.kind = NewVariableKind::LongText;
-                report.add(XmlProjectText::tr("%1 holds texts longer than %2 bytes: it became a long text variable.")
-                               .arg(field.definition.name)
-                               .arg(MaxCharacterWidth));
+                report.add(XmlProjectText::tr("%1 holds texts longer than %n bytes: it became a long text variable.", nullptr,
+                                                  MaxCharacterWidth)
+                               .arg(field.definition.name));
             } else {
                 variable.kind = NewVariableKind::Text;
                 variable.width = field.width;

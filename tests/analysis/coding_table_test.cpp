@@ -391,7 +391,7 @@ TEST(CodingTable, ApplyWritesExactlyWhatTheCountSays)
     RebuildRowFromTree(rows[4], {}, {u"Keep"_s, u"Added"_s});
     const PendingChanges pending = CountPendingChanges(rows);
     EXPECT_EQ(pending, (PendingChanges{3, 1, 1, 0}));
-    EXPECT_EQ(ApplyQuestion(pending), u"Apply 3 new codes; remove 1 codes; modify 1 comments?"_s);
+    EXPECT_EQ(ApplyQuestion(pending), u"Apply 3 new codes; remove 1 code; modify 1 comment?"_s);
     EXPECT_EQ(LoseChangesQuestion(pending), u"Are you sure you want to lose 5 changes?"_s);
 
     const CodingTableApplyResult result = ApplyCodingTable(rows, documents, applyOptions());

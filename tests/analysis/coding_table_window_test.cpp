@@ -204,7 +204,7 @@ TEST_F(CodingTableWindow, CodesDroppedAndRemovedAreAppliedAfterOneQuestionThatCo
 
     answerer.answerMessages({mrYes});
     child<QPushButton>(u"ApplyBtn"_s)->click();
-    EXPECT_EQ(answerer.texts(), QStringList{u"Apply 2 new codes; remove 1 codes?"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Apply 2 new codes; remove 1 code?"_s});
     const QStringList names = storedNames(1);
     EXPECT_FALSE(names.contains(pay));
     EXPECT_TRUE(names.contains(work));
@@ -249,7 +249,7 @@ TEST_F(CodingTableWindow, ACommentWrittenInTheTableGoesIntoTheMarkName)
 
     answerer.answerMessages({mrYes});
     child<QPushButton>(u"ApplyBtn"_s)->click();
-    EXPECT_EQ(answerer.texts(), QStringList{u"Modify 1 comments?"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Modify 1 comment?"_s});
     const QStringList names = storedNames(1);
     ASSERT_EQ(names.size(), 1);
     EXPECT_TRUE(names.first().startsWith(pay)) << "the same coding, renamed";
@@ -341,7 +341,7 @@ TEST_F(CodingTableWindow, AHitNoLongerInItsDocumentIsShownSoAndTakesNoCode)
 
     answerer.answerMessages({mrYes});
     child<QPushButton>(u"ApplyBtn"_s)->click();
-    EXPECT_EQ(answerer.texts(), QStringList{u"Apply 1 new codes?"_s});
+    EXPECT_EQ(answerer.texts(), QStringList{u"Apply 1 new code?"_s});
     ASSERT_EQ(m_window->codings(1).size(), 1);
     EXPECT_EQ(m_window->codings(1).first().first, u"No work."_s);
 }
@@ -352,7 +352,7 @@ TEST_F(CodingTableWindow, ADeletedRowComesBackWithCtrlZ)
     TDragDropDlg &table = load({paragraphHit(1, 1, u"Work is hard."_s), paragraphHit(1, 2, u"No work."_s)});
     selectRow(0);
     child<QToolButton>(u"DelBtn"_s)->click();
-    EXPECT_EQ(table.windowTitle(), u"Coding Table - 1 rows"_s);
+    EXPECT_EQ(table.windowTitle(), u"Coding Table - 1 row"_s);
     EXPECT_EQ(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"No work."_s);
     KeyChord(&table, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(table.windowTitle(), u"Coding Table - 2 rows"_s);

@@ -201,7 +201,7 @@ TEST_F(TextRetrievalWindow, AHitWhoseTextChangedIsReportedOnceAndNeverCoded)
     answerer.answerMessages({mrYes});
     QTest::mouseClick(child<QPushButton>(u"codeallbtn"_s), Qt::LeftButton);
     EXPECT_EQ(answerer.texts(), (QStringList{u"Are you sure you want to code all 3 hits?"_s,
-                                             u"1 hits were not found in their documents and were not coded."_s}));
+                                             u"1 hit was not found in its document and was not coded."_s}));
     const QList<std::pair<QString, QString>> codings = m_window->codings(1);
     ASSERT_EQ(codings.size(), 2);
     EXPECT_EQ(codings.at(0).first, u"Work is hard."_s);

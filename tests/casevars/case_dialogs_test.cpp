@@ -50,7 +50,7 @@ TEST(DeleteCasesDialog, HeadingsCheckEveryCaseBelowAndTheButtonCounts)
     dialog.resize(380, 360);
     dialog.show();
     EXPECT_EQ(dialog.CheckedRecords(), QList<int>{2});
-    EXPECT_EQ(dialog.OkButton->text(), u"Delete 1 case(s)"_s);
+    EXPECT_EQ(dialog.OkButton->text(), u"Delete 1 case"_s);
     EXPECT_EQ(dialog.RecordList->currentItem()->text(0), u"Case #2 Berta"_s);
 
     itemAt(dialog.RecordList, {0})->setCheckState(0, Qt::Checked);   // Women, two levels deep

@@ -151,7 +151,7 @@ TEST_F(LabelOrder, DialogAsksAboutRelatedVariablesAndNoChangesNothing)
         EXPECT_EQ(dialog.Items(), (QStringList{u"B"_s, u"A"_s}));
         dialog.BitBtn2->click();
         EXPECT_EQ(answers.texts(),
-                  QStringList{u"Are you sure you want to reorder values of V  and 1 related variable(s)?"_s});
+                  QStringList{u"Are you sure you want to reorder values of V  and 1 related variable?"_s});
         EXPECT_EQ(answers.unanswered(), 0);
         const QList<QVariant> expected = yes ? QList<QVariant>{2, 1} : QList<QVariant>{1, 2};
         EXPECT_EQ(column(u"V"_s), expected);

@@ -393,7 +393,7 @@ TEST_F(DocumentImportFiles, AFolderOfDocumentsAndAPictureBecomesOneCasePerGoodFi
     EXPECT_TRUE(result.reasons.value(0).contains(u"damaged"_s)) << result.reasons.join(u"|"_s).toStdString();
     EXPECT_EQ(asVector(counting.waits), std::vector<int>{1000});   // one retry pass, which brought nothing
     EXPECT_EQ(result.documentsLocation, path(u"folder/"_s));
-    EXPECT_TRUE(FailedFilesMessage(result).startsWith(u"The following 1 file(s) could not be imported:\r\n\r\n"_s));
+    EXPECT_TRUE(FailedFilesMessage(result).startsWith(u"The following 1 file could not be imported:\r\n\r\n"_s));
 
     // The case table: one case per good file, in list order, with its text, picture and metadata.
     DbfTable table;

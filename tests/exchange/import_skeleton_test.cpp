@@ -111,7 +111,7 @@ TEST(ImportSkeleton, ACaseTableThatCannotBeMadeSaysWhyWithTheImportersOwnLead)
     ImportOutcome outcome;
     {
         ImportSkeleton import(QDir(work.path()).filePath(u"not a folder/work"_s), outcome);
-        EXPECT_FALSE(import.create(twoVariables(), u"Not successful\r\n"_s));
+        EXPECT_FALSE(import.create(twoVariables(), u"Not successful\r\n%1"_s));
     }
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.error.startsWith(u"Not successful\r\n"_s)) << outcome.error.toStdString();

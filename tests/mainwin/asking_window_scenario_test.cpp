@@ -121,7 +121,7 @@ TEST_F(AskingWindowScenario, RetrievalAndCodingTableQuestionsComeUpOverTheirOwnW
     ASSERT_EQ(retrievalQuestions.size(), 1);
     EXPECT_TRUE(retrievalQuestions.constFirst().startsWith(u"Are you sure you want to code all "_s));
     EXPECT_EQ(retrievalParents, QStringList{u"SearchDlg"_s});
-    EXPECT_EQ(tableQuestions, (QStringList{u"Apply 1 new codes?"_s, u"Are you sure you want to lose 1 changes?"_s}));
+    EXPECT_EQ(tableQuestions, (QStringList{u"Apply 1 new code?"_s, u"Are you sure you want to lose 1 change?"_s}));
     EXPECT_EQ(tableParents, (QStringList{u"DragDropDlg"_s, u"DragDropDlg"_s}));
 }
 

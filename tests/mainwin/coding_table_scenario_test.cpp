@@ -215,7 +215,7 @@ TEST_F(CodingTableScenario, ACodeAddedToThreeRowsAndOneRemovedReachTheSavedDocum
     ASSERT_TRUE(WindowParts::trigger(&window, u"Textretrieval1"_s));
     settle();
     ASSERT_TRUE(tableShown);
-    EXPECT_EQ(questions, (QStringList{u"Apply 3 new codes; remove 1 codes?"_s, u"No changes!"_s}));
+    EXPECT_EQ(questions, (QStringList{u"Apply 3 new codes; remove 1 code?"_s, u"No changes!"_s}));
     ASSERT_EQ(codedTexts.size(), 3);
 
     window.activateWindow();

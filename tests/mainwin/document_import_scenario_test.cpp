@@ -211,7 +211,7 @@ TEST_F(DocumentImportScenario, AFolderOfFilesBecomesAProjectThroughTheDocumentIm
     ASSERT_TRUE(m_window->windowTitle().remove(u"[*]"_s).endsWith(u"Field notes.tsp"_s)) << answerer.texts().join(u'|').toStdString();
     // The damaged file is named; the others are cases.
     ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
-    EXPECT_TRUE(answerer.texts().first().startsWith(u"The following 1 file(s) could not be imported:"_s));
+    EXPECT_TRUE(answerer.texts().first().startsWith(u"The following 1 file could not be imported:"_s));
     EXPECT_TRUE(answerer.texts().first().contains(u"broken.rtf"_s));
     answerer.clear();
     ASSERT_EQ(DM->Table1.recordCount(), 3);

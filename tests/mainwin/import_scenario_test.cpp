@@ -922,7 +922,7 @@ TEST_F(ImportScenario, AnNVivoProjectsExportsBecomeAProjectWithTheUnplacedListed
     ASSERT_EQ(answerer.texts().size(), 3) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(answerer.texts().at(0), u"Internet connection forbidden!"_s);
     EXPECT_EQ(answerer.texts().at(1), u"Folders have been created under "_s + QDir::toNativeSeparators(folder));
-    EXPECT_TRUE(answerer.texts().at(2).startsWith(u"1 nodes could not be assigned!"_s));
+    EXPECT_TRUE(answerer.texts().at(2).startsWith(u"1 node could not be assigned!"_s));
     EXPECT_TRUE(answerer.texts().at(2).contains(QDir::toNativeSeparators(errors)));
     EXPECT_TRUE(opened.isEmpty());   // the user said No
     QStringList lines;
