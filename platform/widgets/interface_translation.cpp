@@ -157,9 +157,20 @@ void retranslateOne(QWidget *w)
         carryOver(w, [&] { return plain->placeholderText(); }, [&](const QString &t) { plain->setPlaceholderText(t); });
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
         // An editable box holds what the user typed; a fixed one offers the program's choices.
-        if (!combo->isEditable())
+        if (!combo->isEditable()) {
+            bool changed = false;
             for (int i = 0; i < combo->count(); ++i)
-                carryOver(w, [&] { return combo->itemText(i); }, [&](const QString &t) { combo->setItemText(i, t); });
+                carryOver(w, [&] { return combo->itemText(i); }, [&](const QString &t) {
+                    combo->setItemText(i, t);
+                    changed = true;
+                });
+            // A box sized to its items when first shown is sized again to the new language's.
+            if (changed) {
+                const QComboBox::SizeAdjustPolicy policy = combo->sizeAdjustPolicy();
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                combo->setSizeAdjustPolicy(policy);
+            }
+        }
     } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
         for (int i = 0; i < tabs->count(); ++i) {
             carryOver(w, [&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });

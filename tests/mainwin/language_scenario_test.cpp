@@ -54,7 +54,7 @@ protected:
     QString projectMenuTitle() const { return part<QMenu>(u"File1"_s)->title(); }
 
     // Runs each expression in Text Retrieval by sentences; the hit counts, and the Search button's text.
-    QList<int> retrieve(const QStringList &expressions, QString *buttonText)
+    QList<int> retrieve(const QStringList &expressions, QString *buttonText, const QString &picture)
     {
         QList<int> counts;
         WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
@@ -64,6 +64,7 @@ protected:
             auto *run = dialog->findChild<QPushButton *>(u"RunBtn"_s);
             ASSERT_TRUE(unit && expression && grid && run);
             *buttonText = run->text();
+            keep(dialog, picture);
             unit->setCurrentIndex(int(RetrievalUnit::Sentence));
             for (const QString &text : expressions) {
                 expression->lineEdit()->clear();
@@ -131,9 +132,11 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
 
         // A window made before the switch, and the search's operator words: under French and Spanish the
         // language's AND finds what AND finds; under English "et" is a word like any other.
+        const QString code = u"language_"_s + QString::fromLatin1(row.item).section(u'_', 1);
         QString button;
         const QString own = row.andWord.isEmpty() ? u"et"_s : row.andWord;
-        const QList<int> counts = retrieve({u"garden AND people"_s, u"garden "_s + own + u" people"_s}, &button);
+        const QList<int> counts =
+            retrieve({u"garden AND people"_s, u"garden "_s + own + u" people"_s}, &button, code + u"_text_retrieval.png"_s);
         EXPECT_EQ(button, row.searchButton);
         ASSERT_EQ(counts.size(), 2);
         EXPECT_GT(counts[0], 0);
@@ -142,7 +145,6 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
         else
             EXPECT_LT(counts[1], counts[0]) << "\"et\" is searched as a word";
 
-        const QString code = u"language_"_s + QString::fromLatin1(row.item).section(u'_', 1);
         keep(m_window.get(), code + u"_main.png"_s);
         EXPECT_EQ(retrieveCodes(code + u"_code_retrieval.png"_s), row.searchButton);
 

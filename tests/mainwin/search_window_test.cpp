@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(SearchWindow, SearchReplaceAllTable, testing::Values(
                    {u"The work["_s + Coding1 + u"><"_s + Coding1 + u"] and ["_s + Coding2 + u">work<"_s + Coding2 + u"]"_s},
                    u"2 replacements"_s},
     ReplaceAllCase{"paragraph_escapes", {u"one; two"_s, u"three"_s}, 1, u"; "_s, u"^p^t"_s, {u"one|\ttwo"_s, u"three"_s},
-                   u"1 replacements"_s},
+                   u"1 replacement"_s},
     ReplaceAllCase{"nothing_to_replace", {u"abc"_s}, 1, u"x"_s, u"y"_s, {u"abc"_s}, u"0 replacements"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
