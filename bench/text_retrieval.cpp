@@ -5,6 +5,8 @@
 //                                  and its plain text taken, once
 //   BM_ConvertEveryPlainText/N     the fast floor: every document of the first N cases read from the case
 //                                  table and converted by RtfToPlainText, once
+//   BM_ProbeEveryDocument/N        the stored-text probe of the rare pair alone over every document of the
+//                                  first N cases (what lets the rare pair read a tenth of them)
 //   BM_ParagraphsRarePair/N        Paragraphs, "conflict AND peace": the probe lets a tenth of the documents
 //                                  through
 //   BM_ParagraphsCommonTerm/N      Paragraphs, "the AND conflict": every document holds "the"; only those
@@ -28,6 +30,7 @@
 #include "analysis/text_retrieval.h"
 #include "analysis/text_units.h"
 #include "platform/richtext/document_formats.h"
+#include "platform/richtext/stored_text_probe.h"
 #include "store/main_window_services.h"
 
 #include <QApplication>
@@ -165,6 +168,21 @@ void BM_ConvertEveryPlainText(benchmark::State &state)
               [](DbfTable &table, int count, int &done) { return ConvertEveryPlainText(table, count, &done); });
 }
 
+void BM_ProbeEveryDocument(benchmark::State &state)
+{
+    const StoredTextProbe conflict(u"conflict"_s);
+    const StoredTextProbe peace(u"peace"_s);
+    timeFloor(state, "probe", [&](DbfTable &table, int count, int &done) {
+        const int field = table.fieldIndex(u"DOC"_s);
+        qsizetype holding = 0;
+        for (bool more = table.first(); more && done < count; more = table.next(), ++done) {
+            const QByteArray skeleton = StoredTextProbe::RtfSkeleton(table.blob(field));
+            holding += conflict.mayHoldSkeleton(skeleton) && peace.mayHoldSkeleton(skeleton);
+        }
+        return holding;
+    });
+}
+
 void retrieve(benchmark::State &state, const QString &expression, const std::string &name)
 {
     Project &p = project();
@@ -290,7 +308,7 @@ void printComparison()
     std::printf("\n10,000 cases, %.0f MB of documents; the slow floor (every document into a QTextDocument): "
                 "%.0f ms; the fast floor (every document through RtfToPlainText): %.0f ms\n",
                 double(project().bytes) / 1e6, every, convert);
-    for (const char *name : {"rare", "common", "every-document"}) {
+    for (const char *name : {"probe", "rare", "common", "every-document"}) {
         const double large = at(std::string(name) + "/10000");
         const double small = at(std::string(name) + "/1000");
         std::printf("%-14s %8.0f ms = %.2f x the slow floor = %.2f x the fast floor; 10,000 cases take %.1f x 1,000 "
@@ -306,6 +324,7 @@ void printComparison()
 BENCHMARK(BM_SelectHitInLargeDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ConvertEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ProbeEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsRarePair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsCommonTerm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
