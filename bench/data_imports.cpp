@@ -16,6 +16,7 @@
 #include "exchange/stata_file.h"
 #include "store/project/data_module.h"
 #include "counting_answerer.h"
+#include "peak_memory.h"
 #include "store/user_prompt.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,6 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -43,32 +43,6 @@ QTemporaryDir &folder()
 {
     static QTemporaryDir dir;
     return dir;
-}
-
-// The peak resident memory in kB since the last reset (VmHWM), and the reset.
-long PeakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
-long CurrentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 constexpr int SheetColumns = 20;

@@ -1,11 +1,17 @@
-// Importing a comma-separated file of 30 mixed columns (whole numbers, decimals, dates, short and quoted
+// Importing a comma-separated file of 20 mixed columns (whole numbers, decimals, dates, short and quoted
 // texts) into an opened project: decoding, typing, the case table, the structure files, the package and
-// the opening (ImportDelimitedFile, PackageNewProject, OpenProjectFiles), at 10,000 and 100,000 rows.
-// Against it: python3 pandas.read_csv of the same file plus our table write alone (the same typed values
-// appended through the work base builder). The last lines print both sides, their ratio (it should stay
-// within 3) and how the import grows from 10,000 to 100,000 rows (linear: about 10).
+// the opening (ImportDelimitedFile, PackageNewProject, OpenProjectFiles), at 10,000, 100,000 and 1,000,000
+// rows. Against it: python3 pandas.read_csv of the same file plus our table write alone (the same typed
+// values appended through the work base builder; from 100,000 rows on the first 100,000 rows' values are
+// written again and again, so that the yardstick does not hold a million rows in memory). Without pandas
+// the yardstick is the table write alone. The last lines print both sides, their ratio (it should stay
+// within 2), how the import grows with the rows (linear: about 10 for each step) and the peak memory the
+// import adds to the process, for the import alone and with the package and the opening: it should not
+// grow with the file.
 
 #include "import_bench.h"
+#include "peak_memory.h"
+#include "python_peer.h"
 
 #include "exchange/import/column_typing.h"
 #include "exchange/import/delimited_reader.h"
@@ -23,7 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,7 +48,10 @@ namespace {
 
 using namespace ImportBench;
 
-constexpr int Columns = 30;
+constexpr int Columns = 20;
+// The most rows the table-write yardstick keeps in memory.
+constexpr int KeptRows = 100000;
+constexpr int Sizes[] = {10000, 100000, 1000000};
 
 QString csvFile(int rows)
 {
@@ -83,6 +93,13 @@ QString makeCsv(int rows)
     return file;
 }
 
+// The peak memory the import adds, in kB: the import alone and with the package and the opening.
+std::map<int, std::pair<long, long>> &peaks()
+{
+    static std::map<int, std::pair<long, long>> growth;
+    return growth;
+}
+
 void BM_ImportToOpenProject(benchmark::State &state)
 {
     const int rows = int(state.range(0));
@@ -91,8 +108,16 @@ void BM_ImportToOpenProject(benchmark::State &state)
     timedFromEmptyWorkFolder(
         state, key("import", rows),
         [&] {
-            return ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false)).ok
-                   && PackageNewProject({ImportWorkFolder(), package, csv, {}}).ok && OpenProjectFiles(package).ok;
+            const long base = CurrentKilobytes();
+            ResetPeak();
+            const bool imported = ImportDelimitedFile(csv, ImportWorkFolder(), DelimitedOptionsFor(csv, false)).ok;
+            const long importPeak = PeakKilobytes() - base;
+            const bool ok = imported && PackageNewProject({ImportWorkFolder(), package, csv, {}}).ok
+                            && OpenProjectFiles(package).ok;
+            auto &[importGrowth, wholeGrowth] = peaks()[rows];
+            importGrowth = std::max(importGrowth, importPeak);
+            wholeGrowth = std::max(wholeGrowth, PeakKilobytes() - base);
+            return ok;
         },
         [] {
             DM->Table1.close();
@@ -101,51 +126,55 @@ void BM_ImportToOpenProject(benchmark::State &state)
     state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The typed values of the file, read once, then only written: what any importer must at least do.
+// The typed values of the file, read once, then only written: what any importer must at least do. The
+// columns are typed from every row; the values of the first KeptRows rows are kept and written in turn.
 void BM_TableWrite(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString csv = makeCsv(rows);
-    QFile in(csv);
-    if (!in.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("no file");
-        return;
-    }
-    const QString text = DecodeImportText(in.readAll());
-    DelimitedReader reader(text, u',', true);
-    QStringList cells;
-    (void)reader.next(cells);   // the header row
-    QList<ColumnTyper> typers(Columns);
-    std::vector<QStringList> all;
-    while (reader.next(cells)) {
-        for (int c = 0; c < Columns; ++c)
-            typers[c].add(cells.at(c));
-        all.push_back(cells);
-    }
     QList<NewVariable> variables;
-    for (int c = 0; c < Columns; ++c)
-        variables << typers[c].decide(u"C%1"_s.arg(c), {}, 150);
     std::vector<QVariantList> values;
-    values.reserve(all.size());
-    for (const QStringList &row : all) {
-        QVariantList typed;
-        for (int c = 0; c < Columns; ++c) {
-            ImportNumber number;
-            QDate date;
-            switch (variables[c].kind) {
-            case NewVariableKind::Integer: ReadImportNumber(row[c], &number); typed << int(number.value); break;
-            case NewVariableKind::Number: ReadImportNumber(row[c], &number); typed << number.value; break;
-            case NewVariableKind::Date: ReadImportDate(row[c], &date); typed << date; break;
-            default: typed << row[c]; break;
-            }
+    {
+        QFile in(csv);
+        if (!in.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no file");
+            return;
         }
-        values.push_back(typed);
+        const QString text = DecodeImportText(in.readAll());
+        DelimitedReader reader(text, u',', true);
+        QStringList cells;
+        (void)reader.next(cells);   // the header row
+        QList<ColumnTyper> typers(Columns);
+        std::vector<QStringList> kept;
+        while (reader.next(cells)) {
+            for (int c = 0; c < Columns; ++c)
+                typers[c].add(cells.at(c));
+            if (kept.size() < KeptRows)
+                kept.push_back(cells);
+        }
+        for (int c = 0; c < Columns; ++c)
+            variables << typers[c].decide(u"C%1"_s.arg(c), {}, 150);
+        values.reserve(kept.size());
+        for (const QStringList &row : kept) {
+            QVariantList typed;
+            for (int c = 0; c < Columns; ++c) {
+                ImportNumber number;
+                QDate date;
+                switch (variables[c].kind) {
+                case NewVariableKind::Integer: ReadImportNumber(row[c], &number); typed << int(number.value); break;
+                case NewVariableKind::Number: ReadImportNumber(row[c], &number); typed << number.value; break;
+                case NewVariableKind::Date: ReadImportDate(row[c], &date); typed << date; break;
+                default: typed << row[c]; break;
+                }
+            }
+            values.push_back(typed);
+        }
     }
     timedFromEmptyWorkFolder(state, key("table write", rows), [&] {
         WorkBaseBuilder builder(ImportWorkFolder());
         bool ok = builder.create(variables);
-        for (const QVariantList &row : values)
-            ok = ok && builder.appendCase(row);
+        for (int r = 0; r < rows && ok; ++r)
+            ok = builder.appendCase(values[size_t(r) % values.size()]);
         return ok && builder.finish();
     });
 }
@@ -156,24 +185,24 @@ void BM_PandasReadCsv(benchmark::State &state)
     const int rows = int(state.range(0));
     const QString csv = makeCsv(rows);
     for (auto _ : state) {
-        QProcess python;
-        python.start(u"/usr/bin/python3"_s,
-                     {u"-c"_s,
-                      u"import sys, time\nimport pandas as pd\nbest = 1e9\nfor _ in range(3):\n"
-                      u"    t = time.perf_counter(); pd.read_csv(sys.argv[1]); best = min(best, time.perf_counter() - t)\n"
-                      u"print(best * 1000)\n"_s,
-                      csv});
-        if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        const std::optional<QByteArray> output = RunPythonPeer(
+            u"import sys, time\nimport pandas as pd\nbest = 1e9\nfor _ in range(3):\n"
+            u"    t = time.perf_counter(); pd.read_csv(sys.argv[1]); best = min(best, time.perf_counter() - t)\n"
+            u"print(best * 1000)\n"_s,
+            {csv});
+        if (!output) {
             state.SkipWithError("python3 with pandas is not available");
             return;
         }
-        millis()[key("pandas", rows)] = python.readAllStandardOutput().trimmed().toDouble();
+        millis()[key("pandas", rows)] = output->toDouble();
     }
 }
 
 BENCHMARK(BM_ImportToOpenProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportToOpenProject)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TableWrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PandasReadCsv)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TableWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PandasReadCsv)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -185,16 +214,26 @@ int main(int argc, char **argv)
     ImportBench::runBenchmarks(argc, argv);
 
     auto &t = ImportBench::millis();
-    for (const int rows : {10000, 100000}) {
+    const bool pandas = t.count(key("pandas", Sizes[0])) > 0;
+    if (!pandas)
+        std::printf("pandas is not available: the yardstick is the table write alone\n");
+    for (const int rows : Sizes) {
+        if (!t.count(key("import", rows)))
+            continue;
         const double ours = t[key("import", rows)];
         const double yardstick = t[key("pandas", rows)] + t[key("table write", rows)];
-        std::printf("%d rows: import to an opened project %.0f ms; pandas.read_csv %.0f ms + table write %.0f ms = "
-                    "%.0f ms; ratio %.2f (within 3)\n",
-                    rows, ours, t[key("pandas", rows)], t[key("table write", rows)], yardstick,
-                    yardstick > 0 ? ours / yardstick : 0.0);
+        std::printf("%d rows (%.0f MB): import to an opened project %.0f ms; pandas.read_csv %.0f ms + table write %.0f ms "
+                    "= %.0f ms; ratio %.2f (within 2)\n",
+                    rows, double(QFileInfo(csvFile(rows)).size()) / 1e6, ours, t[key("pandas", rows)],
+                    t[key("table write", rows)], yardstick, yardstick > 0 ? ours / yardstick : 0.0);
+        const auto [importGrowth, wholeGrowth] = peaks()[rows];
+        std::printf("%d rows: peak memory added by the import %.0f MB, with the package and the opening %.0f MB\n",
+                    rows, double(importGrowth) / 1024, double(wholeGrowth) / 1024);
     }
-    if (t[key("import", 10000)] > 0)
-        std::printf("100,000 rows take %.1f times 10,000 rows (linear: about 10)\n",
-                    t[key("import", 100000)] / t[key("import", 10000)]);
+    for (size_t i = 1; i < std::size(Sizes); ++i) {
+        if (t[key("import", Sizes[i - 1])] > 0 && t.count(key("import", Sizes[i])))
+            std::printf("%d rows take %.1f times %d rows (linear: about 10)\n", Sizes[i],
+                        t[key("import", Sizes[i])] / t[key("import", Sizes[i - 1])], Sizes[i - 1]);
+    }
     return 0;
 }

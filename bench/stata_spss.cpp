@@ -1,19 +1,30 @@
 // Writing a table of 10,000 observations by 50 variables (whole numbers, decimals, labelled answers, dates,
 // short texts and one long text) as Stata 113, 117 and 118 files and as an SPSS file, and reading each
-// Stata file back value by value; the read reports how much the process's peak memory grew.
+// Stata file back value by value; the read reports how much the process's peak memory grew. Against them:
+// python3 pandas.read_stata of the same Stata files and DataFrame.to_stata of what it read (Stata 8 files
+// written by pandas as format 114, the nearest it writes), each the best of three timed inside Python. The
+// last lines print both sides and their ratios.
 
 #include "exchange/spss_export.h"
 #include "exchange/stata_file.h"
 #include "store/project/data_module.h"
 #include "counting_answerer.h"
+#include "median.h"
+#include "python_peer.h"
 #include "store/user_prompt.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -66,6 +77,18 @@ const ExportTable &Table()
     return table;
 }
 
+// The median milliseconds of each side, by what and the Stata version.
+struct Times
+{
+    double ours = 0;
+    double pandas = -1;   // -1: pandas did not run
+};
+std::map<std::pair<std::string, int>, Times> &times()
+{
+    static std::map<std::pair<std::string, int>, Times> kept;
+    return kept;
+}
+
 long PeakKilobytes()
 {
     rusage usage{};
@@ -77,11 +100,16 @@ void BM_WriteStata(benchmark::State &state)
 {
     QTemporaryDir dir;
     const ExportTable &grid = Table();
+    std::vector<double> runs;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         TStataObj stata;
         if (!stata.ExportGrid(grid, dir.filePath(u"table.dta"_s), 150, int(state.range(0))))
             state.SkipWithError("export failed");
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    times()[{"write", int(state.range(0))}].ours = median(runs);
     state.counters["bytes"] = double(QFile(dir.filePath(u"table.dta"_s)).size());
 }
 
@@ -95,7 +123,10 @@ void BM_ReadStata(benchmark::State &state)
     }
     const long before = PeakKilobytes();
     std::int64_t values = 0;
+    std::vector<double> runs;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         TStataObj stata;
         if (!stata.OpenFile(file)) {
             state.SkipWithError("open failed");
@@ -107,7 +138,9 @@ void BM_ReadStata(benchmark::State &state)
                 ++values;
             }
         }
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    times()[{"read", int(state.range(0))}].ours = median(runs);
     state.counters["values"] = double(values);
     state.counters["peak_growth_kB"] = double(PeakKilobytes() - before);
 }
@@ -123,11 +156,47 @@ void BM_WriteSpss(benchmark::State &state)
     state.counters["bytes"] = double(QFile(dir.filePath(u"table.sav"_s)).size());
 }
 
+// pandas.read_stata of the file our export wrote, then DataFrame.to_stata of what it read, each the best of
+// three timed inside Python.
+void BM_PandasStata(benchmark::State &state)
+{
+    static const QMap<int, int> pandasVersion{{8, 114}, {13, 117}, {14, 118}};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"table.dta"_s);
+    {
+        TStataObj stata;
+        if (!stata.ExportGrid(Table(), file, 150, int(state.range(0)))) {
+            state.SkipWithError("export failed");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const std::optional<QByteArray> output = RunPythonPeer(
+            u"import sys, time\nimport pandas as pd\nread = write = 1e9\nfor _ in range(3):\n"
+            u"    t = time.perf_counter(); df = pd.read_stata(sys.argv[1]); read = min(read, time.perf_counter() - t)\n"
+            u"for _ in range(3):\n"
+            u"    t = time.perf_counter(); df.to_stata(sys.argv[2], version=int(sys.argv[3]), write_index=False)\n"
+            u"    write = min(write, time.perf_counter() - t)\n"
+            u"print(read * 1000, write * 1000)\n"_s,
+            {file, dir.filePath(u"pandas.dta"_s), QString::number(pandasVersion.value(int(state.range(0))))});
+        if (!output) {
+            state.SkipWithError("python3 with pandas is not available or failed");
+            return;
+        }
+        const QList<QByteArray> figures = output->split(' ');
+        if (figures.size() == 2) {
+            times()[{"read", int(state.range(0))}].pandas = figures.at(0).toDouble();
+            times()[{"write", int(state.range(0))}].pandas = figures.at(1).toDouble();
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_WriteStata)->Arg(8)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReadStata)->Arg(8)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_WriteSpss)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PandasStata)->Arg(8)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -142,5 +211,14 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetPromptAnswerer(nullptr);
+    for (const auto &[what, t] : times()) {
+        if (t.pandas < 0) {
+            std::printf("Stata %d %s: ours %.0f ms; pandas did not run\n", what.second, what.first.c_str(), t.ours);
+            continue;
+        }
+        std::printf("Stata %d %s: ours %.0f ms; pandas %s %.0f ms; ratio %.2f (at most 1)\n", what.second,
+                    what.first.c_str(), t.ours, what.first == "read" ? "read_stata" : "to_stata", t.pandas,
+                    t.pandas > 0 ? t.ours / t.pandas : 0.0);
+    }
     return answerer.messages == 0 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -453,6 +454,57 @@ private:
     QString m_problem;
 };
 
+// The parser's file, read through a buffer: the parser reads a few bytes at a time (a row, a value, a label),
+// which its own reader asks of the system one call each.
+struct BufferedInput
+{
+    std::FILE *file = nullptr;
+
+    static BufferedInput &of(void *io) { return *static_cast<BufferedInput *>(io); }
+    static int open(const char *path, void *io)
+    {
+        std::FILE *&file = of(io).file;
+        file = std::fopen(path, "rb");
+        if (!file)
+            return -1;
+        std::setvbuf(file, nullptr, _IOFBF, 256 * 1024);
+        return fileno(file);
+    }
+    static int close(void *io)
+    {
+        std::FILE *&file = of(io).file;
+        const int result = file ? std::fclose(file) : 0;
+        file = nullptr;
+        return result == 0 ? 0 : -1;
+    }
+    static readstat_off_t seek(readstat_off_t offset, readstat_io_flags_t whence, void *io)
+    {
+        const int origin = whence == READSTAT_SEEK_SET ? SEEK_SET : whence == READSTAT_SEEK_CUR ? SEEK_CUR : SEEK_END;
+        std::FILE *file = of(io).file;
+        if (!file || fseeko(file, off_t(offset), origin) != 0)
+            return -1;
+        return readstat_off_t(ftello(file));
+    }
+    static ssize_t read(void *buffer, size_t bytes, void *io)
+    {
+        std::FILE *file = of(io).file;
+        if (!file)
+            return -1;
+        const size_t got = std::fread(buffer, 1, bytes, file);
+        return got < bytes && std::ferror(file) ? -1 : ssize_t(got);
+    }
+    static readstat_error_t update(long fileSize, readstat_progress_handler progress, void *userContext, void *io)
+    {
+        if (!progress)
+            return READSTAT_OK;
+        const off_t at = of(io).file ? ftello(of(io).file) : -1;
+        if (at < 0)
+            return READSTAT_ERROR_SEEK;
+        return progress(fileSize > 0 ? double(at) / double(fileSize) : 1.0, userContext) ? READSTAT_ERROR_USER_ABORT
+                                                                                         : READSTAT_OK;
+    }
+};
+
 // Sets up a parser for the object's file: Windows-1252 texts before format 118.
 struct Parser
 {
@@ -467,14 +519,22 @@ struct Parser
         if (fileFormat < 118)
             readstat_set_file_character_encoding(parser, "WINDOWS-1252");
         readstat_set_handler_character_encoding(parser, "UTF-8");
+        readstat_set_open_handler(parser, BufferedInput::open);
+        readstat_set_close_handler(parser, BufferedInput::close);
+        readstat_set_seek_handler(parser, BufferedInput::seek);
+        readstat_set_read_handler(parser, BufferedInput::read);
+        readstat_set_update_handler(parser, BufferedInput::update);
+        readstat_set_io_ctx(parser, &input);
     }
     ~Parser()
     {
         if (parser)
             readstat_parser_free(parser);
+        (void)BufferedInput::close(&input);   // a file read only: nothing is lost when closing fails
     }
     Parser(const Parser &) = delete;
     Parser &operator=(const Parser &) = delete;
+    BufferedInput input;
     readstat_parser_t *parser = nullptr;
 };
 

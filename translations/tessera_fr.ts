@@ -2791,6 +2791,25 @@ Voulez-vous les remplacer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Tessera Help</source>
+        <translation>Aide de Tessera</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
     <name>HitExport</name>
     <message>
         <source>RECORD</source>

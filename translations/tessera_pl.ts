@@ -2826,6 +2826,25 @@ Czy chcesz je zastąpić?</numerusform>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Tessera Help</source>
+        <translation>Pomoc programu Tessera</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Początek</translation>
+    </message>
+</context>
+<context>
     <name>HitExport</name>
     <message>
         <source>RECORD</source>

@@ -86,11 +86,7 @@ public:
             message += u"\r\n"_s + DelimitedTextText::tr("Number of variables: %1").arg(m_variables);
         ShowProgress(message, true, percent);
     }
-    void show(const DelimitedReader &reader, int pass) const
-    {
-        const double share = reader.size() > 0 ? double(reader.position()) / double(reader.size()) : 1.0;
-        show(50.0 * (pass - 1) + 50.0 * share);
-    }
+    void show(const DelimitedReader &reader, int pass) const { show(50.0 * (pass - 1) + 50.0 * reader.share()); }
 
 private:
     QString m_step;
@@ -187,14 +183,14 @@ DelimitedOptions TabInterchangeOptions()
     return options;
 }
 
-DelimitedImportResult ImportDelimitedText(const QString &text, const QString &workFolder,
-                                          const DelimitedOptions &options)
+namespace {
+
+// The import over a reader of the whole text or of the file.
+DelimitedImportResult importDelimited(DelimitedReader &reader, const QString &workFolder, const DelimitedOptions &options)
 {
     DelimitedImportResult result;
     CancelRequested = false;
     const auto hideProgress = qScopeGuard([] { ShowProgress(QString(), false, 0); });
-    const QChar separator = options.separator.isNull() ? GuessSeparator(text) : options.separator;
-    DelimitedReader reader(text, separator, options.quoting, options.limits);
 
     DelimitedProgress progress;
     progress.step(DelimitedTextText::tr("Reading definition"));
@@ -302,6 +298,10 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
             }
         }
     }
+    if (!reader.error().isEmpty()) {
+        (void)import.fail(reader.error());   // the outcome holds the failure
+        return result;
+    }
     progress.step(DelimitedTextText::tr("Storing data file"));
     if (rows >= ProgressEveryRows)
         progress.show(100.0);   // the box is up: it says what the last step is
@@ -310,24 +310,36 @@ DelimitedImportResult ImportDelimitedText(const QString &text, const QString &wo
     return result;
 }
 
+} // namespace
+
+DelimitedImportResult ImportDelimitedText(const QString &text, const QString &workFolder,
+                                          const DelimitedOptions &options)
+{
+    const QChar separator = options.separator.isNull() ? GuessSeparator(text) : options.separator;
+    DelimitedReader reader(text, separator, options.quoting, options.limits);
+    return importDelimited(reader, workFolder, options);
+}
+
 DelimitedImportResult ImportDelimitedFile(const QString &file, const QString &workFolder,
                                           const DelimitedOptions &options)
 {
-    QFile input(file);
-    if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
+    SetProgressTask(DelimitedTextText::tr("Loading the data file"));
+    ImportTextFile text;
+    if (!QFileInfo(file).isFile() || !text.open(file)) {
         DelimitedImportResult result;
-        result.error = DelimitedTextText::tr("The file %1 cannot be read: %2").arg(file, input.errorString());
+        result.error = DelimitedTextText::tr("The file %1 cannot be read: %2").arg(file, text.errorString());
         return result;
     }
-    SetProgressTask(DelimitedTextText::tr("Loading the data file"));
-    const QByteArray bytes = input.readAll();
-    const QString text = DecodeImportText(bytes);
-    if (text.contains(QChar(0))) {
+    if (text.holdsNul()) {
         DelimitedImportResult result;
         result.error = DelimitedTextText::tr("The file %1 is not a text file.").arg(file);
         return result;
     }
-    return ImportDelimitedText(text, workFolder, options);
+    DelimitedReader reader(text, options.separator, options.quoting, options.limits);
+    DelimitedImportResult result = importDelimited(reader, workFolder, options);
+    if (text.failed())
+        result.error = DelimitedTextText::tr("The file %1 cannot be read: %2").arg(file, text.errorString());
+    return result;
 }
 
 DelimitedImportResult ImportTabFile(const QString &file, const QString &workFolder)

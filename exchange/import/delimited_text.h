@@ -15,8 +15,9 @@
 
 // The delimited text import: a file whose first row names the columns becomes the case table of a new
 // project, one variable per column and one case per later row, each variable's type, width and decimals
-// decided from all of its values (column_typing.h). The file is decoded first (delimited_reader.h), then
-// read twice from memory: once to type the columns, once to store the cases through the work base builder.
+// decided from all of its values (column_typing.h). The file is read twice a block at a time, never held
+// whole (ImportTextFile, delimited_reader.h): once to type the columns, once to store the cases through
+// the work base builder.
 //
 // Rows: an empty line is no row; in tab-separated files neither is a line that begins with "*" (a
 // comment). The header is the first row. Cells beyond the header's are left out (the rows that had

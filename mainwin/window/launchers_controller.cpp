@@ -9,6 +9,7 @@
 #include "mainwin/window/cases_controller.h"
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/window/language_controller.h"
 #include "store/forms/intro_dialogs.h"
 
 #include "analysis/forms/coding_frequency_dlg.h"
@@ -16,6 +17,7 @@
 #include "analysis/forms/tree_grid_dlg.h"
 #include "mainwin/forms/code_selection_dialog.h"
 #include "mainwin/forms/codebook_views.h"
+#include "mainwin/forms/help_window.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/notes_window.h"
@@ -143,7 +145,6 @@ void LaunchersController::createLaunchCommands()
 
     // Help
     Help2 = m_window.addMenuAction(helpMenu, u"Help2"_s, tr("Contents"));
-    Help2->setVisible(false);   // no help file is built
     helpMenu->addSeparator();
     HomePage1 = m_window.addMenuAction(helpMenu, u"HomePage1"_s, tr("Tessera Home Page"));
     MakerHomePage1 = m_window.addMenuAction(helpMenu, u"MakerHomePage1"_s, tr("Norvane Research Home Page"));
@@ -152,6 +153,7 @@ void LaunchersController::createLaunchCommands()
     helpMenu->addSeparator();
     About1 = m_window.addMenuAction(helpMenu, u"About1"_s, tr("&About..."));
     m_window.BindCommand(About1, [this] { About1Click(); });
+    m_window.BindCommand(Help2, [this] { Help2Click(); });
     m_window.BindCommand(HomePage1, [this] { OpenWebPage(WebPage::ProductHome); });
     m_window.BindCommand(MakerHomePage1, [this] { OpenWebPage(WebPage::MakerHome); });
     m_window.BindCommand(Whatsnewinv301, [this] { OpenWebPage(WebPage::WhatsNew); });
@@ -364,6 +366,14 @@ void LaunchersController::OpenWebPage(WebPage page)
     const QUrl address(WebPageAddress(page, WebLinkSuffix()));
     if (OpenUrl && !OpenUrl(address))
         ShowInfo(tr("%1 could not be opened.").arg(address.toString()));
+}
+
+void LaunchersController::Help2Click()
+{
+    if (!m_help)
+        m_help = new HelpWindow(&m_window);
+    // The manual of the interface language; a second Contents raises the open window at its first page.
+    m_help->ShowContents(m_window.Language().HelpContents());
 }
 
 void LaunchersController::About1Click()

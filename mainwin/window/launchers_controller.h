@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class HelpWindow;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -19,7 +20,7 @@ enum class WebPage;
 // The commands of the main window that open another window or a web page: the case and code filters,
 // the text and coding retrievals ("Retrieve Segments..." of the code tree included), the comment list,
 // the coding frequency, the chart and the coding overview of the shown document, the notes window, the
-// web pages of the Help menu and the About box; the Retrieve and Analyze menus' states; and the
+// manual, the web pages of the Help menu and the About box; the Retrieve and Analyze menus' states; and the
 // "Select all"/"Clear all" pop-up menu the check lists of several dialogs share.
 // The window makes it before its widgets and calls createLaunchCommands once its menus exist.
 class LaunchersController : public QObject
@@ -69,6 +70,7 @@ private:
     QAction *Selectall1 = nullptr;
     QAction *Clearall1 = nullptr;
     QPointer<QListWidget> m_selectListTarget;
+    QPointer<HelpWindow> m_help;   // the manual, made at the first Contents
 
     // Menu-opening handlers: each decides its launchers' states afresh (mainwin/menu_decisions.h).
     void RetrievalMenuClick();
@@ -96,6 +98,8 @@ private:
     void FastRetrieve(const QString &codes, const QStringList &documents);
     void LendChartRetrieval();
     // "&About...": the splash as the About box, with the maker's web site.
+    // Help > Contents: the manual of the interface language in the help window.
+    void Help2Click();
     void About1Click();
     void Selectall1Click();
     void Clearall1Click();

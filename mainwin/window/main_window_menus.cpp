@@ -96,7 +96,7 @@ void TMain::RecordPopupMenuPopup()
 void TMain::Help1Click()
 {
     Project().SaveModifications();
-    // Only what is built shows: there is no help file ("Contents") and no update check here.
+    // Only what is built shows: there is no update check here.
     for (QAction *item : Help1->actions()) {
         if (!item->isSeparator())
             item->setVisible(IsCommandBound(item));

@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +116,89 @@ TEST(DelimitedReader, GuessesTheSeparatorFromTheFirstLine)
     };
     for (const auto &c : cases)
         EXPECT_EQ(GuessSeparator(c.text), c.separator) << c.text.toStdString();
+}
+
+// A file read a block at a time gives what its whole decoded text gives: the same records, lines, leads and
+// errors, whatever the block cuts (a character of several bytes, CR LF, a quoted cell, a doubled quote), and
+// the encoding decided from the whole file (a byte that is not UTF-8 near the end makes it Windows-1252).
+TEST(DelimitedReader, ReadsAFileInBlocksAsItReadsTheWholeText)
+{
+    const QString mixed = u"name;city;note\r\n Zoë;\"Łódź,\r\n € 😀\";\"say \"\"hi\"\"\"x\r\n\r\n*skip;\"a\rb\"\r"
+                          u"\uFEFFmark;  \"q\"\"\";\n\"\";last"_s;
+    QStringEncoder utf16le(QStringEncoder::Utf16LE);
+    QStringEncoder utf16be(QStringEncoder::Utf16BE);
+    DelimitedLimits small;
+    small.cellCharacters = 12;
+    small.rowCells = 4;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QChar separator;   // null: guessed
+        bool quoting = true;
+        DelimitedLimits limits = {};
+    } cases[] = {
+        {"UTF-8", mixed.toUtf8(), {}},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + mixed.toUtf8(), u';'},
+        {"UTF-16 LE", "\xFF\xFE" + QByteArray(utf16le.encode(mixed)), {}},
+        {"UTF-16 BE", "\xFE\xFF" + QByteArray(utf16be.encode(mixed)), u';'},
+        {"Windows-1252 late", mixed.toUtf8() + "\r\ncaf\xE9;\x80", {}},
+        {"UTF-8 with mark cut short", "\xEF\xBB\xBF" "a,b\r\n1,\xC3", {}},
+        {"without quoting", mixed.toUtf8(), u';', false},
+        {"a first line in quotes", "\"a,b\r\nc;d\";e;f\r\n1;2;3", {}},
+        {"an unclosed quote", "a,b\r\n1,\"2\r\n3,4\r\n", {}},
+        {"a long cell", "a,b\r\n\"1234567\"\"89\"x,\"0123456789abc\"\r\n", u',', true, small},
+        {"too many cells", "a,b\r\n1,2,3,4,5\r\n", u',', true, small},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"blocks.csv"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        const QString text = DecodeImportText(c.bytes);
+        const QChar separator = c.separator.isNull() ? GuessSeparator(text) : c.separator;
+        DelimitedReader whole(text, separator, c.quoting, c.limits);
+        struct Record
+        {
+            QStringList cells;
+            int line;
+            QChar lead;
+            bool operator==(const Record &) const = default;
+        };
+        QList<Record> expected;
+        QStringList cells;
+        while (whole.next(cells))
+            expected.append({cells, whole.line(), whole.recordLead()});
+        ASSERT_FALSE(expected.isEmpty());
+        for (const qint64 blockBytes : {1, 2, 3, 5, 64, 1 << 20}) {
+            SCOPED_TRACE(blockBytes);
+            ImportTextFile blocks(blockBytes);
+            ASSERT_TRUE(blocks.open(file));
+            EXPECT_FALSE(blocks.holdsNul());
+            DelimitedReader reader(blocks, c.separator, c.quoting, c.limits);
+            for (int pass = 0; pass < 2; ++pass) {
+                QList<Record> records;
+                while (reader.next(cells))
+                    records.append({cells, reader.line(), reader.recordLead()});
+                EXPECT_EQ(records, expected);
+                EXPECT_EQ(reader.error(), whole.error());
+                if (whole.error().isEmpty())
+                    EXPECT_EQ(reader.share(), 1.0);
+                reader.rewind();
+            }
+        }
+    }
+    // A NUL anywhere, in any block, says the file is no text.
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QByteArray("a,b\r\n1,2\r\n") + QByteArray(1, '\0') + "3,4");
+    out.close();
+    ImportTextFile blocks(4);
+    ASSERT_TRUE(blocks.open(file));
+    EXPECT_TRUE(blocks.holdsNul());
 }
 
 // ---- Numbers and column types ----

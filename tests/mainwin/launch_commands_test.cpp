@@ -273,12 +273,13 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
 
     // Commands whose window comes later stay unbound and hidden.
     EXPECT_TRUE(m_window->IsCommandBound(action(u"About1"_s)));
+    EXPECT_TRUE(m_window->IsCommandBound(action(u"Help2"_s)));
     EXPECT_TRUE(m_window->IsCommandBound(action(u"Textretrieval1"_s)));
     EXPECT_TRUE(m_window->IsCommandBound(action(u"Codefilter1"_s)));
     EXPECT_TRUE(m_window->IsCommandBound(action(u"CodeRetrieval1"_s)));
     EXPECT_TRUE(m_window->IsCommandBound(action(u"AppendDocuments1"_s)));
     EXPECT_TRUE(m_window->IsCommandBound(action(u"Listcomments1"_s)));
-    for (QAction *command : {action(u"WebUpdate2"_s), action(u"Help2"_s), action(u"RunLexameter"_s)})
+    for (QAction *command : {action(u"WebUpdate2"_s), action(u"RunLexameter"_s)})
         EXPECT_FALSE(m_window->IsCommandBound(command)) << command->objectName().toStdString();
 }
 

@@ -1,7 +1,7 @@
 // Commands that were built but that no user could reach, each reached on the sample "Community Garden
 // Voices" through the menus, buttons, drops and dialogs a user has: a picture for a new case, "Filename ->
 // Document", a picture dropped on the image view, the notes window's find, replace and format items, the
-// coding bar's pop-up, Image > Edit, and the Help menu without a help file.
+// coding bar's pop-up, Image > Edit, and the Help menu.
 
 #include "sample_window_fixture.h"
 
@@ -356,7 +356,8 @@ TEST_F(ReachableCommandsScenario, HelpShowsOnlyWhatIsBuilt)
     ScriptedAnswerer answerer;
     openGarden(answerer);
     Q_EMIT part<QMenu>(u"Help1"_s)->aboutToShow();
-    EXPECT_FALSE(part<QAction>(u"Help2"_s)->isVisible());
+    EXPECT_TRUE(part<QAction>(u"Help2"_s)->isVisible());
+    EXPECT_FALSE(part<QAction>(u"WebUpdate2"_s)->isVisible());
     EXPECT_TRUE(part<QAction>(u"About1"_s)->isVisible());
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class QTextBrowser;
+
+// The program's manual (Help > Contents): its pages, kept as resources under ":/help/<language>/", in a
+// window of its own beside the main window, with Back, Forward and Home. Links between the pages stay in
+// the window; a link to an outside address opens in the desktop's browser. The window keeps its size in
+// the program settings.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent);
+
+    // Shows the window (raised, when it is open already) at home, a resource path such as
+    // ":/help/en/index.html", which Home goes back to from then on.
+    void ShowContents(const QString &home);
+
+    QTextBrowser *Browser() const { return m_browser; }
+    // The page shown, as a resource path (":/help/en/index.html").
+    QString ShownPage() const;
+    // Test hook: outside addresses go to opener in place of the desktop's browser.
+    void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QTextBrowser *m_browser = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_forward = nullptr;
+    QPushButton *m_home = nullptr;
+    QUrl m_homePage;
+    bool m_placed = false;
+    std::function<bool(const QUrl &)> m_openUrl;
+
+    void followLink(const QUrl &link);
+};
