@@ -234,8 +234,24 @@ QList<SegmentMatch> CodingMatcher::match(const QList<CodedSegment> &segments, bo
     return matches;
 }
 
+namespace {
+
+// IsWordChar of each ASCII character, looked up without a call: most text is ASCII.
+struct AsciiWordChars
+{
+    AsciiWordChars()
+    {
+        for (char32_t c = 0; c < 0x80; ++c)
+            table[c] = IsWordChar(c);
+    }
+    bool table[0x80] = {};
+};
+
+} // namespace
+
 int CountTextWords(QStringView text)
 {
+    static const AsciiWordChars ascii;
     int words = 0;
     bool inWord = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -245,7 +261,7 @@ int CountTextWords(QStringView text)
         char32_t c = ch.unicode();
         if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             c = QChar::surrogateToUcs4(ch, text.at(++i));
-        const bool wordChar = IsWordChar(c);
+        const bool wordChar = c < 0x80 ? ascii.table[c] : IsWordChar(c);
         if (wordChar && !inWord)
             ++words;
         inWord = wordChar;

@@ -680,10 +680,20 @@ QString CompiledSearch::BuildTruthExpression() const
 
 bool CompiledSearch::Verdict() const
 {
+    return verdictOf([this](int term) { return m_counters.value(term) >= 1; });
+}
+
+bool CompiledSearch::VerdictOfPresence(const std::vector<bool> &present) const
+{
+    return verdictOf([&present](int term) { return size_t(term) < present.size() && present[size_t(term)]; });
+}
+
+bool CompiledSearch::verdictOf(const std::function<bool(int)> &termTrue) const
+{
     QVarLengthArray<bool, 64> stack;
     for (const int step : m_program) {
         if (step >= 0) {
-            stack.push_back(m_counters.value(step) >= 1);
+            stack.push_back(termTrue(step));
         } else if (step == kOpNot) {
             if (stack.empty())
                 return false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 // The Boolean keyword expression of Text Retrieval and of the coding table's row filter: an expression
@@ -120,6 +121,9 @@ public:
     QString BuildTruthExpression() const;
     // The verdict of the counters: equal to EvalTruthExpression(BuildTruthExpression()).
     bool Verdict() const;
+    // The verdict with term i (in TermList's order) counted as found when present[i] holds: with what a
+    // document may hold of each term, whether any unit of it can match an expression without NOT.
+    bool VerdictOfPresence(const std::vector<bool> &present) const;
     // Resets the counters, counts the text and returns the verdict.
     bool IsExpressionInText(QStringView text);
 
@@ -131,6 +135,7 @@ public:
 
 private:
     void clear();
+    bool verdictOf(const std::function<bool(int term)> &termTrue) const;
 
     SearchOptions m_options;
     QString m_error;

@@ -70,8 +70,10 @@ namespace {
 class DocumentGate
 {
 public:
-    // search: the prepared expression; nullptr when every unit is listed.
-    DocumentGate(const CompiledSearch *search, bool needsMarks)
+    // search: the prepared expression; nullptr when every unit is listed. unitsWithin: each unit lies in
+    // one document, so a document can hold a hit only when what it may hold of the terms satisfies the
+    // expression; otherwise (a unit of several documents) when it may hold any term.
+    DocumentGate(const CompiledSearch *search, bool needsMarks, bool unitsWithin)
         : m_needsMarks(needsMarks)
     {
         if (!search || search->HasNot())
@@ -80,6 +82,9 @@ public:
         // Without pieces (a term with no letters or digits to look for) every document is read.
         for (const QString &piece : pieces)
             m_probes.emplace_back(piece);
+        // One piece per term, in the terms' order.
+        if (unitsWithin && !m_probes.empty() && qsizetype(m_probes.size()) == search->TermList().size())
+            m_search = search;
     }
 
     bool mayMatter(const QByteArray &stored) const
@@ -91,6 +96,14 @@ public:
         if (m_probes.empty() || !LooksLikeRtf(stored))
             return true;
         const QByteArray skeleton = StoredTextProbe::RtfSkeleton(stored);
+        if (m_search) {
+            // Without NOT the expression only gains from a term found: a unit can match only if the
+            // terms the document may hold satisfy it.
+            std::vector<bool> present(m_probes.size());
+            for (size_t i = 0; i < m_probes.size(); ++i)
+                present[i] = m_probes[i].mayHoldSkeleton(skeleton);
+            return m_search->VerdictOfPresence(present);
+        }
         for (const StoredTextProbe &probe : m_probes) {
             if (probe.mayHoldSkeleton(skeleton))
                 return true;
@@ -100,6 +113,7 @@ public:
 
 private:
     std::vector<StoredTextProbe> m_probes;
+    const CompiledSearch *m_search = nullptr;
     bool m_needsMarks = false;
 };
 
@@ -141,7 +155,8 @@ public:
     void run(const std::function<bool(int, int)> &progress)
     {
         const DocumentGate gate(m_request.retrieveAll ? nullptr : &m_search,
-                                m_request.unit == RetrievalUnit::CodedSegments);
+                                m_request.unit == RetrievalUnit::CodedSegments,
+                                m_request.unit != RetrievalUnit::Documents);
         const int total = m_cases.caseCount();
         int done = 0;
         for (bool more = m_cases.first(); more; more = m_cases.next()) {

@@ -3,16 +3,19 @@
 //   BM_ScanAllMarks/N      listing the mark names of the first N cases' stored documents once: the
 //                          yardstick of the count without coverage
 //   BM_ReadAllMarks/N      reading the first N cases' documents into the document model and listing their
-//                          marks once: the yardstick of the count with coverage
+//                          marks once: the slow yardstick of the count with coverage
+//   BM_ConvertAll/N        reading the first N cases' documents from the case table and converting them by
+//                          RtfToPlainText once: the fast yardstick of the count with coverage
 //   BM_Frequency/N         the count of all 200 codes over the first N cases (the table filtered to them)
 //   BM_FrequencyCoverage/N the same with the words each code covers
-// The goal: each count within 2 times its yardstick, and linear in cases (N = 2,500, 5,000, 10,000).
+// The goal: each count within 2 times its (fast) yardstick, and linear in cases (N = 2,500, 5,000, 10,000).
 
 #include "analysis/coding_frequency.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/coding_marks.h"
 
 #include "coded_cases.h"
+#include "plain_text_floor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,6 +107,11 @@ void BM_ReadAllMarks(benchmark::State &state)
     measure(state, "read", [] { return ReadAllMarks(project().dm->Table1); });
 }
 
+void BM_ConvertAll(benchmark::State &state)
+{
+    measure(state, "convert", [] { return ConvertEveryPlainText(project().dm->Table1, -1); });
+}
+
 qsizetype count(bool coverage)
 {
     QList<FrequencyCode> codes;
@@ -144,6 +152,7 @@ void summary(const char *title, const char *yardstick, const char *work)
 BENCHMARK(BM_ScanAllMarks)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Frequency)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReadAllMarks)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ConvertAll)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_FrequencyCoverage)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv)
@@ -156,6 +165,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     summary("Without coverage, against listing the stored marks:", "scan", "count");
     summary("With coverage, against reading the documents and their marks:", "read", "coverage");
+    summary("With coverage, against reading the documents and converting them by RtfToPlainText:", "convert",
+            "coverage");
     s_project.reset();
     return 0;
 }

@@ -1,13 +1,20 @@
 // Text retrieval over the 10,000-case project of memo_cases.h, each case with a coded RTF document of
 // about 20 kB in DOC (64 variants repeated; every tenth case also holds "conflict" and "peace" in one
 // paragraph):
-//   BM_ReadEveryPlainText/N        the yardstick: every document of the first N cases read into a document
+//   BM_ReadEveryPlainText/N        the slow floor: every document of the first N cases read into a document
 //                                  and its plain text taken, once
+//   BM_ConvertEveryPlainText/N     the fast floor: every document of the first N cases read from the case
+//                                  table and converted by RtfToPlainText, once
+//   BM_ProbeEveryDocument/N        the stored-text probe of the rare pair alone over every document of the
+//                                  first N cases (what lets the rare pair read a tenth of them)
 //   BM_ParagraphsRarePair/N        Paragraphs, "conflict AND peace": the probe lets a tenth of the documents
 //                                  through
-//   BM_ParagraphsCommonTerm/N      Paragraphs, "the AND conflict": every document holds "the", so every
-//                                  document is read and every paragraph counted
-//   (goal: within 3 times the yardstick, and linear from 1,000 to 10,000 cases)
+//   BM_ParagraphsCommonTerm/N      Paragraphs, "the AND conflict": every document holds "the"; only those
+//                                  that may hold "conflict" as well are read
+//   BM_ParagraphsEveryDocument/N   Paragraphs, "peace AND NOT war": with a NOT no document can be
+//                                  skipped, so every document is read and every paragraph counted
+//   (goal: within 5 times the fast floor for the common term, within 1 time it for the rare pair, and
+//   linear from 1,000 to 10,000 cases)
 //   BM_SelectHitInLargeDocument    a sentence hit near the end, then one near the start, of a shown document
 //                                  of 3,000,000 characters with 2,000 codings selected in the main window
 //                                  (goal: under 20 ms): select_ms the case, the span found and selected,
@@ -17,11 +24,13 @@
 #include "bench_project_window.h"
 #include "coded_rtf.h"
 #include "memo_cases.h"
+#include "plain_text_floor.h"
 
 #include "analysis/hit_columns.h"
 #include "analysis/text_retrieval.h"
 #include "analysis/text_units.h"
 #include "platform/richtext/document_formats.h"
+#include "platform/richtext/stored_text_probe.h"
 #include "store/main_window_services.h"
 
 #include <QApplication>
@@ -31,6 +40,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,31 +125,62 @@ void record(benchmark::State &state, const std::string &name, double totalMs, in
     state.counters["ms"] = runs > 0 ? totalMs / runs : 0;
 }
 
-void BM_ReadEveryPlainText(benchmark::State &state)
+// Times floor over the first N cases once per iteration; it returns the characters of plain text and
+// sets the cases it read.
+void timeFloor(benchmark::State &state, const std::string &name,
+               const std::function<qsizetype(DbfTable &, int, int &)> &floor)
 {
     Project &p = project();
-    DbfTable &table = p.cases.dm->Table1;
     const int count = int(state.range(0));
-    const int field = table.fieldIndex(u"DOC"_s);
-    QTextDocument scratch;
     double total = 0;
     int runs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        qsizetype characters = 0;
         int done = 0;
-        for (bool more = table.first(); more && done < count; more = table.next(), ++done) {
-            (void)LoadDocument(&scratch, table.blob(field), DocumentFormat::Auto);
-            characters += DocumentToPlainText(&scratch).size();
-        }
+        const qsizetype characters = floor(p.cases.dm->Table1, count, done);
         total += double(clock.nsecsElapsed()) / 1e6;
         ++runs;
         benchmark::DoNotOptimize(characters);
         if (!p.cases.ok || done != count)
             state.SkipWithError("the project was not built");
     }
-    record(state, "every", total, runs);
+    record(state, name, total, runs);
+}
+
+void BM_ReadEveryPlainText(benchmark::State &state)
+{
+    QTextDocument scratch;
+    timeFloor(state, "every", [&scratch](DbfTable &table, int count, int &done) {
+        const int field = table.fieldIndex(u"DOC"_s);
+        qsizetype characters = 0;
+        for (bool more = table.first(); more && done < count; more = table.next(), ++done) {
+            (void)LoadDocument(&scratch, table.blob(field), DocumentFormat::Auto);
+            characters += DocumentToPlainText(&scratch).size();
+        }
+        return characters;
+    });
+}
+
+void BM_ConvertEveryPlainText(benchmark::State &state)
+{
+    timeFloor(state, "convert",
+              [](DbfTable &table, int count, int &done) { return ConvertEveryPlainText(table, count, &done); });
+}
+
+void BM_ProbeEveryDocument(benchmark::State &state)
+{
+    const StoredTextProbe conflict(u"conflict"_s);
+    const StoredTextProbe peace(u"peace"_s);
+    timeFloor(state, "probe", [&](DbfTable &table, int count, int &done) {
+        const int field = table.fieldIndex(u"DOC"_s);
+        qsizetype holding = 0;
+        for (bool more = table.first(); more && done < count; more = table.next(), ++done) {
+            const QByteArray skeleton = StoredTextProbe::RtfSkeleton(table.blob(field));
+            holding += conflict.mayHoldSkeleton(skeleton) && peace.mayHoldSkeleton(skeleton);
+        }
+        return holding;
+    });
 }
 
 void retrieve(benchmark::State &state, const QString &expression, const std::string &name)
@@ -177,6 +218,11 @@ void BM_ParagraphsRarePair(benchmark::State &state)
 void BM_ParagraphsCommonTerm(benchmark::State &state)
 {
     retrieve(state, u"the AND conflict"_s, "common");
+}
+
+void BM_ParagraphsEveryDocument(benchmark::State &state)
+{
+    retrieve(state, u"peace AND NOT war"_s, "every-document");
 }
 
 // The main window of the selection benchmark; it goes before the application does.
@@ -256,15 +302,18 @@ void printComparison()
     const auto &values = means();
     const auto at = [&](const std::string &key) { return values.contains(key) ? values.at(key) : 0.0; };
     const double every = at("every/10000");
-    if (every <= 0)
+    const double convert = at("convert/10000");
+    if (every <= 0 || convert <= 0)
         return;
-    std::printf("\n10,000 cases, %.0f MB of documents; the yardstick (every plain text once): %.0f ms\n",
-                double(project().bytes) / 1e6, every);
-    for (const char *name : {"rare", "common"}) {
+    std::printf("\n10,000 cases, %.0f MB of documents; the slow floor (every document into a QTextDocument): "
+                "%.0f ms; the fast floor (every document through RtfToPlainText): %.0f ms\n",
+                double(project().bytes) / 1e6, every, convert);
+    for (const char *name : {"probe", "rare", "common", "every-document"}) {
         const double large = at(std::string(name) + "/10000");
         const double small = at(std::string(name) + "/1000");
-        std::printf("%-7s %8.0f ms = %.2f x the yardstick; 10,000 cases take %.1f x 1,000 cases\n", name, large,
-                    large / every, small > 0 ? large / small : 0.0);
+        std::printf("%-14s %8.0f ms = %.2f x the slow floor = %.2f x the fast floor; 10,000 cases take %.1f x 1,000 "
+                    "cases\n",
+                    name, large, large / every, large / convert, small > 0 ? large / small : 0.0);
     }
     std::fflush(stdout);
 }
@@ -274,8 +323,11 @@ void printComparison()
 // First: the window's project must be the open one (the data module made first is the program's).
 BENCHMARK(BM_SelectHitInLargeDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ConvertEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ProbeEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsRarePair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsCommonTerm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {

@@ -218,11 +218,15 @@ QString PlainTextOfRange(const QTextDocument *document, int from, int to)
     for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
         if (block.position() >= to)
             break;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+        // The fragments of a block follow each other from its start: each begins where the last ended.
+        int next = block.position();
+        for (auto it = block.begin(); !it.atEnd() && next < to; ++it) {
             const QTextFragment fragment = it.fragment();
-            const int start = fragment.position();
+            const int start = next;
+            Q_ASSERT(start == fragment.position());
             const int end = start + fragment.length();
-            if (end <= from || start >= to)
+            next = end;
+            if (end <= from)
                 continue;
             const QTextCharFormat format = fragment.charFormat();
             const int first = std::max(start, from) - start;
@@ -233,13 +237,20 @@ QString PlainTextOfRange(const QTextDocument *document, int from, int to)
             }
             if (format.isImageFormat() || IsHiddenText(format) || IsKeptPicture(format))
                 continue;
-            const QString piece = fragment.text().mid(first, last - first);
-            for (const QChar ch : piece) {
+            const QString whole = fragment.text();
+            const QStringView piece = QStringView(whole).mid(first, last - first);
+            // Runs without a line separator or an object character go in at once.
+            qsizetype runStart = 0;
+            for (qsizetype i = 0; i < piece.size(); ++i) {
+                const QChar ch = piece[i];
+                if (ch != QChar::LineSeparator && ch != QChar::ObjectReplacementCharacter)
+                    continue;
+                text.append(piece.sliced(runStart, i - runStart));
                 if (ch == QChar::LineSeparator)
-                    text.append(u"\r\n"_s);
-                else if (ch != QChar::ObjectReplacementCharacter)
-                    text.append(ch);
+                    text.append(QStringView(u"\r\n"));
+                runStart = i + 1;
             }
+            text.append(piece.sliced(runStart));
         }
         const int separator = block.position() + block.length() - 1;
         if (separator >= from && separator < to && block.next().isValid())

@@ -25,6 +25,8 @@
 #include <memory>
 #include <utility>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -241,7 +243,7 @@ public:
 
 private:
     // Tokens
-    void handleWord(const QByteArray &word, bool hasParam, int param);
+    void handleWord(std::string_view word, bool hasParam, int param);
     void handleSymbol(char symbol);
     void textByte(unsigned char byte);
     void openGroup(qsizetype offset);
@@ -417,7 +419,7 @@ void RtfReader::controlWord(const RtfWord &word)
             return;
         }
     }
-    handleWord(QByteArray(word.name.data(), qsizetype(word.name.size())), word.hasParameter, word.parameter);
+    handleWord(word.name, word.hasParameter, word.parameter);
 }
 
 void RtfReader::controlSymbol(char16_t symbol)
@@ -1170,8 +1172,10 @@ void RtfReader::finishPicture()
     insertObject(format);
 }
 
-void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
+void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
 {
+    // The name as bytes for the routines that take them (no copy).
+    const QByteArray wordBytes = QByteArray::fromRawData(word.data(), qsizetype(word.size()));
     const bool starred = m_star;
     m_star = false;
     GroupState &s = state();
@@ -1201,11 +1205,11 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "listtable" || word == "listoverridetable") {
         setDestination(dest == Destination::Document || dest == Destination::ListTable ? Destination::ListTable
                                                                                        : Destination::Skip);
-        m_listTable.word(word, hasParam, param);
+        m_listTable.word(wordBytes, hasParam, param);
         return;
     }
     if (dest == Destination::ListTable && word != "u") {
-        m_listTable.word(word, hasParam, param);
+        m_listTable.word(wordBytes, hasParam, param);
         return;
     }
     if ((word == "pntext" || word == "listtext") && m_listTable.hasLists()) {
@@ -1225,7 +1229,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
             m_picture.kind = u"jpeg"_s;
         else if (word == "emfblip" || word == "wmetafile" || word == "dibitmap" || word == "wbitmap"
                  || word == "macpict" || word == "pmmetafile")
-            m_picture.kind = QString::fromLatin1(word);
+            m_picture.kind = QString::fromLatin1(wordBytes);
         else if (word == "picw")
             m_picture.pixelWidth = std::clamp(param, 0, 1000000);
         else if (word == "pich")
@@ -1268,7 +1272,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
         m_red = m_green = m_blue = 0;
         return;
     }
-    static const QList<QByteArray> skipped = {
+    static const std::unordered_set<std::string_view> skipped = {
         "stylesheet", "info", "filetbl", "revtbl", "rsidtbl", "header",
         "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
         "atnid", "atnauthor", "atndate", "atnref", "xe", "tc", "txe", "rxe", "objdata", "nonshppict",
@@ -1318,13 +1322,13 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "ansicpg" || word == "ansi" || word == "mac" || word == "pc" || word == "pca")
         return;
     if (word == "deff") { m_defaultFont = param; m_lastFormatState.reset(); return; }
-    if (dest == Destination::Document && ReadPageSetupWord(m_document, word, param))
+    if (dest == Destination::Document && ReadPageSetupWord(m_document, wordBytes, param))
         return;
     if (word == "uc")
         return;   // the tokenizer counts the fallback characters
 
     // Characters
-    struct Special { const char *word; char16_t ch; };
+    struct Special { std::string_view word; char16_t ch; };
     static const Special specials[] = {
         {"tab", u'\t'}, {"emdash", 0x2014}, {"endash", 0x2013}, {"emspace", 0x2003}, {"enspace", 0x2002},
         {"qmspace", 0x2005}, {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019},
@@ -1361,7 +1365,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "nosupersub") { chr.verticalAlignment = QTextCharFormat::AlignNormal; return; }
     if (word == "up") { chr.verticalAlignment = param > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal; return; }
     if (word == "dn") { chr.verticalAlignment = param > 0 ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal; return; }
-    if (word.startsWith("ul")) {
+    if (word.starts_with("ul")) {
         if (word == "ulc")
             return;   // the underline's colour
         if (word == "ulnone" || (word == "ul" && !on)) { chr.underline = QTextCharFormat::NoUnderline; return; }
@@ -1391,7 +1395,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "tqr") { para.nextTabType = QTextOption::RightTab; return; }
     if (word == "tqc") { para.nextTabType = QTextOption::CenterTab; return; }
     if (word == "tqdec") { para.nextTabType = QTextOption::DelimiterTab; return; }
-    if (const std::optional<TabLeader> leader = RtfTabLeaderOf(word)) { para.nextTabLeader = int(*leader); return; }
+    if (const std::optional<TabLeader> leader = RtfTabLeaderOf(wordBytes)) { para.nextTabLeader = int(*leader); return; }
     if (word == "tx") {
         if (para.tabs.size() < 256) {
             QTextOption::Tab tab(TwipsToPixels(std::max(0, twips)), para.nextTabType);
@@ -1406,7 +1410,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     }
     if (word == "ls") { para.list = std::max(0, param); return; }
     if (word == "ilvl") { para.listLevel = std::clamp(param, 0, 8); return; }
-    static const std::pair<const char *, int> sideWords[] = {
+    static const std::pair<std::string_view, int> sideWords[] = {
         {"box", BorderBox}, {"brdrt", BorderTop}, {"brdrb", BorderBottom}, {"brdrl", BorderLeft}, {"brdrr", BorderRight},
     };
     for (const auto &[sideWord, side] : sideWords) {
@@ -1416,7 +1420,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
             return;
         }
     }
-    if (word.startsWith("brdr") || word == "brsp") {
+    if (word.starts_with("brdr") || word == "brsp") {
         if (!para.borderWords)
             return;   // a cell's or a character's border
         if (word == "brdrw") para.border.widthTwips = std::clamp(param, 1, 300);
@@ -1455,7 +1459,7 @@ void RtfReader::handleWord(const QByteArray &word, bool hasParam, int param)
     if (word == "trql") { m_rowAlignment = Qt::AlignLeft; return; }
     if (word == "trqc") { m_rowAlignment = Qt::AlignHCenter; return; }
     if (word == "trqr") { m_rowAlignment = Qt::AlignRight; return; }
-    if (word.startsWith("clbrdr") || word.startsWith("trbrdr")) {
+    if (word.starts_with("clbrdr") || word.starts_with("trbrdr")) {
         m_tableBorders = true;
         s.para.borderWords = false;   // the style words that follow describe the cell's border
         return;

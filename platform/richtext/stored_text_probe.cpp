@@ -26,6 +26,18 @@ struct AsciiFolding
 };
 constexpr AsciiFolding Folding;
 
+// Folding with a blank in place of 0: the character a byte of text writes into the skeleton.
+struct BlankedFolding
+{
+    constexpr BlankedFolding()
+    {
+        for (int c = 0; c < 256; ++c)
+            table[c] = Folding.table[c] ? Folding.table[c] : ' ';
+    }
+    char table[256] = {};
+};
+constexpr BlankedFolding Blanked;
+
 // The lower-case ASCII letter or digit a character folds to; 0 for any other character.
 char FoldedAscii(char32_t c)
 {
@@ -169,8 +181,15 @@ public:
         }
         if (m_hidden.back())
             return;
-        for (qsizetype i = 0; i < length; ++i)
-            put(Folding.table[static_cast<unsigned char>(begin[i])]);
+        // put() for each byte without a branch: every byte writes its letter or a blank, and the write
+        // is kept unless it is a blank after a blank (or at the start).
+        char previous = m_size > 0 ? m_data[m_size - 1] : ' ';
+        for (qsizetype i = 0; i < length; ++i) {
+            const char written = Blanked.table[static_cast<unsigned char>(begin[i])];
+            m_data[m_size] = written;
+            m_size += qsizetype((written != ' ') | (previous != ' '));
+            previous = written;
+        }
     }
 
     void controlCharacter(char c)

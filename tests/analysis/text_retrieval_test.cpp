@@ -309,6 +309,28 @@ TEST_F(TextRetrievalScan, DocumentsCountATermOncePerVariable)
     EXPECT_EQ(column(r, both, HitColumn::HitCount), (QStringList{u"3"_s, u"1"_s}));
 }
 
+TEST_F(TextRetrievalScan, AndReadsOnlyDocumentsThatMayHoldEveryTermButADocumentsUnitJoinsItsVariables)
+{
+    addCase(u"Anna"_s, 30, DocumentRtf(u"Peace came.\nWar and peace."_s), DocumentRtf(u"Calm."_s));
+    addCase(u"Ben"_s, 40, DocumentRtf(u"Peace only, no fighting."_s), DocumentRtf(u"War in the notes."_s));
+    addCase(u"Cleo"_s, 50, DocumentRtf(u"War here.\nPeace there."_s));
+    TextRetrievalRequest r = request(RetrievalUnit::Paragraphs, u"war AND peace"_s);
+    r.documents = {u"DOC"_s, u"NOTES"_s};
+    TextRetrievalResult result = run(r);
+    EXPECT_EQ(column(r, result, HitColumn::Text), QStringList{u"<B>War</B> and <B>peace</B>."_s});
+    // Ben's documents each hold one term only: neither is read. Cleo's holds both, in two paragraphs.
+    EXPECT_EQ(result.documentsRead, 2);
+    r.expression = u"(war OR calm) AND (peace OR notes)"_s;
+    result = run(r);
+    EXPECT_EQ(column(r, result, HitColumn::Case), (QStringList{u"Anna"_s, u"Ben"_s}));
+
+    // A document unit counts the terms of all its variables: Ben holds both, one in each.
+    r = request(RetrievalUnit::Documents, u"war AND peace"_s);
+    r.documents = {u"DOC"_s, u"NOTES"_s};
+    result = run(r);
+    EXPECT_EQ(column(r, result, HitColumn::Case), (QStringList{u"Anna"_s, u"Ben"_s, u"Cleo"_s}));
+}
+
 TEST_F(TextRetrievalScan, UncodedOnlySkipsUnitsWithTheCodersCodingsButNotAnotherCodersHiddenOnes)
 {
     const QString text = u"First paragraph of work.\nSecond paragraph of work.\nThird paragraph of work."_s;
