@@ -24,6 +24,14 @@ CATALOGUES = {"tessera_fr.ts": 2, "tessera_es.ts": 2, "tessera_pl.ts": 3, "tesse
 PLURAL_ONLY = {"tessera_en.ts"}
 
 
+def text_of(element):
+    """The text of a <source>, whose carriage returns lupdate writes as <byte value="xd"/> elements."""
+    if element is None:
+        return None
+    return (element.text or "") + "".join(
+        chr(int(b.get("value").lstrip("x"), 16)) + (b.tail or "") for b in element if b.tag == "byte")
+
+
 def lupdate_command():
     script = (ROOT / "scripts" / "translation_sources.sh").read_text()
     args = re.search(r"LUPDATE_ARGS=\((.*)\)", script).group(1).split()
@@ -65,7 +73,7 @@ def main():
                 for message in context.iter("message"):
                     translation = message.find("translation")
                     state = translation.get("type") if translation is not None else "missing"
-                    source = message.findtext("source")
+                    source = text_of(message.find("source"))
                     if state in ("unfinished", "vanished", "obsolete", "missing"):
                         problems.append(f"{name}: {state}: [{context_name}] {source!r}")
                     elif message.get("numerus") == "yes":
