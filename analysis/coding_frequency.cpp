@@ -3,7 +3,9 @@
 #include "analysis/case_walk.h"
 
 #include "platform/richtext/document_formats.h"
+#include "platform/richtext/flat_document.h"
 #include "platform/richtext/rich_text_document.h"
+#include "platform/rtl/markers.h"
 #include "platform/rtl/num_text.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/area_geometry.h"
@@ -17,6 +19,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -47,12 +52,181 @@ bool onlyWordCharacters(const QString &text)
     return CountTextWords(u'a' + text + u'a') == 1;
 }
 
-bool gapJoinsWords(const QTextDocument *document, int from, int to)
+// textOf(from, to) gives the text of a range as PlainTextOfRange reads it, from the document model or from
+// a document read flat: both count alike.
+template <typename TextOfRange>
+bool gapJoinsWords(const TextOfRange &textOf, int from, int to)
 {
     const int probeEnd = std::min(to, from + GapProbe);
-    if (!onlyWordCharacters(PlainTextOfRange(document, from, probeEnd)))
+    if (!onlyWordCharacters(textOf(from, probeEnd)))
         return false;
-    return probeEnd == to || onlyWordCharacters(PlainTextOfRange(document, from, to));
+    return probeEnd == to || onlyWordCharacters(textOf(from, to));
+}
+
+template <typename TextOfRange>
+int coveredWords(const TextOfRange &textOf, const QList<std::pair<int, int>> &ranges)
+{
+    QString text;
+    int previousEnd = -1;
+    for (const auto &[from, to] : ranges) {
+        if (to <= from)
+            continue;
+        if (previousEnd >= 0 && !gapJoinsWords(textOf, previousEnd, from))
+            text += u'\n';
+        text += textOf(from, to);
+        previousEnd = to;
+    }
+    return CountTextWords(text);
+}
+
+// The words of a document read flat, counted by CountTextWords' rule from sums over its positions rather
+// than from the text of each range: every range costs the same however long it is. Each position is passed
+// over (a mark object, the last paragraph's end, U+FFFC, which the plain text leaves out or CountTextWords
+// skips), a word character, or anything else, which ends a word (a paragraph end and a line break read as
+// CR LF). A word starts at a word character whose last position before it that is not passed over is no
+// word character. Surrogates join two positions into one character: a text holding any is counted from
+// its text instead.
+class FlatWords
+{
+public:
+    bool read(const QString &characters)
+    {
+        const qsizetype size = characters.size();
+        m_kind.resize(size_t(size));
+        m_starts.resize(size_t(size) + 1);
+        m_breaks.resize(size_t(size) + 1);
+        const QChar *chars = characters.constData();
+        int starts = 0;
+        int breaks = 0;
+        bool inWord = false;
+        for (qsizetype i = 0; i < size; ++i) {
+            m_starts[size_t(i)] = starts;
+            m_breaks[size_t(i)] = breaks;
+            const char16_t c = chars[i].unicode();
+            if (QChar::isSurrogate(c))
+                return false;
+            Kind kind = kindOf(c);
+            if (i + 1 == size)
+                kind = Passed;   // the last paragraph's end
+            m_kind[size_t(i)] = kind;
+            if (kind == WordCharacter) {
+                starts += inWord ? 0 : 1;
+                inWord = true;
+            } else if (kind == Break) {
+                ++breaks;
+                inWord = false;
+            }
+        }
+        m_starts[size_t(size)] = starts;
+        m_breaks[size_t(size)] = breaks;
+        return true;
+    }
+
+    int documentWords() const { return m_starts.back(); }
+
+    // CoveredWords' count of the merged ranges.
+    int coveredWords(const QList<std::pair<int, int>> &ranges) const
+    {
+        int words = 0;
+        bool inWord = false;
+        int previousEnd = -1;
+        for (const auto &[rangeFrom, rangeTo] : ranges) {
+            if (rangeTo <= rangeFrom)
+                continue;
+            // A gap that holds nothing but word characters and passed positions leaves the words at its
+            // ends joined.
+            if (previousEnd < 0 || m_breaks[clamped(rangeFrom)] != m_breaks[clamped(previousEnd)])
+                inWord = false;
+            previousEnd = rangeTo;
+            const size_t from = clamped(rangeFrom);
+            const size_t to = clamped(rangeTo);
+            size_t first = from;
+            while (first < to && m_kind[first] == Passed)
+                ++first;
+            if (first == to)
+                continue;
+            int count = m_starts[to] - m_starts[from];
+            if (m_kind[first] == WordCharacter) {
+                // The range's first character starts a word as the text before it in the ranges has it.
+                const int startsHere = m_starts[first + 1] - m_starts[first];
+                count += (inWord ? 0 : 1) - startsHere;
+            }
+            words += count;
+            size_t last = to - 1;
+            while (m_kind[last] == Passed)
+                --last;
+            inWord = m_kind[last] == WordCharacter;
+        }
+        return words;
+    }
+
+private:
+    enum Kind : quint8 { Passed, WordCharacter, Break };
+
+    size_t clamped(int position) const { return size_t(std::clamp<qsizetype>(position, 0, qsizetype(m_kind.size()))); }
+
+    static Kind kindOf(char16_t c)
+    {
+        // CountTextWords decides each character on its own: ask it once for each of the first 256.
+        static const auto latin = [] {
+            std::array<Kind, 256> kinds{};
+            for (int i = 0; i < 256; ++i) {
+                const QChar ch = QChar(char16_t(i));
+                kinds[size_t(i)] = CountTextWords(QStringView(&ch, 1)) == 1 ? WordCharacter : Break;
+            }
+            return kinds;
+        }();
+        if (c == Marker::BookmarkStart.unicode() || c == Marker::BookmarkEnd.unicode() || c == QChar::ObjectReplacementCharacter)
+            return Passed;
+        if (c < 256)
+            return latin[c];
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return Break;
+        const QChar ch(c);
+        return CountTextWords(QStringView(&ch, 1)) == 1 ? WordCharacter : Break;
+    }
+
+    std::vector<Kind> m_kind;
+    std::vector<int> m_starts;   // words started before each position
+    std::vector<int> m_breaks;   // positions before each one that end a word
+};
+
+// The codings of a document from its bookmarks (in the order of their starts), so that each code's ranges
+// merge as they come. documentWords() and coveredWords(ranges) count as DocumentWords and CoveredWords do.
+template <typename DocumentWordsOf, typename CoveredWordsOf>
+DocumentCodings codingsOfMarks(const QList<TextMark> &marks, const DocumentWordsOf &documentWords,
+                               const CoveredWordsOf &coveredWordsOf, const FrequencyScope &scope, bool coverage)
+{
+    DocumentCodings codings;
+    QStringList names;
+    names.reserve(marks.size());
+    for (const TextMark &mark : marks)
+        names.append(mark.name);
+    const QSet<QString> visible = visibleNames(names, scope);
+    QHash<QString, QList<std::pair<int, int>>> rangesOfCode;   // upper-case code -> ranges
+    bool holdsCodings = false;
+    for (const TextMark &mark : marks) {
+        holdsCodings = holdsCodings || IsCodeListCodingName(mark.name);
+        if (!visible.contains(mark.name))
+            continue;
+        const QString code = codeOfMark(ApplyVirtualGroup(mark.name, scope.virtualGroups));
+        codings.codes.append(code);
+        // The end object stands after the last coded character: the range ends there, so that character
+        // is counted.
+        if (coverage && !scope.hiddenCodes.contains(codeOfMark(mark.name)))
+            rangesOfCode[code.toUpper()].append({mark.textStart(), mark.endPos});
+    }
+    if (!coverage || !holdsCodings)
+        return codings;
+    codings.documentWords = documentWords();
+    for (auto it = rangesOfCode.cbegin(); it != rangesOfCode.cend(); ++it)
+        codings.covered.insert(it.key(), coveredWordsOf(MergeCodedRanges(it.value())));
+    return codings;
+}
+
+auto modelText(const QTextDocument *document)
+{
+    return [document](int from, int to) { return PlainTextOfRange(document, from, to); };
 }
 
 QString oneDecimal(double value)
@@ -92,17 +266,7 @@ DocumentCodings StoredDocumentCodings(const QByteArray &stored, const FrequencyS
 
 int CoveredWords(const QTextDocument *document, const QList<std::pair<int, int>> &ranges)
 {
-    QString text;
-    int previousEnd = -1;
-    for (const auto &[from, to] : ranges) {
-        if (to <= from)
-            continue;
-        if (previousEnd >= 0 && !gapJoinsWords(document, previousEnd, from))
-            text += u'\n';
-        text += PlainTextOfRange(document, from, to);
-        previousEnd = to;
-    }
-    return CountTextWords(text);
+    return coveredWords(modelText(document), ranges);
 }
 
 int DocumentWords(const QTextDocument *document)
@@ -112,33 +276,30 @@ int DocumentWords(const QTextDocument *document)
 
 DocumentCodings TextDocumentCodings(const QTextDocument *document, const FrequencyScope &scope, bool coverage)
 {
-    DocumentCodings codings;
-    // In the order of their starts, so that each code's ranges merge as they come.
-    const QList<TextMark> marks = ListMarks(document, MarkKind::Bookmark);
-    QStringList names;
-    names.reserve(marks.size());
-    for (const TextMark &mark : marks)
-        names.append(mark.name);
-    const QSet<QString> visible = visibleNames(names, scope);
-    QHash<QString, QList<std::pair<int, int>>> rangesOfCode;   // upper-case code -> ranges
-    bool holdsCodings = false;
-    for (const TextMark &mark : marks) {
-        holdsCodings = holdsCodings || IsCodeListCodingName(mark.name);
-        if (!visible.contains(mark.name))
-            continue;
-        const QString code = codeOfMark(ApplyVirtualGroup(mark.name, scope.virtualGroups));
-        codings.codes.append(code);
-        // The end object stands after the last coded character: the range ends there, so that character
-        // is counted.
-        if (coverage && !scope.hiddenCodes.contains(codeOfMark(mark.name)))
-            rangesOfCode[code.toUpper()].append({mark.textStart(), mark.endPos});
-    }
-    if (!coverage || !holdsCodings)
-        return codings;
-    codings.documentWords = DocumentWords(document);
-    for (auto it = rangesOfCode.cbegin(); it != rangesOfCode.cend(); ++it)
-        codings.covered.insert(it.key(), CoveredWords(document, MergeCodedRanges(it.value())));
-    return codings;
+    return codingsOfMarks(
+        ListMarks(document, MarkKind::Bookmark), [document] { return DocumentWords(document); },
+        [document](const QList<std::pair<int, int>> &ranges) { return CoveredWords(document, ranges); }, scope,
+        coverage);
+}
+
+DocumentCodings TextDocumentCodings(const FlatDocument &document, const FrequencyScope &scope, bool coverage)
+{
+    // The sums are made once, for the first count that needs them.
+    std::optional<bool> summed;
+    FlatWords words;
+    const auto sums = [&] {
+        if (!summed)
+            summed = words.read(document.characters);
+        return *summed;
+    };
+    const auto textOf = [&document](int from, int to) { return document.plainTextOfRange(from, to); };
+    return codingsOfMarks(
+        document.bookmarks,
+        [&] { return sums() ? words.documentWords() : CountTextWords(textOf(0, document.characterCount())); },
+        [&](const QList<std::pair<int, int>> &ranges) {
+            return sums() ? words.coveredWords(ranges) : coveredWords(textOf, ranges);
+        },
+        scope, coverage);
 }
 
 DocumentCodings PictureCodings(const QStringList &lines, const FrequencyScope &scope, bool coverage)
@@ -306,8 +467,15 @@ CodingFrequencyResult RunCodingFrequency(FrequencyCounter &counter, const Coding
                 documents.append(StoredDocumentCodings(stored, setup.scope));
                 continue;
             }
-            const RtfReadResult read = LoadDocument(&scratch, stored, DocumentFormat::Auto);
             ++result.documentsRead;
+            // Most documents are read flat; those holding what only the document model lays out are read
+            // into it.
+            if (const std::optional<FlatDocument> flat = ReadFlatDocument(stored)) {
+                documents.append(TextDocumentCodings(*flat, setup.scope, true));
+                continue;
+            }
+            ++result.documentsModelled;
+            const RtfReadResult read = LoadDocument(&scratch, stored, DocumentFormat::Auto);
             if (!read.ok) {
                 caseError = true;
                 continue;

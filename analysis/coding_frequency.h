@@ -12,6 +12,7 @@
 
 class CodebookModel;
 class DbfTable;
+struct FlatDocument;
 class QTextDocument;
 
 // Coding frequency: for every code of the codebook, how many codings it has, in how many cases, and
@@ -58,6 +59,8 @@ DocumentCodings StoredDocumentCodings(const QByteArray &stored, const FrequencyS
 // document's marks in the order of their starts and merged, so nested and overlapping codings of one
 // code count their words once; hidden codes cover nothing.
 DocumentCodings TextDocumentCodings(const QTextDocument *document, const FrequencyScope &scope, bool coverage);
+// The same for a document read flat (flat_document.h): the same codings and counts as its document model.
+DocumentCodings TextDocumentCodings(const FlatDocument &document, const FrequencyScope &scope, bool coverage);
 // The codings of a picture's info lines (line 0 the size line): with coverage, each code's area (the
 // union of its rectangles) and the picture's surface.
 DocumentCodings PictureCodings(const QStringList &lines, const FrequencyScope &scope, bool coverage);
@@ -150,10 +153,12 @@ struct CodingFrequencyResult
     // Cases with a document or picture that could not be read whole: what could be read is counted.
     int casesWithErrors = 0;
     QString error;                         // the walk through the case table failed
-    int documentsRead = 0;                 // documents read into a document model
+    int documentsRead = 0;                 // documents read whole (flat or into a document model)
+    int documentsModelled = 0;             // of those, the documents read into a document model
 };
 
 // Walks every case the table presents (its filter honoured), each document variable in turn, and adds
-// the cases to counter. Documents are read into a document model only with coverage and only when they
-// hold a coding; without coverage the names are scanned from the stored text.
+// the cases to counter. Documents are read whole only with coverage and only when they hold a coding:
+// flat where they can be (ReadFlatDocument), else into a document model; without coverage the names are
+// scanned from the stored text.
 CodingFrequencyResult RunCodingFrequency(FrequencyCounter &counter, const CodingFrequencySetup &setup);

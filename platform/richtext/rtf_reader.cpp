@@ -1272,17 +1272,7 @@ void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
         m_red = m_green = m_blue = 0;
         return;
     }
-    static const std::unordered_set<std::string_view> skipped = {
-        "stylesheet", "info", "filetbl", "revtbl", "rsidtbl", "header",
-        "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-        "atnid", "atnauthor", "atndate", "atnref", "xe", "tc", "txe", "rxe", "objdata", "nonshppict",
-        "template", "pgdsctbl", "private", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
-        "pnseclvl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
-        "xmlnstbl", "mmathPr", "pn", "shpinst", "do", "fldtype", "datafield", "userprops", "docvar",
-        "nesttableprops", "pntxta", "pntxtb", "comment", "author", "operator", "title", "subject",
-        "keywords", "doccomm", "company", "manager", "category", "hlinkbase",
-    };
-    if (skipped.contains(word)) {
+    if (RtfSkippedDestination(word)) {
         setDestination(Destination::Skip);
         return;
     }
@@ -1328,18 +1318,9 @@ void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
         return;   // the tokenizer counts the fallback characters
 
     // Characters
-    struct Special { std::string_view word; char16_t ch; };
-    static const Special specials[] = {
-        {"tab", u'\t'}, {"emdash", 0x2014}, {"endash", 0x2013}, {"emspace", 0x2003}, {"enspace", 0x2002},
-        {"qmspace", 0x2005}, {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019},
-        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D}, {"zwnj", 0x200C},
-        {"ltrmark", 0x200E}, {"rtlmark", 0x200F}, {"nestcell", u'\t'}, {"zwbo", 0x200B},
-    };
-    for (const Special &special : specials) {
-        if (word == special.word) {
-            appendChar(QChar(special.ch));
-            return;
-        }
+    if (const char16_t special = RtfCharacterWord(word)) {
+        appendChar(QChar(special));
+        return;
     }
     if (dest != Destination::Document) {
         return;   // formatting inside names and field instructions does not matter
@@ -1489,6 +1470,37 @@ void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
 }
 
 } // namespace
+
+bool RtfSkippedDestination(std::string_view word)
+{
+    static const std::unordered_set<std::string_view> skipped = {
+        "stylesheet", "info", "filetbl", "revtbl", "rsidtbl", "header",
+        "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
+        "atnid", "atnauthor", "atndate", "atnref", "xe", "tc", "txe", "rxe", "objdata", "nonshppict",
+        "template", "pgdsctbl", "private", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
+        "pnseclvl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
+        "xmlnstbl", "mmathPr", "pn", "shpinst", "do", "fldtype", "datafield", "userprops", "docvar",
+        "nesttableprops", "pntxta", "pntxtb", "comment", "author", "operator", "title", "subject",
+        "keywords", "doccomm", "company", "manager", "category", "hlinkbase",
+    };
+    return skipped.contains(word);
+}
+
+char16_t RtfCharacterWord(std::string_view word)
+{
+    struct Special { std::string_view word; char16_t ch; };
+    static const Special specials[] = {
+        {"tab", u'\t'}, {"emdash", 0x2014}, {"endash", 0x2013}, {"emspace", 0x2003}, {"enspace", 0x2002},
+        {"qmspace", 0x2005}, {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019},
+        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D}, {"zwnj", 0x200C},
+        {"ltrmark", 0x200E}, {"rtlmark", 0x200F}, {"nestcell", u'\t'}, {"zwbo", 0x200B},
+    };
+    for (const Special &special : specials) {
+        if (word == special.word)
+            return special.ch;
+    }
+    return 0;
+}
 
 bool LooksLikeRtf(const QByteArray &bytes)
 {

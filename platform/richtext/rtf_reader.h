@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 class QTextDocument;
 
 // What reading an RTF text gave. A read that is not complete gave a document that differs from what
@@ -36,6 +38,12 @@ bool LooksLikeRtf(const QByteArray &bytes);
 // leaves the document unchanged and gives ok false. No widget is needed; the document's undo history
 // is cleared.
 [[nodiscard]] RtfReadResult ReadRtf(const QByteArray &rtf, QTextDocument *document);
+
+// Whether a control word opens a destination whose text the reader passes over ("\footnote",
+// "\header", "\info", ...).
+bool RtfSkippedDestination(std::string_view word);
+// The character a control word stands for ("\tab", "\emdash", "\lquote", ...); 0 for the other words.
+char16_t RtfCharacterWord(std::string_view word);
 
 // RTF held in a string: characters up to U+00FF stand for their byte, characters of Windows-1252 for
 // that code page's byte, others are read as the characters they are.
