@@ -4,6 +4,7 @@
 #include "analysis/sentence_splitter.h"
 #include "analysis/text_units.h"
 #include "platform/richtext/document_formats.h"
+#include "platform/richtext/flat_document.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/stored_text_probe.h"
@@ -17,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +119,55 @@ private:
     bool m_needsMarks = false;
 };
 
+// The paragraphs of the document model as a scan walks them: each(visit) calls visit(start, end, unitText)
+// for every paragraph in order, with its first position, the position of its end and unitText(positions)
+// giving its ParagraphUnitText.
+class ModelParagraphs
+{
+public:
+    explicit ModelParagraphs(const QTextDocument &document) : m_document(document) {}
+
+    template <typename Visit>
+    void each(const Visit &visit) const
+    {
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            const auto unitText = [&block](std::vector<int> *positions) { return ParagraphUnitText(block, positions); };
+            visit(block.position(), block.position() + block.length() - 1, unitText);
+        }
+    }
+
+    QString rangeText(int from, int to) const { return PlainTextOfRange(&m_document, from, to); }
+
+private:
+    const QTextDocument &m_document;
+};
+
+// The same paragraphs of a document read flat: the same positions and texts.
+class FlatParagraphs
+{
+public:
+    explicit FlatParagraphs(const FlatDocument &document) : m_document(document) {}
+
+    template <typename Visit>
+    void each(const Visit &visit) const
+    {
+        const QList<int> starts = m_document.paragraphStarts();
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const int start = starts.at(i);
+            const int end = (i + 1 < starts.size() ? starts.at(i + 1) : m_document.characterCount()) - 1;
+            const auto unitText = [this, start](std::vector<int> *positions) {
+                return ParagraphUnitText(m_document, start, positions);
+            };
+            visit(start, end, unitText);
+        }
+    }
+
+    QString rangeText(int from, int to) const { return m_document.plainTextOfRange(from, to); }
+
+private:
+    const FlatDocument &m_document;
+};
+
 QString WithoutMarkCharacters(QString text)
 {
     text.remove(Marker::BookmarkStart);
@@ -189,8 +240,11 @@ private:
     bool load(const DocumentGate &gate, const QString &variable)
     {
         const QByteArray stored = m_cases.document(variable);
-        if (!gate.mayMatter(stored))
-            return false;
+        return gate.mayMatter(stored) && loadModel(stored);
+    }
+
+    bool loadModel(const QByteArray &stored)
+    {
         const RtfReadResult read = LoadDocument(&m_document, stored, DocumentFormat::Auto);
         if (!read.ok || m_document.isEmpty())
             return false;
@@ -239,11 +293,33 @@ private:
 
     void scanDocument(const DocumentGate &gate, const QString &variable)
     {
-        if (!load(gate, variable))
+        const QByteArray stored = m_cases.document(variable);
+        if (!gate.mayMatter(stored))
+            return;
+        const bool byParagraph = m_request.unit == RetrievalUnit::Paragraphs || m_request.unit == RetrievalUnit::Sentence;
+        const bool uncodedOnly = m_request.uncodedOnly && byParagraph;
+        // Paragraphs and sentences are cut from the document read flat where it can be: the same paragraphs,
+        // texts and positions as the document model's, which reads the rest.
+        if (byParagraph) {
+            if (const std::optional<FlatDocument> flat = ReadFlatDocument(stored)) {
+                if (flat->isEmpty())
+                    return;
+                ++m_result.documentsRead;
+                QList<CodedRange> codedRanges;
+                if (uncodedOnly) {
+                    m_visibleNames.clear();
+                    for (const TextMark &mark : flat->bookmarks)
+                        m_visibleNames.append(mark.name);
+                    CheckCodeListAccess(m_visibleNames, m_request.coder, m_request.viewOtherCodings);
+                    codedRanges = BuildCodedRanges(flat->bookmarks, m_visibleNames);
+                }
+                scanUnits(FlatParagraphs(*flat), variable, uncodedOnly, codedRanges);
+                return;
+            }
+        }
+        if (!loadModel(stored))
             return;
         QList<CodedRange> codedRanges;
-        const bool uncodedOnly = m_request.uncodedOnly
-                                 && (m_request.unit == RetrievalUnit::Paragraphs || m_request.unit == RetrievalUnit::Sentence);
         if (uncodedOnly || m_request.unit == RetrievalUnit::CodedSegments) {
             m_visibleNames = ListMarkNames(&m_document, MarkKind::Bookmark);
             CheckCodeListAccess(m_visibleNames, m_request.coder, m_request.viewOtherCodings);
@@ -252,10 +328,8 @@ private:
             codedRanges = BuildCodedRanges(&m_document, m_visibleNames);
         switch (m_request.unit) {
         case RetrievalUnit::Paragraphs:
-            scanParagraphs(variable, uncodedOnly, codedRanges);
-            break;
         case RetrievalUnit::Sentence:
-            scanSentences(variable, uncodedOnly, codedRanges);
+            scanUnits(ModelParagraphs(m_document), variable, uncodedOnly, codedRanges);
             break;
         case RetrievalUnit::CodedSegments:
             scanCodedSegments(variable);
@@ -265,35 +339,45 @@ private:
         }
     }
 
-    void scanParagraphs(const QString &variable, bool uncodedOnly, const QList<CodedRange> &codedRanges)
+    template <typename Paragraphs>
+    void scanUnits(const Paragraphs &paragraphs, const QString &variable, bool uncodedOnly,
+                   const QList<CodedRange> &codedRanges)
+    {
+        if (m_request.unit == RetrievalUnit::Paragraphs)
+            scanParagraphs(paragraphs, variable, uncodedOnly, codedRanges);
+        else
+            scanSentences(paragraphs, variable, uncodedOnly, codedRanges);
+    }
+
+    template <typename Paragraphs>
+    void scanParagraphs(const Paragraphs &paragraphs, const QString &variable, bool uncodedOnly,
+                        const QList<CodedRange> &codedRanges)
     {
         int number = 0;
-        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        paragraphs.each([&](int start, int end, const auto &unitText) {
             ++number;
-            if (uncodedOnly) {
-                const int start = block.position();
-                const int end = start + block.length() - 1;
-                if (OverlapsCodedRange(start, end, PlainTextOfRange(&m_document, start, end), codedRanges))
-                    continue;
-            }
-            const QString text = ParagraphUnitText(block);
+            if (uncodedOnly && OverlapsCodedRange(start, end, paragraphs.rangeText(start, end), codedRanges))
+                return;
+            const QString text = unitText(nullptr);
             int count = 0;
             QString clean;
             if (!isHit(text, count, clean))
-                continue;
+                return;
             HitLocator locator{RetrievalUnit::Paragraphs, m_record, variable, number, 0, 0, {}};
             addHit(locator, variable, QString::number(number), count, clean, highlighted(clean));
-        }
+        });
     }
 
-    void scanSentences(const QString &variable, bool uncodedOnly, const QList<CodedRange> &codedRanges)
+    template <typename Paragraphs>
+    void scanSentences(const Paragraphs &paragraphs, const QString &variable, bool uncodedOnly,
+                       const QList<CodedRange> &codedRanges)
     {
         int sentenceNumber = 0;
         int paragraph = 0;
         std::vector<int> positions;
-        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        paragraphs.each([&](int paragraphStart, int, const auto &unitText) {
             ++paragraph;
-            const QString text = ParagraphUnitText(block, &positions);
+            const QString text = unitText(&positions);
             for (const TextSpan &piece : SentenceSpans(text)) {
                 ++sentenceNumber;
                 // The span of the piece without the blanks at its ends: positions of the document model.
@@ -307,18 +391,18 @@ private:
                     continue;   // counted, never searched
                 const int from = positions[size_t(first)];
                 const int to = positions[size_t(last - 1)] + 1;
-                if (uncodedOnly && OverlapsCodedRange(from, to, PlainTextOfRange(&m_document, from, to), codedRanges))
+                if (uncodedOnly && OverlapsCodedRange(from, to, paragraphs.rangeText(from, to), codedRanges))
                     continue;
                 const QString sentence = text.mid(piece.start, piece.size());
                 int count = 0;
                 QString clean;
                 if (!isHit(sentence, count, clean))
                     continue;
-                HitLocator locator{RetrievalUnit::Sentence, m_record, variable, paragraph, from - block.position(),
+                HitLocator locator{RetrievalUnit::Sentence, m_record, variable, paragraph, from - paragraphStart,
                                    to - from, {}};
                 addHit(locator, variable, QString::number(sentenceNumber), count, clean, highlighted(clean));
             }
-        }
+        });
     }
 
     void scanCodedSegments(const QString &variable)

@@ -20,7 +20,8 @@ class DbfTable;
 //
 // Each document is read once and only when it can matter: with an expression, only when its stored text
 // may show one of the terms' literal pieces (StoredTextProbe), unless the expression holds a NOT or a term
-// has no such piece; for coded segments only when it holds a bookmark.
+// has no such piece; for coded segments only when it holds a bookmark. Paragraphs and sentences are cut
+// from the document read flat (flat_document.h) where it can be, else from its document model.
 
 // The cases as the scan reads them, in table order.
 class RetrievalCaseSource
@@ -85,7 +86,7 @@ struct TextRetrievalResult
     QList<RetrievalHit> hits;
     bool stopped = false;     // the progress asked to stop; the hits found so far are kept
     int casesRead = 0;
-    int documentsRead = 0;    // loaded into a document and cut into units
+    int documentsRead = 0;    // read whole (flat or into a document model) and cut into units
 };
 
 // Runs the retrieval over every case of cases. progress, when given, is called before each case with the

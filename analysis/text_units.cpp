@@ -1,5 +1,6 @@
 #include "analysis/text_units.h"
 
+#include "platform/richtext/flat_document.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/markers.h"
@@ -42,6 +43,32 @@ QString ParagraphUnitText(const QTextBlock &block, std::vector<int> *positions)
     return text;
 }
 
+QString ParagraphUnitText(const FlatDocument &document, int start, std::vector<int> *positions)
+{
+    QString text;
+    if (positions)
+        positions->clear();
+    const QString &characters = document.characters;
+    for (qsizetype position = std::max(0, start); position < characters.size(); ++position) {
+        const QChar ch = characters.at(position);
+        if (ch == QChar::ParagraphSeparator)
+            break;
+        // Mark objects (characters 2 and 3 of a flat document) and U+FFFC are no text.
+        if (ch == Marker::BookmarkStart || ch == Marker::BookmarkEnd || ch == QChar::ObjectReplacementCharacter)
+            continue;
+        if (ch == QChar::LineSeparator) {
+            text.append(u"\r\n");
+            if (positions)
+                positions->insert(positions->end(), 2, int(position));
+            continue;
+        }
+        text.append(ch);
+        if (positions)
+            positions->push_back(int(position));
+    }
+    return text;
+}
+
 QString CleanUnitText(const QString &text)
 {
     int words = 0;
@@ -50,9 +77,14 @@ QString CleanUnitText(const QString &text)
 
 QList<CodedRange> BuildCodedRanges(const QTextDocument *document, const QStringList &visibleNames)
 {
+    return BuildCodedRanges(ListMarks(document, MarkKind::Bookmark), visibleNames);
+}
+
+QList<CodedRange> BuildCodedRanges(const QList<TextMark> &marks, const QStringList &visibleNames)
+{
     QList<CodedRange> ranges;
     const QSet<QString> visible(visibleNames.cbegin(), visibleNames.cend());
-    for (const TextMark &mark : ListMarks(document, MarkKind::Bookmark)) {
+    for (const TextMark &mark : marks) {
         if (visible.contains(mark.name))
             ranges.append({mark.textStart(), mark.endPos});
     }

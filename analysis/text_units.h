@@ -13,6 +13,7 @@
 
 class QTextBlock;
 class QTextDocument;
+struct FlatDocument;
 
 // The units of text a retrieval reads in a document, and the spans of the document model they cover.
 // Positions are the document's (every character counts, mark objects included, each paragraph its
@@ -22,6 +23,8 @@ class QTextDocument;
 // inside the paragraph as CR LF. positions (when given) receives for every character of the text its
 // position in the document (both characters of a CR LF that of the line break).
 QString ParagraphUnitText(const QTextBlock &block, std::vector<int> *positions = nullptr);
+// The same for the paragraph that starts at start in a document read flat (flat_document.h).
+QString ParagraphUnitText(const FlatDocument &document, int start, std::vector<int> *positions = nullptr);
 
 // The text of a unit as its hit shows it: link markup and the bookmark characters 2 and 3 removed,
 // control characters as blanks, trimmed.
@@ -37,6 +40,8 @@ struct CodedRange
 
 // The ranges of the bookmarks named in visibleNames.
 QList<CodedRange> BuildCodedRanges(const QTextDocument *document, const QStringList &visibleNames);
+// The same from the bookmarks of a document, in the order of their starts (ListMarks).
+QList<CodedRange> BuildCodedRanges(const QList<TextMark> &marks, const QStringList &visibleNames);
 
 // Whether the unit from start up to end meets a coded range. text is the unit's text as a selection reads
 // it (a mark object as character 2 or 3): start first moves forward over its leading characters 2 and 3

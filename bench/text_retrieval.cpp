@@ -9,6 +9,8 @@
 //                                  first N cases (what lets the rare pair read a tenth of them)
 //   BM_ParagraphsRarePair/N        Paragraphs, "conflict AND peace": the probe lets a tenth of the documents
 //                                  through
+//   BM_ParagraphsAbsentPair/N      Paragraphs, "conflict AND zebra": the probe keeps every document out, so
+//                                  the retrieval costs what its probe costs (the floor under the rare pair)
 //   BM_ParagraphsCommonTerm/N      Paragraphs, "the AND conflict": every document holds "the"; only those
 //                                  that may hold "conflict" as well are read
 //   BM_ParagraphsEveryDocument/N   Paragraphs, "peace AND NOT war": with a NOT no document can be
@@ -183,7 +185,7 @@ void BM_ProbeEveryDocument(benchmark::State &state)
     });
 }
 
-void retrieve(benchmark::State &state, const QString &expression, const std::string &name)
+void retrieve(benchmark::State &state, const QString &expression, const std::string &name, bool findsPairs = true)
 {
     Project &p = project();
     const int count = int(state.range(0));
@@ -204,7 +206,8 @@ void retrieve(benchmark::State &state, const QString &expression, const std::str
         ++runs;
         state.counters["hits"] = double(result.hits.size());
         state.counters["read"] = result.documentsRead;
-        if (!result.prepared || result.casesRead != count || result.hits.size() < count / 10)
+        if (!result.prepared || result.casesRead != count
+            || (findsPairs ? result.hits.size() < count / 10 : !result.hits.isEmpty() || result.documentsRead > 0))
             state.SkipWithError("the retrieval did not find the pairs");
     }
     record(state, name, total, runs);
@@ -213,6 +216,11 @@ void retrieve(benchmark::State &state, const QString &expression, const std::str
 void BM_ParagraphsRarePair(benchmark::State &state)
 {
     retrieve(state, u"conflict AND peace"_s, "rare");
+}
+
+void BM_ParagraphsAbsentPair(benchmark::State &state)
+{
+    retrieve(state, u"conflict AND zebra"_s, "absent", false);
 }
 
 void BM_ParagraphsCommonTerm(benchmark::State &state)
@@ -308,7 +316,7 @@ void printComparison()
     std::printf("\n10,000 cases, %.0f MB of documents; the slow floor (every document into a QTextDocument): "
                 "%.0f ms; the fast floor (every document through RtfToPlainText): %.0f ms\n",
                 double(project().bytes) / 1e6, every, convert);
-    for (const char *name : {"probe", "rare", "common", "every-document"}) {
+    for (const char *name : {"probe", "absent", "rare", "common", "every-document"}) {
         const double large = at(std::string(name) + "/10000");
         const double small = at(std::string(name) + "/1000");
         std::printf("%-14s %8.0f ms = %.2f x the slow floor = %.2f x the fast floor; 10,000 cases take %.1f x 1,000 "
@@ -326,6 +334,7 @@ BENCHMARK(BM_ReadEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillis
 BENCHMARK(BM_ConvertEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ProbeEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsRarePair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsAbsentPair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsCommonTerm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -1,15 +1,19 @@
-// Coverage counted from a document read flat: whatever the flat reading takes must count exactly as the
-// document model counts it (codings, document words, covered words), with the same positions, marks and
-// text; what it declines the model reads.
+// A document read flat: whatever the flat reading takes must count exactly as the document model counts it
+// (codings, document words, covered words), with the same positions, marks, text and paragraphs as a
+// retrieval cuts them; what it declines the model reads.
 
 #include "fuzz_support.h"
 
 #include "analysis/coding_frequency.h"
+#include "analysis/text_units.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/flat_document.h"
 #include "platform/richtext/rich_text_document.h"
 
+#include <QTextBlock>
+
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         || flat->bookmarks != ListMarks(&model, MarkKind::Bookmark)
         || flat->plainTextOfRange(0, flat->characterCount()) != PlainTextOfRange(&model, 0, model.characterCount()))
         std::abort();
+    const QList<int> starts = flat->paragraphStarts();
+    if (starts.size() != model.blockCount())
+        std::abort();
+    qsizetype paragraph = 0;
+    std::vector<int> positions;
+    std::vector<int> expected;
+    for (QTextBlock block = model.begin(); block.isValid(); block = block.next(), ++paragraph) {
+        if (starts.at(paragraph) != block.position()
+            || ParagraphUnitText(*flat, starts.at(paragraph), &positions) != ParagraphUnitText(block, &expected)
+            || positions != expected)
+            std::abort();
+    }
     FrequencyScope own;
     own.coder = u"Tulip"_s;
     own.viewOthers = false;
