@@ -570,6 +570,7 @@ void TMain::RefreshTranslatedTexts()
     m_project->RefreshProjectTitle();
     if (!DataFile.isEmpty())
         m_cases->RefreshCaseCaption();
+    m_launchers->FollowLanguage();
 }
 
 void TMain::FormDestroy()

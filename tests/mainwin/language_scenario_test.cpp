@@ -158,13 +158,26 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
         EXPECT_EQ(answerer.texts().last(), row.waitMessage);
     }
 
-    // The last choice, Polish, is back at the next start.
+    // The retrieval window's caption counts its hits in the language of the moment.
+    QString button;
+    const QList<int> found = retrieve({u"garden AND people"_s}, &button, u"language_pl_caption.png"_s);
+    const int hits = m_search->Hits().hitCount();
+    ASSERT_EQ(found, QList<int>{hits});
+    ASSERT_GT(hits, 0);
+    const QString polish = m_search->windowTitle();
+    part<QAction>(u"Language_fr"_s)->trigger();
+    settle();
+    EXPECT_NE(m_search->windowTitle(), polish);
+    EXPECT_EQ(m_search->windowTitle(), QCoreApplication::translate("TSearchDlg", "Text Retrieval - %n Hits", nullptr, hits));
+    EXPECT_FALSE(m_search->windowTitle().startsWith(u"Text Retrieval"_s));
+
+    // The last choice, French, is back at the next start.
     closeWindow();
     InterfaceTranslation::Install(u"en"_s);
     LanguageId = 9;
     startWindow();
-    EXPECT_EQ(LanguageId, 1045);
-    EXPECT_EQ(projectMenuTitle(), u"&Projekt"_s);
+    EXPECT_EQ(LanguageId, 12);
+    EXPECT_EQ(projectMenuTitle(), u"&Projet"_s);
 
     // The installer's Spanish marker wins once, and goes.
     closeWindow();
