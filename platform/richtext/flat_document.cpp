@@ -217,8 +217,14 @@ public:
             break;
         case u'\r':
         case u'\n':
-            if (state().dest == Destination::Document)
-                endParagraph();
+            // The reader ends the paragraph without decoding the bytes read since its last flush: they
+            // follow the paragraph's end.
+            if (state().dest == Destination::Document) {
+                if (m_unflushed >= 0)
+                    m_out.insert(m_unflushed++, QChar(ParagraphEnd));
+                else
+                    endParagraph();
+            }
             break;
         case u'\t':
             appendChar(u'\t');
@@ -247,7 +253,10 @@ public:
         takeStar();
         if (state().dest == Destination::Document) {
             if (m_pending.isEmpty() && isWestern(codepageForBytes())) {
-                appendWestern(begin, length);   // as the bytes would be decoded when flushed
+                // As the bytes would be decoded when flushed; until then they stand apart.
+                if (m_unflushed < 0)
+                    m_unflushed = m_out.size();
+                appendWestern(begin, length);
                 return;
             }
             m_pending.append(begin, length);
@@ -304,10 +313,16 @@ private:
     // A "\*" not taken by a destination word makes the group a skipped one.
     void takeStar()
     {
-        if (m_star) {
-            m_star = false;
-            setDestination(Destination::Skip);
+        if (!m_star)
+            return;
+        m_star = false;
+        // The reader decodes the bytes read since its last flush in the destination of its next flush: a
+        // skipped one now, which drops them.
+        if (state().dest == Destination::Document && m_unflushed >= 0) {
+            m_out.truncate(m_unflushed);
+            m_unflushed = -1;
         }
+        setDestination(Destination::Skip);
     }
 
     void setDestination(Destination dest)
@@ -369,6 +384,7 @@ private:
 
     void flushBytes()
     {
+        m_unflushed = -1;
         if (m_pending.isEmpty())
             return;
         const Destination dest = state().dest;
@@ -660,6 +676,7 @@ private:
 
     QByteArray m_pending;
     QString m_out;
+    qsizetype m_unflushed = -1;   // where the text decoded ahead of the reader's next flush starts
     QString m_name;
     std::vector<Object> m_objects;
 };

@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(FlatDocument, FlatDocumentCases, testing::Values(
     FlatCase{"hidden_switched_off_before_any_text", "{\\rtf1 \\v\\v0 a{\\v}b\\v\\plain c}", true},
     FlatCase{"blanks_after_the_end", "{\\rtf1 a}  \r\n", true},
     FlatCase{"a_closing_brace_too_many_at_the_end", "{\\rtf1 a}}", true},
+    FlatCase{"source_line_break_after_a_backslash", "{\\rtf{t\\\n}}", true},
+    FlatCase{"source_line_breaks_after_text_and_escapes", "{\\rtf1 a{\\b b}c\\'e9\\\n\\\r d\\line e\\\n}", true},
+    FlatCase{"text_before_a_star_that_skips_its_group", "{\\rtf1 a{e\\*6}b{\\f0 c\\'e9\\*\\'e9}d}", true},
     FlatCase{"line_separator_character", "{\\rtf1 a\\u8232?b}", true},
     FlatCase{"object_character_in_the_text", "{\\rtf1 a\\u-4=b}", true},
     // Read into the model: objects, frames, characters that become paragraph ends, and incomplete text.
