@@ -9,7 +9,6 @@
 
 #include <array>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -70,7 +69,7 @@ enum class Word : quint8 {
 
 Word WordOf(std::string_view name)
 {
-    static const std::unordered_map<std::string_view, Word> words = {
+    static const RtfWordTable<Word> words({
         {"bkmkstart", Word::BookmarkStart}, {"bkmkend", Word::BookmarkEnd}, {"fldinst", Word::FieldInstruction},
         {"listtable", Word::ListTable}, {"listoverridetable", Word::ListTable}, {"pntext", Word::ListMarkText},
         {"listtext", Word::ListMarkText}, {"shppict", Word::ShapePicture}, {"pict", Word::Picture},
@@ -81,10 +80,10 @@ Word WordOf(std::string_view name)
         {"sect", Word::ParagraphEnd}, {"nestrow", Word::ParagraphEnd}, {"page", Word::ParagraphEnd},
         {"cell", Word::ParagraphEnd}, {"row", Word::ParagraphEnd}, {"plain", Word::Plain}, {"v", Word::Hidden},
         {"intbl", Word::InTable}, {"field", Word::Field},
-    };
-    const auto found = words.find(name);
-    if (found != words.end())
-        return found->second;
+    }, Word::Other);
+    const Word word = words.of(name);
+    if (word != Word::Other)
+        return word;
     if (RtfSkippedDestination(name))
         return Word::Skipped;
     if (RtfCharacterWord(name))

@@ -26,7 +26,6 @@
 #include <utility>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -1473,33 +1472,33 @@ void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
 
 bool RtfSkippedDestination(std::string_view word)
 {
-    static const std::unordered_set<std::string_view> skipped = {
-        "stylesheet", "info", "filetbl", "revtbl", "rsidtbl", "header",
-        "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-        "atnid", "atnauthor", "atndate", "atnref", "xe", "tc", "txe", "rxe", "objdata", "nonshppict",
-        "template", "pgdsctbl", "private", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
-        "pnseclvl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
-        "xmlnstbl", "mmathPr", "pn", "shpinst", "do", "fldtype", "datafield", "userprops", "docvar",
-        "nesttableprops", "pntxta", "pntxtb", "comment", "author", "operator", "title", "subject",
-        "keywords", "doccomm", "company", "manager", "category", "hlinkbase",
+    static const RtfWordTable<bool> skipped = {
+        {"stylesheet", true}, {"info", true}, {"filetbl", true}, {"revtbl", true}, {"rsidtbl", true},
+        {"header", true}, {"headerl", true}, {"headerr", true}, {"headerf", true}, {"footer", true},
+        {"footerl", true}, {"footerr", true}, {"footerf", true}, {"footnote", true}, {"annotation", true},
+        {"atnid", true}, {"atnauthor", true}, {"atndate", true}, {"atnref", true}, {"xe", true}, {"tc", true},
+        {"txe", true}, {"rxe", true}, {"objdata", true}, {"nonshppict", true}, {"template", true},
+        {"pgdsctbl", true}, {"private", true}, {"ftnsep", true}, {"ftnsepc", true}, {"ftncn", true},
+        {"aftnsep", true}, {"aftnsepc", true}, {"aftncn", true}, {"pnseclvl", true}, {"themedata", true},
+        {"colorschememapping", true}, {"latentstyles", true}, {"datastore", true}, {"generator", true},
+        {"xmlnstbl", true}, {"mmathPr", true}, {"pn", true}, {"shpinst", true}, {"do", true}, {"fldtype", true},
+        {"datafield", true}, {"userprops", true}, {"docvar", true}, {"nesttableprops", true}, {"pntxta", true},
+        {"pntxtb", true}, {"comment", true}, {"author", true}, {"operator", true}, {"title", true},
+        {"subject", true}, {"keywords", true}, {"doccomm", true}, {"company", true}, {"manager", true},
+        {"category", true}, {"hlinkbase", true},
     };
-    return skipped.contains(word);
+    return skipped.of(word);
 }
 
 char16_t RtfCharacterWord(std::string_view word)
 {
-    struct Special { std::string_view word; char16_t ch; };
-    static const Special specials[] = {
+    static const RtfWordTable<char16_t> specials = {
         {"tab", u'\t'}, {"emdash", 0x2014}, {"endash", 0x2013}, {"emspace", 0x2003}, {"enspace", 0x2002},
         {"qmspace", 0x2005}, {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019},
         {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D}, {"zwnj", 0x200C},
         {"ltrmark", 0x200E}, {"rtlmark", 0x200F}, {"nestcell", u'\t'}, {"zwbo", 0x200B},
     };
-    for (const Special &special : specials) {
-        if (word == special.word)
-            return special.ch;
-    }
-    return 0;
+    return specials.of(word);
 }
 
 bool LooksLikeRtf(const QByteArray &bytes)

@@ -5,10 +5,15 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QStringDecoder;
@@ -71,6 +76,40 @@ public:
 
 private:
     std::map<int, std::unique_ptr<QStringDecoder>> m_decoders;
+};
+
+// Control words that a reader tells apart, each with its value; any other word gives the default value.
+// Most words of a text are formatting words that no such table names: a word whose length and first letter
+// no word of the table has is told without a lookup.
+template <typename Value>
+class RtfWordTable
+{
+public:
+    RtfWordTable(std::initializer_list<std::pair<std::string_view, Value>> words, Value other = Value())
+        : m_other(other)
+    {
+        for (const auto &[word, value] : words) {
+            m_values.emplace(word, value);
+            if (!word.empty() && word.size() < m_initials.size())
+                m_initials[word.size()] |= initialBit(word.front());
+        }
+    }
+
+    Value of(std::string_view word) const
+    {
+        if (word.empty() || word.size() >= m_initials.size() || !(m_initials[word.size()] & initialBit(word.front())))
+            return m_other;
+        const auto found = m_values.find(word);
+        return found == m_values.end() ? m_other : found->second;
+    }
+
+private:
+    // Control words are ASCII letters: a bit for each of the 26 letters, either case.
+    static std::uint32_t initialBit(char c) { return std::uint32_t(1) << ((c | 0x20) - 'a') % 32; }
+
+    std::unordered_map<std::string_view, Value> m_values;
+    std::array<std::uint32_t, 33> m_initials{};   // by length, the first letters of the table's words
+    Value m_other;
 };
 
 // The lexical pieces the tokenizer is made of, for the few routines that only look for group ends.

@@ -4,7 +4,6 @@
 #include "platform/richtext/rtf_tokenizer.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -50,33 +49,53 @@ char FoldedAscii(char32_t c)
     return folded < 0x80 ? Folding.table[folded] : 0;
 }
 
-// The destinations whose text the document reader never shows (as its own list says; a word missing
-// here only makes the probe let a document through that it could have kept out).
-bool IsUnshownDestination(std::string_view word)
-{
-    static const std::unordered_set<std::string_view> words = {
-        "fonttbl", "colortbl", "pict", "fldinst", "stylesheet", "info", "filetbl", "revtbl", "rsidtbl",
-        "listtable", "listoverridetable", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref", "xe", "tc",
-        "txe", "rxe", "objdata", "nonshppict", "template", "pgdsctbl", "private", "ftnsep", "ftnsepc", "ftncn",
-        "aftnsep", "aftnsepc", "aftncn", "pnseclvl", "themedata", "colorschememapping", "latentstyles",
-        "datastore", "generator", "xmlnstbl", "mmathPr", "pn", "shpinst", "do", "fldtype", "datafield",
-        "userprops", "docvar", "nesttableprops", "pntxta", "pntxtb", "comment", "author", "operator", "title",
-        "subject", "keywords", "doccomm", "company", "manager", "category", "hlinkbase", "bkmkstart",
-        "bkmkend", "shppict",
-    };
-    return words.contains(word);
-}
+// What a control word means to the skeleton.
+enum class WordKind : unsigned char {
+    Other,
+    Unshown,   // a destination whose text the document reader never shows
+    Shown,     // a word that stands for a character the reader shows: it ends a word
+};
 
-// The control words that stand for a character the reader shows: they end a word.
-bool IsShownCharacterWord(std::string_view word)
+// The destinations are the document reader's own list (a word missing here only makes the probe let a
+// document through that it could have kept out).
+WordKind KindOfWord(std::string_view word)
 {
-    static const std::unordered_set<std::string_view> words = {
-        "tab", "emdash", "endash", "emspace", "enspace", "qmspace", "bullet", "lquote", "rquote",
-        "ldblquote", "rdblquote", "zwj", "zwnj", "ltrmark", "rtlmark", "nestcell", "zwbo", "line", "par",
-        "sect", "nestrow", "page", "cell", "row",
+    static const RtfWordTable<WordKind> kinds = {
+        {"fonttbl", WordKind::Unshown}, {"colortbl", WordKind::Unshown}, {"pict", WordKind::Unshown},
+        {"fldinst", WordKind::Unshown}, {"stylesheet", WordKind::Unshown}, {"info", WordKind::Unshown},
+        {"filetbl", WordKind::Unshown}, {"revtbl", WordKind::Unshown}, {"rsidtbl", WordKind::Unshown},
+        {"listtable", WordKind::Unshown}, {"listoverridetable", WordKind::Unshown}, {"header", WordKind::Unshown},
+        {"headerl", WordKind::Unshown}, {"headerr", WordKind::Unshown}, {"headerf", WordKind::Unshown},
+        {"footer", WordKind::Unshown}, {"footerl", WordKind::Unshown}, {"footerr", WordKind::Unshown},
+        {"footerf", WordKind::Unshown}, {"footnote", WordKind::Unshown}, {"annotation", WordKind::Unshown},
+        {"atnid", WordKind::Unshown}, {"atnauthor", WordKind::Unshown}, {"atndate", WordKind::Unshown},
+        {"atnref", WordKind::Unshown}, {"xe", WordKind::Unshown}, {"tc", WordKind::Unshown},
+        {"txe", WordKind::Unshown}, {"rxe", WordKind::Unshown}, {"objdata", WordKind::Unshown},
+        {"nonshppict", WordKind::Unshown}, {"template", WordKind::Unshown}, {"pgdsctbl", WordKind::Unshown},
+        {"private", WordKind::Unshown}, {"ftnsep", WordKind::Unshown}, {"ftnsepc", WordKind::Unshown},
+        {"ftncn", WordKind::Unshown}, {"aftnsep", WordKind::Unshown}, {"aftnsepc", WordKind::Unshown},
+        {"aftncn", WordKind::Unshown}, {"pnseclvl", WordKind::Unshown}, {"themedata", WordKind::Unshown},
+        {"colorschememapping", WordKind::Unshown}, {"latentstyles", WordKind::Unshown},
+        {"datastore", WordKind::Unshown}, {"generator", WordKind::Unshown}, {"xmlnstbl", WordKind::Unshown},
+        {"mmathPr", WordKind::Unshown}, {"pn", WordKind::Unshown}, {"shpinst", WordKind::Unshown},
+        {"do", WordKind::Unshown}, {"fldtype", WordKind::Unshown}, {"datafield", WordKind::Unshown},
+        {"userprops", WordKind::Unshown}, {"docvar", WordKind::Unshown}, {"nesttableprops", WordKind::Unshown},
+        {"pntxta", WordKind::Unshown}, {"pntxtb", WordKind::Unshown}, {"comment", WordKind::Unshown},
+        {"author", WordKind::Unshown}, {"operator", WordKind::Unshown}, {"title", WordKind::Unshown},
+        {"subject", WordKind::Unshown}, {"keywords", WordKind::Unshown}, {"doccomm", WordKind::Unshown},
+        {"company", WordKind::Unshown}, {"manager", WordKind::Unshown}, {"category", WordKind::Unshown},
+        {"hlinkbase", WordKind::Unshown}, {"bkmkstart", WordKind::Unshown}, {"bkmkend", WordKind::Unshown},
+        {"shppict", WordKind::Unshown},
+        {"tab", WordKind::Shown}, {"emdash", WordKind::Shown}, {"endash", WordKind::Shown},
+        {"emspace", WordKind::Shown}, {"enspace", WordKind::Shown}, {"qmspace", WordKind::Shown},
+        {"bullet", WordKind::Shown}, {"lquote", WordKind::Shown}, {"rquote", WordKind::Shown},
+        {"ldblquote", WordKind::Shown}, {"rdblquote", WordKind::Shown}, {"zwj", WordKind::Shown},
+        {"zwnj", WordKind::Shown}, {"ltrmark", WordKind::Shown}, {"rtlmark", WordKind::Shown},
+        {"nestcell", WordKind::Shown}, {"zwbo", WordKind::Shown}, {"line", WordKind::Shown},
+        {"par", WordKind::Shown}, {"sect", WordKind::Shown}, {"nestrow", WordKind::Shown},
+        {"page", WordKind::Shown}, {"cell", WordKind::Shown}, {"row", WordKind::Shown},
     };
-    return words.contains(word);
+    return kinds.of(word);
 }
 
 // The sink of the RTF tokenizer that writes the skeleton: shown letters and digits folded to lower-case
@@ -119,7 +138,8 @@ public:
 
     void controlWord(const RtfWord &word)
     {
-        if (m_star || IsUnshownDestination(word.name)) {
+        const WordKind kind = KindOfWord(word.name);
+        if (m_star || kind == WordKind::Unshown) {
             skipGroup();
             return;
         }
@@ -138,7 +158,7 @@ public:
             character(char32_t(std::clamp(unit, 0, 0xFFFF)));
             return;
         }
-        if (IsShownCharacterWord(word.name))
+        if (kind == WordKind::Shown)
             blank();
     }
 
