@@ -95,30 +95,40 @@ public:
         m_kind.resize(size_t(size));
         m_starts.resize(size_t(size) + 1);
         m_breaks.resize(size_t(size) + 1);
-        const QChar *chars = characters.constData();
+        const std::array<Kind, 256> &latin = latinKinds();
+        const char16_t *chars = reinterpret_cast<const char16_t *>(characters.constData());
+        Kind *kinds = m_kind.data();
+        int *startsAt = m_starts.data();
+        int *breaksAt = m_breaks.data();
         int starts = 0;
         int breaks = 0;
         bool inWord = false;
-        for (qsizetype i = 0; i < size; ++i) {
-            m_starts[size_t(i)] = starts;
-            m_breaks[size_t(i)] = breaks;
-            const char16_t c = chars[i].unicode();
-            if (QChar::isSurrogate(c))
-                return false;
-            Kind kind = kindOf(c);
-            if (i + 1 == size)
-                kind = Passed;   // the last paragraph's end
-            m_kind[size_t(i)] = kind;
-            if (kind == WordCharacter) {
-                starts += inWord ? 0 : 1;
-                inWord = true;
-            } else if (kind == Break) {
-                ++breaks;
-                inWord = false;
+        // The last position, the last paragraph's end, is passed over.
+        const qsizetype last = size - 1;
+        for (qsizetype i = 0; i < last; ++i) {
+            startsAt[i] = starts;
+            breaksAt[i] = breaks;
+            const char16_t c = chars[i];
+            Kind kind;
+            if (c < 256) {
+                kind = latin[c];
+            } else {
+                if (QChar::isSurrogate(c))
+                    return false;
+                kind = wideKind(c);
             }
+            kinds[i] = kind;
+            const bool word = kind == WordCharacter;
+            starts += int(word && !inWord);
+            breaks += int(kind == Break);
+            inWord = word || (inWord && kind == Passed);
         }
-        m_starts[size_t(size)] = starts;
-        m_breaks[size_t(size)] = breaks;
+        for (qsizetype i = std::max<qsizetype>(last, 0); i <= size; ++i) {
+            startsAt[i] = starts;
+            breaksAt[i] = breaks;
+            if (i < size)
+                kinds[i] = Passed;
+        }
         return true;
     }
 
@@ -165,21 +175,27 @@ private:
 
     size_t clamped(int position) const { return size_t(std::clamp<qsizetype>(position, 0, qsizetype(m_kind.size()))); }
 
-    static Kind kindOf(char16_t c)
+    // CountTextWords decides each character on its own: it is asked once for each of the first 256, the
+    // mark objects' characters 2 and 3 passed over.
+    static const std::array<Kind, 256> &latinKinds()
     {
-        // CountTextWords decides each character on its own: ask it once for each of the first 256.
-        static const auto latin = [] {
-            std::array<Kind, 256> kinds{};
+        static const auto kinds = [] {
+            std::array<Kind, 256> table{};
             for (int i = 0; i < 256; ++i) {
                 const QChar ch = QChar(char16_t(i));
-                kinds[size_t(i)] = CountTextWords(QStringView(&ch, 1)) == 1 ? WordCharacter : Break;
+                table[size_t(i)] = CountTextWords(QStringView(&ch, 1)) == 1 ? WordCharacter : Break;
             }
-            return kinds;
+            table[Marker::BookmarkStart.unicode()] = Passed;
+            table[Marker::BookmarkEnd.unicode()] = Passed;
+            return table;
         }();
-        if (c == Marker::BookmarkStart.unicode() || c == Marker::BookmarkEnd.unicode() || c == QChar::ObjectReplacementCharacter)
+        return kinds;
+    }
+
+    static Kind wideKind(char16_t c)
+    {
+        if (c == QChar::ObjectReplacementCharacter)
             return Passed;
-        if (c < 256)
-            return latin[c];
         if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return Break;
         const QChar ch(c);

@@ -7,7 +7,8 @@
 //   BM_ConvertAll/N        reading the first N cases' documents from the case table and converting them by
 //                          RtfToPlainText once: the fast yardstick of the count with coverage
 //   BM_Frequency/N         the count of all 200 codes over the first N cases (the table filtered to them)
-//   BM_FrequencyCoverage/N the same with the words each code covers
+//   BM_FrequencyCoverage/N the same with the words each code covers ("modelled": the documents that had to
+//                          be read into the document model rather than flat)
 // The goal: each count within 2 times its (fast) yardstick, and linear in cases (N = 2,500, 5,000, 10,000).
 
 #include "analysis/coding_frequency.h"
@@ -112,6 +113,8 @@ void BM_ConvertAll(benchmark::State &state)
     measure(state, "convert", [] { return ConvertEveryPlainText(project().dm->Table1, -1); });
 }
 
+int s_modelled = 0;   // documents of the last count read into the document model
+
 qsizetype count(bool coverage)
 {
     QList<FrequencyCode> codes;
@@ -124,7 +127,7 @@ qsizetype count(bool coverage)
     setup.coverage = coverage;
     setup.scope.coder = u"Tulip"_s;
     setup.progress = [](int, int) { return true; };
-    (void)RunCodingFrequency(counter, setup);
+    s_modelled = RunCodingFrequency(counter, setup).documentsModelled;
     return counter.totals().codings;
 }
 
@@ -136,6 +139,7 @@ void BM_Frequency(benchmark::State &state)
 void BM_FrequencyCoverage(benchmark::State &state)
 {
     measure(state, "coverage", [] { return count(true); });
+    state.counters["modelled"] = s_modelled;
 }
 
 void summary(const char *title, const char *yardstick, const char *work)
