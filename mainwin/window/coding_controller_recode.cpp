@@ -184,8 +184,9 @@ bool CodingController::RemoveShownCoding(const QString &markName, QString *error
 
 bool CodingController::SelectShownCoding(const QString &markName, QString *error)
 {
-    // The margin's marks of the document just shown, read now rather than at the next update.
-    RefreshMarks(&m_window, true);
+    // The margin's marks of the document just shown, read now rather than at the next update when a
+    // load or an edit asked for it; otherwise the margin's records stand and only their places move.
+    RefreshMarks(&m_window, false);
     const int index = LocationListIndexof(markName);
     if (index < 0 || !memo()->SelectBookmark(markName)) {
         if (error)
