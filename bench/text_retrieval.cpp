@@ -259,6 +259,10 @@ void BM_SelectHitInLargeDocument(benchmark::State &state)
     }
     const RetrievalHit targets[] = {result.hits.last(), early.hits.first()};
     QApplication::processEvents();
+    // The documents the editor replaced while the window was built, gone as the program's event loop has
+    // them gone: without a running loop they stay, and Qt goes on laying each out in the background, a
+    // step of up to 200,000 characters at each turn of the events the timed steps run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double total = 0;
     double selecting = 0;
     int runs = 0;
