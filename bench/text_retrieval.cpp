@@ -17,7 +17,7 @@
 //   linear from 1,000 to 10,000 cases)
 //   BM_SelectHitInLargeDocument    a sentence hit near the end, then one near the start, of a shown document
 //                                  of 3,000,000 characters with 2,000 codings selected in the main window
-//                                  (goal: under 20 ms): select_ms the case, the span found and selected,
+//                                  (goal: within one frame, 16 ms): select_ms the case, the span found and selected,
 //                                  painted_ms until the main window has repainted the editor and its margin;
 //                                  caret_only_painted_ms the same jumps with the caret only, for comparison
 
