@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,39 @@ QString GridCell(const ExportTable &grid, int row, int column)
     return grid.at(row).at(column);
 }
 
+namespace {
+
+// A number written the plainest way, "-" and digits with a "." and digits after it or not, read as C reads
+// it (to the nearest double, as the locale's reading gives it): the common cell, without the locale's
+// reading. False for any other text, and for a number beyond the doubles.
+bool plainDecimal(const QString &text, double &value)
+{
+    constexpr qsizetype Longest = 64;
+    const qsizetype size = text.size();
+    if (size == 0 || size > Longest)
+        return false;
+    char ascii[Longest];
+    qsizetype at = 0;
+    if (text.at(0) == u'-')
+        ascii[at++] = '-';
+    const qsizetype digitsFrom = at;
+    qsizetype point = -1;
+    for (; at < size; ++at) {
+        const char16_t c = text.at(at).unicode();
+        if (c == u'.' && point < 0 && at > digitsFrom)
+            point = at;
+        else if (c < u'0' || c > u'9')
+            return false;
+        ascii[at] = char(c);
+    }
+    if (at == digitsFrom || point == size - 1)
+        return false;   // no digit, or none after the point
+    const std::from_chars_result read = std::from_chars(ascii, ascii + size, value);
+    return read.ec == std::errc() && read.ptr == ascii + size && std::isfinite(value);
+}
+
+} // namespace
+
 bool ParseGridNumber(const QString &text, double &value, int *decimals)
 {
     // The locale is looked up once per thread and again only when the default changes.
@@ -57,6 +92,7 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
         QLocale locale;
         QString decimalPoint;
         QLocale defaultAtSetUp;
+        bool plainDigits = true;   // the locale writes "-", "0" to "9" and "." as C does
     };
     static thread_local CachedLocale cache{QLocale::c(), u"."_s, QLocale::c()};
     static thread_local bool ready = false;
@@ -66,6 +102,8 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
         cache.locale.setNumberOptions(QLocale::RejectGroupSeparator);
         cache.decimalPoint = cache.locale.decimalPoint();
         cache.defaultAtSetUp = current;
+        cache.plainDigits = cache.decimalPoint == u"."_s && cache.locale.negativeSign() == u"-"_s
+                            && cache.locale.zeroDigit() == u"0"_s;
         ready = true;
     }
     if (text.isEmpty())
@@ -81,10 +119,13 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
     const qsizetype first = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
     if (first + 1 < text.size() && text.at(first) == u'0' && text.at(first + 1).isDigit())
         return false;
-    bool ok = false;
-    const double parsed = cache.locale.toDouble(text, &ok);
-    if (!ok || !std::isfinite(parsed))
-        return false;
+    double parsed = 0;
+    if (!(cache.plainDigits && plainDecimal(text, parsed))) {
+        bool ok = false;
+        parsed = cache.locale.toDouble(text, &ok);
+        if (!ok || !std::isfinite(parsed))
+            return false;
+    }
     value = parsed;
     if (decimals) {
         const qsizetype at = text.indexOf(cache.decimalPoint);
@@ -107,6 +148,15 @@ int FullYear(int year, qsizetype digits)
     else if (full < now - 50)
         full += 100;
     return full;
+}
+
+// The number a few ASCII digits make.
+int digitsValue(QStringView digits)
+{
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
 }
 
 bool ParseTime(const QString &text, QTime &time)
@@ -153,14 +203,36 @@ bool ParseGridDate(const QString &text, GridDateText &result)
     }
 
     QDate date;
-    static const QRegularExpression iso(u"^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"_s);
-    if (const QRegularExpressionMatch match = iso.match(datePart); match.hasMatch()) {
-        date = QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    // yyyy-M-d, the month and day of one or two digits (a line feed may end it).
+    QStringView iso(datePart);
+    if (iso.endsWith(u'\n'))
+        iso.chop(1);
+    const qsizetype monthDash = iso.indexOf(u'-');
+    const qsizetype dayDash = monthDash < 0 ? -1 : iso.indexOf(u'-', monthDash + 1);
+    const auto digits = [](QStringView part, qsizetype least, qsizetype most) {
+        return part.size() >= least && part.size() <= most
+               && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (monthDash == 4 && dayDash > 0 && digits(iso.left(4), 4, 4) && digits(iso.sliced(5, dayDash - 5), 1, 2)
+        && digits(iso.sliced(dayDash + 1), 1, 2)) {
+        date = QDate(digitsValue(iso.left(4)), digitsValue(iso.sliced(5, dayDash - 5)),
+                     digitsValue(iso.sliced(dayDash + 1)));
     } else {
-        const QStringList parts = datePart.split(ProgramDateSeparator);
-        if (parts.size() != 3)
+        std::array<QStringView, 3> parts;
+        const QStringView whole(datePart);
+        qsizetype count = 0;
+        for (qsizetype from = 0;;) {
+            const qsizetype separator = whole.indexOf(ProgramDateSeparator, from);
+            if (count == 3)
+                return false;
+            parts[size_t(count++)] = separator < 0 ? whole.sliced(from) : whole.sliced(from, separator - from);
+            if (separator < 0)
+                break;
+            from = separator + 1;
+        }
+        if (count != 3)
             return false;
-        for (const QString &part : parts) {
+        for (const QStringView part : parts) {
             if (part.isEmpty() || part.size() > 4
                 || !std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
                 return false;
@@ -174,15 +246,15 @@ bool ParseGridDate(const QString &text, GridDateText &result)
         const auto rank = [&](qsizetype at) {
             return int(at > dayAt) + int(at > monthAt) + int(at > yearAt);
         };
-        const QString &yearText = parts.at(rank(yearAt));
+        const QStringView yearText = parts.at(size_t(rank(yearAt)));
         if (yearText.size() == 3)
             return false;
-        const int year = FullYear(yearText.toInt(), yearText.size());
-        const QString &monthText = parts.at(rank(monthAt));
-        const QString &dayText = parts.at(rank(dayAt));
+        const int year = FullYear(digitsValue(yearText), yearText.size());
+        const QStringView monthText = parts.at(size_t(rank(monthAt)));
+        const QStringView dayText = parts.at(size_t(rank(dayAt)));
         if (monthText.size() > 2 || dayText.size() > 2)
             return false;
-        date = QDate(year, monthText.toInt(), dayText.toInt());
+        date = QDate(year, digitsValue(monthText), digitsValue(dayText));
     }
     if (!date.isValid() || date.year() < 1)
         return false;
