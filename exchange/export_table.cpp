@@ -51,39 +51,6 @@ QString GridCell(const ExportTable &grid, int row, int column)
     return grid.at(row).at(column);
 }
 
-namespace {
-
-// A number written the plainest way, "-" and digits with a "." and digits after it or not, read as C reads
-// it (to the nearest double, as the locale's reading gives it): the common cell, without the locale's
-// reading. False for any other text, and for a number beyond the doubles.
-bool plainDecimal(const QString &text, double &value)
-{
-    constexpr qsizetype Longest = 64;
-    const qsizetype size = text.size();
-    if (size == 0 || size > Longest)
-        return false;
-    char ascii[Longest];
-    qsizetype at = 0;
-    if (text.at(0) == u'-')
-        ascii[at++] = '-';
-    const qsizetype digitsFrom = at;
-    qsizetype point = -1;
-    for (; at < size; ++at) {
-        const char16_t c = text.at(at).unicode();
-        if (c == u'.' && point < 0 && at > digitsFrom)
-            point = at;
-        else if (c < u'0' || c > u'9')
-            return false;
-        ascii[at] = char(c);
-    }
-    if (at == digitsFrom || point == size - 1)
-        return false;   // no digit, or none after the point
-    const std::from_chars_result read = std::from_chars(ascii, ascii + size, value);
-    return read.ec == std::errc() && read.ptr == ascii + size && std::isfinite(value);
-}
-
-} // namespace
-
 bool ParseGridNumber(const QString &text, double &value, int *decimals)
 {
     // The locale is looked up once per thread and again only when the default changes.
@@ -92,7 +59,6 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
         QLocale locale;
         QString decimalPoint;
         QLocale defaultAtSetUp;
-        bool plainDigits = true;   // the locale writes "-", "0" to "9" and "." as C does
     };
     static thread_local CachedLocale cache{QLocale::c(), u"."_s, QLocale::c()};
     static thread_local bool ready = false;
@@ -102,8 +68,6 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
         cache.locale.setNumberOptions(QLocale::RejectGroupSeparator);
         cache.decimalPoint = cache.locale.decimalPoint();
         cache.defaultAtSetUp = current;
-        cache.plainDigits = cache.decimalPoint == u"."_s && cache.locale.negativeSign() == u"-"_s
-                            && cache.locale.zeroDigit() == u"0"_s;
         ready = true;
     }
     if (text.isEmpty())
@@ -119,18 +83,65 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
     const qsizetype first = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
     if (first + 1 < text.size() && text.at(first) == u'0' && text.at(first + 1).isDigit())
         return false;
-    double parsed = 0;
-    if (!(cache.plainDigits && plainDecimal(text, parsed))) {
-        bool ok = false;
-        parsed = cache.locale.toDouble(text, &ok);
-        if (!ok || !std::isfinite(parsed))
-            return false;
-    }
+    bool ok = false;
+    const double parsed = cache.locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
     value = parsed;
     if (decimals) {
         const qsizetype at = text.indexOf(cache.decimalPoint);
         *decimals = at < 0 ? 0 : int(text.size() - at - cache.decimalPoint.size());
     }
+    return true;
+}
+
+GridNumberReader::GridNumberReader()
+{
+    m_plain = QLocale().decimalPoint() == u"."_s;
+}
+
+bool GridNumberReader::read(const QString &text, double &value, int *decimals) const
+{
+    if (m_plain && readPlain(text, value, decimals))
+        return true;
+    return ParseGridNumber(text, value, decimals);
+}
+
+bool GridNumberReader::readPlain(const QString &text, double &value, int *decimals)
+{
+    constexpr qsizetype Longest = 24;
+    const qsizetype size = text.size();
+    if (size == 0 || size > Longest)
+        return false;
+    char bytes[Longest];
+    qsizetype i = 0;
+    if (text.at(0) == u'-')
+        bytes[i] = '-', ++i;
+    const qsizetype wholeStart = i;
+    while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
+        bytes[i] = char(text.at(i).unicode()), ++i;
+    const qsizetype wholeDigits = i - wholeStart;
+    if (wholeDigits == 0 || (wholeDigits > 1 && text.at(wholeStart) == u'0'))
+        return false;
+    qsizetype fraction = 0;
+    if (i < size && text.at(i) == u'.') {
+        bytes[i] = '.', ++i;
+        const qsizetype fractionStart = i;
+        while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
+            bytes[i] = char(text.at(i).unicode()), ++i;
+        fraction = i - fractionStart;
+        if (fraction == 0)
+            return false;
+    }
+    if (i != size)
+        return false;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + size, parsed);
+    if (error != std::errc() || end != bytes + size || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    if (decimals)
+        *decimals = int(fraction);
     return true;
 }
 

@@ -66,14 +66,16 @@ INSTANTIATE_TEST_SUITE_P(ExportTable, GridNumberTest, testing::Values(
     GridNumberCase{"german_point_is_text", QLocale::German, u"1.5"_s, false, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Every number reads to the very double the locale's own reading gives, the sign of a zero and the last
-// bit of long and rounded decimals included; what the locale refuses stays text.
+// Every number reads to the very double the locale's own reading gives, the quick reader's plain numbers
+// too, the sign of a zero and the last bit of long and rounded decimals included; what the locale refuses
+// stays text.
 TEST(ExportTable, NumbersReadBitForBitAsTheLocaleReadsThem)
 {
     QStringList texts{u"-0"_s, u"-0.0"_s, u"0.0"_s, u"0.1"_s, u"2.675"_s, u"-1.7976931348623157"_s, u"1."_s,
                       u".5"_s, u"-.5"_s, u"--1"_s, u"1.2.3"_s, u"-"_s, u"+7"_s, u"1e-400"_s, u"1e400"_s,
                       u"179769313486231570000000000000000000000000000000000000000000000000000"_s,
                       u"123456789012345678901234567890.123456789"_s, u"9007199254740993"_s,
+                      u"12345678901234567890.123"_s, u"-1234567890123456.78901"_s,
                       u"0.30000000000000000555111512312578270211815834045410156250000001"_s};
     for (int i = 1; i < 3000; ++i) {
         const qint64 digits = qint64(i) * 7919 * 104729 % 100000000007;
@@ -82,13 +84,14 @@ TEST(ExportTable, NumbersReadBitForBitAsTheLocaleReadsThem)
               << u"0."_s + QString::number(digits).rightJustified(i % 40 + 1, u'0');
     }
     const QLocale before;
-    for (const QLocale::Language language : {QLocale::English, QLocale::C}) {
+    for (const QLocale::Language language : {QLocale::English, QLocale::C, QLocale::Hebrew, QLocale::German}) {
         QLocale::setDefault(QLocale(language));
-        QLocale reader;
-        reader.setNumberOptions(QLocale::RejectGroupSeparator);
+        QLocale locale;
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        const GridNumberReader reader;
         for (const QString &text : std::as_const(texts)) {
             bool ok = false;
-            const double expected = reader.toDouble(text, &ok);
+            const double expected = locale.toDouble(text, &ok);
             const qsizetype lead = text.startsWith(u'-') ? 1 : 0;   // "007" is an identifier: text
             const bool leadingZero = text.size() > lead + 1 && text.at(lead) == u'0' && text.at(lead + 1).isDigit();
             double value = 0;
@@ -96,6 +99,10 @@ TEST(ExportTable, NumbersReadBitForBitAsTheLocaleReadsThem)
             EXPECT_EQ(number, ok && std::isfinite(expected) && !leadingZero) << text.toStdString();
             if (number)
                 EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text.toStdString();
+            double quick = 0;
+            EXPECT_EQ(reader.read(text, quick), number) << text.toStdString();
+            if (number)
+                EXPECT_EQ(std::memcmp(&quick, &expected, sizeof quick), 0) << text.toStdString();
         }
     }
     QLocale::setDefault(before);
