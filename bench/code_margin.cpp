@@ -5,8 +5,16 @@
 //   BM_MarginScrollStep    a scroll step: the marks' places moved and laid out, nothing re-read
 //   BM_ListMarksOnly       the walk over the document that lists its marks (part of the rebuild)
 //   BM_InsertOnly          a mark inserted into the editor (part of applying a code)
+//   BM_SelectCodingFarAway a coding selected in the main window as the retrieval windows select one, at
+//                          places never shown before and then at places shown before (goal: within one
+//                          frame, 16 ms, repaint included): select_ms until the window holds the selection,
+//                          painted_ms until it has repainted the editor, its margin and status bar; beside
+//                          it, editor_alone_painted_ms, the same codings selected and painted in an editor
+//                          of the same size on its own (what the text's layout and painting cost there)
 
 #include "bench_project_window.h"
+#include "median.h"
+#include "shown_editor.h"
 #include "mainwin/window/coding_controller.h"
 #include "mainwin/window/main_window.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -19,7 +27,9 @@
 #include "store/project/variables.h"
 #include "store/program_state.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -28,7 +38,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +109,8 @@ struct Project : BenchProjectWindow
         : BenchProjectWindow(u"R3C_N0,C,10,0,NULL;DOC,BINARY,10,0;"_s,
                              [](DbfTable &table) { AddOneDocumentCase(table, makeDocument()); })
     {
+        // The documents the window replaced, gone as the event loop would have them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->Coding().RefreshMarks(window.get(), true);
         if (window->ShownCodings().size() != codingCount)
             qWarning("the margin holds %lld codings", qlonglong(window->ShownCodings().size()));
@@ -182,6 +196,71 @@ void BM_InsertOnly(benchmark::State &state)
 }
 BENCHMARK(BM_InsertOnly)->Unit(benchmark::kMillisecond);
 
+// Milliseconds from the step until the events it caused (the repaint among them) are done.
+double paintedMs(const std::function<void()> &step, double *stepMs = nullptr)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    if (stepMs)
+        *stepMs = double(clock.nsecsElapsed()) / 1e6;
+    QCoreApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void BM_SelectCodingFarAway(benchmark::State &state)
+{
+    Project &p = project();
+    const QList<TnrBookmarkData> codings = p.window->ShownCodings();
+    if (codings.size() < 100) {
+        state.SkipWithError("the margin holds no codings");
+        return;
+    }
+    // The same document in an editor of its own, as large as the window's.
+    TnrDBWPRichText alone;
+    ShowAsDocumentPane(alone);
+    alone.resize(p.memo()->size());
+    if (!alone.LoadData(p.memo()->SaveData()).ok) {
+        state.SkipWithError("the document could not be read again");
+        return;
+    }
+    (void)alone.document()->documentLayout()->blockBoundingRect(alone.document()->lastBlock());   // laid out, as the window's is
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    // Far apart, each at a place neither editor has shown yet.
+    const auto farCoding = [&](int step) { return codings.at((step * 467 + 101) % codings.size()).Name; };
+    std::vector<double> selectMs;
+    std::vector<double> paintMs;
+    std::vector<double> aloneMs;
+    int step = 0;
+    QString error;
+    for (auto _ : state) {
+        const QString name = farCoding(step++);
+        double selected = 0;
+        paintMs.push_back(paintedMs([&] {
+            if (!p.window->ShowCoding(1, u"DOC"_s, name, &error))
+                state.SkipWithError("the coding was not selected");
+        }, &selected));
+        selectMs.push_back(selected);
+        aloneMs.push_back(paintedMs([&] { (void)alone.SelectBookmark(name); }));
+    }
+    // Four places taking turns, each shown before.
+    std::vector<double> shownMs;
+    std::vector<double> shownAloneMs;
+    for (int round = 0; round < 3 * 4; ++round) {
+        const QString name = farCoding(round % 4);
+        shownMs.push_back(paintedMs([&] { (void)p.window->ShowCoding(1, u"DOC"_s, name, &error); }));
+        shownAloneMs.push_back(paintedMs([&] { (void)alone.SelectBookmark(name); }));
+    }
+    state.counters["select_ms"] = median(selectMs);
+    state.counters["painted_ms"] = median(paintMs);
+    state.counters["editor_alone_painted_ms"] = median(aloneMs);
+    state.counters["x_alone"] = median(paintMs) / std::max(median(aloneMs), 1e-3);
+    state.counters["shown_before_painted_ms"] = median(shownMs);
+    state.counters["shown_before_alone_ms"] = median(shownAloneMs);
+}
+BENCHMARK(BM_SelectCodingFarAway)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 

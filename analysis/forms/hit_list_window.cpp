@@ -193,6 +193,13 @@ void HitListWindow::updateCaption()
     setWindowTitle(caption(m_hits->hitCount()));
 }
 
+void HitListWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_hits)
+        updateCaption();
+}
+
 void HitListWindow::clearHits()
 {
     m_hits->reset({}, {});

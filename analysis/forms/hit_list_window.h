@@ -119,6 +119,8 @@ protected:
     virtual void closed() {}
 
     void showEvent(QShowEvent *event) override;
+    // A change of the interface language: the caption's count is worded in the new language.
+    void changeEvent(QEvent *event) override;
     // Closing while the window works stops the work instead.
     void done(int result) override;
 

@@ -5,6 +5,7 @@
 #include "store/forms/form_state.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -70,6 +71,18 @@ void HelpWindow::ShowContents(const QString &home)
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::FollowLanguage(const QString &home)
+{
+    if (m_homePage.isEmpty())
+        return;
+    const QString shown = ShownPage();
+    m_homePage = resourceUrl(home);
+    // Every language keeps its pages under the same names, in a folder of its own.
+    const QString counterpart = QFileInfo(home).path() + u'/' + QFileInfo(shown).fileName();
+    m_browser->setSource(QFileInfo::exists(counterpart) ? resourceUrl(counterpart) : m_homePage);
+    m_browser->clearHistory();
 }
 
 QString HelpWindow::ShownPage() const

@@ -22,6 +22,9 @@ public:
     // Shows the window (raised, when it is open already) at home, a resource path such as
     // ":/help/en/index.html", which Home goes back to from then on.
     void ShowContents(const QString &home);
+    // The interface language changed: home becomes that language's first page, and the page shown is
+    // replaced by the same page in that language (home when it has none). The window is not raised.
+    void FollowLanguage(const QString &home);
 
     QTextBrowser *Browser() const { return m_browser; }
     // The page shown, as a resource path (":/help/en/index.html").

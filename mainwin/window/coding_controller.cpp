@@ -676,10 +676,11 @@ void CodingController::RefreshMarks(QObject *, bool rebuild)
 void CodingController::BuildMarkList(TnrDBWPRichText *editor, QStringList &visibleNames, QList<TnrBookmarkData> &list,
                           bool byCoder)
 {
-    list.clear();
     visibleNames.clear();
-    if (!editor)
+    if (!editor) {
+        list.clear();
         return;
+    }
     if (codebook() && !codebook()->isEmpty() && CodeColorList.count() == 0)
         m_window.Codes().GetColorList();
     const QList<TextMark> marks = ListMarks(editor->document(), MarkKind::Bookmark);
@@ -695,7 +696,7 @@ void CodingController::BuildMarkList(TnrDBWPRichText *editor, QStringList &visib
     sources.caseLinks = CaseLinks;
     sources.colours = CodeColorList;
     sources.byCoder = byCoder;
-    list = BuildMarkRecords(editor->document(), marks, sources, MarginGeometry(editor, Image1));
+    list = BuildMarkRecords(editor->document(), marks, sources, MarginGeometry(editor, Image1), std::exchange(list, {}));
 }
 
 void CodingController::LayoutMarks(bool rebuild)

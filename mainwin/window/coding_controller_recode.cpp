@@ -9,6 +9,8 @@
 #include "mainwin/window/pictures_controller.h"
 
 #include "analysis/case_walk.h"
+#include "analysis/forms/document_portrait_dlg.h"
+#include "analysis/forms/retrieval_forms.h"
 #include "mainwin/coding_edit_rules.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/code_selection_dialog.h"
@@ -184,8 +186,14 @@ bool CodingController::RemoveShownCoding(const QString &markName, QString *error
 
 bool CodingController::SelectShownCoding(const QString &markName, QString *error)
 {
-    // The margin's marks of the document just shown, read now rather than at the next update.
-    RefreshMarks(&m_window, true);
+    // The margin's marks of the document just shown, read now rather than at the next update when a
+    // load or an edit asked for it; otherwise the margin's records stand and only their places move.
+    const bool readAgain = m_window.Codes().MarksRebuildPending();
+    RefreshMarks(&m_window, false);
+    // The overview is drawn again as after reading the marks (their places may have moved by a few
+    // characters typed since).
+    if (!readAgain && DocPortraitDlg)
+        DocPortraitDlg->DrawPortrait(&m_window);
     const int index = LocationListIndexof(markName);
     if (index < 0 || !memo()->SelectBookmark(markName)) {
         if (error)

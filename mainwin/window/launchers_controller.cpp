@@ -376,6 +376,12 @@ void LaunchersController::Help2Click()
     m_help->ShowContents(m_window.Language().HelpContents());
 }
 
+void LaunchersController::FollowLanguage()
+{
+    if (m_help)
+        m_help->FollowLanguage(m_window.Language().HelpContents());
+}
+
 void LaunchersController::About1Click()
 {
     TIntro about(&m_window);

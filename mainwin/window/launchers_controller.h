@@ -38,6 +38,8 @@ public:
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
     // "Chart..." of the shown document, as the command runs it.
     void ShowDocumentChart();
+    // The interface language changed: an open manual turns to the same page in the new language.
+    void FollowLanguage();
     // Test hook: web pages go to opener in place of the desktop's browser, which a test run must not start.
     void testHookOpenUrlsWith(std::function<bool(const QUrl &)> opener) { OpenUrl = std::move(opener); }
 

@@ -570,6 +570,9 @@ void TMain::RefreshTranslatedTexts()
     m_project->RefreshProjectTitle();
     if (!DataFile.isEmpty())
         m_cases->RefreshCaseCaption();
+    if (QLabel *caret = StatusPanel(3); caret && !caret->text().isEmpty())
+        m_document->ShowCaretPosition();
+    m_launchers->FollowLanguage();
 }
 
 void TMain::FormDestroy()

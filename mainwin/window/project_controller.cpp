@@ -78,6 +78,15 @@ void ProjectController::RefreshProjectTitle()
 {
     if (!DataFile.isEmpty() && !m_titlePackage.isEmpty())
         ShowProjectTitle(m_titlePackage);
+    if (!DataFile.isEmpty())
+        showReadOnlyNotice();
+}
+
+void ProjectController::showReadOnlyNotice()
+{
+    if (QLabel *StatusPanel2 = m_window.StatusPanel(2); m_packageReadOnly && StatusPanel2)
+        StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
+                                  .arg(QFileInfo(SavePath).fileName()));
 }
 
 void ProjectController::ShowProjectTitle(const QString &package)
@@ -514,9 +523,7 @@ bool ProjectController::openProjectSteps(const QString &path)
     if (!opened.structureProblems.isEmpty())
         ShowInfo(tr("The variable structure of this project is damaged in places:") + u"\r\n"_s
                  + opened.structureProblems.mid(0, 5).join(u"\r\n"_s));
-    if (QLabel *StatusPanel2 = m_window.StatusPanel(2); m_packageReadOnly && StatusPanel2)
-        StatusPanel2->setText(tr("%1 is read-only: changes can be saved with Save As only.")
-                                  .arg(QFileInfo(SavePath).fileName()));
+    showReadOnlyNotice();
     return true;
 }
 

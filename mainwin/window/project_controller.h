@@ -109,7 +109,7 @@ public:
     // back there.
     void RestorePosition();
 
-    // The title again, in the interface language of now.
+    // The title and the read-only notice again, in the interface language of now.
     void RefreshProjectTitle();
 
 private:
@@ -126,6 +126,8 @@ private:
     bool IsUserLogon() const;
     void AddToRecentFiles(const QString &path);
     void rebuildRecentMenu();
+    // The status bar's notice that the open package is read-only; nothing when it is not.
+    void showReadOnlyNotice();
     // Puts a project the user chose (Project > Open, a recent file) at the top of the recent files and keeps
     // the list in the program settings at once.
     void putOnTopOfRecentFiles(const QString &path);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -89,27 +91,54 @@ bool PlaceMarkVertically(TnrBookmarkData &data, const MarkGeometry &geometry)
 }
 
 QList<TnrBookmarkData> BuildMarkRecords(const QTextDocument *document, const QList<TextMark> &marks,
-                                        const MarkListSources &sources, const MarkGeometry &geometry)
+                                        const MarkListSources &sources, const MarkGeometry &geometry,
+                                        const QList<TnrBookmarkData> &earlier)
 {
     QList<TnrBookmarkData> records;
     if (!document)
         return records;
     records.reserve(marks.size());
+    // The earlier records' cursors by the position of their start object.
+    QHash<int, qsizetype> earlierAt;
+    earlierAt.reserve(earlier.size());
+    for (qsizetype i = 0; i < earlier.size(); ++i) {
+        const TnrBookmarkData &record = earlier.at(i);
+        if (record.TextObject.document() == document && !record.EndObject.isNull())
+            earlierAt.insert(record.TextObject.position(), i);
+    }
+    const auto keptCursors = [&](const TextMark &mark, TnrBookmarkData &data) {
+        const auto found = earlierAt.constFind(mark.startPos);
+        if (found == earlierAt.cend())
+            return false;
+        const TnrBookmarkData &record = earlier.at(*found);
+        if (record.Name != data.Name || record.EndObject.position() != mark.endPos || record.TextObject.hasSelection()
+            || record.EndObject.hasSelection())
+            return false;
+        data.TextObject = record.TextObject;
+        data.EndObject = record.EndObject;
+        return true;
+    };
     auto *editable = const_cast<QTextDocument *>(document);
     // Inside an edit block a cursor that is placed does not work out its x on the screen, which is
-    // most of the cost of placing thousands; the block changes nothing.
-    QTextCursor quiet(editable);
-    quiet.beginEditBlock();
+    // most of the cost of placing thousands; the block changes nothing, but is opened only when a
+    // cursor is to be placed.
+    std::optional<QTextCursor> quiet;
     for (const TextMark &mark : marks) {
         if (mark.kind != MarkKind::Bookmark || !IsShownMark(mark.name, sources))
             continue;
         TnrBookmarkData data;
         if (!ParseBookmarkName(mark.name, data))
             continue;
-        data.TextObject = QTextCursor(editable);
-        data.TextObject.setPosition(mark.startPos);
-        data.EndObject = QTextCursor(editable);
-        data.EndObject.setPosition(mark.endPos);
+        if (!keptCursors(mark, data)) {
+            if (!quiet) {
+                quiet.emplace(editable);
+                quiet->beginEditBlock();
+            }
+            data.TextObject = QTextCursor(editable);
+            data.TextObject.setPosition(mark.startPos);
+            data.EndObject = QTextCursor(editable);
+            data.EndObject.setPosition(mark.endPos);
+        }
         data.StartPos = mark.startPos + 1;
         data.EndPos = mark.endPos;
         (void)PlaceMarkVertically(data, geometry);   // a mark outside the laid-out text keeps the top of the margin
@@ -117,7 +146,8 @@ QList<TnrBookmarkData> BuildMarkRecords(const QTextDocument *document, const QLi
         data.Colour = MarkColour(mark.name, data.CodeName, sources.colours, sources.byCoder);
         records.append(std::move(data));
     }
-    quiet.endEditBlock();
+    if (quiet)
+        quiet->endEditBlock();
     return records;
 }
 
@@ -148,8 +178,10 @@ void ShiftMarks(QList<TnrBookmarkData> &marks, int delta, int textHeight)
 
 void SortMarksByTop(QList<TnrBookmarkData> &marks)
 {
-    std::stable_sort(marks.begin(), marks.end(),
-                     [](const TnrBookmarkData &a, const TnrBookmarkData &b) { return a.StartY < b.StartY; });
+    const auto higher = [](const TnrBookmarkData &a, const TnrBookmarkData &b) { return a.StartY < b.StartY; };
+    // Mostly they are in order already (a scroll moves every mark alike): the records stay where they are.
+    if (!std::is_sorted(marks.cbegin(), marks.cend(), higher))
+        std::stable_sort(marks.begin(), marks.end(), higher);
 }
 
 void LayoutMarks(QList<TnrBookmarkData> &marks, int marginHeight, int lineHeight)

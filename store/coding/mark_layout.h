@@ -50,9 +50,13 @@ QString MarkLinkText(const QString &name, const QStringList &caseLinks);
 WinColor MarkColour(const QString &name, const QString &codeName, const ColorList &colours, bool byCoder);
 
 // The records of the shown marks of a document, in document order, with their positions, vertical
-// places (from geometry, when it tells them), link texts and colours.
+// places (from geometry, when it tells them), link texts and colours. The cursors of earlier records
+// (an earlier build for the same document) that still stand at a mark's start and end objects are
+// kept rather than made again: placing a new cursor costs an edit block, after which the document
+// reads its marks again from the start.
 QList<TnrBookmarkData> BuildMarkRecords(const QTextDocument *document, const QList<TextMark> &marks,
-                                        const MarkListSources &sources, const MarkGeometry &geometry);
+                                        const MarkListSources &sources, const MarkGeometry &geometry,
+                                        const QList<TnrBookmarkData> &earlier = {});
 // A line top the geometry does not know (a line above the margin's top has a negative top).
 inline constexpr int UnknownLineTop = INT_MIN;
 // The vertical places of a record from its positions: StartY the top of the start object's line, EndY

@@ -72,4 +72,71 @@ TEST_F(CodingLongDocumentScenario, CodingsInARowAreShownAtOnceAndKeptThroughSave
     EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
 }
 
+// A coding picked in another window (the comment list, the coding table) far down a long document: the
+// main window scrolls to it, selects its text, shows its bracket in view and its place in the status bar,
+// with the margin just as a full rebuild would lay it out. A coding the margin has not read yet is found
+// too, and one gone from the text is reported.
+TEST_F(CodingLongDocumentScenario, ACodingPickedElsewhereIsShownWithItsBracketAndPlace)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += u"Paragraph %1 tells of family, work and school at some length.\n"_s.arg(i, 3, 10, QChar(u'0'));
+    const auto paragraph = [&text](int i) { return int(text.indexOf(u"Paragraph %1"_s.arg(i, 3, 10, QChar(u'0')))); };
+    const QString near = mark(u"Stress"_s, u"AAAAAAAAA"_s);
+    const QString far = mark(u"Family"_s, u"BBBBBBBBB"_s);
+    buildPackage(text, {{near, paragraph(5) + 10, paragraph(5) + 30}, {far, paragraph(250) + 14, paragraph(250) + 40}});
+    TMain &window = open();
+    settle();
+    auto *margin = part<CodeMargin>(u"Image1"_s);
+    ASSERT_EQ(margin->marks()->size(), 2);
+    const auto bracketOf = [margin](const QString &name) -> const TnrBookmarkData * {
+        for (const TnrBookmarkData &record : *margin->marks()) {
+            if (record.Name == name)
+                return &record;
+        }
+        return nullptr;
+    };
+    ASSERT_GT(bracketOf(far)->StartY, margin->height()) << "the far coding starts out of view";
+
+    QString error;
+    ASSERT_TRUE(window.ShowCoding(1, u"DOC"_s, far, &error)) << error.toStdString();
+    settle();
+    EXPECT_EQ(memo()->textCursor().selectedText(), u"tells of family, work and "_s);
+    const TnrBookmarkData *shown = bracketOf(far);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GE(shown->StartY, 0);
+    EXPECT_LE(shown->EndY, margin->height());
+    EXPECT_TRUE(window.StatusPanel(3)->text().startsWith(u" Par 251, Col "_s)) << window.StatusPanel(3)->text().toStdString();
+    // What the margin shows is what reading every mark again gives.
+    const auto places = [margin] {
+        QList<std::tuple<QString, int, int, int, int, int>> all;
+        for (const TnrBookmarkData &record : *margin->marks())
+            all.append({record.Name, record.StartY, record.EndY, record.X, record.LabelX, record.LabelY});
+        return all;
+    };
+    const auto afterSelecting = places();
+    window.Coding().RefreshMarks(&window, true);
+    EXPECT_EQ(places(), afterSelecting);
+
+    // A coding put into the text that the margin has not read yet.
+    const QString added = mark(u"Hours"_s, u"CCCCCCCCC"_s);
+    {
+        QTextCursor cursor(memo()->document());
+        cursor.setPosition(positionOf(u"Paragraph 120 tells"_s));
+        cursor.setPosition(positionOf(u"Paragraph 120 tells"_s) + 13, QTextCursor::KeepAnchor);
+        (void)memo()->richDocument()->insertMark(cursor, MarkKind::Bookmark, added);
+    }
+    ASSERT_TRUE(window.ShowCoding(1, u"DOC"_s, added, &error)) << error.toStdString();
+    EXPECT_EQ(memo()->textCursor().selectedText(), u"Paragraph 120"_s);
+    settle();
+    EXPECT_NE(bracketOf(added), nullptr);
+    EXPECT_TRUE(window.StatusPanel(3)->text().startsWith(u" Par 121, Col "_s)) << window.StatusPanel(3)->text().toStdString();
+
+    // A coding taken out of the text is no longer selected.
+    memo()->DeleteBookmark(near, false, false);
+    EXPECT_FALSE(window.ShowCoding(1, u"DOC"_s, near, &error));
+    EXPECT_EQ(error, u"The coding is no longer in the document."_s);
+    EXPECT_EQ(memo()->textCursor().selectedText(), u"Paragraph 120"_s);
+}
+
 } // namespace

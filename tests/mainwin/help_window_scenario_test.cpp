@@ -141,6 +141,35 @@ TEST_F(HelpWindowScenario, ContentsFollowsTheInterfaceLanguage)
     }
 }
 
+// A switch while the manual is open turns it to the same page in the new language, whose contents
+// Home then leads to; the pages of the other language are no longer behind Back.
+TEST_F(HelpWindowScenario, AnOpenManualTurnsToTheSamePageInTheNewLanguage)
+{
+    ScriptedAnswerer answerer;
+    openGarden(answerer);
+    HelpWindow *help = openContents();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser *browser = help->Browser();
+    ASSERT_TRUE(clickLink(browser, u"project.html"_s));
+    ASSERT_EQ(help->ShownPage(), u":/help/en/project.html"_s);
+
+    part<QAction>(u"Language_fr"_s)->trigger();
+    settle();
+    EXPECT_EQ(help->ShownPage(), u":/help/fr/project.html"_s);
+    EXPECT_NE(browser->documentTitle(), u"The Project menu"_s);
+    EXPECT_FALSE(help->findChild<QPushButton *>(u"HelpBack"_s)->isEnabled());
+    help->findChild<QPushButton *>(u"HelpHome"_s)->click();
+    EXPECT_EQ(help->ShownPage(), u":/help/fr/index.html"_s);
+    EXPECT_EQ(browser->documentTitle(), u"Aide de Tessera"_s);
+
+    // A closed manual turns too, and Contents opens it in the language of the moment.
+    help->close();
+    part<QAction>(u"Language_pl"_s)->trigger();
+    settle();
+    EXPECT_EQ(openContents(), help);
+    EXPECT_EQ(help->ShownPage(), u":/help/pl/index.html"_s);
+}
+
 // The pages of one language's manual, by file name.
 QStringList pagesOf(const QString &language)
 {

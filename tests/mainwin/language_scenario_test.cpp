@@ -8,9 +8,11 @@
 #include "analysis/forms/retrieval_forms.h"
 #include "analysis/forms/text_retrieval_window.h"
 #include "analysis/retrieval_hit_model.h"
+#include "mainwin/window/document_controller.h"
 #include "platform/widgets/interface_translation.h"
 #include "store/forms/form_state.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTableView>
 
@@ -158,13 +160,36 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
         EXPECT_EQ(answerer.texts().last(), row.waitMessage);
     }
 
-    // The last choice, Polish, is back at the next start.
+    // The retrieval window's caption counts its hits in the language of the moment.
+    QString button;
+    const QList<int> found = retrieve({u"garden AND people"_s}, &button, u"language_pl_caption.png"_s);
+    const int hits = m_search->Hits().hitCount();
+    ASSERT_EQ(found, QList<int>{hits});
+    ASSERT_GT(hits, 0);
+    const QString polish = m_search->windowTitle();
+    // The status bar's caret position, built from figures, follows too.
+    QTextEdit *memo = m_window->Document().TheMemo();
+    ASSERT_NE(memo, nullptr);
+    memo->moveCursor(QTextCursor::NextBlock);
+    settle();
+    QLabel *caret = m_window->StatusPanel(3);
+    const QString polishCaret = caret->text();
+    EXPECT_FALSE(polishCaret.isEmpty());
+    part<QAction>(u"Language_fr"_s)->trigger();
+    settle();
+    EXPECT_EQ(caret->text(), u" Par. 2, Col. 1  "_s);
+    EXPECT_NE(caret->text(), polishCaret);
+    EXPECT_NE(m_search->windowTitle(), polish);
+    EXPECT_EQ(m_search->windowTitle(), QCoreApplication::translate("TSearchDlg", "Text Retrieval - %n Hits", nullptr, hits));
+    EXPECT_FALSE(m_search->windowTitle().startsWith(u"Text Retrieval"_s));
+
+    // The last choice, French, is back at the next start.
     closeWindow();
     InterfaceTranslation::Install(u"en"_s);
     LanguageId = 9;
     startWindow();
-    EXPECT_EQ(LanguageId, 1045);
-    EXPECT_EQ(projectMenuTitle(), u"&Projekt"_s);
+    EXPECT_EQ(LanguageId, 12);
+    EXPECT_EQ(projectMenuTitle(), u"&Projet"_s);
 
     // The installer's Spanish marker wins once, and goes.
     closeWindow();

@@ -5,6 +5,7 @@
 
 #include "support/qt_printers.h"
 
+#include <QSignalSpy>
 #include <QTextCursor>
 
 #include <QLocale>
@@ -328,6 +329,68 @@ TEST(MarkLayout, RecordsFilterLinkAndColourTheMarks)
     edit.setPosition(first.EndPos);
     edit.deleteChar();
     EXPECT_FALSE(RecomputeMarkPlaces(first, first.EndObject, MarkGeometry()));
+}
+
+// A rebuild over an earlier build keeps the cursors of the marks that stand where they stood, without
+// touching the document; a mark whose objects changed gets cursors of its own.
+TEST(MarkLayout, ARebuildKeepsTheCursorsOfMarksThatStayed)
+{
+    RichTextDocument document;
+    document.setPlainText(u"one two three four five six"_s);
+    const QString bar(Marker::BrokenBar);
+    const QStringList names{u"First:1&Ann%^AAAAAAAAA-000"_s + bar, u"Second:1&Ann%^BBBBBBBBB-000"_s + bar,
+                            u"Third:1&Ann%^CCCCCCCCC-000"_s + bar};
+    const auto addMark = [&document](int from, int to, const QString &name) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        document.insertMark(cursor, MarkKind::Bookmark, name);
+    };
+    for (int i = 0; i < names.size(); ++i)
+        addMark(i * 8, i * 8 + 3, names.at(i));
+    MarkListSources sources;
+    const auto build = [&](const QList<TnrBookmarkData> &earlier) {
+        sources.visibleNames = ListMarkNames(&document, MarkKind::Bookmark);
+        sources.visibleNames.sort();
+        return BuildMarkRecords(&document, ListMarks(&document, MarkKind::Bookmark), sources, MarkGeometry(), earlier);
+    };
+    const auto spans = [](const QList<TnrBookmarkData> &records) {
+        QList<std::tuple<QString, int, int, int, int>> all;
+        for (const TnrBookmarkData &record : records)
+            all.append({record.Name, record.StartPos, record.EndPos, record.TextObject.position(), record.EndObject.position()});
+        return all;
+    };
+    QSignalSpy edits(&document, &QTextDocument::contentsChanged);
+    const QList<TnrBookmarkData> first = build({});
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(edits.count(), 1) << "the new cursors are placed in one edit block";
+
+    QList<TnrBookmarkData> again = build(first);
+    EXPECT_EQ(edits.count(), 1) << "nothing placed, the document untouched";
+    EXPECT_EQ(spans(again), spans(first));
+
+    // The kept cursors follow an edit as their own would.
+    QTextCursor(&document).insertText(u"xx"_s);
+    TnrBookmarkData moved = again.at(1);
+    ASSERT_TRUE(RecomputeMarkPlaces(moved, moved.EndObject, MarkGeometry()));
+    EXPECT_EQ(moved.StartPos, again.at(1).StartPos + 2);
+    edits.clear();
+
+    // The second coding replaced by another over the same words: its start object stands where the old
+    // one's cursor now is, under another name.
+    const TextMark second = *document.findMark(MarkKind::Bookmark, names.at(1));
+    const int from = second.startPos;
+    ASSERT_GT(document.removeMarks(MarkKind::Bookmark, names.at(1)), 0);
+    const QString other = u"Other:1&Ann%^DDDDDDDDD-000"_s + bar;
+    addMark(from, from + 3, other);
+    edits.clear();
+    const QList<TnrBookmarkData> replaced = build(again);
+    EXPECT_EQ(edits.count(), 1) << "one coding needed cursors of its own";
+    ASSERT_EQ(replaced.size(), 3);
+    EXPECT_EQ(replaced.at(1).Name, other);
+    EXPECT_EQ(spans(replaced), spans(build({})));
+    for (TnrBookmarkData record : replaced)
+        EXPECT_TRUE(RecomputeMarkPlaces(record, record.EndObject, MarkGeometry())) << record.Name.toStdString();
 }
 
 TEST(MarkLayout, CodeBoxTextsAndTheFirstCodeFrom)
