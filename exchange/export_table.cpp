@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +95,56 @@ bool ParseGridNumber(const QString &text, double &value, int *decimals)
     return true;
 }
 
+GridNumberReader::GridNumberReader()
+{
+    m_plain = QLocale().decimalPoint() == u"."_s;
+}
+
+bool GridNumberReader::read(const QString &text, double &value, int *decimals) const
+{
+    if (m_plain && readPlain(text, value, decimals))
+        return true;
+    return ParseGridNumber(text, value, decimals);
+}
+
+bool GridNumberReader::readPlain(const QString &text, double &value, int *decimals)
+{
+    constexpr qsizetype Longest = 24;
+    const qsizetype size = text.size();
+    if (size == 0 || size > Longest)
+        return false;
+    char bytes[Longest];
+    qsizetype i = 0;
+    if (text.at(0) == u'-')
+        bytes[i] = '-', ++i;
+    const qsizetype wholeStart = i;
+    while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
+        bytes[i] = char(text.at(i).unicode()), ++i;
+    const qsizetype wholeDigits = i - wholeStart;
+    if (wholeDigits == 0 || (wholeDigits > 1 && text.at(wholeStart) == u'0'))
+        return false;
+    qsizetype fraction = 0;
+    if (i < size && text.at(i) == u'.') {
+        bytes[i] = '.', ++i;
+        const qsizetype fractionStart = i;
+        while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
+            bytes[i] = char(text.at(i).unicode()), ++i;
+        fraction = i - fractionStart;
+        if (fraction == 0)
+            return false;
+    }
+    if (i != size)
+        return false;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + size, parsed);
+    if (error != std::errc() || end != bytes + size || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    if (decimals)
+        *decimals = int(fraction);
+    return true;
+}
+
 namespace {
 
 // The year of a two-digit year text: the one within 50 years of today.
@@ -107,6 +159,15 @@ int FullYear(int year, qsizetype digits)
     else if (full < now - 50)
         full += 100;
     return full;
+}
+
+// The number a few ASCII digits make.
+int digitsValue(QStringView digits)
+{
+    int value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
 }
 
 bool ParseTime(const QString &text, QTime &time)
@@ -153,14 +214,36 @@ bool ParseGridDate(const QString &text, GridDateText &result)
     }
 
     QDate date;
-    static const QRegularExpression iso(u"^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"_s);
-    if (const QRegularExpressionMatch match = iso.match(datePart); match.hasMatch()) {
-        date = QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    // yyyy-M-d, the month and day of one or two digits (a line feed may end it).
+    QStringView iso(datePart);
+    if (iso.endsWith(u'\n'))
+        iso.chop(1);
+    const qsizetype monthDash = iso.indexOf(u'-');
+    const qsizetype dayDash = monthDash < 0 ? -1 : iso.indexOf(u'-', monthDash + 1);
+    const auto digits = [](QStringView part, qsizetype least, qsizetype most) {
+        return part.size() >= least && part.size() <= most
+               && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (monthDash == 4 && dayDash > 0 && digits(iso.left(4), 4, 4) && digits(iso.sliced(5, dayDash - 5), 1, 2)
+        && digits(iso.sliced(dayDash + 1), 1, 2)) {
+        date = QDate(digitsValue(iso.left(4)), digitsValue(iso.sliced(5, dayDash - 5)),
+                     digitsValue(iso.sliced(dayDash + 1)));
     } else {
-        const QStringList parts = datePart.split(ProgramDateSeparator);
-        if (parts.size() != 3)
+        std::array<QStringView, 3> parts;
+        const QStringView whole(datePart);
+        qsizetype count = 0;
+        for (qsizetype from = 0;;) {
+            const qsizetype separator = whole.indexOf(ProgramDateSeparator, from);
+            if (count == 3)
+                return false;
+            parts[size_t(count++)] = separator < 0 ? whole.sliced(from) : whole.sliced(from, separator - from);
+            if (separator < 0)
+                break;
+            from = separator + 1;
+        }
+        if (count != 3)
             return false;
-        for (const QString &part : parts) {
+        for (const QStringView part : parts) {
             if (part.isEmpty() || part.size() > 4
                 || !std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
                 return false;
@@ -174,15 +257,15 @@ bool ParseGridDate(const QString &text, GridDateText &result)
         const auto rank = [&](qsizetype at) {
             return int(at > dayAt) + int(at > monthAt) + int(at > yearAt);
         };
-        const QString &yearText = parts.at(rank(yearAt));
+        const QStringView yearText = parts.at(size_t(rank(yearAt)));
         if (yearText.size() == 3)
             return false;
-        const int year = FullYear(yearText.toInt(), yearText.size());
-        const QString &monthText = parts.at(rank(monthAt));
-        const QString &dayText = parts.at(rank(dayAt));
+        const int year = FullYear(digitsValue(yearText), yearText.size());
+        const QStringView monthText = parts.at(size_t(rank(monthAt)));
+        const QStringView dayText = parts.at(size_t(rank(dayAt)));
         if (monthText.size() > 2 || dayText.size() > 2)
             return false;
-        date = QDate(year, monthText.toInt(), dayText.toInt());
+        date = QDate(year, digitsValue(monthText), digitsValue(dayText));
     }
     if (!date.isValid() || date.year() < 1)
         return false;

@@ -31,6 +31,23 @@ QString GridCell(const ExportTable &grid, int row, int column);
 // is a text with a leading zero before another digit ("007": an identifier).
 bool ParseGridNumber(const QString &text, double &value, int *decimals = nullptr);
 
+// Reads numbers as ParseGridNumber does, with a quick way for the plain ones the tables are full of: an
+// optional '-', digits without a leading zero (or a lone "0"), and digits after a '.' where that is the
+// locale's separator (every locale reads the ASCII sign and digits too). Anything else goes to
+// ParseGridNumber. The locale is the one in force when the reader is made.
+class GridNumberReader
+{
+public:
+    GridNumberReader();
+    bool read(const QString &text, double &value, int *decimals = nullptr) const;
+
+private:
+    // Whether the text is a plain number; value and decimals then hold it.
+    static bool readPlain(const QString &text, double &value, int *decimals);
+
+    bool m_plain = false;
+};
+
 // A date, or a date and time, as the program writes them: day, month and year in the order and with the
 // separator of the program's short date format (a two-digit year is taken within 50 years of today), or
 // the ISO order yyyy-MM-dd; a time "hh:mm", "hh:mm:ss" or "hh:mm:ss.zzz" (with AM or PM) may follow.

@@ -14,7 +14,6 @@
 #include <readstat.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -73,64 +72,6 @@ qsizetype Utf8Size(QStringView text)
     return bytes;
 }
 
-// Reads numbers as ParseGridNumber does, with a quick way for the plain ones the tables are full of: an
-// optional '-', digits without a leading zero (or a lone "0"), and digits after a '.' where that is the
-// locale's separator. Anything else goes to ParseGridNumber.
-class NumberReader
-{
-public:
-    NumberReader() : m_pointIsDot(QLocale().decimalPoint() == u"."_s) {}
-
-    bool read(const QString &text, double &value, int *decimals = nullptr) const
-    {
-        if (m_pointIsDot && readPlain(text, value, decimals))
-            return true;
-        return ParseGridNumber(text, value, decimals);
-    }
-
-private:
-    // Whether the text is a plain number; value and decimals then hold it.
-    static bool readPlain(const QString &text, double &value, int *decimals)
-    {
-        constexpr qsizetype Longest = 24;
-        const qsizetype size = text.size();
-        if (size == 0 || size > Longest)
-            return false;
-        char bytes[Longest];
-        qsizetype i = 0;
-        if (text.at(0) == u'-')
-            bytes[i] = '-', ++i;
-        const qsizetype wholeStart = i;
-        while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
-            bytes[i] = char(text.at(i).unicode()), ++i;
-        const qsizetype wholeDigits = i - wholeStart;
-        if (wholeDigits == 0 || (wholeDigits > 1 && text.at(wholeStart) == u'0'))
-            return false;
-        qsizetype fraction = 0;
-        if (i < size && text.at(i) == u'.') {
-            bytes[i] = '.', ++i;
-            const qsizetype fractionStart = i;
-            while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9')
-                bytes[i] = char(text.at(i).unicode()), ++i;
-            fraction = i - fractionStart;
-            if (fraction == 0)
-                return false;
-        }
-        if (i != size)
-            return false;
-        double parsed = 0;
-        const auto [end, error] = std::from_chars(bytes, bytes + size, parsed);
-        if (error != std::errc() || end != bytes + size || !std::isfinite(parsed))
-            return false;
-        value = parsed;
-        if (decimals)
-            *decimals = int(fraction);
-        return true;
-    }
-
-    bool m_pointIsDot;
-};
-
 // The digits before the separator of a number, a sign counted as one.
 int WholeDigits(double value)
 {
@@ -179,11 +120,11 @@ struct SpssColumn
     QStringList firsts;               // per distinct value its first spelling
     std::vector<double> codes;        // per distinct value its code, 1 for the first in case-folded order
 
-    void analyse(const QString &cell, const NumberReader &numbers);
+    void analyse(const QString &cell, const GridNumberReader &numbers);
     void finish();
 };
 
-void SpssColumn::analyse(const QString &cell, const NumberReader &numbers)
+void SpssColumn::analyse(const QString &cell, const GridNumberReader &numbers)
 {
     QString text;
     if (!CellValue(cell, text))
@@ -415,7 +356,7 @@ bool WriteSpss(int rows, int columns, const CellReader &cellAt, const QString &f
     QStringList longNames;
     const QStringList names = MakeSpssNames(headers, &longNames);
 
-    const NumberReader numbers;
+    const GridNumberReader numbers;
     std::vector<SpssColumn> vars(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         vars[std::size_t(c)].name = names.at(c);

@@ -40,14 +40,14 @@ const QDateTime &StataEpoch()
 }
 
 // A cell's number: every '%' removed first, so "12%" is 12.
-bool CellNumber(const QString &trimmed, double &value, int *decimals = nullptr)
+bool CellNumber(const GridNumberReader &numbers, const QString &trimmed, double &value, int *decimals = nullptr)
 {
     if (trimmed.contains(u'%')) {
         QString plain = trimmed;
         plain.remove(u'%');
-        return ParseGridNumber(plain.trimmed(), value, decimals);
+        return numbers.read(plain.trimmed(), value, decimals);
     }
-    return ParseGridNumber(trimmed, value, decimals);
+    return numbers.read(trimmed, value, decimals);
 }
 
 int WholeDigits(double value)
@@ -327,6 +327,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
     const int columns = GridColumnCount(grid);
     Encoder encoder;
     encoder.utf8 = fileFormat == 118;
+    const GridNumberReader numbers;
 
     // Type inference.
     std::vector<ExportColumn> vars;
@@ -359,7 +360,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
             double value = 0;
             int decimals = 0;
             GridDateText date;
-            if (CellNumber(trimmed, value, &decimals)) {
+            if (CellNumber(numbers, trimmed, value, &decimals)) {
                 column.sawNumber = true;
                 if (value != std::trunc(value)) {
                     column.sawFraction = true;
@@ -618,7 +619,7 @@ bool TStataObj::ExportGrid(const ExportTable &grid, const QString &fileName, int
                 }
             } else {
                 double value = 0;
-                if (!CellNumber(trimmed, value)) {
+                if (!CellNumber(numbers, trimmed, value)) {
                     e = readstat_insert_missing_value(w, column.variable);
                 } else {
                     switch (column.kind) {

@@ -229,7 +229,34 @@ bool DbfTable::requireEditing() const
 
 const char *DbfTable::recordData(int recordNumber) const
 {
-    return m_data.constData() + qint64(recordNumber - 1) * m_layout.recordLength;
+    qint64 position = recordNumber - 1;
+    if (recordNumber > m_kept) {
+        if (recordNumber == m_count)
+            position = m_kept;   // the last record appended, which the batch keeps
+        else
+            readBackRecords();
+    }
+    return m_data.constData() + position * m_layout.recordLength;
+}
+
+// Reads the records a batch dropped back from the file, so that every record is held again. They were
+// written whole; should the file fail, they read as blank records and lastError says why.
+void DbfTable::readBackRecords() const
+{
+    if (m_kept >= m_count)
+        return;
+    const qint64 length = m_layout.recordLength;
+    const qint64 from = m_kept * length;
+    const qint64 size = (m_count - m_kept) * length;
+    m_data.resize(from + size);
+    QFile &file = *m_file;
+    if (!file.seek(m_layout.headerLength + from) || file.read(m_data.data() + from, size) != size) {
+        const QByteArray blank = BlankRecord(m_layout);
+        for (qint64 at = from; at < from + size; at += length)
+            std::memcpy(m_data.data() + at, blank.constData(), size_t(length));
+        m_error = DbfTableText::tr("Cannot read the table %1: %2").arg(m_fileName, file.errorString());
+    }
+    m_kept = m_count;
 }
 
 const char *DbfTable::currentData() const
@@ -252,6 +279,7 @@ bool DbfTable::isDeletedRecord(int recordNumber) const
 void DbfTable::resetState()
 {
     m_data.clear();
+    m_kept = 0;
     m_layout = DbfLayout();
     m_visible.clear();
     m_nameIndex.clear();
@@ -265,6 +293,7 @@ void DbfTable::resetState()
     m_modified = false;
     m_batch = false;
     m_batchAppended = false;
+    m_batchDrops = false;
     m_filterCache.clear();
     m_filterExpression = XbaseExpression();
     m_orders.clear();
@@ -288,6 +317,7 @@ bool DbfTable::loadFromFile()
     m_layout = layout;
     m_data = std::move(data);
     m_count = layout.recordCount;
+    m_kept = m_count;
     m_codec = std::make_unique<TableTextCodec>(layout.codePageMark);
     m_visible.clear();
     m_nameIndex.clear();
@@ -679,6 +709,8 @@ bool DbfTable::passesFilter(int recordNumber)
 {
     if (!isFiltered())
         return true;
+    if (size_t(recordNumber) > m_filterCache.size())
+        m_filterCache.resize(size_t(m_count), -1);
     qint8 &cached = m_filterCache[size_t(recordNumber - 1)];
     if (cached < 0) {
         const RecordView view(*this, recordData(recordNumber), recordNumber);
@@ -923,12 +955,23 @@ bool DbfTable::writeRecord(int recordNumber, const QByteArray &bytes, bool appen
     } else if ((appended && !writeEnd(m_count + 1, todayForHeader())) || !file.flush()) {
         return writeFailed();
     }
+    const qint64 length = m_layout.recordLength;
     if (appended) {
-        m_data.append(bytes);
+        if (m_kept == m_count && !m_batchDrops) {
+            m_data.append(bytes);
+            ++m_kept;
+        } else {
+            // Only the new last record is kept after the held ones.
+            m_data.resize((m_kept + 1) * length);
+            std::memcpy(m_data.data() + m_kept * length, bytes.constData(), size_t(length));
+        }
         ++m_count;
         m_layout.recordCount = m_count;
     } else {
-        std::memcpy(m_data.data() + offset - m_layout.headerLength, bytes.constData(), size_t(bytes.size()));
+        if (recordNumber > m_kept && recordNumber != m_count)
+            readBackRecords();
+        const qint64 position = recordNumber > m_kept ? m_kept : recordNumber - 1;
+        std::memcpy(m_data.data() + position * length, bytes.constData(), size_t(length));
     }
     return true;
 }
@@ -951,12 +994,13 @@ bool DbfTable::writeEnd(qint64 count, const QDate &date)
     return file.seek(0) && file.write(header, 8) == 8;
 }
 
-void DbfTable::beginAppendBatch()
+void DbfTable::beginAppendBatch(AppendedRecords appended)
 {
     if (!isOpen() || m_readOnly || m_batch)
         return;
     m_batch = true;
     m_batchAppended = false;
+    m_batchDrops = appended == AppendedRecords::Dropped;
     if (m_memo.isOpen())
         m_memo.beginBatch();
 }
@@ -966,6 +1010,7 @@ bool DbfTable::endAppendBatch()
     if (!m_batch)
         return true;
     m_batch = false;
+    m_batchDrops = false;   // the records dropped are read back when one of them is read
     // The memo entries first, so that the table never counts a record whose entry is not written.
     QString message;
     if (m_memo.isOpen() && !m_memo.endBatch(&message))
@@ -1020,10 +1065,10 @@ bool DbfTable::post()
     m_state = State::Browse;
     m_modified = false;
     m_current = number;
-    if (appended)
-        m_filterCache.push_back(-1);
-    else
+    if (size_t(number) <= m_filterCache.size())
         m_filterCache[size_t(number - 1)] = -1;
+    else if (size_t(number - 1) == m_filterCache.size() && !m_batchDrops)
+        m_filterCache.push_back(-1);
     updateOrdersForRecord(number, appended);
     if (m_events.afterPost)
         m_events.afterPost(*this);
@@ -1432,6 +1477,7 @@ bool DbfTable::pack(const TableProgress &progress)
 
     TableSource source;
     source.layout = &m_layout;
+    readBackRecords();
     source.records = &m_data;
     source.recordCount = m_count;
     source.codec = m_codec.get();

@@ -166,7 +166,12 @@ public:
     // mark, the memo file's next free block) and without flushing, so that the files are written in large
     // pieces; endAppendBatch() writes the rest and the headers. The files end the same as without a
     // batch; in between they are not whole, and a write error may show only at a later post or at the end.
-    void beginAppendBatch();
+    // With AppendedRecords::Dropped the records the batch appends are written and not kept in memory
+    // (a table filled with more records than memory should hold: an import): the last one appended stays
+    // at hand, and the first read of any other of them reads them all back from the file. What the table
+    // shows and writes is the same either way.
+    enum class AppendedRecords { Kept, Dropped };
+    void beginAppendBatch(AppendedRecords appended = AppendedRecords::Kept);
     [[nodiscard]] bool endAppendBatch();
     // Marks the current record deleted (it is hidden from then on) and moves to the next one.
     [[nodiscard]] bool deleteRecord();
@@ -249,6 +254,7 @@ private:
     bool requireField(int field) const;
     bool requireEditing() const;
     const char *recordData(int recordNumber) const;
+    void readBackRecords() const;
     const char *currentData() const;
     bool isDeletedRecord(int recordNumber) const;
     bool passesFilter(int recordNumber);
@@ -285,7 +291,10 @@ private:
     std::unique_ptr<TableTextCodec> m_codec;
     std::vector<int> m_visible;           // layout indexes of the fields the program sees
     QHash<QString, int> m_nameIndex;      // upper-case name -> visible index
-    QByteArray m_data;                    // every record
+    // The records 1 to m_kept; when a batch dropped the records after them, the last record (m_count)
+    // follows.
+    mutable QByteArray m_data;
+    mutable qint64 m_kept = 0;
     qint64 m_count = 0;
     qint64 m_deletedCount = 0;
 
@@ -300,12 +309,14 @@ private:
     int m_beforeAppend = 0;
     bool m_batch = false;                 // between beginAppendBatch() and endAppendBatch()
     bool m_batchAppended = false;         // records appended in the batch: the header is behind
+    bool m_batchDrops = false;            // the batch keeps no appended record but the last
     QDate m_batchDate;                    // the date of the last of them, for the header
 
     QString m_filterText;
     XbaseExpression m_filterExpression;
     bool m_filtered = false;
-    std::vector<qint8> m_filterCache;     // per record: -1 unknown, 0 hidden, 1 passes
+    std::vector<qint8> m_filterCache;     // per record: -1 unknown, 0 hidden, 1 passes; records past
+                                          // its end (appended in a batch that drops them) are unknown
 
     std::vector<std::unique_ptr<Order>> m_orders;
     Order *m_activeOrder = nullptr;

@@ -209,6 +209,8 @@ bool WorkBaseBuilder::create(const QList<NewVariable> &variables, QString *error
         discard();
         return false;
     }
+    // The cases are only appended: written in large pieces, none of them held (finish() ends the batch).
+    m_table->beginAppendBatch(DbfTable::AppendedRecords::Dropped);
     return true;
 }
 
@@ -244,21 +246,31 @@ void WorkBaseBuilder::setValueLabels(int variable, const QStringList &labels)
 
 bool WorkBaseBuilder::finish(QString *error)
 {
-    if (m_table->isOpen() && !m_table->close()) {
-        setError(error, m_table->lastError());
-        return false;
+    // The fields as the table has them, taken before it closes where it is open (opening it again reads
+    // every case).
+    QList<TableField> fields;
+    const auto takeFields = [&fields](const DbfTable &table) {
+        for (int i = 0; i < table.fieldCount(); ++i)
+            fields << table.field(i);
+    };
+    if (m_table->isOpen()) {
+        takeFields(*m_table);
+        if (!m_table->close()) {
+            setError(error, m_table->lastError());
+            return false;
+        }
+    } else {
+        DbfTable table;
+        if (!table.open(m_dataFile, DbfTable::OpenMode::ReadOnly)) {
+            setError(error, table.lastError());
+            return false;
+        }
+        takeFields(table);
+        (void)table.close();   // read only: nothing to post
     }
     const WorkBaseVariablesScope scope(m_dataFile);
-    DbfTable table;
-    if (!table.open(m_dataFile, DbfTable::OpenMode::ReadOnly)) {
-        setError(error, table.lastError());
-        return false;
-    }
-    for (int i = 0; i < table.fieldCount(); ++i) {
-        const TableField &field = table.field(i);
+    for (const TableField &field : std::as_const(fields))
         AddVarInfo(field.name, VarDataTypeOf(field), field.width, 0);
-    }
-    (void)table.close();   // read only: nothing to post
     if (!VariableList.isEmpty())
         VariableList.first().Size = 10;
     for (int i = 0; i < m_variables.size() && i + 1 < VariableList.size(); ++i)

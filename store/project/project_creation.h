@@ -70,7 +70,9 @@ struct NewVariable
 
 // Writes the case table, the structure file and the value-label file of a new project into a folder,
 // through the program's own table engine and variable writers. The case id R3C_N0 comes first and
-// every appended case gets a new one.
+// every appended case gets a new one. The cases are written in large pieces and not held in memory, so
+// that a table of millions of cases takes no more memory than one of a few; a write error may thus
+// show at a later case or at finish().
 class WorkBaseBuilder
 {
 public:

@@ -14,6 +14,8 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QCryptographicHash>
+#include <QDate>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QStringEncoder>
@@ -466,6 +468,59 @@ TEST_F(DelimitedImport, LongTextKeepsItsLinesAndUnicode)
     EXPECT_EQ(imported.variable(u"STORY"_s)->Decimals, DocumentKindDocument);
     EXPECT_EQ(imported.at(0, u"STORY"_s).toString(), QString(story).replace(u"\r\n"_s, u"\n"_s));   // one rule: LF
     EXPECT_EQ(imported.at(0, u"WHO"_s).toString().trimmed(), u"Zoë"_s);
+}
+
+// The member files a file of every kind of column makes, byte for byte: the case table with its memo file
+// (more than one large piece of memo entries), the structure and the value-label file. Only the random
+// case ids and the day of the last update are masked; the files are compared by their SHA-256.
+TEST_F(DelimitedImport, AFileOfEveryKindOfColumnWritesTheSameFiles)
+{
+    QByteArray csv = "id,share,born,answer,note,story,empty,flag\r\n";
+    static const char *answers[] = {"agree", "disagree", "Zoë", "Łódź €", ""};
+    for (int r = 0; r < 3000; ++r) {
+        csv += QByteArray::number(r * 37 % 100000) + ',';
+        csv += (r % 11 == 0 ? QByteArray() : QByteArray::number(double(r % 977) / 8.0, 'f', 3)) + ',';
+        const QDate born = QDate(1950, 1, 1).addDays(r * 17 % 25000);
+        csv += (r % 13 == 0 ? QByteArray() : born.toString(Qt::ISODate).toLatin1()) + ',';
+        csv += QByteArray(answers[r % 5]) + ',';
+        csv += "\"case " + QByteArray::number(r) + ", said \"\"yes\"\"\",";
+        if (r % 7 != 0)   // long text, with a line break
+            csv += '"' + QByteArray(150 + r % 1500, char('a' + r % 26)) + "\r\nend " + QByteArray::number(r) + '"';
+        csv += ",," + QByteArray(r % 2 ? "1" : "0") + "\r\n";
+    }
+    QFile file(path(u"every_kind.csv"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+    const DelimitedImportResult result =
+        ImportDelimitedFile(file.fileName(), ImportWorkFolder(), DelimitedOptionsFor(file.fileName(), false));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(result.cases, 3000);
+
+    const auto bytes = [](const QString &extension) {
+        QFile member(ImportWorkBase() + extension);
+        return member.open(QIODevice::ReadOnly) ? member.readAll() : QByteArray();
+    };
+    QByteArray table = bytes(u".DBF"_s);
+    ASSERT_GT(table.size(), 32);
+    const auto word = [&](int at) { return int(quint8(table.at(at))) | int(quint8(table.at(at + 1))) << 8; };
+    const int headerLength = word(8);
+    const int recordLength = word(10);
+    ASSERT_EQ(table.size(), headerLength + 3000 * recordLength + 1);
+    table.replace(1, 3, "000");
+    for (int r = 0; r < 3000; ++r)
+        table.replace(headerLength + r * recordLength + 1, 10, "##########");
+    const auto sha = [](const QByteArray &data) {
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+    };
+    EXPECT_EQ(sha(table), "2ca26029ade82bc5064190ae331eddfbaf975e0204626c9229a7cad6ca03bc00") << "case table";
+    const QByteArray memo = bytes(u".FPT"_s);
+    EXPECT_GT(memo.size(), 1 << 21);
+    EXPECT_EQ(sha(memo), "cf3ed0f734d241b06491ced2e28b77855c32a0ec83af13e2890160e9745ada13") << "memo file";
+    EXPECT_EQ(sha(bytes(u".STR"_s)),
+              "37a7d62d6b6d9c12c3eb6a8a70dfd66b92b132f2ab40280294ddfb3d5f9f9610") << "structure file";
+    EXPECT_EQ(sha(bytes(u".VLB"_s)),
+              "7eb70257593da06f682a3ddda54a9d260d4fc514f645237f5ca74b08f8da61a6") << "value-label file";
 }
 
 TEST_F(DelimitedImport, TheInterchangeFileCarriesLineBreaksAndTabs)

@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QStandardItemModel>
 
+#include <cmath>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -59,8 +62,51 @@ INSTANTIATE_TEST_SUITE_P(ExportTable, GridNumberTest, testing::Values(
     GridNumberCase{"leading_zero_is_text", QLocale::English, u"007"_s, false, 0, 0},
     GridNumberCase{"signed_leading_zero_is_text", QLocale::English, u"-010"_s, false, 0, 0},
     GridNumberCase{"zero", QLocale::English, u"0"_s, true, 0, 0},
-    GridNumberCase{"zero_point", QLocale::German, u"0,5"_s, true, 0.5, 1}),
+    GridNumberCase{"zero_point", QLocale::German, u"0,5"_s, true, 0.5, 1},
+    GridNumberCase{"german_point_is_text", QLocale::German, u"1.5"_s, false, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Every number reads to the very double the locale's own reading gives, the quick reader's plain numbers
+// too, the sign of a zero and the last bit of long and rounded decimals included; what the locale refuses
+// stays text.
+TEST(ExportTable, NumbersReadBitForBitAsTheLocaleReadsThem)
+{
+    QStringList texts{u"-0"_s, u"-0.0"_s, u"0.0"_s, u"0.1"_s, u"2.675"_s, u"-1.7976931348623157"_s, u"1."_s,
+                      u".5"_s, u"-.5"_s, u"--1"_s, u"1.2.3"_s, u"-"_s, u"+7"_s, u"1e-400"_s, u"1e400"_s,
+                      u"179769313486231570000000000000000000000000000000000000000000000000000"_s,
+                      u"123456789012345678901234567890.123456789"_s, u"9007199254740993"_s,
+                      u"12345678901234567890.123"_s, u"-1234567890123456.78901"_s,
+                      u"0.30000000000000000555111512312578270211815834045410156250000001"_s};
+    for (int i = 1; i < 3000; ++i) {
+        const qint64 digits = qint64(i) * 7919 * 104729 % 100000000007;
+        texts << QString::number(digits) << u"-"_s + QString::number(digits)
+              << QString::number(digits / 100000) + u"."_s + QString::number(digits % 100000).rightJustified(5, u'0')
+              << u"0."_s + QString::number(digits).rightJustified(i % 40 + 1, u'0');
+    }
+    const QLocale before;
+    for (const QLocale::Language language : {QLocale::English, QLocale::C, QLocale::Hebrew, QLocale::German}) {
+        QLocale::setDefault(QLocale(language));
+        QLocale locale;
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        const GridNumberReader reader;
+        for (const QString &text : std::as_const(texts)) {
+            bool ok = false;
+            const double expected = locale.toDouble(text, &ok);
+            const qsizetype lead = text.startsWith(u'-') ? 1 : 0;   // "007" is an identifier: text
+            const bool leadingZero = text.size() > lead + 1 && text.at(lead) == u'0' && text.at(lead + 1).isDigit();
+            double value = 0;
+            const bool number = ParseGridNumber(text, value);
+            EXPECT_EQ(number, ok && std::isfinite(expected) && !leadingZero) << text.toStdString();
+            if (number)
+                EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text.toStdString();
+            double quick = 0;
+            EXPECT_EQ(reader.read(text, quick), number) << text.toStdString();
+            if (number)
+                EXPECT_EQ(std::memcmp(&quick, &expected, sizeof quick), 0) << text.toStdString();
+        }
+    }
+    QLocale::setDefault(before);
+}
 
 TEST(ExportTable, DatesInTheProgramsOrderAndIso)
 {
@@ -79,6 +125,14 @@ TEST(ExportTable, DatesInTheProgramsOrderAndIso)
         {u"1.2"_s, false, {}, false},
         {u"1.2.2005 25:00"_s, false, {}, false},
         {u"01/02/2005"_s, false, {}, false},
+        {u"2005-2-1"_s, true, QDateTime(QDate(2005, 2, 1), QTime(0, 0), Qt::UTC), false},
+        {u"2005-02-01\n"_s, true, QDateTime(QDate(2005, 2, 1), QTime(0, 0), Qt::UTC), false},
+        {u"2005-02-01\r\n"_s, false, {}, false},
+        {u"20050-02-01"_s, false, {}, false},
+        {u"2005-123-01"_s, false, {}, false},
+        {u"2005-02-01-03"_s, false, {}, false},
+        {u"2005--01"_s, false, {}, false},
+        {u"２００５-02-01"_s, false, {}, false},
     };
     for (const Case &c : cases) {
         GridDateText result;

@@ -262,16 +262,20 @@ TEST_F(TableTest, MemoEditsReuseTheirBlocksOrMoveWhenTheyGrow)
 }
 
 // A table filled in a batch ends byte for byte as one filled post by post, with memo entries read back,
-// rewritten in place and moved while the batch gathers them, and more than one piece of them written.
+// rewritten in place and moved while the batch gathers them, and more than one piece of them written;
+// a batch that drops its records reads them back from the file when one is visited.
 TEST_F(TableTest, ABatchWritesTheSameFilesAsPostByPost)
 {
-    const auto fill = [](const QString &file, bool batch) {
+    enum class Fill { Posts, Batch, DroppingBatch };
+    const auto fill = [](const QString &file, Fill how) {
         QString error;
         ASSERT_TRUE(CreateTable(file, CaseTableDefinitions(), &error)) << error.toStdString();
         DbfTable table;
         ASSERT_TRUE(table.open(file)) << table.lastError().toStdString();
-        if (batch)
+        if (how == Fill::Batch)
             table.beginAppendBatch();
+        if (how == Fill::DroppingBatch)
+            table.beginAppendBatch(DbfTable::AppendedRecords::Dropped);
         for (const CaseRow &row : CaseRows())
             ASSERT_TRUE(AppendCase(table, row)) << table.lastError().toStdString();
         const int doc = table.fieldIndex(u"DOC"_s);
@@ -283,6 +287,7 @@ TEST_F(TableTest, ABatchWritesTheSameFilesAsPostByPost)
             row.doc = QByteArray(200000 + 7 * i, char('k' + i));
             ASSERT_TRUE(AppendCase(table, row)) << table.lastError().toStdString();
         }
+        EXPECT_EQ(table.value(u"NOTE"_s).toString(), QString(300003, u'd'));   // the last one appended
         ASSERT_TRUE(table.gotoRecord(7));
         EXPECT_EQ(table.value(u"NOTE"_s).toString(), QString(300001, u'b'));
         ASSERT_TRUE(table.edit());
@@ -298,8 +303,9 @@ TEST_F(TableTest, ABatchWritesTheSameFilesAsPostByPost)
         EXPECT_EQ(table.blob(doc), QByteArray(200021, 'n'));
         ASSERT_TRUE(table.close()) << table.lastError().toStdString();
     };
-    fill(path(u"batch.dbf"_s), true);
-    fill(path(u"posts.dbf"_s), false);
+    fill(path(u"batch.dbf"_s), Fill::Batch);
+    fill(path(u"posts.dbf"_s), Fill::Posts);
+    fill(path(u"dropped.dbf"_s), Fill::DroppingBatch);
     const auto bytes = [](const QString &file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -309,16 +315,77 @@ TEST_F(TableTest, ABatchWritesTheSameFilesAsPostByPost)
     ASSERT_GT(batchTable.size(), 4);
     batchTable.replace(1, 3, "000");   // the day of the last update, which a midnight may part
     postsTable.replace(1, 3, "000");
+    QByteArray droppedTable = bytes(path(u"dropped.dbf"_s));
+    ASSERT_GT(droppedTable.size(), 4);
+    droppedTable.replace(1, 3, "000");
     EXPECT_EQ(batchTable, postsTable);
+    EXPECT_EQ(droppedTable, postsTable);
     const QByteArray memo = bytes(path(u"batch.fpt"_s));
     EXPECT_GT(memo.size(), 2000000);
     EXPECT_TRUE(memo == bytes(path(u"posts.fpt"_s)));
+    EXPECT_TRUE(memo == bytes(path(u"dropped.fpt"_s)));
 
     DbfTable table;
     ASSERT_TRUE(table.open(path(u"batch.dbf"_s))) << table.lastError().toStdString();
     EXPECT_EQ(table.physicalRecordCount(), 10);
     ASSERT_TRUE(table.gotoRecord(8));
     EXPECT_EQ(table.value(u"NOTE"_s).toString(), QString(300002, u'c'));
+}
+
+// What a table shows while a batch that drops its records fills it, and after, is what it shows when the
+// batch keeps them: the records read back for a filter, an order, a delete and a pack, and appends after
+// the batch ends.
+TEST_F(TableTest, ABatchThatDropsItsRecordsShowsWhatOneThatKeepsThemShows)
+{
+    const auto run = [](const QString &file, DbfTable::AppendedRecords appended) {
+        QStringList seen;
+        QString error;
+        EXPECT_TRUE(CreateTable(file, CaseTableDefinitions(), &error)) << error.toStdString();
+        DbfTable table;
+        EXPECT_TRUE(table.open(file)) << table.lastError().toStdString();
+        const auto note = [&](const QString &what) {
+            QStringList names;
+            for (const int r : WalkForward(table)) {
+                names << (r > 0 && table.gotoRecord(r) ? table.asString(u"NAME"_s) : u"?"_s);
+            }
+            seen << what + u": "_s + names.join(u',') + u" / "_s + QString::number(table.filteredRecordCount());
+        };
+        table.beginAppendBatch(appended);
+        for (int round = 0; round < 40; ++round) {
+            for (CaseRow row : CaseRows()) {
+                row.name = row.name.toString() + QString::number(round);
+                EXPECT_TRUE(AppendCase(table, row)) << table.lastError().toStdString();
+            }
+        }
+        seen << table.asString(u"NAME"_s) + table.value(u"NOTE"_s).toString();   // the last one, at hand
+        EXPECT_TRUE(table.setFilter(u"AGE = 34"_s));
+        EXPECT_TRUE(table.setFiltered(true));
+        note(u"filtered"_s);
+        EXPECT_TRUE(table.setFiltered(false));
+        EXPECT_TRUE(table.createOrder(u"BYNAME"_s, u"PADR(TRIM(NAME),100)"_s));
+        EXPECT_TRUE(table.setActiveOrder(u"BYNAME"_s));
+        for (CaseRow row : CaseRows()) {
+            row.name = u"late "_s + row.name.toString();
+            EXPECT_TRUE(AppendCase(table, row)) << table.lastError().toStdString();
+        }
+        note(u"ordered"_s);
+        EXPECT_TRUE(table.endAppendBatch()) << table.lastError().toStdString();
+        EXPECT_TRUE(table.setActiveOrder(QString()));
+        EXPECT_TRUE(table.gotoRecord(3));
+        EXPECT_TRUE(table.deleteRecord());
+        EXPECT_TRUE(AppendCase(table, CaseRows().at(1)));
+        EXPECT_TRUE(table.gotoRecord(100));
+        EXPECT_TRUE(table.edit());
+        EXPECT_TRUE(table.setValue(u"NAME"_s, u"edited"_s));
+        EXPECT_TRUE(table.post());
+        EXPECT_TRUE(table.pack()) << table.lastError().toStdString();
+        note(u"packed"_s);
+        EXPECT_TRUE(table.close());
+        return seen;
+    };
+    const QStringList kept = run(path(u"kept.dbf"_s), DbfTable::AppendedRecords::Kept);
+    EXPECT_EQ(kept.size(), 4);
+    EXPECT_EQ(run(path(u"dropped.dbf"_s), DbfTable::AppendedRecords::Dropped), kept);
 }
 
 TEST_F(TableTest, PackRemovesDeletedRecordsAndKeepsMemoData)
