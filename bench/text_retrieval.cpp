@@ -5,6 +5,8 @@
 //                                  and its plain text taken, once
 //   BM_ConvertEveryPlainText/N     the fast floor: every document of the first N cases read from the case
 //                                  table and converted by RtfToPlainText, once
+//   BM_ReadEveryDocument/N         the floor under the probe: every document of the first N cases read from
+//                                  the case table as bytes, nothing else
 //   BM_ProbeEveryDocument/N        the stored-text probe of the rare pair alone over every document of the
 //                                  first N cases (what lets the rare pair read a tenth of them)
 //   BM_ParagraphsRarePair/N        Paragraphs, "conflict AND peace": the probe lets a tenth of the documents
@@ -170,6 +172,17 @@ void BM_ConvertEveryPlainText(benchmark::State &state)
               [](DbfTable &table, int count, int &done) { return ConvertEveryPlainText(table, count, &done); });
 }
 
+void BM_ReadEveryDocument(benchmark::State &state)
+{
+    timeFloor(state, "read", [](DbfTable &table, int count, int &done) {
+        const int field = table.fieldIndex(u"DOC"_s);
+        qsizetype bytes = 0;
+        for (bool more = table.first(); more && done < count; more = table.next(), ++done)
+            bytes += table.blob(field).size();
+        return bytes;
+    });
+}
+
 void BM_ProbeEveryDocument(benchmark::State &state)
 {
     const StoredTextProbe conflict(u"conflict"_s);
@@ -320,7 +333,7 @@ void printComparison()
     std::printf("\n10,000 cases, %.0f MB of documents; the slow floor (every document into a QTextDocument): "
                 "%.0f ms; the fast floor (every document through RtfToPlainText): %.0f ms\n",
                 double(project().bytes) / 1e6, every, convert);
-    for (const char *name : {"probe", "absent", "rare", "common", "every-document"}) {
+    for (const char *name : {"read", "probe", "absent", "rare", "common", "every-document"}) {
         const double large = at(std::string(name) + "/10000");
         const double small = at(std::string(name) + "/1000");
         std::printf("%-14s %8.0f ms = %.2f x the slow floor = %.2f x the fast floor; 10,000 cases take %.1f x 1,000 "
@@ -336,6 +349,7 @@ void printComparison()
 BENCHMARK(BM_SelectHitInLargeDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReadEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ConvertEveryPlainText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ProbeEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsRarePair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsAbsentPair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
