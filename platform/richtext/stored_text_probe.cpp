@@ -4,6 +4,7 @@
 #include "platform/richtext/rtf_tokenizer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -202,14 +203,17 @@ public:
         if (m_hidden.back())
             return;
         // put() for each byte without a branch: every byte writes its letter or a blank, and the write
-        // is kept unless it is a blank after a blank (or at the start).
-        char previous = m_size > 0 ? m_data[m_size - 1] : ' ';
+        // is kept unless it is a blank after a blank (or at the start). The write position is a local:
+        // a member would go through memory at each byte, as a char store may alias it.
+        char *out = m_data + m_size;
+        char previous = m_size > 0 ? out[-1] : ' ';
         for (qsizetype i = 0; i < length; ++i) {
             const char written = Blanked.table[static_cast<unsigned char>(begin[i])];
-            m_data[m_size] = written;
-            m_size += qsizetype((written != ' ') | (previous != ' '));
+            *out = written;
+            out += (written != ' ') | (previous != ' ');
             previous = written;
         }
+        m_size = out - m_data;
     }
 
     void controlCharacter(char c)
@@ -274,8 +278,10 @@ StoredTextProbe::StoredTextProbe(const QString &what)
 
 bool StoredTextProbe::holdsRuns(const QByteArray &skeleton) const
 {
+    // memmem rather than QByteArray::contains: the C library's search is several times quicker over the
+    // long skeletons of a scan.
     for (const QByteArray &run : m_runs) {
-        if (!skeleton.contains(run))
+        if (!memmem(skeleton.constData(), size_t(skeleton.size()), run.constData(), size_t(run.size())))
             return false;
     }
     return true;
