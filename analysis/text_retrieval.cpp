@@ -100,10 +100,14 @@ public:
         const QByteArray skeleton = StoredTextProbe::RtfSkeleton(stored);
         if (m_search) {
             // Without NOT the expression only gains from a term found: a unit can match only if the
-            // terms the document may hold satisfy it.
-            std::vector<bool> present(m_probes.size());
-            for (size_t i = 0; i < m_probes.size(); ++i)
+            // terms the document may hold satisfy it. The terms not probed yet count as present, so once
+            // a missing term makes the expression false the rest need no search.
+            std::vector<bool> present(m_probes.size(), true);
+            for (size_t i = 0; i < m_probes.size(); ++i) {
                 present[i] = m_probes[i].mayHoldSkeleton(skeleton);
+                if (!present[i] && !m_search->VerdictOfPresence(present))
+                    return false;
+            }
             return m_search->VerdictOfPresence(present);
         }
         for (const StoredTextProbe &probe : m_probes) {
