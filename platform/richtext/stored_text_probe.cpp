@@ -139,8 +139,12 @@ public:
 
     void controlWord(const RtfWord &word)
     {
+        if (m_star) {
+            skipGroup();
+            return;
+        }
         const WordKind kind = KindOfWord(word.name);
-        if (m_star || kind == WordKind::Unshown) {
+        if (kind == WordKind::Unshown) {
             skipGroup();
             return;
         }
