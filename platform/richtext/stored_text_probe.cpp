@@ -86,7 +86,6 @@ WordKind KindOfWord(std::string_view word)
         {"subject", WordKind::Unshown}, {"keywords", WordKind::Unshown}, {"doccomm", WordKind::Unshown},
         {"company", WordKind::Unshown}, {"manager", WordKind::Unshown}, {"category", WordKind::Unshown},
         {"hlinkbase", WordKind::Unshown}, {"bkmkstart", WordKind::Unshown}, {"bkmkend", WordKind::Unshown},
-        {"shppict", WordKind::Unshown},
         {"tab", WordKind::Shown}, {"emdash", WordKind::Shown}, {"endash", WordKind::Shown},
         {"emspace", WordKind::Shown}, {"enspace", WordKind::Shown}, {"qmspace", WordKind::Shown},
         {"bullet", WordKind::Shown}, {"lquote", WordKind::Shown}, {"rquote", WordKind::Shown},
@@ -139,6 +138,12 @@ public:
 
     void controlWord(const RtfWord &word)
     {
+        if (word.name == "shppict") {
+            // The reader reads what this group holds, starred or not: the picture in it is passed over
+            // by its own word, any text beside it is shown.
+            m_star = false;
+            return;
+        }
         if (m_star) {
             skipGroup();
             return;
