@@ -114,6 +114,8 @@ public:
         m_tokenizer = &tokenizer;
         tokenizer.run(*this);
         m_tokenizer = nullptr;
+        if (m_unsure)
+            return QByteArray();
         m_out.truncate(m_size);
         return m_out;
     }
@@ -121,10 +123,12 @@ public:
     void groupOpen(qsizetype)
     {
         m_star = false;
-        if (m_hidden.size() < 4096)
+        if (m_hidden.size() < 4096) {
             m_hidden.push_back(m_hidden.back());
-        else
+            m_openSizes.push_back(m_size);
+        } else {
             ++m_untracked;
+        }
     }
 
     void groupClose(qsizetype)
@@ -132,8 +136,10 @@ public:
         m_star = false;
         if (m_untracked > 0)
             --m_untracked;
-        else if (m_hidden.size() > 1)
+        else if (m_hidden.size() > 1) {
             m_hidden.pop_back();
+            m_openSizes.pop_back();
+        }
     }
 
     void controlWord(const RtfWord &word)
@@ -163,6 +169,12 @@ public:
         }
         if (m_hidden.back())
             return;
+        if ((word.name == "listtext" || word.name == "pntext") && m_size > 0 && m_data[m_size - 1] != ' ') {
+            // The reader shows a list's number only where the document has no list table to draw it from,
+            // and this one would join the words on either side: it cannot tell which it reads.
+            m_unsure = true;
+            return;
+        }
         if (word.name == "u" && word.hasParameter) {
             const int unit = word.parameter < 0 ? word.parameter + 65536 : word.parameter;
             character(char32_t(std::clamp(unit, 0, 0xFFFF)));
@@ -175,6 +187,10 @@ public:
     void controlSymbol(char16_t symbol)
     {
         if (symbol == u'*') {
+            // After text in its group the reader may drop that text with the group: what it shows is
+            // no longer what the probe follows.
+            if (m_size != m_openSizes.back())
+                m_unsure = true;
             m_star = true;
             return;
         }
@@ -260,8 +276,10 @@ private:
     char *m_data = nullptr;
     qsizetype m_size = 0;
     std::vector<bool> m_hidden{false};
+    std::vector<qsizetype> m_openSizes{0};   // the skeleton's size where each tracked group opened
     int m_untracked = 0;
     bool m_star = false;
+    bool m_unsure = false;   // what the reader shows depends on more than the probe follows
 };
 
 } // namespace
@@ -304,7 +322,7 @@ bool StoredTextProbe::mayHold(QByteArrayView stored) const
         return false;
     if (!LooksLikeRtf(QByteArray::fromRawData(stored.data(), stored.size())))
         return true;   // HTML or plain text: read it
-    return holdsRuns(RtfSkeleton(stored));
+    return mayHoldSkeleton(RtfSkeleton(stored));
 }
 
 bool StoredTextProbe::mayHoldText(QStringView text) const

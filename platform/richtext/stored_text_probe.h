@@ -29,10 +29,13 @@ public:
     bool mayHoldText(QStringView text) const;
     // Whether an RTF document whose skeleton (RtfSkeleton) is given may show the find text: for several
     // probes over one document, read once.
-    bool mayHoldSkeleton(const QByteArray &skeleton) const { return judgesNothing() || holdsRuns(skeleton); }
+    bool mayHoldSkeleton(const QByteArray &skeleton) const
+    {
+        return judgesNothing() || skeleton.isNull() || holdsRuns(skeleton);
+    }
 
     // The letters and digits (lower-case ASCII) an RTF text shows, any other shown character as one
-    // blank; for the tests.
+    // blank; a null array where the probe cannot tell what the reader shows (any text may be there).
     static QByteArray RtfSkeleton(QByteArrayView rtf);
 
 private:
