@@ -32,6 +32,7 @@ add_seeds() { # <target> <file or folder>...
 add_seeds rtf_reader "$here/corpus/rtf_reader" "$root/tests/data/rtf" "$root/tests/data/rtf_text"
 add_seeds rtf_to_plain_text "$here/corpus/rtf_reader" "$root/tests/data/rtf_text"
 add_seeds flat_document "$here/corpus/flat_document" "$here/corpus/rtf_reader" "$root/tests/data/rtf" "$root/tests/data/rtf_text"
+add_seeds stored_text_probe "$here/corpus/rtf_reader" "$root/tests/data/rtf" "$root/tests/data/rtf_text"
 add_seeds html_reader "$here/corpus/html_reader"
 add_seeds ini_reader "$here/corpus/ini_reader" "$root/tests/data/settings" "$root/tests/data/users"
 add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
@@ -98,6 +99,7 @@ targets=(
     rtf_reader:2000:2048
     rtf_to_plain_text:20000:2048
     flat_document:3000:2048
+    stored_text_probe:3000:2048
     html_reader:2000:2048
     table_files:2000:2048
     package_unpacker:1500:2048
