@@ -29,6 +29,11 @@ struct ExtractOptions
     QStringList names;
     // The most one entry may unpack to; an entry declared or found larger makes the whole extraction fail.
     qint64 memberCap = DefaultZipMemberCap;
+    // The most the entries extracted may unpack to together (-1: no limit), and the most per byte of the
+    // archive file (0: no ratio); the ratio does not apply while the total stays within expansionFloor.
+    qint64 totalCap = -1;
+    qint64 expansionRatio = 0;
+    qint64 expansionFloor = 0;
     ZipProgress progress;
     std::chrono::milliseconds progressInterval = DefaultZipProgressInterval;
 };
@@ -50,8 +55,9 @@ struct ExtractResult
 
 // Extracts the entries of archive into folder (created when missing). Entries with unsafe names, and the
 // later of two entries that name one file without regard to case, are refused; the others are extracted.
-// A damaged entry, one that unpacks past its declared size or the cap, a file standing where an entry needs
-// a folder, too little room on the disk, a wrong password or a stop asked by the progress callback writes
+// Links are refused. A damaged entry, one that unpacks past its declared size or the cap, entries that
+// together pass the total cap or the expansion ratio, a file standing where an entry needs a folder, too
+// little room on the disk, a wrong password or a stop asked by the progress callback writes
 // nothing at all: the whole plan is checked first, the entries are unpacked beside the target, and they are
 // put in place only when every one of them came out whole; a file that cannot be put in place takes back
 // the ones placed before it. Extracted files carry their entry's modification time.

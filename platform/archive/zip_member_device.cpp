@@ -58,6 +58,10 @@ bool ZipMemberDevice::open(OpenMode mode)
     }
     const ZipEntryInfo &entry = m_reader.entries().at(index);
     m_entryName = entry.name;
+    if (entry.link) {
+        fail(ZipError::UnsafeName, ZipArchiveText::tr("The entry %1 of %2 is a link, which is never read.").arg(entry.name, archive));
+        return false;
+    }
     m_declared = entry.size;
     if (m_declared > m_cap) {
         fail(ZipError::TooLarge, ZipArchiveText::tr("The entry %1 of %2 unpacks to %3 bytes, more than the %4 bytes read from one entry.")

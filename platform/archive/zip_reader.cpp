@@ -13,8 +13,10 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace ZipSupport;
@@ -83,13 +85,20 @@ bool ZipReader::open(const QString &archive, const QByteArray &password)
         }
         ZipEntryInfo entry;
         entry.name = (stat.valid & ZIP_STAT_NAME) && stat.name ? QString::fromUtf8(stat.name) : QString();
-        entry.size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
-        entry.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+        // A size past what a signed 64-bit count holds is as much too large as the largest one.
+        const auto clampedSize = [](zip_uint64_t size) { return qint64(std::min<zip_uint64_t>(size, INT64_MAX)); };
+        entry.size = (stat.valid & ZIP_STAT_SIZE) ? clampedSize(stat.size) : 0;
+        entry.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? clampedSize(stat.comp_size) : 0;
         entry.crc = (stat.valid & ZIP_STAT_CRC) ? stat.crc : 0;
         if (stat.valid & ZIP_STAT_MTIME)
             entry.modified = QDateTime::fromSecsSinceEpoch(qint64(stat.mtime));
         entry.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
         entry.compressed = (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE;
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(handle, zip_uint64_t(i), 0, &system, &attributes) == 0
+            && system == ZIP_OPSYS_UNIX)
+            entry.link = ((attributes >> 16) & S_IFMT) == S_IFLNK;
         if (entry.encrypted && (smallestEncrypted < 0 || entry.size < m_entries.at(smallestEncrypted).size))
             smallestEncrypted = int(i);
         m_entries.append(entry);
@@ -476,6 +485,12 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
                                            .arg(entry.name));
             continue;
         }
+        if (entry.link && (wanted.isEmpty() || wanted.contains(relative.toCaseFolded()))) {
+            ++result.refused;
+            note(ZipError::UnsafeName, ZipArchiveText::tr("The entry %1 was refused: it is a link, which is never unpacked.")
+                                           .arg(entry.name));
+            continue;
+        }
         if (isFolder) {
             if (wanted.isEmpty())
                 folders.append(relative);
@@ -516,7 +531,7 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
             ++result.skipped;
             continue;
         }
-        totalBytes += entry.size;
+        totalBytes = entry.size > INT64_MAX - totalBytes ? INT64_MAX : totalBytes + entry.size;
         planned.append(plan);
     }
 
@@ -548,6 +563,20 @@ ExtractResult ZipReader::extract(const QString &folder, const ExtractOptions &op
             return failAll(ZipError::WriteFailed, ZipArchiveText::tr("The entry %1 cannot be written: %2").arg(relative + u'/', clash));
     }
     if (!planned.isEmpty()) {
+        const qint64 archiveSize = QFileInfo(m_archive).size();
+        qint64 allowed = options.totalCap >= 0 ? options.totalCap : INT64_MAX;
+        if (options.expansionRatio > 0) {
+            const qint64 byRatio = archiveSize > INT64_MAX / options.expansionRatio ? INT64_MAX
+                                                                                    : archiveSize * options.expansionRatio;
+            allowed = std::min(allowed, std::max(byRatio, options.expansionFloor));
+        }
+        if (totalBytes > allowed)
+            return failAll(ZipError::TooLarge, ZipArchiveText::tr("%1 (%2 bytes) unpacks to %3 bytes, more than the %4 bytes "
+                                                                  "an archive of its size may hold.")
+                                                   .arg(nativeName(m_archive))
+                                                   .arg(archiveSize)
+                                                   .arg(totalBytes)
+                                                   .arg(allowed));
         const qint64 room = QStorageInfo(root).bytesAvailable();
         if (room >= 0 && totalBytes > room)
             return failAll(ZipError::TooLarge, ZipArchiveText::tr("%1 unpacks to %2 bytes, but the folder %3 has room for %4 only.")

@@ -32,6 +32,14 @@ enum class ZipError {
 // (the case table and its memo file stay below 2 GiB) or a file of a backup.
 inline constexpr qint64 DefaultZipMemberCap = 4LL * 1024 * 1024 * 1024;
 
+// What all members of a project package together may unpack to: never more than the ceiling, and never more than
+// the ratio times the package's own size, unless they stay under the floor. This program writes packages at
+// deflate levels 0 to 3, which cannot exceed about 230:1 even on a file of blanks; only a package made to
+// expand (or one of empty space squeezed harder elsewhere) goes past 300:1.
+inline constexpr qint64 PackageTotalCeiling = 8LL * 1024 * 1024 * 1024;
+inline constexpr qint64 PackageExpansionRatio = 300;
+inline constexpr qint64 PackageExpansionFloor = 256LL * 1024 * 1024;
+
 // Receives the percentage done (0-100) and returns false to ask the work to stop. It is called at most
 // once per progress interval, never in a burst.
 using ZipProgress = std::function<bool(int percent)>;
@@ -48,4 +56,5 @@ struct ZipEntryInfo
     QDateTime modified;         // local time, to the two seconds a ZIP entry keeps
     bool encrypted = false;
     bool compressed = false;    // false: stored
+    bool link = false;          // a symbolic link (its data is the path it points to): never unpacked or read
 };

@@ -353,6 +353,9 @@ PackageOpenResult UnpackPackage(const QString &package, const QString &folder, c
     options.password = QByteArray(PackagePassword);
     options.overwrite = true;
     options.names = PackageMembers();
+    options.totalCap = PackageTotalCeiling;
+    options.expansionRatio = PackageExpansionRatio;
+    options.expansionFloor = PackageExpansionFloor;
     options.progress = progress;
     const ExtractResult extracted = ExtractArchive(package, folder, options);
     if (!extracted.ok()) {
@@ -360,9 +363,14 @@ PackageOpenResult UnpackPackage(const QString &package, const QString &folder, c
         result.error = extracted.error.isEmpty()
                            ? ProjectPackageText::tr("The package %1 could not be unpacked.").arg(QDir::toNativeSeparators(package))
                            : extracted.error;
-        // A member that unpacks past its declared size or past what any project holds.
-        if (extracted.code == ZipError::Damaged || extracted.code == ZipError::TooLarge)
+        // A member that unpacks past its declared size; members past what any project holds, a name or a
+        // link that would lead out of the folder, a folder that cannot take them: named with the package.
+        if (extracted.code == ZipError::Damaged)
             result.error = ProjectPackageText::tr("%1 is damaged or not a project package: %2")
+                               .arg(QDir::toNativeSeparators(package), result.error);
+        else if (extracted.code == ZipError::TooLarge || extracted.code == ZipError::UnsafeName
+                 || extracted.code == ZipError::WriteFailed)
+            result.error = ProjectPackageText::tr("The project %1 was not opened: %2")
                                .arg(QDir::toNativeSeparators(package), result.error);
         return result;
     }

@@ -79,8 +79,9 @@ struct PackageOpenResult
 
 // Empties folder of the working member files, then unpacks the members of package into it (names
 // matched without regard to case, written with the member spelling). An entry that is no member is
-// left in the package; a package with an unsafe or doubled entry, a wrong password or a damaged entry
-// is refused and folder is left empty of members.
+// left in the package; a package with an unsafe, linked or doubled entry, a wrong password, a damaged entry,
+// or members that together unpack to more than a project package of its size holds (PackageExpansionRatio,
+// PackageTotalCeiling) or than the disk has room for, is refused and folder is left empty of members.
 [[nodiscard]] PackageOpenResult UnpackPackage(const QString &package, const QString &folder,
                                               const ZipProgress &progress = {});
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -379,7 +380,8 @@ with zipfile.ZipFile(sys.argv[1], 'w') as z:
     QDir().mkpath(target);
     const PackageOpenResult opened = UnpackPackage(hostile, target);
     EXPECT_FALSE(opened.ok);
-    EXPECT_FALSE(opened.error.isEmpty());
+    EXPECT_TRUE(opened.error.startsWith(u"The project %1 was not opened: "_s.arg(QDir::toNativeSeparators(hostile))))
+        << opened.error.toStdString();
     EXPECT_FALSE(QFile::exists(m_dir.filePath(u"escaped.txt"_s)));
     EXPECT_FALSE(QFile::exists(u"/tmp/absolute-tessera-test.txt"_s));
     EXPECT_TRUE(FindMemberFile(target, u"TesseraProj.DBF"_s).isEmpty());
@@ -406,17 +408,80 @@ TEST_F(PackageTest, AMemberThatUnpacksToMoreThanAProjectHoldsIsRefusedAsDamaged)
 {
     const QString target = m_dir.filePath(u"open/"_s);
     QDir().mkpath(target);
-    struct Case { const char *name; quint64 declared; };
-    for (const Case &c : {Case{"declares_10_GiB", 10ULL << 30}, Case{"inflates_past_its_size", 4096}}) {
+    struct Case { const char *name; quint64 declared; const char *told; };
+    for (const Case &c : {Case{"declares_10_GiB", 10ULL << 30, "The project %1 was not opened: "},
+                          Case{"inflates_past_its_size", 4096, "%1 is damaged or not a project package: "}}) {
         SCOPED_TRACE(c.name);
         const QString bomb = m_dir.filePath(QString::fromLatin1(c.name) + u".tsp"_s);
         ASSERT_TRUE(WriteHandMadeZip(bomb, "TesseraProj.DBF", QByteArray(2 << 20, '\0'), c.declared));
         const PackageOpenResult opened = UnpackPackage(bomb, target);
         EXPECT_FALSE(opened.ok);
-        EXPECT_TRUE(opened.error.startsWith(QDir::toNativeSeparators(bomb) + u" is damaged or not a project package: "_s))
+        EXPECT_TRUE(opened.error.startsWith(QString::fromLatin1(c.told).arg(QDir::toNativeSeparators(bomb))))
             << opened.error.toStdString();
         EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
+}
+
+// Packages made by Python's zipfile as no program of ours writes them: a member that is a link, members of
+// honestly declared zeros that expand far beyond what a project of the package's size holds.
+bool WriteOddPackage(const QString &path, const QString &kind)
+{
+    const QString script = uR"(
+import sys, zipfile
+path, kind = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    z.writestr('TesseraProj.NVJ', b'[OPTIONS]\r\n')
+    if kind == 'link':
+        link = zipfile.ZipInfo('TesseraProj.DBF')
+        link.create_system = 3
+        link.external_attr = 0o120777 << 16
+        z.writestr(link, b'/etc/passwd')
+    else:
+        with z.open('TesseraProj.DBF', 'w', force_zip64=True) as member:
+            block = bytes(1 << 20)
+            for _ in range(300):
+                member.write(block)
+)"_s;
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, path, kind});
+    return python.waitForFinished(300000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+// A package of 300 KB whose case table is 300 MiB of zeros, honestly declared: 1,000 times its size, where a
+// package this program writes stays under 230 times (a tenth of the 4 MB package of 3.9 GiB, above the floor
+// that lets small projects open whatever their ratio). Refused before a byte is unpacked, naming the sizes.
+TEST_F(PackageTest, MembersThatExpandFarBeyondThePackagesSizeAreRefusedBeforeAnythingIsWritten)
+{
+    const QString bomb = m_dir.filePath(u"expands.tsp"_s);
+    ASSERT_TRUE(WriteOddPackage(bomb, u"zeros"_s));
+    ASSERT_LT(QFileInfo(bomb).size(), 1 << 20);
+    const QString target = m_dir.filePath(u"open/"_s);
+    QDir().mkpath(target);
+    const FileSizeLimit limit(16 << 20);   // anything unpacked past 16 MB fails as on a full disk
+    const PackageOpenResult opened = UnpackPackage(bomb, target);
+    EXPECT_FALSE(opened.ok);
+    const QString name = QDir::toNativeSeparators(bomb);
+    EXPECT_TRUE(opened.error.startsWith(u"The project %1 was not opened: %1 (%2 bytes) unpacks to %3 bytes, more than the "
+                                        "%4 bytes an archive of its size may hold."_s.arg(name)
+                                            .arg(QFileInfo(bomb).size())
+                                            .arg((300LL << 20) + 11)   // the settings member's 11 bytes too
+                                            .arg(PackageExpansionFloor)))
+        << opened.error.toStdString();
+    EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A link among the members would be unpacked as a small file holding the path it names: the package is refused.
+TEST_F(PackageTest, AMemberThatIsALinkIsRefused)
+{
+    const QString linked = m_dir.filePath(u"linked.tsp"_s);
+    ASSERT_TRUE(WriteOddPackage(linked, u"link"_s));
+    const QString target = m_dir.filePath(u"open/"_s);
+    QDir().mkpath(target);
+    const PackageOpenResult opened = UnpackPackage(linked, target);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_EQ(opened.error, u"The project %1 was not opened: The entry TesseraProj.DBF was refused: it is a link, which is "
+                            "never unpacked."_s.arg(QDir::toNativeSeparators(linked)));
+    EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 class MiscDataTest : public ProjectTest::ProjectFixture

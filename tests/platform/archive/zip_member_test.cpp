@@ -151,3 +151,102 @@ TEST(ZipMember, AMemberDeclaredOverTheCapIsRefusedBeforeAnythingIsWritten)
     }
     EXPECT_TRUE(everything(target).isEmpty());
 }
+
+namespace {
+
+// An archive of a file and a symbolic link, as zip --symlinks stores one: the link's data is the path it names.
+void writeArchiveWithLink(const QString &path, const QByteArray &linkName, const QByteArray &target)
+{
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    const QByteArray text = "plain text";
+    zip_source_t *plain = zip_source_buffer(zip, text.constData(), zip_uint64_t(text.size()), 0);
+    ASSERT_GE(zip_file_add(zip, "plain.txt", plain, 0), 0);
+    zip_source_t *link = zip_source_buffer(zip, target.constData(), zip_uint64_t(target.size()), 0);
+    const zip_int64_t index = zip_file_add(zip, linkName.constData(), link, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (0120777u) << 16), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+} // namespace
+
+// A link is never written as a file nor read as a member's text, by the extraction or by the readers of
+// documents and projects that read members one by one.
+TEST(ZipMember, ALinkIsNeitherUnpackedNorRead)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(u"linked.zip"_s);
+    writeArchiveWithLink(archive, "passwd", "/etc/passwd");
+    ZipReader reader;
+    ASSERT_TRUE(reader.open(archive));
+    ASSERT_EQ(reader.entries().size(), 2);
+    EXPECT_FALSE(reader.entries().at(0).link);
+    EXPECT_TRUE(reader.entries().at(1).link);
+
+    QByteArray data;
+    QString error;
+    ZipError kind = ZipError::None;
+    EXPECT_TRUE(ReadZipMember(reader, u"plain.txt"_s, 1000, &data, &error, &kind));
+    EXPECT_FALSE(ReadZipMember(reader, u"passwd"_s, 1000, &data, &error, &kind));
+    EXPECT_EQ(kind, ZipError::UnsafeName);
+    EXPECT_EQ(error, u"The entry passwd of %1 is a link, which is never read."_s.arg(QDir::toNativeSeparators(archive)));
+    EXPECT_TRUE(data.isEmpty());
+
+    const QString target = dir.filePath(u"out"_s);
+    const ExtractResult extracted = ExtractArchive(archive, target, true);
+    EXPECT_FALSE(extracted.ok());
+    EXPECT_EQ(extracted.code, ZipError::UnsafeName);
+    EXPECT_EQ(extracted.error, u"The entry passwd was refused: it is a link, which is never unpacked."_s);
+    EXPECT_EQ(everything(target), QStringList{u"plain.txt"_s});
+}
+
+// Entries that together expand past a ratio of the archive's size are refused before anything is written,
+// unless they stay under the floor; one deflated as a writer at a low level does stays under the ratio.
+TEST(ZipMember, EntriesThatExpandPastTheRatioAreRefusedBeforeAnythingIsWritten)
+{
+    QTemporaryDir dir;
+    const QByteArray zeros(8 << 20, '\0');
+    const struct {
+        const char *name;
+        int level;
+        qint64 floor;
+        bool refused;
+    } cases[] = {
+        {"squeezed hard", 9, 0, true},
+        {"squeezed hard, under the floor", 9, 16 << 20, false},
+        {"squeezed as a project is saved", 2, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = dir.filePath(QString::fromLatin1(c.name) + u".zip"_s);
+        {
+            int error = 0;
+            zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+            ASSERT_NE(zip, nullptr);
+            zip_source_t *source = zip_source_buffer(zip, zeros.constData(), zip_uint64_t(zeros.size()), 0);
+            ASSERT_GE(zip_file_add(zip, "zeros.bin", source, 0), 0);
+            ASSERT_EQ(zip_set_file_compression(zip, 0, ZIP_CM_DEFLATE, zip_uint32_t(c.level)), 0);
+            ASSERT_EQ(zip_close(zip), 0);
+        }
+        const qint64 size = QFileInfo(archive).size();
+        const QString target = dir.filePath(QString::fromLatin1(c.name));
+        ExtractOptions options;
+        options.expansionRatio = 300;
+        options.expansionFloor = c.floor;
+        const ExtractResult extracted = ExtractArchive(archive, target, options);
+        if (c.refused) {
+            EXPECT_EQ(extracted.code, ZipError::TooLarge);
+            EXPECT_EQ(extracted.error, u"%1 (%2 bytes) unpacks to %3 bytes, more than the %4 bytes an archive of its size "
+                                       "may hold."_s.arg(QDir::toNativeSeparators(archive))
+                                           .arg(size)
+                                           .arg(zeros.size())
+                                           .arg(size * 300));
+            EXPECT_TRUE(everything(target).isEmpty());
+        } else {
+            EXPECT_TRUE(extracted.ok()) << extracted.error.toStdString();
+            EXPECT_EQ(everything(target), QStringList{u"zeros.bin"_s});
+        }
+    }
+}
