@@ -58,5 +58,5 @@ bool WorkingFolderHeldByOther(const QString &folder);
 // Releases this copy's lock (at exit).
 void UnlockWorkingFolder();
 
-// The working member files a project leaves in WorkingFolder.
+// The working member files a project leaves in WorkingFolder, the side database's journal files included.
 QStringList WorkingMemberFiles();

@@ -4527,12 +4527,20 @@ Please try again!</source>
         <translation>¡No se encuentra %1!</translation>
     </message>
     <message>
-        <source>Error #0 - %1</source>
-        <translation>Error n.º 0 - %1</translation>
-    </message>
-    <message>
         <source>Do you want to recover file %1</source>
         <translation>¿Desea recuperar el archivo %1?</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: its case table holds %2 cases of %3 bytes each, more than Tessera can hold in memory (at most %4 cases of that size).</source>
+        <translation>El proyecto %1 no se abrió: su tabla de casos contiene %2 casos de %3 bytes cada uno, más de los que Tessera puede mantener en memoria (como máximo %4 casos de ese tamaño).</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: its case table cannot be read. %2</source>
+        <translation>El proyecto %1 no se abrió: su tabla de casos no se puede leer. %2</translation>
+    </message>
+    <message>
+        <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
+        <translation>La base de datos auxiliar %1 se estaba modificando cuando Tessera se cerró, y ese cambio no se pudo deshacer (%2): el proyecto recuperado puede mostrarlo a medio hacer. Al abrir el proyecto se comprueba la base de datos auxiliar y se ofrece repararla.</translation>
     </message>
 </context>
 <context>
@@ -4564,6 +4572,10 @@ Please try again!</source>
     <message>
         <source>%1 is damaged or not a project package: %2</source>
         <translation>%1 está dañado o no es un paquete de proyecto: %2</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: %2</source>
+        <translation>El proyecto %1 no se abrió: %2</translation>
     </message>
 </context>
 <context>
@@ -12481,6 +12493,18 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is a file, where this entry needs a folder of that name.</source>
         <translation>%1 es un archivo, donde esta entrada necesita una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The entry %1 of %2 is a link, which is never read.</source>
+        <translation>La entrada %1 de %2 es un enlace, que nunca se lee.</translation>
+    </message>
+    <message>
+        <source>The entry %1 was refused: it is a link, which is never unpacked.</source>
+        <translation>La entrada %1 fue rechazada: es un enlace, que nunca se extrae.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) unpacks to %3 bytes, more than the %4 bytes an archive of its size may hold.</source>
+        <translation>%1 (%2 bytes) se descomprime en %3 bytes, más que los %4 bytes que puede contener un archivo de su tamaño.</translation>
     </message>
 </context>
 </TS>

@@ -4527,12 +4527,20 @@ Veuillez réessayer !</translation>
         <translation>%1 introuvable !</translation>
     </message>
     <message>
-        <source>Error #0 - %1</source>
-        <translation>Erreur n° 0 - %1</translation>
-    </message>
-    <message>
         <source>Do you want to recover file %1</source>
         <translation>Voulez-vous récupérer le fichier %1</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: its case table holds %2 cases of %3 bytes each, more than Tessera can hold in memory (at most %4 cases of that size).</source>
+        <translation>Le projet %1 n&apos;a pas été ouvert : sa table des cas contient %2 cas de %3 octets chacun, plus que Tessera ne peut en garder en mémoire (au plus %4 cas de cette taille).</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: its case table cannot be read. %2</source>
+        <translation>Le projet %1 n&apos;a pas été ouvert : sa table des cas ne peut pas être lue. %2</translation>
+    </message>
+    <message>
+        <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
+        <translation>La base de données annexe %1 était en cours de modification à la fermeture de Tessera, et cette modification n&apos;a pas pu être annulée (%2) : le projet récupéré peut la montrer à moitié faite. L&apos;ouverture du projet vérifie la base de données annexe et propose de la réparer.</translation>
     </message>
 </context>
 <context>
@@ -4564,6 +4572,10 @@ Veuillez réessayer !</translation>
     <message>
         <source>%1 is damaged or not a project package: %2</source>
         <translation>%1 est endommagé ou n&apos;est pas un paquet de projet : %2</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: %2</source>
+        <translation>Le projet %1 n&apos;a pas été ouvert : %2</translation>
     </message>
 </context>
 <context>
@@ -12481,6 +12493,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 is a file, where this entry needs a folder of that name.</source>
         <translation>%1 est un fichier, là où cette entrée a besoin d&apos;un dossier de ce nom.</translation>
+    </message>
+    <message>
+        <source>The entry %1 of %2 is a link, which is never read.</source>
+        <translation>L&apos;entrée %1 de %2 est un lien, qui n&apos;est jamais lu.</translation>
+    </message>
+    <message>
+        <source>The entry %1 was refused: it is a link, which is never unpacked.</source>
+        <translation>L&apos;entrée %1 a été refusée : c&apos;est un lien, qui n&apos;est jamais extrait.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) unpacks to %3 bytes, more than the %4 bytes an archive of its size may hold.</source>
+        <translation>%1 (%2 octets) se décompresse en %3 octets, plus que les %4 octets qu&apos;une archive de sa taille peut contenir.</translation>
     </message>
 </context>
 </TS>

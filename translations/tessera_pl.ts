@@ -4575,12 +4575,20 @@ Spróbuj ponownie!</translation>
         <translation>Nie znaleziono %1!</translation>
     </message>
     <message>
-        <source>Error #0 - %1</source>
-        <translation>Błąd nr 0 - %1</translation>
-    </message>
-    <message>
         <source>Do you want to recover file %1</source>
         <translation>Czy chcesz odzyskać plik %1</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: its case table holds %2 cases of %3 bytes each, more than Tessera can hold in memory (at most %4 cases of that size).</source>
+        <translation>Projekt %1 nie został otwarty: jego tabela przypadków zawiera %2 przypadków po %3 bajtów, więcej, niż Tessera może przechować w pamięci (najwyżej %4 przypadków tej wielkości).</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: its case table cannot be read. %2</source>
+        <translation>Projekt %1 nie został otwarty: nie można odczytać jego tabeli przypadków. %2</translation>
+    </message>
+    <message>
+        <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
+        <translation>Pomocnicza baza danych %1 była zmieniana, gdy Tessera została zamknięta, i tej zmiany nie udało się cofnąć (%2): odzyskany projekt może pokazywać ją w połowie wykonaną. Otwarcie projektu sprawdza pomocniczą bazę danych i proponuje jej naprawę.</translation>
     </message>
 </context>
 <context>
@@ -4612,6 +4620,10 @@ Spróbuj ponownie!</translation>
     <message>
         <source>%1 is damaged or not a project package: %2</source>
         <translation>%1 jest uszkodzony lub nie jest pakietem projektu: %2</translation>
+    </message>
+    <message>
+        <source>The project %1 was not opened: %2</source>
+        <translation>Projekt %1 nie został otwarty: %2</translation>
     </message>
 </context>
 <context>
@@ -12590,6 +12602,18 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 is a file, where this entry needs a folder of that name.</source>
         <translation>%1 jest plikiem w miejscu, w którym ten wpis potrzebuje folderu o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>The entry %1 of %2 is a link, which is never read.</source>
+        <translation>Wpis %1 w %2 jest dowiązaniem, którego nigdy się nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>The entry %1 was refused: it is a link, which is never unpacked.</source>
+        <translation>Wpis %1 został odrzucony: jest dowiązaniem, którego nigdy się nie rozpakowuje.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) unpacks to %3 bytes, more than the %4 bytes an archive of its size may hold.</source>
+        <translation>%1 (%2 bajtów) rozpakowuje się do %3 bajtów, więcej niż %4 bajtów, które może zawierać archiwum tej wielkości.</translation>
     </message>
 </context>
 </TS>

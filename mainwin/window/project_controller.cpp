@@ -586,7 +586,9 @@ bool ProjectController::RecoverUnsavedProject()
         ShowInfo(tr("File saving failed for %1: %2").arg(QDir::toNativeSeparators(recovery.package), recovery.error));
         return false;
     }
-    ShowInfo(tr("%1 recovered!").arg(recovery.package));
+    QStringList lines = {tr("%1 recovered!").arg(recovery.package)};
+    lines += recovery.notes;
+    ShowInfo(lines.join(u"\r\n"_s));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "store/project/project_lifecycle.h"
 
 #include "platform/archive/zip_extract.h"
+#include "platform/sidedb/side_database.h"
+#include "platform/table/dbf_file.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
@@ -119,6 +121,28 @@ QString SaveTargetProblem(const QString &target)
     return QString();
 }
 
+QString CaseTableSizeProblem(const QString &table, const QString &project)
+{
+    QFile file(table);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray header = file.read(64 * 1024);   // a header's length is a 16-bit number
+    DbfLayout layout;
+    QString error;
+    if (!ParseDbfHeader(header, file.size(), &layout, &error))
+        return QString();
+    const qint64 perCase = qint64(layout.recordLength) + CaseListBytesPerCase;
+    const qint64 most = CaseMemoryBudget / perCase;
+    if (layout.recordCount <= most)
+        return QString();
+    return ProjectLifecycleText::tr("The project %1 was not opened: its case table holds %2 cases of %3 bytes each, more "
+                                    "than Tessera can hold in memory (at most %4 cases of that size).")
+        .arg(native(project))
+        .arg(layout.recordCount)
+        .arg(layout.recordLength)
+        .arg(most);
+}
+
 ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progress)
 {
     ProjectOpenResult result;
@@ -209,11 +233,18 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
     ModificationCounter = result.session.editActions;
     OpenStep = 9122;
 
+    const QString tooLarge = CaseTableSizeProblem(DataFile, path);
+    if (!tooLarge.isEmpty())
+        return fail(tooLarge);
     if (!DM->Table1.open(DataFile)) {
-        const QString reason = DM->Table1.lastError();
+        QString reason = DM->Table1.lastError();
         if (reason.contains(u"in use"_s))
             return fail(ProjectLifecycleText::tr("The project is currently being used by another user or application!"));
-        return fail(ProjectLifecycleText::tr("Error #0 - %1").arg(reason));
+        // The working folder is the program's own: the user knows the project by the file opened.
+        const QFileInfo table(DataFile);
+        reason.replace(table.absoluteFilePath(), table.fileName());
+        reason.replace(native(table.absoluteFilePath()), table.fileName());
+        return fail(ProjectLifecycleText::tr("The project %1 was not opened: its case table cannot be read. %2").arg(native(path), reason));
     }
     OpenStep = 9123;
     QStringList problems;
@@ -257,6 +288,35 @@ PackageSaveResult SaveProjectPackage(const ProjectSaveRequest &request)
     return WritePackage(target, options);
 }
 
+namespace {
+
+// Plays a journal the side database of folder was left with back into that file: the change under way
+// when the program stopped is undone, as SQLite does for the file it belongs to. Returns what could not be
+// done, '' when the file stands whole (or has no journal).
+QString settleSideDatabase(const QString &folder)
+{
+    const QString file = FindMemberFile(folder, u"TesseraProj.SUP"_s);
+    if (file.isEmpty())
+        return QString();
+    bool journal = false;
+    for (const QString &suffix : {u"-journal"_s, u"-wal"_s})
+        journal = journal || QFileInfo::exists(file + suffix);
+    if (!journal)
+        return QString();
+    SideDatabase database;
+    QString error;
+    if (database.open(file, &error)) {
+        database.close();
+        return QString();
+    }
+    return ProjectLifecycleText::tr("The side database %1 was being changed when Tessera closed, and that change could "
+                                    "not be undone (%2): the recovered project may show it half done. Opening the "
+                                    "project checks the side database and offers to repair it.")
+        .arg(native(file), error);
+}
+
+} // namespace
+
 RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress)
 {
     RecoveryResult result;
@@ -275,6 +335,9 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
         result.declined = true;
         return result;
     }
+    const QString sideProblem = settleSideDatabase(workingFolder);
+    if (!sideProblem.isEmpty())
+        result.notes.append(sideProblem);
     ProjectSaveRequest request;
     request.target = result.package;
     request.folder = workingFolder;

@@ -57,6 +57,16 @@ struct ProjectOpenResult
 // failure the caller closes what was opened (the main window abandons the project).
 ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progress = {});
 
+// The memory the cases of an open project may take: each case holds its record and its line in the case list
+// with the list's order (about CaseListBytesPerCase), all cases together no more than CaseMemoryBudget. The
+// program is made for ten thousand cases; the budget holds about a million short records.
+inline constexpr qint64 CaseMemoryBudget = 1024LL * 1024 * 1024;
+inline constexpr qint64 CaseListBytesPerCase = 1024;
+
+// Why the case table file of project cannot be opened within CaseMemoryBudget, naming its number of
+// records; '' when it can, and when its header does not read (opening the table then says why).
+QString CaseTableSizeProblem(const QString &table, const QString &project);
+
 // ---- Saving ----
 struct ProjectSaveRequest
 {
@@ -81,11 +91,14 @@ struct RecoveryResult
     bool ok = false;          // the members were packed whole into package
     QString package;
     QString error;
+    QStringList notes;        // what the recovered project lacks of what the working folder held
 };
 
 // Offers to pack the members a previous run left in workingFolder into "<public name> (recovered).tsp".
 // The members are packed as they stand: the project's own settings file is kept, not rewritten from a
-// session that was never loaded. Nothing is opened.
+// session that was never loaded. A change of the side database left unfinished (its journal beside it) is
+// undone first by playing the journal back into that file, so the package holds it as it last stood whole;
+// when that fails, notes say so. Nothing is opened.
 RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProgress &progress = {});
 
 // ---- The working files ----

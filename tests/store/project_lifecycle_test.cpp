@@ -18,9 +18,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -213,4 +215,238 @@ TEST_F(ProjectLifecycleTest, RecoveryPacksTheMembersAsTheyStand)
     ASSERT_TRUE(UnpackPackage(recovered.package, readBack.path() + u'/').ok);
     EXPECT_EQ(hashOf(FindMemberFile(readBack.path() + u'/', u"TesseraProj.nvj"_s)), settingsHash);
     EXPECT_TRUE(DataFile.isEmpty()) << "recovery opens nothing";
+}
+
+namespace {
+
+// A project whose side database holds a table Probe of 300 rows of 'A's and the given notes, saved as
+// target with every member, then closed as the program closes a project.
+void MakeProjectWithSideData(const QString &source, const QString &target, const QString &notes)
+{
+    const ProjectOpenResult opened = OpenProjectFiles(source);
+    ASSERT_TRUE(opened.ok) << opened.error.toStdString();
+    QString error;
+    ASSERT_TRUE(DM->StoreMiscData(MiscTypeNotes, notes, &error)) << error.toStdString();
+    DM->CloseSUP();
+    {
+        sqlite3 *db = nullptr;
+        const QString file = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE Probe(v BLOB);"
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                               "INSERT INTO Probe SELECT CAST(printf('%.500c', 'A') AS BLOB) FROM n;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ProjectSaveRequest request;
+    request.target = target;
+    request.folder = WorkingFolder;
+    request.storeAll = true;
+    const PackageSaveResult saved = SaveProjectPackage(request);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    (void)DM->Table1.close();   // nothing was edited
+    ASSERT_TRUE(DeleteTempProject(false));
+}
+
+// Leaves the working folder as a crash in the middle of a change of the side database does: part of the
+// unfinished change written into the file (SQLite writes pages early when its cache is small) and the
+// journal that undoes it beside the file. A real transaction makes both; they are copied while it is open.
+void LeaveACrashedSideChange()
+{
+    const QString file = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
+    ASSERT_FALSE(file.isEmpty());
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA cache_size = 2; BEGIN; "
+                               "UPDATE Probe SET v = randomblob(500); INSERT INTO Probe SELECT v FROM Probe;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QString journal = file + u"-journal"_s;
+    ASSERT_TRUE(QFile::exists(journal));
+    ASSERT_TRUE(QFile::copy(file, file + u".crashed"_s));
+    ASSERT_TRUE(QFile::copy(journal, journal + u".crashed"_s));
+    sqlite3_close(db);   // rolls back; the copies stay as the crash left them
+    QFile::remove(journal);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(file + u".crashed"_s, file));
+    ASSERT_TRUE(QFile::rename(journal + u".crashed"_s, journal));
+}
+
+// The rows of the side database file's table Probe that hold the 'A's they were committed with, of all rows.
+QPair<int, int> ProbeRows(const QString &file)
+{
+    sqlite3 *db = nullptr;
+    QPair<int, int> counts{-1, -1};
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT sum(v = CAST(printf('%.500c', 'A') AS BLOB)), count(*) FROM Probe", -1,
+                               &query, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(query) == SQLITE_ROW)
+            counts = {sqlite3_column_int(query, 0), sqlite3_column_int(query, 1)};
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return counts;
+}
+
+} // namespace
+
+TEST_F(ProjectLifecycleTest, AJournalLeftByACrashIsNeverPlayedIntoTheNextProjectOpened)
+{
+    const QString crashed = m_dir.filePath(u"Crashed.tsp"_s);
+    const QString next = m_dir.filePath(u"Next.tsp"_s);
+    MakeProjectWithSideData(m_package, crashed, u"notes of the crashed project"_s);
+    const QString nextNotes = QString(20000, u'n');
+    MakeProjectWithSideData(m_package, next, nextNotes);
+
+    // The next project opened over what the crash left, and after the start-up declined to recover it.
+    for (const bool recoveryDeclined : {false, true}) {
+        SCOPED_TRACE(recoveryDeclined ? "recovery declined" : "opened over the leftovers");
+        ASSERT_TRUE(UnpackPackage(crashed, WorkingFolder).ok);
+        LeaveACrashedSideChange();
+        if (recoveryDeclined) {
+            ScriptedAnswerer answerer;
+            answerer.answerMessages({mrNo});
+            ASSERT_TRUE(RecoverWorkingProject(WorkingFolder).declined);
+            ASSERT_TRUE(DeleteTempProject(true));
+            const QStringList left = QDir(WorkingFolder).entryList({u"TesseraProj*"_s}, QDir::Files | QDir::Hidden);
+            EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
+        }
+        const ProjectOpenResult opened = OpenProjectFiles(next);
+        ASSERT_TRUE(opened.ok) << opened.error.toStdString();
+        EXPECT_EQ(DM->GetMiscData(MiscTypeNotes), nextNotes);
+        QStringList problems;
+        ASSERT_TRUE(DM->DB1.quickCheck(&problems));
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_s).toStdString();
+        const QString side = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
+        (void)DM->Table1.close();   // nothing was edited
+        ASSERT_TRUE(DeleteTempProject(false));
+        EXPECT_FALSE(QFile::exists(side + u"-journal"_s)) << "closing leaves no journal";
+    }
+}
+
+TEST_F(ProjectLifecycleTest, RecoveryPlaysTheCrashedProjectsJournalIntoItsOwnSideDatabase)
+{
+    const QString crashed = m_dir.filePath(u"Crashed.tsp"_s);
+    MakeProjectWithSideData(m_package, crashed, u"notes of the crashed project"_s);
+    ASSERT_TRUE(UnpackPackage(crashed, WorkingFolder).ok);
+    LeaveACrashedSideChange();
+    const QString side = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
+    {
+        // Read without the journal, the file shows the unfinished change half done.
+        ASSERT_TRUE(QFile::copy(side, side + u".probe"_s));
+        EXPECT_NE(ProbeRows(side + u".probe"_s), qMakePair(300, 300));
+        QFile::remove(side + u".probe"_s);
+    }
+
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrYes});
+    const RecoveryResult recovered = RecoverWorkingProject(WorkingFolder);
+    ASSERT_TRUE(recovered.ok) << recovered.error.toStdString();
+    EXPECT_TRUE(recovered.notes.isEmpty()) << recovered.notes.join(u' ').toStdString();
+    QTemporaryDir readBack;
+    ASSERT_TRUE(UnpackPackage(recovered.package, readBack.path() + u'/').ok);
+    const QString recoveredSide = FindMemberFile(readBack.path() + u'/', u"TesseraProj.SUP"_s);
+    EXPECT_EQ(ProbeRows(recoveredSide), qMakePair(300, 300)) << "the side database as it last stood whole";
+    EXPECT_FALSE(QFile::exists(side + u"-journal"_s));
+}
+
+namespace {
+
+// The peak resident memory of this process in kB since the last reset, and the reset.
+long PeakKilobytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+void ResetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+} // namespace
+
+// A small package whose case table holds more records than memory should: refused before the table is read,
+// naming the count; the working folder's table is not opened. (A tenth of the 20 million records that built a
+// case list of 11.8 GB, still past the budget: the records are short.)
+TEST_F(ProjectLifecycleTest, ACaseTableOfMoreRecordsThanMemoryHoldsIsRefusedNamingTheCount)
+{
+    const QString folder = m_dir.filePath(u"many/"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(UnpackPackage(m_package, folder).ok);
+    const QString table = FindMemberFile(folder, u"TesseraProj.DBF"_s);
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const int headerLength = quint8(bytes[8]) | quint8(bytes[9]) << 8;
+    const int recordLength = quint8(bytes[10]) | quint8(bytes[11]) << 8;
+    ASSERT_EQ(bytes.size(), headerLength + recordLength + 1);
+    const qint64 records = 2'000'000;
+    ASSERT_GT(records * (recordLength + CaseListBytesPerCase), CaseMemoryBudget);
+    {
+        QByteArray header = bytes.left(headerLength);
+        for (int i = 0; i < 4; ++i)
+            header[4 + i] = char((records >> (8 * i)) & 0xFF);
+        const QByteArray record = bytes.mid(headerLength, recordLength);
+        QByteArray block;
+        for (int i = 0; i < 10000; ++i)
+            block += record;
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(header);
+        for (qint64 i = 0; i < records / 10000; ++i)
+            ASSERT_EQ(file.write(block), block.size());
+        file.write("\x1A");
+        file.close();
+    }
+    const QString many = m_dir.filePath(u"Many.tsp"_s);
+    ASSERT_TRUE(PackNewProject(folder, many).ok);
+    ASSERT_LT(QFileInfo(many).size(), 2 << 20);
+
+    ResetPeak();
+    const long before = PeakKilobytes();
+    const ProjectOpenResult opened = OpenProjectFiles(many);
+    const long added = PeakKilobytes() - before;
+    EXPECT_FALSE(opened.ok);
+    EXPECT_EQ(opened.error, u"The project %1 was not opened: its case table holds 2000000 cases of %2 bytes each, more "
+                            "than Tessera can hold in memory (at most %3 cases of that size)."_s
+                                .arg(QDir::toNativeSeparators(many))
+                                .arg(recordLength)
+                                .arg(CaseMemoryBudget / (recordLength + CaseListBytesPerCase)));
+    EXPECT_FALSE(DM->Table1.isOpen());
+    EXPECT_LT(added, 128 * 1024) << "kB added to the peak while the project was refused";
+}
+
+// A case table that does not read is told with the project the user opened, not the working folder's file.
+TEST_F(ProjectLifecycleTest, ADamagedCaseTableIsToldWithThePackageOpened)
+{
+    const QString folder = m_dir.filePath(u"damaged/"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(UnpackPackage(m_package, folder).ok);
+    const QString table = FindMemberFile(folder, u"TesseraProj.DBF"_s);
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - 20));   // the last record cut short
+    file.close();
+    const QString damaged = m_dir.filePath(u"Damaged.tsp"_s);
+    ASSERT_TRUE(PackNewProject(folder, damaged).ok);
+
+    const ProjectOpenResult opened = OpenProjectFiles(damaged);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_TRUE(opened.error.startsWith(u"The project %1 was not opened: its case table cannot be read. "_s
+                                            .arg(QDir::toNativeSeparators(damaged))))
+        << opened.error.toStdString();
+    EXPECT_FALSE(opened.error.contains(QDir::cleanPath(WorkingFolder))) << opened.error.toStdString();
 }
