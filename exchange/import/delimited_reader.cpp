@@ -76,6 +76,16 @@ bool countFirstLine(QStringView text, std::array<int, 3> &counts, const std::arr
 
 constexpr std::array<char16_t, 3> SeparatorCandidates = {u',', u';', u'\t'};
 
+// The separator is guessed from at most this much of the text: a first line longer than that (a header of
+// thousands of variables is far shorter) is judged by its start, and the file is not read further to find
+// its end.
+constexpr qsizetype SeparatorGuessCharacters = 1024 * 1024;
+
+QStringView guessPrefix(QStringView text)
+{
+    return text.first(std::min(text.size(), SeparatorGuessCharacters));
+}
+
 } // namespace
 
 QString DecodeImportText(const QByteArray &bytes)
@@ -94,7 +104,7 @@ QString DecodeImportText(const QByteArray &bytes)
 QChar GuessSeparator(QStringView text)
 {
     std::array<int, 3> counts{};
-    (void)countFirstLine(text, counts, SeparatorCandidates);   // the counts so far are what is known
+    (void)countFirstLine(guessPrefix(text), counts, SeparatorCandidates);   // the counts so far are what is known
     const auto most = std::max_element(counts.cbegin(), counts.cend());
     return *most == 0 ? QChar(u',') : QChar(SeparatorCandidates[size_t(most - counts.cbegin())]);
 }
@@ -245,7 +255,8 @@ DelimitedReader::DelimitedReader(ImportTextFile &file, QChar separator, bool quo
     if (!separator.isNull())
         return;
     std::array<int, 3> counts{};
-    while (!countFirstLine(m_buffer, counts, SeparatorCandidates) && readMore())
+    while (!countFirstLine(guessPrefix(m_buffer), counts, SeparatorCandidates)
+           && m_buffer.size() < SeparatorGuessCharacters && readMore())
         counts = {};
     m_separator = GuessSeparator(m_buffer);
 }

@@ -67,7 +67,8 @@ private:
 };
 
 // The separator of a delimited text: of comma, semicolon and TAB the one that occurs most often outside
-// quotes in its first line that holds anything (comma when none occurs or on a tie).
+// quotes in its first line that holds anything (comma when none occurs or on a tie), of that line's first
+// mebibyte of characters at most.
 QChar GuessSeparator(QStringView text);
 
 // The most a delimited text may hold, far beyond any honest survey and short of filling the memory: the

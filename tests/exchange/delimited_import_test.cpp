@@ -120,6 +120,36 @@ TEST(DelimitedReader, GuessesTheSeparatorFromTheFirstLine)
         EXPECT_EQ(GuessSeparator(c.text), c.separator) << c.text.toStdString();
 }
 
+// The separator of a file whose first line is a cell of 48 MiB (a tenth of a gibibyte-long header, the bound
+// scaled with it) is guessed from the line's start: the guess reads a few blocks, not the line, and the reader
+// then refuses the cell at its bound, saying so.
+TEST(DelimitedReader, GuessesTheSeparatorOfAHugeFirstLineFromItsStart)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"long_header.csv"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("a;b;");
+        const QByteArray block(1 << 20, 'h');
+        for (int i = 0; i < 48; ++i)
+            ASSERT_EQ(out.write(block), block.size());
+        out.write("\n1;2\n");
+    }
+    ImportTextFile text;
+    ASSERT_TRUE(text.open(file));
+    DelimitedLimits limits;
+    limits.cellCharacters = 4 * 1024 * 1024;
+    DelimitedReader reader(text, QChar(), true, limits);
+    EXPECT_LE(text.bytesRead(), 4 << 20) << "the guess read past the line's start";
+    QStringList cells;
+    EXPECT_FALSE(reader.next(cells));
+    EXPECT_TRUE(reader.error().startsWith(u"Line 1 holds a cell of more than 4194304 characters"_s))
+        << reader.error().toStdString();
+    EXPECT_LE(text.bytesRead(), 16 << 20) << "the cell was read past its bound";
+}
+
 // A file read a block at a time gives what its whole decoded text gives: the same records, lines, leads and
 // errors, whatever the block cuts (a character of several bytes, CR LF, a quoted cell, a doubled quote), and
 // the encoding decided from the whole file (a byte that is not UTF-8 near the end makes it Windows-1252).
