@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+
+#include <zip.h>
 
 namespace {
 
@@ -65,6 +68,45 @@ bool makeTable(const QDir &work, const QDir &out)
     return FuzzWriteFile(out.filePath(QStringLiteral("cases")), seed);
 }
 
+// Packages no writer of ours makes: a member that is a symbolic link, and a member of zeros squeezed hard
+// (a thousand times smaller than it unpacks to), each beside an ordinary settings member.
+bool makeOddPackages(const QDir &work, const QDir &out)
+{
+    const QByteArray settings = "[OPTIONS]\r\n";
+    const QByteArray zeros(1 << 20, '\0');
+    const QByteArray linkTarget = "/etc/passwd";
+    for (const char *kind : {"link", "zeros"}) {
+        const bool link = std::strcmp(kind, "link") == 0;
+        const QString path = work.filePath(QString::fromLatin1(kind) + QStringLiteral(".tsp"));
+        int error = 0;
+        zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        if (!zip)
+            return fail(QStringLiteral("the odd packages cannot be written"));
+        zip_source_t *first = zip_source_buffer(zip, settings.constData(), zip_uint64_t(settings.size()), 0);
+        const QByteArray &content = link ? linkTarget : zeros;
+        zip_source_t *second = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
+        const zip_int64_t index = zip_file_add(zip, "TesseraProj.NVJ", first, 0) < 0
+                                      ? -1
+                                      : zip_file_add(zip, "TesseraProj.DBF", second, 0);
+        const bool made = index >= 0
+                          && (link ? zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                                      0120777u << 16)
+                                   : zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 9))
+                                 == 0;
+        if (!made) {
+            zip_discard(zip);
+            return fail(QStringLiteral("the odd packages cannot be written"));
+        }
+        if (zip_close(zip) != 0) {
+            zip_discard(zip);
+            return fail(QStringLiteral("the odd packages cannot be written"));
+        }
+        if (!FuzzWriteFile(out.filePath(QString::fromLatin1(kind)), readAll(path)))
+            return false;
+    }
+    return true;
+}
+
 // A project package as the program writes it (password, deflate) and a plain stored archive.
 bool makePackages(const QDir &work, const QDir &out)
 {
@@ -85,7 +127,7 @@ bool makePackages(const QDir &work, const QDir &out)
     if (!WriteZipArchive(plain, members.mid(1), options).ok())
         return fail(QStringLiteral("the plain archive cannot be written"));
     return FuzzWriteFile(out.filePath(QStringLiteral("package")), readAll(package))
-           && FuzzWriteFile(out.filePath(QStringLiteral("plain")), readAll(plain));
+           && FuzzWriteFile(out.filePath(QStringLiteral("plain")), readAll(plain)) && makeOddPackages(work, out);
 }
 
 // A project's side database with a few links and misc rows.

@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -34,18 +37,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     reader.close();
+    // The bounds a project package is opened with, the floor lowered so that small inputs meet the ratio.
     ExtractOptions options;
     options.password = QByteArray(PackagePassword);
     options.overwrite = true;
+    options.totalCap = PackageTotalCeiling;
+    options.expansionRatio = PackageExpansionRatio;
+    options.expansionFloor = 64 * 1024;
     (void)ExtractArchive(package, target, options);
+    const qint64 allowed = std::max<qint64>(options.expansionFloor, qint64(size) * options.expansionRatio);
 
-    // Only the package and the target folder's content may be there.
+    // Only the package and the target folder's content may be there, no link among it, and no more of it than
+    // the package may expand to.
     QDirIterator all(folder.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                      QDirIterator::Subdirectories);
+    qint64 written = 0;
     while (all.hasNext()) {
         const QString path = all.next();
         if (path != package && path != target && !path.startsWith(target + QLatin1Char('/')))
             std::abort();
+        const QFileInfo info(path);
+        if (path != package && info.isSymLink())
+            std::abort();
+        if (path != package && info.isFile())
+            written += info.size();
     }
+    if (written > allowed)
+        std::abort();
     return 0;
 }
