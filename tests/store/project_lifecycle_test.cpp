@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -299,7 +300,11 @@ TEST_F(ProjectLifecycleTest, AJournalLeftByACrashIsNeverPlayedIntoTheNextProject
     const QString crashed = m_dir.filePath(u"Crashed.tsp"_s);
     const QString next = m_dir.filePath(u"Next.tsp"_s);
     MakeProjectWithSideData(m_package, crashed, u"notes of the crashed project"_s);
-    const QString nextNotes = QString(20000, u'n');
+    // Notes that do not compress: the next project's side database is laid out otherwise than the crashed one's.
+    QString nextNotes;
+    QRandomGenerator random(5);
+    for (int i = 0; i < 40000; ++i)
+        nextNotes += QChar(u'a' + random.bounded(26));
     MakeProjectWithSideData(m_package, next, nextNotes);
 
     // The next project opened over what the crash left, and after the start-up declined to recover it.
@@ -317,7 +322,7 @@ TEST_F(ProjectLifecycleTest, AJournalLeftByACrashIsNeverPlayedIntoTheNextProject
         }
         const ProjectOpenResult opened = OpenProjectFiles(next);
         ASSERT_TRUE(opened.ok) << opened.error.toStdString();
-        EXPECT_EQ(DM->GetMiscData(MiscTypeNotes), nextNotes);
+        EXPECT_TRUE(DM->GetMiscData(MiscTypeNotes) == nextNotes) << "the next project's notes changed";
         QStringList problems;
         ASSERT_TRUE(DM->DB1.quickCheck(&problems));
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_s).toStdString();
