@@ -503,3 +503,69 @@ int PieSliceAt(const PieGeometry &pie, const QList<PieSlice> &slices, QPointF po
     }
     return -1;
 }
+
+QList<PieSlice> PieSlicesOf(const QList<double> &values)
+{
+    double total = 0;
+    for (const double value : values)
+        total += std::max(0.0, value);
+    QList<PieSlice> slices;
+    slices.reserve(values.size());
+    double turned = 0;   // degrees clockwise from twelve o'clock
+    for (const double value : values) {
+        const double span = total > 0 ? std::max(0.0, value) * 360.0 / total : 0.0;
+        // The drawing's angles run counter-clockwise from three o'clock.
+        slices.append({90.0 - turned - span, span});
+        turned += span;
+    }
+    return slices;
+}
+
+QList<QRectF> PieLabelPlaces(const PieGeometry &pie, const QList<PieSlice> &slices, const QList<QSizeF> &sizes)
+{
+    QList<QRectF> places;
+    places.reserve(slices.size());
+    QList<QRectF> placed;
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        const PieSlice &slice = slices.at(i);
+        const QSizeF size = sizes.value(i);
+        const QPointF anchor =
+            piePoint(pie, slice.startAngle + pie.rotation + std::max(0.0, slice.spanAngle) / 2, pie.radius * 1.08, 0);
+        const double left = anchor.x() < pie.center.x() ? anchor.x() - size.width() : anchor.x();
+        const QRectF place(left, anchor.y() - size.height() / 2, size.width(), size.height());
+        const bool free = std::none_of(placed.cbegin(), placed.cend(),
+                                       [&place](const QRectF &other) { return other.intersects(place); });
+        if (free && !size.isEmpty()) {
+            placed.append(place);
+            places.append(place);
+        } else {
+            places.append(QRectF());
+        }
+    }
+    return places;
+}
+
+CategoryLabelPlan PlanCategoryLabels(double widest, double lineHeight, double room, int mode, bool horizontalBars)
+{
+    CategoryLabelPlan plan;
+    const auto stepFor = [room](double needed) {
+        return room > 0 ? std::max(1, int(std::ceil(needed / room - 1e-9))) : 1;
+    };
+    if (horizontalBars) {
+        plan.step = stepFor(lineHeight);
+        return plan;
+    }
+    if (mode == 45 || mode == 90) {
+        plan.angle = mode;
+        plan.step = stepFor(mode == 45 ? lineHeight * M_SQRT2 : lineHeight);
+        return plan;
+    }
+    const double across = mode == 1 ? 2 * room : room;
+    if (widest + 3 <= across) {
+        plan.alternate = mode == 1;
+        return plan;
+    }
+    plan.angle = 90;
+    plan.step = stepFor(lineHeight);
+    return plan;
+}

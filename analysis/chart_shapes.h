@@ -94,3 +94,27 @@ struct PieSliceFaces
 PieSliceFaces PieFaces(const PieGeometry &pie, const PieSlice &slice, bool dark);
 // The slice whose top face holds the point, -1 for none.
 int PieSliceAt(const PieGeometry &pie, const QList<PieSlice> &slices, QPointF point);
+// The slices of a pie of these values, in order, clockwise from twelve o'clock, each its share of the whole
+// turn (a negative value counts as none; all none gives slices of no angle).
+QList<PieSlice> PieSlicesOf(const QList<double> &values);
+// Where the slices' labels of these sizes go: beside the middle of each slice's outer edge, to its right on
+// the pie's right half and to its left on the left half. A label that would overlap one placed before it is
+// left out (an empty rectangle): the thin slices of a pie of thousands of items keep their labels off the
+// ones that can be read.
+QList<QRectF> PieLabelPlaces(const PieGeometry &pie, const QList<PieSlice> &slices, const QList<QSizeF> &sizes);
+
+// How the item labels of a bar chart are drawn: turned by angle degrees (0 across, 45, 90 upright), every
+// second a line lower (alternate), and only every step-th shown so that the shown ones do not overlap.
+struct CategoryLabelPlan
+{
+    int angle = 0;
+    bool alternate = false;
+    int step = 1;
+    bool operator==(const CategoryLabelPlan &) const = default;
+};
+// The plan for labels of this widest width and line height along an axis giving each item room pixels,
+// in a label orientation mode (0 across, 1 alternate, 45 or 90 turned). Across the vertical bars' axis a
+// label that does not fit its room (3 pixels kept between labels; twice the room when they alternate) is
+// turned upright, so that it is read whole and not cut to "..."; labels of horizontal bars (across, one
+// above the other) and turned labels are thinned to one line per room.
+CategoryLabelPlan PlanCategoryLabels(double widest, double lineHeight, double room, int mode, bool horizontalBars);

@@ -1,5 +1,7 @@
 #include "analysis/retrieval_hit.h"
 
+#include "store/text/text_routines.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -82,4 +84,11 @@ std::optional<HitLocator> ParseHitLocator(const QString &text, RetrievalUnit uni
     locator.offset = *offset;
     locator.length = *length;
     return locator;
+}
+
+QString RetrievalHit::unitText() const
+{
+    if (markedCell >= 0 && markedCell < cells.size())
+        return StripBold(cells.at(markedCell));
+    return text;
 }

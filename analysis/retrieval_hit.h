@@ -55,11 +55,17 @@ struct RetrievalHit
     // bold markup "<B>" ... "</B>" around the words that matched.
     QStringList cells;
     // The unit's text as the search read it, without markup: what the document must still show at the
-    // locator for the hit to be found again.
+    // locator for the hit to be found again (unitText). Empty where markedCell holds it.
     QString text;
+    // The cell that holds the unit's text with the bold markup around the words that matched, the text
+    // being that cell without its markup; -1 for none. A paragraph of a long hit list is then held once.
+    int markedCell = -1;
     // A picture hit's thumbnail (the coded area of a picture); null for text.
     QImage picture;
     // Showing the hit found its text no longer where the locator says: the row is shown as not found and
     // is never coded.
     bool notFound = false;
+
+    // The unit's text without markup, from text or from the marked cell.
+    QString unitText() const;
 };

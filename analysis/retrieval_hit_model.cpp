@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 RetrievalHitModel::RetrievalHitModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -13,10 +17,17 @@ RetrievalHitModel::RetrievalHitModel(QObject *parent)
 
 void RetrievalHitModel::reset(const QStringList &titles, QList<RetrievalHit> hits)
 {
+    const qsizetype replaced = m_hits.size();
     beginResetModel();
     m_titles = titles;
     m_hits = std::move(hits);
     endResetModel();
+#if defined(__GLIBC__)
+    // The allocator keeps the freed rows of a long list for itself; they go back to the system, so that
+    // a retrieval of a common word no longer holds its memory once another list took its place.
+    if (replaced >= LongList)
+        malloc_trim(0);
+#endif
 }
 
 void RetrievalHitModel::reorderColumns(const QStringList &titles)
@@ -38,6 +49,8 @@ void RetrievalHitModel::reorderColumns(const QStringList &titles)
         for (const int column : std::as_const(from))
             cells.append(hit.cells.value(column));
         hit.cells = std::move(cells);
+        if (hit.markedCell >= 0)
+            hit.markedCell = int(from.indexOf(hit.markedCell));
     }
     m_titles = titles;
     endResetModel();

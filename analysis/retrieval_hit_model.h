@@ -35,8 +35,10 @@ public:
     RetrievalUnit unit() const { return m_unit; }
     void setUnit(RetrievalUnit unit) { m_unit = unit; }
 
-    // Replaces the columns and the rows at once.
+    // Replaces the columns and the rows at once; the rows replaced are freed (a long list's memory goes
+    // back to the system).
     void reset(const QStringList &titles, QList<RetrievalHit> hits);
+    static constexpr qsizetype LongList = 10000;
     void clear() { reset(m_titles, {}); }
     QStringList titles() const { return m_titles; }
     // The column of a title, -1 when the list has none.

@@ -12,6 +12,7 @@
 #include "platform/table/dbf_table.h"
 #include "store/coding/coding_marks.h"
 #include "store/project/variables.h"
+#include "store/text/text_routines.h"
 
 #include <QHash>
 #include <QSet>
@@ -465,6 +466,12 @@ private:
                 hit.cells.append(QString::number(count));
                 break;
             case int(HitColumn::Text):
+                // The marked text is kept once, the text read off it, where its markup can be taken off
+                // again (a text that holds "<B>" of its own keeps both).
+                if (hit.markedCell < 0 && shownText != cleanText && StripBold(shownText) == cleanText) {
+                    hit.markedCell = int(hit.cells.size());
+                    hit.text.clear();
+                }
                 hit.cells.append(shownText);
                 break;
             default:

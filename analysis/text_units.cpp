@@ -135,7 +135,7 @@ std::optional<HitSpan> ResolveHitSpan(const QTextDocument *document, const Retri
         return HitSpan{0, std::max(0, document->characterCount() - 1)};
     case RetrievalUnit::Paragraphs: {
         const QTextBlock block = document->findBlockByNumber(locator.paragraph - 1);
-        if (!block.isValid() || CleanUnitText(ParagraphUnitText(block)) != hit.text)
+        if (!block.isValid() || CleanUnitText(ParagraphUnitText(block)) != hit.unitText())
             return std::nullopt;
         return HitSpan{block.position(), block.position() + block.length() - 1};
     }
@@ -144,7 +144,7 @@ std::optional<HitSpan> ResolveHitSpan(const QTextDocument *document, const Retri
         if (!block.isValid() || locator.length <= 0 || locator.offset + locator.length > block.length() - 1)
             return std::nullopt;
         const HitSpan span{block.position() + locator.offset, block.position() + locator.offset + locator.length};
-        if (SpanUnitText(block, span.from, span.to) != hit.text)
+        if (SpanUnitText(block, span.from, span.to) != hit.unitText())
             return std::nullopt;
         return span;
     }

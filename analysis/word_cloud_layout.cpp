@@ -10,7 +10,12 @@
 #include <chrono>
 #include <cmath>
 
+// The layout's retries are told in debug builds only.
+#ifdef QT_DEBUG
 Q_LOGGING_CATEGORY(lcWordCloud, "tessera.analysis.wordcloud")
+#else
+Q_LOGGING_CATEGORY(lcWordCloud, "tessera.analysis.wordcloud", QtInfoMsg)
+#endif
 
 namespace {
 
@@ -456,12 +461,49 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
         reset = false;
         if (m_workingCoverage <= 0) {
             m_workingCoverage = bestCoverage;
-            return generateOnce(false, PlaceMode::WhatFits) == Attempt::Placed;
+            return placeHeaviestFirst();
         }
     }
 }
 
-TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode)
+bool TnrWordCloudLayout::placeHeaviestFirst()
+{
+    // The words are placed down the list until one does not fit: the placed words are always the
+    // heaviest. Smaller sizes let more of them in, until every size is the smallest or a step places no
+    // more than the one before; the layout that placed the most is the one kept.
+    double shrink = 1.0;
+    double bestShrink = 1.0;
+    int bestPlaced = -1;
+    bool lastIsBest = false;
+    for (int step = 0; step <= MaxShrinkSteps; ++step) {
+        for (const auto &word : m_words)
+            word->ResetLayout();
+        const Attempt attempt = generateOnce(false, PlaceMode::HeaviestFirst, shrink);
+        if (attempt == Attempt::Placed)
+            return true;
+        if (attempt != Attempt::Failed)
+            return false;
+        lastIsBest = m_placedCount > bestPlaced;
+        if (!lastIsBest)
+            break;
+        bestPlaced = m_placedCount;
+        bestShrink = shrink;
+        const bool smallest = std::all_of(m_words.cbegin(), m_words.cend(),
+                                          [](const auto &word) { return word->FontSize <= 1; });
+        if (smallest)
+            break;
+        shrink *= ShrinkStep;
+    }
+    if (lastIsBest)
+        return false;
+    // The best layout again (the random source goes on, so the words may fall elsewhere; which are placed
+    // follows from the sizes).
+    for (const auto &word : m_words)
+        word->ResetLayout();
+    return generateOnce(false, PlaceMode::HeaviestFirst, bestShrink) == Attempt::Placed;
+}
+
+TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode, double shrink)
 {
     if (m_words.empty() || InnerWidth() == 0 || InnerHeight() == 0)
         return Attempt::Nothing;
@@ -490,12 +532,19 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage,
 
     FitWordsToCoverage();
     NormalizeFontSizes();
-    if (mode == PlaceMode::WhatFits)
+    if (mode == PlaceMode::HeaviestFirst) {
         ShrinkToHoldTheHeaviest();
+        if (shrink < 1.0) {
+            for (const auto &word : m_words) {
+                word->SetFontSize(std::max(1, int(Round(double(word->FontSize) * shrink))));
+                word->ComputeOutlineBounds();
+            }
+        }
+    }
     for (const auto &word : m_words) {
         word->Placed = false;
-        // (The last try starts every word afresh: a failed walk may have left it outside the shape.)
-        if (resetCoverage || mode == PlaceMode::WhatFits)
+        // (The last tries start every word afresh: a failed walk may have left it outside the shape.)
+        if (resetCoverage || mode == PlaceMode::HeaviestFirst)
             word->SetStartPosition(PlaceWordAtCenter);
     }
 
@@ -504,7 +553,6 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage,
     const int n = int(m_words.size());
     CloudRect previous;
     int placed = 0;
-    int leftOut = 0;
     for (int k = 0; k < n; ++k) {
         if (OnProgress) {
             OnProgress(int(Round(double(k + 1) / n * 100.0)), cancel);
@@ -523,16 +571,10 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage,
                 continueSpiral = true;
             }
         }
-        if (!PlaceWord(word, continueSpiral, sense)) {
-            if (mode == PlaceMode::AllOrNone)
-                break;
-            // Left out; after many words that did not fit, the smaller rest is left out unwalked, so
-            // that thousands of words cost no more than a few hundred walks round the whole shape.
-            word->Placed = false;
-            if (++leftOut >= MaxWordsLeftOut)
-                break;
-            continue;
-        }
+        // The first word that does not fit ends the try; heaviest first, it and the lighter rest are
+        // left out.
+        if (!PlaceWord(word, continueSpiral, sense))
+            break;
         addPlaced(word->StartingBounds);
         word->Placed = true;
         previous = word->StartingBounds;

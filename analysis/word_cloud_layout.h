@@ -277,8 +277,10 @@ public:
 
     // Sizes and places every word; true when all were placed. With AutoResizeCoverage, a try that cannot
     // place every word is made again at a smaller coverage; when none can, the words are laid out at the
-    // coverage that placed the most, heaviest first, and those that do not fit are left out
-    // (NotPlacedCount). Refused (false) while a layout runs, so a progress handler cannot start another one.
+    // coverage that placed the most, heaviest first, every size shrunk while that lets more of the heaviest
+    // words in, and the words from the first that does not fit on are left out (NotPlacedCount): a word is
+    // never left out while a lighter one is placed. Refused (false) while a layout runs, so a progress
+    // handler cannot start another one.
     bool Generate(bool resetCoverage);
     bool IsGenerating() const { return m_generating; }
     // Raised before each word is placed with the percentage done; setting the flag ends the layout.
@@ -332,12 +334,18 @@ public:
 
 private:
     enum class Attempt { Nothing, Placed, Failed, Cancelled };
-    // All or none: the first word that does not fit ends the try. What fits: such words are left out.
-    enum class PlaceMode { AllOrNone, WhatFits };
-    // The most words a layout of what fits leaves out after walking round the shape; the rest are left
-    // out unwalked.
-    static constexpr int MaxWordsLeftOut = 300;
-    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone);
+    // All or none: the try fails at the first word that does not fit. Heaviest first: the first word that
+    // does not fit, and every lighter one after it, are left out, and the words before stay placed.
+    enum class PlaceMode { AllOrNone, HeaviestFirst };
+    // The shrinking of the last try: each step makes every size this share of the one before, at most
+    // this many steps.
+    static constexpr double ShrinkStep = 0.8;
+    static constexpr int MaxShrinkSteps = 12;
+    // shrink scales every font size the sizing gives (heaviest first only).
+    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone, double shrink = 1.0);
+    // The last try of Generate: the words heaviest first at the working coverage, shrunk step by step
+    // while that places more of them; true when all were placed.
+    bool placeHeaviestFirst();
     void startPlacedIndex();
     void cellRange(const CloudRect &box, int *c0, int *c1, int *r0, int *r1) const;
     void addPlaced(const CloudRect &box);

@@ -39,8 +39,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStackedBarSeries>
@@ -113,6 +111,17 @@ QBrush gradientBrush(const QRectF &bounds, int direction, const QColor &color)
     return linear;
 }
 
+// The text of an item whose label is not shown: no ink, and unlike every other (the item axis takes each
+// text once), its number written in characters of no width.
+QString UnshownLabel(qsizetype index)
+{
+    static const char16_t digits[] = {u'\u200B', u'\u200C', u'\u200D', u'\u2060'};
+    QString text(1, QChar(u'\uFEFF'));
+    for (qsizetype rest = index; rest > 0; rest /= 4)
+        text.append(QChar(digits[rest % 4]));
+    return text;
+}
+
 } // namespace
 
 // The chart's own drawing over the plot area: bars in their styles and depth, pies as discs, where the
@@ -125,12 +134,7 @@ public:
         QRectF front;
         QColor color;
     };
-    struct Slice
-    {
-        PieSlice angles;
-        QColor color;
-        QString label;
-    };
+    using Slice = ChartSlice;
 
     explicit ChartDepthItem(QChart *chart)
         : QGraphicsItem(chart)
@@ -219,22 +223,41 @@ private:
     {
         const PieGeometry pie = pieGeometry();
         QList<PieSliceFaces> faces;
-        for (const Slice &slice : slices)
+        QList<PieSlice> angles;
+        faces.reserve(slices.size());
+        angles.reserve(slices.size());
+        for (const Slice &slice : slices) {
             faces.append(PieFaces(pie, slice.angles, dark));
+            angles.append(slice.angles);
+        }
         for (qsizetype i = 0; i < faces.size(); ++i) {
             for (const ChartFace &wall : faces.at(i).walls)
                 drawFace(painter, wall, slices.at(i).color, -1);
         }
-        for (qsizetype i = 0; i < faces.size(); ++i)
-            drawFace(painter, faces.at(i).top, slices.at(i).color, gradient > 0 ? gradient - 1 : -1);
+        const int direction = gradient > 0 ? gradient - 1 : -1;
+        for (qsizetype i = 0; i < faces.size(); ++i) {
+            // A flat slice wide enough to show it is parted from the next by a white line.
+            const double arc = pie.radius * qDegreesToRadians(slices.at(i).angles.spanAngle);
+            if (pie.thickness <= 0 && !outline && arc >= 4) {
+                const QColor fill = slices.at(i).color;
+                painter.setBrush(direction >= 0 ? gradientBrush(faces.at(i).top.polygon.boundingRect(), direction, fill)
+                                                : QBrush(fill));
+                painter.setPen(QPen(Qt::white, 1));
+                painter.drawPolygon(faces.at(i).top.polygon);
+            } else {
+                drawFace(painter, faces.at(i).top, slices.at(i).color, direction);
+            }
+        }
         painter.setPen(Qt::black);
         const QFontMetricsF metrics(painter.font());
-        for (qsizetype i = 0; i < faces.size(); ++i) {
-            const QPointF anchor = faces.at(i).labelAnchor;
-            const QString &text = slices.at(i).label;
-            const double width = metrics.horizontalAdvance(text);
-            const double x = anchor.x() < pie.center.x() ? anchor.x() - width : anchor.x();
-            painter.drawText(QPointF(x, anchor.y() + metrics.ascent() / 2), text);
+        QList<QSizeF> sizes;
+        sizes.reserve(slices.size());
+        for (const Slice &slice : slices)
+            sizes.append(QSizeF(metrics.horizontalAdvance(slice.label), metrics.height()));
+        const QList<QRectF> places = PieLabelPlaces(pie, angles, sizes);
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            if (!places.at(i).isEmpty())
+                painter.drawText(QPointF(places.at(i).left(), places.at(i).top() + metrics.ascent()), slices.at(i).label);
         }
     }
 
@@ -406,7 +429,8 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
         angles->addAction(item);
         connect(item, &QAction::triggered, this, [this, tag = tag] {
             m_labelAngleMode = tag;
-            SetAngle();
+            // The labels shown and their lines follow the mode: the bars are drawn again.
+            buildSeries();
         });
     }
 
@@ -711,30 +735,23 @@ void TBarChartDlg::buildSeries()
     m_chart->setMargins(margins);
 
     if (round) {
-        auto *series = new QPieSeries(m_chart);
-        series->setPieSize(PieSize);
-        series->setHoleSize(m_view == ChartView::Donut ? PieSize * DonutHole : 0);
+        // The window draws the slices and their labels itself, flat or in depth: a slice of the chart's own
+        // per point would cost seconds at thousands of points.
+        QList<double> values;
+        values.reserve(points.size());
         double total = 0;
-        for (const ChartPoint &point : points)
+        for (const ChartPoint &point : points) {
+            values.append(point.value);
             total += std::max(0.0, point.value);
+        }
+        const QList<PieSlice> angles = PieSlicesOf(values);
+        const QList<WinColor> palette = ChartPaletteColors(m_settings.palette);
+        m_depthItem->slices.reserve(points.size());
         for (qsizetype i = 0; i < points.size(); ++i) {
             const double value = std::max(0.0, points.at(i).value);
             const QString label =
                 points.at(i).label + u' ' + QString::number(total > 0 ? value * 100 / total : 0, 'f', 1) + u'%';
-            QPieSlice *slice = series->append(label, value);
-            slice->setLabelVisible(!depth);
-            slice->setColor(depth ? QColor(Qt::transparent) : pointColor(int(i)));
-            slice->setBorderColor(depth ? QColor(Qt::transparent)
-                                        : (m_settings.outline ? ColorFromWin(m_settings.outlineColor) : QColor(Qt::white)));
-        }
-        m_chart->addSeries(series);
-        if (depth) {
-            for (qsizetype i = 0; i < series->slices().size(); ++i) {
-                const QPieSlice *slice = series->slices().at(i);
-                // The chart turns clockwise from twelve o'clock, the drawing counter-clockwise from three.
-                const double start = 90.0 - slice->startAngle() - slice->angleSpan();
-                m_depthItem->slices.append({{start, slice->angleSpan()}, pointColor(int(i)), slice->label()});
-            }
+            m_depthItem->slices.append({angles.at(i), pointColor(int(i), palette), label});
         }
     } else if (!points.isEmpty()) {
         QAbstractBarSeries *series = horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalStackedBarSeries(m_chart))
@@ -746,19 +763,33 @@ void TBarChartDlg::buildSeries()
         auto *set = new QBarSet(m_look.valueTitle);
         set->setColor(Qt::transparent);
         set->setBorderColor(Qt::transparent);
+        auto *items = new QBarCategoryAxis;
+        QFont labelFont = items->labelsFont();
+        labelFont.setBold(m_labelAngleMode > 1);
+        const QFontMetricsF labelMetrics(labelFont);
+        double widest = 0;
+        for (const ChartPoint &point : points)
+            widest = std::max(widest, labelMetrics.horizontalAdvance(point.label));
+        // The room of an item along its axis, the value axis' labels and the margins taken off.
+        const double length = horizontal ? BarChart->viewport()->height() - 90.0 : BarChart->viewport()->width() - 110.0;
+        m_labelPlan = PlanCategoryLabels(widest, labelMetrics.height(), std::max(1.0, length) / double(points.size()),
+                                         m_labelAngleMode, horizontal);
         QList<qreal> pointValues;
         QStringList labels;
         pointValues.reserve(points.size());
         labels.reserve(points.size());
         for (qsizetype i = 0; i < points.size(); ++i) {
             pointValues.append(points.at(i).value);
+            if (i % m_labelPlan.step != 0) {
+                labels.append(UnshownLabel(i));
+                continue;
+            }
             // Alternating labels: every second one a line lower.
-            labels.append(m_labelAngleMode == 1 && i % 2 == 1 ? u"\n"_s + points.at(i).label : points.at(i).label);
+            labels.append(m_labelPlan.alternate && i % 2 == 1 ? u"\n"_s + points.at(i).label : points.at(i).label);
         }
         set->append(pointValues);
         series->append(set);
         m_chart->addSeries(series);
-        auto *items = new QBarCategoryAxis;
         items->append(labels);
         items->setTitleText(m_look.itemsTitle);
         items->setTitleFont(m_look.itemsTitleFont);
@@ -813,12 +844,17 @@ void TBarChartDlg::buildSeries()
     m_depthItem->outline = m_settings.outline;
     m_depthItem->outlineColor = ColorFromWin(m_settings.outlineColor);
     m_depthItem->gradient = m_look.gradient;
-    m_depthItem->setVisible(bool(m_depthItem->bars) || !m_depthItem->slices.isEmpty());
+    m_depthItem->setVisible(bool(m_depthItem->bars) || round);
     // Laid out now, so that a copy or a save right after shows the axes and titles in their places.
     m_chart->resize(BarChart->viewport()->size());
     if (QGraphicsLayout *layout = m_chart->layout())
         layout->activate();
     m_depthItem->refresh();
+}
+
+QList<ChartSlice> TBarChartDlg::Slices() const
+{
+    return m_depthItem && m_depthItem->round ? m_depthItem->slices : QList<ChartSlice>();
 }
 
 QRectF TBarChartDlg::barRect(QAbstractSeries *series, int index) const
@@ -855,13 +891,9 @@ bool TBarChartDlg::eventFilter(QObject *watched, QEvent *event)
             int index = -1;
             if (IsRoundView(m_view)) {
                 QList<PieSlice> slices;
-                auto *series = m_chart->series().isEmpty() ? nullptr
-                                                                  : qobject_cast<QPieSeries *>(m_chart->series().constFirst());
-                if (series) {
-                    for (const QPieSlice *slice : series->slices())
-                        slices.append({90.0 - slice->startAngle() - slice->angleSpan(), slice->angleSpan()});
-                    index = PieSliceAt(m_depthItem->pieGeometry(), slices, at);
-                }
+                for (const ChartDepthItem::Slice &slice : std::as_const(m_depthItem->slices))
+                    slices.append(slice.angles);
+                index = PieSliceAt(m_depthItem->pieGeometry(), slices, at);
             } else if (!m_chart->series().isEmpty()) {
                 auto *series = static_cast<QAbstractBarSeries *>(m_chart->series().constFirst());
                 for (qsizetype i = 0; i < m_data.points.size() && index < 0; ++i) {
@@ -1011,7 +1043,7 @@ void TBarChartDlg::SetAngle()
     for (QAbstractAxis *axis : axes) {
         if (!qobject_cast<QBarCategoryAxis *>(axis))
             continue;
-        axis->setLabelsAngle(m_labelAngleMode > 1 ? -m_labelAngleMode : 0);
+        axis->setLabelsAngle(-m_labelPlan.angle);
         QFont font = axis->labelsFont();
         font.setBold(m_labelAngleMode > 1);
         axis->setLabelsFont(font);

@@ -53,6 +53,14 @@ struct ChartLook
     int gradient = 0;                  // the "Gradient:" item, 0 "None"
 };
 
+// A slice of the pie or the donut as the window draws it: its angles, colour and label.
+struct ChartSlice
+{
+    PieSlice angles;
+    QColor color;
+    QString label;
+};
+
 // "Chart": the distribution of codes as vertical bars, horizontal bars, a pie, a donut or a word cloud,
 // from the rows chosen in Coding Frequency or from the codes of the main window's document. Made once at
 // start-up and shown modally; saved, copied and printed through the output commands.
@@ -89,6 +97,8 @@ public:
     // Draws the chart again from the look and the settings.
     void ApplyLook();
     QChart *Chart() const { return m_chart; }
+    // The slices drawn in the pie and donut views; none in the other views.
+    QList<ChartSlice> Slices() const;
     TnrWordCloud *Cloud() const { return nrWordCloud1; }
     // Builds the cloud again from the points (the tag-cloud options' font change).
     void RebuildCloud();
@@ -197,6 +207,7 @@ private:
     QString m_selectedLabel;
     QString m_lastClickedWord;
     int m_labelAngleMode = 0;
+    CategoryLabelPlan m_labelPlan;   // how the item labels are drawn now
     bool m_colorEach = false;
     bool m_border = false;
     bool m_menusHidden = false;

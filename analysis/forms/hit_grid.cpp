@@ -8,12 +8,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +145,8 @@ HitGridView::HitGridView(QWidget *parent)
         if (m_multiLine)
             m_rowFit->start();
     });
+    // Rows are fitted as they come into view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &HitGridView::fitRowsInView);
 }
 
 void HitGridView::setMultiLine(bool multiLine)
@@ -154,14 +159,94 @@ void HitGridView::setMultiLine(bool multiLine)
 
 void HitGridView::fitRowHeights()
 {
-    QHeaderView *rows = verticalHeader();
+    m_fittedRows.clear();
     if (!m_multiLine || !model()) {
-        for (int row = 0; model() && row < model()->rowCount(); ++row)
-            rows->resizeSection(row, rows->defaultSectionSize());
+        resetGrownRows();
         return;
     }
-    for (int row = 0; row < model()->rowCount(); ++row)
-        rows->resizeSection(row, std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight));
+    fitRowsInView();
+}
+
+void HitGridView::fitRowsInView()
+{
+    // A row made taller may move the scroll bar, which asks again.
+    if (!m_multiLine || !model() || m_fitting)
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    QHeaderView *rows = verticalHeader();
+    const int count = model()->rowCount();
+    const int first = rows->logicalIndexAt(0);
+    if (first < 0)
+        return;
+    // Down from the first row in view until the view is full, with the heights the rows take now.
+    int y = rows->sectionViewportPosition(first);
+    for (int visual = rows->visualIndex(first); visual < count && y < viewport()->height(); ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (rows->isSectionHidden(row))
+            continue;
+        if (!m_fittedRows.contains(row)) {
+            m_fittedRows.insert(row);
+            const int height = std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight);
+            if (height != rows->sectionSize(row))
+                rows->resizeSection(row, height);
+            if (height != rows->defaultSectionSize())
+                m_grownRows.insert(row);
+            else
+                m_grownRows.remove(row);
+        }
+        y += rows->sectionSize(row);
+    }
+}
+
+void HitGridView::resetGrownRows()
+{
+    QHeaderView *rows = verticalHeader();
+    const QSet<int> grown = std::exchange(m_grownRows, {});
+    for (const int row : grown) {
+        if (row < rows->count())
+            rows->resizeSection(row, rows->defaultSectionSize());
+    }
+}
+
+void HitGridView::watchModel()
+{
+    for (QMetaObject::Connection &connection : m_modelWatch)
+        disconnect(connection);
+    QAbstractItemModel *rows = model();
+    if (!rows)
+        return;
+    // The rows are counted by their place: before the places change, the grown rows go back to one line
+    // (the header would otherwise keep their heights at places now of other rows); after, the rows in view
+    // are fitted again.
+    const auto before = [this] {
+        resetGrownRows();
+        m_fittedRows.clear();
+    };
+    const auto after = [this] {
+        QMetaObject::invokeMethod(this, &HitGridView::fitRowsInView, Qt::QueuedConnection);
+    };
+    m_modelWatch[0] = connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, before);
+    m_modelWatch[1] = connect(rows, &QAbstractItemModel::layoutAboutToBeChanged, this, before);
+    m_modelWatch[2] = connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this, before);
+    m_modelWatch[3] = connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, before);
+    m_modelWatch[4] = connect(rows, &QAbstractItemModel::modelReset, this, after);
+    m_modelWatch[5] = connect(rows, &QAbstractItemModel::layoutChanged, this, after);
+    m_modelWatch[6] = connect(rows, &QAbstractItemModel::rowsInserted, this, after);
+    m_modelWatch[7] = connect(rows, &QAbstractItemModel::rowsRemoved, this, after);
+}
+
+void HitGridView::setModel(QAbstractItemModel *model)
+{
+    m_fittedRows.clear();
+    m_grownRows.clear();
+    QTableView::setModel(model);
+    watchModel();
+}
+
+void HitGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitRowsInView();
 }
 
 void HitGridView::fitColumns(int textColumn, int maxWidth)

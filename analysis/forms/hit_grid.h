@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -44,6 +45,8 @@ public:
     explicit HitGridView(QWidget *parent = nullptr);
 
     // Multi-line mode: the cells wrap their words and the rows grow to their text, at most maxRowHeight.
+    // Only the rows in view are fitted, and each row as it scrolls into view, so that the mode costs the
+    // same on a list of a thousand hits and of a million.
     void setMultiLine(bool multiLine);
     bool isMultiLine() const { return m_multiLine; }
     static constexpr int maxRowHeight = 200;
@@ -54,14 +57,32 @@ public:
     void fitColumns(int textColumn, int maxWidth = 400);
     // The selected cells as text (SelectedCellsText).
     QString selectedCellsText() const { return SelectedCellsText(this); }
-    // Refits the row heights in multi-line mode.
+    // Refits the row heights in multi-line mode (the rows in view now, the others as they come into view);
+    // gives the rows back their one-line height otherwise.
     void fitRowHeights();
+    // The rows whose height follows their text at the widths shown now (tests).
+    int fittedRowCount() const { return int(m_fittedRows.size()); }
+
+    void setModel(QAbstractItemModel *model) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Fits the rows in view not yet fitted.
+    void fitRowsInView();
+    // Gives every row this view made taller its one-line height again.
+    void resetGrownRows();
+    void watchModel();
+
     // The width the column's widest cell takes on one line, over every row.
     int widestCell(int column) const;
 
     bool m_multiLine = false;
+    bool m_fitting = false;
+    QSet<int> m_fittedRows;   // fitted at the column widths shown now
+    QSet<int> m_grownRows;    // made taller than one line
+    QMetaObject::Connection m_modelWatch[8];
     // Refits the row heights once a column has been resized (in multi-line mode, where they follow widths).
     QTimer *m_rowFit = nullptr;
 };

@@ -3,6 +3,7 @@
 // styles across a restart, and the font strings and colour schemes of the word cloud's options.
 
 #include "analysis/chart_data.h"
+#include "analysis/chart_shapes.h"
 #include "analysis/coding_frequency.h"
 #include "analysis/font_string.h"
 #include "analysis/tag_cloud_settings.h"
@@ -17,9 +18,11 @@
 #include "support/test_environment.h"
 
 #include <QFontInfo>
+#include <QLineF>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -379,3 +382,41 @@ TEST(TagCloudSettings, CustomColoursComeBackOtherSchemesTakeTheirPreset)
 }
 
 } // namespace
+
+// The labels round a pie: beside their slices, right of the centre on the right half and left of it on the
+// left half; of thousands of thin slices only labels that overlap none placed before are drawn.
+TEST(PieLabels, SitBesideTheirSlicesAndNeverOverlap)
+{
+    PieGeometry pie;
+    pie.center = QPointF(300, 200);
+    pie.radius = 150;
+    pie.tilt = 1.0;
+    const QSizeF label(80, 14);
+
+    const QList<PieSlice> few = PieSlicesOf({3, 1, 1, 1});
+    const QList<QRectF> placed = PieLabelPlaces(pie, few, QList<QSizeF>(few.size(), label));
+    ASSERT_EQ(placed.size(), few.size());
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        ASSERT_FALSE(placed.at(i).isEmpty()) << i;
+        const double middle = few.at(i).startAngle + few.at(i).spanAngle / 2;
+        const bool right = std::cos(middle * M_PI / 180) >= 0;
+        EXPECT_EQ(placed.at(i).left() >= pie.center.x(), right) << i;
+        EXPECT_GT(QLineF(pie.center, placed.at(i).center()).length(), pie.radius * 0.9) << "outside the pie";
+    }
+
+    const QList<double> values(5000, 1.0);
+    const QList<PieSlice> many = PieSlicesOf(values);
+    const QList<QRectF> places = PieLabelPlaces(pie, many, QList<QSizeF>(many.size(), label));
+    QList<QRectF> shown;
+    for (const QRectF &place : places) {
+        if (!place.isEmpty())
+            shown.append(place);
+    }
+    EXPECT_FALSE(places.first().isEmpty()) << "the first label is always shown";
+    EXPECT_GT(shown.size(), 20);
+    EXPECT_LT(shown.size(), 200);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown.at(i).intersects(shown.at(j))) << i << " " << j;
+    }
+}

@@ -29,9 +29,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPieSeries>
 #include <QRadioButton>
 #include <QSet>
+#include <QtMath>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -200,10 +201,9 @@ TEST_F(ChartWindowTest, EveryViewIsSavedAndReadBackByOutsideReaders)
         }
         // The pie keeps its three points, each slice its own colour.
         QTest::mouseClick(child<QToolButton>("isPie"), Qt::LeftButton);
-        auto *pie = qobject_cast<QPieSeries *>(chart()->series().value(0));
-        ASSERT_NE(pie, nullptr);
-        ASSERT_EQ(pie->count(), 3);
-        EXPECT_NE(pie->slices().at(0)->color(), pie->slices().at(1)->color());
+        const QList<ChartSlice> slices = m_chart->Slices();
+        ASSERT_EQ(slices.size(), 3);
+        EXPECT_NE(slices.at(0).color, slices.at(1).color);
 
         // SVG and EMF of the bars.
         QTest::mouseClick(child<QToolButton>("isVbar"), Qt::LeftButton);
@@ -358,6 +358,54 @@ TEST_F(ChartWindowTest, DepthAndBarStylesAreDrawnOverThePlot)
             if (item.style == BarStyle::Pyramid || item.style == BarStyle::Cone || item.style == BarStyle::Diamond) {
                 EXPECT_LT(ink.inked, flatInk.inked);
             }
+        }
+    });
+}
+
+// The pie and the donut are the window's own drawing: each point a slice of its share of the whole turn,
+// clockwise from twelve o'clock, in its own colour and labelled with its share; a click on a slice picks
+// its point.
+TEST_F(ChartWindowTest, PieAndDonutSlicesTakeTheirSharesColoursAndLabels)
+{
+    FrequencyChartTable table = fiveCodes();
+    table.selected = {true, true, true, true, true};
+    const double counts[] = {12, 7, 5, 3, 1};
+    const QStringList labels = {u"Anger 42.9%"_s, u"Belonging 25.0%"_s, u"Care 17.9%"_s, u"Distance 10.7%"_s,
+                                u"Effort 3.6%"_s};
+    display(table, [&] {
+        auto *view = child<QChartView>("BarChart");
+        for (const char *button : {"isPie", "isDonut"}) {
+            SCOPED_TRACE(button);
+            QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(chart()->series().isEmpty()) << "a slice of the chart's own per point";
+            const QList<ChartSlice> slices = m_chart->Slices();
+            ASSERT_EQ(slices.size(), 5);
+            const QRectF plot = chart()->plotArea();
+            const double radius = std::min(plot.width(), plot.height()) * 0.7 / 2;
+            const QImage shown = view->viewport()->grab().toImage();
+            double turned = 0;
+            QSet<QRgb> colours;
+            for (qsizetype i = 0; i < slices.size(); ++i) {
+                const ChartSlice &slice = slices.at(i);
+                EXPECT_NEAR(slice.angles.spanAngle, counts[i] * 360 / 28, 1e-9) << i;
+                EXPECT_NEAR(slice.angles.startAngle, 90 - turned - slice.angles.spanAngle, 1e-9) << i;
+                turned += slice.angles.spanAngle;
+                EXPECT_EQ(slice.label, labels.at(i));
+                colours.insert(slice.color.rgb());
+                // Three quarters out from the centre along the middle of the slice: past the donut's hole.
+                const double middle = qDegreesToRadians(slice.angles.startAngle + slice.angles.spanAngle / 2);
+                const QPointF at = plot.center() + QPointF(std::cos(middle), -std::sin(middle)) * radius * 0.75;
+                const QPoint pixel = view->mapFromScene(chart()->mapToScene(at));
+                EXPECT_EQ(shown.pixelColor(pixel).rgb(), slice.color.rgb()) << i;
+                if (i == 2) {
+                    // A click on the slice picks its point: it is drawn highlighted.
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pixel);
+                    EXPECT_EQ(m_chart->Slices().at(2).color, QColor(Qt::black));
+                }
+            }
+            EXPECT_EQ(colours.size(), 5);
+            EXPECT_NEAR(turned, 360, 1e-9);
         }
     });
 }

@@ -124,7 +124,7 @@ TEST(FlatParagraphs, RetrievalFindsTheModelsHitsAtTheModelsPlaces)
         ASSERT_EQ(found.hits.size(), expected.hits.size());
         for (qsizetype i = 0; i < found.hits.size(); ++i) {
             EXPECT_EQ(found.hits.at(i).locator, expected.hits.at(i).locator) << i;
-            EXPECT_EQ(found.hits.at(i).text, expected.hits.at(i).text) << i;
+            EXPECT_EQ(found.hits.at(i).unitText(), expected.hits.at(i).unitText()) << i;
             EXPECT_EQ(found.hits.at(i).cells, expected.hits.at(i).cells) << i;
         }
     }

@@ -1,4 +1,5 @@
 #include "analysis/hit_columns.h"
+#include "analysis/retrieval_hit_model.h"
 #include "analysis/sentence_splitter.h"
 #include "analysis/text_retrieval.h"
 #include "analysis/text_units.h"
@@ -259,6 +260,32 @@ TEST_F(TextRetrievalScan, ParagraphsAreFoundWithTheirHighlightedTextAndSelectedA
     EXPECT_FALSE(ResolveHitSpan(document.get(), result.hits.at(1)).has_value());
 }
 
+// A hit holds its unit's text once, in the cell that shows it marked; a text with markup of its own keeps
+// its plain copy. Either is found again in its document, also once the list's columns are moved.
+TEST_F(TextRetrievalScan, AHitHoldsItsTextOnceAndIsFoundAgainAfterItsColumnsMove)
+{
+    addCase(u"Anna"_s, 30, DocumentRtf(u"Plain work here.\nA <B> tag beside work.\nNo match."_s));
+    const TextRetrievalRequest r = request(RetrievalUnit::Paragraphs, u"work"_s);
+    const TextRetrievalResult result = run(r);
+    ASSERT_EQ(result.hits.size(), 2);
+    const RetrievalHit &plain = result.hits.at(0);
+    EXPECT_EQ(plain.unitText(), u"Plain work here."_s);
+    EXPECT_TRUE(plain.text.isEmpty()) << "the paragraph is held twice";
+    EXPECT_EQ(plain.cells.value(plain.markedCell), u"Plain <B>work</B> here."_s);
+    EXPECT_EQ(result.hits.at(1).unitText(), u"A <B> tag beside work."_s);
+
+    RetrievalHitModel model;
+    model.reset(r.columns, result.hits);
+    QStringList reversed = r.columns;
+    std::reverse(reversed.begin(), reversed.end());
+    model.reorderColumns(reversed);
+    const auto document = shown(1);
+    for (int row = 0; row < model.hitCount(); ++row) {
+        EXPECT_EQ(model.hit(row).unitText(), result.hits.at(row).unitText()) << row;
+        EXPECT_TRUE(ResolveHitSpan(document.get(), model.hit(row)).has_value()) << row;
+    }
+}
+
 TEST_F(TextRetrievalScan, SentenceSpansAreExactAlsoLateInALongParagraphWithMarksAndBlanks)
 {
     // Blanks between the sentences and coding marks inside them: the spans must still be exact.
@@ -276,7 +303,7 @@ TEST_F(TextRetrievalScan, SentenceSpansAreExactAlsoLateInALongParagraphWithMarks
     const TextRetrievalResult result = run(r);
     ASSERT_EQ(result.hits.size(), 1);
     const RetrievalHit &hit = result.hits.first();
-    EXPECT_EQ(hit.text, u"The last one mentions work."_s);
+    EXPECT_EQ(hit.unitText(), u"The last one mentions work."_s);
     // "Short." is sentence 1 (counted though never searched), then 40 fillers.
     EXPECT_EQ(column(r, result, HitColumn::Sentence), QStringList{u"42"_s});
     EXPECT_EQ(hit.locator.paragraph, 2);

@@ -3,6 +3,7 @@
 // all hits and stopping, deleting with one undo, and the expression history.
 
 #include "analysis/forms/text_retrieval_window.h"
+#include "analysis/hit_columns.h"
 #include "analysis/retrieval_hit_model.h"
 
 #include "platform/richtext/document_formats.h"
@@ -162,10 +163,24 @@ TEST_F(TextRetrievalWindow, TheCaptionCountsTheHitsAndDeletingKeepsOneUndo)
     // Ctrl+Z brings back the last row deleted, once.
     KeyChord(&dialog, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(hits().hitCount(), 1);
-    EXPECT_EQ(hits().hit(0).text, u"Work is hard."_s);
+    EXPECT_EQ(hits().hit(0).unitText(), u"Work is hard."_s);
     KeyChord(&dialog, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(hits().hitCount(), 1);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// A later run frees the hits of the list it replaces: nothing of the window keeps them.
+TEST_F(TextRetrievalWindow, ALaterRunFreesTheHitsOfTheListItReplaces)
+{
+    searchTwoCases();
+    ASSERT_EQ(hits().hitCount(), 2);
+    const int text = hits().HitColumnIndex(HitColumnTitle(HitColumn::Text));
+    const QString held = hits().hit(0).cells.value(text);
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_FALSE(held.isDetached()) << "the list holds the cell";
+    search(u"zebra"_s);
+    EXPECT_EQ(hits().hitCount(), 0);
+    EXPECT_TRUE(held.isDetached()) << "the hits of the replaced list are still held";
 }
 
 TEST_F(TextRetrievalWindow, AHitWhoseTextChangedIsReportedOnceAndNeverCoded)

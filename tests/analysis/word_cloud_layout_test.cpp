@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -555,29 +558,44 @@ TEST(WordCloudLayout, TooHighCoverageRetriesWithLess)
 }
 
 // More words than the shape can hold even at the smallest sizes: the coverage is lowered as far as it
-// goes, then the words are laid out heaviest first at the coverage that placed the most, and those that do
-// not fit are left out and counted; none of the tries places nothing.
-TEST(WordCloudLayout, MoreWordsThanTheShapeHoldsArePlacedAsFarAsTheyFit)
+// goes, then the words are laid out heaviest first at the coverage that placed the most, shrunk while that
+// lets more in; the words from the first that does not fit on are left out and counted. With Zipf-like
+// weights (a few heavy words, a long light tail) a heavier word is never left out while a lighter one is
+// placed, and the heaviest words are all in.
+TEST(WordCloudLayout, MoreWordsThanTheShapeHoldsArePlacedHeaviestFirst)
 {
-    for (const TnrCloudShape shape : {csRectangle, csEllipse}) {
-        SCOPED_TRACE(int(shape));
+    struct Case { TnrCloudShape shape; int words; };
+    for (const Case &c : {Case{csRectangle, 2000}, Case{csEllipse, 2000}, Case{csEllipse, 10000}}) {
+        SCOPED_TRACE(testing::Message() << int(c.shape) << " " << c.words);
         FakeCloud fake(300, 200);
-        fake.cloud.CloudShape = shape;
+        fake.cloud.CloudShape = c.shape;
         fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(7));
         fake.cloud.SetCoverage(90);
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < c.words; ++i)
             fake.cloud.AddWord(u"word%1"_s.arg(i), std::max(100000 / (i + 1), 1));
         EXPECT_FALSE(fake.cloud.Generate(true));
         const int placed = fake.cloud.PlacedCount();
         EXPECT_GT(placed, 20);
-        EXPECT_EQ(fake.cloud.NotPlacedCount(), 2000 - placed);
+        EXPECT_EQ(fake.cloud.NotPlacedCount(), c.words - placed);
         EXPECT_GT(fake.cloud.NotPlacedCount(), 0);
-        const auto &words = fake.cloud.Words();
-        EXPECT_TRUE(words.front()->Placed) << "the heaviest word is placed";
         int counted = 0;
-        for (const auto &word : words)
+        int lightestPlaced = INT_MAX;
+        int heaviestLeftOut = 0;
+        for (const auto &word : fake.cloud.Words()) {
             counted += word->Placed ? 1 : 0;
+            if (word->Placed)
+                lightestPlaced = std::min(lightestPlaced, word->Weight);
+            else
+                heaviestLeftOut = std::max(heaviestLeftOut, word->Weight);
+        }
         EXPECT_EQ(counted, placed);
+        EXPECT_LE(heaviestLeftOut, lightestPlaced) << "a heavier word was left out while a lighter one was placed";
+        for (const QString &heavy : {u"word0"_s, u"word1"_s, u"word2"_s, u"word9"_s, u"word19"_s}) {
+            const auto found = std::find_if(fake.cloud.Words().cbegin(), fake.cloud.Words().cend(),
+                                            [&](const auto &word) { return word->Text == heavy; });
+            ASSERT_NE(found, fake.cloud.Words().cend());
+            EXPECT_TRUE((*found)->Placed) << heavy.toStdString();
+        }
         expectSoundLayout(fake.cloud);
     }
 }
