@@ -136,21 +136,11 @@ QString QueryDescriptionText(const QueryDescriptionParts &parts)
     return lines.join(u"\r\n"_s);
 }
 
-namespace {
-
-// "% Words", the percent sign held to its word by a no-break space.
-QString percentWords()
-{
-    return TCodeRetrieveDlgText::tr("% Words").replace(u"% "_s, u"%\u00a0"_s);
-}
-
-} // namespace
-
 QStringList CodeHitTitles(const QString &conditionTitle, bool variableColumn, const QStringList &addedVariables)
 {
     QStringList titles{TCodeRetrieveDlgText::tr("Category"), TCodeRetrieveDlgText::tr("Code"),  conditionTitle,
                        TCodeRetrieveDlgText::tr("Case"),     TCodeRetrieveDlgText::tr("Text"),  TCodeRetrieveDlgText::tr("Coder"),
-                       TCodeRetrieveDlgText::tr("Date"),     TCodeRetrieveDlgText::tr("Words"), percentWords(),
+                       TCodeRetrieveDlgText::tr("Date"),     TCodeRetrieveDlgText::tr("Words"), TCodeRetrieveDlgText::tr("%\u00a0Words"),
                        TCodeRetrieveDlgText::tr("Comment")};
     if (variableColumn)
         titles.append(TCodeRetrieveDlgText::tr("Variable"));

@@ -6753,8 +6753,8 @@ Please try again!</source>
         </translation>
     </message>
     <message>
-        <source>% Words</source>
-        <translation>% palabras</translation>
+        <source>%&#xa0;Words</source>
+        <translation>%&#xa0;palabras</translation>
     </message>
 </context>
 <context>

@@ -6753,8 +6753,8 @@ Veuillez réessayer !</translation>
         </translation>
     </message>
     <message>
-        <source>% Words</source>
-        <translation>% mots</translation>
+        <source>%&#xa0;Words</source>
+        <translation>%&#xa0;mots</translation>
     </message>
 </context>
 <context>

@@ -6825,8 +6825,8 @@ Spróbuj ponownie!</translation>
         </translation>
     </message>
     <message>
-        <source>% Words</source>
-        <translation>% słów</translation>
+        <source>%&#xa0;Words</source>
+        <translation>%&#xa0;słów</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "platform/widgets/interface_translation.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -236,6 +237,9 @@ void retranslateOne(QWidget *w, QSet<QAbstractItemModel *> &models)
     } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
         // Only models whose items the program sets one by one; a model of its own computes its texts.
         QAbstractItemModel *model = view->model();
+        // A sorting or filtering view shows the items of the model behind it.
+        if (auto *proxy = qobject_cast<QAbstractProxyModel *>(model); proxy && qobject_cast<QStandardItemModel *>(proxy->sourceModel()))
+            model = proxy->sourceModel();
         const bool filledItems = qobject_cast<QStandardItemModel *>(model) || qobject_cast<QListWidget *>(view)
             || qobject_cast<QTreeWidget *>(view) || qobject_cast<QTableWidget *>(view);
         if (model && filledItems && !models.contains(model)) {
