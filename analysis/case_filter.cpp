@@ -9,8 +9,11 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTranslator>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -212,6 +215,42 @@ QString FilterOperatorText(FilterOperator op)
     return QString();
 }
 
+QString FilterOperatorKey(FilterOperator op)
+{
+    for (const OperatorWords &entry : operatorWords) {
+        if (entry.op == op)
+            return QString::fromLatin1(entry.words);
+    }
+    return QString();
+}
+
+QString FilterJoinKey(FilterJoin join)
+{
+    return join == FilterJoin::Or ? u"OR"_s : u"AND"_s;
+}
+
+FilterOperator FilterOperatorOfStoredText(const QString &text)
+{
+    const FilterOperator here = FilterOperatorOfText(text);
+    if (here != FilterOperator::None || text.isEmpty())
+        return here;
+    // The catalogues of the interface languages, read once; the program carries them.
+    static const std::vector<std::unique_ptr<QTranslator>> catalogues = [] {
+        std::vector<std::unique_ptr<QTranslator>> loaded;
+        for (const QString &code : {u"fr"_s, u"es"_s, u"pl"_s}) {
+            auto catalogue = std::make_unique<QTranslator>();
+            if (catalogue->load(u":/i18n/tessera_"_s + code + u".qm"_s))
+                loaded.push_back(std::move(catalogue));
+        }
+        return loaded;
+    }();
+    for (const auto &catalogue : catalogues)
+        for (const OperatorWords &entry : operatorWords)
+            if (catalogue->translate("TSimpleQuery", entry.words) == text)
+                return entry.op;
+    return FilterOperator::None;
+}
+
 FilterOperator FilterOperatorOfText(const QString &text)
 {
     for (const OperatorWords &entry : operatorWords) {
@@ -238,7 +277,7 @@ bool FilterOperatorTakesValue(FilterOperator op)
 FilterJoin FilterJoinOfText(const QString &text)
 {
     const QString word = text.trimmed().toUpper();
-    return word == u"OR"_s || word == u"OU"_s || word == u"O"_s ? FilterJoin::Or : FilterJoin::And;
+    return word == u"OR"_s || word == u"OU"_s || word == u"O"_s || word == u"LUB"_s ? FilterJoin::Or : FilterJoin::And;
 }
 
 bool IsFilterRowComplete(const FilterRow &row)

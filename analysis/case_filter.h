@@ -55,10 +55,17 @@ QList<FilterOperator> FilterOperators(FilterVariableKind kind);
 QString FilterOperatorText(FilterOperator op);
 // The operator whose words these are; None for other words.
 FilterOperator FilterOperatorOfText(const QString &text);
+// The words the project settings keep for an operator and for a join, the same in every interface
+// language: the operator's English words ('' for None), "AND" or "OR".
+QString FilterOperatorKey(FilterOperator op);
+QString FilterJoinKey(FilterJoin join);
+// The operator a stored text names: its key, or its words in any of the interface languages (settings
+// written before kept the words the dialog showed). None for anything else.
+FilterOperator FilterOperatorOfStoredText(const QString &text);
 // False for the operators that need no value ("is empty", "is not empty", "is true", "is false").
 bool FilterOperatorTakesValue(FilterOperator op);
-// The join a word stands for: "AND", "ET" and "Y" are AND, "OR", "OU" and "O" are OR (any case);
-// AND for anything else.
+// The join a word stands for, in any interface language: "AND", "ET", "Y" and "I" are AND, "OR", "OU",
+// "O" and "LUB" are OR (any case); AND for anything else.
 FilterJoin FilterJoinOfText(const QString &text);
 
 // One row of the dialog.

@@ -321,7 +321,7 @@ QList<BarStyleItem> BarStyleItems()
         {ChartDataText::tr("Cilinder"), BarStyle::Cylinder},
         {ChartDataText::tr("Ellipse"), BarStyle::Ellipse},
         {ChartDataText::tr("Arrow"), BarStyle::Arrow},
-        {ChartDataText::tr("Rectangle with Gradiant"), BarStyle::RectangleGradient},
+        {ChartDataText::tr("Rectangle with Gradient"), BarStyle::RectangleGradient},
         {ChartDataText::tr("Cone"), BarStyle::Cone},
         {ChartDataText::tr("Bevel Rectangle"), BarStyle::BevelRectangle},
         {ChartDataText::tr("Slant Cube"), BarStyle::SlantCube},

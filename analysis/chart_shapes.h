@@ -56,7 +56,7 @@ struct ChartFace
 {
     QPolygonF polygon;
     double shade = 1.0;
-    bool gradient = false;   // filled with the bar's gradient (the front of "Rectangle with Gradiant")
+    bool gradient = false;   // filled with the bar's gradient (the front of "Rectangle with Gradient")
 };
 
 // The faces of a bar that can be seen, in the order they are drawn. bar is the bar's rectangle on the front

@@ -140,7 +140,7 @@ QStringList CodeHitTitles(const QString &conditionTitle, bool variableColumn, co
 {
     QStringList titles{TCodeRetrieveDlgText::tr("Category"), TCodeRetrieveDlgText::tr("Code"),  conditionTitle,
                        TCodeRetrieveDlgText::tr("Case"),     TCodeRetrieveDlgText::tr("Text"),  TCodeRetrieveDlgText::tr("Coder"),
-                       TCodeRetrieveDlgText::tr("Date"),     TCodeRetrieveDlgText::tr("Words"), u"%"_s + QChar(0x00A0) + TCodeRetrieveDlgText::tr("Words"),
+                       TCodeRetrieveDlgText::tr("Date"),     TCodeRetrieveDlgText::tr("Words"), TCodeRetrieveDlgText::tr("%\u00a0Words"),
                        TCodeRetrieveDlgText::tr("Comment")};
     if (variableColumn)
         titles.append(TCodeRetrieveDlgText::tr("Variable"));

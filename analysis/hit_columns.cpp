@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -12,37 +13,40 @@ constexpr std::array AllColumns = {HitColumn::CaseNumber, HitColumn::Case,    Hi
                                    HitColumn::Paragraph,  HitColumn::Sentence, HitColumn::Segment,
                                    HitColumn::HitCount,   HitColumn::Text};
 
-QStringList StandardTitles()
+constexpr const char *Keys[] = {
+    QT_TRANSLATE_NOOP("TextRetrieval", "Case #"),    QT_TRANSLATE_NOOP("TextRetrieval", "Case"),
+    QT_TRANSLATE_NOOP("TextRetrieval", "Variable"),  QT_TRANSLATE_NOOP("TextRetrieval", "Paragraph"),
+    QT_TRANSLATE_NOOP("TextRetrieval", "Sentence"),  QT_TRANSLATE_NOOP("TextRetrieval", "Segment"),
+    QT_TRANSLATE_NOOP("TextRetrieval", "Nb hits"),   QT_TRANSLATE_NOOP("TextRetrieval", "Text"),
+};
+
+QStringList StandardKeys()
 {
-    QStringList titles;
+    QStringList keys;
     for (const HitColumn column : AllColumns)
-        titles.append(HitColumnTitle(column));
-    return titles;
+        keys.append(HitColumnKey(column));
+    return keys;
 }
 
 } // namespace
 
+QString HitColumnKey(HitColumn column)
+{
+    return QString::fromLatin1(Keys[int(column)]);
+}
+
 QString HitColumnTitle(HitColumn column)
 {
-    switch (column) {
-    case HitColumn::CaseNumber:
-        return QCoreApplication::translate("TextRetrieval", "Case #");
-    case HitColumn::Case:
-        return QCoreApplication::translate("TextRetrieval", "Case");
-    case HitColumn::Variable:
-        return QCoreApplication::translate("TextRetrieval", "Variable");
-    case HitColumn::Paragraph:
-        return QCoreApplication::translate("TextRetrieval", "Paragraph");
-    case HitColumn::Sentence:
-        return QCoreApplication::translate("TextRetrieval", "Sentence");
-    case HitColumn::Segment:
-        return QCoreApplication::translate("TextRetrieval", "Segment");
-    case HitColumn::HitCount:
-        return QCoreApplication::translate("TextRetrieval", "Nb hits");
-    case HitColumn::Text:
-        return QCoreApplication::translate("TextRetrieval", "Text");
+    return QCoreApplication::translate("TextRetrieval", Keys[int(column)]);
+}
+
+int HitColumnOfKey(const QString &key)
+{
+    for (const HitColumn column : AllColumns) {
+        if (HitColumnKey(column) == key)
+            return int(column);
     }
-    return QString();
+    return -1;
 }
 
 int HitColumnOfTitle(const QString &title)
@@ -54,7 +58,13 @@ int HitColumnOfTitle(const QString &title)
     return -1;
 }
 
-QStringList UnitColumnTitles(RetrievalUnit unit)
+QString HitColumnShownTitle(const QString &key)
+{
+    const int column = HitColumnOfKey(key);
+    return column < 0 ? key : HitColumnTitle(HitColumn(column));
+}
+
+QStringList UnitColumnKeys(RetrievalUnit unit)
 {
     using enum HitColumn;
     QList<HitColumn> columns;
@@ -72,10 +82,10 @@ QStringList UnitColumnTitles(RetrievalUnit unit)
         columns = {CaseNumber, Case, Variable, Segment, HitCount, Text};
         break;
     }
-    QStringList titles;
+    QStringList keys;
     for (const HitColumn column : columns)
-        titles.append(HitColumnTitle(column));
-    return titles;
+        keys.append(HitColumnKey(column));
+    return keys;
 }
 
 bool IsVariableTitle(const QString &title)
@@ -90,7 +100,7 @@ QString HitColumnOrder::Placeholder()
 
 HitColumnOrder::HitColumnOrder()
 {
-    m_entries = QStringList{Placeholder()} + StandardTitles();
+    m_entries = QStringList{Placeholder()} + StandardKeys();
 }
 
 void HitColumnOrder::setEntries(const QStringList &entries)
@@ -100,17 +110,56 @@ void HitColumnOrder::setEntries(const QStringList &entries)
         if (entry != Placeholder() && !entry.isEmpty() && !kept.contains(entry))
             kept.append(entry);
     }
-    for (const QString &title : StandardTitles()) {
-        if (!kept.contains(title))
-            kept.append(title);
+    for (const QString &key : StandardKeys()) {
+        if (!kept.contains(key))
+            kept.append(key);
     }
     m_entries = kept;
+}
+
+QStringList HitColumnOrder::shownEntries() const
+{
+    QStringList shown;
+    for (const QString &entry : m_entries)
+        shown.append(entry == Placeholder() ? entry : HitColumnShownTitle(entry));
+    return shown;
+}
+
+void HitColumnOrder::restoreShown(const QStringList &kept)
+{
+    QStringList keys;
+    bool sound = true;
+    for (const QString &text : kept) {
+        if (text == Placeholder())
+            continue;
+        const int column = HitColumnOfTitle(text);
+        const QString key = column >= 0 ? HitColumnKey(HitColumn(column)) : text;
+        if (keys.contains(key))
+            continue;
+        // A title of another language, or a column twice under two names, cannot be placed.
+        if (column < 0 && !IsVariableTitle(text))
+            sound = false;
+        keys.append(key);
+    }
+    if (!sound || kept.isEmpty())
+        return;
+    // The columns the kept order lacks come first, by their titles' order, then the kept order.
+    QStringList missing;
+    for (const QString &entry : std::as_const(m_entries))
+        if (entry != Placeholder() && !keys.contains(entry))
+            missing.append(entry);
+    std::sort(missing.begin(), missing.end(), [](const QString &a, const QString &b) {
+        return HitColumnShownTitle(a).compare(HitColumnShownTitle(b), Qt::CaseSensitive) < 0;
+    });
+    // Only what the list holds takes a place: a variable kept from an earlier run is added when checked.
+    keys.removeIf([this](const QString &key) { return !m_entries.contains(key); });
+    m_entries = QStringList{Placeholder()} + missing + keys;
 }
 
 void HitColumnOrder::syncVariables(const QStringList &checked, const QStringList &allVariables)
 {
     m_entries.removeIf([&](const QString &entry) {
-        return allVariables.contains(entry) && !checked.contains(entry) && HitColumnOfTitle(entry) < 0;
+        return allVariables.contains(entry) && !checked.contains(entry) && HitColumnOfKey(entry) < 0;
     });
     for (const QString &variable : checked) {
         if (!m_entries.contains(variable))
@@ -128,12 +177,12 @@ QStringList HitColumnOrder::shownColumns(const QStringList &asked) const
     return shown;
 }
 
-void HitColumnOrder::moveAfter(const QString &title, const QString &leftNeighbour)
+void HitColumnOrder::moveAfter(const QString &key, const QString &leftNeighbour)
 {
-    const qsizetype from = m_entries.indexOf(title);
-    if (from <= 0 || title == leftNeighbour)
+    const qsizetype from = m_entries.indexOf(key);
+    if (from <= 0 || key == leftNeighbour)
         return;
     m_entries.removeAt(from);
     const qsizetype left = leftNeighbour.isEmpty() ? -1 : m_entries.indexOf(leftNeighbour);
-    m_entries.insert(left < 0 ? 1 : left + 1, title);
+    m_entries.insert(left < 0 ? 1 : left + 1, key);
 }

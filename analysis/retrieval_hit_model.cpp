@@ -98,7 +98,10 @@ GridTable RetrievalHitModel::gridTable(bool locatorAtEnd, const QList<int> &colu
         return cells;
     };
     grid.cells.reserve(m_hits.size() + 1);
-    grid.cells.append(withLocator(m_titles, QString::number(int(m_unit))));
+    QStringList shownTitles;
+    for (int column = 0; column < m_titles.size(); ++column)
+        shownTitles.append(shownTitle(column));
+    grid.cells.append(withLocator(shownTitles, QString::number(int(m_unit))));
     for (const RetrievalHit &hit : m_hits) {
         QStringList cells = hit.cells;
         while (cells.size() < m_titles.size())
@@ -115,6 +118,23 @@ GridTable RetrievalHitModel::gridTable(bool locatorAtEnd, const QList<int> &colu
         grid.widths.append(columnWidths.value(modelColumn, 64));
     }
     return grid;
+}
+
+int RetrievalHitModel::HitColumnIndex(const QString &title) const
+{
+    const qsizetype column = m_titles.indexOf(title);
+    if (column >= 0 || !m_titleText)
+        return int(column);
+    for (int shown = 0; shown < m_titles.size(); ++shown)
+        if (shownTitle(shown) == title)
+            return shown;
+    return -1;
+}
+
+QString RetrievalHitModel::shownTitle(int column) const
+{
+    const QString title = m_titles.value(column);
+    return m_titleText ? m_titleText(title) : title;
 }
 
 int RetrievalHitModel::rowCount(const QModelIndex &parent) const
@@ -162,6 +182,6 @@ QVariant RetrievalHitModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return m_titles.value(section);
+        return shownTitle(section);
     return section + 1;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The rows of a hit list for a table view: one RetrievalHit per row, one column per title. The
@@ -41,8 +42,12 @@ public:
     static constexpr qsizetype LongList = 10000;
     void clear() { reset(m_titles, {}); }
     QStringList titles() const { return m_titles; }
-    // The column of a title, -1 when the list has none.
-    int HitColumnIndex(const QString &title) const { return int(m_titles.indexOf(title)); }
+    // What the header and the output routines show for a title (by default the title itself): a list
+    // whose titles are keys shows them in the interface language of the moment.
+    void setTitleText(std::function<QString(const QString &)> text) { m_titleText = std::move(text); }
+    QString shownTitle(int column) const;
+    // The column of a title, or of the title it shows, -1 when the list has none.
+    int HitColumnIndex(const QString &title) const;
     // Puts the columns in the order of titles (each of them a title of the list), the cells following.
     void reorderColumns(const QStringList &titles);
     // A column whose cells are drawn left-aligned (the units' text); the others are centred.
@@ -78,4 +83,5 @@ private:
     QList<RetrievalHit> m_hits;
     QStringList m_leftAligned;
     int m_pictureColumn = -1;
+    std::function<QString(const QString &)> m_titleText;
 };

@@ -189,8 +189,8 @@ public:
         , m_result(result)
     {
         m_columnKinds.reserve(size_t(request.columns.size()));
-        for (const QString &title : request.columns)
-            m_columnKinds.push_back(HitColumnOfTitle(title));
+        for (const QString &key : request.columns)
+            m_columnKinds.push_back(HitColumnOfKey(key));
         for (const QString &code : request.selectedCodes)
             m_selectedCodes.insert(code.toUpper());
     }

@@ -74,7 +74,7 @@ struct TextRetrievalRequest
     QStringList selectedCodes;
     QString coder;                    // whose codings count as visible
     bool viewOtherCodings = true;     // the coder may see every coder's codings
-    QStringList columns;              // the titles of the hit list, in order (hit_columns.h)
+    QStringList columns;              // the keys of the hit list's columns, in order (hit_columns.h)
 };
 
 struct TextRetrievalResult

@@ -207,7 +207,7 @@ void retrieve(benchmark::State &state, const QString &expression, const std::str
     request.documents = {u"DOC"_s};
     request.expression = expression;
     request.options = TextRetrievalOptions(false, true, 9);
-    request.columns = UnitColumnTitles(RetrievalUnit::Paragraphs);
+    request.columns = UnitColumnKeys(RetrievalUnit::Paragraphs);
     double total = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -268,7 +268,7 @@ void BM_SelectHitInLargeDocument(benchmark::State &state)
     request.documents = {u"DOC"_s};
     request.expression = u"conflict"_s;
     request.options = TextRetrievalOptions(false, true, 9);
-    request.columns = UnitColumnTitles(RetrievalUnit::Sentence);
+    request.columns = UnitColumnKeys(RetrievalUnit::Sentence);
     TableRetrievalCases cases(DM->Table1, [] { return QString(); });
     TextRetrievalResult result = RunTextRetrieval(request, cases);
     request.expression = u"interview"_s;

@@ -757,10 +757,6 @@
         <translation>Flecha</translation>
     </message>
     <message>
-        <source>Rectangle with Gradiant</source>
-        <translation>Rectángulo con degradado</translation>
-    </message>
-    <message>
         <source>Cone</source>
         <translation>Cono</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Distribution of codes (%1)</source>
         <translation>Distribución de los códigos (%1)</translation>
+    </message>
+    <message>
+        <source>Rectangle with Gradient</source>
+        <translation>Rectángulo con degradado</translation>
     </message>
 </context>
 <context>
@@ -6330,7 +6330,7 @@ Please try again!</source>
     </message>
     <message>
         <source>Find</source>
-        <translation>Buscar</translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Search table</source>
@@ -6763,6 +6763,10 @@ Please try again!</source>
             <numerusform>¿Seguro que desea codificar %n segmento?</numerusform>
             <numerusform>¿Seguro que desea codificar los %n segmentos?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%&#xa0;Words</source>
+        <translation>%&#xa0;palabras</translation>
     </message>
 </context>
 <context>

@@ -757,10 +757,6 @@
         <translation>Flèche</translation>
     </message>
     <message>
-        <source>Rectangle with Gradiant</source>
-        <translation>Rectangle avec dégradé</translation>
-    </message>
-    <message>
         <source>Cone</source>
         <translation>Cône</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Distribution of codes (%1)</source>
         <translation>Répartition des codes (%1)</translation>
+    </message>
+    <message>
+        <source>Rectangle with Gradient</source>
+        <translation>Rectangle avec dégradé</translation>
     </message>
 </context>
 <context>
@@ -6727,13 +6727,13 @@ Veuillez réessayer !</translation>
     </message>
     <message>
         <source>Code retrieval - 0 Hit</source>
-        <translation>Récupération de codes - 0 résultat</translation>
+        <translation>Extraction de codes - 0 résultat</translation>
     </message>
     <message numerus="yes">
         <source>Code retrieval - %n Hits</source>
         <translation>
-            <numerusform>Récupération de codes - %n résultat</numerusform>
-            <numerusform>Récupération de codes - %n résultats</numerusform>
+            <numerusform>Extraction de codes - %n résultat</numerusform>
+            <numerusform>Extraction de codes - %n résultats</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6763,6 +6763,10 @@ Veuillez réessayer !</translation>
             <numerusform>Voulez-vous vraiment coder %n segment ?</numerusform>
             <numerusform>Voulez-vous vraiment coder les %n segments ?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%&#xa0;Words</source>
+        <translation>%&#xa0;mots</translation>
     </message>
 </context>
 <context>
@@ -9198,7 +9202,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;Collapse All</source>
-        <translation>Tout &amp;réduire</translation>
+        <translation>&amp;Tout réduire</translation>
     </message>
     <message>
         <source>Expand all</source>

@@ -765,10 +765,6 @@
         <translation>Strzałka</translation>
     </message>
     <message>
-        <source>Rectangle with Gradiant</source>
-        <translation>Prostokąt z gradientem</translation>
-    </message>
-    <message>
         <source>Cone</source>
         <translation>Stożek</translation>
     </message>
@@ -847,6 +843,10 @@
     <message>
         <source>Distribution of codes (%1)</source>
         <translation>Rozkład kodów (%1)</translation>
+    </message>
+    <message>
+        <source>Rectangle with Gradient</source>
+        <translation>Prostokąt z gradientem</translation>
     </message>
 </context>
 <context>
@@ -6794,14 +6794,14 @@ Spróbuj ponownie!</translation>
     </message>
     <message>
         <source>Code retrieval - 0 Hit</source>
-        <translation>Pobieranie kodów - 0 trafień</translation>
+        <translation>Wyszukiwanie kodów - 0 trafień</translation>
     </message>
     <message numerus="yes">
         <source>Code retrieval - %n Hits</source>
         <translation>
-            <numerusform>Pobieranie kodów - %n trafienie</numerusform>
-            <numerusform>Pobieranie kodów - %n trafienia</numerusform>
-            <numerusform>Pobieranie kodów - %n trafień</numerusform>
+            <numerusform>Wyszukiwanie kodów - %n trafienie</numerusform>
+            <numerusform>Wyszukiwanie kodów - %n trafienia</numerusform>
+            <numerusform>Wyszukiwanie kodów - %n trafień</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6835,6 +6835,10 @@ Spróbuj ponownie!</translation>
             <numerusform>Czy na pewno chcesz zakodować wszystkie %n segmenty?</numerusform>
             <numerusform>Czy na pewno chcesz zakodować wszystkie %n segmentów?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%&#xa0;Words</source>
+        <translation>%&#xa0;słów</translation>
     </message>
 </context>
 <context>
@@ -10769,11 +10773,11 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation>AND</translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation>OR</translation>
+        <translation>LUB</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>

@@ -9,6 +9,7 @@
 #include "analysis/forms/tool_buttons.h"
 #include "analysis/forms/word_cloud.h"
 #include "output/output_commands.h"
+#include "platform/widgets/interface_translation.h"
 #include "platform/table/dbf_table.h"
 #include "store/coding/codebook_model.h"
 #include "store/forms/form_state.h"
@@ -1286,4 +1287,18 @@ void TBarChartDlg::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Alt)
         update();
     QDialog::keyPressEvent(event);
+}
+
+void TBarChartDlg::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The item axis's title the program gave follows the interface language; one the user typed stays.
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    const QString title = InterfaceTranslation::Retranslated(m_look.itemsTitle);
+    if (title.isSharedWith(m_look.itemsTitle))
+        return;
+    m_look.itemsTitle = title;
+    if (m_chart && !m_chart->axes().isEmpty())
+        ApplyLook();
 }

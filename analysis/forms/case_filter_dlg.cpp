@@ -281,7 +281,7 @@ void TSimpleQuery::Var1Change(int row)
             controls.op->setEnabled(true);
             const FilterVariableKind kind = FilterKindOf(type, labelled);
             for (const FilterOperator op : FilterOperators(kind))
-                controls.op->addItem(FilterOperatorText(op));
+                controls.op->addItem(FilterOperatorText(op), int(op));
             controls.op->setCurrentIndex(-1);
             if (kind == FilterVariableKind::Labelled) {
                 const QSignalBlocker blockValues(controls.values);
@@ -309,6 +309,18 @@ void TSimpleQuery::Operator2Change(int)
     DisplayControls(false);
 }
 
+FilterOperator TSimpleQuery::rowOperator(int row) const
+{
+    const QComboBox *op = m_rows[size_t(row)].op;
+    return op->currentIndex() < 0 ? FilterOperator::None : FilterOperator(op->currentData().toInt());
+}
+
+FilterJoin TSimpleQuery::rowJoin(int row) const
+{
+    const QComboBox *join = m_rows[size_t(row)].join;
+    return join && join->currentIndex() == 1 ? FilterJoin::Or : FilterJoin::And;
+}
+
 FilterRow TSimpleQuery::rowAt(int row) const
 {
     const RowControls &controls = m_rows[size_t(row)];
@@ -320,9 +332,8 @@ FilterRow TSimpleQuery::rowAt(int row) const
         result.variable.clear();
         return result;
     }
-    result.op = controls.op->currentIndex() < 0 ? FilterOperator::None
-                                                : FilterOperatorOfText(controls.op->currentText());
-    result.join = controls.join ? FilterJoinOfText(controls.join->currentText()) : FilterJoin::And;
+    result.op = rowOperator(row);
+    result.join = rowJoin(row);
     result.value = controls.criteria->currentText();
     result.date = controls.date->date();
     const QListWidget *list = controls.values->list();
@@ -439,11 +450,18 @@ QMap<QString, QString> TSimpleQuery::rowsState() const
 {
     QMap<QString, QString> state;
     const auto inUse = [](const QWidget *widget) { return widget && !widget->isHidden() && widget->isEnabled(); };
-    for (const RowControls &controls : m_rows) {
-        for (QComboBox *box : {controls.join, controls.variable, controls.op, controls.criteria}) {
-            if (inUse(box))
-                state.insert(box->objectName(), box->currentText());
-        }
+    // Words the same in every interface language: the join and the operator by their keys, no variable
+    // as no entry.
+    for (int row = 0; row < RowCount; ++row) {
+        const RowControls &controls = m_rows[size_t(row)];
+        if (inUse(controls.join))
+            state.insert(controls.join->objectName(), FilterJoinKey(rowJoin(row)));
+        if (inUse(controls.variable) && controls.variable->currentIndex() > 0)
+            state.insert(controls.variable->objectName(), controls.variable->currentText());
+        if (inUse(controls.op) && rowOperator(row) != FilterOperator::None)
+            state.insert(controls.op->objectName(), FilterOperatorKey(rowOperator(row)));
+        if (inUse(controls.criteria))
+            state.insert(controls.criteria->objectName(), controls.criteria->currentText());
         if (inUse(controls.values))
             state.insert(controls.values->objectName(), controls.values->checkListText());
         if (inUse(controls.date))
@@ -491,18 +509,24 @@ void TSimpleQuery::LoadFilter()
     };
     for (int row = 0; row < RowCount; ++row) {
         RowControls &controls = m_rows[size_t(row)];
-        // Each control on its own: one that cannot take its value is left as it is.
-        for (QComboBox *box : {controls.join, controls.variable, controls.op, controls.criteria}) {
-            if (!box)
-                continue;
-            const QString text = stored(box);
-            if (text.isEmpty())
-                continue;
-            const int index = box->findText(text);
+        // Each control on its own: one that cannot take its value is left as it is. Joins and operators are
+        // read in the words of any interface language, as settings written before kept them.
+        if (controls.join && !stored(controls.join).isEmpty())
+            controls.join->setCurrentIndex(FilterJoinOfText(stored(controls.join)) == FilterJoin::Or ? 1 : 0);
+        const int variable = stored(controls.variable).isEmpty() ? -1 : controls.variable->findText(stored(controls.variable));
+        if (variable >= 0)
+            controls.variable->setCurrentIndex(variable);   // a variable prepares its row before the rest is read
+        const FilterOperator op = FilterOperatorOfStoredText(stored(controls.op));
+        const int opIndex = op == FilterOperator::None ? -1 : controls.op->findData(int(op));
+        if (opIndex >= 0)
+            controls.op->setCurrentIndex(opIndex);
+        const QString criteria = stored(controls.criteria);
+        if (!criteria.isEmpty()) {
+            const int index = controls.criteria->findText(criteria);
             if (index >= 0)
-                box->setCurrentIndex(index);   // a variable prepares its row before the rest is read
-            else if (box->isEditable())
-                box->setEditText(text);
+                controls.criteria->setCurrentIndex(index);
+            else
+                controls.criteria->setEditText(criteria);
         }
         const QString values = stored(controls.values);
         if (!values.isEmpty()) {

@@ -73,6 +73,8 @@ private:
     FilterRow rowAt(int row) const;
     // The text of every row control in use, by its name: the rows as SaveFilter keeps them.
     QMap<QString, QString> rowsState() const;
+    FilterOperator rowOperator(int row) const;
+    FilterJoin rowJoin(int row) const;
     // The field's type and labels, by the case table's field name.
     bool describeVariable(const QString &name, VarDataType *type, bool *labelled) const;
     QWidget *valueControl(int row, FilterVariableKind kind) const;

@@ -420,3 +420,11 @@ void TCommentListDlg::PrintSegmentsClick()
 {
     PrintTheGrid(tr("List of comments"), HitGrid);
 }
+
+void TCommentListDlg::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The caption counts the comments: it follows the interface language itself.
+    if (event->type() == QEvent::LanguageChange)
+        updateCaption();
+}

@@ -7,6 +7,7 @@
 #include "analysis/retrieval_hit_model.h"
 #include "analysis/text_units.h"
 #include "output/output_commands.h"
+#include "platform/widgets/interface_translation.h"
 #include "platform/widgets/tree_combo.h"
 #include "store/coding/codebook_model.h"
 #include "store/forms/form_state.h"
@@ -40,6 +41,8 @@ HitListWindow::HitListWindow(const HitListSetup &setup, QWidget *parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setSizeGripEnabled(true);
+    // Titles the catalogue gave show in the interface language of the moment, after a switch as well.
+    m_hits->setTitleText([](const QString &title) { return InterfaceTranslation::Retranslated(title); });
 }
 
 HitListWindow::~HitListWindow() = default;

@@ -78,7 +78,8 @@ TSearchDlg::TSearchDlg(QWidget *parent)
                     parent)
 {
     setObjectName(u"SearchDlg"_s);
-    m_hits->setLeftAlignedColumn(HitColumnTitle(HitColumn::Text));
+    m_hits->setLeftAlignedColumn(HitColumnKey(HitColumn::Text));
+    m_hits->setTitleText(HitColumnShownTitle);
     Notebook1 = createPager(u"Notebook1"_s);
     createSearchPage();
     createHitsPage();
@@ -249,9 +250,7 @@ void TSearchDlg::createHitsPage()
 
 void TSearchDlg::firstShown()
 {
-    QStringList order = m_columnOrder.entries();
-    LoadColumnOrder(this, order);
-    m_columnOrder.setEntries(order);
+    m_columnOrder.restoreShown(StoredColumnOrder(this));
     if (SearchUnit->currentIndex() < 0)
         SearchUnit->setCurrentIndex(int(RetrievalUnit::Documents));
     RefreshButtons();
@@ -259,7 +258,7 @@ void TSearchDlg::firstShown()
 
 void TSearchDlg::closed()
 {
-    SaveColumnOrder(this, m_columnOrder.entries());
+    SaveColumnOrder(this, m_columnOrder.shownEntries());
 }
 
 void TSearchDlg::initialize(QObject *)
@@ -460,7 +459,7 @@ void TSearchDlg::RunBtnClick()
     TextRetrievalRequest r = request();
     QStringList checkedVariables = VarGroup->isVisibleTo(this) ? CheckedItems(VarList) : QStringList();
     m_columnOrder.syncVariables(checkedVariables, AllItems(VarList));
-    r.columns = m_columnOrder.shownColumns(UnitColumnTitles(r.unit) + checkedVariables);
+    r.columns = m_columnOrder.shownColumns(UnitColumnKeys(r.unit) + checkedVariables);
     m_hits->setUnit(r.unit);
     beginRun(r.columns);
 
@@ -499,7 +498,7 @@ QString TSearchDlg::caption(int hitCount) const
 
 int TSearchDlg::textColumn() const
 {
-    return m_hits->HitColumnIndex(HitColumnTitle(HitColumn::Text));
+    return m_hits->HitColumnIndex(HitColumnKey(HitColumn::Text));
 }
 
 bool TSearchDlg::codingTableTakesHits() const
@@ -567,14 +566,14 @@ void TSearchDlg::fitHitColumns()
         page->layout()->activate();
     // Columns are fitted to their text on one line: wrapped, a cell would measure the width it has now.
     HitGrid->setMultiLine(false);
-    HitGrid->fitColumns(m_hits->HitColumnIndex(HitColumnTitle(HitColumn::Text)), TextColumnWidth);
+    HitGrid->fitColumns(m_hits->HitColumnIndex(HitColumnKey(HitColumn::Text)), TextColumnWidth);
     HitGrid->setMultiLine(isMultiLines->isChecked());
     fitTextColumn();
 }
 
 void TSearchDlg::fitTextColumn()
 {
-    const int text = m_hits->HitColumnIndex(HitColumnTitle(HitColumn::Text));
+    const int text = m_hits->HitColumnIndex(HitColumnKey(HitColumn::Text));
     if (text < 0)
         return;
     if (!isMultiLines->isChecked()) {

@@ -68,6 +68,9 @@ void HelpWindow::ShowContents(const QString &home)
         m_placed = true;
         RestoreFormState(this);
     }
+    // A minimised window comes back as it was before.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

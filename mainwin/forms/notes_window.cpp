@@ -236,6 +236,9 @@ void TKeepNote::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    // The caption names the project: it is built here, and follows the interface language while open.
+    if (event->type() == QEvent::LanguageChange && !windowTitle().isEmpty())
+        updateCaption();
 }
 
 void TKeepNote::FormShow()
@@ -301,6 +304,11 @@ void TKeepNote::FormActivate()
     QTextOption option = Memo1->document()->defaultTextOption();
     option.setTextDirection(direction);
     Memo1->document()->setDefaultTextOption(option);
+    updateCaption();
+}
+
+void TKeepNote::updateCaption()
+{
     setWindowTitle(tr("Notes on project %1").arg(QFileInfo(ProjectFile).completeBaseName().toUpper()));
 }
 

@@ -103,6 +103,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void updateCaption();
 
 private:
     void createMenus();

@@ -3,6 +3,7 @@
 #include "platform/widgets/interface_translation.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMutex>
 #include <QPlainTextEdit>
@@ -24,7 +26,9 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,55 +39,94 @@ struct Source
     QByteArray context;
     QByteArray text;
     QByteArray disambiguation;
-
-    bool operator==(const Source &) const = default;
 };
 
-// Asks the program's catalogue and remembers, for every text it hands out, the source it came from. It is
-// the last translator installed, so it is asked first, for every text of the program and of Qt.
+// One text handed out by the catalogues: the string itself, held so that its storage stays its own, and
+// where it came from.
+struct HandedOut
+{
+    QString text;
+    Source source;
+};
+
+// The one translator the program installs: it asks the program's catalogue, then Qt's, and falls back to
+// the source text itself, so that every text of the program and of Qt is a string it made. It remembers
+// each string it hands out with its source. A widget that shows that very string (Qt's strings share their
+// storage when copied) shows a text set from the catalogue; an equal text from anywhere else (a name, a
+// value label, a text built from pieces) is another string and is never mistaken for it.
 class RecordingTranslator final : public QTranslator
 {
 public:
-    void setCatalogue(std::unique_ptr<QTranslator> catalogue)
+    void setCatalogues(std::unique_ptr<QTranslator> catalogue, std::unique_ptr<QTranslator> qtCatalogue)
     {
         QMutexLocker lock(&m_mutex);
         m_catalogue = std::move(catalogue);
+        m_qtCatalogue = std::move(qtCatalogue);
     }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
+        if (!sourceText)
+            return {};
         QMutexLocker lock(&m_mutex);
-        const QString result = m_catalogue ? m_catalogue->translate(context, sourceText, disambiguation, n) : QString();
-        // A count's text differs with the count: it cannot be recognised on screen afterwards.
-        if (n < 0 && context && sourceText && *sourceText) {
-            const Source source{QByteArray(context), QByteArray(sourceText), QByteArray(disambiguation)};
-            QList<Source> &sources = m_sources[result.isNull() ? QString::fromUtf8(sourceText) : result];
-            if (!sources.contains(source))
-                sources.append(source);
-        }
+        QString result;
+        if (m_catalogue)
+            result = m_catalogue->translate(context, sourceText, disambiguation, n);
+        if (result.isNull() && m_qtCatalogue)
+            result = m_qtCatalogue->translate(context, sourceText, disambiguation, n);
+        // A count's text is finished by the caller (%n), a string of its own: its owner refreshes it.
+        if (n >= 0 || !context || !*sourceText)
+            return result;
+        if (result.isNull())
+            result = QString::fromUtf8(sourceText);
+        if (result.isEmpty())
+            return result;
+        m_handedOut.insert(result.constData(),
+                           HandedOut{result, Source{QByteArray(context), QByteArray(sourceText), QByteArray(disambiguation)}});
+        if (m_handedOut.size() >= m_pruneAt)
+            prune();
         return result;
     }
 
     bool isEmpty() const override { return false; }
 
-    QList<Source> sourcesOf(const QString &shown) const
+    // The source of `shown` when it is a string this translator handed out.
+    std::optional<Source> sourceOf(const QString &shown) const
     {
+        if (shown.isEmpty())
+            return std::nullopt;
         QMutexLocker lock(&m_mutex);
-        return m_sources.value(shown);
+        const auto it = m_handedOut.constFind(shown.constData());
+        if (it == m_handedOut.cend() || !it->text.isSharedWith(shown) || it->text.size() != shown.size())
+            return std::nullopt;
+        return it->source;
     }
 
 private:
+    // Forgets the strings nobody but this translator holds any more: they can never be shown again.
+    void prune() const
+    {
+        for (auto it = m_handedOut.begin(); it != m_handedOut.end();) {
+            if (it->text.isDetached())
+                it = m_handedOut.erase(it);
+            else
+                ++it;
+        }
+        m_pruneAt = std::max<qsizetype>(4096, 2 * m_handedOut.size());
+    }
+
     std::unique_ptr<QTranslator> m_catalogue;
-    // Texts are translated on worker threads as well, while a switch may replace the catalogue.
+    std::unique_ptr<QTranslator> m_qtCatalogue;
+    // Texts are translated on worker threads as well, while a switch may replace the catalogues.
     mutable QMutex m_mutex;
-    mutable QHash<QString, QList<Source>> m_sources;
+    mutable QHash<const void *, HandedOut> m_handedOut;
+    mutable qsizetype m_pruneAt = 4096;
 };
 
 struct Installed
 {
     QString code = u"en"_s;
     RecordingTranslator *recorder = nullptr;
-    std::unique_ptr<QTranslator> qtCatalogue;
 };
 
 Installed &installed()
@@ -92,78 +135,90 @@ Installed &installed()
     return state;
 }
 
-QSet<QByteArray> classNamesAround(const QObject *where)
-{
-    QSet<QByteArray> names;
-    for (const QObject *o = where; o; o = o->parent())
-        for (const QMetaObject *meta = o->metaObject(); meta; meta = meta->superClass())
-            names.insert(meta->className());
-    return names;
-}
-
+// Sets the current language's text where `get` gives a text the catalogues handed out; anything else (what
+// the user typed, the project's names and values, a text built from pieces) is left as it is.
 template<typename Get, typename Set>
-void carryOver(const QObject *where, Get get, Set set)
+bool carryOver(Get get, Set set)
 {
     const QString shown = get();
     if (shown.isEmpty())
-        return;
-    const QString now = InterfaceTranslation::Retranslated(shown, where);
-    if (now != shown)
-        set(now);
-}
-
-QString withoutAccelerator(QString text)
-{
-    text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
-    return text;
+        return false;
+    const QString now = InterfaceTranslation::Retranslated(shown);
+    if (now == shown)
+        return false;
+    set(now);
+    return true;
 }
 
 void retranslateAction(QAction *action)
 {
-    const QString oldText = action->text();
-    const bool defaultToolTip = action->toolTip() == withoutAccelerator(oldText);
-    carryOver(action, [&] { return oldText; }, [&](const QString &t) { action->setText(t); });
-    if (!defaultToolTip)
-        carryOver(action, [&] { return action->toolTip(); }, [&](const QString &t) { action->setToolTip(t); });
-    carryOver(action, [&] { return action->statusTip(); }, [&](const QString &t) { action->setStatusTip(t); });
-    carryOver(action, [&] { return action->whatsThis(); }, [&](const QString &t) { action->setWhatsThis(t); });
+    carryOver([&] { return action->text(); }, [&](const QString &t) { action->setText(t); });
+    // Read after the text: a tooltip of its own still holds the old string, one taken from the text follows it.
+    carryOver([&] { return action->toolTip(); }, [&](const QString &t) { action->setToolTip(t); });
+    carryOver([&] { return action->statusTip(); }, [&](const QString &t) { action->setStatusTip(t); });
+    carryOver([&] { return action->whatsThis(); }, [&](const QString &t) { action->setWhatsThis(t); });
 }
 
-void retranslateHeaderItems(QStandardItemModel *model, const QObject *where)
+// The headers and the items of a model the program fills itself (a standard item model, or the model of a
+// list, tree or table widget). Items change with the model's signals held back, so that no handler takes a
+// new text for an edit; the view is repainted afterwards.
+void retranslateItems(QAbstractItemModel *model, const QModelIndex &parent)
 {
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (QStandardItem *item = model->horizontalHeaderItem(c))
-            carryOver(where, [&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
+    const int rows = model->rowCount(parent);
+    const int columns = model->columnCount(parent);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex index = model->index(r, c, parent);
+            for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                carryOver([&] { return model->data(index, role).toString(); },
+                          [&](const QString &t) { model->setData(index, t, role); });
+            if (c == 0 && model->hasChildren(index))
+                retranslateItems(model, index);
+        }
 }
 
-void retranslateOne(QWidget *w)
+void retranslateModel(QAbstractItemModel *model)
 {
-    carryOver(w, [&] { return w->windowTitle(); }, [&](const QString &t) { w->setWindowTitle(t); });
-    carryOver(w, [&] { return w->toolTip(); }, [&](const QString &t) { w->setToolTip(t); });
-    carryOver(w, [&] { return w->statusTip(); }, [&](const QString &t) { w->setStatusTip(t); });
-    carryOver(w, [&] { return w->whatsThis(); }, [&](const QString &t) { w->setWhatsThis(t); });
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        const int count = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
+        for (int section = 0; section < count; ++section)
+            carryOver([&] { return model->headerData(section, orientation).toString(); },
+                      [&](const QString &t) { model->setHeaderData(section, orientation, t); });
+    }
+    const QSignalBlocker hold(model);
+    retranslateItems(model, {});
+}
+
+void retranslateOne(QWidget *w, QSet<QAbstractItemModel *> &models)
+{
+    carryOver([&] { return w->windowTitle(); }, [&](const QString &t) { w->setWindowTitle(t); });
+    carryOver([&] { return w->toolTip(); }, [&](const QString &t) { w->setToolTip(t); });
+    carryOver([&] { return w->statusTip(); }, [&](const QString &t) { w->setStatusTip(t); });
+    carryOver([&] { return w->whatsThis(); }, [&](const QString &t) { w->setWhatsThis(t); });
 
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        carryOver(w, [&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
+        carryOver([&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        carryOver(w, [&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
+        carryOver([&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
-        carryOver(w, [&] { return group->title(); }, [&](const QString &t) { group->setTitle(t); });
+        carryOver([&] { return group->title(); }, [&](const QString &t) { group->setTitle(t); });
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        carryOver(w, [&] { return edit->placeholderText(); }, [&](const QString &t) { edit->setPlaceholderText(t); });
+        carryOver([&] { return edit->placeholderText(); }, [&](const QString &t) { edit->setPlaceholderText(t); });
     } else if (auto *text = qobject_cast<QTextEdit *>(w)) {
-        carryOver(w, [&] { return text->placeholderText(); }, [&](const QString &t) { text->setPlaceholderText(t); });
+        carryOver([&] { return text->placeholderText(); }, [&](const QString &t) { text->setPlaceholderText(t); });
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
-        carryOver(w, [&] { return plain->placeholderText(); }, [&](const QString &t) { plain->setPlaceholderText(t); });
+        carryOver([&] { return plain->placeholderText(); }, [&](const QString &t) { plain->setPlaceholderText(t); });
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        // An editable box holds what the user typed; a fixed one offers the program's choices.
+        // Its list is its own: the pop-up's view is not walked again.
+        models.insert(combo->model());
+        // An editable box's line shows what the user typed, and follows its current item: left as it is.
         if (!combo->isEditable()) {
             bool changed = false;
-            for (int i = 0; i < combo->count(); ++i)
-                carryOver(w, [&] { return combo->itemText(i); }, [&](const QString &t) {
-                    combo->setItemText(i, t);
-                    changed = true;
-                });
+            for (int i = 0; i < combo->count(); ++i) {
+                changed |= carryOver([&] { return combo->itemText(i); }, [&](const QString &t) { combo->setItemText(i, t); });
+                carryOver([&] { return combo->itemData(i, Qt::ToolTipRole).toString(); },
+                          [&](const QString &t) { combo->setItemData(i, t, Qt::ToolTipRole); });
+            }
             // A box sized to its items when first shown is sized again to the new language's.
             if (changed) {
                 const QComboBox::SizeAdjustPolicy policy = combo->sizeAdjustPolicy();
@@ -173,24 +228,49 @@ void retranslateOne(QWidget *w)
         }
     } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
         for (int i = 0; i < tabs->count(); ++i) {
-            carryOver(w, [&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
-            carryOver(w, [&] { return tabs->tabToolTip(i); }, [&](const QString &t) { tabs->setTabToolTip(i, t); });
+            carryOver([&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
+            carryOver([&] { return tabs->tabToolTip(i); }, [&](const QString &t) { tabs->setTabToolTip(i, t); });
         }
     } else if (auto *box = qobject_cast<QToolBox *>(w)) {
         for (int i = 0; i < box->count(); ++i)
-            carryOver(w, [&] { return box->itemText(i); }, [&](const QString &t) { box->setItemText(i, t); });
-    } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
-        if (QTreeWidgetItem *header = tree->headerItem())
-            for (int c = 0; c < header->columnCount(); ++c)
-                carryOver(w, [&] { return header->text(c); }, [&](const QString &t) { header->setText(c, t); });
-    } else if (auto *table = qobject_cast<QTableWidget *>(w)) {
-        for (int c = 0; c < table->columnCount(); ++c)
-            if (QTableWidgetItem *item = table->horizontalHeaderItem(c))
-                carryOver(w, [&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
+            carryOver([&] { return box->itemText(i); }, [&](const QString &t) { box->setItemText(i, t); });
     } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
-        if (auto *model = qobject_cast<QStandardItemModel *>(view->model()))
-            retranslateHeaderItems(model, w);
+        // Only models whose items the program sets one by one; a model of its own computes its texts.
+        QAbstractItemModel *model = view->model();
+        // A sorting or filtering view shows the items of the model behind it.
+        if (auto *proxy = qobject_cast<QAbstractProxyModel *>(model); proxy && qobject_cast<QStandardItemModel *>(proxy->sourceModel()))
+            model = proxy->sourceModel();
+        const bool filledItems = qobject_cast<QStandardItemModel *>(model) || qobject_cast<QListWidget *>(view)
+            || qobject_cast<QTreeWidget *>(view) || qobject_cast<QTableWidget *>(view);
+        if (model && filledItems && !models.contains(model)) {
+            models.insert(model);
+            retranslateModel(model);
+        }
     }
+}
+
+void retranslateWindows(const QWidgetList &tops)
+{
+    QWidgetList widgets;
+    QSet<QAction *> actions;
+    for (QWidget *top : tops) {
+        widgets.append(top);
+        widgets.append(top->findChildren<QWidget *>());
+        for (QAction *action : top->findChildren<QAction *>())
+            actions.insert(action);
+    }
+    // Combo boxes first: their lists are not walked again through their pop-ups' views.
+    std::stable_partition(widgets.begin(), widgets.end(), [](QWidget *w) { return qobject_cast<QComboBox *>(w); });
+    QSet<QAbstractItemModel *> models;
+    for (QWidget *w : std::as_const(widgets)) {
+        retranslateOne(w, models);
+        for (QAction *action : w->actions())
+            actions.insert(action);
+    }
+    for (QAction *action : std::as_const(actions))
+        retranslateAction(action);
+    for (QWidget *w : std::as_const(widgets))
+        w->update();
 }
 
 } // namespace
@@ -213,12 +293,7 @@ bool Install(const QString &code)
         state.recorder->setParent(QCoreApplication::instance());
     }
     QCoreApplication::removeTranslator(state.recorder);
-    if (state.qtCatalogue)
-        QCoreApplication::removeTranslator(state.qtCatalogue.get());
-    state.qtCatalogue = std::move(qtCatalogue);
-    state.recorder->setCatalogue(std::move(catalogue));
-    if (state.qtCatalogue)
-        QCoreApplication::installTranslator(state.qtCatalogue.get());
+    state.recorder->setCatalogues(std::move(catalogue), std::move(qtCatalogue));
     QCoreApplication::installTranslator(state.recorder);
     state.code = code;
     return true;
@@ -229,49 +304,26 @@ QString CurrentCode()
     return installed().code;
 }
 
-QString Retranslated(const QString &shown, const QObject *where)
+QString Retranslated(const QString &shown)
 {
     const RecordingTranslator *recorder = installed().recorder;
-    if (!recorder || shown.isEmpty())
+    if (!recorder)
         return shown;
-    const QList<Source> sources = recorder->sourcesOf(shown);
-    if (sources.isEmpty())
+    const std::optional<Source> source = recorder->sourceOf(shown);
+    if (!source)
         return shown;
-    const Source *chosen = &sources.first();
-    if (sources.size() > 1 && where) {
-        const QSet<QByteArray> around = classNamesAround(where);
-        for (const Source &source : sources)
-            if (around.contains(source.context)) {
-                chosen = &source;
-                break;
-            }
-    }
-    return QCoreApplication::translate(chosen->context.constData(), chosen->text.constData(),
-                                       chosen->disambiguation.isNull() ? nullptr : chosen->disambiguation.constData());
+    return QCoreApplication::translate(source->context.constData(), source->text.constData(),
+                                       source->disambiguation.isNull() ? nullptr : source->disambiguation.constData());
 }
 
 void RetranslateWidget(QWidget *top)
 {
-    QList<QWidget *> widgets = top->findChildren<QWidget *>();
-    widgets.prepend(top);
-    QSet<QAction *> actions;
-    for (QWidget *w : std::as_const(widgets)) {
-        retranslateOne(w);
-        for (QAction *action : w->actions())
-            actions.insert(action);
-    }
-    for (QAction *action : top->findChildren<QAction *>())
-        actions.insert(action);
-    for (QAction *action : std::as_const(actions))
-        retranslateAction(action);
-    for (QWidget *w : std::as_const(widgets))
-        w->update();
+    retranslateWindows({top});
 }
 
 void RetranslateWidgets()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        RetranslateWidget(top);
+    retranslateWindows(QApplication::topLevelWidgets());
 }
 
 } // namespace InterfaceTranslation

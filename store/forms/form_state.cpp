@@ -293,14 +293,19 @@ void SaveColumnOrder(const QWidget *form, const QStringList &list)
 
 void LoadColumnOrder(const QWidget *form, QStringList &list)
 {
-    if (!form || form->objectName().isEmpty())
-        return;
-    IniFile ini(ProgramSettingsFile);
-    if (!ini.load())
-        return;
-    const QStringList stored = ParseColumnOrder(ini.readString(form->objectName(), columnOrderKey()));
+    const QStringList stored = StoredColumnOrder(form);
     if (!stored.isEmpty())
         OrderByStoredColumns(list, stored);
+}
+
+QStringList StoredColumnOrder(const QWidget *form)
+{
+    if (!form || form->objectName().isEmpty())
+        return {};
+    IniFile ini(ProgramSettingsFile);
+    if (!ini.load())
+        return {};
+    return ParseColumnOrder(ini.readString(form->objectName(), columnOrderKey()));
 }
 
 bool CompareByRankThenText(const RankedItem &a, const RankedItem &b)

@@ -44,6 +44,8 @@ void CenterOnMainMonitor(QWidget *form);
 void SaveColumnOrder(const QWidget *form, const QStringList &list);
 // Orders list by the kept order: items the kept order lacks first, then the others in the kept order.
 void LoadColumnOrder(const QWidget *form, QStringList &list);
+// The kept order itself (the items as SaveColumnOrder wrote them); empty when there is none.
+QStringList StoredColumnOrder(const QWidget *form);
 
 // An item with the number attached to it for ordering.
 struct RankedItem

@@ -70,8 +70,8 @@ TSettingDlg::TSettingDlg(QWidget *parent)
     SpeedButton2 = folderButton(folders, u"SpeedButton2"_s);
     isWindowsTempDir = new QRadioButton(tr("Default"), folders);
     isWindowsTempDir->setObjectName(u"isWindowsTempDir"_s);
-    isWindowsTempDir->setToolTip(tr("The working files are kept in %1").arg(QDir::toNativeSeparators(GetDataFolder())));
     isWindowsTempDir->setChecked(true);
+    setTempDirToolTip();
     isCustomTempDir = new QRadioButton(tr("Custom path"), folders);
     isCustomTempDir->setObjectName(u"isCustomTempDir"_s);
     TempDir = new QLineEdit(folders);
@@ -336,11 +336,19 @@ void TSettingDlg::showEvent(QShowEvent *event)
     FormActivate();
 }
 
+void TSettingDlg::setTempDirToolTip()
+{
+    isWindowsTempDir->setToolTip(tr("The working files are kept in %1").arg(QDir::toNativeSeparators(GetDataFolder())));
+}
+
 void TSettingDlg::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    // Made at start-up, before the interface language is known: the text built with the folder follows it.
+    if (event->type() == QEvent::LanguageChange)
+        setTempDirToolTip();
 }
 
 void TSettingDlg::keyPressEvent(QKeyEvent *event)

@@ -80,6 +80,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void setTempDirToolTip();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

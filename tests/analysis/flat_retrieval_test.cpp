@@ -113,7 +113,7 @@ TEST(FlatParagraphs, RetrievalFindsTheModelsHitsAtTheModelsPlaces)
         request.uncodedOnly = run.uncodedOnly;
         request.coder = u"Tulip"_s;
         request.viewOtherCodings = false;
-        request.columns = UnitColumnTitles(run.unit);
+        request.columns = UnitColumnKeys(run.unit);
         MemoryCases flatCases(flat);
         MemoryCases modelCases(modelled);
         const TextRetrievalResult found = RunTextRetrieval(request, flatCases);

@@ -5,6 +5,7 @@
 #include "analysis/text_units.h"
 
 #include "platform/richtext/document_formats.h"
+#include "platform/widgets/interface_translation.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtl/markers.h"
@@ -17,6 +18,7 @@
 #include "support/qt_printers.h"
 #include "support/state_scope.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -109,7 +111,7 @@ TEST(OverlapsCodedRange, MeetsOnlyRangesThatShareACharacter)
 TEST(HitColumnOrder, ShowsTheAskedTitlesInItsOrderAndFollowsMoves)
 {
     HitColumnOrder order;
-    const QStringList asked = UnitColumnTitles(RetrievalUnit::Paragraphs) + QStringList{u"AGE"_s};
+    const QStringList asked = UnitColumnKeys(RetrievalUnit::Paragraphs) + QStringList{u"AGE"_s};
     order.syncVariables({u"AGE"_s}, {u"AGE"_s, u"CITY"_s});
     EXPECT_EQ(order.shownColumns(asked),
               (QStringList{u"Case #"_s, u"Case"_s, u"Variable"_s, u"Paragraph"_s, u"Nb hits"_s, u"Text"_s, u"AGE"_s}));
@@ -129,6 +131,38 @@ TEST(HitColumnOrder, ShowsTheAskedTitlesInItsOrderAndFollowsMoves)
     EXPECT_TRUE(IsVariableTitle(u"AGE_2"_s));
     EXPECT_FALSE(IsVariableTitle(u"Age"_s));
     EXPECT_FALSE(IsVariableTitle(u"Case #"_s));
+}
+
+// The columns are kept by key whatever the interface language; the settings keep each language's titles,
+// and an order that older versions wrote with another language's titles among them reads back as the
+// first order, not with the titles both languages share in front.
+TEST(HitColumnOrder, KeepsColumnsByKeyAcrossLanguagesAndReadsScrambledOrdersBackSound)
+{
+    const auto english = qScopeGuard([] { InterfaceTranslation::Install(u"en"_s); });
+    ASSERT_TRUE(InterfaceTranslation::Install(u"fr"_s));
+    const QStringList sentence = UnitColumnKeys(RetrievalUnit::Sentence);
+    const QStringList first = HitColumnOrder().entries();
+
+    HitColumnOrder order;
+    order.restoreShown({HitColumnOrder::Placeholder(), u"Texte"_s, u"Cas"_s, u"N\u00b0 de cas"_s});
+    EXPECT_EQ(order.shownColumns(sentence),
+              (QStringList{u"Nb hits"_s, u"Sentence"_s, u"Variable"_s, u"Text"_s, u"Case"_s, u"Case #"_s}))
+        << "columns the kept order lacks first, by their French titles";
+    ASSERT_TRUE(InterfaceTranslation::Install(u"pl"_s));
+    EXPECT_EQ(order.shownColumns(UnitColumnKeys(RetrievalUnit::Sentence)).size(), 6) << "a switch loses no column";
+    EXPECT_EQ(order.shownEntries().mid(1, 2), (QStringList{u"Liczba trafie\u0144"_s, u"Akapit"_s}));
+
+    ASSERT_TRUE(InterfaceTranslation::Install(u"fr"_s));
+    const QStringList scrambled{HitColumnOrder::Placeholder(), u"Case #"_s, u"Case"_s, u"Variable"_s, u"Paragraph"_s,
+                                u"Sentence"_s, u"Segment"_s, u"Nb hits"_s, u"Text"_s, u"N\u00b0 de cas"_s, u"Cas"_s,
+                                u"Paragraphe"_s, u"Phrase"_s, u"Nb de r\u00e9sultats"_s, u"Texte"_s};
+    HitColumnOrder read;
+    read.restoreShown(scrambled);
+    EXPECT_EQ(read.entries(), first);
+    // Under English, French titles in the English order are as foreign.
+    ASSERT_TRUE(InterfaceTranslation::Install(u"en"_s));
+    read.restoreShown({HitColumnOrder::Placeholder(), u"Texte"_s, u"Variable"_s, u"Text"_s});
+    EXPECT_EQ(read.entries(), first);
 }
 
 // ---- The scan ----
@@ -195,7 +229,7 @@ protected:
         r.documents = {u"DOC"_s};
         r.expression = expression;
         r.retrieveAll = expression.isEmpty();
-        r.columns = UnitColumnTitles(unit);
+        r.columns = UnitColumnKeys(unit);
         r.coder = u"anna"_s;
         return r;
     }
@@ -209,7 +243,7 @@ protected:
     // The cells of one column of every hit.
     static QStringList column(const TextRetrievalRequest &r, const TextRetrievalResult &result, HitColumn which)
     {
-        const qsizetype at = r.columns.indexOf(HitColumnTitle(which));
+        const qsizetype at = r.columns.indexOf(HitColumnKey(which));
         QStringList cells;
         for (const RetrievalHit &hit : result.hits)
             cells.append(hit.cells.value(at));
@@ -323,7 +357,7 @@ TEST_F(TextRetrievalScan, DocumentsCountATermOncePerVariable)
     addCase(u"Ben"_s, 40, DocumentRtf(u"Peace only."_s), DocumentRtf(u"Calm."_s));
     TextRetrievalRequest r = request(RetrievalUnit::Documents, u"war"_s);
     r.documents = {u"DOC"_s, u"NOTES"_s};
-    r.columns = UnitColumnTitles(RetrievalUnit::Documents) + QStringList{u"AGE"_s};
+    r.columns = UnitColumnKeys(RetrievalUnit::Documents) + QStringList{u"AGE"_s};
     ASSERT_TRUE(LoadVarStructure(m_table));
     const TextRetrievalResult result = run(r);
     ASSERT_EQ(result.hits.size(), 1);
@@ -372,7 +406,7 @@ TEST_F(TextRetrievalScan, UncodedOnlySkipsUnitsWithTheCodersCodingsButNotAnother
     EXPECT_EQ(column(r, run(r), HitColumn::Paragraph), QStringList{u"3"_s});
     // Sentences: the same rule for each sentence.
     r.unit = RetrievalUnit::Sentence;
-    r.columns = UnitColumnTitles(RetrievalUnit::Sentence);
+    r.columns = UnitColumnKeys(RetrievalUnit::Sentence);
     r.viewOtherCodings = false;
     EXPECT_EQ(column(r, run(r), HitColumn::Sentence), (QStringList{u"2"_s, u"3"_s}));
 }

@@ -111,6 +111,12 @@ TEST_F(HelpWindowScenario, ContentsOpensTheManualWhoseLinksLeadFromPageToPage)
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(openContents(), help);
     EXPECT_TRUE(help->isVisible());
+    // A minimised window comes back.
+    help->showMinimized();
+    settle();
+    ASSERT_TRUE(help->isMinimized());
+    EXPECT_EQ(openContents(), help);
+    EXPECT_FALSE(help->isMinimized());
 }
 
 // Contents shows the manual of the language the Language menu chose, the open window included.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -73,6 +74,44 @@ TEST_F(InterfaceTranslationTest, ExistingWidgetsFollowEachLanguageAndBack)
         EXPECT_EQ(choices->itemText(1), u"Marta"_s);
         EXPECT_EQ(history->itemText(0), u"Search"_s) << "an editable box keeps what was typed";
     }
+}
+
+// A project's texts that read like interface words, and two sources that share one translation: only the
+// strings the catalogues handed out change, each back to its own source.
+TEST_F(InterfaceTranslationTest, OnlyTextsSetFromTheCatalogueChangeEachFromItsOwnSource)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    // Program texts: "Cas" in French for both, "Buscar" in Spanish for both.
+    auto *cases = new QPushButton(text("CodingFrequency", "Cases"), &window);
+    auto *find = new QPushButton(text("DocumentToolBar", "Find"), &window);
+    auto *search = new QPushButton(text("CodebookController", "Search"), &window);
+    // Data: a value label and a variable name equal to interface words, in a label, a fixed box and a list.
+    auto *valueLabel = new QLabel(QString::fromUtf8(QByteArray("Text")), &window);
+    auto *labels = new QComboBox(&window);
+    labels->addItems({QString::fromUtf8(QByteArray("Comment")), QString::fromUtf8(QByteArray("Case")),
+                      text("TCommentListDlg", "Case")});
+    auto *names = new QListWidget(&window);
+    names->addItems({QString::fromUtf8(QByteArray("Case")), text("TextRetrieval", "Case")});
+    for (QWidget *w : std::initializer_list<QWidget *>{cases, find, search, valueLabel, labels, names})
+        layout->addWidget(w);
+
+    for (const QString &code : {u"es"_s, u"fr"_s, u"es"_s, u"pl"_s, u"en"_s}) {
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_TRUE(InterfaceTranslation::Install(code));
+        InterfaceTranslation::RetranslateWidget(&window);
+        EXPECT_EQ(cases->text(), text("CodingFrequency", "Cases"));
+        EXPECT_EQ(find->text(), text("DocumentToolBar", "Find"));
+        EXPECT_EQ(search->text(), text("CodebookController", "Search"));
+        EXPECT_EQ(labels->itemText(2), text("TCommentListDlg", "Case"));
+        EXPECT_EQ(names->item(1)->text(), text("TextRetrieval", "Case"));
+        EXPECT_EQ(valueLabel->text(), u"Text"_s);
+        EXPECT_EQ(labels->itemText(0), u"Comment"_s);
+        EXPECT_EQ(labels->itemText(1), u"Case"_s);
+        EXPECT_EQ(names->item(0)->text(), u"Case"_s);
+    }
+    EXPECT_EQ(cases->text(), u"Cases"_s);
+    EXPECT_EQ(find->text(), u"Find"_s);
 }
 
 TEST_F(InterfaceTranslationTest, AnUnknownLanguageChangesNothing)
