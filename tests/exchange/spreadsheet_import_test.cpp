@@ -23,7 +23,9 @@
 
 #include <QBuffer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -439,6 +441,38 @@ TEST(SpreadsheetDialog, TheRangeBoxHoldsARange)
     EXPECT_FALSE(dialog.Execute(u"book.xlsx"_s));
     EXPECT_EQ(typed, u"A1:C10"_s);
     EXPECT_GT(width, needed + 8) << "the box is " << width << " px wide";
+}
+
+// The preview of a sheet with a cell of a million characters and a cell in the last column: the cell shows
+// its beginning, and the columns past those the preview shows end in one headed by an ellipsis.
+TEST(SpreadsheetDialog, ThePreviewShowsTheBeginningOfALongCellAndOfAWideSheet)
+{
+    struct WideSheet : SheetReader
+    {
+        bool open(const QString &) override { return true; }
+        QStringList sheetNames() const override { return {u"Data"_s}; }
+        bool readSheet(int, int, const SheetRowSink &sink) override
+        {
+            (void)sink(1, {{1, QString(1000000, u'w')}, {2, u"b"_s}, {MaxSheetColumns, u"far"_s}});
+            return true;
+        }
+        double progress() const override { return 1; }
+    } reader;
+    TNewImportExcelDlg dialog(reader);
+    int columns = 0;
+    QString lastHeader;
+    qsizetype shown = 0;
+    WhenModal(u"NewImportExcelDlg"_s, [&](QWidget *) {
+        QTest::mouseClick(dialog.PreviewBtn, Qt::LeftButton);
+        columns = dialog.PGrid->columnCount();
+        lastHeader = dialog.PGrid->horizontalHeaderItem(columns - 1)->text();
+        shown = dialog.PGrid->item(0, 0) ? dialog.PGrid->item(0, 0)->text().size() : -1;
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialog.Execute(u"book.xlsx"_s));
+    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(lastHeader, QString(QChar(0x2026)));
+    EXPECT_EQ(shown, PreviewCellCharacters);
 }
 
 class SheetImport : public ExchangeTest::Fixture
