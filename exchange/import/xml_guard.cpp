@@ -1,5 +1,6 @@
 #include "exchange/import/xml_guard.h"
 
+#include "exchange/import/delimited_reader.h"
 #include "exchange/import/import_support.h"
 
 #include <QCoreApplication>
@@ -224,12 +225,13 @@ bool RefuseInternalEntities(QXmlStreamReader &xml)
     return true;
 }
 
-bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes)
+bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes, QIODevice *counted)
 {
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            if (RefuseInternalEntities(xml))
+            if (counted ? CheckEntityExpansion(xml, *counted, ExpansionBudget(counted->size()), DelimitedLimits().cellCharacters)
+                        : RefuseInternalEntities(xml))
                 return false;
             if (notes)
                 *notes << ExternalEntityNotes(xml);

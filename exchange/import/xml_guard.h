@@ -62,8 +62,10 @@ bool DeclaresInternalEntity(const QXmlStreamReader &xml, QString *name = nullptr
 bool RefuseInternalEntities(QXmlStreamReader &xml);
 // Reads up to the document's first element, as QXmlStreamReader::readNextStartElement does, refusing a
 // document type that declares an internal entity (RefuseInternalEntities) and adding a note for each external
-// one to notes (ExternalEntityNotes, import_support.h). True when the reader stands on the first element.
-bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes = nullptr);
+// one to notes (ExternalEntityNotes, import_support.h). With counted (the device the reader reads), internal
+// entities are counted in it instead (CheckEntityExpansion, within ExpansionBudget of its size and a cell's
+// length). True when the reader stands on the first element.
+bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes = nullptr, QIODevice *counted = nullptr);
 // The error RefuseInternalEntities raises.
 QString InternalEntityMessage(const QString &name);
 
