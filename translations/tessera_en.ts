@@ -437,6 +437,20 @@ Do you want to replace them?</numerusform>
             <numerusform>Codings of whole sources: %n not imported</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)</source>
+        <translation>
+            <numerusform>Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)</numerusform>
+            <numerusform>Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Notes that no imported coding refers to: %n not imported</source>
+        <translation>
+            <numerusform>Notes that no imported coding refers to: %n not imported</numerusform>
+            <numerusform>Notes that no imported coding refers to: %n not imported</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SideDatabase</name>
@@ -824,6 +838,23 @@ Do you want to replace them?</numerusform>
         <translation>
             <numerusform>%n of %1 words did not fit</numerusform>
             <numerusform>%n of %1 words did not fit</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TripleS</name>
+    <message numerus="yes">
+        <source>%1: its label holds more than %n characters, more than a variable&apos;s description takes.</source>
+        <translation>
+            <numerusform>%1: its label holds more than %n character, more than a variable&apos;s description takes.</numerusform>
+            <numerusform>%1: its label holds more than %n characters, more than a variable&apos;s description takes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a value code or its label holds more than %n characters, more than a value label takes.</source>
+        <translation>
+            <numerusform>%1: a value code or its label holds more than %n character, more than a value label takes.</numerusform>
+            <numerusform>%1: a value code or its label holds more than %n characters, more than a value label takes.</numerusform>
         </translation>
     </message>
 </context>

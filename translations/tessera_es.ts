@@ -4833,6 +4833,20 @@ Please try again!</source>
             <numerusform>Codificaciones de fuentes completas: %n sin importar</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)</source>
+        <translation>
+            <numerusform>Codificaciones en fuentes PDF: %n no importada (un PDF llega como un documento con su texto)</numerusform>
+            <numerusform>Codificaciones en fuentes PDF: %n no importadas (un PDF llega como un documento con su texto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Notes that no imported coding refers to: %n not imported</source>
+        <translation>
+            <numerusform>Notas a las que no remite ninguna codificación importada: %n no importada</numerusform>
+            <numerusform>Notas a las que no remite ninguna codificación importada: %n no importadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>
@@ -5359,6 +5373,18 @@ Please try again!</source>
     <message>
         <source>The range holds no cell.</source>
         <translation>El rango no contiene ninguna celda.</translation>
+    </message>
+    <message>
+        <source>A cell of the sheet holds more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Una celda de la hoja tiene más de %1 caracteres, más de lo que el programa lee de una celda.</translation>
+    </message>
+    <message>
+        <source>Reading the texts of the workbook</source>
+        <translation>Leyendo los textos del libro</translation>
+    </message>
+    <message>
+        <source>The rows of the sheet, filled with empty cells up to their last cells (column %1), come to more than %2 MB, more than the program takes from a workbook of %3 KB. Nothing was imported.</source>
+        <translation>Las filas de la hoja, rellenadas con celdas vacías hasta sus últimas celdas (columna %1), suman más de %2 MB, más de lo que el programa toma de un libro de %3 KB. No se importó nada.</translation>
     </message>
 </context>
 <context>
@@ -11784,6 +11810,28 @@ Do you want to replace it?</source>
         <source>Unable to create data file: %1</source>
         <translation>No se puede crear el archivo de datos: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: its label holds more than %n characters, more than a variable&apos;s description takes.</source>
+        <translation>
+            <numerusform>%1: su etiqueta tiene más de %n carácter, más de lo que admite la descripción de una variable.</numerusform>
+            <numerusform>%1: su etiqueta tiene más de %n caracteres, más de lo que admite la descripción de una variable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a value code or its label holds more than %n characters, more than a value label takes.</source>
+        <translation>
+            <numerusform>%1: un código de valor o su etiqueta tiene más de %n carácter, más de lo que admite una etiqueta de valor.</numerusform>
+            <numerusform>%1: un código de valor o su etiqueta tiene más de %n caracteres, más de lo que admite una etiqueta de valor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was imported as text, its answers as written and without its value labels: the answer &quot;%2&quot; is none of its codes.</source>
+        <translation>%1 se importó como texto, con sus respuestas tal como están escritas y sin sus etiquetas de valor: la respuesta «%2» no es ninguno de sus códigos.</translation>
+    </message>
+    <message>
+        <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
+        <translation>%1 se importó como texto, con sus respuestas tal como están escritas: la respuesta «%2» no es una fecha.</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>
@@ -12219,6 +12267,14 @@ Do you want to replace it?</source>
         <source>The sheet %1 cannot be read: %2</source>
         <translation>No se puede leer la hoja %1: %2</translation>
     </message>
+    <message>
+        <source>The shared texts of the workbook (%1 of them so far) take more than %2 MB, more than the program holds for a workbook of this size.</source>
+        <translation>Los textos compartidos del libro (%1 hasta ahora) ocupan más de %2 MB, más de lo que el programa guarda para un libro de este tamaño.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
 </context>
 <context>
     <name>XmlData</name>
@@ -12281,6 +12337,25 @@ Do you want to replace it?</source>
             <numerusform>Línea %1: un texto de más de %n carácter, más de lo que el programa lee de una celda.</numerusform>
             <numerusform>Línea %1: un texto de más de %n caracteres, más de lo que el programa lee de una celda.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>XmlGuard</name>
+    <message>
+        <source>The file holds a text, tag or comment of more than %1 MB in one piece, more than the program reads at once.</source>
+        <translation>El archivo contiene un texto, una etiqueta o un comentario de más de %1 MB de una sola pieza, más de lo que el programa lee de una vez.</translation>
+    </message>
+    <message>
+        <source>The file declares its own entity &quot;%1&quot; in its document type. Files of this kind never hold one, and the program does not read them.</source>
+        <translation>El archivo declara su propia entidad «%1» en su tipo de documento. Los archivos de este tipo nunca tienen una, y el programa no los lee.</translation>
+    </message>
+    <message>
+        <source>The entities the file declares expand to more than %1 MB of text, more than the program takes from a file of %2 KB.</source>
+        <translation>Las entidades que declara el archivo se expanden a más de %1 MB de texto, más de lo que el programa toma de un archivo de %2 KB.</translation>
+    </message>
+    <message>
+        <source>The entities the file declares make one text or tag of more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Las entidades que declara el archivo forman un texto o una etiqueta de más de %1 caracteres, más de lo que el programa lee de una celda.</translation>
     </message>
 </context>
 <context>

@@ -4833,6 +4833,20 @@ Veuillez réessayer !</translation>
             <numerusform>Codages de sources entières : %n non importés</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)</source>
+        <translation>
+            <numerusform>Codages sur des sources PDF : %n non importé (un PDF arrive comme un document contenant son texte)</numerusform>
+            <numerusform>Codages sur des sources PDF : %n non importés (un PDF arrive comme un document contenant son texte)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Notes that no imported coding refers to: %n not imported</source>
+        <translation>
+            <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importée</numerusform>
+            <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>
@@ -5359,6 +5373,18 @@ Veuillez réessayer !</translation>
     <message>
         <source>The range holds no cell.</source>
         <translation>La plage ne contient aucune cellule.</translation>
+    </message>
+    <message>
+        <source>A cell of the sheet holds more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Une cellule de la feuille compte plus de %1 caractères, plus que le programme n&apos;en lit dans une cellule.</translation>
+    </message>
+    <message>
+        <source>Reading the texts of the workbook</source>
+        <translation>Lecture des textes du classeur</translation>
+    </message>
+    <message>
+        <source>The rows of the sheet, filled with empty cells up to their last cells (column %1), come to more than %2 MB, more than the program takes from a workbook of %3 KB. Nothing was imported.</source>
+        <translation>Les lignes de la feuille, complétées de cellules vides jusqu&apos;à leurs dernières cellules (colonne %1), dépassent %2 Mo, plus que le programme n&apos;en prend d&apos;un classeur de %3 Ko. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
@@ -11784,6 +11810,28 @@ Voulez-vous le remplacer ?</translation>
         <source>Unable to create data file: %1</source>
         <translation>Impossible de créer le fichier de données : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: its label holds more than %n characters, more than a variable&apos;s description takes.</source>
+        <translation>
+            <numerusform>%1 : son libellé compte plus de %n caractère, plus que n&apos;en prend la description d&apos;une variable.</numerusform>
+            <numerusform>%1 : son libellé compte plus de %n caractères, plus que n&apos;en prend la description d&apos;une variable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a value code or its label holds more than %n characters, more than a value label takes.</source>
+        <translation>
+            <numerusform>%1 : un code de valeur ou son libellé compte plus de %n caractère, plus que n&apos;en prend une étiquette de valeur.</numerusform>
+            <numerusform>%1 : un code de valeur ou son libellé compte plus de %n caractères, plus que n&apos;en prend une étiquette de valeur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was imported as text, its answers as written and without its value labels: the answer &quot;%2&quot; is none of its codes.</source>
+        <translation>%1 a été importée comme texte, ses réponses telles qu&apos;écrites et sans ses étiquettes de valeur : la réponse « %2 » n&apos;est aucun de ses codes.</translation>
+    </message>
+    <message>
+        <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
+        <translation>%1 a été importée comme texte, ses réponses telles qu&apos;écrites : la réponse « %2 » n&apos;est pas une date.</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>
@@ -12219,6 +12267,14 @@ Voulez-vous le remplacer ?</translation>
         <source>The sheet %1 cannot be read: %2</source>
         <translation>Impossible de lire la feuille %1 : %2</translation>
     </message>
+    <message>
+        <source>The shared texts of the workbook (%1 of them so far) take more than %2 MB, more than the program holds for a workbook of this size.</source>
+        <translation>Les textes partagés du classeur (%1 jusqu&apos;ici) occupent plus de %2 Mo, plus que le programme n&apos;en garde pour un classeur de cette taille.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>XmlData</name>
@@ -12281,6 +12337,25 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>Ligne %1 : un texte de plus de %n caractère, plus que ce que le programme lit dans une cellule.</numerusform>
             <numerusform>Ligne %1 : un texte de plus de %n caractères, plus que ce que le programme lit dans une cellule.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>XmlGuard</name>
+    <message>
+        <source>The file holds a text, tag or comment of more than %1 MB in one piece, more than the program reads at once.</source>
+        <translation>Le fichier contient un texte, une balise ou un commentaire de plus de %1 Mo d&apos;un seul tenant, plus que le programme n&apos;en lit d&apos;un coup.</translation>
+    </message>
+    <message>
+        <source>The file declares its own entity &quot;%1&quot; in its document type. Files of this kind never hold one, and the program does not read them.</source>
+        <translation>Le fichier déclare sa propre entité « %1 » dans son type de document. Les fichiers de ce genre n&apos;en contiennent jamais, et le programme ne les lit pas.</translation>
+    </message>
+    <message>
+        <source>The entities the file declares expand to more than %1 MB of text, more than the program takes from a file of %2 KB.</source>
+        <translation>Les entités que déclare le fichier se développent en plus de %1 Mo de texte, plus que le programme n&apos;en prend d&apos;un fichier de %2 Ko.</translation>
+    </message>
+    <message>
+        <source>The entities the file declares make one text or tag of more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Les entités que déclare le fichier font un texte ou une balise de plus de %1 caractères, plus que le programme n&apos;en lit dans une cellule.</translation>
     </message>
 </context>
 <context>

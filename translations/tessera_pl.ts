@@ -4888,6 +4888,22 @@ Spróbuj ponownie!</translation>
             <numerusform>Kodowania całych źródeł: nie zaimportowano %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)</source>
+        <translation>
+            <numerusform>Kodowania w źródłach PDF: %n niezaimportowane (PDF trafia jako dokument zawierający jego tekst)</numerusform>
+            <numerusform>Kodowania w źródłach PDF: %n niezaimportowane (PDF trafia jako dokument zawierający jego tekst)</numerusform>
+            <numerusform>Kodowania w źródłach PDF: %n niezaimportowanych (PDF trafia jako dokument zawierający jego tekst)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Notes that no imported coding refers to: %n not imported</source>
+        <translation>
+            <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowana</numerusform>
+            <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowane</numerusform>
+            <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowanych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>
@@ -5414,6 +5430,18 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The range holds no cell.</source>
         <translation>Zakres nie zawiera żadnej komórki.</translation>
+    </message>
+    <message>
+        <source>A cell of the sheet holds more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Komórka arkusza ma ponad %1 znaków, więcej, niż program odczytuje z jednej komórki.</translation>
+    </message>
+    <message>
+        <source>Reading the texts of the workbook</source>
+        <translation>Odczytywanie tekstów skoroszytu</translation>
+    </message>
+    <message>
+        <source>The rows of the sheet, filled with empty cells up to their last cells (column %1), come to more than %2 MB, more than the program takes from a workbook of %3 KB. Nothing was imported.</source>
+        <translation>Wiersze arkusza, dopełnione pustymi komórkami aż do ostatnich komórek (kolumna %1), zajmują ponad %2 MB, więcej, niż program pobiera ze skoroszytu o rozmiarze %3 KB. Nic nie zaimportowano.</translation>
     </message>
 </context>
 <context>
@@ -11886,6 +11914,30 @@ Czy chcesz go zastąpić?</translation>
         <source>Unable to create data file: %1</source>
         <translation>Nie można utworzyć pliku danych: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: its label holds more than %n characters, more than a variable&apos;s description takes.</source>
+        <translation>
+            <numerusform>%1: jej etykieta ma ponad %n znak, więcej, niż mieści opis zmiennej.</numerusform>
+            <numerusform>%1: jej etykieta ma ponad %n znaki, więcej, niż mieści opis zmiennej.</numerusform>
+            <numerusform>%1: jej etykieta ma ponad %n znaków, więcej, niż mieści opis zmiennej.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a value code or its label holds more than %n characters, more than a value label takes.</source>
+        <translation>
+            <numerusform>%1: kod wartości lub jego etykieta ma ponad %n znak, więcej, niż mieści etykieta wartości.</numerusform>
+            <numerusform>%1: kod wartości lub jego etykieta ma ponad %n znaki, więcej, niż mieści etykieta wartości.</numerusform>
+            <numerusform>%1: kod wartości lub jego etykieta ma ponad %n znaków, więcej, niż mieści etykieta wartości.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was imported as text, its answers as written and without its value labels: the answer &quot;%2&quot; is none of its codes.</source>
+        <translation>%1 zaimportowano jako tekst, z odpowiedziami w zapisanej postaci i bez etykiet wartości: odpowiedź „%2” nie jest żadnym z jej kodów.</translation>
+    </message>
+    <message>
+        <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
+        <translation>%1 zaimportowano jako tekst, z odpowiedziami w zapisanej postaci: odpowiedź „%2” nie jest datą.</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>
@@ -12322,6 +12374,14 @@ Czy chcesz go zastąpić?</translation>
         <source>The sheet %1 cannot be read: %2</source>
         <translation>Nie można odczytać arkusza %1: %2</translation>
     </message>
+    <message>
+        <source>The shared texts of the workbook (%1 of them so far) take more than %2 MB, more than the program holds for a workbook of this size.</source>
+        <translation>Wspólne teksty skoroszytu (dotąd %1) zajmują ponad %2 MB, więcej, niż program przechowuje dla skoroszytu tej wielkości.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
 </context>
 <context>
     <name>XmlData</name>
@@ -12388,6 +12448,25 @@ Czy chcesz go zastąpić?</translation>
             <numerusform>Wiersz %1: tekst dłuższy niż %n znaki — więcej, niż program odczytuje z jednej komórki.</numerusform>
             <numerusform>Wiersz %1: tekst dłuższy niż %n znaków — więcej, niż program odczytuje z jednej komórki.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>XmlGuard</name>
+    <message>
+        <source>The file holds a text, tag or comment of more than %1 MB in one piece, more than the program reads at once.</source>
+        <translation>Plik zawiera tekst, znacznik lub komentarz o rozmiarze ponad %1 MB w jednym kawałku, więcej, niż program odczytuje naraz.</translation>
+    </message>
+    <message>
+        <source>The file declares its own entity &quot;%1&quot; in its document type. Files of this kind never hold one, and the program does not read them.</source>
+        <translation>Plik deklaruje własną encję „%1” w swoim typie dokumentu. Pliki tego rodzaju nigdy jej nie zawierają, a program ich nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>The entities the file declares expand to more than %1 MB of text, more than the program takes from a file of %2 KB.</source>
+        <translation>Encje zadeklarowane w pliku rozwijają się do ponad %1 MB tekstu, więcej, niż program pobiera z pliku o rozmiarze %2 KB.</translation>
+    </message>
+    <message>
+        <source>The entities the file declares make one text or tag of more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Encje zadeklarowane w pliku tworzą tekst lub znacznik o ponad %1 znakach, więcej, niż program odczytuje z jednej komórki.</translation>
     </message>
 </context>
 <context>

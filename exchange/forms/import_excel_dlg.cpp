@@ -175,10 +175,13 @@ void TNewImportExcelDlg::refreshPreview()
     const SheetPreview preview = PreviewSheet(m_reader, chosenSheet(), range, PreviewLines, &error);
     PGrid->clear();
     PGrid->setRowCount(int(preview.lines.size()));
-    PGrid->setColumnCount(preview.width);
+    // A sheet wider than the preview shows ends in a column headed by an ellipsis.
+    PGrid->setColumnCount(preview.width + (preview.cut ? 1 : 0));
     QStringList letters;
     for (int c = 0; c < preview.width; ++c)
         letters << SheetColumnLetters(preview.firstColumn + c);
+    if (preview.cut)
+        letters << QString(QChar(0x2026));
     PGrid->setHorizontalHeaderLabels(letters);
     for (int r = 0; r < preview.lines.size(); ++r) {
         const QStringList &line = preview.lines.at(r);

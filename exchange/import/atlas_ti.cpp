@@ -1,5 +1,8 @@
 #include "exchange/import/atlas_ti.h"
 
+#include "exchange/import/delimited_reader.h"
+#include "exchange/import/import_support.h"
+#include "exchange/import/xml_guard.h"
 #include "platform/rtl/rtl.h"
 
 #include <QBuffer>
@@ -27,12 +30,17 @@ enum class Block { None, CoAuthors, DataSources, Codes, Memos, Quotations, Codin
 class ExportReader
 {
 public:
-    ExportReader(QXmlStreamReader &xml, AtlasExport &data) : m_xml(xml), m_data(data) {}
+    ExportReader(QXmlStreamReader &xml, AtlasExport &data, QIODevice &device) : m_xml(xml), m_data(data), m_device(device) {}
 
     void read()
     {
         while (!m_xml.atEnd()) {
             switch (m_xml.readNext()) {
+            case QXmlStreamReader::DTD:
+                // The entities the file declares are counted before they expand.
+                if (CheckEntityExpansion(m_xml, m_device, ExpansionBudget(m_device.size()), DelimitedLimits().cellCharacters))
+                    return;
+                break;
             case QXmlStreamReader::StartElement:
                 ++m_depth;
                 start();
@@ -183,6 +191,7 @@ private:
 
     QXmlStreamReader &m_xml;
     AtlasExport &m_data;
+    QIODevice &m_device;
     int m_depth = 0;
     Block m_block = Block::None;
     int m_blockDepth = 0;
@@ -203,7 +212,7 @@ bool ReadAtlasExport(QIODevice *device, AtlasExport &data, QString *error)
 {
     data = AtlasExport();
     QXmlStreamReader xml(device);
-    ExportReader(xml, data).read();
+    ExportReader(xml, data, *device).read();
     if (xml.hasError()) {
         if (error)
             *error = AtlasText::tr("The XML file cannot be read: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());

@@ -1,5 +1,7 @@
 #include "exchange/import/ods_sheet.h"
 
+#include "exchange/import/delimited_reader.h"
+#include "exchange/import/xml_guard.h"
 #include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_reader.h"
 
@@ -10,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -41,13 +44,18 @@ int repeatCount(const QXmlStreamAttributes &attributes, QStringView name, int li
 }
 
 // The text of a cell's paragraphs (the reader on the cell's start, left on its end): paragraphs joined
-// by line breaks, text:s as its spaces, text:tab a TAB, text:line-break a line break; notes left out.
-QString readCellText(QXmlStreamReader &xml)
+// by line breaks, text:s as its spaces, text:tab a TAB, text:line-break a line break; notes left out. A
+// text that grows past most characters ends the reading there with tooLong set.
+QString readCellText(QXmlStreamReader &xml, qint64 most, bool *tooLong)
 {
     QString text;
     int paragraphs = 0;
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
+        if (text.size() > most) {
+            *tooLong = true;
+            return {};
+        }
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
@@ -61,7 +69,7 @@ QString readCellText(QXmlStreamReader &xml)
             } else if (name == u"s"_s) {
                 bool ok = false;
                 const int count = attribute(xml.attributes(), u"c").toInt(&ok);
-                text += QString(ok ? std::clamp(count, 1, 1000) : 1, u' ');
+                text += QString(ok ? std::clamp(count, 1, 1000) : 1, u' ');   // a run of them counted above
             } else if (name == u"tab"_s) {
                 text += u'\t';
             } else if (name == u"line-break"_s) {
@@ -128,7 +136,10 @@ QString typedValue(const QXmlStreamAttributes &attributes, bool *fromParagraphs)
 bool enterSpreadsheet(QXmlStreamReader &xml)
 {
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"spreadsheet"_s)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+            return false;
+        if (token == QXmlStreamReader::StartElement && xml.name() == u"spreadsheet"_s)
             return true;
     }
     return false;
@@ -154,7 +165,8 @@ qint64 OdsDurationMilliseconds(const QString &duration)
 
 bool ReadOdsSheetNames(QIODevice &content, QStringList *names, QString *error)
 {
-    QXmlStreamReader xml(&content);
+    XmlRunGuard guard(content);
+    QXmlStreamReader xml(&guard);
     if (enterSpreadsheet(xml)) {
         while (!xml.atEnd()) {
             const QXmlStreamReader::TokenType token = xml.readNext();
@@ -167,17 +179,18 @@ bool ReadOdsSheetNames(QIODevice &content, QStringList *names, QString *error)
             }
         }
     }
-    if (xml.hasError()) {
-        *error = xml.errorString();
+    if (guard.exceeded() || xml.hasError()) {
+        *error = guard.exceeded() ? guard.message() : xml.errorString();
         return false;
     }
     return true;
 }
 
 bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cellBudget, const SheetRowSink &sink,
-                         QString *error, const std::function<void()> &progress)
+                         QString *error, const std::function<void()> &progress, qint64 textBudget, qint64 sourceSize)
 {
-    QXmlStreamReader xml(&content);
+    XmlRunGuard guard(content);
+    QXmlStreamReader xml(&guard);
     bool found = false;
     if (enterSpreadsheet(xml)) {
         int index = 0;
@@ -194,11 +207,22 @@ bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cell
         }
     }
     if (!found) {
-        *error = xml.hasError() ? xml.errorString() : OdsSheetText::tr("The workbook has no such sheet.");
+        *error = guard.exceeded() ? guard.message()
+                 : xml.hasError() ? xml.errorString()
+                                  : OdsSheetText::tr("The workbook has no such sheet.");
         return false;
     }
 
     qint64 cellsLeft = cellBudget;
+    // The text handed over so far is counted against the budget, a row's cells as they are read and each
+    // repetition of the row again.
+    qint64 textLeft = textBudget > 0 ? textBudget : std::numeric_limits<qint64>::max();
+    qint64 rowText = 0;
+    const qint64 cellMost = DelimitedLimits().cellCharacters;
+    const auto overBudget = [&] {
+        *error = SheetTextBudgetMessage(textBudget, sourceSize);
+        return false;
+    };
     int row = 0;       // the rows passed so far
     int depth = 1;     // inside the table
     SheetRow cells;
@@ -228,9 +252,13 @@ bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cell
                         *error = SheetBudgetMessage(cellBudget);
                         return false;
                     }
+                    textLeft -= rowText;
+                    if (textLeft < 0)
+                        return overBudget();
                     ended = !sink(row, cells);
                 }
                 cells.clear();
+                rowText = 0;
             }
             continue;
         }
@@ -244,16 +272,28 @@ bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cell
             inRow = true;
             column = 0;
             cells.clear();
+            rowText = 0;
             ++depth;
         } else if (inRow && (name == u"table-cell"_s || name == u"covered-table-cell"_s)) {
             const QXmlStreamAttributes attributes = xml.attributes();
             const int repeat = repeatCount(attributes, u"number-columns-repeated", MaxSheetColumns);
             bool fromParagraphs = false;
             QString text = typedValue(attributes, &fromParagraphs);
-            if (fromParagraphs)
-                text = readCellText(xml);   // leaves the reader on the cell's end
-            else
+            if (fromParagraphs) {
+                // The text is checked as it grows: a few bytes of spaces (text:s) or repeated paragraphs
+                // make a long text.
+                const qint64 room = textLeft - rowText;
+                bool tooLong = false;
+                text = readCellText(xml, std::min(room, cellMost), &tooLong);   // leaves the reader on the cell's end
+                if (tooLong) {
+                    if (room <= cellMost)
+                        return overBudget();
+                    *error = SheetCellTooLongMessage(cellMost);
+                    return false;
+                }
+            } else {
                 xml.skipCurrentElement();
+            }
             if (text.isEmpty()) {
                 column = std::min(column + repeat, MaxSheetColumns);   // empty cells, however many, are only counted
                 continue;
@@ -263,6 +303,9 @@ bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cell
                     *error = SheetBudgetMessage(cellBudget);
                     return false;
                 }
+                rowText += text.size() + 1;
+                if (rowText > textLeft)
+                    return overBudget();
                 cells.append({++column, text});
             }
         } else if (name == u"table-column"_s || name == u"table-columns"_s || name == u"table-column-group"_s
@@ -272,6 +315,10 @@ bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cell
         } else {
             ++depth;   // row groups and header rows hold rows
         }
+    }
+    if (guard.exceeded()) {
+        *error = guard.message();
+        return false;
     }
     if (!ended && xml.hasError()) {
         *error = xml.errorString();
@@ -317,7 +364,8 @@ bool OdsSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink)
     const double size = std::max<double>(1, double(content.size()));
     QString error;
     const bool read = ReadOdsSheetContent(content, sheet, lastRow, cellBudget, sink, &error,
-                                          [this, &content, size] { m_progress = double(content.inflated()) / size; });
+                                          [this, &content, size] { m_progress = double(content.inflated()) / size; },
+                                          effectiveTextBudget(), m_sourceSize);
     if (!read) {
         if (content.error() != ZipError::None)
             error = content.errorString();

@@ -40,10 +40,14 @@ private:
 // The sheet names of a content part; false with error when it is not well-formed.
 bool ReadOdsSheetNames(QIODevice &content, QStringList *names, QString *error);
 // Streams the rows of the sheet (0-based among the tables of the content part) to sink, at most
-// cellBudget cells (each repeated cell counted); false with error when the part is not well-formed, the
-// sheet is missing or the budget is spent. progress is called at each row.
+// cellBudget cells and textBudget characters of text (each repeated cell counted, each cell its length and
+// 1; the text counted as a cell's text grows; 0: no text bound); false with error when the part is not
+// well-formed, declares an entity, the sheet is missing, a budget is spent or a cell is longer than the
+// delimited import reads (sourceSize: the workbook's size, which the message names). progress is called at
+// each row.
 bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cellBudget, const SheetRowSink &sink,
-                         QString *error, const std::function<void()> &progress = {});
+                         QString *error, const std::function<void()> &progress = {}, qint64 textBudget = 0,
+                         qint64 sourceSize = 0);
 // The milliseconds of an ISO 8601 duration of a time cell ("PT10H30M00S", "PT36H", "P1DT2H"); -1 when it
 // is none.
 qint64 OdsDurationMilliseconds(const QString &duration);

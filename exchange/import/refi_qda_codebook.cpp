@@ -1,6 +1,7 @@
 #include "exchange/import/refi_qda_codebook.h"
 
 #include "exchange/import/import_support.h"
+#include "exchange/import/xml_guard.h"
 #include "store/coding/codebook_edit.h"
 #include "store/coding/import_codebook.h"
 #include "store/folders.h"
@@ -251,7 +252,7 @@ bool ReadQdcCodebook(const QByteArray &xml, QList<RefiCode> &codes, QString *err
         return false;
     };
     const auto readError = [&] { return fail(NotWellFormedXml(reader)); };
-    if (!reader.readNextStartElement())
+    if (!ReadToRootElement(reader))
         return reader.hasError() ? readError() : fail(RefiQdaText::tr("The file holds no XML element."));
     // The root's children, and those of its CodeBook child.
     int codeBookDepth = 0;

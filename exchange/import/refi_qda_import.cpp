@@ -231,6 +231,8 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
 
     QHash<RefiSourceKind, int> notImported;
     int wholeSourceCodings = 0;
+    int pdfCodings = 0;
+    QSet<QString> notesCarried;   // the notes of the codings placed
     QString error;
     // Many sources may name one large member: once the package has unpacked all it may, the import ends.
     const auto budgetSpent = [&] {
@@ -247,6 +249,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
         }
         const QString title = source.name.isEmpty() ? source.guid : source.name;
         wholeSourceCodings += source.wholeSourceCodings;
+        pdfCodings += source.codingsNotRead;
         if (source.kind != RefiSourceKind::Text && source.kind != RefiSourceKind::Picture
             && source.kind != RefiSourceKind::Pdf) {
             ++notImported[source.kind];
@@ -272,6 +275,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 continue;
             }
             QStringList areas;
+            QSet<QString> areaNotes;
             for (const RefiCoding &coding : source.codings) {
                 QString why;
                 const QString mark = coding.positioned ? names.markOf(coding, &why) : QString();
@@ -285,6 +289,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 areas << ImportAreaCodingLine({clamp(coding.firstX), clamp(coding.firstY), clamp(coding.secondX),
                                                clamp(coding.secondY)},
                                               mark);
+                areaNotes << coding.noteGuid;
             }
             const QString picture = scratchFile(bytes, source.path);
             QString reference;
@@ -292,6 +297,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 report.add(RefiQdaText::tr("%1: the picture was not imported: %2").arg(title, error));
                 continue;
             }
+            notesCarried.unite(areaNotes);
             QFile::remove(picture);
             // FILENAME, then DOCUMENT when the project has texts, then IMAGE.
             QVariantList values{int(n + 1)};
@@ -382,6 +388,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
         }
 
         QList<MarkPlacement> placements;
+        QSet<QString> placedNotes;
         if (!source.codings.isEmpty()) {
             const QList<int> starts = CodePointStarts(text.plain);
             const qint64 points = starts.size() - 1;
@@ -411,6 +418,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                 const int to = starts.at(coding.end);
                 if (text.ownDocument) {
                     placements.append({text.positions.at(from), text.positions.at(to), mark});
+                    placedNotes << coding.noteGuid;
                     continue;
                 }
                 int start = 0;
@@ -422,6 +430,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
                     continue;
                 }
                 placements.append({start, end, mark});
+                placedNotes << coding.noteGuid;
             }
         }
         if (!placements.isEmpty())
@@ -430,6 +439,7 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
             outcome.error = RefiQdaText::tr("The source %1 cannot be stored: %2").arg(title, error);
             return outcome;
         }
+        notesCarried.unite(placedNotes);
     }
     pictures.close();
 
@@ -451,6 +461,16 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
     }
     if (wholeSourceCodings > 0)
         report.add(RefiQdaText::tr("Codings of whole sources: %n not imported", nullptr, wholeSourceCodings));
+    if (pdfCodings > 0)
+        report.add(RefiQdaText::tr("Codings on PDF sources: %n not imported (a PDF comes in as a document holding its text)",
+                                   nullptr, pdfCodings));
+    // A note comes in as the comment of the codings that refer to it: the others are lost.
+    const auto lostNotes = std::count_if(project.notes.cbegin(), project.notes.cend(), [&notesCarried](const RefiNote &note) {
+        return note.guid.isEmpty() || !notesCarried.contains(note.guid);
+    });
+    if (lostNotes > 0)
+        report.add(RefiQdaText::tr("Notes that no imported coding refers to: %n not imported", nullptr, int(lostNotes)));
+    outcome.notes << project.entityNotes;
 
     if (!writeSettings(builder.dataFile(), users, project.description, &error)) {
         outcome.error = error;

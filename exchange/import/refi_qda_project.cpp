@@ -1,6 +1,7 @@
 #include "exchange/import/refi_qda_project.h"
 
 #include "exchange/import/import_support.h"
+#include "exchange/import/xml_guard.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -83,6 +84,24 @@ void readSelection(QXmlStreamReader &reader, bool area, QList<RefiCoding> &codin
     }
 }
 
+// The Coding elements of the element the reader stands on, itself included; leaves the reader on its end.
+int countCodings(QXmlStreamReader &reader)
+{
+    int count = RefiNamed(reader.name(), u"Coding") ? 1 : 0;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (RefiNamed(reader.name(), u"Coding"))
+                ++count;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return count;
+}
+
 RefiSourceKind kindOf(QStringView element)
 {
     if (RefiNamed(element, u"TextSource"))
@@ -120,6 +139,9 @@ void readSource(QXmlStreamReader &reader, RefiSource &source)
             readSelection(reader, false, source.codings);
         } else if (source.kind == RefiSourceKind::Picture && RefiNamed(name, u"PictureSelection")) {
             readSelection(reader, true, source.codings);
+        } else if (source.kind == RefiSourceKind::Pdf) {
+            // The codings of a PDF's selections, and of the plain text that represents it, are counted.
+            source.codingsNotRead += countCodings(reader);
         } else {
             if (RefiNamed(name, u"Coding"))
                 ++source.wholeSourceCodings;
@@ -190,7 +212,8 @@ bool ReadRefiProject(const QByteArray &xml, RefiProject &project, QString *error
 {
     project = RefiProject();
     QXmlStreamReader reader(xml);
-    if (!reader.readNextStartElement()) {
+    QStringList notes;
+    if (!ReadToRootElement(reader, &notes)) {
         if (error)
             *error = reader.hasError() ? NotWellFormedXml(reader) : RefiQdaText::tr("The project document holds no XML element.");
         return false;
@@ -225,6 +248,7 @@ bool ReadRefiProject(const QByteArray &xml, RefiProject &project, QString *error
         project = RefiProject();
         return false;
     }
+    project.entityNotes = notes;
     return true;
 }
 

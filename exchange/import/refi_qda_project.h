@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The project document of a REFI-QDA project package ("project.qde", namespace "urn:QDA-XML:project:1.0"):
 // its users, codebook, notes and sources with their selections and codings, read with QXmlStreamReader
-// (no external entity is ever resolved). Element and attribute names are matched without regard to case;
+// (no external entity is ever resolved; a document type that declares an internal entity is refused, as no
+// program writes one). Element and attribute names are matched without regard to case;
 // the namespace is not looked at. Variables, cases, links, sets and graphs are not read.
 
 enum class RefiSourceKind { Text, Pdf, Picture, Audio, Video, Other };
@@ -41,6 +43,7 @@ struct RefiSource
     bool hasPlainTextContent = false;
     QList<RefiCoding> codings;
     int wholeSourceCodings = 0; // Coding children of the source itself, which no span holds
+    int codingsNotRead = 0;     // PDFSource: the codings of its selections and of its plain-text representation
 };
 
 struct RefiUser
@@ -64,6 +67,7 @@ struct RefiProject
     QList<RefiCode> codes;
     QList<RefiNote> notes;
     QList<RefiSource> sources;
+    QStringList entityNotes;   // the document's external entities, which are not read (ExternalEntityNotes)
 };
 
 // Reads a project document. False with the reason when it is not well-formed XML or holds no element.

@@ -217,17 +217,25 @@ int RisTagKind(QStringView tag)
 bool SplitRisTagLine(QStringView line, QString *tag, QString *value)
 {
     // Two characters, then blanks, then the hyphen: "AU  - ". Text such as "is a" or "so the" that
-    // begins a continuation line has no hyphen after its blanks and stays text.
-    if (line.size() < 4 || !isUpperLetter(line.at(0)) || !(isUpperLetter(line.at(1)) || line.at(1).isDigit())
-        || line.at(1).unicode() > 127 || line.at(2) != u' ')
+    // begins a continuation line has no hyphen after its blanks and stays text. A tag in lower case
+    // ("au  - Smith") is a tag when it is written exactly so: two blanks, the hyphen, then a blank or the
+    // line's end, which a continuation line such as "so - called" is not.
+    if (line.size() < 4 || line.at(2) != u' ')
         return false;
+    const QChar first = line.at(0).unicode() < 128 ? line.at(0).toUpper() : line.at(0);
+    const QChar second = line.at(1).unicode() < 128 ? line.at(1).toUpper() : line.at(1);
+    if (!isUpperLetter(first) || !(isUpperLetter(second) || second.isDigit()) || second.unicode() > 127)
+        return false;
+    const bool upper = first == line.at(0) && second == line.at(1);
     qsizetype i = 2;
     while (i < line.size() && line.at(i) == u' ')
         ++i;
     if (i == line.size() || line.at(i) != u'-')
         return false;
+    if (!upper && (i != 4 || (line.size() > 5 && line.at(5) != u' ')))
+        return false;
     if (tag)
-        *tag = line.first(2).toString();
+        *tag = QString(first) + second;
     // Only the separator's hyphen goes: a value "-5" keeps its sign.
     if (value)
         *value = Trim(line.sliced(i + 1).toString());

@@ -17,7 +17,9 @@ class QIODevice;
 //
 // A record is the lines up to a line "ER  -" (or "ER" alone), or up to the end of the file for a last
 // record without one. A tag line is a letter, a letter or digit, blanks and "-": "AU  - Smith, J."; its
-// value is what follows the hyphen, trimmed. A line that is no tag line continues the item of the tag
+// value is what follows the hyphen, trimmed. A tag in lower or mixed case ("au  - Smith, J.") is read as
+// the tag in upper case where it stands exactly as the format writes it: two blanks, the hyphen, and a
+// blank or the line's end. A line that is no tag line continues the item of the tag
 // line before it (a long abstract or note over several lines) and is added with a blank. Several lines
 // of one kind are joined with "; "; empty values are left out. Of the publication year the first PY or
 // Y1 line counts, and a later PY line replaces it. A record without a J2 or SO line takes its journal
@@ -46,7 +48,7 @@ QString RisFieldName(int kind);
 // The kind of a tag ("AU" 1, "PY" 8); 0 for a tag the import does not know.
 int RisTagKind(QStringView tag);
 
-// The parts of a tag line: its tag and its value; false for a line that is no tag line.
+// The parts of a tag line: its tag (in upper case) and its value; false for a line that is no tag line.
 bool SplitRisTagLine(QStringView line, QString *tag, QString *value);
 // A line that closes a record.
 bool IsRisRecordEnd(QStringView line);

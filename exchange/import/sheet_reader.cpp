@@ -62,6 +62,25 @@ QString SheetBudgetMessage(qint64 budget)
     return SheetReaderText::tr("The sheet holds more than %1 cells, more than the program reads from one sheet.").arg(budget);
 }
 
+QString SheetTextBudgetMessage(qint64 budget, qint64 sourceSize)
+{
+    return SheetReaderText::tr("The cells of the sheet come to more than %1 MB of text, more than the program takes from a "
+                               "workbook of %2 KB: a few texts are repeated in very many cells. Nothing was imported.")
+        .arg(budget >> 20)
+        .arg((sourceSize + 1023) / 1024);
+}
+
+QString SheetCellTooLongMessage(qint64 characters)
+{
+    return SheetReaderText::tr("A cell of the sheet holds more than %1 characters, more than the program reads from one cell.")
+        .arg(characters);
+}
+
+qint64 SheetReader::effectiveTextBudget() const
+{
+    return textBudget > 0 ? textBudget : ExpansionBudget(m_sourceSize);
+}
+
 int SheetColumnNumber(QStringView letters)
 {
     if (letters.isEmpty() || letters.size() > 3)
@@ -265,10 +284,25 @@ SheetPreview PreviewSheet(SheetReader &reader, int sheet, const SheetRange &rang
 {
     SheetPreview preview;
     preview.firstColumn = range.isNull() ? 1 : range.firstColumn;
-    SheetTableShaper shaper(range);
+    // The preview reads only the columns it shows.
+    SheetRange shown = range;
+    if (!range.isNull() && range.lastColumn - range.firstColumn + 1 > PreviewColumns)
+        shown.lastColumn = range.firstColumn + PreviewColumns - 1;
+    SheetTableShaper shaper(shown);
+    SheetRow kept;
     QStringList line;
     const bool read = reader.readSheet(sheet, range.lastRow, [&](int row, const SheetRow &cells) {
-        if (!shaper.shape(row, cells, &line))
+        kept.clear();
+        for (const SheetCell &cell : cells) {
+            if (cell.column >= preview.firstColumn + PreviewColumns) {
+                preview.cut = true;
+                break;
+            }
+            kept.append({cell.column, cell.text.size() > PreviewCellCharacters
+                                          ? cell.text.left(PreviewCellCharacters - 1) + QChar(0x2026)
+                                          : cell.text});
+        }
+        if (!shaper.shape(row, kept, &line))
             return shaper.wantsRowsAfter(row);
         if (preview.lines.size() >= maxLines) {
             preview.complete = false;
@@ -279,6 +313,7 @@ SheetPreview PreviewSheet(SheetReader &reader, int sheet, const SheetRange &rang
     });
     if (!read && error)
         *error = reader.error();
+    preview.cut = preview.cut || shown.lastColumn != range.lastColumn;
     preview.width = shaper.width();
     return preview;
 }
@@ -308,9 +343,16 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
     bool writeFailed = false;
     QStringList line;
     qint64 rows = 0;
-    const qint64 budget = reader.textBudget > 0 ? reader.textBudget : ExpansionBudget(reader.sourceSize());
-    qint64 text = 0;   // the text met so far, counted before a row is built
+    const qint64 budget = reader.effectiveTextBudget();
+    qint64 text = 0;      // the text met so far, counted before a row is built
+    qint64 padding = 0;   // the empty cells the rows are filled with up to their last cells
     bool overBudget = false;
+    // The shared texts of a workbook are read before its first row.
+    reader.stepped = [](double share) {
+        ShowProgress(SheetReaderText::tr("Reading the texts of the workbook"), true, 100.0 * share);
+        return !CancelRequested;
+    };
+    const auto noSteps = qScopeGuard([&reader] { reader.stepped = nullptr; });
     const bool read = reader.readSheet(sheet, range.lastRow, [&](int row, const SheetRow &cells) {
         if (++rows % 256 == 0) {
             ShowProgress(SheetReaderText::tr("Importing the sheet"), true, 100.0 * reader.progress());
@@ -330,6 +372,11 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
         }
         if (!shaper.shape(row, cells, &line))
             return shaper.wantsRowsAfter(row);
+        padding += std::count_if(line.cbegin(), line.cend(), [](const QString &cell) { return cell.isEmpty(); });
+        if (text + padding > budget) {
+            overBudget = true;
+            return false;
+        }
         if (!headerMet) {
             header = line;
             headerMet = true;
@@ -343,13 +390,21 @@ SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &r
         }
         return shaper.wantsRowsAfter(row);
     });
+    if (CancelRequested)
+        result.stopped = true;
     if (result.stopped)
         return result;
-    if (overBudget) {
-        result.error = SheetReaderText::tr("The cells of the sheet come to more than %1 MB of text, more than the program takes from a "
-                          "workbook of %2 KB: a few texts are repeated in very many cells. Nothing was imported.")
+    if (overBudget && padding > text) {
+        result.error = SheetReaderText::tr("The rows of the sheet, filled with empty cells up to their last cells (column %1), come to "
+                                           "more than %2 MB, more than the program takes from a workbook of %3 KB. Nothing was "
+                                           "imported.")
+                           .arg(SheetColumnLetters(shaper.width() + (range.isNull() ? 0 : range.firstColumn - 1)))
                            .arg(budget >> 20)
                            .arg((reader.sourceSize() + 1023) / 1024);
+        return result;
+    }
+    if (overBudget) {
+        result.error = SheetTextBudgetMessage(budget, reader.sourceSize());
         return result;
     }
     if (!read) {

@@ -96,8 +96,15 @@ public:
     // (exchange/import/import_support.h).
     // The cell budget does not bound it: a few long texts of a small workbook may be used by many cells.
     qint64 textBudget = 0;
+    // The text budget in force: textBudget, else ExpansionBudget of the workbook's size. The readers count
+    // the text of every cell they hand over against it as they read it (within a cell too), and fail with
+    // SheetTextBudgetMessage once it is spent.
+    qint64 effectiveTextBudget() const;
     // The size in bytes of the workbook opened last.
     qint64 sourceSize() const { return m_sourceSize; }
+    // Called with the share read while a reader reads what it holds before the rows (the shared texts of an
+    // .xlsx); its false stops the reading, which then fails.
+    std::function<bool(double share)> stepped;
 
 protected:
     bool fail(const QString &message)
@@ -111,6 +118,10 @@ protected:
 
 // The message of a sheet that holds more cells than the budget.
 QString SheetBudgetMessage(qint64 budget);
+// The message of a sheet whose cells hold more text than the text budget.
+QString SheetTextBudgetMessage(qint64 budget, qint64 sourceSize);
+// The message of a cell longer than the import takes.
+QString SheetCellTooLongMessage(qint64 characters);
 
 
 enum class SheetFormat { Xlsx, Xls, Ods };
@@ -141,13 +152,17 @@ private:
 };
 
 // The first rows of the table a sheet gives (at most maxLines lines), for a preview; the first column
-// is the column the lines start at.
+// is the column the lines start at. A preview shows at most PreviewColumns columns, and a cell longer than
+// PreviewCellCharacters its beginning and an ellipsis.
+inline constexpr int PreviewColumns = 256;
+inline constexpr int PreviewCellCharacters = 256;
 struct SheetPreview
 {
     QList<QStringList> lines;
     int firstColumn = 1;
-    int width = 0;
+    int width = 0;          // at most PreviewColumns
     bool complete = true;   // false when the sheet has more lines
+    bool cut = false;       // the sheet is wider than the preview shows
 };
 SheetPreview PreviewSheet(SheetReader &reader, int sheet, const SheetRange &range, int maxLines, QString *error);
 
@@ -159,8 +174,9 @@ struct SheetConversion
     qint64 lines = 0;   // the lines written after the header
 };
 // Writes the table of the sheet as an interchange file (TabInterchangeWriter), its header row as wide as
-// the widest row; shows progress with Stop. A sheet whose text comes to more than the reader's text budget
-// fails with a message; a failed conversion leaves neither the file nor its scratch files.
+// the widest row; shows progress with Stop. A sheet whose text, with the empty cells that fill each row up
+// to its last cell, comes to more than the reader's text budget fails with a message; a failed conversion
+// leaves neither the file nor its scratch files.
 SheetConversion ConvertSheet(SheetReader &reader, int sheet, const SheetRange &range, const QString &file);
 
 struct DelimitedImportResult;

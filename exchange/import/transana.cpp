@@ -1,5 +1,6 @@
 #include "exchange/import/transana.h"
 
+#include "exchange/import/xml_guard.h"
 #include "platform/rtl/rtl.h"
 #include "store/text/text_routines.h"
 
@@ -69,8 +70,10 @@ bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error)
         return false;
     };
     // Transana's own export names its root "Transana"; "TransanaData" is read as well.
-    if (!xml.readNextStartElement() || (xml.name() != u"Transana"_s && xml.name() != u"TransanaData"_s))
-        return fail(TransanaText::tr("This XML file is not a Transana file!"));
+    // The entities a file declares are counted before they expand.
+    if (!ReadToRootElement(xml, nullptr, device) || (xml.name() != u"Transana"_s && xml.name() != u"TransanaData"_s))
+        return fail(xml.error() == QXmlStreamReader::CustomError ? xml.errorString()
+                                                                 : TransanaText::tr("This XML file is not a Transana file!"));
     while (xml.readNextStartElement()) {
         const QStringView section = xml.name();
         if (section == u"EpisodeFile"_s) {

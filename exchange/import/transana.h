@@ -37,7 +37,8 @@ struct TransanaExport
 
 // Reads an export with QXmlStreamReader (no external entity is ever resolved). False with the reason: "This
 // XML file is not a Transana file!" when the root element is neither "Transana" nor "TransanaData", the
-// reader's message and line for a file that is not well-formed.
+// reader's message and line for a file that is not well-formed, and the sentence of CheckEntityExpansion
+// (xml_guard.h) for a file whose declared entities expand past its budget.
 [[nodiscard]] bool ReadTransanaExport(QIODevice *device, TransanaExport &data, QString *error);
 [[nodiscard]] bool ReadTransanaExport(const QByteArray &xml, TransanaExport &data, QString *error);
 

@@ -1,5 +1,7 @@
 #include "exchange/import/triple_s.h"
 
+#include "exchange/import/import_support.h"
+#include "exchange/import/xml_guard.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtl/rtl.h"
@@ -255,6 +257,25 @@ QString answerOf(const TripleSVariable &variable, QStringView line)
     return Trim(line.mid(variable.start - 1, variable.finish - variable.start + 1).toString());
 }
 
+// An answer of zeros ("0", "00"), which leaves a single variable empty unless 0 is one of its codes.
+bool zeroAnswer(const QString &answer)
+{
+    return !answer.isEmpty() && std::all_of(answer.cbegin(), answer.cend(), [](QChar c) { return c == u'0'; });
+}
+
+bool isCodeOf(const TripleSVariable &variable, const QString &answer)
+{
+    return std::any_of(variable.codes.cbegin(), variable.codes.cend(),
+                       [&answer](const TripleSVariable::Code &c) { return c.code == answer; });
+}
+
+// Whether one of the codes of a single variable is the number 0.
+bool zeroIsCode(const TripleSVariable &variable)
+{
+    return std::any_of(variable.codes.cbegin(), variable.codes.cend(),
+                       [](const TripleSVariable::Code &c) { return zeroAnswer(c.code); });
+}
+
 QString rtfOfText(const QString &text)
 {
     RichTextDocument document;
@@ -284,11 +305,16 @@ void MeasureTripleSAnswer(const TripleSVariable &variable, QStringView line, Tri
     measure.characters = std::max(measure.characters, int(text.size()));
     if (text.size() * 3 > measure.bytes)   // a character takes at most three bytes of UTF-8
         measure.bytes = std::max(measure.bytes, int(text.toUtf8().size()));
-    if (variable.kind == u'D' && !dateOf(text).isValid())
+    if (variable.kind == u'D' && !dateOf(text).isValid()) {
+        if (!measure.asText)
+            measure.stray = text;
         measure.asText = true;
-    if (variable.kind == u'S' && !std::any_of(variable.codes.cbegin(), variable.codes.cend(),
-                                              [&text](const TripleSVariable::Code &c) { return c.code == text; }))
+    }
+    if (variable.kind == u'S' && !isCodeOf(variable, text) && !zeroAnswer(text)) {
+        if (!measure.asText)
+            measure.stray = text;
         measure.asText = true;
+    }
 }
 
 TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
@@ -298,7 +324,14 @@ TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
     bool rootSeen = false;
     bool recordSeen = false;
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            // No survey program declares an entity: an internal one is refused, an external one not read.
+            if (RefuseInternalEntities(reader))
+                break;
+            definition.notes << ExternalEntityNotes(reader);
+        }
+        if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringView name = reader.name();
         if (!rootSeen) {
@@ -322,6 +355,7 @@ TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
                                .arg(reader.columnNumber())
                                .arg(reader.errorString());
         definition.variables.clear();
+        definition.notes.clear();
     }
     return definition;
 }
@@ -342,6 +376,19 @@ QStringList CheckTripleSVariables(QList<TripleSVariable> &variables)
             messages << TripleSMessages::tr("Variable %1 without a name.").arg(i + 1);
         if ((kind == u'M' || kind == u'S' || kind == u'X') && variable.codes.isEmpty())
             messages << TripleSMessages::tr("%1 has no value codes.").arg(name);
+        if (variable.label.size() > MaxTripleSLabel)
+            messages << TripleSMessages::tr("%1: its label holds more than %n characters, more than a variable's description takes.",
+                                            nullptr, MaxTripleSLabel)
+                            .arg(name);
+        for (const TripleSVariable::Code &code : std::as_const(variable.codes)) {
+            if (code.label.size() > MaxTripleSLabel || code.code.size() > MaxTripleSLabel) {
+                messages << TripleSMessages::tr("%1: a value code or its label holds more than %n characters, more than a value label "
+                                                "takes.",
+                                                nullptr, MaxTripleSLabel)
+                                .arg(name);
+                break;
+            }
+        }
         if (fieldWidth < variable.size)
             messages << TripleSMessages::tr("%1 size is too small to hold all values.").arg(name);
         if (kind == u'C' && variable.size <= 0)
@@ -477,6 +524,8 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
         case u'M':
             for (const TripleSVariable::Code &code : variable.codes) {
                 TripleSField member = field;
+                member.answerStart = variable.start;
+                member.answerLength = variable.finish - variable.start + 1;
                 const int number = code.code.toInt();
                 member.suffix = u'_' + QString::number(number);
                 member.variable.kind = NewVariableKind::Integer;
@@ -500,11 +549,15 @@ QList<TripleSField> TripleSFields(const QList<TripleSVariable> &variables, const
         }
         case u'S':
             wholePosition();
+            field.zeroIsCode = zeroIsCode(variable);
             if (!variable.letterCoded()) {
                 field.variable.kind = NewVariableKind::Integer;
                 field.variable.valueLabels = codeLabels(variable);
             } else if (measure.asText) {
                 asWritten();   // an answer that is no code
+                field.codes.clear();
+                for (const TripleSVariable::Code &code : variable.codes)
+                    field.codes << code.code;   // kept to tell a 0 that is a code
             } else {
                 field.variable.kind = NewVariableKind::Integer;
                 for (const TripleSVariable::Code &code : variable.codes) {
@@ -597,9 +650,16 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
             values << (answer.isEmpty() ? QVariant() : QVariant(timeOf(answer)));
             break;
         }
-        case u'M':
-            values << ((!columns.isEmpty() && columns.at(0) == u'1') ? 1 : 0);
+        case u'M': {
+            // A blank answer is no answer, not "no" for every code.
+            const QStringView answer =
+                field.answerStart >= 1 ? line.mid(field.answerStart - 1, field.answerLength) : columns;
+            if (Trim(answer.toString()).isEmpty())
+                values << QVariant();
+            else
+                values << ((!columns.isEmpty() && columns.at(0) == u'1') ? 1 : 0);
             break;
+        }
         case u'Q': {
             bool ok = false;
             const double value = Trim(columns.toString()).toDouble(&ok);
@@ -609,7 +669,8 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
         case u'S':
             if (field.variable.kind == NewVariableKind::Text) {
                 const QString answer = Trim(columns.toString());
-                values << (answer.isEmpty() ? QVariant() : QVariant(answer));
+                const bool none = answer.isEmpty() || (zeroAnswer(answer) && !field.codes.contains(answer));
+                values << (none ? QVariant() : QVariant(answer));
                 break;
             }
             if (!field.codes.isEmpty()) {
@@ -621,8 +682,9 @@ QVariantList TripleSCaseValues(const QList<TripleSField> &fields, QStringView li
         case u'X': {
             bool ok = false;
             const int value = Trim(columns.toString()).toInt(&ok);
-            // A spread subfield of zeros holds no answer; a single variable's 0 is a code like any other.
-            values << (ok && (field.kind == u'S' || value != 0) ? QVariant(value) : QVariant());
+            // A spread subfield of zeros holds no answer; so does a single variable's 0, unless 0 is one of
+            // its codes.
+            values << (ok && (value != 0 || (field.kind == u'S' && field.zeroIsCode)) ? QVariant(value) : QVariant());
             break;
         }
         default:

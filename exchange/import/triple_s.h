@@ -18,7 +18,8 @@
 //                over 254 bytes of UTF-8, a document variable holding the text as rich text
 //   L logical    one logical variable, true where the column holds "1"
 //   M multiple   one whole-number variable per value code k, named <name>_<k>: 1 where column
-//                start + k - 1 holds "1", else 0; labelled 0 NO, 1 YES
+//                start + k - 1 holds "1", else 0, and empty where the whole position is blank (no answer
+//                is no "no"); labelled 0 NO, 1 YES
 //   X multiple with a spread: one whole-number variable per subfield k, named <name>_<k>, each "width"
 //                columns wide; the first subfield holds the value labels, the others share them
 //   Q quantity   one number variable, its decimals the most any of 2, the range and the codes have
@@ -26,10 +27,16 @@
 //                its codes are not all whole numbers (Y/N, A1-A13), the codes are numbered 1, 2, ... in
 //                their order with their labels following and the whole position is read, or, when the
 //                data holds an answer that is no code, a text variable holding the answers as written
+//                (without value labels; the import's notes say so and name the answer). An answer "0"
+//                leaves the value empty, unless 0 is one of the variable's codes.
 //   D date       one date variable read from YYYYMMDD; a text variable when an answer is no such date
 //   T time       one text variable holding HH:MM:SS (from HHMMSS or HHMM), other answers as written
 // A logical, single or quantity left blank holds no answer: its value stays empty.
 // Variables of any other kind are read and checked but give no variable; the import names them.
+// A label, a value code or a value label longer than MaxTripleSLabel characters is refused as a fault of the
+// definition (as a header cell of a delimited file is). A definition whose document type declares an
+// internal entity is refused (no survey program writes one); an external entity is not read, and the
+// import's notes say so.
 //
 // Positions are 1-based character positions of a data line. Characters are decoded per line (UTF-8,
 // else Windows-1252); text widths of the case table are bytes of UTF-8, sized by the longest value.
@@ -60,12 +67,16 @@ struct TripleSVariable
     bool letterCoded() const;
 };
 
+// The longest label, value code or value label a definition may give.
+inline constexpr int MaxTripleSLabel = 4096;
+
 struct TripleSDefinition
 {
     bool valid = false;     // the text is XML with an <sss> element
     QString error;          // not valid: what the reader found wrong ('' for a file without <sss>)
     QString href;           // the <record> element's data file, as written
     QList<TripleSVariable> variables;
+    QStringList notes;      // the external entities of the definition, which are not read (ExternalEntityNotes)
 };
 
 // Reads the definition from its XML text: every <variable> element in order wherever it stands, with its
@@ -95,7 +106,11 @@ struct TripleSField
     QChar kind = u' ';
     int start = 0;          // 1-based first column
     int length = 0;         // columns read
-    QStringList codes;      // a letter-coded single read as numbers: its codes, numbered from 1
+    QStringList codes;      // a letter-coded single read as numbers: its codes, numbered from 1; read as
+                            // text: its codes
+    bool zeroIsCode = false;   // a single variable with a code 0: an answer 0 is kept
+    int answerStart = 0;    // a multiple variable's member: the whole position of the answer, whose blank
+    int answerLength = 0;   // leaves every member empty
 };
 
 // The longest value of every character variable, in characters and in UTF-8 bytes, and whether a
@@ -105,6 +120,7 @@ struct TripleSTextMeasure
     int characters = 0;
     int bytes = 0;
     bool asText = false;
+    QString stray;          // asText: the first answer that made it so
 };
 
 // Whether a variable's answers are measured in the data before its field is made.

@@ -254,5 +254,18 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
     }
     if (!leftOut.isEmpty())
         result.notes << TripleSMessages::tr("Variables of a kind the import does not know, left out: %1").arg(leftOut.join(u", "_s));
+    for (qsizetype v = 0; v < variables.size(); ++v) {
+        const TripleSVariable &variable = variables.at(v);
+        if (!measures.at(v).asText)
+            continue;
+        if (variable.kind == u'S')
+            result.notes << TripleSMessages::tr("%1 was imported as text, its answers as written and without its value labels: the "
+                                                "answer \"%2\" is none of its codes.")
+                                .arg(variable.name, measures.at(v).stray);
+        else if (variable.kind == u'D')
+            result.notes << TripleSMessages::tr("%1 was imported as text, its answers as written: the answer \"%2\" is no date.")
+                                .arg(variable.name, measures.at(v).stray);
+    }
+    result.notes << definition.notes;
     return result;
 }

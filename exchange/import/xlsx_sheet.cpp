@@ -1,5 +1,8 @@
 #include "exchange/import/xlsx_sheet.h"
 
+#include "exchange/import/delimited_reader.h"
+#include "exchange/import/import_support.h"
+#include "exchange/import/xml_guard.h"
 #include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_reader.h"
 
@@ -10,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +67,10 @@ QString readRichText(QXmlStreamReader &xml)
                 xml.skipCurrentElement();
             } else if (xml.name() == u"t"_s) {
                 text += xml.readElementText(QXmlStreamReader::SkipChildElements);
+                if (text.size() > DelimitedLimits().cellCharacters) {
+                    xml.raiseError(SheetCellTooLongMessage(DelimitedLimits().cellCharacters));
+                    return {};
+                }
             } else {
                 ++depth;
             }
@@ -184,12 +192,18 @@ QString ResolveXlsxTarget(const QString &partFolder, const QString &target)
     return segments.join(u'/');
 }
 
-XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &partFolder)
+XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &partFolder, QString *error)
 {
     XlsxRelationships relationships;
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"Relationship"_s)
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(reader)) {
+            if (error)
+                *error = reader.errorString();
+            return {};
+        }
+        if (token != QXmlStreamReader::StartElement || reader.name() != u"Relationship"_s)
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (attributeValue(attributes, u"TargetMode").compare(u"External"_s, Qt::CaseInsensitive) == 0)
@@ -206,17 +220,45 @@ XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &pa
     return relationships;
 }
 
-bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxStrings, QString *error)
+qint64 XlsxSharedStringCost(const QString &text)
 {
-    QXmlStreamReader xml(&device);
+    // The entry of the list (with the room a growing list keeps), and a text's own block of memory.
+    return 2 * qint64(sizeof(QString)) + (text.isEmpty() ? 0 : 32 + 2 * text.size());
+}
+
+bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxStrings, QString *error, qint64 budget,
+                           const std::function<bool()> &step)
+{
+    XmlRunGuard guard(device);
+    QXmlStreamReader xml(&guard);
+    qint64 held = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si"_s)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+            break;
+        if (token != QXmlStreamReader::StartElement || xml.name() != u"si"_s)
             continue;
         if (strings->size() >= maxStrings) {
             *error = XlsxSheetText::tr("The workbook holds more than %1 shared texts.").arg(maxStrings);
             return false;
         }
         strings->append(readRichText(xml));
+        held += XlsxSharedStringCost(strings->last());
+        if (budget > 0 && held > budget) {
+            *error = XlsxSheetText::tr("The shared texts of the workbook (%1 of them so far) take more than %2 MB, more than the "
+                                       "program holds for a workbook of this size.")
+                         .arg(strings->size())
+                         .arg(budget >> 20);
+            return false;
+        }
+        if (step && strings->size() % 16384 == 0 && !step()) {
+            *error = XlsxSheetText::tr("Stopped.");
+            return false;
+        }
+    }
+    if (guard.exceeded()) {
+        *error = guard.message();
+        return false;
     }
     if (xml.hasError()) {
         *error = xml.errorString();
@@ -225,7 +267,7 @@ bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxSt
     return true;
 }
 
-QList<SerialKind> ReadXlsxStyles(const QByteArray &bytes)
+QList<SerialKind> ReadXlsxStyles(const QByteArray &bytes, QString *error)
 {
     QHash<int, QString> customFormats;
     QList<int> formatOfStyle;
@@ -233,6 +275,11 @@ QList<SerialKind> ReadXlsxStyles(const QByteArray &bytes)
     bool inCellFormats = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml)) {
+            if (error)
+                *error = xml.errorString();
+            return {};
+        }
         if (token == QXmlStreamReader::EndElement && xml.name() == u"cellXfs"_s)
             inCellFormats = false;
         if (token != QXmlStreamReader::StartElement)
@@ -286,8 +333,11 @@ bool XlsxSheetReader::open(const QString &file)
     // The workbook: the package's office document, else where it usually lies.
     QString workbook = u"xl/workbook.xml"_s;
     QByteArray bytes;
+    QString refused;
     if (m_zip->indexOf(u"_rels/.rels"_s) >= 0 && readMember(u"_rels/.rels"_s, PartCap, &bytes)) {
-        const XlsxRelationships root = ReadXlsxRelationships(bytes, QString());
+        const XlsxRelationships root = ReadXlsxRelationships(bytes, QString(), &refused);
+        if (!refused.isEmpty())
+            return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + u"_rels/.rels: "_s + refused);
         for (auto it = root.types.cbegin(); it != root.types.cend(); ++it) {
             if (it.value() == u"officeDocument"_s)
                 workbook = root.targets.value(it.key());
@@ -301,7 +351,9 @@ bool XlsxSheetReader::open(const QString &file)
     QByteArray relations;
     XlsxRelationships links;
     if (m_zip->indexOf(relationsMember) >= 0 && readMember(relationsMember, PartCap, &relations))
-        links = ReadXlsxRelationships(relations, folder);
+        links = ReadXlsxRelationships(relations, folder, &refused);
+    if (!refused.isEmpty())
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + relationsMember + u": "_s + refused);
     m_error.clear();
     for (auto it = links.types.cbegin(); it != links.types.cend(); ++it) {
         if (it.value() == u"sharedStrings"_s)
@@ -316,7 +368,10 @@ bool XlsxSheetReader::open(const QString &file)
 
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+            break;
+        if (token != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"workbookPr"_s) {
             m_date1904 = isTrue(attributeValue(xml.attributes(), u"date1904"));
@@ -350,7 +405,10 @@ bool XlsxSheetReader::loadSharedStrings()
         return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + m_sharedStringsMember + u": "_s
                     + device.errorString());
     QString error;
-    if (!ReadXlsxSharedStrings(device, &m_sharedStrings, cellBudget, &error)) {
+    const double size = std::max<double>(1, double(device.size()));
+    const auto step = [this, &device, size] { return !stepped || stepped(double(device.inflated()) / size); };
+    if (!ReadXlsxSharedStrings(device, &m_sharedStrings, cellBudget, &error, effectiveTextBudget(), step)) {
+        m_sharedStrings.clear();
         if (device.error() != ZipError::None)
             error = device.errorString();
         return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + m_sharedStringsMember + u": "_s + error);
@@ -365,7 +423,10 @@ bool XlsxSheetReader::loadStyles()
     QByteArray bytes;
     if (!readMember(m_stylesMember, PartCap, &bytes))
         return false;
-    m_styles = ReadXlsxStyles(bytes);
+    QString error;
+    m_styles = ReadXlsxStyles(bytes, &error);
+    if (!error.isEmpty())
+        return fail(XlsxSheetText::tr("Cannot read this XLSX file!") + u"\r\n"_s + m_stylesMember + u": "_s + error);
     return true;
 }
 
@@ -386,7 +447,8 @@ bool XlsxSheetReader::readSheet(int sheet, int lastRow, const SheetRowSink &sink
         return fail(XlsxSheetText::tr("The sheet %1 cannot be read: %2").arg(m_names.at(sheet), device.errorString()));
     const double size = std::max<double>(1, double(device.size()));
     XlsxSheetContext context{&m_sharedStrings, &m_styles, m_date1904, cellBudget,
-                             [this, &device, size] { m_progress = double(device.inflated()) / size; }};
+                             [this, &device, size] { m_progress = double(device.inflated()) / size; },
+                             effectiveTextBudget(), m_sourceSize};
     QString error;
     if (!ReadXlsxSheetPart(device, context, lastRow, sink, &error)) {
         if (device.error() != ZipError::None)
@@ -405,8 +467,10 @@ bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int l
     const QStringList &sharedStrings = context.sharedStrings ? *context.sharedStrings : noStrings;
     const QList<SerialKind> &styles = context.styles ? *context.styles : noStyles;
     qint64 cellsLeft = context.cellBudget;
+    qint64 textLeft = context.textBudget > 0 ? context.textBudget : std::numeric_limits<qint64>::max();
 
-    QXmlStreamReader xml(&device);
+    XmlRunGuard guard(device);
+    QXmlStreamReader xml(&guard);
     SheetRow cells;
     int row = 0;
     bool inRow = false;
@@ -421,6 +485,8 @@ bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int l
     };
     while (!xml.atEnd() && !ended) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+            break;
         if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == u"row"_s && inRow)
                 ended = !flush();
@@ -506,6 +572,11 @@ bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int l
             *error = SheetBudgetMessage(context.cellBudget);
             return false;
         }
+        textLeft -= text.size() + 1;
+        if (textLeft < 0) {
+            *error = SheetTextBudgetMessage(context.textBudget, context.sourceSize);
+            return false;
+        }
         // Cells ascend; one out of order takes its place, a repeated one replaces the first.
         if (cells.isEmpty() || column > cells.last().column) {
             cells.append({column, text});
@@ -517,6 +588,10 @@ bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int l
             else
                 cells.insert(place, {column, text});
         }
+    }
+    if (guard.exceeded()) {
+        *error = guard.message();
+        return false;
     }
     if (!ended && xml.hasError()) {
         *error = xml.errorString();

@@ -77,14 +77,22 @@ struct XlsxRelationships
     QHash<QString, QString> targets;
     QHash<QString, QString> types;
 };
-XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &partFolder);
+// A document type that declares an entity gives no relationship, with the reason in error.
+XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &partFolder, QString *error = nullptr);
 // The member a relationship's target names from a part's folder; '' when it leads outside the package.
 QString ResolveXlsxTarget(const QString &partFolder, const QString &target);
 
-// The shared strings of a part; false with error (the parser's message) when it is not well-formed.
-bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxStrings, QString *error);
-// The kinds of the cell formats (cellXfs) of a styles part.
-QList<SerialKind> ReadXlsxStyles(const QByteArray &xml);
+// The shared strings of a part; false with error (the parser's message) when it is not well-formed, holds
+// more than maxStrings texts, a text longer than a cell takes, or texts that take more than budget bytes of
+// memory (XlsxSharedStringCost each; 0: no bound). step is called every 16,384 texts; its false stops the
+// reading (false, with error "Stopped.").
+bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxStrings, QString *error, qint64 budget = 0,
+                           const std::function<bool()> &step = {});
+// The memory a shared text takes in the list, counted against the budget.
+qint64 XlsxSharedStringCost(const QString &text);
+// The kinds of the cell formats (cellXfs) of a styles part; none, with the reason in error, for a part whose
+// document type declares an entity.
+QList<SerialKind> ReadXlsxStyles(const QByteArray &xml, QString *error = nullptr);
 
 // What the cells of a sheet part refer to.
 struct XlsxSheetContext
@@ -94,8 +102,11 @@ struct XlsxSheetContext
     bool date1904 = false;
     qint64 cellBudget = 50'000'000;
     std::function<void()> rowStarted;   // called at each row (the progress shown)
+    qint64 textBudget = 0;              // the most text the cells hand over (each cell its length and 1); 0: no bound
+    qint64 sourceSize = 0;              // the workbook's size, for the message of the text budget
 };
 // Streams the rows of a sheet part to sink (see SheetReader::readSheet); false with error when the part
-// is not well-formed or holds more cells than the budget.
+// is not well-formed, declares an entity, or holds more cells or text than the budgets (the text counted
+// as each cell is read), or a stretch longer than XmlRunGuard passes.
 bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int lastRow, const SheetRowSink &sink,
                        QString *error);

@@ -1,7 +1,9 @@
 #include "exchange/import/xml_data.h"
 
 #include "exchange/import/delimited_text.h"
+#include "exchange/import/delimited_reader.h"
 #include "exchange/import/import_support.h"
+#include "exchange/import/xml_guard.h"
 #include "store/progress.h"
 
 #include <QCoreApplication>
@@ -162,6 +164,13 @@ int depthOf(const XmlLevel &level)
     return int(level.path.count(u'\t')) + 1;
 }
 
+// On the DTD token: the references to the file's internal entities may add at most ExpansionBudget of the
+// file's size, and at most a cell's length to one text or tag (else the reading ends with the reason).
+bool checkEntities(QXmlStreamReader &xml, QIODevice &device)
+{
+    return CheckEntityExpansion(xml, device, ExpansionBudget(device.size()), DelimitedLimits().cellCharacters);
+}
+
 QString depthError()
 {
     return XmlDataText::tr("The elements of the file are nested more than %n levels deep.", nullptr, MaxXmlDepth);
@@ -178,8 +187,11 @@ XmlLevels ReadXmlLevels(QIODevice &device)
     qint64 order = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
+        if (token == QXmlStreamReader::DTD) {
             result.notes = ExternalEntityNotes(xml);
+            if (checkEntities(xml, device))
+                break;
+        }
         if (token == QXmlStreamReader::StartElement) {
             if (frames.size() >= MaxXmlDepth) {
                 result.error = depthError();
@@ -341,6 +353,8 @@ bool ReadXmlRows(QIODevice &device, const XmlLevels &levels, int level, const QL
     QXmlStreamReader xml(&device);
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && checkEntities(xml, device))
+            break;
         if (token == QXmlStreamReader::StartElement) {
             if (frames.size() >= MaxXmlDepth) {
                 *error = depthError();

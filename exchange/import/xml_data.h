@@ -12,8 +12,11 @@ struct DelimitedImportResult;
 // The import of an XML file of data: the user chooses the level whose elements are the cases, and each
 // element of that level becomes a row whose columns are its own text, its simple child elements, its
 // attributes, the attributes of the levels above it and the position of its parent. The file is read
-// with QXmlStreamReader, which reads no outside entity and refuses entity bombs; it is streamed twice
-// (once for the levels, once for the rows of the level chosen), never held as a document.
+// with QXmlStreamReader, which reads no outside entity; it is streamed twice (once for the levels, once
+// for the rows of the level chosen), never held as a document. Before the document is read, the references
+// to its internal entities are counted in the file (CheckEntityExpansion, xml_guard.h): a file whose
+// entities expand to more than ExpansionBudget of its size in all, or to more than a cell's length in one
+// text or tag, is refused with a message.
 //
 // Levels. An element path is the names of an element and its ancestors from the document element
 // down. Every path whose elements hold something (a child, a text, an attribute), or that repeats

@@ -1,5 +1,6 @@
 #include "exchange/import/xml_project.h"
 
+#include "exchange/import/xml_guard.h"
 #include "platform/rtl/rtl.h"
 #include "store/project/case_table_schema.h"
 
@@ -172,7 +173,8 @@ bool ReadXmlProject(QIODevice *device, XmlProject &project, QString *error, cons
         return false;
     };
     const auto readError = [&] { return fail(NotWellFormedXml(reader)); };
-    if (!reader.readNextStartElement())
+    // The program never writes an entity: a document type that declares one is refused.
+    if (!ReadToRootElement(reader))
         return reader.hasError() ? readError() : fail(XmlProjectText::tr("The file holds no XML element."));
     if (reader.name() != u"project")
         return fail(XmlProjectText::tr("This XML file is not a project file: its root element is \"%1\".").arg(reader.name()));

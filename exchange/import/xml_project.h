@@ -16,7 +16,8 @@ class QIODevice;
 // categories and codes, a "structure" of "propertyDef" elements and "units", one "unit" per case holding
 // "property" and "text" elements. A text property's content is the document: its text nodes, with
 // "codestart" and "codeend" elements around the coded passages. Element and attribute names are matched
-// exactly as written. Read with QXmlStreamReader (no external entity is ever resolved).
+// exactly as written. Read with QXmlStreamReader (no external entity is ever resolved; a document type
+// that declares an internal entity is refused, as the program never writes one).
 
 // The kinds of a property definition, by the numbers the format's readers have always used.
 enum class XmlFieldKind { Character = 1, Integer = 3, Logical = 5, Double = 6, Date = 9, DateTime = 11, Document = 15,

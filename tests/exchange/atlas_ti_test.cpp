@@ -179,6 +179,17 @@ TEST(AtlasExportFile, ReadsTheBlocksOfAnExport)
 
     EXPECT_FALSE(ReadAtlasExport(QByteArray("<storedHU><codes>"), data, &error));
     EXPECT_TRUE(error.contains(u"line"_s)) << error.toStdString();
+
+    // Entities the file declares are counted before they expand: one of 4,000 characters used once is read,
+    // used 100,000 times in a name (400 MB from 300 KB) it is refused at once.
+    const QByteArray declared = "<!DOCTYPE storedHU [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]><storedHU><coAuthors>"
+                                "<u name=\"&e;\"/></coAuthors></storedHU>";
+    ASSERT_TRUE(ReadAtlasExport(declared, data, &error)) << error.toStdString();
+    EXPECT_EQ(data.users, QStringList{QString(4000, u'e')});
+    QByteArray many = declared;
+    many.replace("name=\"&e;\"", "name=\"" + QByteArray("&e;").repeated(100000) + "\"");
+    EXPECT_FALSE(ReadAtlasExport(many, data, &error));
+    EXPECT_TRUE(error.contains(u"The entities the file declares expand to more than"_s)) << error.toStdString();
 }
 
 TEST_F(AtlasImport, SourceLocationsLeadToTheirDocuments)

@@ -4,6 +4,7 @@
 
 #include "exchange/import/refi_qda_package.h"
 #include "exchange/import/refi_qda_project.h"
+#include "exchange/import/xml_guard.h"
 
 #include "outside_project_fixture.h"
 #include "platform/rtl/markers.h"
@@ -97,6 +98,12 @@ QByteArray projectDocument(const QString &sources, const QString &extra = QStrin
               "<Description>The study's own words</Description>"_s.arg(guid(21))
             + extra + u"</Project>\n"_s)
         .toUtf8();
+}
+
+// The project document with a document type declaring what is given.
+QByteArray withDoctype(QByteArray document, const QByteArray &declarations)
+{
+    return document.insert(document.indexOf("<Project"), "<!DOCTYPE Project [" + declarations + "]>");
 }
 
 constexpr int Ann = 1, Bo = 2, Stranger = 9;
@@ -346,6 +353,18 @@ TEST_F(RefiQdaImport, HostilePackagesAreRefusedOrListed)
          u"None of the project's sources could be imported."_s,
          false},
         {"not XML", {{u"project.qde"_s, "<Project><Sources>"}}, u"not well-formed XML"_s, false},
+        // No program declares an entity: 100,000 uses of one of 4,000 characters in a package of a few KB are
+        // refused by its name before anything expands; an external one is never read, and the notes say so.
+        {"declared entity",
+         {{u"project.qde"_s, withDoctype(projectDocument(u"<TextSource guid=\"%1\" name=\"Big\"><PlainTextContent>"_s.arg(guid(92))
+                                                         + u"&e;"_s.repeated(100000) + u"</PlainTextContent></TextSource>"_s),
+                                         "<!ENTITY e \"" + QByteArray(4000, 'e') + "\">")}},
+         InternalEntityMessage(u"e"_s),
+         false},
+        {"external entity",
+         {{u"project.qde"_s, withDoctype(projectDocument(good), "<!ENTITY pw SYSTEM \"file:///etc/passwd\">")}},
+         u"The document's external entity pw (file:///etc/passwd) was not read."_s,
+         true},
         {"10 GB project document", {}, u"unpacks to 10737418240 bytes"_s, false},
     };
     for (const auto &c : cases) {
@@ -447,14 +466,29 @@ TEST_F(RefiQdaImport, ACodebookAloneAndAPdfSource)
     const QString pdf = WriteTestPdf(path(u"paper.pdf"_s), {u"Findings\n\u2022 commute 40 min\n\u2022 two children"_s});
     QFile pdfFile(pdf);
     ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    // The PDF's codings (of its selections and of the plain text that represents it) are not placed, and
+    // the project's note, which only they carried, is lost: both are counted in the notes.
     const QString withPdf = path(u"paper.qdpx"_s);
     ASSERT_TRUE(RefiQdaFiles::WriteZip(
         withPdf, {{u"project.qde"_s,
-                   projectDocument(u"<PDFSource guid=\"%1\" name=\"Paper\" path=\"internal://paper.pdf\"/>"_s.arg(guid(90)))},
+                   projectDocument(u"<PDFSource guid=\"%1\" name=\"Paper\" path=\"internal://paper.pdf\">"
+                                   "<PDFSelection guid=\"%2\" page=\"0\" firstX=\"1\" firstY=\"1\" secondX=\"9\" secondY=\"9\">"
+                                   "<Coding guid=\"%3\"><CodeRef targetGUID=\"%4\"/><NoteRef targetGUID=\"%5\"/></Coding>"
+                                   "</PDFSelection>"
+                                   "<Representation guid=\"%6\" plainTextPath=\"internal://paper.txt\">"
+                                   "<PlainTextSelection guid=\"%7\" startPosition=\"0\" endPosition=\"8\">"
+                                   "<Coding guid=\"%8\"><CodeRef targetGUID=\"%4\"/></Coding>"
+                                   "<Coding guid=\"%9\"><CodeRef targetGUID=\"%10\"/></Coding>"
+                                   "</PlainTextSelection></Representation></PDFSource>"_s
+                                       .arg(guid(90), guid(91), guid(92), guid(Joy), guid(Note), guid(93), guid(94), guid(95),
+                                            guid(96))
+                                       .arg(guid(Time)))},
                   {u"Sources/paper.pdf"_s, pdfFile.readAll()}}));
     outcome = import(withPdf);
     ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.notes.isEmpty()) << outcome.notes.join(u'\n').toStdString();
+    EXPECT_EQ(outcome.notes, (QStringList{u"Not everything could be imported:"_s,
+                                          u"Codings on PDF sources: 3 not imported (a PDF comes in as a document holding its text)"_s,
+                                          u"Notes that no imported coding refers to: 1 not imported"_s}));
     const QList<OutsideProject::Case> cases = OutsideProject::readCases(m_work.path(), &fields);
     EXPECT_EQ(fields, (QStringList{u"R3C_N0"_s, u"FILENAME"_s, u"DOCUMENT"_s}));
     ASSERT_EQ(cases.size(), 1);

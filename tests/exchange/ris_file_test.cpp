@@ -98,7 +98,13 @@ TEST(RisLines, WhatATagLineIs)
         {u"SP  - --"_s, true, u"SP"_s, u"--"_s},
         {u"is a continuation"_s, false, {}, {}},
         {u"so the text goes on"_s, false, {}, {}},
-        {u"au  - lower case"_s, false, {}, {}},
+        // A tag in lower or mixed case, written exactly as the format writes tags, is the tag.
+        {u"au  - lower case"_s, true, u"AU"_s, u"lower case"_s},
+        {u"py  - 2001"_s, true, u"PY"_s, u"2001"_s},
+        {u"Er  -"_s, true, u"ER"_s, QString()},
+        {u"so - called, one blank"_s, false, {}, {}},
+        {u"to   - three blanks"_s, false, {}, {}},
+        {u"au  -glued"_s, false, {}, {}},
         {u"1A  - digit first"_s, false, {}, {}},
         {u"AU-  no blank"_s, false, {}, {}},
         {u"AUTHOR - word"_s, false, {}, {}},
@@ -116,6 +122,7 @@ TEST(RisLines, WhatATagLineIs)
     EXPECT_TRUE(IsRisRecordEnd(u"ER  - "_s));
     EXPECT_TRUE(IsRisRecordEnd(u" ER "_s));
     EXPECT_FALSE(IsRisRecordEnd(u"ERRATUM"_s));
+    EXPECT_TRUE(IsRisRecordEnd(u"er  - "_s));
     EXPECT_EQ(RisTagKind(u"py"), RisKinds::PublicationYear);
     EXPECT_EQ(RisTagKind(u"ZZ"), 0);
     EXPECT_EQ(RisFieldName(20), u"ISSN"_s);
@@ -564,6 +571,27 @@ TEST_F(RisImport, FilesWrittenByAnotherProgram)
     }());
     ASSERT_EQ(notes.size(), 3);
     EXPECT_EQ(notes.at(0)[18], u"first line * second line * last line"_s);
+
+    // The same files with their tags in lower case give the same references: no tag is read as the text
+    // of the item before it.
+    for (const QString &name : {u"example_full.ris"_s, u"example_multiline.ris"_s, u"example_bom.ris"_s}) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray upper = file.readAll();
+        QList<QByteArray> lines = upper.split('\n');
+        int lowered = 0;
+        for (QByteArray &line : lines) {
+            const qsizetype at = line.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+            if (line.size() >= at + 5 && line.mid(at + 2, 3) == "  -") {
+                line.replace(at, 2, line.mid(at, 2).toLower());
+                ++lowered;
+            }
+        }
+        EXPECT_GE(lowered, 3) << name.toStdString();
+        const QList<RisRecord> expected = recordsOf(upper);
+        EXPECT_FALSE(expected.isEmpty()) << name.toStdString();
+        EXPECT_EQ(recordsOf(lines.join('\n')), expected) << name.toStdString();
+    }
 }
 
 } // namespace

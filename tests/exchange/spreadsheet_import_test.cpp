@@ -13,13 +13,19 @@
 #include "store/project/project_creation.h"
 #include "store/project/variables.h"
 
+#include "exchange/import/xml_guard.h"
+
+#include "support/file_size_limit.h"
 #include "support/hand_made_zip.h"
 #include "support/modal_windows.h"
+#include "support/peak_memory.h"
 #include "support/state_scope.h"
 
 #include <QBuffer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -437,6 +443,38 @@ TEST(SpreadsheetDialog, TheRangeBoxHoldsARange)
     EXPECT_GT(width, needed + 8) << "the box is " << width << " px wide";
 }
 
+// The preview of a sheet with a cell of a million characters and a cell in the last column: the cell shows
+// its beginning, and the columns past those the preview shows end in one headed by an ellipsis.
+TEST(SpreadsheetDialog, ThePreviewShowsTheBeginningOfALongCellAndOfAWideSheet)
+{
+    struct WideSheet : SheetReader
+    {
+        bool open(const QString &) override { return true; }
+        QStringList sheetNames() const override { return {u"Data"_s}; }
+        bool readSheet(int, int, const SheetRowSink &sink) override
+        {
+            (void)sink(1, {{1, QString(1000000, u'w')}, {2, u"b"_s}, {MaxSheetColumns, u"far"_s}});
+            return true;
+        }
+        double progress() const override { return 1; }
+    } reader;
+    TNewImportExcelDlg dialog(reader);
+    int columns = 0;
+    QString lastHeader;
+    qsizetype shown = 0;
+    WhenModal(u"NewImportExcelDlg"_s, [&](QWidget *) {
+        QTest::mouseClick(dialog.PreviewBtn, Qt::LeftButton);
+        columns = dialog.PGrid->columnCount();
+        lastHeader = dialog.PGrid->horizontalHeaderItem(columns - 1)->text();
+        shown = dialog.PGrid->item(0, 0) ? dialog.PGrid->item(0, 0)->text().size() : -1;
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialog.Execute(u"book.xlsx"_s));
+    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(lastHeader, QString(QChar(0x2026)));
+    EXPECT_EQ(shown, PreviewCellCharacters);
+}
+
 class SheetImport : public ExchangeTest::Fixture
 {
 protected:
@@ -612,9 +650,10 @@ TEST_F(SheetImport, OneLongStringInManyCellsIsRefused)
         reader.textBudget = 1 << 20;
         const DelimitedImportResult result = ImportSheet(reader, 0, {}, ImportWorkFolder());
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, u"The cells of the sheet come to more than 1 MB of text, more than the program takes "
-                                "from a workbook of %1 KB: a few texts are repeated in very many cells. Nothing was "
-                                "imported."_s.arg((size + 1023) / 1024));
+        EXPECT_TRUE(result.error.endsWith(u"The cells of the sheet come to more than 1 MB of text, more than the program takes "
+                                          "from a workbook of %1 KB: a few texts are repeated in very many cells. Nothing was "
+                                          "imported."_s.arg((size + 1023) / 1024)))
+            << result.error.toStdString();
         EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
         // Within the budget the same sheet is imported.
@@ -640,6 +679,205 @@ TEST_F(SheetImport, StopMakesNothing)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// ---- Small workbooks that expand to far more than their size ----
+
+const QByteArray OdsNamespaces = R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+                                 R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+                                 R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0")";
+
+// The content part of a workbook of one sheet "S" holding the rows given, after the prologue given.
+QByteArray odsContent(const QByteArray &rows, const QByteArray &prologue = {})
+{
+    return "<?xml version=\"1.0\"?>" + prologue + "<office:document-content " + OdsNamespaces
+           + "><office:body><office:spreadsheet><table:table table:name=\"S\">" + rows
+           + "</table:table></office:spreadsheet></office:body></office:document-content>";
+}
+
+// Records the texts the progress box shows.
+class RecordingProgress : public ProgressDisplay
+{
+public:
+    RecordingProgress() : m_previous(CurrentProgressDisplay()) { SetProgressDisplay(this); }
+    ~RecordingProgress() override { SetProgressDisplay(m_previous); }
+    void showProgress(const QString &message, bool showStop, double) override
+    {
+        if (showStop && !message.isEmpty() && !messages.contains(message))
+            messages << message;
+    }
+    void setTask(const QString &) override {}
+    QStringList messages;
+
+private:
+    ProgressDisplay *m_previous;
+};
+
+// An entity of 4,000 characters used 100,000 times in a workbook of a few KB (the shared texts of an .xlsx,
+// a cell of an .ods): no writer of these formats declares one, so the document type is refused by the
+// entity's name before anything expands, and the preview says the same at once.
+TEST_F(SheetImport, AWorkbookThatDeclaresAnEntityIsRefusedBeforeItExpands)
+{
+    const QByteArray dtd = "<!DOCTYPE root [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>";
+    const QString refusal = InternalEntityMessage(u"e"_s);
+
+    QList<QPair<QString, QByteArray>> parts =
+        handWorkbook({{"S", "worksheets/sheet1.xml", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}, "<si/>");
+    for (auto &part : parts) {
+        if (part.first == u"xl/sharedStrings.xml"_s)
+            part.second = "<?xml version=\"1.0\"?>" + dtd + "<sst xmlns=\"" + MainNs + "\">"
+                          + QByteArray("<si><t>&e;</t></si>").repeated(100000) + "</sst>";
+    }
+    const QString xlsx = path(u"entities.xlsx"_s);
+    ASSERT_TRUE(writeZip(xlsx, parts));
+    const QString ods = path(u"entities.ods"_s);
+    ASSERT_TRUE(writeZip(ods, {{u"content.xml"_s, odsContent("<table:table-row><table:table-cell><text:p>"
+                                                             + QByteArray("&e;").repeated(100000)
+                                                             + "</text:p></table:table-cell></table:table-row>",
+                                                             dtd)}}));
+    for (const QString &file : {xlsx, ods}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_LT(QFileInfo(file).size(), 16 * 1024);
+        const PeakMemoryWatch memory;
+        const std::unique_ptr<SheetReader> reader = MakeSheetReader(SheetFormatOf(file));
+        QString error;
+        if (reader->open(file)) {
+            const SheetPreview preview = PreviewSheet(*reader, 0, {}, 20, &error);
+            EXPECT_TRUE(preview.lines.isEmpty());
+            EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
+            const DelimitedImportResult result = ImportSheet(*reader, 0, {}, ImportWorkFolder());
+            EXPECT_FALSE(result.ok);
+            error = result.error;
+        } else {
+            error = reader->error();
+        }
+        EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
+        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 64);
+    }
+}
+
+// A cell's text is checked as it grows: 100,000 runs of 1,000 spaces (text:s) in one cell of a 30 KB .ods
+// stop at the longest cell the import reads, and spaces spread over a row's cells stop at the text budget
+// within the cell that passes it.
+TEST_F(SheetImport, ACellsTextIsCheckedAsItGrows)
+{
+    const QByteArray spaces = "<text:s text:c=\"1000\"/>";
+    const QString oneCell = path(u"one_cell.ods"_s);
+    ASSERT_TRUE(writeZip(oneCell, {{u"content.xml"_s, odsContent("<table:table-row><table:table-cell><text:p>"
+                                                                 + spaces.repeated(100000)
+                                                                 + "</text:p></table:table-cell></table:table-row>")}}));
+    EXPECT_LT(QFileInfo(oneCell).size(), 64 * 1024);
+    {
+        const PeakMemoryWatch memory;
+        OdsSheetReader reader;
+        ASSERT_TRUE(reader.open(oneCell)) << reader.error().toStdString();
+        const DelimitedImportResult result = ImportSheet(reader, 0, {}, ImportWorkFolder());
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.endsWith(SheetCellTooLongMessage(16 * 1024 * 1024))) << result.error.toStdString();
+        // Read whole, the cell alone took 200 MB.
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 160);
+    }
+
+    // Twelve cells of a million spaces each against a budget of 4 MB: the fifth cell passes it.
+    const QByteArray cell = "<table:table-cell><text:p>" + spaces.repeated(1000) + "</text:p></table:table-cell>";
+    const QString row = path(u"one_row.ods"_s);
+    ASSERT_TRUE(writeZip(row, {{u"content.xml"_s, odsContent("<table:table-row>" + cell.repeated(12) + "</table:table-row>")}}));
+    OdsSheetReader reader;
+    ASSERT_TRUE(reader.open(row));
+    reader.textBudget = 4 << 20;
+    int rows = 0;
+    EXPECT_FALSE(reader.readSheet(0, 0, [&rows](int, const SheetRow &) { return ++rows > 0; }));
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(reader.error().endsWith(SheetTextBudgetMessage(4 << 20, QFileInfo(row).size()))) << reader.error().toStdString();
+    reader.textBudget = 16 << 20;
+    EXPECT_TRUE(reader.readSheet(0, 0, [&rows](int, const SheetRow &cells) { return ++rows && cells.size() == 12; }));
+    EXPECT_EQ(rows, 1);
+}
+
+// A sheet of 858 bytes with cells in columns A and XFD, its row repeated 100,000 times, fills every row
+// with 16,382 empty cells: they count against the budget (4 MB here, scaled down from the real one), the
+// import is refused with a sentence that names them, and nothing is written past the budget.
+TEST_F(SheetImport, TheEmptyCellsThatFillARowCountAgainstTheBudget)
+{
+    const QString file = path(u"far_apart.ods"_s);
+    const QByteArray content = odsContent(
+        R"(<table:table-row table:number-rows-repeated="100000"><table:table-cell office:value-type="float" office:value="1"/>)"
+        R"(<table:table-cell table:number-columns-repeated="16382"/>)"
+        R"(<table:table-cell office:value-type="float" office:value="2"/></table:table-row>)");
+    ASSERT_TRUE(writeZip(file, {{u"content.xml"_s, content}}));
+    EXPECT_LT(QFileInfo(file).size(), 1024);
+    OdsSheetReader reader;
+    ASSERT_TRUE(reader.open(file));
+    reader.textBudget = 4 << 20;
+    DelimitedImportResult result;
+    {
+        const FileSizeLimit limit(5 << 20);
+        result = ImportSheet(reader, 0, {}, ImportWorkFolder());
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, u"The rows of the sheet, filled with empty cells up to their last cells (column XFD), come to more "
+                            "than 4 MB, more than the program takes from a workbook of 1 KB. Nothing was imported."_s);
+    EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// The shared texts of a workbook are held before its first row is read: 2.6 million tiny texts in a workbook
+// of about 110 KB (a tenth of 26 million in 1.1 MB, its budget lowered to 8 MB) are counted against the
+// budget as they are read, with progress and Stop.
+TEST_F(SheetImport, ManySharedTextsAreBudgetedWithProgressAndStop)
+{
+    const QString file = path(u"many_texts.xlsx"_s);
+    ASSERT_TRUE(writeZip(file, handWorkbook({{"S", "worksheets/sheet1.xml", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}},
+                                            QByteArray("<si><t>a</t></si>").repeated(2600000))));
+    {
+        XlsxSheetReader reader;
+        ASSERT_TRUE(reader.open(file));
+        reader.textBudget = 8 << 20;
+        const RecordingProgress progress;
+        const PeakMemoryWatch memory;
+        const DelimitedImportResult result = ImportSheet(reader, 0, {}, ImportWorkFolder());
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(u"take more than 8 MB"_s)) << result.error.toStdString();
+        EXPECT_TRUE(progress.messages.contains(u"Reading the texts of the workbook"_s)) << progress.messages.join(u'|').toStdString();
+        // Held whole, the texts took 180 MB.
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 32);
+        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+    }
+    XlsxSheetReader reader;
+    ASSERT_TRUE(reader.open(file));
+    const StoppingProgress stop(-1);
+    const DelimitedImportResult stopped = ImportSheet(reader, 0, {}, ImportWorkFolder());
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// The preview shows the beginning of a long cell and the first columns of a wide sheet.
+TEST_F(SheetImport, ThePreviewCutsLongCellsAndFarColumns)
+{
+    const QString file = path(u"wide.xlsx"_s);
+    ASSERT_TRUE(writeZip(file, handWorkbook({{"S", "worksheets/sheet1.xml",
+                                              R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + QByteArray(100000, 'y')
+                                                  + R"(</t></is></c><c r="B1"><v>2</v></c><c r="XFD1"><v>3</v></c></row>)"}})));
+    XlsxSheetReader reader;
+    ASSERT_TRUE(reader.open(file));
+    QString error;
+    const SheetPreview preview = PreviewSheet(reader, 0, {}, 20, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(preview.lines.size(), 1);
+    EXPECT_EQ(preview.width, 2);
+    EXPECT_TRUE(preview.cut);
+    EXPECT_EQ(preview.lines.first().value(0), QString(PreviewCellCharacters - 1, u'y') + QChar(0x2026));
+    EXPECT_EQ(preview.lines.first().value(1), u"2"_s);
+
+    SheetRange range;
+    ASSERT_TRUE(ParseSheetRange(u"A1:XFD1"_s, &range));
+    const SheetPreview ranged = PreviewSheet(reader, 0, range, 20, &error);
+    EXPECT_EQ(ranged.width, PreviewColumns);
+    EXPECT_TRUE(ranged.cut);
 }
 
 // ---- Workbooks written by other programs, read back by other readers ----

@@ -201,6 +201,16 @@ TEST(TransanaFile, EntitiesAndCharacterReferencesAreResolved)
         EXPECT_TRUE(error.contains(QString::fromLatin1(b.expected))) << error.toStdString();
         EXPECT_TRUE(data.episodes.isEmpty());
     }
+    // Entities the file declares are counted before they expand: a few uses are read, 100,000 uses of one
+    // of 4,000 characters (400 MB from 300 KB) are refused at once.
+    const QByteArray declared = "<!DOCTYPE t [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]><TransanaData><KeywordFile>"
+                                "<KeywordRec><Keyword>a&e;b</Keyword></KeywordRec></KeywordFile></TransanaData>";
+    ASSERT_TRUE(ReadTransanaExport(declared, data, &error)) << error.toStdString();
+    EXPECT_EQ(data.keywords.value(0).keyword, u"a"_s + QString(4000, u'e') + u"b"_s);
+    QByteArray many = declared;
+    many.replace("a&e;b", QByteArray("&e;").repeated(100000));
+    EXPECT_FALSE(ReadTransanaExport(many, data, &error));
+    EXPECT_TRUE(error.contains(u"The entities the file declares expand to more than"_s)) << error.toStdString();
     // An outside entity is never read.
     const QByteArray outside = "<!DOCTYPE t [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><TransanaData><KeywordFile>"
                                "<KeywordRec><Keyword>a&x;b</Keyword></KeywordRec></KeywordFile></TransanaData>";

@@ -8,7 +8,10 @@
 #include "store/project/project_creation.h"
 #include "work_base_reading.h"
 
+#include "exchange/import/xml_guard.h"
+
 #include "support/outside_samples.h"
+#include "support/peak_memory.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
@@ -118,6 +121,7 @@ TEST(TripleSDefinition, WhatIsNotASurvey)
         "<sss><record><variable type=\"single\"><name>&x;</name></variable></record></sss>");
     for (const TripleSVariable &variable : entity.variables)
         EXPECT_FALSE(variable.name.contains(u"root"_s));
+    EXPECT_EQ(entity.notes, QStringList{u"The document's external entity x (file:///etc/passwd) was not read."_s});
 }
 
 // ---- The checks ----
@@ -142,6 +146,10 @@ TEST(TripleSChecks, EveryFaultWordForWord)
     TripleSVariable spreadUneven = variable(u"sp2"_s, u'X', 1, 5, {u"1"_s});
     spreadUneven.subfields = 2;
     spreadUneven.width = 2;
+    TripleSVariable longLabel = variable(u"q1"_s, u'S', 1, 3, {u"1"_s});
+    longLabel.label = QString(MaxTripleSLabel + 1, u'l');
+    TripleSVariable longValueLabel = variable(u"q1"_s, u'S', 1, 3, {u"1"_s, u"2"_s});
+    longValueLabel.codes[1].label = QString(MaxTripleSLabel + 1, u'v');
     const struct {
         const char *name;
         TripleSVariable variable;
@@ -163,6 +171,10 @@ TEST(TripleSChecks, EveryFaultWordForWord)
         {"spread without subfields", spreadWithoutSubfields, {u"SP1 has no subfield values."_s}},
         {"spread that does not fill its columns", spreadUneven, {u"SP2 size is invalid."_s}},
         {"sound", variable(u"q1"_s, u'S', 1, 3, {u"1"_s}), {}},
+        {"a label longer than a description", longLabel, {u"Q1: its label holds more than 4096 characters, more than a "
+                                                          "variable's description takes."_s}},
+        {"a value label longer than a label", longValueLabel, {u"Q1: a value code or its label holds more than 4096 "
+                                                               "characters, more than a value label takes."_s}},
     };
     for (const auto &c : cases) {
         QList<TripleSVariable> variables{c.variable};
@@ -569,6 +581,67 @@ TEST_F(TripleSImport, FaultsBuildNothingAndSayWhy)
     EXPECT_FALSE(QFile::exists(path(u"bad.tsp"_s)));
 }
 
+// A definition of 300 KB whose entity of 4,000 characters is named 100,000 times in labels would give a
+// structure file of 400 MB: no survey program declares an entity, and the definition is refused by the
+// entity's name before anything expands.
+TEST_F(TripleSImport, ADefinitionThatDeclaresAnEntityIsRefused)
+{
+    QByteArray variables;
+    for (int v = 1; v <= 1000; ++v)
+        variables += "<variable ident=\"" + QByteArray::number(v) + "\" type=\"single\"><name>Q" + QByteArray::number(v)
+                     + "</name><label>" + QByteArray("&e;").repeated(100) + "</label><position start=\"1\"/>"
+                       "<values><value code=\"1\">a</value></values></variable>";
+    QByteArray definition = survey(variables);
+    definition.insert(definition.indexOf("<sss"), "<!DOCTYPE sss [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]>");
+    write(u"entity.sss"_s, definition);
+    write(u"entity.asc"_s, "1\n");
+    const PeakMemoryWatch memory;
+    const TripleSImportResult result = ImportTripleS(path(u"entity.sss"_s), ImportWorkFolder());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.endsWith(InternalEntityMessage(u"e"_s))) << result.error.toStdString();
+    EXPECT_TRUE(workFolderEmpty());
+    if (memory.available())
+        EXPECT_LT(memory.addedMegabytes(), 64);
+}
+
+// An answer "0" leaves a single variable empty unless 0 is one of its codes; a blank multiple answer is no
+// answer, not "no" for every code; a letter-coded single that falls back to text says so in the notes.
+TEST_F(TripleSImport, NoAnswerStaysEmptyAndAFallbackIsNoted)
+{
+    write(u"survey.sss"_s,
+          survey("<variable ident=\"1\" type=\"single\"><name>SEX</name><position start=\"1\"/>"
+                 "<values><value code=\"1\">Male</value><value code=\"2\">Female</value></values></variable>"
+                 "<variable ident=\"2\" type=\"single\"><name>KIDS</name><position start=\"2\"/>"
+                 "<values><value code=\"0\">None</value><value code=\"1\">One</value></values></variable>"
+                 "<variable ident=\"3\" type=\"multiple\"><name>COL</name><position start=\"3\" finish=\"5\"/>"
+                 "<values><value code=\"1\">Red</value><value code=\"2\">Green</value><value code=\"3\">Blue</value>"
+                 "</values></variable>"
+                 "<variable ident=\"4\" type=\"single\"><name>YN</name><position start=\"6\" finish=\"7\"/>"
+                 "<values><value code=\"Y\">Yes</value><value code=\"N\">No</value></values></variable>",
+                 "<record ident=\"A\" href=\"answers.dat\">"));
+    write(u"answers.dat"_s, "10101Y \n00   N \n2 1 0DK\n");
+    const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.notes, QStringList{u"YN was imported as text, its answers as written and without its value labels: the "
+                                        "answer \"DK\" is none of its codes."_s});
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    ASSERT_EQ(imported.cases.size(), 3);
+    const auto column = [&](const QString &field) {
+        QVariantList values;
+        for (int row = 0; row < 3; ++row) {
+            const QVariant value = imported.at(row, field);
+            values << (value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value);
+        }
+        return values;
+    };
+    EXPECT_EQ(column(u"SEX"_s), (QVariantList{1, QVariant(), 2}));
+    EXPECT_EQ(column(u"KIDS"_s), (QVariantList{0, 0, QVariant()}));
+    EXPECT_EQ(column(u"COL_1"_s), (QVariantList{1, QVariant(), 1}));
+    EXPECT_EQ(column(u"COL_2"_s), (QVariantList{0, QVariant(), 0}));
+    EXPECT_EQ(column(u"COL_3"_s), (QVariantList{1, QVariant(), 0}));
+    EXPECT_EQ(column(u"YN"_s), (QVariantList{u"Y"_s, u"N"_s, u"DK"_s}));
+}
+
 TEST_F(TripleSImport, StopLeavesNothing)
 {
     write(u"survey.sss"_s,
@@ -758,7 +831,11 @@ TEST_F(TripleSImport, AnswersTheFieldCannotTakeKeepTheirText)
     write(u"answers.dat"_s, "Y 200402292024-12-311230x1\nDK200402312025-01-01late  \n");
     const TripleSImportResult result = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.notes.join(u'\n'), u"Variables of a kind the import does not know, left out: GRID"_s);
+    EXPECT_EQ(result.notes, (QStringList{u"Variables of a kind the import does not know, left out: GRID"_s,
+                                         u"YN was imported as text, its answers as written and without its value labels: "
+                                         "the answer \"DK\" is none of its codes."_s,
+                                         u"WHEN was imported as text, its answers as written: the answer \"20040231\" is no "
+                                         "date."_s}));
     const ImportedWorkBase imported = ReadImportedWorkBase();
     EXPECT_EQ(imported.fields, (QStringList{u"R3C_N0"_s, u"YN"_s, u"WHEN"_s, u"DAY"_s, u"AT"_s, u"OK"_s}));
     EXPECT_EQ(imported.variable(u"YN"_s)->DataType, VarDataType::String);

@@ -6,6 +6,9 @@
 #include "store/project/project_creation.h"
 #include "store/project/variables.h"
 
+#include "exchange/import/import_support.h"
+
+#include "support/peak_memory.h"
 #include "support/state_scope.h"
 
 #include <QBuffer>
@@ -268,12 +271,55 @@ TEST_F(XmlDataImport, OutsideEntitiesAreNotedAndRepeatedTextsBounded)
     repeated += "</v></r><r><v>c</v></r></l>";
     const QString bomb = write(u"repeated.xml"_s, repeated);
     levels = ReadXmlLevelsFile(bomb);
-    ASSERT_TRUE(levels.ok) << levels.error.toStdString();
-    level = levelNamed(levels, u"r"_s);
-    result = ImportXmlData(bomb, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, u"Line 1: a text of more than 16777216 characters, more than the program reads from one cell."_s);
+    EXPECT_FALSE(levels.ok);
+    EXPECT_TRUE(levels.error.endsWith(u"The entities the file declares make one text or tag of more than 16777216 characters, "
+                                      "more than the program reads from one cell."_s))
+        << levels.error.toStdString();
+    // Read past the levels, the rows refuse it the same way.
+    QFile input(bomb);
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    QString error;
+    EXPECT_FALSE(ReadXmlRows(input, levelsOf("<l><r><v>a</v></r><r><v>b</v></r></l>"), 1, {}, [](const QStringList &) { return true; },
+                             &error));
+    EXPECT_TRUE(error.contains(u"16777216"_s)) << error.toStdString();
     EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// An entity of 4,000 characters used 100,000 times in attributes: 400 MB from a file of 400 KB. The
+// references are counted in the file before it is read, and the file is refused at once; the same entity
+// used a few hundred times is read as it stands.
+TEST_F(XmlDataImport, EntitiesInAttributesAreCountedBeforeTheyExpand)
+{
+    const QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]>";
+    QByteArray many = dtd + "<l>";
+    for (int row = 0; row < 1000; ++row)
+        many += "<r a=\"" + QByteArray("&e;").repeated(100) + "\"><v>" + QByteArray::number(row) + "</v></r>";
+    many += "</l>";
+    const QString file = write(u"attributes.xml"_s, many);
+    {
+        const PeakMemoryWatch memory;
+        const XmlLevels levels = ReadXmlLevelsFile(file);
+        EXPECT_FALSE(levels.ok);
+        EXPECT_TRUE(levels.error.endsWith(u"The entities the file declares expand to more than %1 MB of text, more than the program "
+                                          "takes from a file of %2 KB."_s
+                                              .arg(ExpansionBudget(many.size()) >> 20)
+                                              .arg((many.size() + 1023) / 1024)))
+            << levels.error.toStdString();
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 64);
+    }
+
+    QByteArray few = dtd + "<l>";
+    for (int row = 0; row < 300; ++row)
+        few += "<r a=\"&e;\"><v>" + QByteArray::number(row) + "</v></r>";
+    few += "</l>";
+    const QString fine = write(u"few.xml"_s, few);
+    const XmlLevels levels = ReadXmlLevelsFile(fine);
+    ASSERT_TRUE(levels.ok) << levels.error.toStdString();
+    const int level = levelNamed(levels, u"r"_s);
+    const DelimitedImportResult result = ImportXmlData(fine, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(ReadImportedWorkBase().cases.size(), 300);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The program's own XML projects: field names, the typing of property definitions by their values, dates,
 // documents with their codings, the codebook, and files that make no project.
 
+#include "exchange/import/xml_guard.h"
 #include "exchange/import/xml_project.h"
 
 #include "outside_project_fixture.h"
@@ -175,6 +176,11 @@ TEST_F(XmlProjectImport, FilesThatAreNoProjectMakeNothing)
         {"no units", "<project><structure><propertyDef name=\"A\"/></structure></project>", u"holds no case"_s},
         {"not well-formed", "<project><units><unit>", u"not well-formed XML"_s},
         {"too deep", QByteArray("<project><codebook>") + QByteArray("<category name=\"c\">").repeated(70), u"nested"_s},
+        // The program never declares an entity: 100,000 uses of one of 4,000 characters are refused at once.
+        {"a declared entity",
+         "<!DOCTYPE project [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]><project><Description>"
+             + QByteArray("&e;").repeated(100000) + "</Description></project>",
+         InternalEntityMessage(u"e"_s)},
     };
     for (const auto &c : cases) {
         const ImportOutcome outcome = import(c.xml);

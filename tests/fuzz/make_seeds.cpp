@@ -186,6 +186,54 @@ bool makeBackup(const QDir &work, const QDir &out)
     return FuzzWriteFile(out.filePath(QStringLiteral("backup")), readAll(archive));
 }
 
+// Packages of one XML member, deflated as their writers do: .ods workbooks (first byte 4 of the spreadsheet
+// target) whose cells lie far apart in rows repeated many times, or whose document type declares an entity,
+// and a REFI-QDA package whose project document declares one.
+bool makeXmlPackages(const QDir &work, const QDir &out)
+{
+    const QByteArray entity = "<!ENTITY e \"" + QByteArray(200, 'x') + "\"><!ENTITY f \"&e;&e;&e;\">";
+    const QByteArray ods = "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+                           "<table:table table:name=\"S\">";
+    const QByteArray odsEnd = "</table:table></office:spreadsheet></office:body></office:document-content>";
+    const struct {
+        const char *target;
+        const char *name;
+        QByteArray prefix;
+        const char *member;
+        QByteArray content;
+    } packages[] = {
+        {"spreadsheet_readers", "far_apart_ods", QByteArray(1, '\x04'), "content.xml",
+         "<?xml version=\"1.0\"?>" + ods
+             + "<table:table-row table:number-rows-repeated=\"100000\"><table:table-cell office:value-type=\"float\" "
+               "office:value=\"1\"/><table:table-cell table:number-columns-repeated=\"16382\"/><table:table-cell "
+               "office:value-type=\"string\"><text:p>far<text:s text:c=\"1000\"/></text:p></table:table-cell>"
+               "</table:table-row>"
+             + odsEnd},
+        {"spreadsheet_readers", "entity_ods", QByteArray(1, '\x04'), "content.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE office:document-content [" + entity + "]>" + ods
+             + "<table:table-row><table:table-cell><text:p>&f;&f;</text:p></table:table-cell></table:table-row>" + odsEnd},
+        {"refi_qda_package", "entity.qdpx", QByteArray(), "project.qde",
+         "<?xml version=\"1.0\"?><!DOCTYPE Project [" + entity
+             + "]><Project xmlns=\"urn:QDA-XML:project:1.0\" name=\"&f;\"><Sources><TextSource guid=\"1\" name=\"T\">"
+               "<PlainTextContent>&f;&f;</PlainTextContent></TextSource></Sources></Project>"},
+    };
+    for (const auto &package : packages) {
+        const QString file = work.filePath(QString::fromLatin1(package.name));
+        ZipWriteOptions options;
+        options.startEmpty = true;
+        options.level = 9;
+        if (!WriteZipArchive(file, {{QString::fromLatin1(package.member), QString(), package.content}}, options).ok())
+            return fail(QStringLiteral("the package %1 cannot be written").arg(QString::fromLatin1(package.name)));
+        const QDir folder(out.filePath(QStringLiteral("../%1").arg(QString::fromLatin1(package.target))));
+        QDir().mkpath(folder.path());
+        if (!FuzzWriteFile(folder.filePath(QString::fromLatin1(package.name)), package.prefix + readAll(file)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -205,7 +253,8 @@ int main(int argc, char **argv)
                   {"package_unpacker", makePackages},
                   {"side_database", makeSideDatabase},
                   {"codebook_library", makeCodebookLibrary},
-                  {"backup_restore", makeBackup}};
+                  {"backup_restore", makeBackup},
+                  {"spreadsheet_readers", makeXmlPackages}};
     for (const auto &maker : makers) {
         const QString folder = root.filePath(QString::fromLatin1(maker.target));
         QDir().mkpath(folder);

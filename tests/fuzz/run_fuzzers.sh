@@ -132,10 +132,10 @@ targets=(
     nvivo_folder:500:1024
     import_builders:600:1024
 )
-# The targets that reach libzip (packages, workbooks, documents, backups). libzip is built without frame
-# pointers: only the slow unwinder sees the libzip functions that the leak suppressions name, and without
-# it a leak inside libzip is reported as ours.
-zip_targets=" package_unpacker refi_qda_package backup_restore spreadsheet_readers document_imports import_builders "
+# The targets that reach libzip (packages, workbooks, documents, backups), and the REFI-QDA project reader
+# beside its package reader. libzip is built without frame pointers: only the slow unwinder sees the libzip
+# functions that the leak suppressions name, and without it a leak inside libzip is reported as ours.
+zip_targets=" package_unpacker refi_qda_package refi_qda_project backup_restore spreadsheet_readers document_imports import_builders "
 # Runs one target; its line of the summary and, when it fails, its log's end go to stdout, and its
 # status to <name>.status for the tally below.
 run_target() { # <name> <runs> <memory limit in MB>
@@ -147,9 +147,14 @@ run_target() { # <name> <runs> <memory limit in MB>
     work="$build/found/$name"
     rm -rf "$work"
     mkdir -p "$work"
+    # The words of the target's format, where tests/fuzz/dictionaries holds them.
+    local dictionary=()
+    if [ -f "$here/dictionaries/$name.dict" ]; then
+        dictionary=(-dict="$here/dictionaries/$name.dict")
+    fi
     start=$(date +%s%N)
     if "$build/fuzz_$name" -runs="$runs" -seed="$seed" -timeout=10 -rss_limit_mb="$rss" -max_total_time=20 \
-        -print_final_stats=1 -artifact_prefix="$build/found/$name-" "$work" "$seeds/$name" \
+        -print_final_stats=1 -artifact_prefix="$build/found/$name-" "${dictionary[@]}" "$work" "$seeds/$name" \
         >"$build/found/$name.log" 2>&1; then
         status=passed
     else
