@@ -1,6 +1,7 @@
 #include "analysis/forms/retrieval_forms.h"
 #include "analysis/forms/tree_grid_dlg.h"
 #include "exchange/data_file_writers.h"
+#include "exchange/office_conversion.h"
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/main_window.h"
@@ -89,6 +90,7 @@ int main(int argc, char *argv[])
     InterfaceTranslation::Install(u"en"_s);
     InstallDialogServices();
     RegisterDataFileWriters();
+    RegisterOfficeConverter();
     InitMiscPaths();
 
     const QStringList arguments = QApplication::arguments().mid(1);

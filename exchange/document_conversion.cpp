@@ -9,20 +9,33 @@
 #include "platform/rtl/codepage.h"
 #include "store/file_kind.h"
 #include "store/pdf_text.h"
+#include "store/progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -128,12 +141,25 @@ DocumentConversionResult loadRtfFile(const QString &fileName, QTextDocument *doc
 
 // Word, OpenDocument, WordPerfect and Write files, and RTF or text with "Import OLE": LibreOffice
 // writes RTF, which is read here.
-DocumentConversionResult convertViaOffice(const QString &fileName, QTextDocument *document)
+DocumentConversionResult stoppedResult()
+{
+    DocumentConversionResult stopped = fail(DocumentConversionText::tr("The import was stopped."));
+    stopped.stopped = true;
+    return stopped;
+}
+
+DocumentConversionResult convertViaOffice(const QString &fileName, QTextDocument *document, const TextProgress &progress)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
         return fail(DocumentConversionText::tr("No temporary folder could be made for the conversion."));
-    const OfficeBatch batch = ConvertWithOffice({fileName}, u"rtf"_s, folder.path());
+    // The caller's progress hears the conversion in thousandths; without one, LibreOffice's run shows its own box.
+    OfficeProgress officeProgress;
+    if (progress)
+        officeProgress = [&progress](double percent) { return progress(qsizetype(percent * 10.0), 1000); };
+    const OfficeBatch batch = ConvertWithOffice({fileName}, u"rtf"_s, folder.path(), officeProgress);
+    if (batch.stopped)
+        return stoppedResult();
     if (batch.missing)
         return fail(OfficeMissingMessage(u"."_s + QFileInfo(fileName).suffix()), true);
     if (batch.outputs.value(0).isEmpty())
@@ -166,6 +192,75 @@ const QStringList &charsetTable()
                                    u"WINDOWS-1252"_s, u"WINDOWS-1253"_s, u"WINDOWS-1255"_s, u"WINDOWS-1257"_s,
                                    u"WINDOWS-1258"_s};
     return table;
+}
+
+// An HTML text this long (in characters) is read on a thread of its own, with progress and Stop.
+constexpr qsizetype kHtmlReadAside = 128 * 1024;
+// About how fast Qt reads HTML, for the progress shown while it does.
+constexpr double kHtmlBytesPerSecond = 400.0 * 1024;
+// How often a reading on its own thread is asked whether to go on.
+constexpr int kHtmlPollMs = 100;
+
+struct HtmlPicture
+{
+    QUrl url;
+    QImage image;
+};
+
+// What reading an HTML text takes, handed to the thread that reads it.
+struct HtmlReading
+{
+    QString html;
+    QUrl base;
+    QFont font;
+    QString styleSheet;
+    QList<HtmlPicture> pictures;
+    std::unique_ptr<QTextDocument> built;
+};
+
+void prepareHtmlReading(QTextDocument *document, const HtmlReading &reading)
+{
+    document->setBaseUrl(reading.base);
+    for (const HtmlPicture &picture : reading.pictures) {
+        document->addResource(QTextDocument::ImageResource, picture.url, picture.image);
+        document->addResource(QTextDocument::ImageResource, reading.base.resolved(picture.url), picture.image);
+    }
+}
+
+// Readings the user stopped, still running: the program waits for them as it ends (Qt must outlive them).
+QList<QPointer<QThread>> &leftReadings()
+{
+    static QList<QPointer<QThread>> threads;
+    return threads;
+}
+
+void endLeftReadings()
+{
+    for (const QPointer<QThread> &thread : std::as_const(leftReadings())) {
+        if (thread) {
+            thread->wait();
+            delete thread.data();
+        }
+    }
+    leftReadings().clear();
+}
+
+void leaveReading(QThread *thread)
+{
+    static bool registered = false;
+    if (!registered) {
+        qAddPostRoutine(endLeftReadings);
+        registered = true;
+    }
+    leftReadings().removeIf([](const QPointer<QThread> &left) { return left.isNull(); });
+    leftReadings().append(thread);
+}
+
+// How far a reading that tells nothing may be, from the time it has run: nearing the end over about
+// expectedSeconds.
+double guessedPercent(const QElapsedTimer &clock, double expectedSeconds)
+{
+    return 95.0 * (1.0 - std::exp(-double(clock.elapsed()) / 1000.0 / std::max(expectedSeconds, 1.0)));
 }
 
 } // namespace
@@ -226,11 +321,8 @@ DocumentConversionResult LoadTextFile(const QString &fileName, QTextDocument *do
     if (!BytesLookLikeText(data.left(FileKindHeadLength)))
         return fail(DocumentConversionText::tr("%1 is not a text file: it is %2.")
                         .arg(QFileInfo(fileName).fileName(), DescribeFileKind(fileName, data.left(FileKindHeadLength))));
-    if (!DocumentFromPlainText(document, DecodeTextBytes(data), progress)) {
-        DocumentConversionResult stopped = fail(DocumentConversionText::tr("The import was stopped."));
-        stopped.stopped = true;
-        return stopped;
-    }
+    if (!DocumentFromPlainText(document, DecodeTextBytes(data), progress))
+        return stoppedResult();
     DocumentConversionResult result;
     result.ok = true;
     return finish(document, result);
@@ -262,7 +354,8 @@ QString DecodeHtmlBytes(const QByteArray &bytes)
     return DecodeTextBytes(bytes);
 }
 
-void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder)
+bool LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
+                  const std::function<bool()> &keepGoing)
 {
     // Only pictures of the HTML file's own folder (and below) are read; any other source is given an
     // empty picture beforehand, so that no other file is opened and nothing is fetched.
@@ -271,9 +364,12 @@ void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &p
                                            QRegularExpression::CaseInsensitiveOption);
     // Style sheets are not the document's: a linked one is never read.
     static const QRegularExpression links(uR"re(<link\b[^>]*>)re"_s, QRegularExpression::CaseInsensitiveOption);
-    const QString kept = QString(html).remove(links);
-    document->setBaseUrl(base.isEmpty() ? QUrl() : QUrl::fromLocalFile(base + u'/'));
-    for (auto it = images.globalMatch(kept); it.hasNext();) {
+    auto reading = std::make_shared<HtmlReading>();
+    reading->html = QString(html).remove(links);
+    reading->base = base.isEmpty() ? QUrl() : QUrl::fromLocalFile(base + u'/');
+    reading->font = document->defaultFont();
+    reading->styleSheet = document->defaultStyleSheet();
+    for (auto it = images.globalMatch(reading->html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         QString source = match.captured(1) + match.captured(2) + match.captured(3);
         if (source.startsWith(u"data:"_s, Qt::CaseInsensitive))
@@ -286,10 +382,64 @@ void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &p
             if (!path.isEmpty() && path.startsWith(base + u'/') && QFileInfo(path).size() <= kLargestHtmlPicture)
                 picture.load(path);
         }
-        document->addResource(QTextDocument::ImageResource, url, picture);
-        document->addResource(QTextDocument::ImageResource, document->baseUrl().resolved(url), picture);
+        reading->pictures.append({url, picture});
     }
-    DocumentFromHtml(document, kept);
+    if (!keepGoing || reading->html.size() < kHtmlReadAside) {
+        prepareHtmlReading(document, *reading);
+        DocumentFromHtml(document, reading->html);
+        return true;
+    }
+
+    // A long text is read into a document of the reading's own on a thread of its own, so that the
+    // windows repaint and Stop answers at once. Stopped, that reading is left to end by itself.
+    QThread *caller = QThread::currentThread();
+    QThread *thread = QThread::create([reading, caller] {
+        auto built = std::make_unique<QTextDocument>();
+        built->setDefaultFont(reading->font);
+        built->setDefaultStyleSheet(reading->styleSheet);
+        prepareHtmlReading(built.get(), *reading);
+        DocumentFromHtml(built.get(), reading->html);
+        built->moveToThread(caller);
+        reading->built = std::move(built);
+    });
+    bool stopped = !keepGoing();
+    if (!stopped) {
+        thread->start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (thread->isFinished())
+                loop.quit();
+            else if (!keepGoing()) {
+                stopped = true;
+                loop.quit();
+            }
+        });
+        poll.start(kHtmlPollMs);
+        if (!thread->isFinished())
+            loop.exec();
+        stopped = stopped && !thread->isFinished();
+    }
+    if (stopped) {
+        if (!thread->isRunning()) {
+            delete thread;
+        } else {
+            QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            leaveReading(thread);
+        }
+        return false;
+    }
+    thread->wait();
+    delete thread;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    prepareHtmlReading(document, *reading);
+    document->setMetaInformation(QTextDocument::DocumentTitle, reading->built->metaInformation(QTextDocument::DocumentTitle));
+    QTextCursor(document).insertFragment(QTextDocumentFragment(reading->built.get()));
+    document->setUndoRedoEnabled(undo);
+    return true;
 }
 
 DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document)
@@ -363,7 +513,9 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
     case Route::Rtf:
     case Route::Text:
         if (options.useOfficeForText && IsWordInstalled()) {
-            result = convertViaOffice(fileName, document);
+            result = convertViaOffice(fileName, document, options.progress);
+            if (result.stopped)
+                return result;
             if (result.ok && !document->isEmpty())
                 break;
             document->clear();
@@ -381,7 +533,29 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
         QString reason;
         if (!readWhole(fileName, &data, &reason))
             return fail(reason);
-        LoadHtmlInto(document, DecodeHtmlBytes(data), QFileInfo(fileName).absolutePath());
+        // A long text shows how long it has been read, to the caller's progress or in a box of its own,
+        // with Stop.
+        QElapsedTimer clock;
+        clock.start();
+        const double expectedSeconds = double(data.size()) / kHtmlBytesPerSecond;
+        const QString message = DocumentConversionText::tr("Reading %1...").arg(QFileInfo(fileName).fileName());
+        bool boxShown = false;
+        const auto hideBox = qScopeGuard([&boxShown] {
+            if (boxShown)
+                ShowProgress(QString(), false, 0);
+        });
+        const auto keepGoing = [&] {
+            const double percent = guessedPercent(clock, expectedSeconds);
+            if (options.progress)
+                return options.progress(qsizetype(percent * 10.0), 1000);
+            ShowProgress(message, true, percent);
+            boxShown = true;
+            return !CancelRequested;
+        };
+        if (!LoadHtmlInto(document, DecodeHtmlBytes(data), QFileInfo(fileName).absolutePath(), keepGoing)) {
+            document->clear();
+            return stoppedResult();
+        }
         result.ok = true;
         break;
     }
@@ -389,7 +563,7 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
         result = LoadPdfText(fileName, document);
         break;
     case Route::Office:
-        result = convertViaOffice(fileName, document);
+        result = convertViaOffice(fileName, document, options.progress);
         break;
     case Route::Transcriber: {
         const TTranscriberFile transcript(fileName);

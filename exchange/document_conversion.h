@@ -23,7 +23,9 @@ struct ConversionOptions
     // "Import OLE": RTF and text files go through LibreOffice first; when that yields nothing they are
     // read here.
     bool useOfficeForText = false;
-    // Told how far a long plain text was read; returning false stops the import.
+    // Told how far a long plain text was read, and how far a LibreOffice conversion or a long HTML text
+    // may be (in thousandths, guessed from the time it has run); returning false stops the import. Without
+    // it, those two show the progress box with Stop themselves.
     TextProgress progress;
 };
 
@@ -66,7 +68,11 @@ QString DecodeHtmlBytes(const QByteArray &bytes);
 // The index of the charset the HTML declares in the table of DetectHtmlCharset: 1 to 13; 0 when none
 // is declared, -1 when the name is outside the table.
 int DetectHtmlCharset(const QByteArray &bytes);
-void LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder);
+// With keepGoing, a long text is read on a thread of its own while the event loop runs; keepGoing is asked
+// about ten times a second, and false stops the reading: false is returned and the document is left as it
+// was. Nesting past a fixed depth is read flat (platform/richtext/html_nesting.h).
+bool LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
+                  const std::function<bool()> &keepGoing = {});
 
 // The text of a PDF file; fails with the reason when the PDF cannot be read or holds no text.
 DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document);

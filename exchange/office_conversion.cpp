@@ -1,15 +1,27 @@
 #include "exchange/office_conversion.h"
 
+#include "store/folders.h"
 #include "store/message_boxes.h"
+#include "store/progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+#include <signal.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +52,78 @@ struct OfficeConversionText
 {
     Q_DECLARE_TR_FUNCTIONS(OfficeConversion)
 };
+
+// How often a running conversion is asked whether to go on.
+constexpr int kOfficePollMs = 100;
+// LibreOffice tells nothing of its progress: the bar follows the time, nearing its end over about this
+// long per file.
+constexpr double kOfficeExpectedSecondsPerFile = 12.0;
+
+double guessedPercent(qint64 elapsedMs, qsizetype files)
+{
+    const double seconds = double(elapsedMs) / 1000.0;
+    return 95.0 * (1.0 - std::exp(-seconds / (kOfficeExpectedSecondsPerFile * double(std::max<qsizetype>(files, 1)))));
+}
+
+// Ends the process and every process it started: LibreOffice's starter runs the office as a child of its
+// own, which outlives a starter killed alone. The process leads a group of its own (see runOffice).
+void endProcessGroup(QProcess &process)
+{
+    const qint64 pid = process.processId();
+    if (pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    process.kill();
+    process.waitForFinished(5000);
+}
+
+enum class RunEnd { Finished, TimedOut, Stopped };
+
+// Runs the started process to its end, at most timeoutMs. The event loop runs meanwhile (the windows
+// repaint; the progress box keeps the input away from them); keepGoing is asked every kOfficePollMs.
+RunEnd runOffice(QProcess &process, int timeoutMs, const std::function<bool(qint64 elapsedMs)> &keepGoing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!keepGoing(0)) {
+        endProcessGroup(process);
+        return RunEnd::Stopped;
+    }
+    RunEnd end = RunEnd::Finished;
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (process.state() == QProcess::NotRunning) {
+                loop.quit();
+            } else if (!keepGoing(clock.elapsed())) {
+                end = RunEnd::Stopped;
+                loop.quit();
+            } else if (clock.elapsed() > timeoutMs) {
+                end = RunEnd::TimedOut;
+                loop.quit();
+            }
+        });
+        poll.start(kOfficePollMs);
+        if (process.state() != QProcess::NotRunning)
+            loop.exec();
+    } else {
+        // No event loop to run: wait in steps, still asking.
+        while (!process.waitForFinished(kOfficePollMs) && process.state() != QProcess::NotRunning) {
+            if (!keepGoing(clock.elapsed())) {
+                end = RunEnd::Stopped;
+                break;
+            }
+            if (clock.elapsed() > timeoutMs) {
+                end = RunEnd::TimedOut;
+                break;
+            }
+        }
+    }
+    if (end != RunEnd::Finished)
+        endProcessGroup(process);
+    return end;
+}
 
 } // namespace
 
@@ -72,7 +156,8 @@ QString OfficeMissingMessage(const QString &extension)
            + OfficeConversionText::tr("Install the packages libreoffice-writer-nogui and libreoffice-impress-nogui.");
 }
 
-OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFormat, const QString &outFolder)
+OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFormat, const QString &outFolder,
+                              const OfficeProgress &progress)
 {
     OfficeBatch batch;
     batch.outputs.resize(inputs.size());
@@ -121,6 +206,22 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
         return batch;
     }
 
+    // Without a progress of the caller's, the conversion shows its own box.
+    const QString boxMessage = OfficeConversionText::tr("Converting %1 with LibreOffice...").arg(QFileInfo(inputs.value(indexOfCopy.first())).fileName());
+    bool boxShown = false;
+    const auto hideBox = qScopeGuard([&boxShown] {
+        if (boxShown)
+            ShowProgress(QString(), false, 0);
+    });
+    const auto keepGoing = [&](qint64 elapsedMs) {
+        const double percent = guessedPercent(elapsedMs, copies.size());
+        if (progress)
+            return progress(percent);
+        ShowProgress(boxMessage, true, percent);
+        boxShown = true;
+        return !CancelRequested;
+    };
+
     QStringList arguments{u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile).toString(),
                           u"--headless"_s, u"--invisible"_s, u"--norestore"_s, u"--nologo"_s,
                           u"--nodefault"_s, u"--nolockcheck"_s, u"--convert-to"_s, targetFormat,
@@ -132,16 +233,25 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, work.path());
     process.setProcessEnvironment(environment);
+    // A group of its own, so that Stop ends the office the starter runs as well.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, arguments);
     if (!process.waitForStarted(30 * 1000)) {
         batch.reason = OfficeConversionText::tr("LibreOffice could not be started.");
         return batch;
     }
     const int timeout = kOfficeStartTimeoutMs + kOfficeTimeoutPerFileMs * int(copies.size());
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished(5000);
+    switch (runOffice(process, timeout, keepGoing)) {
+    case RunEnd::Stopped:
+        // Whatever LibreOffice wrote goes with the work folder.
+        batch.stopped = true;
+        batch.reason = OfficeConversionText::tr("The conversion was stopped.");
+        return batch;
+    case RunEnd::TimedOut:
         batch.reason = OfficeConversionText::tr("LibreOffice did not finish the conversion in time.");
+        return batch;
+    case RunEnd::Finished:
+        break;
     }
     const QString extension = targetFormat.section(u':', 0, 0);
     QDir().mkpath(outFolder);
@@ -156,6 +266,62 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
             batch.outputs[indexOfCopy.at(n)] = target;
     }
     return batch;
+}
+
+OfficeConversionOutcome ConvertOfficeFile(const QString &source, const QString &target)
+{
+    OfficeConversionOutcome outcome;
+    const QString format = QFileInfo(target).suffix().toLower();
+    const QString scratch = ScratchFolder.isEmpty() ? QDir::tempPath() : ScratchFolder;
+    QDir().mkpath(scratch);
+    QTemporaryDir folder(QDir(scratch).filePath(u"convert-XXXXXX"_s));
+    if (!folder.isValid()) {
+        outcome.error = folder.errorString();
+        return outcome;
+    }
+    // One operation of its own: a Stop clicked before does not stop it, and its box names what is written.
+    CancelRequested = false;
+    // The box names the word-processor file, the one read or the one written.
+    const QString shown = format == u"rtf"_s ? source : target;
+    const QString message = OfficeConversionText::tr("Converting %1 with LibreOffice...").arg(QFileInfo(shown).fileName());
+    const auto hideBox = qScopeGuard([] {
+        ShowProgress(QString(), false, 0);
+        CancelRequested = false;
+    });
+    const OfficeBatch batch = ConvertWithOffice({source}, format, folder.path(), [&message](double percent) {
+        ShowProgress(message, true, percent);
+        return !CancelRequested;
+    });
+    if (batch.stopped) {
+        outcome.stopped = true;
+        return outcome;
+    }
+    if (batch.missing) {
+        outcome.error = OfficeMissingMessage(u'.' + format);
+        return outcome;
+    }
+    const QString converted = batch.outputs.value(0);
+    if (converted.isEmpty()) {
+        outcome.error = batch.reason.isEmpty() ? OfficeConversionText::tr("%1 could not be converted.").arg(QFileInfo(source).fileName())
+                                               : batch.reason;
+        return outcome;
+    }
+    // The converted file replaces the target only once it is whole.
+    const QString staged = target + u".part"_s;
+    QFile::remove(staged);
+    if (!QFile::copy(converted, staged) || (QFile::exists(target) && !QFile::remove(target))
+        || !QFile::rename(staged, target)) {
+        QFile::remove(staged);
+        outcome.error = OfficeConversionText::tr("%1 cannot be written.").arg(QDir::toNativeSeparators(target));
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
+}
+
+void RegisterOfficeConverter()
+{
+    SetOfficeDocumentConverter(ConvertOfficeFile);
 }
 
 bool nrCreateWordObject(bool showErrors)

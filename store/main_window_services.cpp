@@ -41,13 +41,6 @@ QWidget *MainWindowServices::MakeDocumentBars(QTextEdit *, QWidget *)
     return nullptr;
 }
 
-bool MainWindowServices::ConvertOfficeDocument(const QString &, const QString &, QString *error)
-{
-    if (error)
-        *error = QCoreApplication::translate("MainWindowServices", "No word processor is available to convert the file.");
-    return false;
-}
-
 bool MainWindowServices::SelectCodesInTree(QStringList &)
 {
     return false;

@@ -107,9 +107,6 @@ public:
     // The document area's formatting bar and ruler acting on editor, in one widget owned by parent;
     // nullptr when the main window has none to lend.
     virtual QWidget *MakeDocumentBars(QTextEdit *editor, QWidget *parent);
-    // Converts a word-processor file into target, the format told by target's extension (".rtf",
-    // ".docx", ".odt"); false with the reason in error when it cannot.
-    virtual bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error);
 
     // Comments of codings. These have defaults so that a window's test fake need not know them.
     // The labels of the six memo types, 0 to 5.

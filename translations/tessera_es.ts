@@ -2095,6 +2095,10 @@
         <source>The RTF text is damaged and could not be read whole: %1</source>
         <translation>El texto RTF está dañado y no se pudo leer completo: %1</translation>
     </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversions</name>
@@ -3252,10 +3256,6 @@ Do you want to replace them?</source>
         <translation>Las codificaciones no se pueden quitar aquí.</translation>
     </message>
     <message>
-        <source>No word processor is available to convert the file.</source>
-        <translation>No hay ningún procesador de textos disponible para convertir el archivo.</translation>
-    </message>
-    <message>
         <source>Pictures cannot be coded here.</source>
         <translation>Las imágenes no se pueden codificar aquí.</translation>
     </message>
@@ -3602,6 +3602,29 @@ Do you want to replace them?</source>
     <message>
         <source>Error converting file %1.</source>
         <translation>Error al convertir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Converting %1 with LibreOffice...</source>
+        <translation>Convirtiendo %1 con LibreOffice...</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>La conversión se detuvo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted.</source>
+        <translation>No se pudo convertir %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeDocuments</name>
+    <message>
+        <source>No word processor is available to convert the file.</source>
+        <translation>No hay ningún procesador de textos disponible para convertir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -9255,14 +9278,6 @@ Tessera usará otra ruta temporal.</translation>
     <message>
         <source>Wait until the file is saved!</source>
         <translation>¡Espere a que se guarde el archivo!</translation>
-    </message>
-    <message>
-        <source>%1 could not be converted.</source>
-        <translation>No se pudo convertir %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
     <message>
         <source>&amp;Language</source>

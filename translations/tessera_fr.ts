@@ -2095,6 +2095,10 @@
         <source>The RTF text is damaged and could not be read whole: %1</source>
         <translation>Le texte RTF est endommagé et n&apos;a pas pu être lu en entier : %1</translation>
     </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversions</name>
@@ -3252,10 +3256,6 @@ Voulez-vous les remplacer ?</numerusform>
         <translation>Les codages ne peuvent pas être retirés ici.</translation>
     </message>
     <message>
-        <source>No word processor is available to convert the file.</source>
-        <translation>Aucun traitement de texte n&apos;est disponible pour convertir le fichier.</translation>
-    </message>
-    <message>
         <source>Pictures cannot be coded here.</source>
         <translation>Les images ne peuvent pas être codées ici.</translation>
     </message>
@@ -3602,6 +3602,29 @@ Voulez-vous les remplacer ?</numerusform>
     <message>
         <source>Error converting file %1.</source>
         <translation>Erreur lors de la conversion du fichier %1.</translation>
+    </message>
+    <message>
+        <source>Converting %1 with LibreOffice...</source>
+        <translation>Conversion de %1 avec LibreOffice...</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>La conversion a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted.</source>
+        <translation>Impossible de convertir %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeDocuments</name>
+    <message>
+        <source>No word processor is available to convert the file.</source>
+        <translation>Aucun traitement de texte n&apos;est disponible pour convertir le fichier.</translation>
     </message>
 </context>
 <context>
@@ -9255,14 +9278,6 @@ Tessera utilisera un autre dossier temporaire.</translation>
     <message>
         <source>Wait until the file is saved!</source>
         <translation>Attendez la fin de l&apos;enregistrement du fichier !</translation>
-    </message>
-    <message>
-        <source>%1 could not be converted.</source>
-        <translation>Impossible de convertir %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>&amp;Language</source>

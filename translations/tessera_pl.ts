@@ -2121,6 +2121,10 @@
         <source>The RTF text is damaged and could not be read whole: %1</source>
         <translation>Tekst RTF jest uszkodzony i nie udało się go odczytać w całości: %1</translation>
     </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Odczytywanie %1...</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversions</name>
@@ -3293,10 +3297,6 @@ Czy chcesz je zastąpić?</numerusform>
         <translation>Tutaj nie można usuwać kodowań.</translation>
     </message>
     <message>
-        <source>No word processor is available to convert the file.</source>
-        <translation>Brak edytora tekstu, który mógłby przekonwertować plik.</translation>
-    </message>
-    <message>
         <source>Pictures cannot be coded here.</source>
         <translation>Tutaj nie można kodować obrazów.</translation>
     </message>
@@ -3644,6 +3644,29 @@ Czy chcesz je zastąpić?</numerusform>
     <message>
         <source>Error converting file %1.</source>
         <translation>Błąd konwersji pliku %1.</translation>
+    </message>
+    <message>
+        <source>Converting %1 with LibreOffice...</source>
+        <translation>Konwertowanie %1 za pomocą LibreOffice...</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>Konwersja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted.</source>
+        <translation>Nie można przekonwertować %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Nie można zapisać %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeDocuments</name>
+    <message>
+        <source>No word processor is available to convert the file.</source>
+        <translation>Brak edytora tekstu, który mógłby przekonwertować plik.</translation>
     </message>
 </context>
 <context>
@@ -9348,14 +9371,6 @@ Tessera użyje innej ścieżki tymczasowej.</translation>
     <message>
         <source>Wait until the file is saved!</source>
         <translation>Poczekaj, aż plik zostanie zapisany!</translation>
-    </message>
-    <message>
-        <source>%1 could not be converted.</source>
-        <translation>Nie można przekonwertować %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
         <source>&amp;Language</source>

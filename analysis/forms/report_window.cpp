@@ -10,6 +10,7 @@
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
+#include "store/office_documents.h"
 #include "store/program_state.h"
 #include "store/project/dialog_folders.h"
 #include "store/user_prompt.h"
@@ -230,12 +231,17 @@ bool TReportDlg::LoadFromFile(const QString &file)
     QString source = file;
     std::unique_ptr<QTemporaryDir> converted;
     if (IsOfficeFormat(QFileInfo(file).suffix().toLower())) {
-        MainWindowServices *services = MainServices();
         converted = std::make_unique<QTemporaryDir>(QDir(ScratchFolder).filePath(u"report-XXXXXX"_s));
-        QString error;
+        if (!converted->isValid()) {
+            ShowInfo(tr("%1 cannot be read: %2").arg(name, converted->errorString()));
+            return false;
+        }
         source = QDir(converted->path()).filePath(u"report.rtf"_s);
-        if (!services || !converted->isValid() || !services->ConvertOfficeDocument(file, source, &error)) {
-            ShowInfo(tr("%1 cannot be read: %2").arg(name, error.isEmpty() ? converted->errorString() : error));
+        const OfficeConversionOutcome conversion = ConvertOfficeDocument(file, source);
+        if (conversion.stopped)
+            return false;
+        if (!conversion.ok) {
+            ShowInfo(tr("%1 cannot be read: %2").arg(name, conversion.error));
             return false;
         }
     }
@@ -292,18 +298,20 @@ bool TReportDlg::SaveToFile(const QString &file)
     const QString suffix = QFileInfo(file).suffix().toLower();
     const QString name = QDir::toNativeSeparators(file);
     if (suffix == u"docx"_s || suffix == u"odt"_s) {
-        MainWindowServices *services = MainServices();
         QTemporaryDir folder(QDir(ScratchFolder).filePath(u"report-XXXXXX"_s));
         const QString rtf = QDir(folder.path()).filePath(u"report.rtf"_s);
         QFile staged(rtf);
-        QString error;
         if (!folder.isValid() || !staged.open(QIODevice::WriteOnly) || staged.write(SaveDocument(document(), DocumentFormat::Rtf)) < 0) {
             ShowInfo(tr("%1 cannot be written: %2").arg(name, folder.isValid() ? staged.errorString() : folder.errorString()));
             return false;
         }
         staged.close();
-        if (!services || !services->ConvertOfficeDocument(rtf, file, &error)) {
-            ShowInfo(tr("%1 cannot be written: %2").arg(name, error));
+        // Stopped, the file is left as it was, and so is the report's state.
+        const OfficeConversionOutcome conversion = ConvertOfficeDocument(rtf, file);
+        if (conversion.stopped)
+            return false;
+        if (!conversion.ok) {
+            ShowInfo(tr("%1 cannot be written: %2").arg(name, conversion.error));
             return false;
         }
     } else {

@@ -42,9 +42,11 @@ public:
     void Close1Click();
 
     // Writes the report into file in the format its extension tells (".rtf", ".docx", ".odt", ".htm",
-    // ".html", ".txt"); false, the reason shown, when it cannot.
+    // ".html", ".txt"); false, the reason shown, when it cannot (and quietly when the user stopped the
+    // conversion of a Word or OpenDocument file: the file is left as it was).
     bool SaveToFile(const QString &file);
-    // Reads file into the report; false, the reason shown and the report unchanged, when it cannot.
+    // Reads file into the report; false, the reason shown and the report unchanged, when it cannot (quietly
+    // when the user stopped its conversion).
     bool LoadFromFile(const QString &file);
     // Prints on printer with the report's page margins.
     void PrintTo(QPrinter &printer) const;

@@ -112,7 +112,6 @@ public:
     bool SelectPictureArea(const QString &markName) override;
     int CodePictureAreas(const QStringList &markNames, const QString &code, QString *error) override;
     QWidget *MakeDocumentBars(QTextEdit *editor, QWidget *parent) override;
-    bool ConvertOfficeDocument(const QString &source, const QString &target, QString *error) override;
     void OpenDemonstrationPage() override;
     QStringList MemoLabels() const override;
     bool ShowCoding(int recordNumber, const QString &variable, const QString &markName, QString *error) override;

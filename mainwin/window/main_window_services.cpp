@@ -10,7 +10,6 @@
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "analysis/forms/retrieval_forms.h"
-#include "exchange/office_conversion.h"
 #include "mainwin/forms/code_margin.h"
 #include "mainwin/forms/comment_dialog.h"
 #include "mainwin/forms/flash_dialog.h"
@@ -22,18 +21,13 @@
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
-#include "store/folders.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -256,40 +250,6 @@ QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)
     layout->addWidget(toolBar);
     layout->addWidget(ruler);
     return bars;
-}
-
-bool TMain::ConvertOfficeDocument(const QString &source, const QString &target, QString *error)
-{
-    const QString format = QFileInfo(target).suffix().toLower();
-    QTemporaryDir folder(QDir(ScratchFolder).filePath(u"convert-XXXXXX"_s));
-    if (!folder.isValid()) {
-        if (error)
-            *error = folder.errorString();
-        return false;
-    }
-    const OfficeBatch batch = ConvertWithOffice({source}, format, folder.path());
-    if (batch.missing) {
-        if (error)
-            *error = OfficeMissingMessage(u'.' + format);
-        return false;
-    }
-    const QString converted = batch.outputs.value(0);
-    if (converted.isEmpty()) {
-        if (error)
-            *error = batch.reason.isEmpty() ? tr("%1 could not be converted.").arg(QFileInfo(source).fileName()) : batch.reason;
-        return false;
-    }
-    // The converted file replaces the target only once it is whole.
-    const QString staged = target + u".part"_s;
-    QFile::remove(staged);
-    if (!QFile::copy(converted, staged) || (QFile::exists(target) && !QFile::remove(target))
-        || !QFile::rename(staged, target)) {
-        QFile::remove(staged);
-        if (error)
-            *error = tr("%1 cannot be written.").arg(QDir::toNativeSeparators(target));
-        return false;
-    }
-    return true;
 }
 
 QStringList TMain::MemoLabels() const

@@ -1,5 +1,6 @@
 #include "platform/richtext/document_formats.h"
 
+#include "platform/richtext/html_nesting.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/richtext/text_objects.h"
@@ -261,7 +262,8 @@ void DocumentFromHtml(QTextDocument *document, const QString &html)
         return;
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    document->setHtml(html);
+    // Nesting past a fixed depth is taken out first: Qt's reader takes time with the depth.
+    document->setHtml(FlattenHtmlNesting(html));
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     FixRelativeFontSizes(document, cursor);

@@ -29,6 +29,8 @@ QString SaveDocumentText(const QTextDocument *document, DocumentFormat format);
 
 // HTML through QTextDocument. Bookmark objects become empty named anchors "bkmkstart NAME" and
 // "bkmkend NAME", hyperlinks become links over their text, pictures data URLs; reading turns them back.
+// Elements nested deeper than kMaxHtmlNesting are read as text of the deepest one kept
+// (platform/richtext/html_nesting.h).
 QString DocumentToHtml(const QTextDocument *document);
 void DocumentFromHtml(QTextDocument *document, const QString &html);
 

@@ -404,6 +404,9 @@ void DialogProgressDisplay::showProgress(const QString &message, bool showStop, 
             justShown = true;
         }
     } else {
+        // Input that came while the box was up is dropped now, not carried out once the box is gone.
+        if (dialog->isVisible())
+            QCoreApplication::processEvents();
         dialog->Label1->clear();
         dialog->hide();
     }

@@ -8,6 +8,7 @@
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
 #include "store/folders.h"
+#include "store/progress.h"
 #include "support/test_environment.h"
 #include "support/test_pdf.h"
 
@@ -21,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <iostream>
 
@@ -197,6 +199,101 @@ TEST_F(DocumentConversionTest, HtmlPicturesOnlyFromTheFilesFolder)
     EXPECT_EQ(rtf.count("\\pict"), 1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(server.waitForNewConnection(200));
+}
+
+// A long HTML text is read aside: the event loop answers meanwhile (a timer ticks), the caller hears its
+// progress, and the document is the one a direct read gives (bookmarks, links, the picture of its folder,
+// the title); Stop ends the reading at once, through the caller's progress or the box it shows itself.
+TEST_F(DocumentConversionTest, LongHtmlIsReadWithProgressAndStop)
+{
+    write(u"site/in.png"_s, pngBytes(Qt::red));
+    write(u"outside.png"_s, pngBytes(Qt::green));
+    QByteArray html = "<html><head><title>Long page</title></head><body>"
+                      "<p><a name=\"bkmkstart 4|Code\"></a>marked<a name=\"bkmkend 4|Code\"></a> "
+                      "<img src=\"in.png\"><img src=\"../outside.png\"></p>";
+    for (int i = 0; html.size() < 400 * 1024; ++i)
+        html += "<p>Paragraph " + QByteArray::number(i) + " <b>bold</b> <a href=\"http://example.org/" + QByteArray::number(i)
+                + "\">link</a></p>\n";
+    html += "</body></html>";
+    const QString file = write(u"site/long.html"_s, html);
+    QTextDocument direct;
+    EXPECT_TRUE(LoadHtmlInto(&direct, DecodeHtmlBytes(html), QFileInfo(file).absolutePath()));
+
+    int asked = 0;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    ConversionOptions options;
+    options.progress = [&asked](qsizetype done, qsizetype total) {
+        ++asked;
+        EXPECT_EQ(total, 1000);
+        EXPECT_LT(done, total);
+        return true;
+    };
+    QTextDocument read;
+    const DocumentConversionResult result = ConvertDocument(&read, file, options);
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_GT(asked, 0);
+    EXPECT_GT(ticks, 0) << "the event loop ran while the text was read";
+    EXPECT_EQ(SaveDocument(&read, DocumentFormat::Rtf), SaveDocument(&direct, DocumentFormat::Rtf));
+    EXPECT_EQ(SaveDocument(&read, DocumentFormat::Rtf).count("\\pict"), 1);
+    EXPECT_EQ(ListMarkNames(&read, MarkKind::Bookmark), QStringList{u"4|Code"_s});
+    EXPECT_EQ(read.metaInformation(QTextDocument::DocumentTitle), u"Long page"_s);
+
+    // Stopped while it reads, through the caller's progress.
+    asked = 0;
+    options.progress = [&asked](qsizetype, qsizetype) { return ++asked < 2; };
+    QTextDocument stopped;
+    DocumentConversionResult outcome = ConvertDocument(&stopped, file, options);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.reason, u"The import was stopped."_s);
+    EXPECT_TRUE(stopped.isEmpty());
+
+    // Without a progress of the caller's, its own box names the file and offers Stop.
+    struct StopAtOnce : ProgressDisplay
+    {
+        StopAtOnce() : previous(CurrentProgressDisplay()) { SetProgressDisplay(this); }
+        ~StopAtOnce() override { SetProgressDisplay(previous); }
+        void showProgress(const QString &message, bool showStop, double) override
+        {
+            shown = !message.isEmpty();
+            if (shown && showStop) {
+                messages.append(message);
+                CancelRequested = true;
+            }
+        }
+        void setTask(const QString &) override {}
+        ProgressDisplay *previous;
+        QStringList messages;
+        bool shown = false;
+    } box;
+    CancelRequested = false;
+    outcome = ConvertDocument(&stopped, file, {});
+    CancelRequested = false;
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(box.messages.value(0), u"Reading long.html..."_s);
+    EXPECT_FALSE(box.shown) << "hidden at the end";
+}
+
+// A file of bold inside bold, 300 KB of it (Qt's reader took minutes over it): imported with every word,
+// the nesting past the fixed depth read flat.
+TEST_F(DocumentConversionTest, DeeplyNestedHtmlIsImportedFlat)
+{
+    QByteArray html = "<html><body><p>";
+    QString words;
+    int depth = 0;
+    while (html.size() < 300 * 1024) {
+        html += "<b>w" + QByteArray::number(depth) + " ";
+        words += u"w%1 "_s.arg(depth++);
+    }
+    html += QByteArray("</b>").repeated(depth) + "end</p></body></html>";
+    const QString file = write(u"nested.html"_s, html);
+    QTextDocument document;
+    const DocumentConversionResult result = ConvertDocument(&document, file, {});
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(textOf(document), words + u"end"_s);
 }
 
 class PdfConversionTest : public Fixture

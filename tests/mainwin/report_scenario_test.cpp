@@ -2,7 +2,7 @@
 // Coding Retrieval..., two codes ticked, Search, then "Report": the Report window shows every hit's
 // coded text in the order of the list under its case; an edit then Close asks before the edit is lost;
 // the report saved as RTF reads the same segments in the same order through unrtf, and saved as Word
-// through LibreOffice the same again.
+// through LibreOffice the same again, the progress box showing the conversion with Stop meanwhile.
 
 #include "sample_window_fixture.h"
 
@@ -10,11 +10,16 @@
 #include "analysis/retrieval_hit_model.h"
 #include "exchange/office_conversion.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "store/forms/progress_dialogs.h"
+#include "store/office_documents.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QTableView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -30,10 +35,15 @@ protected:
         SampleWindowFixture::SetUp();
         m_codes = std::make_unique<TCodeRetrieveDlg>();
         CodeRetrieveDlg = m_codes.get();
+        RegisterOfficeConverter();
+        m_previousDisplay = CurrentProgressDisplay();
+        SetProgressDisplay(&m_boxes);
     }
 
     void TearDown() override
     {
+        SetProgressDisplay(m_previousDisplay);
+        SetOfficeDocumentConverter({});
         SampleWindowFixture::TearDown();
         CodeRetrieveDlg = nullptr;
         m_codes.reset();
@@ -71,6 +81,8 @@ protected:
     }
 
     std::unique_ptr<TCodeRetrieveDlg> m_codes;
+    DialogProgressDisplay m_boxes;   // the program's progress box
+    ProgressDisplay *m_previousDisplay = nullptr;
 };
 
 } // namespace
@@ -87,6 +99,9 @@ TEST_F(ReportScenario, ReportOfTheHitsIsShownAskedBeforeLosingEditsAndSavedAsRtf
     QString shown;
     QStringList closeQuestions;
     bool stayedOpenAfterNo = false;
+    QString boxText;
+    bool boxOffersStop = false;
+    bool boxGoneAfterwards = false;
     WhenModal(u"CodeRetrieveDlg"_s, [&](QWidget *dialog) {
         tick(dialog, u"CodeList1"_s, {u"Workload"_s, u"Stress"_s});
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"RunBtn"_s), Qt::LeftButton);
@@ -124,9 +139,19 @@ TEST_F(ReportScenario, ReportOfTheHitsIsShownAskedBeforeLosingEditsAndSavedAsRtf
             ASSERT_EQ(answerer.files().size(), 1);
             EXPECT_EQ(answerer.files().constFirst().folder, QFileInfo(m_sample).absolutePath());
             if (!FindOfficeProgram().isEmpty()) {
+                // What the progress box says while LibreOffice writes the file.
+                QTimer watch;
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    if (ProgressDlg()->isVisible() && boxText.isEmpty()) {
+                        boxText = ProgressDlg()->Label1->text();
+                        boxOffersStop = ProgressDlg()->StopButton->isVisible();
+                    }
+                });
+                watch.start(10);
                 answerer.answerFiles({QStringList{docxFile}});
                 report->findChild<QAction *>(u"SaveAs1"_s)->trigger();
                 settle();
+                boxGoneAfterwards = !ProgressDlg()->isVisible();
             }
             report->findChild<QAction *>(u"Close1"_s)->trigger();
             settle();
@@ -158,6 +183,9 @@ TEST_F(ReportScenario, ReportOfTheHitsIsShownAskedBeforeLosingEditsAndSavedAsRtf
     if (FindOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     ASSERT_TRUE(QFile::exists(docxFile));
+    EXPECT_EQ(boxText, u"Converting segments report.docx with LibreOffice..."_s);
+    EXPECT_TRUE(boxOffersStop);
+    EXPECT_TRUE(boxGoneAfterwards);
     QTemporaryDir out;
     const OfficeBatch batch = ConvertWithOffice({docxFile}, u"txt:Text (encoded):UTF8"_s, out.path());
     ASSERT_FALSE(batch.outputs.value(0).isEmpty()) << batch.reason.toStdString();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -120,6 +121,29 @@ TEST_F(Progress, OtherWindowsTakeNoInputWhileProgressIsShown)
     ShowProgress(QString(), false, 0);
     QTest::mouseClick(command, Qt::LeftButton);
     EXPECT_EQ(started.count(), 1);
+}
+
+// Keys and clicks that arrived while the box was up and were not yet handed out when the operation ended
+// are dropped with the box, not carried out in the window afterwards.
+TEST_F(Progress, InputLeftWaitingWhenTheBoxGoesIsDropped)
+{
+    QMainWindow main;
+    auto *command = new QPushButton(u"Run"_s, &main);
+    main.setCentralWidget(command);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    command->setFocus();
+    QSignalSpy started(command, &QPushButton::clicked);
+
+    ShowProgress(u"Converting"_s, true, 10);
+    QCoreApplication::postEvent(command, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s));
+    QCoreApplication::postEvent(command, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, u" "_s));
+    ShowProgress(QString(), false, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started.count(), 0);
+
+    QTest::keyClick(command, Qt::Key_Space);
+    EXPECT_EQ(started.count(), 1) << "the window takes keys again";
 }
 
 // Clicks the Stop button the way the window system delivers a click, modal windows considered.
