@@ -23,6 +23,7 @@ LAYERS = [
     ("platform/ipc/", 1, False),
     ("platform/metafile/", 1, False),
     ("platform/richtext/", 1, False),
+    ("platform/spell/", 1, False),
     ("platform/richtext/editor/", 2, True),
     ("platform/widgets/", 2, True),
     # store/ from the bottom up: text routines; the program's services (settings, folders, prompts, ...);

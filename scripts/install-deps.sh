@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-tools-dev-tools qt6-qpa-plugins
     libzip-dev zlib1g-dev libsqlite3-dev libreadstat-dev libxlsxwriter-dev libuemf-dev libfreexl-dev libgif-dev python3-pil
     libexiv2-dev
+    libhunspell-dev hunspell-en-us hunspell-fr hunspell-es hunspell-pl
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     python3 python3-dbfread python3-dbf unzip zip unrtf poppler-utils bibutils

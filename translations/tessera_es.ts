@@ -2036,6 +2036,18 @@
             <numerusform>No se pudieron cambiar %n documentos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Revisar la ortografía</translation>
+    </message>
+    <message>
+        <source>Create table</source>
+        <translation>Crear tabla</translation>
+    </message>
+    <message>
+        <source>Spell check: %1</source>
+        <translation>Revisar la ortografía: %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversion</name>
@@ -2403,6 +2415,22 @@ Do you want to replace them?</source>
     <message>
         <source>Increase indent</source>
         <translation>Aumentar sangría</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for the interface language or for English: spell checking is off.</source>
+        <translation>No hay ningún diccionario ortográfico instalado para el idioma de la interfaz ni para el inglés: la revisión ortográfica está desactivada.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary could be read.</source>
+        <translation>No se ha podido leer ningún diccionario ortográfico.</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Filas:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Columnas:</translation>
     </message>
 </context>
 <context>
@@ -10804,6 +10832,49 @@ Do you want to replace it?</source>
     <message>
         <source>Descending</source>
         <translation>Descendente</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDlg</name>
+    <message>
+        <source>Spell check</source>
+        <translation>Revisar la ortografía</translation>
+    </message>
+    <message>
+        <source>Not in dictionary:</source>
+        <translation>No está en el diccionario:</translation>
+    </message>
+    <message>
+        <source>Change to:</source>
+        <translation>Cambiar por:</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Sugerencias:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Omitir todas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The spelling check is complete.</source>
+        <translation>La revisión ortográfica ha terminado.</translation>
+    </message>
+    <message>
+        <source>The document is read-only: words are shown, not changed.</source>
+        <translation>El documento es de solo lectura: las palabras se muestran, no se cambian.</translation>
     </message>
 </context>
 <context>

@@ -2036,6 +2036,18 @@
             <numerusform>%n documents n’ont pas pu être modifiés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Vérifier l&apos;orthographe</translation>
+    </message>
+    <message>
+        <source>Create table</source>
+        <translation>Créer un tableau</translation>
+    </message>
+    <message>
+        <source>Spell check: %1</source>
+        <translation>Vérifier l&apos;orthographe : %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversion</name>
@@ -2403,6 +2415,22 @@ Voulez-vous les remplacer ?</numerusform>
     <message>
         <source>Increase indent</source>
         <translation>Augmenter le retrait</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for the interface language or for English: spell checking is off.</source>
+        <translation>Aucun dictionnaire orthographique n&apos;est installé pour la langue de l&apos;interface ni pour l&apos;anglais : la vérification de l&apos;orthographe est désactivée.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary could be read.</source>
+        <translation>Aucun dictionnaire orthographique n&apos;a pu être lu.</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
     </message>
 </context>
 <context>
@@ -10804,6 +10832,49 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Descending</source>
         <translation>Décroissant</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDlg</name>
+    <message>
+        <source>Spell check</source>
+        <translation>Vérifier l&apos;orthographe</translation>
+    </message>
+    <message>
+        <source>Not in dictionary:</source>
+        <translation>Absent du dictionnaire :</translation>
+    </message>
+    <message>
+        <source>Change to:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Suggestions :</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Ignorer tout</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The spelling check is complete.</source>
+        <translation>La vérification de l&apos;orthographe est terminée.</translation>
+    </message>
+    <message>
+        <source>The document is read-only: words are shown, not changed.</source>
+        <translation>Le document est en lecture seule : les mots sont montrés, pas modifiés.</translation>
     </message>
 </context>
 <context>

@@ -2062,6 +2062,18 @@
             <numerusform>Nie udało się zmienić %n dokumentów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Spell check</source>
+        <translation>Sprawdź pisownię</translation>
+    </message>
+    <message>
+        <source>Create table</source>
+        <translation>Utwórz tabelę</translation>
+    </message>
+    <message>
+        <source>Spell check: %1</source>
+        <translation>Sprawdź pisownię: %1</translation>
+    </message>
 </context>
 <context>
     <name>DocumentConversion</name>
@@ -2435,6 +2447,22 @@ Czy chcesz je zastąpić?</numerusform>
     <message>
         <source>Increase indent</source>
         <translation>Zwiększ wcięcie</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for the interface language or for English: spell checking is off.</source>
+        <translation>Nie zainstalowano słownika ortograficznego dla języka interfejsu ani dla angielskiego: sprawdzanie pisowni jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary could be read.</source>
+        <translation>Nie udało się odczytać żadnego słownika ortograficznego.</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Wiersze:</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Kolumny:</translation>
     </message>
 </context>
 <context>
@@ -10900,6 +10928,49 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Descending</source>
         <translation>Malejąco</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDlg</name>
+    <message>
+        <source>Spell check</source>
+        <translation>Sprawdź pisownię</translation>
+    </message>
+    <message>
+        <source>Not in dictionary:</source>
+        <translation>Brak w słowniku:</translation>
+    </message>
+    <message>
+        <source>Change to:</source>
+        <translation>Zmień na:</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Propozycje:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Pomiń wszystkie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The spelling check is complete.</source>
+        <translation>Sprawdzanie pisowni zakończone.</translation>
+    </message>
+    <message>
+        <source>The document is read-only: words are shown, not changed.</source>
+        <translation>Dokument jest tylko do odczytu: słowa są pokazywane, nie zmieniane.</translation>
     </message>
 </context>
 <context>

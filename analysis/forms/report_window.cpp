@@ -86,6 +86,7 @@ TReportDlg::TReportDlg(QWidget *parent)
     layout->setMenuBar(MainMenu);
 
     RtfMemo = new TnrDBWPRichText(this);
+    RtfMemo->SetSpellingMarks(true);
     RtfMemo->setObjectName(u"RtfMemo"_s);
     if (MainWindowServices *services = MainServices()) {
         m_bars = services->MakeDocumentBars(RtfMemo, this);

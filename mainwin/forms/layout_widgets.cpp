@@ -1,6 +1,15 @@
 #include "mainwin/forms/layout_widgets.h"
 
+#include "platform/spell/spell_checking.h"
+#include "store/forms/spell_check_dialog.h"
+#include "store/message_boxes.h"
+
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QTextTable>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -186,7 +195,184 @@ QIcon spacerIcon()
     return QIcon(blankPixmap(4));
 }
 
+const QColor kInk(0x30, 0x30, 0x30);
+
+QIcon openIcon()
+{
+    QPixmap pixmap = blankPixmap();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(QColor(0xF0, 0xC8, 0x50));
+    painter.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
+                                   QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+    painter.setBrush(QColor(0xFF, 0xE0, 0x80));
+    painter.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+    return QIcon(pixmap);
+}
+
+QIcon saveIcon()
+{
+    QPixmap pixmap = blankPixmap();
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(QColor(0x40, 0x60, 0xA0));
+    painter.drawRect(1, 1, 13, 13);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 7, 5);
+    painter.setBrush(QColor(0xD0, 0xD0, 0xD0));
+    painter.drawRect(3, 9, 9, 5);
+    return QIcon(pixmap);
+}
+
+QIcon printIcon(bool setup)
+{
+    QPixmap pixmap = blankPixmap();
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 8, 5);
+    painter.setBrush(QColor(0xB0, 0xB0, 0xB0));
+    painter.drawRect(1, 6, 14, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 8, 5);
+    if (setup) {
+        painter.setPen(QPen(QColor(0x20, 0x60, 0x20), 2));
+        painter.drawPoint(3, 8);
+        painter.drawPoint(6, 8);
+    }
+    return QIcon(pixmap);
+}
+
+QIcon replaceIcon()
+{
+    QPixmap pixmap = blankPixmap();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(8);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(kInk);
+    painter.drawText(QRect(0, 0, 10, 8), Qt::AlignCenter, u"ab"_s);
+    painter.setPen(QColor(0x20, 0x50, 0xB0));
+    painter.drawText(QRect(6, 8, 10, 8), Qt::AlignCenter, u"ac"_s);
+    painter.setPen(QPen(kInk, 1));
+    painter.drawLine(2, 11, 5, 14);
+    return QIcon(pixmap);
+}
+
+QIcon spellIcon()
+{
+    QPixmap pixmap = blankPixmap();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(8);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(kInk);
+    painter.drawText(QRect(0, 0, 16, 8), Qt::AlignCenter, u"ABC"_s);
+    painter.setPen(QPen(QColor(0x10, 0x90, 0x20), 1.8));
+    painter.drawPolyline(QPolygonF({QPointF(3, 11), QPointF(6, 14), QPointF(13, 8)}));
+    return QIcon(pixmap);
+}
+
+QIcon tableIcon()
+{
+    QPixmap pixmap = blankPixmap();
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 2, 14, 12);
+    painter.fillRect(2, 3, 13, 3, QColor(0x90, 0xB0, 0xE0));
+    painter.drawLine(1, 6, 15, 6);
+    painter.drawLine(1, 10, 15, 10);
+    painter.drawLine(6, 2, 6, 14);
+    painter.drawLine(11, 2, 11, 14);
+    return QIcon(pixmap);
+}
+
 } // namespace
+
+QIcon MagnifierIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1.6));
+    painter.setBrush(QColor(200, 225, 255));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    painter.setPen(QPen(QColor(40, 40, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    painter.end();
+    return QIcon(picture);
+}
+
+QString SpellingOffReason()
+{
+    if (!SpellChecking::instance().unavailable())
+        return QString();
+    return DocumentToolBar::tr("No spelling dictionary is installed for the interface language or for English: "
+                               "spell checking is off.");
+}
+
+void RunSpellCheck(QTextEdit *editor, bool mayChange, QWidget *parent, const std::function<void()> &afterChange)
+{
+    if (!editor)
+        return;
+    const SpellDictionary *dictionary = SpellChecking::instance().waitForDictionary();
+    if (!dictionary) {
+        const QString reason = SpellingOffReason();
+        ShowInfo(reason.isEmpty() ? DocumentToolBar::tr("No spelling dictionary could be read.") : reason);
+        return;
+    }
+    TSpellCheckDlg dialog(editor, *dictionary, mayChange && !editor->isReadOnly(), parent);
+    if (afterChange)
+        QObject::connect(&dialog, &TSpellCheckDlg::wordChanged, &dialog, [afterChange] { afterChange(); });
+    dialog.exec();
+}
+
+bool InsertTableAtCaret(QTextEdit *editor, QWidget *parent)
+{
+    if (!editor || editor->isReadOnly())
+        return false;
+    QDialog dialog(parent);
+    dialog.setObjectName(u"CreateTableDlg"_s);
+    dialog.setWindowTitle(DocumentToolBar::tr("Create table"));
+    auto *form = new QFormLayout(&dialog);
+    auto *rows = new QSpinBox(&dialog);
+    rows->setObjectName(u"RowsEdit"_s);
+    rows->setRange(1, 200);
+    rows->setValue(2);
+    auto *columns = new QSpinBox(&dialog);
+    columns->setObjectName(u"ColumnsEdit"_s);
+    columns->setRange(1, 30);
+    columns->setValue(2);
+    form->addRow(DocumentToolBar::tr("Rows:"), rows);
+    form->addRow(DocumentToolBar::tr("Columns:"), columns);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted || editor->isReadOnly())
+        return false;
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextCursor cursor = editor->textCursor();
+    cursor.beginEditBlock();
+    if (cursor.hasSelection())
+        cursor.clearSelection();
+    QTextTable *table = cursor.insertTable(rows->value(), columns->value(), format);
+    cursor.endEditBlock();
+    editor->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    return true;
+}
 
 QVBoxLayout *StackLayout(QWidget *widget)
 {
@@ -451,8 +637,8 @@ void DocumentToolBar::buildRichText()
         mergeFormat(format);
     });
 
-    // The numbered buttons, in the bar's order. Those that open, save, print, search or check
-    // spelling, make tables, and the cut (which must keep coding marks whole) wait for their commands.
+    // The numbered buttons, in the bar's order. Those that open, save, print, search and cut (which must
+    // keep coding marks whole) show once the window gives their commands.
     struct ButtonDef
     {
         QIcon icon;
@@ -470,18 +656,18 @@ void DocumentToolBar::buildRichText()
         {alignmentIcon(Qt::AlignHCenter), tr("Center"), true, true},
         {alignmentIcon(Qt::AlignRight), tr("Align right"), true, true},
         {alignmentIcon(Qt::AlignJustify), tr("Justify"), true, true},
-        {QIcon(), tr("Open"), false, false},
-        {QIcon(), tr("Save"), false, false},
-        {QIcon(), tr("Print"), false, false},
-        {QIcon(), tr("Printer setup"), false, false},
+        {openIcon(), tr("Open"), false, false},
+        {saveIcon(), tr("Save"), false, false},
+        {printIcon(false), tr("Print"), false, false},
+        {printIcon(true), tr("Printer setup"), false, false},
         {undoIcon(), tr("Undo"), false, true},
         {scissorsIcon(), tr("Cut"), false, false},
         {sheetsIcon(false), tr("Copy"), false, true},
         {sheetsIcon(true), tr("Paste"), false, true},
-        {QIcon(), tr("Find"), false, false},
-        {QIcon(), tr("Replace"), false, false},
-        {QIcon(), tr("Spell check"), false, false},
-        {QIcon(), tr("Create table"), false, false},
+        {MagnifierIcon(), tr("Find"), false, false},
+        {replaceIcon(), tr("Replace"), false, false},
+        {spellIcon(), tr("Spell check"), false, true},
+        {tableIcon(), tr("Create table"), false, true},
         {bulletIcon(), tr("Bullets"), true, true},
         {indentIcon(false), tr("Decrease indent"), false, true},
         {indentIcon(true), tr("Increase indent"), false, true},
@@ -510,6 +696,15 @@ void DocumentToolBar::buildRichText()
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
+
+    const std::pair<Command, int> commands[] = {
+        {Command::Open, 9}, {Command::Save, 10}, {Command::Print, 11}, {Command::PrinterSetup, 12}, {Command::Cut, 14},
+        {Command::Find, 17}, {Command::Replace, 18}, {Command::SpellCheck, 19}, {Command::CreateTable, 20}};
+    for (const auto &entry : commands) {
+        const Command command = entry.first;
+        m_commandButtons.insert(int(command), m_buttons.at(entry.second));
+        connect(m_buttons.at(entry.second), &QToolButton::clicked, this, [this, command] { runCommand(command); });
+    }
 
     m_bold = m_buttons.at(0);
     m_italic = m_buttons.at(1);
@@ -599,10 +794,21 @@ void DocumentToolBar::buildPlainText()
     QToolButton *copy = addButton(u"PlainCopy"_s, sheetsIcon(false), tr("Copy"), false);
     QToolButton *cut = addButton(u"PlainCut"_s, scissorsIcon(), tr("Cut"), false);
     QToolButton *paste = addButton(u"PlainPaste"_s, sheetsIcon(true), tr("Paste"), false);
-    for (QToolButton *button : {undo, copy, cut, paste})
+    QToolButton *find = addButton(u"PlainFind"_s, MagnifierIcon(), tr("Find"), false);
+    QToolButton *replace = addButton(u"PlainReplace"_s, replaceIcon(), tr("Replace"), false);
+    QToolButton *spell = addButton(u"PlainSpellCheck"_s, spellIcon(), tr("Spell check"), false);
+    for (QToolButton *button : {undo, copy, cut, paste, find, replace, spell})
         layout->addWidget(button);
-    // Find, replace and spell check come with their commands.
+    // Find and replace show once the window gives their commands.
+    find->hide();
+    replace->hide();
     layout->addStretch(1);
+    for (const auto &entry : {std::pair{Command::Find, find}, std::pair{Command::Replace, replace},
+                              std::pair{Command::SpellCheck, spell}}) {
+        const Command command = entry.first;
+        m_commandButtons.insert(int(command), entry.second);
+        connect(entry.second, &QToolButton::clicked, this, [this, command] { runCommand(command); });
+    }
     connect(undo, &QToolButton::clicked, this, [this] {
         if (m_editor && !m_editor->isReadOnly())
             m_editor->undo();
@@ -645,6 +851,42 @@ void DocumentToolBar::EnableToolButtons()
         if (!button->toolTip().isEmpty())
             button->setEnabled(true);
     }
+}
+
+void DocumentToolBar::setCommand(Command command, std::function<void()> run)
+{
+    m_commands.insert(int(command), std::move(run));
+    if (QToolButton *button = commandButton(command))
+        button->show();
+}
+
+QToolButton *DocumentToolBar::commandButton(Command command) const
+{
+    return m_commandButtons.value(int(command));
+}
+
+void DocumentToolBar::runCommand(Command command)
+{
+    const auto given = m_commands.constFind(int(command));
+    if (given != m_commands.cend()) {
+        if (*given)
+            (*given)();
+        return;
+    }
+    if (command == Command::SpellCheck)
+        spellCheckEditor();
+    else if (command == Command::CreateTable)
+        createTableInEditor();
+}
+
+void DocumentToolBar::spellCheckEditor()
+{
+    RunSpellCheck(m_editor, true, window());
+}
+
+void DocumentToolBar::createTableInEditor()
+{
+    (void)InsertTableAtCaret(m_editor, window());   // cancelled or read-only: nothing to do
 }
 
 void DocumentToolBar::mergeFormat(const QTextCharFormat &format)

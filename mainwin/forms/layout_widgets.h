@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QTextEdit>
+
+#include <functional>
 
 class QVBoxLayout;
 class QComboBox;
@@ -81,13 +84,16 @@ private:
 
 // A tool bar of the document area acting on the editor it is given: the rich-text bar (font, size
 // and colour lists and the formatting buttons WPToolButton1 to WPToolButton29) or the plain-text bar
-// (edit buttons only). Buttons whose command the program does not have yet are not shown.
+// (edit buttons only). The buttons that run a command of their window (open, save, print, find, ...) show
+// once the window gives the command; spell check and, on the rich-text bar, create table act on the
+// bar's editor unless the window gives commands of its own.
 class DocumentToolBar : public QFrame
 {
     Q_OBJECT
 
 public:
     enum class Kind { RichText, PlainText };
+    enum class Command { Open, Save, Print, PrinterSetup, Cut, Find, Replace, SpellCheck, CreateTable };
 
     DocumentToolBar(const QString &name, Kind kind, QWidget *parent);
 
@@ -99,6 +105,10 @@ public:
     const QList<QToolButton *> &toolButtons() const { return m_buttons; }
     // Enables every numbered button.
     void EnableToolButtons();
+    // Gives a command's button what it runs; the button shows from then on.
+    void setCommand(Command command, std::function<void()> run);
+    // The button of a command; nullptr where the bar has none.
+    QToolButton *commandButton(Command command) const;
 
 Q_SIGNALS:
     // The bar was pressed outside its buttons and lists.
@@ -113,10 +123,16 @@ private:
     void buildPlainText();
     void updateFormatButtons();
     void mergeFormat(const class QTextCharFormat &format);
+    void runCommand(Command command);
+    // The commands the bar runs itself: the spell check of its editor, a table at its caret.
+    void spellCheckEditor();
+    void createTableInEditor();
 
     Kind m_kind;
     QPointer<QTextEdit> m_editor;
     QList<QToolButton *> m_buttons;
+    QHash<int, QToolButton *> m_commandButtons;
+    QHash<int, std::function<void()>> m_commands;
     QList<QMetaObject::Connection> m_editorConnections;
     QFontComboBox *m_fontName = nullptr;
     QComboBox *m_fontSize = nullptr;
@@ -127,3 +143,16 @@ private:
     QToolButton *m_strikeOut = nullptr;
     QList<QToolButton *> m_alignments;
 };
+
+// The pictures of the command buttons, shared with the windows that show the same commands.
+QIcon MagnifierIcon();
+
+// Inserts a table at the editor's caret after asking its rows and columns (as one undo step); false when
+// the user cancelled or the editor may not change.
+bool InsertTableAtCaret(QTextEdit *editor, QWidget *parent);
+
+// Runs the spell check of an editor: told why when there is no dictionary; with mayChange false the
+// words are shown but not changed. afterChange runs after each word changed.
+void RunSpellCheck(QTextEdit *editor, bool mayChange, QWidget *parent, const std::function<void()> &afterChange = {});
+// Why spelling is off (no dictionary installed), empty when it is on.
+QString SpellingOffReason();

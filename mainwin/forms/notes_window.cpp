@@ -72,6 +72,7 @@ TKeepNote::TKeepNote(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     Memo1 = new TnrDBWPRichText(client);
+    Memo1->SetSpellingMarks(true);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setReadFormat(DocumentFormat::Auto);
     Memo1->setSaveFormat(DocumentFormat::Rtf);
@@ -201,6 +202,15 @@ void TKeepNote::createMenus()
         connect(find, &QAction::triggered, m_search, [this] { m_search->show(false); });
     for (QAction *replace : {Replace1, Replace2})
         connect(replace, &QAction::triggered, m_search, [this] { m_search->show(true); });
+    // The tool bar's command buttons run the menu's commands.
+    using Command = DocumentToolBar::Command;
+    DocumentToolBar1->setCommand(Command::Open, [this] { Open1->trigger(); });
+    DocumentToolBar1->setCommand(Command::Save, [this] { Save1->trigger(); });
+    DocumentToolBar1->setCommand(Command::Print, [this] { Print1->trigger(); });
+    DocumentToolBar1->setCommand(Command::PrinterSetup, [this] { (void)RunPrinterSetup(this); });   // the choice is kept by the printer
+    DocumentToolBar1->setCommand(Command::Cut, [this] { Cut1->trigger(); });
+    DocumentToolBar1->setCommand(Command::Find, [this] { Find1->trigger(); });
+    DocumentToolBar1->setCommand(Command::Replace, [this] { Replace1->trigger(); });
     connect(Draft1, &QAction::triggered, this, &TKeepNote::Draft1Click);
     connect(Page3, &QAction::triggered, this, &TKeepNote::Page3Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TKeepNote::Edit1Click);

@@ -78,6 +78,7 @@ DocumentController::DocumentController(TMain &window)
     m_textList3->setDrawBase(true);
     m_textList3->setExpanding(false);
     m_memo = new TnrDBWPRichText;
+    m_memo->SetSpellingMarks(true);
     m_memo->setObjectName(u"TheMemo"_s);
     m_memo->setFrameShape(QFrame::NoFrame);
     TempMemox = new TnrDBWPRichText;
@@ -215,6 +216,7 @@ void DocumentController::LoadMemo(QObject *sender)
         m_window.ResetView(sender);
         MemoTextLength = m_memo->document()->characterCount();
     }
+    UpdateToolButtons();
 }
 
 void DocumentController::LoadBoundDocument()

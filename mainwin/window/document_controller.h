@@ -64,6 +64,10 @@ public:
     void createFormatCommands();
     void createEditingCommands();
     void createSearchCommands();
+    // The document tool bars' command buttons (open, save, print, printer setup, cut, find, replace, spell
+    // check, create table), run as the Document menu's items and enabled as they are.
+    void createToolBarCommands();
+    void UpdateToolButtons();
 
     // ---- The document view (document_controller.cpp) ----
     void FillDocumentList(const QString &name = QString());
@@ -230,6 +234,11 @@ private:
     QAction *Undo1 = nullptr;                 // Document > Undo (Ctrl+Z) and Redo (Ctrl+Y)
     QAction *Redo1 = nullptr;
     QAction *Cut1 = nullptr;
+    // The tool bars' own commands, in no menu.
+    QAction *SpellCheck1 = nullptr;
+    QAction *CreateTable1 = nullptr;
+    void SpellCheckClick();
+    void CreateTableClick();
     QAction *Copy1 = nullptr;
     QAction *Paste1 = nullptr;
     QAction *FixParagraph1 = nullptr;

@@ -42,25 +42,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The tool bar's Find button, by its place among the numbered buttons.
-constexpr int FindButtonIndex = 17;
-
-// The Find button's picture: a magnifying glass.
-QIcon MagnifierIcon()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.6));
-    painter.setBrush(QColor(200, 225, 255));
-    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-    painter.setPen(QPen(QColor(40, 40, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
-    painter.end();
-    return QIcon(picture);
-}
-
 DbfTable *openCaseTable()
 {
     return DM && DM->Table1.isOpen() && !DM->Table1.isEmpty() ? &DM->Table1 : nullptr;
@@ -146,12 +127,6 @@ void DocumentController::createSearchCommands()
     // command checks again).
     connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToShow, this, [this] { Replacetext1->setEnabled(DocumentEditable()); });
     connect(m_window.Menu(TopMenu::Document), &QMenu::aboutToHide, this, [this] { Replacetext1->setEnabled(true); });
-    if (m_window.View().RichTextToolBar() && m_window.View().RichTextToolBar()->toolButtons().size() > FindButtonIndex) {
-        QToolButton *find = m_window.View().RichTextToolBar()->toolButtons().at(FindButtonIndex);
-        find->setIcon(MagnifierIcon());
-        connect(find, &QToolButton::clicked, Searchtext1, &QAction::trigger);
-        find->show();
-    }
     if (m_window.Codes().CodeTree())
         m_window.Codes().CodeTree()->installEventFilter(new CodeTreeFindKey(m_window.Codes().CodeTree()));
 }

@@ -30,6 +30,8 @@ public:
 
     QMenu *DocumentFileMenu() const { return DocumentFile1; }
     QAction *ImportDocumentItem() const { return ImportDocument1; }
+    QAction *ExportDocumentItem() const { return ExportDocument1; }
+    QAction *PrintDocumentItem() const { return PrintDocument1; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

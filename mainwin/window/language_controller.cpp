@@ -3,6 +3,7 @@
 #include "mainwin/window/language_controller.h"
 
 #include "mainwin/window/main_window.h"
+#include "platform/spell/spell_checking.h"
 #include "platform/widgets/interface_translation.h"
 #include "store/folders.h"
 #include "store/forms/form_state.h"
@@ -83,6 +84,7 @@ void LanguageController::ApplyStartLanguage()
     }
     if (id == LanguageId && InterfaceTranslation::CurrentCode() == CodeOf(id)) {
         checkCurrent();
+        SpellChecking::instance().setLanguage(CodeOf(id));
         return;
     }
     if (!SwitchLanguage(id)) {
@@ -107,6 +109,8 @@ bool LanguageController::SwitchLanguage(int id)
 void LanguageController::LangSwitched()
 {
     InterfaceTranslation::RetranslateWidgets();
+    // The spelling follows the interface language.
+    SpellChecking::instance().setLanguage(CodeOf(LanguageId));
     m_window.RefreshTranslatedTexts();
     checkCurrent();
     WriteAppSetting(u"OPTIONS"_s, u"Language"_s, QString::number(LanguageId));

@@ -434,6 +434,7 @@ void TMain::FormCreate()
     Document().createEditingCommands();
     m_view->createViewCommands();
     Document().createSearchCommands();
+    Document().createToolBarCommands();
     m_codes->createCodeChangeCommands();
     m_language->createLanguageMenu(LanguageMenu);
 

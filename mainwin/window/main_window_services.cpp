@@ -21,10 +21,13 @@
 #include "store/coding/codebook_model.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/comment_marks.h"
+#include "store/folders.h"
+#include "store/forms/shared_printer.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSplitter>
@@ -245,6 +248,21 @@ QWidget *TMain::MakeDocumentBars(QTextEdit *editor, QWidget *parent)
     layout->setSpacing(0);
     auto *toolBar = new DocumentToolBar(u"DocumentToolBar1"_s, DocumentToolBar::Kind::RichText, bars);
     toolBar->setEditor(editor);
+    // The command buttons run the window's own items of those names, found when pressed (the window makes
+    // its menus after its bars).
+    const auto windowItem = [parent](const QString &name) {
+        return [parent, name] {
+            QAction *item = parent ? parent->findChild<QAction *>(name) : nullptr;
+            if (item && item->isEnabled())
+                item->trigger();
+        };
+    };
+    using Command = DocumentToolBar::Command;
+    for (const auto &[command, name] : {std::pair{Command::Open, u"Open1"_s}, std::pair{Command::Save, u"Save1"_s},
+                                        std::pair{Command::Print, u"Print1"_s}, std::pair{Command::Find, u"Find1"_s},
+                                        std::pair{Command::Replace, u"Replace1"_s}})
+        toolBar->setCommand(command, windowItem(name));
+    toolBar->setCommand(Command::PrinterSetup, [parent] { (void)RunPrinterSetup(parent); });   // the choice is kept by the printer
     auto *ruler = new DocumentRuler(bars);
     ruler->setObjectName(u"DocumentRuler1"_s);
     layout->addWidget(toolBar);

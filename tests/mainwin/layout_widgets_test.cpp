@@ -1,8 +1,13 @@
 #include "mainwin/forms/layout_widgets.h"
+#include "support/modal_windows.h"
 
 #include "support/qt_printers.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextTable>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -68,11 +73,49 @@ TEST(DocumentToolBar, ButtonsWithoutTheirCommandAreNotShown)
     DocumentToolBar bar(u"WPToolBar1"_s, DocumentToolBar::Kind::RichText, &window);
     window.show();
     ASSERT_EQ(bar.toolButtons().size(), 29);
-    // Open, save, print, printer set-up, cut, find, replace, spell check and create table.
-    for (const int number : {10, 11, 12, 13, 15, 18, 19, 20, 21})
+    // Open, save, print, printer set-up, cut, find and replace wait for the window's commands; spell check
+    // and create table act on the bar's editor.
+    for (const int number : {10, 11, 12, 13, 15, 18, 19})
         EXPECT_FALSE(button(bar, number)->isVisible()) << number;
-    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 17, 22, 23, 24})
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 17, 20, 21, 22, 23, 24})
         EXPECT_TRUE(button(bar, number)->isVisible()) << number;
+    bool opened = false;
+    bar.setCommand(DocumentToolBar::Command::Open, [&opened] { opened = true; });
+    EXPECT_TRUE(button(bar, 10)->isVisible());
+    button(bar, 10)->click();
+    EXPECT_TRUE(opened);
+}
+
+TEST(DocumentToolBar, CreateTableAsksRowsAndColumnsAndInsertsAtTheCaretOfAnEditableEditor)
+{
+    QWidget window;
+    DocumentToolBar bar(u"DocumentToolBar1"_s, DocumentToolBar::Kind::RichText, &window);
+    QTextEdit editor(&window);
+    editor.setPlainText(u"Before after"_s);
+    QTextCursor caret = editor.textCursor();
+    caret.setPosition(6);
+    editor.setTextCursor(caret);
+    bar.setEditor(&editor);
+    window.show();
+    WhenModal(u"CreateTableDlg"_s, [](QWidget *dialog) {
+        dialog->findChild<QSpinBox *>(u"RowsEdit"_s)->setValue(3);
+        dialog->findChild<QSpinBox *>(u"ColumnsEdit"_s)->setValue(4);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    bar.commandButton(DocumentToolBar::Command::CreateTable)->click();
+    QTextTable *table = editor.textCursor().currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 3);
+    EXPECT_EQ(table->columns(), 4);
+    EXPECT_EQ(editor.textCursor().position(), table->cellAt(0, 0).firstPosition());
+    // One undo step takes it away.
+    editor.undo();
+    EXPECT_EQ(editor.toPlainText(), u"Before after"_s);
+
+    // A read-only editor is not asked about.
+    editor.setReadOnly(true);
+    EXPECT_FALSE(InsertTableAtCaret(&editor, &window));
+    EXPECT_EQ(editor.toPlainText(), u"Before after"_s);
 }
 
 } // namespace

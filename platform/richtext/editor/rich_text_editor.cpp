@@ -1,11 +1,13 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 
 #include "platform/richtext/editor/editor_layout.h"
+#include "platform/richtext/editor/spelling_marks.h"
 #include "platform/richtext/paragraph_formats.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"
 #include "platform/richtext/text_object_handler.h"
 #include "platform/richtext/text_objects.h"
+#include "platform/spell/spell_checking.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -16,6 +18,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
@@ -793,4 +797,50 @@ void TnrDBWPRichText::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.translate(offset);
     PaintParagraphDecorations(painter, document(), QRectF(event->rect()).translated(-offset));
+    if (!m_spellingMarks || !SpellChecking::instance().marksShown())
+        return;
+    const SpellDictionary *dictionary = SpellChecking::instance().dictionary();
+    if (!dictionary)
+        return;
+    PaintMisspellings(painter, document(), QRectF(event->rect()).translated(-offset), *dictionary, m_uncheckedWords);
+    if (!m_uncheckedWords.isEmpty() && !m_spellCheckPending) {
+        m_spellCheckPending = true;
+        QTimer::singleShot(0, this, &TnrDBWPRichText::checkUncheckedWords);
+    }
+}
+
+void TnrDBWPRichText::SetSpellingMarks(bool on)
+{
+    if (on == m_spellingMarks)
+        return;
+    m_spellingMarks = on;
+    m_uncheckedWords.clear();
+    if (on)
+        connect(&SpellChecking::instance(), &SpellChecking::spellingChanged, viewport(), qOverload<>(&QWidget::update),
+                Qt::UniqueConnection);
+    else
+        disconnect(&SpellChecking::instance(), &SpellChecking::spellingChanged, viewport(), nullptr);
+    viewport()->update();
+}
+
+void TnrDBWPRichText::checkUncheckedWords()
+{
+    m_spellCheckPending = false;
+    const SpellDictionary *dictionary = SpellChecking::instance().dictionary();
+    if (!dictionary || !m_spellingMarks) {
+        m_uncheckedWords.clear();
+        return;
+    }
+    // A slice at a time, so that typing and scrolling never wait for a screenful of new words.
+    QElapsedTimer slice;
+    slice.start();
+    for (auto it = m_uncheckedWords.begin(); it != m_uncheckedWords.end() && slice.elapsed() < 15;)  {
+        (void)dictionary->isKnown(*it);   // the answer is kept for the paint
+        it = m_uncheckedWords.erase(it);
+    }
+    if (!m_uncheckedWords.isEmpty()) {
+        m_spellCheckPending = true;
+        QTimer::singleShot(0, this, &TnrDBWPRichText::checkUncheckedWords);
+    }
+    viewport()->update();
 }

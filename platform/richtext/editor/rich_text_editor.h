@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextEdit>
@@ -114,6 +115,12 @@ public:
     // Works the runs out now (the function's answers changed, or a caller cannot wait for the event loop).
     void RefreshRunColouring();
 
+    // Misspelling marks: a wavy line under each word in view that the dictionary of SpellChecking does not
+    // know. They are drawn only: the document, what is saved and what is counted never see them. Words are
+    // asked about while the editor is idle, a slice at a time, and their marks drawn then. Off by default.
+    void SetSpellingMarks(bool on);
+    bool spellingMarks() const { return m_spellingMarks; }
+
 Q_SIGNALS:
     // A bookmark was selected (aRefreshBookmarks false) or deleted (true).
     void OnBookmarkChange_NR(bool aRefreshBookmarks);
@@ -160,7 +167,13 @@ private:
     // Gives the paragraphs in and near the view the run formats they wait for, laid out again as one change.
     void applyVisibleRuns();
 
+    // Asks the dictionary about a slice of the words seen unchecked, then draws the view again.
+    void checkUncheckedWords();
+
     RichTextDocument *m_document = nullptr;
+    bool m_spellingMarks = false;
+    QSet<QString> m_uncheckedWords;
+    bool m_spellCheckPending = false;
     TextObjectHandler *m_objectHandler = nullptr;
     bool m_mouseInside = false;
     DocumentFormat m_readFormat = DocumentFormat::Auto;
