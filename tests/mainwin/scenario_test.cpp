@@ -18,6 +18,7 @@
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
 
+#include "support/crashed_side_change.h"
 #include "support/key_chords.h"
 #include "support/qt_printers.h"
 #include "support/modal_windows.h"
@@ -309,6 +310,32 @@ TEST_F(ScenarioTest, RecoveryKeepsTheProjectsOwnSettingsAndOpensNothing)
     QTemporaryDir readBack;
     ASSERT_TRUE(UnpackPackage(recovered, readBack.path() + u'/').ok);
     EXPECT_EQ(fileHash(FindMemberFile(readBack.path() + u'/', u"TesseraProj.nvj"_s)), settingsBytes);
+}
+
+// A crash in the middle of a change of the side database left its journal in the working folder. Declining to
+// recover at start-up, then opening a project through the menu: that project's side database is its own and
+// whole (no table of the crashed one played into it), and no journal is left behind.
+TEST_F(ScenarioTest, AJournalLeftByACrashIsNotPlayedIntoTheProjectOpenedNext)
+{
+    ASSERT_TRUE(UnpackPackage(m_sample, WorkingFolder).ok);
+    const QString crashed = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
+    ASSERT_FALSE(crashed.isEmpty());
+    AddProbeTable(crashed);
+    LeaveACrashedSideChange(crashed);
+
+    ScriptedAnswerer answerer;
+    answerer.answerMessages({mrNo});
+    startWindow();
+    EXPECT_TRUE(answerer.texts().value(0).startsWith(u"Tessera was closed without saving the last open file!"_s))
+        << answerer.texts().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(crashed + u"-journal"_s));
+
+    openThroughMenu(answerer, m_sample);
+    ASSERT_FALSE(DataFile.isEmpty());
+    EXPECT_FALSE(DM->DB1.hasTable(u"Probe"_s));
+    QStringList problems;
+    ASSERT_TRUE(DM->DB1.quickCheck(&problems));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u"; "_s).toStdString();
 }
 
 TEST_F(ScenarioTest, CtrlDeleteInTheListDisplayDeletesTheCaseForTheAdministrator)

@@ -10,6 +10,7 @@
 #include "store/project/variables.h"
 #include "store/user_prompt.h"
 
+#include "support/crashed_side_change.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -229,18 +229,7 @@ void MakeProjectWithSideData(const QString &source, const QString &target, const
     QString error;
     ASSERT_TRUE(DM->StoreMiscData(MiscTypeNotes, notes, &error)) << error.toStdString();
     DM->CloseSUP();
-    {
-        sqlite3 *db = nullptr;
-        const QString file = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE Probe(v BLOB);"
-                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                               "INSERT INTO Probe SELECT CAST(printf('%.500c', 'A') AS BLOB) FROM n;",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    AddProbeTable(FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s));
     ProjectSaveRequest request;
     request.target = target;
     request.folder = WorkingFolder;
@@ -249,48 +238,6 @@ void MakeProjectWithSideData(const QString &source, const QString &target, const
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
     (void)DM->Table1.close();   // nothing was edited
     ASSERT_TRUE(DeleteTempProject(false));
-}
-
-// Leaves the working folder as a crash in the middle of a change of the side database does: part of the
-// unfinished change written into the file (SQLite writes pages early when its cache is small) and the
-// journal that undoes it beside the file. A real transaction makes both; they are copied while it is open.
-void LeaveACrashedSideChange()
-{
-    const QString file = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
-    ASSERT_FALSE(file.isEmpty());
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA cache_size = 2; BEGIN; "
-                               "UPDATE Probe SET v = randomblob(500); INSERT INTO Probe SELECT v FROM Probe;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const QString journal = file + u"-journal"_s;
-    ASSERT_TRUE(QFile::exists(journal));
-    ASSERT_TRUE(QFile::copy(file, file + u".crashed"_s));
-    ASSERT_TRUE(QFile::copy(journal, journal + u".crashed"_s));
-    sqlite3_close(db);   // rolls back; the copies stay as the crash left them
-    QFile::remove(journal);
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QFile::rename(file + u".crashed"_s, file));
-    ASSERT_TRUE(QFile::rename(journal + u".crashed"_s, journal));
-}
-
-// The rows of the side database file's table Probe that hold the 'A's they were committed with, of all rows.
-QPair<int, int> ProbeRows(const QString &file)
-{
-    sqlite3 *db = nullptr;
-    QPair<int, int> counts{-1, -1};
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT sum(v = CAST(printf('%.500c', 'A') AS BLOB)), count(*) FROM Probe", -1,
-                               &query, nullptr)
-                == SQLITE_OK
-            && sqlite3_step(query) == SQLITE_ROW)
-            counts = {sqlite3_column_int(query, 0), sqlite3_column_int(query, 1)};
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return counts;
 }
 
 } // namespace
@@ -311,7 +258,7 @@ TEST_F(ProjectLifecycleTest, AJournalLeftByACrashIsNeverPlayedIntoTheNextProject
     for (const bool recoveryDeclined : {false, true}) {
         SCOPED_TRACE(recoveryDeclined ? "recovery declined" : "opened over the leftovers");
         ASSERT_TRUE(UnpackPackage(crashed, WorkingFolder).ok);
-        LeaveACrashedSideChange();
+        LeaveACrashedSideChange(FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s));
         if (recoveryDeclined) {
             ScriptedAnswerer answerer;
             answerer.answerMessages({mrNo});
@@ -338,7 +285,7 @@ TEST_F(ProjectLifecycleTest, RecoveryPlaysTheCrashedProjectsJournalIntoItsOwnSid
     const QString crashed = m_dir.filePath(u"Crashed.tsp"_s);
     MakeProjectWithSideData(m_package, crashed, u"notes of the crashed project"_s);
     ASSERT_TRUE(UnpackPackage(crashed, WorkingFolder).ok);
-    LeaveACrashedSideChange();
+    LeaveACrashedSideChange(FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s));
     const QString side = FindMemberFile(WorkingFolder, u"TesseraProj.SUP"_s);
     {
         // Read without the journal, the file shows the unfinished change half done.
