@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace SampleWindow {
@@ -323,6 +324,10 @@ TEST_F(LanguageSwitchScenario, EachWindowShowsAfterEverySwitchWhatAFreshStartSho
                 keep(w, u"switch_"_s + w->objectName() + u'_' + code + u".png"_s);
                 if (window.name != u"SearchDlg"_s)
                     continue;
+                // No title of the hits is cut off in the new language.
+                const auto *grid = w->findChild<QTableView *>(u"HitGrid"_s);
+                for (int column = 0; column < grid->horizontalHeader()->count(); ++column)
+                    EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column;
                 // The Coding Table built from the hits has their texts.
                 QStringList tableTexts;
                 WhenModal(u"DragDropDlg"_s, [&](QWidget *table) {
