@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -199,8 +200,19 @@ void HitListWindow::updateCaption()
 void HitListWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_hits)
-        updateCaption();
+    if (event->type() != QEvent::LanguageChange || !m_hits)
+        return;
+    updateCaption();
+    // The headers now read in the new language: a column too narrow for its title is widened to it.
+    if (!HitGrid || m_hits->columnCount() == 0)
+        return;
+    Q_EMIT m_hits->headerDataChanged(Qt::Horizontal, 0, m_hits->columnCount() - 1);
+    QHeaderView *header = HitGrid->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const int needed = header->sectionSizeHint(column);
+        if (!HitGrid->isColumnHidden(column) && HitGrid->columnWidth(column) < needed)
+            HitGrid->setColumnWidth(column, needed);
+    }
 }
 
 void HitListWindow::clearHits()

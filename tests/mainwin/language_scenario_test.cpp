@@ -170,6 +170,8 @@ TEST_F(LanguageScenario, TheLanguageMenuSwitchesTheRunningProgramAndTheChoiceIsK
     // The status bar's caret position, built from figures, follows too.
     QTextEdit *memo = m_window->Document().TheMemo();
     ASSERT_NE(memo, nullptr);
+    // At the second paragraph, wherever the hits shown left the caret.
+    memo->moveCursor(QTextCursor::Start);
     memo->moveCursor(QTextCursor::NextBlock);
     settle();
     QLabel *caret = m_window->StatusPanel(3);

@@ -10,6 +10,7 @@
 #include "analysis/forms/bar_chart_dlg.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/tree_grid_dlg.h"
+#include "mainwin/forms/notes_window.h"
 #include "platform/widgets/check_list_drop_down.h"
 #include "platform/widgets/interface_translation.h"
 #include "samples/sample_builder.h"
@@ -17,10 +18,13 @@
 #include "store/project/case_filter_state.h"
 #include "store/project/project_settings.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemView>
+#include <QChart>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace SampleWindow {
@@ -323,6 +327,10 @@ TEST_F(LanguageSwitchScenario, EachWindowShowsAfterEverySwitchWhatAFreshStartSho
                 keep(w, u"switch_"_s + w->objectName() + u'_' + code + u".png"_s);
                 if (window.name != u"SearchDlg"_s)
                     continue;
+                // No title of the hits is cut off in the new language.
+                const auto *grid = w->findChild<QTableView *>(u"HitGrid"_s);
+                for (int column = 0; column < grid->horizontalHeader()->count(); ++column)
+                    EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column;
                 // The Coding Table built from the hits has their texts.
                 QStringList tableTexts;
                 WhenModal(u"DragDropDlg"_s, [&](QWidget *table) {
@@ -340,6 +348,34 @@ TEST_F(LanguageSwitchScenario, EachWindowShowsAfterEverySwitchWhatAFreshStartSho
     // The names and values of the project, in the VARIABLES pane.
     EXPECT_GE(rowOf(u"CASE"_s), 0);
     EXPECT_EQ(cell(u"ROLE"_s), u"Text"_s);
+}
+
+// Texts built where they show follow a switch too: the notes window's caption naming the project, and the
+// chart's item-axis title (one the user typed stays).
+TEST_F(LanguageSwitchScenario, TheNotesCaptionAndTheChartsAxisTitleFollowASwitch)
+{
+    ScriptedAnswerer answerer;
+    m_package = wordsProject();
+    start(kLanguages[0], answerer);
+    ASSERT_TRUE(trigger(u"Notepad1"_s));
+    ASSERT_NE(KeepNote, nullptr);
+    ASSERT_TRUE(KeepNote->isVisible());
+    const auto itemsTitle = [] {
+        const QList<QAbstractAxis *> axes = BarChartDlg->Chart()->axes(Qt::Horizontal);
+        return axes.isEmpty() ? QString() : axes.first()->titleText();
+    };
+    QString shownTitle;
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *dialog) {
+        switchTo(kLanguages[1]);
+        shownTitle = itemsTitle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    ASSERT_TRUE(trigger(u"ChartDoc1"_s));
+    EXPECT_EQ(KeepNote->windowTitle(), u"Notes du projet WORDS"_s);
+    EXPECT_EQ(shownTitle, u"\u00c9l\u00e9ments"_s);
+    switchTo(kLanguages[3]);
+    EXPECT_TRUE(KeepNote->windowTitle().startsWith(u"Notatki"_s)) << KeepNote->windowTitle().toStdString();
+    KeepNote->close();
 }
 
 // The case filter's rows are kept in words of no language: saved under French, the dialog reopened under
