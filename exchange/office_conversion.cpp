@@ -175,7 +175,8 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
     const QString profile = work.filePath(u"profile"_s);
     const QString in = work.filePath(u"in"_s);
     const QString out = work.filePath(u"out"_s);
-    if (!QDir().mkpath(profile + u"/user"_s) || !QDir().mkpath(in) || !QDir().mkpath(out)) {
+    const QString scratch = work.filePath(u"tmp"_s);
+    if (!QDir().mkpath(profile + u"/user"_s) || !QDir().mkpath(in) || !QDir().mkpath(out) || !QDir().mkpath(scratch)) {
         batch.reason = OfficeConversionText::tr("No temporary folder could be made for the conversion.");
         return batch;
     }
@@ -232,6 +233,8 @@ OfficeBatch ConvertWithOffice(const QStringList &inputs, const QString &targetFo
     process.setWorkingDirectory(work.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, work.path());
+    // Its temporary files too go with the work folder, also when Stop ends it before it cleans up.
+    environment.insert(u"TMPDIR"_s, scratch);
     process.setProcessEnvironment(environment);
     // A group of its own, so that Stop ends the office the starter runs as well.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });

@@ -87,6 +87,8 @@ TEST_F(OfficeRunTest, StopEndsLibreOfficeAndWhatItStartedAndKeepsNothing)
     EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
     ASSERT_FALSE(office.outFolder().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(office.outFolder())) << "the partial file went with the work folder";
+    ASSERT_FALSE(office.tempFolder().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(office.tempFolder())) << "and so did its temporary files";
     EXPECT_TRUE(OfficeStandIn::ends(office.pid())) << "the starter";
     EXPECT_TRUE(OfficeStandIn::ends(office.childPid())) << "the office the starter started";
 }

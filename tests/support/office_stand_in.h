@@ -4,8 +4,8 @@
 // (installed through SetOfficeProgram while it lives). It starts a child, as LibreOffice's starter starts
 // the office, writes a partial file into the folder it was told to write into, and then waits for the
 // test to let it finish, when it writes the whole file (the input followed by " converted") and ends.
-// Into its own folder it writes "outdir" (that folder), "child" (the child's process id) and, once all
-// of that is done, "started" (its own process id).
+// Into its own folder it writes "outdir" (that folder), "tmpdir" (its TMPDIR, where it leaves a file of
+// its own), "child" (the child's process id) and, once all of that is done, "started" (its own process id).
 
 #include "exchange/office_conversion.h"
 
@@ -40,6 +40,8 @@ done
 name=$(basename "$input"); name="${name%.*}.$ext"
 printf '%s' "$out" > "$marks/outdir"
 printf 'partial' > "$out/$name"
+printf '%s' "$TMPDIR" > "$marks/tmpdir"
+printf 'scratch' > "$TMPDIR/scratch.tmp"
 sleep 600 &
 child=$!
 echo $child > "$marks/child"
@@ -78,6 +80,8 @@ kill $child
     qint64 childPid() const { return number(QStringLiteral("child")); }
     // The folder the stand-in was told to write into.
     QString outFolder() const { return QString::fromUtf8(read(QStringLiteral("outdir"))); }
+    // The folder of temporary files it was given.
+    QString tempFolder() const { return QString::fromUtf8(read(QStringLiteral("tmpdir"))); }
 
     // True once the process is gone (or a zombie nobody reaps), waiting for that at most 10 s.
     static bool ends(qint64 pid)
