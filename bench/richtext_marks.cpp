@@ -1,6 +1,8 @@
 // Codings in a long document, in the editor, side by side with their floors:
 //   - loading 3,000,000 characters with 2,000 codings into the editor (LoadData and the first paint)
-//     against reading the same RTF into a detached document (the reader alone);
+//     against reading the same RTF into a detached document (the reader alone), and the same load with
+//     the misspelling marks on and off in turn (on, the words in view are looked up, each run with the
+//     dictionary's kept answers forgotten, and marked: goal at most 1.1 times off);
 //   - one coding selected, added, removed and renamed at the start, middle and end of the document:
 //     in the document alone (what the mark index costs), in the editor laid out by Qt's own layout (which
 //     moves every later paragraph after any edit: what the editor cost before it laid out small edits in
@@ -18,6 +20,7 @@
 #include "platform/richtext/editor/editor_layout.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/richtext/rtf_reader.h"
+#include "platform/spell/spell_checking.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -145,6 +148,29 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }, {}, 3);
     editor.SetRunColouring({});
+    // Misspelling marks on and off in turn, the dictionary read beforehand (it is read once a run, in the
+    // background, when the language is chosen).
+    SpellChecking::instance().setLanguage(u"en"_s);
+    SpellDictionary *dictionary = SpellChecking::instance().waitForDictionary();
+    std::vector<double> spellingOff;
+    std::vector<double> spellingOn;
+    for (int run = 0; run < 5 && dictionary; ++run) {
+        for (const bool on : {false, true}) {
+            editor.SetSpellingMarks(on);
+            dictionary->forgetAnswers();
+            // The step runs the event loop until the look-ups of the words in view and the paint of their
+            // marks are done (the same turns with the marks off).
+            (on ? spellingOn : spellingOff).push_back(TimeStep({}, [&] {
+                (void)editor.LoadData(rtf);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (int turn = 0; turn < 3; ++turn)
+                    QCoreApplication::processEvents();
+            }, {}, 1));
+        }
+    }
+    editor.SetSpellingMarks(false);
+    const double loadOff = Median(spellingOff);
+    const double loadOn = Median(spellingOn);
     (void)editor.LoadData(rtf);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double reader = Median(readerTimes);
@@ -159,6 +185,13 @@ int main(int argc, char **argv)
     std::printf("  the same, colouring each coding (the small dialogs)      %8.1f ms   ratio %.2f\n"
                 "  the same, colouring runs of codings (the main window)    %8.1f ms   ratio %.2f\n\n",
                 loadEach, loadEach / reader, loadRuns, loadRuns / reader);
+    if (dictionary) {
+        std::printf("  misspelling marks off                                    %8.1f ms\n"
+                    "  misspelling marks on (words in view looked up and marked) %7.1f ms   on/off %.2f (goal 1.1: %s)\n\n",
+                    loadOff, loadOn, loadOn / loadOff, loadOn <= 1.1 * loadOff ? "met" : "missed");
+    } else {
+        std::printf("  misspelling marks: no English dictionary installed, not measured\n\n");
+    }
 
     // One coding at the start, middle and end.
     LayOutAll(editor);

@@ -544,6 +544,10 @@ DocumentToolBar::DocumentToolBar(const QString &name, Kind kind, QWidget *parent
         buildRichText();
     else
         buildPlainText();
+    // The bar never makes its window wider than the window wants: in a narrow window its last buttons are
+    // cut off.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 QToolButton *DocumentToolBar::addButton(const QString &name, const QIcon &icon, const QString &hint, bool checkable)
@@ -851,6 +855,17 @@ void DocumentToolBar::EnableToolButtons()
         if (!button->toolTip().isEmpty())
             button->setEnabled(true);
     }
+    for (auto it = m_commandEnabled.cbegin(); it != m_commandEnabled.cend(); ++it) {
+        if (QToolButton *button = m_commandButtons.value(it.key()))
+            button->setEnabled(it.value());
+    }
+}
+
+void DocumentToolBar::setCommandEnabled(Command command, bool enabled)
+{
+    m_commandEnabled.insert(int(command), enabled);
+    if (QToolButton *button = commandButton(command))
+        button->setEnabled(enabled);
 }
 
 void DocumentToolBar::setCommand(Command command, std::function<void()> run)

@@ -103,12 +103,14 @@ public:
     QTextEdit *editor() const { return m_editor; }
     // The numbered buttons of the rich-text bar (WPToolButton1 ...), in order.
     const QList<QToolButton *> &toolButtons() const { return m_buttons; }
-    // Enables every numbered button.
+    // Enables every numbered button, those of commands as their window last said (setCommandEnabled).
     void EnableToolButtons();
     // Gives a command's button what it runs; the button shows from then on.
     void setCommand(Command command, std::function<void()> run);
     // The button of a command; nullptr where the bar has none.
     QToolButton *commandButton(Command command) const;
+    // Whether a command may run now (as its menu item is enabled); kept over EnableToolButtons.
+    void setCommandEnabled(Command command, bool enabled);
 
 Q_SIGNALS:
     // The bar was pressed outside its buttons and lists.
@@ -133,6 +135,7 @@ private:
     QList<QToolButton *> m_buttons;
     QHash<int, QToolButton *> m_commandButtons;
     QHash<int, std::function<void()>> m_commands;
+    QHash<int, bool> m_commandEnabled;
     QList<QMetaObject::Connection> m_editorConnections;
     QFontComboBox *m_fontName = nullptr;
     QComboBox *m_fontSize = nullptr;

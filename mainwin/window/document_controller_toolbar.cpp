@@ -60,7 +60,10 @@ void DocumentController::createToolBarCommands()
         });
         bar->setCommand(Command::CreateTable, trigger(CreateTable1));
     }
+    // A load can replace the document and its selection without a selection change.
     connect(m_memo, &QTextEdit::selectionChanged, this, &DocumentController::UpdateToolButtons);
+    connect(m_memo, &QTextEdit::cursorPositionChanged, this, &DocumentController::UpdateToolButtons);
+    connect(m_memo, &TnrDBWPRichText::documentReplaced, this, &DocumentController::UpdateToolButtons);
     connect(m_memo, &TnrDBWPRichText::toolBarChanged, this, &DocumentController::UpdateToolButtons);
     connect(&SpellChecking::instance(), &SpellChecking::spellingChanged, this, &DocumentController::UpdateToolButtons);
     UpdateToolButtons();
@@ -76,10 +79,7 @@ void DocumentController::UpdateToolButtons()
     for (DocumentToolBar *bar : {m_window.View().RichTextToolBar(), m_window.View().PlainTextToolBar()}) {
         if (!bar)
             continue;
-        const auto enable = [bar](Command command, bool on) {
-            if (QToolButton *button = bar->commandButton(command))
-                button->setEnabled(on);
-        };
+        const auto enable = [bar](Command command, bool on) { bar->setCommandEnabled(command, on); };
         enable(Command::Open, editable);
         enable(Command::Save, shown);
         enable(Command::Print, shown);
