@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -252,25 +253,40 @@ QString ChartValueFormat(double increment, bool percent)
     return (increment >= 1 ? u"#,##0.#"_s : u"#,##0.0"_s) + (percent ? u"%"_s : QString());
 }
 
+double RoundAsWritten(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0)
+        return value;
+    // The value's 15 significant digits: d.dddddddddddddde<exponent>.
+    const QString written = QString::number(std::abs(value), 'e', 14);
+    const qsizetype mark = written.indexOf(u'e');
+    const QString digits = written.left(1) + written.mid(2, mark - 2);
+    const int exponent = written.mid(mark + 1).toInt();
+    const qsizetype kept = exponent + 1 + decimals;   // the digits left of the place rounded to
+    if (kept >= digits.size())
+        return value;
+    if (kept < 0)
+        return 0;
+    qlonglong whole = kept == 0 ? 0 : digits.left(kept).toLongLong();
+    if (digits.at(kept) >= u'5')
+        ++whole;
+    const double rounded = QString(QString::number(whole) + u'e' + QString::number(exponent + 1 - kept)).toDouble();
+    return value < 0 ? -rounded : rounded;
+}
+
 QString FormatChartValue(double value, const QString &format)
 {
     const bool optionalDecimal = format.contains(u".#"_s);
     const bool percent = format.endsWith(u'%');
-    const double rounded = std::round(value * 10) / 10;
-    QString text = QString::number(std::abs(rounded), 'f', 1);
-    if (optionalDecimal && text.endsWith(u".0"_s))
-        text.chop(2);
-    const QChar decimal = LocaleDecimalSeparator();
-    const QChar group = decimal == u',' ? u'.' : u',';
-    const qsizetype point = text.indexOf(u'.');
-    QString whole = point < 0 ? text : text.left(point);
-    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
-        whole.insert(at, group);
-    QString result = (rounded < 0 ? u"-"_s : QString()) + whole;
-    if (!fraction.isEmpty())
-        result += decimal + fraction;
-    return percent ? result + u'%' : result;
+    double rounded = RoundAsWritten(value, 1);
+    if (rounded == 0)
+        rounded = 0;   // no "-0"
+    // "#,##0" groups the thousands also where the locale's own numbers would not (the C locale).
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    const bool whole = optionalDecimal && rounded == std::trunc(rounded);
+    const QString text = locale.toString(rounded, 'f', whole ? 0 : 1);
+    return percent ? text + locale.percent() : text;
 }
 
 QList<double> AxisTicks(const AxisScale &scale)

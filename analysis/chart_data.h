@@ -154,9 +154,13 @@ AxisScale ChartAxisScale(double largest);
 // The label format of the axis: "#,##0.#" from an increment of 1 on, "#,##0.0" below, with "%" after for
 // shares.
 QString ChartValueFormat(double increment, bool percent);
-// A value written in such a format: thousands grouped, one decimal ("#" leaves out a zero decimal), the
-// decimal separator of the program's locale.
+// A value written in such a format: thousands grouped, one decimal ("#" leaves out a zero decimal), in
+// the separators of the program's locale. The decimal is rounded as the value reads in 15 digits, half away
+// from zero: 16.65 gives "16.7".
 QString FormatChartValue(double value, const QString &format);
+// The value rounded to that many decimals as its 15 significant digits read (16.65 to 16.7, where the
+// double's own digits, 16.6499..., would give 16.6), half away from zero.
+double RoundAsWritten(double value, int decimals);
 // The values the axis is labelled and ruled at: minimum, minimum + increment, ... up to maximum; at most
 // 1000 of them (a step too small for the range is widened).
 QList<double> AxisTicks(const AxisScale &scale);

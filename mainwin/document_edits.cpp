@@ -75,7 +75,7 @@ int FixParagraphs(QTextDocument *document, int from, int to)
     return int(joins.size());
 }
 
-int RemovePictures(QTextDocument *document)
+int RemoveGraphics(QTextDocument *document)
 {
     if (!document)
         return 0;

@@ -25,7 +25,7 @@ int FixParagraphs(QTextDocument *document, int from, int to);
 
 // Removes every picture of the document (shown ones and those kept as read) as one edit step; mark objects
 // and text stay. Returns the number of pictures removed.
-int RemovePictures(QTextDocument *document);
+int RemoveGraphics(QTextDocument *document);
 
 // A coding mark's name with another coding id: the id after the first "%" (up to the memo-type part or the
 // broken bar) becomes newId; code, day, coder, memo type and comment stay. A name without "%" comes back

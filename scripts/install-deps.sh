@@ -14,7 +14,7 @@ packages=(
     libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui qpdf
     python3-openpyxl python3-xlrd python3-xlsxwriter mdbtools-dev mdbtools libxml2-utils libwmf-bin gsfonts emf2svg
     xvfb xauth
-    desktop-file-utils shared-mime-info
+    desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     sqlite3 readstat pspp python3-pandas python3-pil
     clang libclang-rt-14-dev llvm
 )

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -58,4 +59,21 @@ int RunInFolder(const QString &program, const QStringList &arguments, const QStr
 int RunAndWait(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     return RunInFolder(program, arguments, QString(), timeoutMs);
+}
+
+bool WebBrowserAvailable(const QString &scheme)
+{
+    if (!qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    const QString query = QStandardPaths::findExecutable(u"xdg-mime"_s);
+    if (query.isEmpty())
+        return true;   // the desktop's own opener decides, and says so when it cannot
+    QProcess process;
+    process.start(query, {u"query"_s, u"default"_s, u"x-scheme-handler/"_s + scheme});
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        (void)process.waitForFinished(5000);   // killed: only its end is awaited
+        return true;
+    }
+    return !process.readAllStandardOutput().trimmed().isEmpty();
 }

@@ -15,3 +15,7 @@ int RunAndWait(const QString &program, const QStringList &arguments, int timeout
 // The same, run with folder as its working folder (the program's own when folder is empty).
 int RunInFolder(const QString &program, const QStringList &arguments, const QString &folder,
                 int timeoutMs = kDefaultRunTimeoutMs);
+
+// True when the desktop names a program for addresses of that scheme ("https"): $BROWSER, or the handler
+// xdg-mime gives. True also where xdg-mime is missing or does not answer: the desktop's own opener decides.
+bool WebBrowserAvailable(const QString &scheme);

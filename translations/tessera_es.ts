@@ -3266,8 +3266,8 @@ Do you want to replace them?</source>
         <translation>¡Conexión a Internet prohibida!</translation>
     </message>
     <message>
-        <source>%1 could not be opened.</source>
-        <translation>No se pudo abrir %1.</translation>
+        <source>No web browser could be started to open %1.</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
     </message>
 </context>
 <context>

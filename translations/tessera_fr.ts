@@ -3266,8 +3266,8 @@ Voulez-vous les remplacer ?</numerusform>
         <translation>Connexion Internet interdite !</translation>
     </message>
     <message>
-        <source>%1 could not be opened.</source>
-        <translation>%1 n&apos;a pas pu être ouvert.</translation>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
     </message>
 </context>
 <context>

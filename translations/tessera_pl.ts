@@ -3307,8 +3307,8 @@ Czy chcesz je zastąpić?</numerusform>
         <translation>Połączenie z Internetem jest zabronione!</translation>
     </message>
     <message>
-        <source>%1 could not be opened.</source>
-        <translation>Nie udało się otworzyć %1.</translation>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
     </message>
 </context>
 <context>

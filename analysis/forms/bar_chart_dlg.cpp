@@ -27,6 +27,7 @@
 #include <QBarSet>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -42,11 +43,13 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QStackedBarSeries>
 #include <QSvgGenerator>
 #include <QBuffer>
 #include <QToolButton>
 #include <QValueAxis>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,8 @@ namespace {
 // The share of the plot's smaller side a pie takes, and of a donut's radius its hole.
 constexpr double PieSize = 0.7;
 constexpr double DonutHole = 0.45;
+// How often a long cloud layout shows its progress.
+constexpr qint64 CloudPaintEveryMs = 500;
 
 QColor shaded(const QColor &color, double shade)
 {
@@ -79,10 +84,27 @@ Qt::PenStyle gridPenStyle(int item)
     }
 }
 
-// The printf form of the value axis' label format.
-QString axisLabelFormat(double increment, bool percent)
+// A value axis ruled and labelled at the scale's ticks, each label in the chart's number format
+// ("#,##0.#", "#,##0.0"). Its lines are the ends of ranges named by their labels.
+QCategoryAxis *newValueAxis(const AxisScale &scale, bool percent)
 {
-    return (increment >= 1 ? u"%.0f"_s : u"%.1f"_s) + (percent ? u"%%"_s : QString());
+    auto *axis = new QCategoryAxis;
+    axis->setRange(scale.minimum, scale.maximum);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const QString format = ChartValueFormat(scale.increment, percent);
+    const QList<double> ticks = AxisTicks(scale);
+    axis->setStartValue(ticks.value(0, scale.minimum));
+    QSet<QString> used;
+    for (const double tick : ticks) {
+        QString label = FormatChartValue(tick, format);
+        // A range is named once: two ticks that read alike (a step below the format's decimal) are told
+        // apart by an invisible mark.
+        while (used.contains(label))
+            label += QChar(0x200B);
+        used.insert(label);
+        axis->append(label, tick);
+    }
+    return axis;
 }
 
 // A gradient across a face's bounds in one of the "Gradient:" directions.
@@ -485,6 +507,7 @@ TBarChartDlg::TBarChartDlg(QWidget *parent)
                 }
                 m_lastClickedWord = text;
             });
+    connect(nrWordCloud1, &TnrWordCloud::OnProgress, this, [this](int, bool *) { nrWordCloud1Progress(); });
 }
 
 QChart *TBarChartDlg::newChart()
@@ -671,6 +694,9 @@ void TBarChartDlg::ShowChart()
     }
     m_look.title = m_data.title;
     m_look.valueTitle = m_data.valueTitle;
+    // A new chart: the items axis is titled "Items" again, and the new series has no right axis.
+    m_look.itemsTitle = tr("Items");
+    m_look.rightTitle.clear();
     m_look.scale = ChartAxisScale(LargestValue(m_data.points));
     drawPoints();
 }
@@ -795,12 +821,7 @@ void TBarChartDlg::buildSeries()
         items->setTitleText(m_look.itemsTitle);
         items->setTitleFont(m_look.itemsTitleFont);
         items->setGridLineVisible(horizontal ? false : false);
-        auto *values = new QValueAxis;
-        values->setRange(m_look.scale.minimum, m_look.scale.maximum);
-        values->setTickType(QValueAxis::TicksDynamic);
-        values->setTickAnchor(m_look.scale.minimum);
-        values->setTickInterval(m_look.scale.increment > 0 ? m_look.scale.increment : 1);
-        values->setLabelFormat(axisLabelFormat(m_look.scale.increment, m_data.percent));
+        QCategoryAxis *values = newValueAxis(m_look.scale, m_data.percent);
         values->setTitleText(m_look.valueTitle);
         values->setTitleFont(m_look.valueTitleFont);
         values->setGridLineVisible(m_look.valueGrid);
@@ -818,9 +839,8 @@ void TBarChartDlg::buildSeries()
         series->attachAxis(items);
         series->attachAxis(values);
         if (!m_look.rightTitle.isEmpty() && !horizontal) {
-            auto *right = new QValueAxis;
-            right->setRange(m_look.scale.minimum, m_look.scale.maximum);
-            right->setLabelFormat(values->labelFormat());
+            // The right axis has the left one's minimum, maximum and increment.
+            QCategoryAxis *right = newValueAxis(m_look.scale, m_data.percent);
             right->setTitleText(m_look.rightTitle);
             right->setTitleFont(m_look.rightTitleFont);
             right->setGridLineVisible(false);
@@ -1009,11 +1029,27 @@ void TBarChartDlg::RebuildCloud()
         if (weight > 0)
             nrWordCloud1->AddWord(point.label, int(std::min<std::int64_t>(weight, INT_MAX)));
     }
-    WaitCursor hourglass;
     nrWordCloud1->SetCoverage(90);
-    (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
-    hourglass.restore();
+    generateCloud();
     nrWordCloud1->update();
+}
+
+void TBarChartDlg::generateCloud()
+{
+    WaitCursor hourglass;
+    m_cloudPainted.invalidate();   // the layout's first progress paints
+    (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
+}
+
+void TBarChartDlg::nrWordCloud1Progress()
+{
+    // A long layout shows the words placed so far, twice a second; it is never cancelled, and what the
+    // user does meanwhile waits for its end.
+    if (m_cloudPainted.isValid() && m_cloudPainted.elapsed() <= CloudPaintEveryMs)
+        return;
+    m_cloudPainted.start();
+    nrWordCloud1->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TBarChartDlg::RefreshButtons()
@@ -1098,9 +1134,7 @@ void TBarChartDlg::Hide1Click()
             if (m_data.points.at(i).label == m_selectedLabel)
                 m_data.points.removeAt(i);
         }
-        WaitCursor hourglass;
-        (void)nrWordCloud1->Generate(true);   // a cloud that places no word shows empty
-        hourglass.restore();
+        generateCloud();
         return;
     }
     if (m_clickedIndex < 0 || m_clickedIndex >= m_data.points.size())
@@ -1276,6 +1310,13 @@ void TBarChartDlg::toggleMenus()
     m_menusHidden = !m_menusHidden;
     m_toolbar->setVisible(!m_menusHidden);
     setChartBorder(m_menusHidden);
+    // The window's border goes with the menus. The window system is told in place: setWindowFlags would
+    // hide the window, which ends its modal run.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, m_menusHidden);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
 }
 
 void TBarChartDlg::keyPressEvent(QKeyEvent *event)

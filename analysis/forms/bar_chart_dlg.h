@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 
@@ -142,6 +143,9 @@ private:
     ChartMeasure currentMeasure() const;
     void switchView(ChartView view);
     void isWordCloud2Click();
+    // Lays the cloud's words out, showing the layout as it goes.
+    void generateCloud();
+    void nrWordCloud1Progress();
     void ComputeDocumentCounts();
     void LoadAllCodes();
     void RefreshButtons();
@@ -207,6 +211,7 @@ private:
     int m_clickedIndex = -1;
     QString m_selectedLabel;
     QString m_lastClickedWord;
+    QElapsedTimer m_cloudPainted;   // since the cloud last showed a layout's progress
     int m_labelAngleMode = 0;
     CategoryLabelPlan m_labelPlan;   // how the item labels are drawn now
     bool m_colorEach = false;

@@ -74,6 +74,8 @@ TChartEditorDlg::TChartEditorDlg(TBarChartDlg *chart, QWidget *parent)
 
     CloseBtn = new QPushButton(tr("Close"), this);
     CloseBtn->setObjectName(u"CloseBtn"_s);
+    // Enter in a field applies it; only Close (or Escape) ends the editor.
+    CloseBtn->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(CloseBtn);

@@ -47,6 +47,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -202,6 +203,9 @@ void TCodeRetrieveDlg::createSearchPage()
     rows->addWidget(Criteria2, 1, 3, Qt::AlignTop);
     rows->addWidget(CodeList22, 1, 4);
     rows->setColumnStretch(4, 1);
+    // The condition lists keep their rows too when the distance row joins the page.
+    for (QListWidget *list : {CodeList2, CodeList22})
+        list->setMinimumHeight(CodeListHeight);
     grid->addWidget(conditions, 3, 0, 1, 2);
 
     ParameterGroup = new QGroupBox(tr("Parameter:"), page);
@@ -469,12 +473,17 @@ void TCodeRetrieveDlg::UpdateButtons()
         // The page is laid out again: the first code ticked stays in sight.
         if (layout())
             layout()->activate();
-        for (int i = 0; i < CodeList1->count(); ++i) {
-            if (CodeList1->item(i)->checkState() == Qt::Checked) {
-                CodeList1->scrollToItem(CodeList1->item(i));
-                break;
+        // Once the lists have their new heights (the page's layout settles after this event).
+        QTimer::singleShot(0, this, [this] {
+            for (QListWidget *list : {CodeList1, CodeList2, CodeList22}) {
+                for (int i = 0; i < list->count(); ++i) {
+                    if (list->item(i)->checkState() == Qt::Checked) {
+                        list->scrollToItem(list->item(i));
+                        break;
+                    }
+                }
             }
-        }
+        });
     }
 
     const bool first = isIf->isChecked();

@@ -7,6 +7,7 @@
 #include "platform/table/dbf_table.h"
 #include "store/coding/comment_marks.h"
 #include "store/coding/image_store.h"
+#include "store/forms/form_state.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
 #include "store/program_state.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -187,10 +187,13 @@ void TCommentListDlg::showEvent(QShowEvent *event)
     }
 }
 
-void TCommentListDlg::closeEvent(QCloseEvent *event)
+void TCommentListDlg::done(int result)
 {
+    // However the window ends (Close, Escape, the window's close button): "Multilines" is kept for the
+    // run, the size and place for the next run.
     s_multiLines = MultiLines->isChecked();
-    QDialog::closeEvent(event);
+    SaveFormState(this);
+    QDialog::done(result);
 }
 
 void TCommentListDlg::buildList()
@@ -235,7 +238,8 @@ void TCommentListDlg::buildList()
             ShowInfo(result.error);
     }
 
-    m_model->setRowCount(int(m_rows.size()));
+    // A project without comments shows one empty row.
+    m_model->setRowCount(std::max(int(m_rows.size()), 1));
     for (int row = 0; row < m_rows.size(); ++row)
         setRowCells(row, m_rows.at(row));
     fillMemoTypes();
@@ -329,7 +333,7 @@ void TCommentListDlg::Edit1Click()
 {
     const int sourceRow = currentSourceRow();
     MainWindowServices *main = MainServices();
-    if (sourceRow < 0 || !main)
+    if (sourceRow < 0 || sourceRow >= m_rows.size() || !main)
         return;
     CommentRow &row = m_rows[sourceRow];
     // The coding is shown first: another window may have moved the main window meanwhile.
@@ -343,14 +347,19 @@ void TCommentListDlg::Edit1Click()
     if (name == row.markName)
         return;
     if (MarkComment(name).isEmpty()) {
-        // The comment was removed: so is its row.
+        // The comment was removed: so is its row. The row that takes its place is shown.
+        const int shownRow = HitGrid->currentIndex().row();
         m_rows.removeAt(sourceRow);
         m_model->removeRow(sourceRow);
+        if (m_model->rowCount() == 0)
+            m_model->setRowCount(1);
         const QString selected = MemoType->currentText();
         fillMemoTypes();
         const int keep = MemoType->findText(selected);
         MemoType->setCurrentIndex(std::max(keep, 0));
         updateCaption();
+        MultiLinesClick();
+        showCurrentRow(std::min(shownRow, m_filter->rowCount() - 1));
         return;
     }
     const QString caseDescription = row.caseDescription;
@@ -378,11 +387,16 @@ void TCommentListDlg::MemoTypeChange()
     if (!all)
         HitGridFilter.append(MemoType->currentText());
     static_cast<MemoTypeFilter *>(m_filter)->setType(MemoType->currentText(), all);
-    if (m_filter->rowCount() > 0) {
-        m_lastLocator.clear();
-        HitGrid->selectRow(0);
-        HitGridSelectCell(0);
-    }
+    showCurrentRow(0);
+}
+
+void TCommentListDlg::showCurrentRow(int row)
+{
+    if (row < 0 || row >= m_filter->rowCount())
+        return;
+    m_lastLocator.clear();
+    HitGrid->selectRow(row);
+    HitGridSelectCell(row);
 }
 
 void TCommentListDlg::MultiLinesClick()

@@ -58,7 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -67,6 +67,8 @@ private:
     void updateCaption();
     void setRowCells(int sourceRow, const CommentRow &row);
     int currentSourceRow() const;
+    // Makes the row current and shows its coding in the main window, also when it was shown last.
+    void showCurrentRow(int row);
 
     QStandardItemModel *m_model = nullptr;
     QSortFilterProxyModel *m_filter = nullptr;

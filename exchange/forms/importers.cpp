@@ -12,7 +12,7 @@
 #include "exchange/import/hyperresearch.h"
 #include "exchange/import/import_dispatch.h"
 #include "exchange/import/n6_project.h"
-#include "exchange/import/refi_qda_package.h"
+#include "exchange/import/refi_qda_import.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/stata_import.h"

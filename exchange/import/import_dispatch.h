@@ -142,8 +142,9 @@ bool IsMenuItemBuilt(const ImportMenuItem &item);
 // ---- The common tail ----
 
 // Runs an import from start to end: empties the work folder, runs the importer into it and hands what it
-// built to the project-creation service (FinishImportedProject), which checks it, packs it as job.target
-// (the package there kept as ".tsp.bak") with job.source recorded, and opens it through open. Every
+// built to the project-creation service (CreateNewProject, store/project/project_creation.h), which checks
+// it, packs it as job.target (the package there kept as ".tsp.bak") with job.source recorded, and opens it
+// through open. Every
 // failure is shown once and leaves the work folder empty and every existing file as it was (an exception
 // the importer lets through, such as memory running out, is told as a sentence: ExceptionSentence); a
 // stopped import says nothing. True when the new project was made and opened; its notes are shown then.

@@ -2,6 +2,8 @@
 // codings, each PDF a document holding its text, each picture a picture with its areas, the codebook and
 // the users. A package without sources (a codebook exported alone) gives the codebook and no case.
 
+#include "exchange/import/refi_qda_import.h"
+
 #include "exchange/import/refi_qda_package.h"
 
 #include "exchange/document_conversion.h"

@@ -8,11 +8,15 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -101,6 +105,44 @@ private:
     mutable bool m_hintMade = false;
 };
 
+// Shows an item's hint, naming the item whole where the view cuts its name.
+class CodebookNameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (!event || !view || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString hint = hintFor(view, index);
+        if (hint.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), hint, view->viewport(), view->visualRect(index));
+        return true;
+    }
+
+    QString hintFor(const QAbstractItemView *view, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem item;
+        item.initFrom(view);
+        initStyleOption(&item, index);
+        const QStyle *style = view->style();
+        // The room the view draws the text in: the item's width less the picture and the margins beside them.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int icon = view->iconSize().isValid() ? view->iconSize().width()
+                                                    : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        const bool pictured = !index.data(Qt::DecorationRole).isNull();
+        const int room = view->visualRect(index).width() - 2 * margin - (pictured ? icon + 2 * margin : 0);
+        const bool cut = item.fontMetrics.horizontalAdvance(item.text) > room;
+        return CodebookItemHint(item.text, index.data(Qt::ToolTipRole).toString(), cut);
+    }
+};
+
 QString pathOf(const QTreeWidgetItem *item)
 {
     QStringList names;
@@ -135,6 +177,32 @@ QIcon CodebookStateIcon(int state, WinColor colour)
     }
     cache.insert(key, icon);
     return icon;
+}
+
+void ElideCodebookNames(QTreeWidget *tree)
+{
+    if (!tree)
+        return;
+    tree->header()->setStretchLastSection(true);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree->setTextElideMode(Qt::ElideRight);
+    tree->setItemDelegate(new CodebookNameDelegate(tree));
+}
+
+QString CodebookHintShown(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!view || !index.isValid())
+        return QString();
+    if (const auto *delegate = dynamic_cast<const CodebookNameDelegate *>(view->itemDelegateForIndex(index)))
+        return delegate->hintFor(view, index);
+    return index.data(Qt::ToolTipRole).toString();
+}
+
+QString CodebookItemHint(const QString &name, const QString &description, bool nameCut)
+{
+    if (!nameCut)
+        return description;
+    return description.isEmpty() ? name : name + u'\n' + description;
 }
 
 void FillCodebookTree(QTreeWidget *tree, const CodebookModel &model)

@@ -5,6 +5,8 @@
 #include <QIcon>
 
 class CodebookModel;
+class QAbstractItemView;
+class QModelIndex;
 class QTreeWidget;
 class TTreeCombo;
 class TnrDBWPRichText;
@@ -24,6 +26,13 @@ QIcon CodebookStateIcon(int state, WinColor colour);
 // were expanded or collapsed, the selected item and the scroll position stay as they were by path; new
 // categories come expanded.
 void FillCodebookTree(QTreeWidget *tree, const CodebookModel &model);
+// Shows every name of the tree within its pane, cut with an ellipsis where it is too long; the hint of a
+// cut name gives it whole before the description (CodebookItemHint).
+void ElideCodebookNames(QTreeWidget *tree);
+// The hint of a codebook item: its description, with the whole name before it where the view cuts the name.
+QString CodebookItemHint(const QString &name, const QString &description, bool nameCut);
+// The hint the view shows for the item at index, as it is laid out now.
+QString CodebookHintShown(const QAbstractItemView *view, const QModelIndex &index);
 // Fills a code box's tree and keeps its text.
 void FillCodebookCombo(TTreeCombo *combo, const CodebookModel &model);
 

@@ -21,6 +21,7 @@
 #include "store/ini_file.h"
 #include "store/message_boxes.h"
 #include "store/forms/project_properties.h"
+#include "store/project/project_session.h"
 #include "store/project/project_state.h"
 #include "store/settings_access.h"
 #include "store/user_prompt.h"
@@ -28,7 +29,6 @@
 #include <QAction>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,10 +75,8 @@ CodebookController::CodebookController(TMain &window) : QObject(&window), m_wind
     QFont bold = CodeList->font();
     bold.setBold(true);
     CodeList->setFont(bold);
-    // A name wider than the pane is shown whole, the pane scrolling sideways, never cut at the pane's edge.
-    CodeList->header()->setStretchLastSection(false);
-    CodeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    CodeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A name wider than the pane ends in an ellipsis; its hint gives it whole.
+    ElideCodebookNames(CodeList);
 
     CodeList2 = new TTreeCombo(&window);
     CodeList2->setObjectName(u"CodeList2"_s);

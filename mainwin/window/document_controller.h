@@ -218,8 +218,8 @@ private:
     // "Fix Paragraph": joins broken lines of the selection or the whole document; allCases: of every case's
     // current document.
     void FixParagraphClick(bool allCases);
-    // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case,
-    // then the case table is packed.
+    // Ctrl+Alt+G: after the question, every picture of the current document variable goes in every case
+    // (RemoveGraphics of mainwin/document_edits.h on each), then the case table is packed.
     void RemoveAllGraphics();
     // The editor's keys (true: the key was taken), its key releases and its input-method text.
     bool TheMemoKeyDown(QKeyEvent *event);

@@ -716,6 +716,6 @@ void DocumentController::RemoveAllGraphics()
         return;
     if (!AskYesNo(tr("Are you sure you want to remove all graphics from all documents?")))
         return;
-    editEveryCase([](QTextDocument *document) { return RemovePictures(document) > 0; });
+    editEveryCase([](QTextDocument *document) { return RemoveGraphics(document) > 0; });
     m_window.Project().Packfile1Click();
 }

@@ -10,6 +10,7 @@
 #include "mainwin/window/codebook_controller.h"
 #include "mainwin/window/document_controller.h"
 #include "mainwin/window/language_controller.h"
+#include "store/forms/form_state.h"
 #include "store/forms/intro_dialogs.h"
 
 #include "analysis/forms/coding_frequency_dlg.h"
@@ -25,6 +26,7 @@
 #include "store/coding/codebook_model.h"
 #include "store/folders.h"
 #include "store/message_boxes.h"
+#include "store/processes.h"
 #include "store/program_state.h"
 #include "store/project/data_module.h"
 #include "store/project/project_state.h"
@@ -87,7 +89,7 @@ LaunchersController::LaunchersController(TMain &window)
 
 void LaunchersController::createLaunchCommands()
 {
-    OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    OpenUrl = &LaunchersController::OpenInBrowser;
     const auto item = [this](const QString &name) { return m_window.findChild<QAction *>(name); };
     QMenu *recordMenu = m_window.Menu(TopMenu::Cases);
     QMenu *recordPopupMenu = m_window.findChild<QMenu *>(u"RecordPopupMenu"_s);
@@ -276,7 +278,8 @@ void LaunchersController::Listcomments1Click()
 {
     const auto dialog = std::make_unique<TCommentListDlg>(&m_window);
     dialog->ClearHitGridFilter();
-    centerOnMainMonitor(dialog.get(), &m_window);
+    // The size of the last list, centred on the main window's monitor; the list keeps it as it closes.
+    RestoreFormState(dialog.get());
     dialog->exec();
 }
 
@@ -365,7 +368,13 @@ void LaunchersController::OpenWebPage(WebPage page)
     }
     const QUrl address(WebPageAddress(page, WebLinkSuffix()));
     if (OpenUrl && !OpenUrl(address))
-        ShowInfo(tr("%1 could not be opened.").arg(address.toString()));
+        ShowInfo(tr("No web browser could be started to open %1.").arg(address.toString()));
+}
+
+bool LaunchersController::OpenInBrowser(const QUrl &address)
+{
+    // The desktop's opener reports a missing browser only on its error output: it is asked first.
+    return WebBrowserAvailable(address.scheme()) && QDesktopServices::openUrl(address);
 }
 
 void LaunchersController::Help2Click()

@@ -32,8 +32,11 @@ public:
     // Adds the launchers to the window's menus and binds them; the notes window is made for the run.
     void createLaunchCommands();
 
-    // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens.
+    // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens; a
+    // message says when no browser can be started.
     void OpenWebPage(WebPage page);
+    // Opens the address in the desktop's web browser; false when none can be started.
+    static bool OpenInBrowser(const QUrl &address);
     // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
     // "Chart..." of the shown document, as the command runs it.

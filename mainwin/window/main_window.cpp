@@ -181,9 +181,9 @@ void TMain::createMenus()
     Codebarpopup = new QMenu(this);
     Codebarpopup->setObjectName(u"Codebarpopup"_s);
 
-    BindCommand(Quit1, &TMain::Quit1Click);
-    BindCommand(Viewcodebar1, &TMain::Viewcodebar1Click);
-    BindCommand(Viewcodepanel1, &TMain::Viewcodepanel1Click);
+    BindCommand(Quit1, [this] { Quit1Click(); });
+    BindCommand(Viewcodebar1, [this] { Viewcodebar1Click(); });
+    BindCommand(Viewcodepanel1, [this] { Viewcodepanel1Click(); });
 
     // Expand and collapse for the tree display of the case list (the case list binds them).
     ExpandSeparator1 = RecordMenu->addSeparator();
@@ -585,7 +585,7 @@ void TMain::FormDestroy()
     ForceDeleteFile(WorkingFolder + u"temp.avi"_s);
 }
 
-void TMain::bindCommand(QAction *action, std::function<void()> handler)
+void TMain::BindCommand(QAction *action, std::function<void()> handler)
 {
     connect(action, &QAction::triggered, this,
             [this, action, handler = std::move(handler)] { RunCommand(action, handler); });

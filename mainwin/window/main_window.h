@@ -1,30 +1,16 @@
 #pragma once
 
-#include "casevars/variables_window.h"
 #include "casevars/spreadsheet_host.h"
-#include "mainwin/case_list_model.h"
-#include "mainwin/coding_edit_rules.h"
-#include "store/coding/code_view_colours.h"
-#include "mainwin/menu_decisions.h"
+#include "casevars/variables_window.h"
 #include "mainwin/select_tree_code_host.h"
 #include "mainwin/view_decisions.h"
-#include "store/coding/coding_marks.h"
 #include "store/main_window_services.h"
-#include "store/project/project_session.h"
 
-#include <QHash>
-#include <QList>
-#include <QDateTime>
 #include <QMainWindow>
-#include <QPointer>
 #include <QSet>
-#include <QStringList>
 
 #include <array>
 #include <functional>
-#include <optional>
-#include <type_traits>
-#include <utility>
 
 class CasesController;
 class CodebookController;
@@ -125,19 +111,10 @@ public:
     // Commands (main_window.cpp). A menu item or button is shown only once its command is bound:
     // the topic that brings the command binds it when the window is built. Every command runs inside
     // RunCommand, the one boundary between the event loop and the program's work.
-    template <typename Handler>
-    void BindCommand(QAction *action, Handler handler)
-    {
-        if constexpr (std::is_member_function_pointer_v<Handler>)
-            bindCommand(action, std::bind_front(handler, this));
-        else
-            bindCommand(action, std::function<void()>(std::move(handler)));
-    }
+    void BindCommand(QAction *action, std::function<void()> handler);
     // Runs work as the command of action: an unexpected error is reported with the command's name and the
     // program stays usable; afterwards Save's state follows the project.
     void RunCommand(const QAction *action, const std::function<void()> &work);
-    // BindCommand's work, once the handler is a plain callable.
-    void bindCommand(QAction *action, std::function<void()> handler);
     // Reports an error that stopped a routine run by the event loop (a click, a key, a signal).
     void ReportUnexpected(const QString &where, const std::exception *error = nullptr);
     bool IsCommandBound(const QAction *action) const { return m_boundCommands.contains(action); }
@@ -175,9 +152,6 @@ public:
     // Connects the case views, the document list and the data module's requests with the window, once
     // (before the first case list or document list is filled).
     void WireViews();
-    // Test hook: a window over a project its caller built by hand (a benchmark) skips the first activation,
-    // whose recovery of working files would act on the user's own working folder.
-    void testHookSkipFirstActivation() { FirstActivation = false; }
     bool IsCaseListBuilding() const { return CaseListBuilding; }
     bool IsBulkScanActive() const { return BulkScanActive; }
     bool CommandRunning() const { return m_commandDepth > 0; }          // for the document pane's idle post
@@ -186,6 +160,9 @@ public:
     void ShowCurrentDocument() override;
 
 private:
+    // The benchmarks' window over a project built by hand skips the first activation, whose recovery of
+    // working files would act on the user's own working folder (bench/bench_project_window.h).
+    friend struct BenchProjectWindow;
     // The step the first activation reached, reported when it fails.
     int ActivateStep = 0;
     bool FirstActivation = true;

@@ -18,6 +18,7 @@
 #include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/select_tree_form.h"
 #include "mainwin/forms/layout_widgets.h"
+#include "mainwin/menu_decisions.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"

@@ -15,6 +15,7 @@
 #include "mainwin/forms/flash_dialog.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/forms/select_tree_form.h"
+#include "mainwin/menu_decisions.h"
 #include "output/forms/grid_view_table.h"
 #include "platform/richtext/editor/rich_text_editor.h"
 #include "platform/table/dbf_table.h"

@@ -19,6 +19,8 @@
 
 #include <QFontInfo>
 #include <QLineF>
+#include <QLocale>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,43 @@ TEST(ChartAxis, ScaleFormatAndTicks)
     EXPECT_EQ(ChartValueFormat(0.5, false), u"#,##0.0"_s);
     EXPECT_EQ(AxisTicks({0, 1, 0.25}), (QList<double>{0, 0.25, 0.5, 0.75, 1}));
     EXPECT_LE(AxisTicks({0, 1e9, 1e-9}).size(), 1001);   // a step too small for the range is widened
+}
+
+TEST(ChartAxis, LabelsReadAsTheNumberFormatWritesThem)
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    struct Case
+    {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        double value;
+        const char *format;
+        QString text;
+    };
+    const Case cases[] = {
+        // The lines of an axis by 5.55: one decimal, rounded as the value reads in decimal.
+        {QLocale::English, QLocale::UnitedStates, 5.55, "#,##0.#", u"5.6"_s},
+        {QLocale::English, QLocale::UnitedStates, 11.1, "#,##0.#", u"11.1"_s},
+        {QLocale::English, QLocale::UnitedStates, 16.65, "#,##0.#", u"16.7"_s},
+        {QLocale::English, QLocale::UnitedStates, 38.85, "#,##0.#", u"38.9"_s},
+        {QLocale::English, QLocale::UnitedStates, 49.95, "#,##0.#", u"50"_s},      // "#": no zero decimal
+        {QLocale::English, QLocale::UnitedStates, 0, "#,##0.#", u"0"_s},
+        {QLocale::English, QLocale::UnitedStates, 0.25, "#,##0.0", u"0.3"_s},
+        {QLocale::English, QLocale::UnitedStates, 2, "#,##0.0", u"2.0"_s},        // "0": the decimal stays
+        {QLocale::English, QLocale::UnitedStates, -0.04, "#,##0.0", u"0.0"_s},    // no "-0.0"
+        {QLocale::English, QLocale::UnitedStates, 12.5, "#,##0.#%", u"12.5%"_s},
+        // Thousands grouped, in the locale's characters; also where its own numbers would not group.
+        {QLocale::English, QLocale::UnitedStates, 1224, "#,##0.#", u"1,224"_s},
+        {QLocale::English, QLocale::UnitedStates, 1234567.85, "#,##0.#", u"1,234,567.9"_s},
+        {QLocale::German, QLocale::Germany, 1234.5, "#,##0.#", u"1.234,5"_s},
+        {QLocale::German, QLocale::Germany, 0.5, "#,##0.0", u"0,5"_s},
+        {QLocale::C, QLocale::AnyTerritory, 1224, "#,##0.#", u"1,224"_s},
+    };
+    for (const Case &c : cases) {
+        QLocale::setDefault(QLocale(c.language, c.territory));
+        EXPECT_EQ(FormatChartValue(c.value, QString::fromLatin1(c.format)), c.text) << c.value << " " << c.format;
+    }
 }
 
 TEST(ChartSettings, BarStylesSurviveARestartAndBadValuesReadAsDefaults)

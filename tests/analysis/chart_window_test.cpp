@@ -3,6 +3,7 @@
 // chart; the depth and bar styles drawn over the plot; the word cloud's words and the item menu.
 
 #include "analysis/forms/bar_chart_dlg.h"
+#include "analysis/forms/chart_editor_dlg.h"
 #include "analysis/forms/chart_options_dlg.h"
 #include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/tag_options_dlg.h"
@@ -23,19 +24,24 @@
 #include <QMimeData>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPieSeries>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtMath>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -129,6 +135,20 @@ protected:
             }
         }
         return labels;
+    }
+    // The labels of the value axes on that side, from the minimum up; the right axis' apart.
+    QStringList valueLabels(Qt::Orientation orientation, Qt::Alignment side = {}) const
+    {
+        for (QAbstractAxis *axis : chart()->axes(orientation)) {
+            auto *values = qobject_cast<QCategoryAxis *>(axis);
+            if (!values || (side && axis->alignment() != side))
+                continue;
+            QStringList labels = values->categoriesLabels();
+            for (QString &label : labels)
+                label.remove(QChar(0x200B));
+            return labels;
+        }
+        return {};
     }
     // The colour at the middle of a bar, as the chart view draws it.
     QColor shownBarColour(int index) const
@@ -310,7 +330,10 @@ TEST_F(ChartWindowTest, TheFirstPressOfASortButtonSortsEvenWhenItIsChecked)
         Q_EMIT measures->activated(measures->currentIndex());
         const QList<QAbstractAxis *> left = chart()->axes(Qt::Vertical);
         ASSERT_EQ(left.size(), 1);
-        EXPECT_TRUE(qobject_cast<QValueAxis *>(left.constFirst())->labelFormat().endsWith(u"%%"_s));
+        const QStringList shares = valueLabels(Qt::Vertical);
+        ASSERT_FALSE(shares.isEmpty());
+        for (const QString &label : shares)
+            EXPECT_TRUE(label.endsWith(u'%')) << label.toStdString();
         EXPECT_EQ(chart()->title(), u"Distribution of codes (% of codes)"_s);
 
         // The palette chooser colours the chart at once; "Color each" gives every bar its own colour.
@@ -479,6 +502,135 @@ TEST_F(ChartWindowTest, TagOptionsColourTheCloudAndAreKeptAndTheChartIsCopied)
     const TagCloudSettings kept = ReadTagCloudSettings(QString());
     EXPECT_EQ(kept.scheme, 3);
     EXPECT_FALSE(kept.colorEach);
+}
+
+TEST_F(ChartWindowTest, ValueAxesAreLabelledInTheLocalesNumbersAndTheRightAxisTakesTheLeftOnesLines)
+{
+    // Counts of a large project: 1,234 at most, so the axis runs to 1,357 by 136.
+    FrequencyChartTable table = fiveCodes();
+    table.cells[0][CountColumn] = u"1234"_s;
+    table.cells[1][CountColumn] = u"567"_s;
+    table.selected = {true, true, false, false, false};
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    struct Case
+    {
+        QLocale locale;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {u"0"_s, u"136"_s, u"272"_s, u"408"_s, u"544"_s, u"680"_s, u"816"_s, u"952"_s, u"1,088"_s, u"1,224"_s}},
+        {QLocale(QLocale::German, QLocale::Germany),
+         {u"0"_s, u"136"_s, u"272"_s, u"408"_s, u"544"_s, u"680"_s, u"816"_s, u"952"_s, u"1.088"_s, u"1.224"_s}},
+    };
+    for (const Case &c : cases) {
+        QLocale::setDefault(c.locale);
+        display(table, [&] {
+            EXPECT_EQ(valueLabels(Qt::Vertical), c.labels) << c.locale.name().toStdString();
+            // Horizontal bars: the value axis at the bottom reads the same.
+            QTest::mouseClick(child<QToolButton>("isHBar"), Qt::LeftButton);
+            EXPECT_EQ(valueLabels(Qt::Horizontal), c.labels);
+            QTest::mouseClick(child<QToolButton>("isVbar"), Qt::LeftButton);
+        });
+    }
+
+    // A right axis titled in the chart editor has the left one's minimum, maximum, lines and labels.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    display(table, [&] {
+        WhenModal(u"ChartEditor1"_s, [&](QWidget *widget) {
+            auto *editor = static_cast<TChartEditorDlg *>(widget);
+            editor->Pager->setCurrentIndex(1);
+            QTest::keyClicks(editor->RightTitle, u"Right side"_s);
+            QTest::mouseClick(editor->CloseBtn, Qt::LeftButton);
+        });
+        m_chart->ChartEditor1Click();
+        const QStringList left = valueLabels(Qt::Vertical, Qt::AlignLeft);
+        EXPECT_EQ(valueLabels(Qt::Vertical, Qt::AlignRight), left);
+        QValueAxis *leftAxis = nullptr;
+        QValueAxis *rightAxis = nullptr;
+        for (QAbstractAxis *axis : chart()->axes(Qt::Vertical))
+            (axis->alignment() == Qt::AlignRight ? rightAxis : leftAxis) = qobject_cast<QValueAxis *>(axis);
+        ASSERT_TRUE(leftAxis && rightAxis);
+        EXPECT_EQ(rightAxis->min(), leftAxis->min());
+        EXPECT_EQ(rightAxis->max(), leftAxis->max());
+        EXPECT_EQ(rightAxis->titleText(), u"Right side"_s);
+    });
+}
+
+TEST_F(ChartWindowTest, ANewChartTakesNoTitleOfTheEditorFromTheLastOne)
+{
+    display(fiveCodes(), [&] {
+        WhenModal(u"ChartEditor1"_s, [&](QWidget *widget) {
+            auto *editor = static_cast<TChartEditorDlg *>(widget);
+            editor->Pager->setCurrentIndex(1);
+            editor->ItemsTitle->selectAll();
+            QTest::keyClicks(editor->ItemsTitle, u"Codes"_s);
+            QTest::keyClicks(editor->RightTitle, u"Right side"_s);
+            QTest::mouseClick(editor->CloseBtn, Qt::LeftButton);
+        });
+        m_chart->ChartEditor1Click();
+        EXPECT_EQ(m_chart->Look().itemsTitle, u"Codes"_s);
+    });
+    // The next chart, from another source's rows: "Items" again, and no right axis.
+    FrequencyChartTable other = fiveCodes();
+    other.selected = {true, true, true, false, false};
+    display(other, [&] {
+        EXPECT_EQ(barLabels().size(), 3);
+        QString itemsTitle;
+        for (QAbstractAxis *axis : chart()->axes(Qt::Horizontal))
+            itemsTitle = axis->titleText();
+        EXPECT_EQ(itemsTitle, u"Items"_s);
+        EXPECT_EQ(chart()->axes(Qt::Vertical).size(), 1) << "no right axis";
+    });
+}
+
+TEST_F(ChartWindowTest, F11HidesTheMenusAndTheWindowsBorderWhileTheWindowStaysOpen)
+{
+    display(fiveCodes(), [&] {
+        auto *toolbar = child<QWidget>("ToolBar");
+        ASSERT_TRUE(toolbar->isVisible());
+        QTest::keyClick(m_chart.get(), Qt::Key_F11);
+        EXPECT_FALSE(toolbar->isVisible());
+        EXPECT_TRUE(m_chart->windowFlags().testFlag(Qt::FramelessWindowHint));
+        ASSERT_NE(m_chart->windowHandle(), nullptr);
+        EXPECT_TRUE(m_chart->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(m_chart->chartBorder()) << "the chart draws its own border";
+        // Still the modal window it was.
+        EXPECT_TRUE(m_chart->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), m_chart.get());
+
+        QTest::keyClick(m_chart.get(), Qt::Key_F11);
+        EXPECT_TRUE(toolbar->isVisible());
+        EXPECT_FALSE(m_chart->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_FALSE(m_chart->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(m_chart->isVisible());
+    });
+}
+
+TEST_F(ChartWindowTest, ALongCloudLayoutShowsItsWordsAsItGoes)
+{
+    // Paints of the cloud while its layout runs: the first progress of a layout always paints.
+    struct PaintsWhileLaying : QObject
+    {
+        const TnrWordCloud *cloud = nullptr;
+        int paints = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == cloud && event->type() == QEvent::Paint && cloud->Layout().IsGenerating())
+                ++paints;
+            return false;
+        }
+    } watch;
+    display(fiveCodes(), [&] {
+        auto *cloud = child<TnrWordCloud>("nrWordCloud1");
+        watch.cloud = cloud;
+        cloud->installEventFilter(&watch);
+        QTest::mouseClick(child<QToolButton>("isWordCloud2"), Qt::LeftButton);
+        cloud->removeEventFilter(&watch);
+        EXPECT_FALSE(cloud->Layout().Words().empty());
+    });
+    EXPECT_GE(watch.paints, 1);
 }
 
 TEST_F(ChartWindowTest, AnUnknownCallerHasNoDataSource)

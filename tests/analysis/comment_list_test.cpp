@@ -221,14 +221,24 @@ TEST_F(CommentScanTest, AProjectWithoutCommentsGivesNoRowsAndStopEndsTheScan)
 } // namespace
 
 #include "analysis/forms/comment_list_window.h"
+#include "stand_in_main_window.h"
 
 #include <QComboBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
-TEST(CommentListWindowTest, WithoutCommentsTheListIsEmptyAndSaysSo)
+// An open project without comments, the stand-in main window over it.
+class CommentListWindowTest : public StandInWindowTest
 {
-    StateScope state;
+protected:
+    StateScope m_state;
+};
+
+TEST_F(CommentListWindowTest, AProjectWithoutCommentsShowsOneEmptyRowAndSaysSo)
+{
     TCommentListDlg window;
     window.show();
     EXPECT_EQ(window.windowTitle(), u"Comment list (0 comment)"_s);
@@ -236,6 +246,15 @@ TEST(CommentListWindowTest, WithoutCommentsTheListIsEmptyAndSaysSo)
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->count(), 1);
     EXPECT_EQ(types->itemText(0), u"All comments"_s);
+    const QAbstractItemModel *rows = window.HitGrid->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    for (int column = 0; column < rows->columnCount(); ++column)
+        EXPECT_TRUE(rows->index(0, column).data().toString().isEmpty()) << column;
+    // The empty row is no comment: "Edit current memo" on it does nothing.
+    window.HitGrid->setCurrentIndex(rows->index(0, TCommentListDlg::CommentColumn));
+    QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(window.windowTitle(), u"Comment list (0 comment)"_s);
     window.close();
 }
 

@@ -2,7 +2,7 @@
 // published schema, a plain text, a Word document made by LibreOffice, a picture), hostile packages, and
 // the positions of codings counted in code points.
 
-#include "exchange/import/refi_qda_package.h"
+#include "exchange/import/refi_qda_import.h"
 #include "exchange/import/refi_qda_project.h"
 #include "exchange/import/xml_guard.h"
 

@@ -11,11 +11,15 @@
 #include "analysis/forms/color_palette_dlg.h"
 #include "analysis/forms/retrieval_forms.h"
 #include "analysis/forms/tag_options_dlg.h"
+#include "platform/widgets/num_edit.h"
 #include "store/coding/coding_marks.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
+#include <QCheckBox>
+#include <QLocale>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
@@ -58,6 +62,15 @@ protected:
     }
 
     static QChart *chartOf(QWidget *window) { return window->findChild<QChartView *>(u"BarChart"_s)->chart(); }
+    // The value axis' labels from the minimum up.
+    static QStringList valueLabels(QWidget *window)
+    {
+        for (QAbstractAxis *axis : chartOf(window)->axes(Qt::Vertical)) {
+            if (auto *values = qobject_cast<QCategoryAxis *>(axis); values && axis->alignment() == Qt::AlignLeft)
+                return values->categoriesLabels();
+        }
+        return {};
+    }
     static QStringList barLabels(QWidget *window)
     {
         QStringList labels;
@@ -374,6 +387,89 @@ TEST_F(ChartScenario, TheChartEditorDeletesASeriesAndRetitlesTheChartThatKeepsIt
     m_chart = std::make_unique<TBarChartDlg>();
     BarChartDlg = m_chart.get();
     EXPECT_EQ(reopenedSize(), closedAt);
+}
+
+TEST_F(ChartScenario, AnAxisBy5Point55IsLabelledWithItsDecimalAndValuesPastAThousandAreGrouped)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList stepped;
+    QStringList grouped;
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+        // "Edit chart": the value axis from 0 to 50 by 5.55.
+        WhenModal(u"ChartOptions3"_s, [](QWidget *options) {
+            for (const auto &[name, value] : {std::pair{"MinX", "0"}, {"MaxX", "50"}, {"GapX", "5.55"}}) {
+                auto *edit = options->findChild<QLineEdit *>(QString::fromLatin1(name));
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(value));
+            }
+            static_cast<QDialog *>(options)->accept();
+        });
+        QTest::mouseClick(chart->findChild<QToolButton *>(u"SpeedButton1"_s), Qt::LeftButton);
+        settle();
+        stepped = valueLabels(chart);
+
+        // A code's words set to 2,345 in the chart editor: the axis widens to 2,580 by 258.
+        WhenModal(u"ChartEditor1"_s, [](QWidget *widget) {
+            auto *editor = static_cast<TChartEditorDlg *>(widget);
+            editor->SeriesList->setCurrentRow(0);
+            editor->SeriesValue->selectAll();
+            QTest::keyClicks(editor->SeriesValue, u"2345"_s);
+            QTest::keyClick(editor->SeriesValue, Qt::Key_Return);
+            QTest::mouseClick(editor->CloseBtn, Qt::LeftButton);
+        });
+        BarChartDlg->ChartEditor1Click();
+        grouped = valueLabels(chart);
+        static_cast<QDialog *>(chart)->reject();
+    });
+    window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+    settle();
+    // 5.55, 11.1, 16.65 ... read with their decimal, not as 6, 11, 17.
+    EXPECT_EQ(stepped, (QStringList{u"0"_s, u"5.6"_s, u"11.1"_s, u"16.7"_s, u"22.2"_s, u"27.8"_s, u"33.3"_s, u"38.9"_s,
+                                    u"44.4"_s, u"50"_s}));
+    EXPECT_EQ(grouped, (QStringList{u"0"_s, u"258"_s, u"516"_s, u"774"_s, u"1,032"_s, u"1,290"_s, u"1,548"_s,
+                                    u"1,806"_s, u"2,064"_s, u"2,322"_s, u"2,580"_s}));
+}
+
+TEST_F(ChartScenario, EnterInTheChartEditorsFieldsAppliesThemAndLeavesTheEditorOpen)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    bool openAfterValue = false;
+    bool openAfterTitle = false;
+    double value = -1;
+    QString shownTitle;
+    WhenModal(u"BarChartDlg"_s, [&](QWidget *chart) {
+        WhenModal(u"ChartEditor1"_s, [&](QWidget *widget) {
+            auto *editor = static_cast<TChartEditorDlg *>(widget);
+            editor->SeriesList->setCurrentRow(0);
+            editor->SeriesValue->setFocus();
+            editor->SeriesValue->selectAll();
+            QTest::keyClicks(editor->SeriesValue, u"42"_s);
+            QTest::keyClick(editor->SeriesValue, Qt::Key_Return);
+            openAfterValue = editor->isVisible();
+            value = BarChartDlg->Points().value(0).value;
+            editor->Pager->setCurrentIndex(1);
+            editor->ChartTitle->setFocus();
+            editor->ChartTitle->selectAll();
+            QTest::keyClicks(editor->ChartTitle, u"Garden words"_s);
+            QTest::keyClick(editor->ChartTitle, Qt::Key_Enter);
+            openAfterTitle = editor->isVisible();
+            shownTitle = chartOf(chart)->title();
+            QTest::mouseClick(editor->CloseBtn, Qt::LeftButton);
+        });
+        BarChartDlg->ChartEditor1Click();
+        static_cast<QDialog *>(chart)->reject();
+    });
+    window.findChild<QAction *>(u"ChartDoc1"_s)->trigger();
+    settle();
+    EXPECT_TRUE(openAfterValue) << "Enter in Value closed the editor";
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(openAfterTitle) << "Enter in the title closed the editor";
+    EXPECT_EQ(shownTitle, u"Garden words"_s);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "store/coding/comment_marks.h"
 #include "store/coding/image_coding.h"
 #include "store/coding/image_store.h"
+#include "store/folders.h"
+#include "store/ini_file.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -276,6 +278,100 @@ TEST_F(CommentListScenario, ACommentedPictureAreaShowsItsThumbnailAndItsCommentI
         comments.append(AreaMarkComment(AreaMarkOf(line)));
     EXPECT_TRUE(comments.contains(second)) << comments.join(u'|').toStdString();
     EXPECT_FALSE(comments.contains(first));
+}
+
+TEST_F(CommentListScenario, TheListKeepsItsSizeAndMultilinesAlsoWhenClosedWithEscape)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    auto *command = window.findChild<QAction *>(u"Listcomments1"_s);
+    ASSERT_NE(command, nullptr);
+    // The list as it opens: its size and "Multilines"; then closed by act.
+    struct Shown
+    {
+        QSize size;
+        bool multiLines = false;
+    };
+    const auto open = [&](const std::function<void(QDialog *)> &act) {
+        Shown shown;
+        WhenModal(u"CommentListDlg"_s, [&](QWidget *widget) {
+            auto *dialog = static_cast<QDialog *>(widget);
+            shown = {dialog->size(), dialog->findChild<QToolButton *>(u"MultiLines"_s)->isChecked()};
+            act(dialog);
+        });
+        command->trigger();
+        settle();
+        return shown;
+    };
+    const QSize chosen(640, 430);
+    const Shown first = open([&](QDialog *dialog) {
+        dialog->resize(chosen);
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"MultiLines"_s), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const bool toggled = !first.multiLines;
+    IniFile settings(ProgramSettingsFile);
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.readInteger(u"CommentListDlg"_s, u"Width"_s, 0), chosen.width());
+    const Shown second = open([&](QDialog *dialog) {
+        // "Multilines" back as it was, closed by the window's close button this time.
+        QTest::mouseClick(dialog->findChild<QToolButton *>(u"MultiLines"_s), Qt::LeftButton);
+        dialog->close();
+    });
+    EXPECT_EQ(second.size, chosen);
+    EXPECT_EQ(second.multiLines, toggled) << "Multilines is kept when the list is closed with Escape";
+    EXPECT_EQ(open([](QDialog *dialog) { dialog->reject(); }).multiLines, first.multiLines);
+}
+
+TEST_F(CommentListScenario, AfterACommentIsRemovedThroughEditTheRowInItsPlaceIsShown)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer);
+    ASSERT_FALSE(DataFile.isEmpty());
+    auto *editor = window.findChild<QTextEdit *>(u"TheMemo"_s);
+    int rowsBefore = -1;
+    int rowsAfter = -1;
+    int currentAfter = -1;
+    QString shownCode;
+    QString rowCode;
+    QString rowCase;
+    WhenModal(u"CommentListDlg"_s, [&](QWidget *dialog) {
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        const QAbstractItemModel *model = grid->model();
+        rowsBefore = model->rowCount();
+        ASSERT_GE(rowsBefore, 2) << "the sample has comments";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(model->index(0, TCommentListDlg::CommentColumn)).center());
+        settle();
+        // "Edit...": the comment emptied in the comment dialog.
+        WhenModal(u"CommentDlg"_s, [](QWidget *commentDialog) {
+            commentDialog->findChild<QPlainTextEdit *>(u"Memo1"_s)->clear();
+            commentDialog->close();
+        });
+        dialog->findChild<QAction *>(u"Edit1"_s)->trigger();
+        settle();
+        rowsAfter = model->rowCount();
+        currentAfter = grid->currentIndex().row();
+        if (currentAfter >= 0) {
+            rowCode = model->index(currentAfter, TCommentListDlg::CodeColumn).data().toString();
+            rowCase = model->index(currentAfter, TCommentListDlg::CaseColumn).data().toString();
+        }
+        const auto *margin = window.findChild<CodeMargin *>(u"Image1"_s);
+        const QTextCursor selection = editor->textCursor();
+        for (const TnrBookmarkData &data : *margin->marks()) {
+            if (data.HasComment && selection.hasSelection() && data.StartPos - 1 <= selection.selectionStart()
+                && selection.selectionEnd() <= data.EndPos + 1)
+                shownCode = data.CodeName;
+        }
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.findChild<QAction *>(u"Listcomments1"_s)->trigger();
+    settle();
+    EXPECT_EQ(rowsAfter, rowsBefore - 1);
+    EXPECT_EQ(currentAfter, 0) << "the row in the removed one's place is current";
+    EXPECT_EQ(window.GetDesc().trimmed(), rowCase) << "the main window shows its case";
+    EXPECT_EQ(shownCode, rowCode) << "and selects its coding";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "mainwin/forms/notes_window.h"
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/document_controller.h"
+#include "mainwin/menu_decisions.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/document_files_controller.h"
 #include "mainwin/window/launchers_controller.h"
@@ -37,6 +38,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QCheckBox>
@@ -66,6 +71,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -281,6 +287,39 @@ TEST_F(LaunchCommandsTest, WebCommandsOpenTheirPageUnlessTheInternetIsForbidden)
     EXPECT_TRUE(m_window->IsCommandBound(action(u"Listcomments1"_s)));
     for (QAction *command : {action(u"WebUpdate2"_s), action(u"RunLexameter"_s)})
         EXPECT_FALSE(m_window->IsCommandBound(command)) << command->objectName().toStdString();
+}
+
+TEST_F(LaunchCommandsTest, AWebCommandSaysSoWhenNoBrowserCanBeStarted)
+{
+    // A desktop that names no program for web addresses: no $BROWSER, no handler in any data folder.
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"xdg-mime"_s).isEmpty()) << "scripts/install-deps.sh installs xdg-utils";
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QByteArrayList names = {"BROWSER", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                                  "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"};
+    QHash<QByteArray, std::optional<QByteArray>> kept;
+    for (const QByteArray &name : names)
+        kept.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    const auto restore = qScopeGuard([&kept] {
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            if (it.value())
+                qputenv(it.key(), *it.value());
+            else
+                qunsetenv(it.key());
+        }
+    });
+    for (const QByteArray &name : names)
+        qunsetenv(name);
+    for (const char *folder : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        qputenv(folder, empty.path().toLocal8Bit());
+
+    m_window->Launchers().testHookOpenUrlsWith(&LaunchersController::OpenInBrowser);
+    ScriptedAnswerer answerer;
+    action(u"HomePage1"_s)->trigger();
+    ASSERT_EQ(answerer.texts().size(), 1);
+    EXPECT_TRUE(answerer.texts().constFirst().startsWith(
+        u"No web browser could be started to open %1/products/"_s.arg(MakerWebSite)))
+        << answerer.texts().constFirst().toStdString();
 }
 
 TEST_F(LaunchCommandsTest, SelectAllActsOnTheListItWasOpenedOn)

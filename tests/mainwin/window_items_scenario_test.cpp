@@ -14,6 +14,7 @@
 #include "analysis/text_units.h"
 #include "casevars/forms/document_dialogs.h"
 #include "mainwin/forms/codebook_code_dialog.h"
+#include "mainwin/forms/codebook_views.h"
 #include "mainwin/forms/notes_window.h"
 #include "platform/widgets/check_list_drop_down.h"
 #include "platform/widgets/tree_combo.h"
@@ -24,6 +25,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -253,7 +255,7 @@ TEST_F(WindowItemsScenario, TheCodeDefinitionDialogSaysWhyAddWaits)
     EXPECT_TRUE(shown);
 }
 
-TEST_F(WindowItemsScenario, TheCodebookPaneShowsEveryNameWhole)
+TEST_F(WindowItemsScenario, TheCodebookPaneCutsLongNamesWithAnEllipsisAndTheirHintGivesThemWhole)
 {
     ScriptedAnswerer answerer;
     openSample(answerer);
@@ -263,11 +265,35 @@ TEST_F(WindowItemsScenario, TheCodebookPaneShowsEveryNameWhole)
     tree->expandAll();
     settle();
     ASSERT_GT(tree->topLevelItemCount(), 0);
-    // Every name has its whole width in the column; a name wider than the pane scrolls it sideways.
-    const QFontMetrics metrics(tree->font());
+    // At the pane's default width every name stays within the pane: nothing scrolls sideways.
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+    QTreeWidgetItem *longest = nullptr;
+    QTreeWidgetItem *shortest = nullptr;
+    int longestWidth = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const QRect shown = tree->visualItemRect(*it);
-        EXPECT_GE(shown.width(), metrics.horizontalAdvance((*it)->text(0))) << (*it)->text(0).toStdString();
+        EXPECT_LE(shown.right(), tree->viewport()->width()) << (*it)->text(0).toStdString();
+        // How much wider the name is than the room beside its picture.
+        const int width = QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0)) - (shown.width() - 24);
+        if (!longest || width > longestWidth) {
+            longest = *it;
+            longestWidth = width;
+        }
+        if ((*it)->childCount() == 0 && !(*it)->toolTip(0).isEmpty()
+            && (!shortest || (*it)->text(0).size() < shortest->text(0).size()))
+            shortest = *it;
     }
+    ASSERT_TRUE(longest && shortest);
+    ASSERT_GT(longestWidth, 0) << "a name of the sample is wider than the pane: " << longest->text(0).toStdString();
+    // The hint where the mouse rests: the whole name before the description where the name is cut, the
+    // description alone where it is not.
+    const auto hintAt = [tree](QTreeWidgetItem *item) {
+        tree->setCurrentItem(item);
+        tree->scrollToItem(item);
+        return CodebookHintShown(tree, tree->currentIndex());
+    };
+    const QString description = longest->toolTip(0);
+    EXPECT_EQ(hintAt(longest), description.isEmpty() ? longest->text(0) : longest->text(0) + u'\n' + description);
+    EXPECT_EQ(hintAt(shortest), shortest->toolTip(0));
     keep(&window(), u"codebook_pane.png"_s);
 }

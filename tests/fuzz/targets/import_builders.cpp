@@ -16,7 +16,7 @@
 #include "exchange/import/import_support.h"
 #include "exchange/import/n6_project.h"
 #include "exchange/import/ods_sheet.h"
-#include "exchange/import/refi_qda_package.h"
+#include "exchange/import/refi_qda_import.h"
 #include "exchange/import/ris_file.h"
 #include "exchange/import/sheet_reader.h"
 #include "exchange/import/stata_import.h"
