@@ -66,7 +66,8 @@ ViewState TMain::CurrentViewState() const
     state.docPanelVisible = !DocPanel->isHidden();
     state.imagePanelVisible = Pictures().PictureShown();
     state.richTextDocument = Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
-    state.documentReadOnly = m_cases->IsCurrentDocReadOnly();
+    // With no document to edit (no document variable, no case shown) the editor holds nothing that is stored.
+    state.documentReadOnly = m_cases->IsCurrentDocReadOnly() || !Document().DocumentEditable();
     state.documentDamaged = Document().DocumentDamaged();
     state.viewCodingBarChecked = Viewcodebar1->isChecked();
     state.viewCodePanelChecked = Viewcodepanel1->isChecked();
