@@ -22,7 +22,8 @@ struct ViewState
     bool docPanelVisible = true;         // the text document area is shown
     bool imagePanelVisible = false;      // the image document area is shown
     bool richTextDocument = true;        // the document editor saves rich text (not a plain-text memo)
-    bool documentReadOnly = false;       // the current document variable is marked read-only
+    bool documentReadOnly = false;       // the current document variable is marked read-only, or no document
+                                         // is there to edit (no document variable, no case shown)
     bool documentDamaged = false;        // the document shown could not be read whole and is kept unedited
     bool viewCodingBarChecked = true;    // "View Coding Bar"
     bool viewCodePanelChecked = true;    // "View Code Panel"

@@ -25,6 +25,7 @@
 #include "store/random_id.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -173,6 +174,14 @@ void TSearchDlg::createSearchPage()
     isRetrieveAll = Kept(new QRadioButton(tr("Retrieve all units"), page));
     isRetrieveAll->setObjectName(u"isRetrieveAll"_s);
     grid->addWidget(isRetrieveAll, 5, 0, 1, 2);
+    // Each choice is a group of its own: left to their parents, the code choice inside the page would take part
+    // in the search choice and "Retrieve all units" would leave "Search for text:" checked.
+    auto *codeChoiceGroup = new QButtonGroup(this);
+    codeChoiceGroup->addButton(CodeAll);
+    codeChoiceGroup->addButton(CodeSelected);
+    auto *searchChoiceGroup = new QButtonGroup(this);
+    searchChoiceGroup->addButton(IsExpression);
+    searchChoiceGroup->addButton(isRetrieveAll);
 
     auto *variables = new QGroupBox(tr("Variables in report"), page);
     VarGroup = variables;

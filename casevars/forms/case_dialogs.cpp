@@ -147,8 +147,15 @@ bool EditWaitingText(QWidget *parent, const QString &file, const QString &variab
     editor->document()->setModified(false);
     if (made.window->exec() != QDialog::Accepted)
         return false;
-    if (editor->document()->isEmpty())
+    if (editor->document()->isEmpty()) {
+        // Cleared: the new case gets no text, not the one that waited before.
+        QFile waiting(file);
+        if (waiting.exists() && !waiting.remove()) {
+            ShowError(TNewRecordDlg::tr("Cannot write %1: %2").arg(file, waiting.errorString()));
+            return false;
+        }
         return true;
+    }
     QFile out(file);
     const QByteArray data = richText ? editor->SaveData() : editor->SaveText().toLocal8Bit();
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data) != data.size()) {

@@ -109,11 +109,10 @@ TImportAccessDlg::TImportAccessDlg(QWidget *parent)
         if (!CreateBtn->isEnabled())
             return;
         if (chooseTarget) {
-            // The target project is asked for now that the table is chosen; no target, no import.
-            if (chooseTarget().isEmpty()) {
-                reject();
+            // The target project is asked for now that the table is chosen; without one the dialog stays
+            // open on the table chosen.
+            if (chooseTarget().isEmpty())
                 return;
-            }
         }
         accept();
     });

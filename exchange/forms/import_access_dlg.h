@@ -28,7 +28,7 @@ public:
     QString chosenFile() const;
     QString chosenTable() const;
     QString error() const { return m_error; }
-    // Asks for the target project when "Import" is clicked ('' when cancelled, which ends the import).
+    // Asks for the target project when "Import" is clicked ('' when cancelled: the dialog stays open).
     std::function<QString()> chooseTarget = {};
 
     // Fills TableNames with the tables of the file in MSFilename.

@@ -290,8 +290,12 @@ void CasesController::LoadRecordList(int recordNumber)
         int target = m_casePosition.contains(recordNumber) ? recordNumber : 0;
         if (target == 0 && !m_caseOrder.isEmpty())
             target = m_caseOrder.first();
-        if (target > 0)
+        if (target > 0) {
             MoveToRecord(target);
+        } else if (const DbfTable *cases = caseTable(); cases && (cases->isEmpty() || cases->eof())) {
+            // No case to show (a filter that leaves none): the grid and the editor hold none either.
+            ReadRecord(false, false);
+        }
         m_window.SetCaseListStale(false);
         busy.restore();
         RefreshCaseCaption();

@@ -177,7 +177,6 @@ private:
     QAction *Recode2 = nullptr;
     QList<QAction *> TransformItems1;     // the conversions, by TransformItem
     QList<QAction *> TransformItems2;
-    QString m_gridCellText;               // the cell's text when its label list opened
     // Editing is switched on for the row exactly when its variable may be edited here.
     void DataGridSelectCell(int row);
     // The in-place editor of the row's value (nullptr: none).
@@ -185,8 +184,9 @@ private:
     // Turns the text into the row's stored value and posts it to the current case; false (with
     // "invalid value") when the field refuses it.
     bool DataGridCellValidate(int row, const QString &value);
-    // "<new value>" chosen in the label list of the row.
-    void DataGridComboChange(QComboBox *combo, int row);
+    // "<new value>" chosen in the label list of the variable's row, asked once the list is closed: the label
+    // typed (new, or one that exists) becomes the case's value; Cancel leaves the case as it was.
+    void DataGridComboChange(const QString &name, int record);
     // Ctrl+V: the clipboard text is checked and written like typed text. True when the key was taken.
     bool DataGridKeyDown(QKeyEvent *event);
     void DataGridExit();

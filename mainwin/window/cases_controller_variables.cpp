@@ -335,8 +335,6 @@ QWidget *CasesController::DataGridGetEditorType(QWidget *parent, int row)
     const GridEditorChoice choice =
         ChooseGridEditor(index, VarDataTypeOf(table->field(field)), info && info->ReadOnly,
                          HasRight(RightModifyVariables), HasRight(RightModifyDocuments));
-    const QTableWidgetItem *valueItem = m_dataGrid->item(row, 1);
-    const QString cellText = valueItem ? valueItem->text() : QString();
     switch (choice.editor) {
     case GridEditor::None:
         return nullptr;
@@ -346,12 +344,17 @@ QWidget *CasesController::DataGridGetEditorType(QWidget *parent, int row)
         combo->setObjectName(u"DataGridCombo"_s);
         combo->addItems(choice.items);
         combo->setMaxVisibleItems(30);
-        if (choice.editor == GridEditor::LabelList)
-            m_gridCellText = cellText;
-        connect(combo, &QComboBox::activated, this, [this, combo, row](int item) {
-            if (combo->itemText(item) == NewValueItem())
-                DataGridComboChange(combo, row);
-        });
+        if (choice.editor == GridEditor::LabelList) {
+            const int record = table->recordNumber();
+            connect(combo, &QComboBox::activated, this, [this, combo, name, record](int item) {
+                if (combo->itemText(item) != NewValueItem())
+                    return;
+                // The list closes first (a box asked over it would take it away under the question); the
+                // question follows from the event loop.
+                Q_EMIT m_dataGrid->itemDelegateForColumn(1)->closeEditor(combo, QAbstractItemDelegate::NoHint);
+                QTimer::singleShot(0, this, [this, name, record] { DataGridComboChange(name, record); });
+            });
+        }
         return combo;
     }
     case GridEditor::Date:
@@ -407,35 +410,50 @@ bool CasesController::DataGridCellValidate(int row, const QString &value)
     return true;
 }
 
-void CasesController::DataGridComboChange(QComboBox *combo, int row)
+void CasesController::DataGridComboChange(const QString &name, int record)
 {
-    const QTableWidgetItem *nameItem = m_dataGrid->item(row, 0);
-    if (!combo || !nameItem)
+    const auto rowOf = [this, &name] {
+        for (int row = 0; row < m_dataGrid->rowCount(); ++row) {
+            if (const QTableWidgetItem *item = m_dataGrid->item(row, 0); item && Trim(item->text()) == name)
+                return row;
+        }
+        return -1;
+    };
+    const DbfTable *table = openTable();
+    int row = rowOf();
+    if (RestructureInProgress || !table || table->recordNumber() != record || row < 0)
         return;
-    const QString name = Trim(nameItem->text());
-    const int index = VarIndex(name);
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(-1);
+    if (QTableWidgetItem *valueItem = m_dataGrid->item(row, 1)) {
+        const QSignalBlocker block(m_dataGrid);
+        valueItem->setText(QString());
+    }
     QString text;
     if (!PromptInput(tr("Please enter value"), name + u':', text) || Trim(text).isEmpty()) {
-        combo->setCurrentIndex(combo->findText(m_gridCellText, Qt::MatchExactly));
+        refreshGridValues();   // the cell shows again what the case holds
         return;
     }
-    const NewLabelResult result = AddLabelFromGrid(index, text);
+    const NewLabelResult result = AddLabelFromGrid(VarIndex(name), text);
     if (result.outcome == NewLabelOutcome::Exists) {
         ShowInfo(tr("Label already exists!"));
-        combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
+    } else if (result.outcome == NewLabelOutcome::Added) {
+        QString error;
+        if (!SaveValueLabels(&error))
+            ShowError(error);
+        m_window.Project().UpdateSaveEnabled();
+    }
+    // The label asked for is the case's value, as a label chosen from the list is; the case is the one the
+    // list was opened on (the boxes may have let the window move on).
+    table = openTable();
+    row = rowOf();
+    if (result.label.isEmpty() || !table || table->recordNumber() != record || row < 0
+        || !DataGridCellValidate(row, result.label)) {
+        refreshGridValues();
         return;
     }
-    if (result.outcome != NewLabelOutcome::Added)
-        return;
-    QString error;
-    if (!SaveValueLabels(&error))
-        ShowError(error);
-    const int newValue = combo->findText(NewValueItem(), Qt::MatchExactly);
-    combo->insertItem(newValue < 0 ? combo->count() : newValue, result.label);
-    combo->setCurrentIndex(combo->findText(result.label, Qt::MatchExactly));
-    m_window.Project().UpdateSaveEnabled();
+    if (QTableWidgetItem *valueItem = m_dataGrid->item(row, 1)) {
+        const QSignalBlocker block(m_dataGrid);
+        valueItem->setText(result.label);
+    }
 }
 
 bool CasesController::DataGridKeyDown(QKeyEvent *event)

@@ -62,6 +62,14 @@ DocumentKind kindOf(const DbfTable *table, const QString &name)
     }
 }
 
+// The editor is read-only as the view decides (rights, the variable's mark, no document to edit).
+void applyEditorReadOnly(const TMain &window, QAction *readOnlyItem, TnrDBWPRichText *editor)
+{
+    const bool readOnly = DecideView(window.CurrentViewState()).readOnly;
+    readOnlyItem->setChecked(readOnly);
+    editor->setReadOnly(readOnly);
+}
+
 } // namespace
 
 DocumentController::DocumentController(TMain &window)
@@ -152,6 +160,7 @@ void DocumentController::FillDocumentList(const QString &name)
         if (m_memo) {
             m_memo->clear();
             m_memo->document()->setModified(false);
+            applyEditorReadOnly(m_window, m_memoReadOnly, m_memo);
         }
         return;
     }
@@ -231,6 +240,8 @@ void DocumentController::LoadBoundDocument()
         m_documentRecord = 0;
         m_memo->clear();
         m_memo->document()->setModified(false);
+        // Nothing would store what is typed here.
+        applyEditorReadOnly(m_window, m_memoReadOnly, m_memo);
         if (kind == DocumentKind::Image)
             m_window.Pictures().LoadImageDocument();
         return;
@@ -240,6 +251,7 @@ void DocumentController::LoadBoundDocument()
     // The editor already holds this case's document, perhaps with edits not yet written: keep them.
     if (field == m_documentField && record == m_documentRecord && m_memo->document()->isModified())
         return;
+    const bool hadNoDocument = m_documentField < 0;
     m_documentField = field;
     m_documentRecord = record;
     m_documentIsMemo = kind == DocumentKind::Memo;
@@ -257,11 +269,8 @@ void DocumentController::LoadBoundDocument()
                                          + tr("Edit it anyway? Saving will replace the stored document with "
                                               "what is shown. Choose No to keep it read-only."));
     }
-    if (m_documentDamaged || wasDamaged) {
-        const bool readOnly = DecideView(m_window.CurrentViewState()).readOnly;
-        m_memoReadOnly->setChecked(readOnly);
-        m_memo->setReadOnly(readOnly);
-    }
+    if (m_documentDamaged || wasDamaged || hadNoDocument)
+        applyEditorReadOnly(m_window, m_memoReadOnly, m_memo);
     QTextCursor cursor = m_memo->textCursor();
     cursor.setPosition(0);
     m_memo->setTextCursor(cursor);

@@ -18,6 +18,7 @@
 #include "store/message_boxes.h"
 #include "store/program_settings.h"
 #include "store/program_state.h"
+#include "store/project/data_module.h"
 #include "store/project/project_state.h"
 #include "store/project/rights.h"
 #include "store/settings_access.h"
@@ -66,7 +67,10 @@ ViewState TMain::CurrentViewState() const
     state.docPanelVisible = !DocPanel->isHidden();
     state.imagePanelVisible = Pictures().PictureShown();
     state.richTextDocument = Document().TheMemo()->saveFormat() == DocumentFormat::Rtf;
-    state.documentReadOnly = m_cases->IsCurrentDocReadOnly();
+    // With the case table open but no document to edit (no document variable, no case shown) the editor holds
+    // nothing that is stored.
+    state.documentReadOnly = m_cases->IsCurrentDocReadOnly()
+                             || (DM && DM->Table1.isOpen() && !Document().DocumentEditable());
     state.documentDamaged = Document().DocumentDamaged();
     state.viewCodingBarChecked = Viewcodebar1->isChecked();
     state.viewCodePanelChecked = Viewcodepanel1->isChecked();

@@ -1,5 +1,6 @@
 #include "casevars/forms/case_dialogs.h"
 #include "casevars/forms/variable_definition_dlg.h"
+#include "platform/richtext/editor/rich_text_editor.h"
 
 #include "casevars_fixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -101,6 +103,48 @@ TEST_F(NewCaseDialog, ARefusedValueKeepsTheDialogOpenAndNamesTheVariable)
     ASSERT_TRUE(result.appended);
     EXPECT_EQ(DM->Table1.value(u"SEX"_s).toInt(), 2);
     EXPECT_DOUBLE_EQ(DM->Table1.value(u"SCORE"_s).toDouble(), 2.5);
+}
+
+// A text typed for a document or memo of the new case, opened again and cleared: the case gets no text.
+TEST_F(NewCaseDialog, AWaitingTextClearedAgainLeavesTheNewCaseWithout)
+{
+    QStringList names = DM->Table1.fieldNames();
+    names.removeAll(u"R3C_N0"_s);
+    ScriptedAnswerer answerer;
+    for (const QString &variable : {u"DOC"_s, u"NOTE"_s}) {
+        SCOPED_TRACE(variable.toStdString());
+        const QString waitingFolder = path(u"waiting-"_s + variable);
+        ASSERT_TRUE(QDir().mkpath(waitingFolder));
+        TNewRecordDlg dialog(names, waitingFolder, nullptr);
+        const int row = int(names.indexOf(variable));
+        const auto editText = [&](const std::function<void(TnrDBWPRichText *)> &type) {
+            WhenModal(u"WaitingTextEditor"_s, [type](QWidget *window) {
+                auto *memo = window->findChild<TnrDBWPRichText *>(u"RtfMemo"_s);
+                ASSERT_NE(memo, nullptr);
+                memo->setFocus();
+                type(memo);
+                static_cast<QDialog *>(window)->accept();
+            });
+            dialog.NewGrid2DblClickCell(row);
+        };
+        editText([](TnrDBWPRichText *memo) { QTest::keyClicks(memo, u"Typed at first"_s); });
+        EXPECT_EQ(dialog.NewGrid->item(row, 1)->text(), u" [F2 OR DOUBLE-CLICK TO EDIT]"_s);
+        QString shown;
+        editText([&shown](TnrDBWPRichText *memo) {
+            shown = memo->toPlainText();
+            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(memo, Qt::Key_Delete);
+        });
+        EXPECT_EQ(shown, u"Typed at first"_s);
+        EXPECT_EQ(dialog.NewGrid->item(row, 1)->text(), u" [F2 or double-click to edit]"_s);
+        const NewCaseResult result = AppendNewCase(dialog.Input());
+        ASSERT_TRUE(result.appended) << result.error.toStdString();
+        if (variable == u"DOC"_s)
+            EXPECT_TRUE(DM->Table1.blob(DM->Table1.fieldIndex(variable)).isEmpty());
+        else
+            EXPECT_TRUE(DM->Table1.asString(variable).isEmpty());
+    }
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 TEST_F(NewCaseDialog, TheDefinitionDialogRefusesNamesAndNeedsLabels)

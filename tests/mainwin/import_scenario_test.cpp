@@ -1157,14 +1157,21 @@ TEST_F(ImportScenario, AnAccessTableBecomesAProject)
         EXPECT_TRUE(preview->isVisible());
         previewRows = preview->rowCount();
         ASSERT_TRUE(create->isEnabled());
+        // The target project's dialog cancelled: the dialog stays open on the table chosen.
+        QTest::mouseClick(create, Qt::LeftButton);
+        EXPECT_EQ(answerer.files().size(), 2);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(tables->currentText(), u"DateTest"_s);
+        if (!dialog->isVisible())
+            return;
         QTest::mouseClick(create, Qt::LeftButton);
     });
-    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    answerer.answerFiles({QStringList{source}, std::nullopt, QStringList{target}});
     importThroughTheMenu(u"ImportItem1"_s);
     EXPECT_EQ(previewRows, 6);
     // The database was asked for before the table, the target project once the table was chosen.
     EXPECT_EQ(filesAskedBeforeTheTable, 1);
-    EXPECT_EQ(answerer.files().size(), 2);
+    EXPECT_EQ(answerer.files().size(), 3);
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
     ASSERT_EQ(DM->Table1.recordCount(), 6);

@@ -14,6 +14,7 @@
 #include "platform/richtext/rich_text_document.h"
 #include "platform/table/dbf_table.h"
 #include "platform/widgets/tree_combo.h"
+#include "store/ini_file.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -345,4 +347,85 @@ TEST_F(TextRetrievalScenario, MultilinesOnBeforeASearchLaysTheHitsOutAsTheToggle
     EXPECT_EQ(atSearch.textWidth, afterToggles.textWidth);
     EXPECT_EQ(atSearch.heights, afterToggles.heights);
     EXPECT_GE(atSearch.caseWidth, atSearch.caseNeeded);
+}
+
+// "Retrieve all units" lists every paragraph of the documents searched, whatever expression the box holds, and
+// is the one choice the window keeps; settings that kept both choices bring back one.
+TEST_F(TextRetrievalScenario, RetrieveAllUnitsListsEveryParagraphAndIsTheOneChoiceKept)
+{
+    {
+        IniFile settings(ProgramSettingsFile);
+        ASSERT_TRUE(settings.load());
+        ASSERT_TRUE(settings.writeString(u"SearchDlg"_s, u"IsExpression"_s, u"1"_s));
+        ASSERT_TRUE(settings.writeString(u"SearchDlg"_s, u"isRetrieveAll"_s, u"1"_s));
+        ASSERT_TRUE(settings.save());
+    }
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    ASSERT_FALSE(DataFile.isEmpty());
+
+    // The paragraphs that hold text, of every case's interview, by record number.
+    QMap<int, int> paragraphs;
+    DbfTable &table = DM->Table1;
+    const int current = table.recordNumber();
+    for (bool more = table.first(); more && !table.eof(); more = table.next()) {
+        RichTextDocument document;
+        ASSERT_TRUE(LoadDocument(&document, table.blob(table.fieldIndex(u"INTERVIEW"_s)), DocumentFormat::Auto).ok);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (!block.text().remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
+                ++paragraphs[table.recordNumber()];
+        }
+    }
+    ASSERT_TRUE(table.gotoRecord(current));
+    ASSERT_EQ(paragraphs.size(), 4);
+
+    int restoredChoices = -1;
+    QMap<int, int> listed;
+    WhenModal(u"SearchDlg"_s, [&](QWidget *dialog) {
+        auto *expression = dialog->findChild<QRadioButton *>(u"IsExpression"_s);
+        auto *all = dialog->findChild<QRadioButton *>(u"isRetrieveAll"_s);
+        auto *unit = dialog->findChild<QComboBox *>(u"SearchUnit"_s);
+        auto *text = dialog->findChild<QComboBox *>(u"ExpressionStr"_s);
+        auto *documents = dialog->findChild<QListWidget *>(u"MemoList"_s);
+        auto *run = dialog->findChild<QPushButton *>(u"RunBtn"_s);
+        auto *grid = dialog->findChild<QTableView *>(u"HitGrid"_s);
+        ASSERT_TRUE(expression && all && unit && text && documents && run && grid);
+        restoredChoices = int(expression->isChecked()) + int(all->isChecked());
+        unit->setCurrentIndex(int(RetrievalUnit::Paragraphs));
+        for (int i = 0; i < documents->count(); ++i) {
+            QListWidgetItem *item = documents->item(i);
+            item->setCheckState(item->text() == u"INTERVIEW"_s ? Qt::Checked : Qt::Unchecked);
+        }
+        // An expression that no paragraph holds: it must not be what runs.
+        // A click on the button's mark: the button spans the page, its text only the left of it.
+        const auto clickMark = [](QRadioButton *radio) {
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        };
+        clickMark(expression);
+        EXPECT_TRUE(expression->isChecked());
+        text->lineEdit()->clear();
+        QTest::keyClicks(text->lineEdit(), u"nowhere-in-the-garden"_s);
+        clickMark(all);
+        EXPECT_TRUE(all->isChecked());
+        EXPECT_FALSE(expression->isChecked());
+        EXPECT_FALSE(text->isEnabled());
+        ASSERT_TRUE(run->isEnabled());
+        QTest::mouseClick(run, Qt::LeftButton);
+        settle();
+        const auto *model = qobject_cast<const RetrievalHitModel *>(grid->model());
+        ASSERT_NE(model, nullptr);
+        for (const RetrievalHit &hit : model->hits())
+            ++listed[hit.locator.recordNumber];
+        keep(dialog, u"retrieve_all_units.png"_s);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    window.findChild<QAction *>(u"Textretrieval1"_s)->trigger();
+    settle();
+    EXPECT_EQ(restoredChoices, 1);
+    EXPECT_EQ(listed, paragraphs);
+    IniFile settings(ProgramSettingsFile);
+    ASSERT_TRUE(settings.load());
+    EXPECT_FALSE(settings.readBool(u"SearchDlg"_s, u"IsExpression"_s, true));
+    EXPECT_TRUE(settings.readBool(u"SearchDlg"_s, u"isRetrieveAll"_s, false));
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }

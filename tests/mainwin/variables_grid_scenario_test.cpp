@@ -4,6 +4,8 @@
 // editor's "Values" page.
 
 #include "casevars/forms/var_properties_dlg.h"
+#include "store/forms/custom_message_dlg.h"
+#include "store/forms/dialog_answerer.h"
 #include "casevars/forms/variable_list_dialogs.h"
 #include "casevars/restructure_road.h"
 #include "mainwin/window/cases_controller.h"
@@ -33,10 +35,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,21 +122,27 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
         settle();
     }
     const QString before = combo->currentText();
-    const auto chooseNewValue = [combo] {
-        combo->setCurrentIndex(combo->count() - 1);
-        Q_EMIT combo->activated(combo->count() - 1);
+    const int sector = stored(u"SECTOR"_s).toInt();
+    // "<new value>" chosen: the list closes, then the question.
+    const auto chooseNewValue = [this] {
+        auto *list = qobject_cast<QComboBox *>(edit(u"SECTOR"_s));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->count() - 1);
+        Q_EMIT list->activated(list->count() - 1);
+        settle();
     };
-    // Cancelled: the value the cell held is selected again.
+    // Cancelled: the cell shows again what the case holds.
     answerer.answerInputs({std::nullopt});
     chooseNewValue();
-    EXPECT_EQ(combo->currentText(), before);
+    EXPECT_EQ(cell(u"SECTOR"_s), before);
+    EXPECT_EQ(stored(u"SECTOR"_s).toInt(), sector);
     EXPECT_EQ(answerer.inputs().constLast().caption, u"Please enter value"_s);
     EXPECT_EQ(answerer.inputs().constLast().label, u"SECTOR:"_s);
-    // A new label gets a new code, is saved and selected just before "<new value>".
+    // A new label gets a new code, is saved, offered just before "<new value>" and is the case's value.
     answerer.answerInputs({u"Cooperative"_s});
     chooseNewValue();
-    EXPECT_EQ(combo->currentText(), u"Cooperative"_s);
-    EXPECT_EQ(combo->itemText(combo->count() - 2), u"Cooperative"_s);
+    EXPECT_EQ(cell(u"SECTOR"_s), u"Cooperative"_s);
+    EXPECT_EQ(stored(u"SECTOR"_s).toInt(), 5);
     EXPECT_TRUE(FindVarInfo(u"SECTOR"_s)->ValueLabels.contains(u"5 = 'Cooperative'"_s));
     {
         QFile labels(ValueLabelFile());
@@ -139,13 +150,15 @@ TEST_F(VariablesGridScenario, ValuesAreTypedChosenPastedAndAVariableDeleted)
         EXPECT_TRUE(labels.readAll().contains("5 = 'Cooperative'"));
     }
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
-    // An existing label, typed in another case: said so, and that label selected.
+    combo = qobject_cast<QComboBox *>(edit(u"SECTOR"_s));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(combo->count() - 2), u"Cooperative"_s);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    settle();
+    // An existing label, typed in another case: said so, and that label is the case's value.
     answerer.answerInputs({u"private COMPANY"_s});
     chooseNewValue();
     EXPECT_EQ(answerer.texts(), QStringList{u"Label already exists!"_s});
-    EXPECT_EQ(combo->currentText(), u"Private company"_s);
-    QTest::keyClick(combo, Qt::Key_Return);
-    settle();
     EXPECT_EQ(stored(u"SECTOR"_s).toInt(), 2);
     EXPECT_EQ(DM->Table1.recordNumber(), record) << "the case list was rebuilt around the same case";
     EXPECT_EQ(cell(u"SECTOR"_s), u"Private company"_s);
@@ -353,4 +366,84 @@ TEST_F(VariablesGridScenario, PropertiesWithoutAVariableSelectedSaysSo)
     properties->trigger();
     settle();
     EXPECT_EQ(answerer.texts(), QStringList{u"Select a variable in the VARIABLES pane first."_s});
+}
+
+// "<new value>" answered in the program's own boxes, as a user answers them: the label list is gone by the time
+// the question is answered, and whatever the answer the case holds what was asked for.
+TEST_F(VariablesGridScenario, NewValueAnsweredInTheRealBoxes)
+{
+    ScriptedAnswerer answerer;
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    ASSERT_FALSE(DataFile.isEmpty());
+    const int record = DM->Table1.recordNumber();
+    const QString role = cell(u"ROLE"_s);
+    ASSERT_EQ(role, u"Plot holder"_s);
+    DialogAnswerer dialogs;
+    SetPromptAnswerer(&dialogs);
+    const auto scripted = qScopeGuard([&answerer] { SetPromptAnswerer(&answerer); });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Answer
+    {
+        QString typed;          // empty: Cancel
+        QString message;        // the box that follows the question, if any
+        QString label;          // the cell afterwards
+        int code;               // the case's value afterwards
+    };
+    const Answer answers[] = {
+        {u"volunteer"_s, u"Label already exists!"_s, u"Volunteer"_s, 2},
+        {QString(), QString(), u"Volunteer"_s, 2},
+        {u"Seed keeper"_s, QString(), u"Seed keeper"_s, 5},
+    };
+    for (const Answer &answer : answers) {
+        SCOPED_TRACE(answer.typed.toStdString());
+        QString caption;
+        QString prompt;
+        QString message;
+        WhenShown(u"the value box"_s, [] { return qobject_cast<QInputDialog *>(QApplication::activeModalWidget()); },
+                  [&](QWidget *box) {
+                      auto *input = static_cast<QInputDialog *>(box);
+                      caption = input->windowTitle();
+                      prompt = input->labelText();
+                      keep(input, u"new_value_question.png"_s);
+                      if (answer.typed.isEmpty()) {
+                          QTest::keyClick(input, Qt::Key_Escape);
+                          return;
+                      }
+                      QTest::keyClicks(input->findChild<QLineEdit *>(), answer.typed);
+                      QTest::keyClick(input->findChild<QLineEdit *>(), Qt::Key_Return);
+                  });
+        if (!answer.message.isEmpty()) {
+            WhenModal(u"CustomMessageDlg"_s, [&](QWidget *box) {
+                message = box->findChild<QLabel *>(u"Label1"_s)->text();
+                keep(box, u"new_value_exists.png"_s);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        }
+        auto *list = qobject_cast<QComboBox *>(edit(u"ROLE"_s));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->itemText(list->count() - 1), u"<new value>"_s);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);   // the last item: "<new value>"
+        settle();
+        EXPECT_EQ(caption, u"Please enter value"_s);
+        EXPECT_EQ(prompt, u"ROLE:"_s);
+        EXPECT_EQ(message, answer.message);
+        EXPECT_EQ(openEditor(), nullptr);
+        EXPECT_EQ(cell(u"ROLE"_s), answer.label);
+        EXPECT_EQ(stored(u"ROLE"_s).toInt(), answer.code);
+        EXPECT_EQ(DM->Table1.recordNumber(), record);
+        EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+    }
+    // The new label was written to the value-label file once, and the list offers it before "<new value>".
+    QFile labels(ValueLabelFile());
+    ASSERT_TRUE(labels.open(QIODevice::ReadOnly));
+    const QByteArray written = labels.readAll();
+    EXPECT_EQ(written.count("'Seed keeper'"), 1);
+    EXPECT_EQ(written.count("'Volunteer'"), 1);
+    auto *list = qobject_cast<QComboBox *>(edit(u"ROLE"_s));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemText(list->count() - 2), u"Seed keeper"_s);
+    EXPECT_TRUE(action(u"Save1"_s)->isEnabled());
 }

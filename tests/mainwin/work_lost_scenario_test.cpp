@@ -5,7 +5,9 @@
 #include "sample_window_fixture.h"
 #include "crashed_run.h"
 
+#include "analysis/forms/case_filter_dlg.h"
 #include "mainwin/forms/code_margin.h"
+#include "mainwin/window/cases_controller.h"
 #include "mainwin/forms/codebook_code_dialog.h"
 #include "platform/richtext/document_formats.h"
 #include "platform/richtext/rich_text_document.h"
@@ -325,6 +327,70 @@ TEST_F(WorkLostScenario, ACaseIdUpgradeThatStopsHalfWayLeavesCasesAndLinksAgreei
     EXPECT_EQ(answerer.texts().constFirst(),
               u"The case ids could not all be renewed: A case refused its new id.\r\n2 cases could not get their old id "
               "back and keep a new one; their links moved with them."_s);
+}
+
+// Where no document is there to edit (a filter that leaves no case, a project without document variables) the
+// editor takes no typing: nothing would store it, and the project is not marked changed by it.
+TEST_F(WorkLostScenario, WithNoDocumentToEditTheEditorTakesNoTyping)
+{
+    ScriptedAnswerer answerer;
+    auto query = std::make_unique<TSimpleQuery>();
+    SimpleQuery = query.get();
+    const auto noQuery = qScopeGuard([] { SimpleQuery = nullptr; });
+    const QString garden = m_dir.filePath(u"Community Garden Voices.tsp"_s);
+    TMain &window = openSample(answerer, u"Community Garden Voices.tsp"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    const auto typeInto = [this](const QString &words) {
+        memo()->setFocus();
+        QTest::keyClicks(memo(), words);
+        settle();
+    };
+    const auto expectNothingTaken = [this] {
+        EXPECT_TRUE(memo()->isReadOnly());
+        EXPECT_TRUE(memo()->toPlainText().isEmpty()) << memo()->toPlainText().toStdString();
+        EXPECT_FALSE(memo()->document()->isModified());
+    };
+    const auto filter = [&window](const std::function<void(QWidget *)> &act) {
+        WhenModal(u"SimpleQuery"_s, act);
+        window.findChild<QAction *>(u"Filter1"_s)->trigger();
+        settle();
+    };
+
+    // A filter that leaves no case.
+    filter([](QWidget *dialog) {
+        auto *variable = dialog->findChild<QComboBox *>(u"Var1"_s);
+        auto *op = dialog->findChild<QComboBox *>(u"Operator1"_s);
+        auto *criteria = dialog->findChild<QComboBox *>(u"Criteria1"_s);
+        ASSERT_TRUE(variable && op && criteria);
+        variable->setCurrentIndex(variable->findText(u"YEARSIN"_s));
+        op->setCurrentIndex(op->findText(u"is greater than"_s));
+        criteria->setEditText(u"1000"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"OKBtn"_s), Qt::LeftButton);
+    });
+    ASSERT_FALSE(DM->CaseFilter.expression().isEmpty());
+    ASSERT_TRUE(DM->Table1.isEmpty() || DM->Table1.eof());
+    typeInto(u"Words for no case"_s);
+    expectNothingTaken();
+
+    // The filter off: the first case's interview is edited again.
+    filter([](QWidget *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>(u"BitBtn2"_s), Qt::LeftButton); });
+    ASSERT_FALSE(DM->Table1.eof());
+    EXPECT_FALSE(memo()->isReadOnly());
+    EXPECT_FALSE(memo()->toPlainText().isEmpty());
+
+    // A project without document variables.
+    window.Cases().DeleteVarList({u"INTERVIEW"_s, u"FIELDNOTE"_s, u"GARDENPLAN"_s});
+    settle();
+    ASSERT_FALSE(DM->Table1.hasField(u"INTERVIEW"_s) || DM->Table1.hasField(u"FIELDNOTE"_s)
+                 || DM->Table1.hasField(u"GARDENPLAN"_s));
+    saveAndReopen(answerer, window, garden);
+    answerer.clear();   // the project's description shown at opening
+    EXPECT_EQ(window.findChild<QComboBox *>(u"TextList"_s)->count(), 0);
+    ASSERT_FALSE(window.findChild<QAction *>(u"Save1"_s)->isEnabled());
+    typeInto(u"Words for no document"_s);
+    expectNothingTaken();
+    EXPECT_FALSE(window.findChild<QAction *>(u"Save1"_s)->isEnabled()) << "nothing changed the project";
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 
 } // namespace
