@@ -3,8 +3,10 @@
 //                   modally, as it does for Coding Frequency, and is closed once drawn): the chart
 //                   built, laid out and painted once (grabbed). 500 codes should take under 0.3 s, and the
 //                   time should grow in proportion to the codes up to 5,000.
-//   BM_SwitchView   with the window shown on N codes, one switch from vertical to horizontal bars and back,
-//                   each drawn; the figure is per switch (half an iteration). Under 0.2 s at 500 codes.
+//   BM_SwitchView   with the window shown on N codes, one switch from vertical bars to another view
+//                   (horizontal bars, pie, donut, cloud) and back, each drawn; the figure is per switch (half
+//                   an iteration), to_ms and back_ms each way, slowest_ms the slowest single switch. Every
+//                   switch under 0.2 s up to 5,000 codes.
 // Counters: the bars drawn.
 
 #include "analysis/forms/bar_chart_dlg.h"
@@ -13,12 +15,15 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -91,26 +96,48 @@ void BM_ShowChart(benchmark::State &state)
 }
 BENCHMARK(BM_ShowChart)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// From vertical bars to the view named by range(1) and back, each switch drawn and timed apart.
+const char *const SwitchTargets[] = {"isHBar", "isPie", "isDonut", "isWordCloud2"};
+
 void BM_SwitchView(benchmark::State &state)
 {
     auto window = chartWindow();
+    const char *target = SwitchTargets[state.range(1)];
+    double to = 0;
+    double back = 0;
+    double slowest = 0;
     int bars = 0;
     showWith(*window, codes(int(state.range(0))), [&] {
         drawNow(*window);
-        auto *horizontal = window->findChild<QToolButton *>(u"isHBar"_s);
+        auto *view = window->findChild<QToolButton *>(QString::fromLatin1(target));
         auto *vertical = window->findChild<QToolButton *>(u"isVbar"_s);
         for (auto _ : state) {
-            horizontal->click();
+            QElapsedTimer clock;
+            clock.start();
+            view->click();
             drawNow(*window);
+            const double there = double(clock.nsecsElapsed()) / 1e6;
+            clock.restart();
             vertical->click();
             drawNow(*window);
+            const double home = double(clock.nsecsElapsed()) / 1e6;
+            to += there;
+            back += home;
+            slowest = std::max({slowest, there, home});
         }
         bars = barsDrawn(*window);
     });
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["to_ms"] = to / runs;
+    state.counters["back_ms"] = back / runs;
+    state.counters["slowest_ms"] = slowest;
     state.counters["bars"] = bars;
+    state.SetLabel(std::string("bars <-> ") + target);
     state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_SwitchView)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchView)
+    ->ArgsProduct({{50, 500, 5000}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

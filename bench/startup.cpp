@@ -1,14 +1,26 @@
-// Start-up with the 10,000-case project of memo_cases.h (201 MB of memos) named on the command line, as the
-// program entry starts: the data module and the main window made, the window shown, its first activation
-// run (settings, views, the project opened) and the events it posted run. Against it: the opening of the same
-// package alone (OpenProjectFiles in a bare data module). The peak memory the start-up adds to the process
-// is printed, and the splash's time apart (the program shows it for 2 s before the window).
+// Start-up with the 10,000-case project of memo_cases.h named on the command line, each case with a coded
+// RTF document of about 16 kB in DOC (64 variants repeated) beside its memo:
+//   BM_StartUpFreshProcess  the program's start from a fresh process, as a user starts it: this benchmark run
+//                           again as a child with the package, which loads the libraries, makes the
+//                           application, the data module, the main window and the windows the program makes at
+//                           start-up, shows the window and runs its first activation until the project is open
+//                           and the title names it; the time is the parent's, from the start of the process to
+//                           the child's word that the title shows (the splash apart)
+//   BM_StartUpWithProject   the same inside this process, whose application and libraries are already up
+//   BM_OpenProjectAlone     the opening of the same package alone (OpenProjectFiles in a bare data module)
+// The peak memory the in-process start-up adds is printed, and the splash's time apart (the program shows
+// it for 2 s before the window).
 
+#include "coded_rtf.h"
 #include "counting_answerer.h"
 #include "memo_cases.h"
 #include "median.h"
 #include "peak_memory.h"
 
+#include "analysis/forms/retrieval_forms.h"
+#include "analysis/forms/tree_grid_dlg.h"
+#include "exchange/data_file_writers.h"
+#include "mainwin/forms/flash_dialog.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
 #include "store/folders.h"
@@ -16,8 +28,11 @@
 #include "store/project/project_creation.h"
 #include "store/project/project_lifecycle.h"
 #include "store/user_prompt.h"
+#include "platform/widgets/interface_translation.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -52,7 +67,7 @@ QString &package()
 
 struct Figures
 {
-    std::vector<double> startUp, opening, splash;
+    std::vector<double> freshProcess, startUp, opening, splash;
     long startUpGrowth = 0;
     long startUpPeak = 0;
 };
@@ -72,6 +87,90 @@ bool settleUntil(const std::function<bool()> &done)
             return true;
     }
     return false;
+}
+
+// The windows the program makes at start-up and keeps for the run.
+struct StartUpForms
+{
+    std::unique_ptr<TColorPaletteDlg> colorPalette = std::make_unique<TColorPaletteDlg>();
+    std::unique_ptr<TTagOptionsDlg> tagOptions = std::make_unique<TTagOptionsDlg>();
+    std::unique_ptr<TDocPortraitDlg> docPortrait = std::make_unique<TDocPortraitDlg>();
+    std::unique_ptr<TTreeGridDlg> treeGrid = std::make_unique<TTreeGridDlg>();
+    std::unique_ptr<TSearchDlg> search = std::make_unique<TSearchDlg>();
+    std::unique_ptr<TCodeRetrieveDlg> codeRetrieve = std::make_unique<TCodeRetrieveDlg>();
+    std::unique_ptr<TBarChartDlg> barChart = std::make_unique<TBarChartDlg>();
+    std::unique_ptr<TDragFilterDlg> dragFilter = std::make_unique<TDragFilterDlg>();
+    std::unique_ptr<TDragDropDlg> dragDrop = std::make_unique<TDragDropDlg>();
+    std::unique_ptr<TSimpleQuery> simpleQuery = std::make_unique<TSimpleQuery>();
+    std::unique_ptr<TFlashDlg> flash = std::make_unique<TFlashDlg>();
+};
+
+const char ChildFlag[] = "--start-up-child";
+
+// The child of BM_StartUpFreshProcess: the program's start with the package, without its splash; "shown"
+// on the standard output once the title names the project, then the project is closed unsaved.
+int runChild(int argc, char **argv, const QString &packagePath)
+{
+    QApplication app(argc, argv);
+    InterfaceTranslation::Install(u"en"_s);
+    RegisterDataFileWriters();
+    InitMiscPaths();
+    if (!LockWorkingFolder())
+        return 2;
+    DecliningAnswerer answerer;
+    SetPromptAnswerer(&answerer);
+    int result = 0;
+    {
+        TDM dataModule;
+        TMain window;
+        window.Project().setCommandLine({packagePath});
+        StartUpForms forms;
+        window.show();
+        const QString name = QFileInfo(packagePath).completeBaseName();
+        QElapsedTimer waited;
+        waited.start();
+        bool shown = false;
+        while (!shown && waited.elapsed() < 180000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            shown = window.FirstActivationDone() && DM->Table1.isOpen() && window.windowTitle().contains(name);
+        }
+        std::printf("%s %d\n", shown ? "shown" : "failed", answerer.messages);
+        std::fflush(stdout);
+        result = shown && DM->Table1.recordCount() == MemoCasesProject::CaseCount ? 0 : 1;
+        window.close();
+        (void)settleUntil([] { return true; });
+    }
+    SetPromptAnswerer(nullptr);
+    UnlockWorkingFolder();
+    return result;
+}
+
+void BM_StartUpFreshProcess(benchmark::State &state)
+{
+    // The child takes the working folder; this process gives it up meanwhile.
+    UnlockWorkingFolder();
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), package()});
+        QByteArray said;
+        while (!said.contains('\n') && child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        (void)child.waitForFinished(120000);
+        if (!said.startsWith("shown") || !said.trimmed().endsWith(" 0")) {
+            state.SkipWithError("the child did not show the project cleanly");
+            break;
+        }
+        figures().freshProcess.push_back(elapsed);
+        state.PauseTiming();
+        (void)DeleteTempProject(true);
+        state.ResumeTiming();
+    }
+    if (!LockWorkingFolder())
+        state.SkipWithError("cannot take the working folder back");
 }
 
 void BM_StartUpWithProject(benchmark::State &state)
@@ -133,6 +232,7 @@ void BM_Splash(benchmark::State &state)
     }
 }
 
+BENCHMARK(BM_StartUpFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_StartUpWithProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenProjectAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Splash)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -141,6 +241,8 @@ BENCHMARK(BM_Splash)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], ChildFlag) == 0)
+        return runChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
@@ -152,7 +254,12 @@ int main(int argc, char **argv)
     DecliningAnswerer answerer;
     SetPromptAnswerer(&answerer);
     {
-        MemoCasesProject project;
+        QList<QByteArray> documents;
+        for (int i = 0; i < 64; ++i)
+            documents.append(MakeRtf(16 * 1024, 30, quint32(i + 1)));
+        MemoCasesProject project(u"DOC,BINARY,10,0;"_s, [&documents](DbfTable &table, int number, const QByteArray &) {
+            return table.setBlob(table.fieldIndex(u"DOC"_s), documents.at(number % documents.size()));
+        });
         if (!project.ok)
             qFatal("cannot build the project");
         (void)project.dm->Table1.close();   // written and flushed by each post
@@ -172,11 +279,14 @@ int main(int argc, char **argv)
     UnlockWorkingFolder();
 
     const Figures &f = figures();
+    const double fresh = median(f.freshProcess);
     const double startUp = median(f.startUp);
     const double opening = median(f.opening);
-    std::printf("start-up to the main window with the 10,000-case project open %.0f ms; the opening alone %.0f ms; "
-                "ratio %.2f\n",
-                startUp, opening, opening > 0 ? startUp / opening : 0.0);
+    std::printf("a fresh process to the title naming the 10,000-case project of documents %.0f ms; "
+                "the opening alone %.0f ms; ratio %.2f\n",
+                fresh, opening, opening > 0 ? fresh / opening : 0.0);
+    std::printf("the same start-up inside this process (application and libraries already up) %.0f ms; ratio %.2f\n",
+                startUp, opening > 0 ? startUp / opening : 0.0);
     std::printf("peak memory: the start-up adds %.0f MB; the process's peak %.0f MB\n", double(f.startUpGrowth) / 1024,
                 double(f.startUpPeak) / 1024);
     std::printf("the splash, apart: %.0f ms\n", median(f.splash));

@@ -2,14 +2,14 @@
 // short texts and one long text) as Stata 113, 117 and 118 files and as an SPSS file, and reading each
 // Stata file back value by value; the read reports how much the process's peak memory grew. Against them:
 // python3 pandas.read_stata of the same Stata files and DataFrame.to_stata of what it read (Stata 8 files
-// written by pandas as format 114, the nearest it writes), each the best of three timed inside Python. The
-// last lines print both sides and their ratios.
+// written by pandas as format 114, the nearest it writes). Both sides are timed the same way: in-process,
+// the best of three runs, neither counting a process's start (Python's start and pandas' import are not
+// counted, nor is ours). The last lines print both sides and their ratios.
 
 #include "exchange/spss_export.h"
 #include "exchange/stata_file.h"
 #include "store/project/data_module.h"
 #include "counting_answerer.h"
-#include "median.h"
 #include "python_peer.h"
 #include "store/user_prompt.h"
 
@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -77,7 +78,13 @@ const ExportTable &Table()
     return table;
 }
 
-// The median milliseconds of each side, by what and the Stata version.
+// The best of three runs of each side, as pandas' side is timed.
+double best(const std::vector<double> &runs)
+{
+    return runs.empty() ? 0 : *std::min_element(runs.cbegin(), runs.cend());
+}
+
+// The milliseconds of each side, by what and the Stata version.
 struct Times
 {
     double ours = 0;
@@ -109,7 +116,7 @@ void BM_WriteStata(benchmark::State &state)
             state.SkipWithError("export failed");
         runs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    times()[{"write", int(state.range(0))}].ours = median(runs);
+    times()[{"write", int(state.range(0))}].ours = best(runs);
     state.counters["bytes"] = double(QFile(dir.filePath(u"table.dta"_s)).size());
 }
 
@@ -140,7 +147,7 @@ void BM_ReadStata(benchmark::State &state)
         }
         runs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    times()[{"read", int(state.range(0))}].ours = median(runs);
+    times()[{"read", int(state.range(0))}].ours = best(runs);
     state.counters["values"] = double(values);
     state.counters["peak_growth_kB"] = double(PeakKilobytes() - before);
 }
@@ -211,12 +218,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetPromptAnswerer(nullptr);
+    std::printf("Both sides timed in-process, best of 3 runs each (no process start counted on either side)\n");
     for (const auto &[what, t] : times()) {
         if (t.pandas < 0) {
             std::printf("Stata %d %s: ours %.0f ms; pandas did not run\n", what.second, what.first.c_str(), t.ours);
             continue;
         }
-        std::printf("Stata %d %s: ours %.0f ms; pandas %s %.0f ms; ratio %.2f (at most 1)\n", what.second,
+        std::printf("Stata %d %s: ours %.0f ms; pandas %s %.0f ms; ratio %.2f (goal: at most 1)\n", what.second,
                     what.first.c_str(), t.ours, what.first == "read" ? "read_stata" : "to_stata", t.pandas,
                     t.pandas > 0 ? t.ours / t.pandas : 0.0);
     }

@@ -1,6 +1,6 @@
 // Text retrieval over the 10,000-case project of memo_cases.h, each case with a coded RTF document of
-// about 20 kB in DOC (64 variants repeated; every tenth case also holds "conflict" and "peace" in one
-// paragraph):
+// about 20 kB in DOC (64 variants repeated, every one of them with a paragraph holding "harvest"; every
+// tenth case also holds "conflict" and "peace" in one paragraph):
 //   BM_ReadEveryPlainText/N        the slow floor: every document of the first N cases read into a document
 //                                  and its plain text taken, once
 //   BM_ConvertEveryPlainText/N     the fast floor: every document of the first N cases read from the case
@@ -13,17 +13,26 @@
 //                                  through
 //   BM_ParagraphsAbsentPair/N      Paragraphs, "conflict AND zebra": the probe keeps every document out, so
 //                                  the retrieval costs what its probe costs (the floor under the rare pair)
-//   BM_ParagraphsCommonTerm/N      Paragraphs, "the AND conflict": every document holds "the"; only those
-//                                  that may hold "conflict" as well are read
+//   BM_ParagraphsCommonAndRare/N   Paragraphs, "the AND conflict": every document holds "the", but only
+//                                  those that may hold "conflict" as well are read, so this is a search of
+//                                  the rare term
 //   BM_ParagraphsEveryDocument/N   Paragraphs, "peace AND NOT war": with a NOT no document can be
 //                                  skipped, so every document is read and every paragraph counted
-//   (goal: within 5 times the fast floor for the common term, within 1 time it for the rare pair, and
-//   linear from 1,000 to 10,000 cases)
+//   BM_ParagraphsTermInEveryDocument/N  Paragraphs, "harvest": a term of one paragraph of every document;
+//                                  every document is read, one hit each
+//   BM_ParagraphsCommonTerm/N      Paragraphs, "the": nearly every paragraph of every document is a hit (about
+//                                  600,000 at 10,000 cases); bytes_per_hit the memory the hits hold, each
+//                                  with its paragraph
+//   (goal: within 5 times the fast floor for the term in every document and the common term, within 1
+//   time it for the rare pair, and linear from 1,000 to 10,000 cases)
 //   BM_SelectHitInLargeDocument    a sentence hit near the end, then one near the start, of a shown document
 //                                  of 3,000,000 characters with 2,000 codings selected in the main window
 //                                  (goal: within one frame, 16 ms): select_ms the case, the span found and selected,
-//                                  painted_ms until the main window has repainted the editor and its margin;
-//                                  caret_only_painted_ms the same jumps with the caret only, for comparison
+//                                  painted_ms until the main window has repainted the editor and its margin,
+//                                  both averaged over the jumps between the two places; first_select_ms and
+//                                  first_painted_ms the first jump alone, the only one to a place of the
+//                                  document never shown before; caret_only_painted_ms the same jumps with the
+//                                  caret only, for comparison
 
 #include "bench_project_window.h"
 #include "coded_rtf.h"
@@ -44,6 +53,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +73,14 @@ QByteArray WithPair(QByteArray rtf)
     return rtf;
 }
 
+// A paragraph of one term no other paragraph holds, in every document.
+QByteArray WithHarvest(QByteArray rtf)
+{
+    // The first paragraph, after the paragraph's font and size.
+    rtf.insert(rtf.indexOf("\\fs24 ") + 6, "the harvest came early\\par\r\n");
+    return rtf;
+}
+
 struct Project
 {
     Project()
@@ -69,7 +89,7 @@ struct Project
                 for (int i = 0; i < Variants; ++i)
                     documents.append(MakeRtf(16 * 1024, 30, quint32(i + 1)));
             }
-            QByteArray document = documents.at(number % Variants);
+            QByteArray document = WithHarvest(documents.at(number % Variants));
             if (number % 10 == 5)
                 document = WithPair(document);
             bytes += document.size();
@@ -198,7 +218,25 @@ void BM_ProbeEveryDocument(benchmark::State &state)
     });
 }
 
-void retrieve(benchmark::State &state, const QString &expression, const std::string &name, bool findsPairs = true)
+// The bytes the allocator hands out and has not had back.
+double bytesInUse()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+// The hits a run over count cases must find at least, and at most (-1 for no bound).
+struct Expected
+{
+    int leastPer1000 = 100;
+    int mostPer1000 = -1;
+};
+
+void retrieve(benchmark::State &state, const QString &expression, const std::string &name, Expected expected = {})
 {
     Project &p = project();
     const int count = int(state.range(0));
@@ -212,16 +250,21 @@ void retrieve(benchmark::State &state, const QString &expression, const std::str
     int runs = 0;
     for (auto _ : state) {
         FirstCases cases(p.cases.dm->Table1, count);
+        const double before = bytesInUse();
         QElapsedTimer clock;
         clock.start();
         const TextRetrievalResult result = RunTextRetrieval(request, cases);
         total += double(clock.nsecsElapsed()) / 1e6;
         ++runs;
-        state.counters["hits"] = double(result.hits.size());
+        const qsizetype hits = result.hits.size();
+        state.counters["hits"] = double(hits);
         state.counters["read"] = result.documentsRead;
-        if (!result.prepared || result.casesRead != count
-            || (findsPairs ? result.hits.size() < count / 10 : !result.hits.isEmpty() || result.documentsRead > 0))
-            state.SkipWithError("the retrieval did not find the pairs");
+        state.counters["bytes_per_hit"] = hits > 0 ? (bytesInUse() - before) / double(hits) : 0;
+        const qsizetype least = qsizetype(count) * expected.leastPer1000 / 1000;
+        const bool tooMany = expected.mostPer1000 >= 0 && hits > qsizetype(count) * expected.mostPer1000 / 1000;
+        if (!result.prepared || result.casesRead != count || hits < least || tooMany
+            || (expected.mostPer1000 == 0 && result.documentsRead > 0))
+            state.SkipWithError("the retrieval did not find what it should");
     }
     record(state, name, total, runs);
 }
@@ -233,12 +276,22 @@ void BM_ParagraphsRarePair(benchmark::State &state)
 
 void BM_ParagraphsAbsentPair(benchmark::State &state)
 {
-    retrieve(state, u"conflict AND zebra"_s, "absent", false);
+    retrieve(state, u"conflict AND zebra"_s, "absent", {0, 0});
+}
+
+void BM_ParagraphsCommonAndRare(benchmark::State &state)
+{
+    retrieve(state, u"the AND conflict"_s, "common-and-rare");
+}
+
+void BM_ParagraphsTermInEveryDocument(benchmark::State &state)
+{
+    retrieve(state, u"harvest"_s, "every-doc-term", {1000, 1000});
 }
 
 void BM_ParagraphsCommonTerm(benchmark::State &state)
 {
-    retrieve(state, u"the AND conflict"_s, "common");
+    retrieve(state, u"the"_s, "common", {30000});
 }
 
 void BM_ParagraphsEveryDocument(benchmark::State &state)
@@ -286,6 +339,8 @@ void BM_SelectHitInLargeDocument(benchmark::State &state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double total = 0;
     double selecting = 0;
+    double firstSelect = 0;
+    double firstPainted = 0;
     int runs = 0;
     for (auto _ : state) {
         const RetrievalHit &hit = targets[runs % 2];
@@ -299,12 +354,18 @@ void BM_SelectHitInLargeDocument(benchmark::State &state)
         // The main window repaints the editor and its code margin at the new place.
         QApplication::processEvents();
         total += double(clock.nsecsElapsed()) / 1e6;
+        if (runs == 0) {
+            firstSelect = selecting;
+            firstPainted = total;
+        }
         ++runs;
         if (!span)
             state.SkipWithError("the hit was not found");
     }
     state.counters["select_ms"] = runs > 0 ? selecting / runs : 0;
     state.counters["painted_ms"] = runs > 0 ? total / runs : 0;
+    state.counters["first_select_ms"] = firstSelect;
+    state.counters["first_painted_ms"] = firstPainted;
     state.counters["chars"] = services->ShownDocument() ? services->ShownDocument()->characterCount() : 0;
 
     // The same two places with the caret only (no hit, no selection): what the main window's repaint after
@@ -333,10 +394,11 @@ void printComparison()
     std::printf("\n10,000 cases, %.0f MB of documents; the slow floor (every document into a QTextDocument): "
                 "%.0f ms; the fast floor (every document through RtfToPlainText): %.0f ms\n",
                 double(project().bytes) / 1e6, every, convert);
-    for (const char *name : {"read", "probe", "absent", "rare", "common", "every-document"}) {
+    for (const char *name : {"read", "probe", "absent", "rare", "common-and-rare", "every-document", "every-doc-term",
+                             "common"}) {
         const double large = at(std::string(name) + "/10000");
         const double small = at(std::string(name) + "/1000");
-        std::printf("%-14s %8.0f ms = %.2f x the slow floor = %.2f x the fast floor; 10,000 cases take %.1f x 1,000 "
+        std::printf("%-15s %8.0f ms = %.2f x the slow floor = %.2f x the fast floor; 10,000 cases take %.1f x 1,000 "
                     "cases\n",
                     name, large, large / every, large / convert, small > 0 ? large / small : 0.0);
     }
@@ -353,8 +415,10 @@ BENCHMARK(BM_ReadEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 BENCHMARK(BM_ProbeEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsRarePair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsAbsentPair)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ParagraphsCommonTerm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsCommonAndRare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ParagraphsEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsTermInEveryDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ParagraphsCommonTerm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {

@@ -26,7 +26,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPieSeries>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -127,9 +126,7 @@ TEST_F(ChartScenario, TwoFrequencyRowsChartedAsAPieAndSavedAsPng)
             EXPECT_EQ(barLabels(chart), chosen);
             EXPECT_TRUE(chart->findChild<QFrame *>(u"DescPanel"_s)->isVisible());
             QTest::mouseClick(chart->findChild<QToolButton *>(u"isPie"_s), Qt::LeftButton);
-            auto *pie = qobject_cast<QPieSeries *>(chartOf(chart)->series().value(0));
-            ASSERT_NE(pie, nullptr);
-            EXPECT_EQ(pie->count(), 2);
+            EXPECT_EQ(static_cast<TBarChartDlg *>(chart)->Slices().size(), 2);
             answerer.answerFiles({QStringList{picture}});
             answerer.answerFilters({u"PNG file (*.PNG)"_s});
             QTest::mouseClick(chart->findChild<QToolButton *>(u"SaveChart"_s), Qt::LeftButton);

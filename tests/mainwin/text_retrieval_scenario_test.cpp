@@ -125,7 +125,7 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
         const QModelIndex second = model->index(1, model->HitColumnIndex(u"Text"_s));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(second).center());
         settle();
-        clickedText = model->hit(1).text;
+        clickedText = model->hit(1).unitText();
         shownSelection = CleanUnitText(SelectionPlainText(editor->textCursor()));
         keep(dialog, u"text_retrieval_hits.png"_s);
 
@@ -156,7 +156,7 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
     EXPECT_EQ(shownSelection, clickedText);
     EXPECT_EQ(answerer.texts(), QStringList{u"Are you sure you want to code all %1 hits?"_s.arg(hits.size())});
     for (const RetrievalHit &hit : std::as_const(hits))
-        EXPECT_FALSE(hit.notFound) << hit.text.toStdString();
+        EXPECT_FALSE(hit.notFound) << hit.unitText().toStdString();
 
     saveAndReopen(answerer, window, m_sample);
 
@@ -169,11 +169,11 @@ TEST_F(TextRetrievalScenario, SentencesFoundAreShownCodedSavedAndReadBackOnTheir
         RichTextDocument document;
         ASSERT_TRUE(LoadDocument(&document, table.blob(table.fieldIndex(variable)), DocumentFormat::Auto).ok);
         const std::optional<HitSpan> span = ResolveHitSpan(&document, hit);
-        ASSERT_TRUE(span.has_value()) << hit.text.toStdString();
+        ASSERT_TRUE(span.has_value()) << hit.unitText().toStdString();
         int onSpan = 0;
         for (const TextMark &mark : after.values(hit.locator.recordNumber))
             onSpan += mark.textStart() == span->from && mark.endPos == span->to ? 1 : 0;
-        EXPECT_EQ(onSpan, 1) << hit.text.toStdString();
+        EXPECT_EQ(onSpan, 1) << hit.unitText().toStdString();
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(TextRetrievalScenario, ACodeDefinedOnTheHitsPageCodesTheHitsAndTheTableIs
             const QString candidate = text.mid(from, 12);
             int holders = 0;
             for (int row = 0; row < model->hitCount(); ++row)
-                holders += model->hit(row).text.contains(candidate, Qt::CaseInsensitive) ? 1 : 0;
+                holders += model->hit(row).unitText().contains(candidate, Qt::CaseInsensitive) ? 1 : 0;
             if (holders == 1)
                 piece = candidate;
         }
