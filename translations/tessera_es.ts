@@ -11841,8 +11841,8 @@ Do you want to replace it?</source>
         <translation>No es un archivo Triple-S válido</translation>
     </message>
     <message>
-        <source>The data file %1 was not found.</source>
-        <translation>No se encontró el archivo de datos %1.</translation>
+        <source>The data file %1 was not found in the folder %2.</source>
+        <translation>No se encontró el archivo de datos %1 en la carpeta %2.</translation>
     </message>
     <message>
         <source>Line %1 cannot be stored: %2</source>

@@ -11841,8 +11841,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ce n&apos;est pas un fichier Triple-S valide</translation>
     </message>
     <message>
-        <source>The data file %1 was not found.</source>
-        <translation>Le fichier de données %1 est introuvable.</translation>
+        <source>The data file %1 was not found in the folder %2.</source>
+        <translation>Le fichier de données %1 est introuvable dans le dossier %2.</translation>
     </message>
     <message>
         <source>Line %1 cannot be stored: %2</source>

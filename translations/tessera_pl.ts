@@ -11945,8 +11945,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>To nie jest prawidłowy plik Triple-S</translation>
     </message>
     <message>
-        <source>The data file %1 was not found.</source>
-        <translation>Nie znaleziono pliku danych %1.</translation>
+        <source>The data file %1 was not found in the folder %2.</source>
+        <translation>Nie znaleziono pliku danych %1 w folderze %2.</translation>
     </message>
     <message>
         <source>Line %1 cannot be stored: %2</source>

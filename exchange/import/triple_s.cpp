@@ -434,8 +434,10 @@ QString TripleSDataFile(const QString &definitionFile, const QString &href, QStr
     const QFileInfo definition(definitionFile);
     const QString folder = definition.absoluteDir().canonicalPath();
     // The file itself when it may be read; otherwise '' and why not.
-    const auto readable = [&](const QFileInfo &file) -> QString {
-        const QString native = QDir::toNativeSeparators(QDir::cleanPath(file.absoluteFilePath()));
+    // The message names the file as the definition wrote it, joined to the definition's folder when relative:
+    // a cleaned path of a name that climbs above the root would name a file nobody wrote.
+    const auto readable = [&](const QFileInfo &file, const QString &written = QString()) -> QString {
+        const QString native = QDir::toNativeSeparators(written.isEmpty() ? file.absoluteFilePath() : written);
         if (!file.isFile()) {
             if (refused)
                 *refused = TripleSMessages::tr("The data file %1 is not a regular file and was not read.").arg(native);
@@ -451,9 +453,10 @@ QString TripleSDataFile(const QString &definitionFile, const QString &href, QStr
         return file.absoluteFilePath();
     };
     if (!href.isEmpty()) {
-        const QFileInfo named(QDir::isAbsolutePath(href) ? href : definition.absoluteDir().filePath(href));
+        const QString written = QDir::isAbsolutePath(href) ? href : definition.absoluteDir().path() + u'/' + href;
+        const QFileInfo named(written);
         if (named.exists())
-            return readable(named);
+            return readable(named, written);
     }
     for (const QString &extension : {u"ASC"_s, u"DAT"_s}) {
         const QString found = siblingWithExtension(definition, extension);

@@ -158,11 +158,16 @@ TripleSImportResult ImportTripleS(const QString &definitionFile, const QString &
         }
         if (result.dataFile.isEmpty()) {
             const QFileInfo definitionInfo(definitionFile);
-            const QString expected = definition.href.isEmpty()
-                                         ? definitionInfo.absoluteDir().filePath(definitionInfo.completeBaseName() + u".ASC"_s)
-                                         : definition.href;
+            const QString expected = definition.href.isEmpty() ? definitionInfo.completeBaseName() + u".ASC"_s
+                                                               : definition.href;
+            // The folder searched: the definition's, or the one an absolute name points into.
+            const QString searched = QDir::isAbsolutePath(expected) ? QFileInfo(expected).absolutePath()
+                                                                    : definitionInfo.absolutePath();
             result.dataFileMissing = true;
-            result.error = TripleSMessages::tr("The data file %1 was not found.").arg(QDir::toNativeSeparators(expected));
+            result.error = TripleSMessages::tr("The data file %1 was not found in the folder %2.")
+                               .arg(QDir::toNativeSeparators(QDir::isAbsolutePath(expected) ? QFileInfo(expected).fileName()
+                                                                                           : expected),
+                                    QDir::toNativeSeparators(searched));
             return result;
         }
     } else if (!QFileInfo(dataFile).isFile()) {

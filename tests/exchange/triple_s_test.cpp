@@ -277,9 +277,10 @@ TEST_F(TripleSImport, ReadsNoDataFileOutsideItsFolder)
         QString named;   // the file the message names
     } refused[] = {
         {"absolute", "/etc/passwd", u"/etc/passwd"_s},
-        {"up and out", "../../../../../../../../../../etc/passwd", u"/etc/passwd"_s},
+        {"up and out", "../../../../../../../../../../etc/passwd",
+         QFileInfo(path(u"study"_s)).absoluteFilePath() + u"/../../../../../../../../../../etc/passwd"_s},
         {"process environment", "/proc/self/environ", u"/proc/self/environ"_s},
-        {"beside the folder", "../outside.asc", outside},
+        {"beside the folder", "../outside.asc", QFileInfo(path(u"study"_s)).absoluteFilePath() + u"/../outside.asc"_s},
         {"absolute beside", outside.toUtf8(), outside},
         {"a link out", "link.asc", QFileInfo(path(u"study/link.asc"_s)).absoluteFilePath()},
         {"a folder", "folder.asc", QFileInfo(path(u"study/folder.asc"_s)).absoluteFilePath()},
@@ -327,7 +328,9 @@ TEST_F(TripleSImport, AMissingDataFileIsAskedForAndCancelMakesNothing)
     const TripleSImportResult missing = ImportTripleS(path(u"survey.sss"_s), ImportWorkFolder());
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.dataFileMissing);
-    EXPECT_EQ(missing.error, u"The data file answers.asc was not found."_s);
+    const QString notFound = u"The data file answers.asc was not found in the folder %1."_s.arg(
+        QFileInfo(path(u"survey.sss"_s)).absolutePath());
+    EXPECT_EQ(missing.error, notFound);
     EXPECT_TRUE(workFolderEmpty());
 
     answerer().answerFiles({std::nullopt});
@@ -335,7 +338,7 @@ TEST_F(TripleSImport, AMissingDataFileIsAskedForAndCancelMakesNothing)
     ASSERT_EQ(answerer().files().size(), 1);
     EXPECT_EQ(answerer().files().first().folder, QFileInfo(path(u"survey.sss"_s)).absolutePath());
     ASSERT_EQ(answerer().texts().size(), 1);
-    EXPECT_TRUE(answerer().texts().first().contains(u"The data file answers.asc was not found."_s));
+    EXPECT_TRUE(answerer().texts().first().contains(notFound));
     EXPECT_FALSE(QFile::exists(path(u"survey.tsp"_s)));
     EXPECT_TRUE(workFolderEmpty());
 
