@@ -126,8 +126,8 @@ TCodeRetrieveDlg::TCodeRetrieveDlg(QWidget *parent)
     , m_view(new GroupedHitModel(this))
 {
     setObjectName(u"CodeRetrieveDlg"_s);
-    // At least as wide as its rows of buttons need, so that no caption is cut.
-    setMinimumHeight(300);
+    // No fixed minimum: the pages' layouts set it, so that no list is drawn over another when the distance row
+    // joins the query page.
     m_hits->setUnit(RetrievalUnit::CodedSegments);
     m_hits->setPictureColumn(column(CodeHitColumn::Text));
     m_view->setSourceModel(m_hits);
@@ -162,7 +162,7 @@ void TCodeRetrieveDlg::createSearchPage()
     grid->addWidget(MemoList, 0, 1);
     CodeList1 = CheckList(u"CodeList1"_s, page);
     // The codes to retrieve stay a usable list when the distance row joins the page.
-    CodeList1->setMinimumHeight(CodeListHeight * 3 / 2);
+    CodeList1->setMinimumHeight(CodeListHeight);
     auto *codesLabel = new QVBoxLayout;
     codesLabel->addWidget(new QLabel(tr("Codes:"), page));
     codesLabel->addWidget(CodeSelectionButton(u"SpeedButton3"_s, CodeList1, page, [this] { UpdateButtons(); }));

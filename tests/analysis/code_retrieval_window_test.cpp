@@ -2,6 +2,7 @@
 // with a condition, Stop, showing a hit after the list was sorted, coding every hit (each new coding its
 // own name), coding and uncoding grouped hits, grouping by an added variable and the coder's rights.
 
+#include "analysis/code_retrieval.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/retrieval_controls.h"
@@ -566,6 +567,39 @@ TEST_F(CodeRetrievalWindow, TheListIsSavedAndPrintedInTheOrderShownWithoutItsHid
     const QString read = QString::fromUtf8(text.out);
     EXPECT_TRUE(read.contains(u"Work codings"_s) && read.indexOf(u"Alpha text."_s) < read.indexOf(u"Beta text."_s))
         << read.toStdString();
+}
+
+// A condition on distance brings the parameter row onto the page: at the window's own size every code list keeps
+// the height it needs to be read, and none is drawn over another.
+TEST_F(CodeRetrievalWindow, WithADistanceConditionEveryCodeListKeepsItsRows)
+{
+    addCase(u"Ann"_s, u"Work and pay."_s, {});
+    TCodeRetrieveDlg &dialog = open();
+    auto *isIf = child<QCheckBox>(u"isIf"_s);
+    auto *isAnd = child<QCheckBox>(u"isAnd"_s);
+    isIf->setChecked(true);
+    isAnd->setChecked(true);
+    child<QComboBox>(u"Criteria"_s)->setCurrentIndex(int(CodingRelation::Near));
+    child<QComboBox>(u"Criteria2"_s)->setCurrentIndex(int(CodingRelation::FollowedBy));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(child<QWidget>(u"ParameterGroup"_s)->isVisible());
+    // Still a window for a laptop's screen.
+    EXPECT_LE(dialog.minimumSize().height(), 700);
+    EXPECT_LE(dialog.height(), 700);
+
+    QList<QRect> taken;
+    for (const QString &name : {u"MemoList"_s, u"CodeList1"_s, u"VarList"_s, u"CodeList2"_s, u"CodeList22"_s,
+                                u"ParameterGroup"_s, u"RunBtn"_s}) {
+        auto *widget = child<QWidget>(name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
+        EXPECT_GE(widget->height(), widget->minimumHeight());
+        const QRect placed(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+        for (const QRect &other : taken)
+            EXPECT_FALSE(placed.intersects(other));
+        EXPECT_TRUE(dialog.rect().contains(placed));
+        taken.append(placed);
+    }
 }
 
 // The code list checked again from the codes a quick retrieval names: exactly the items named, whatever was
