@@ -1,5 +1,6 @@
 #include "exchange/epub_book.h"
 
+#include "exchange/import/xml_guard.h"
 #include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_reader.h"
 #include "platform/richtext/document_formats.h"
@@ -146,6 +147,16 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
     if (!readMember(zip, u"META-INF/container.xml"_s, &data, &budget))
         return false;
 
+    // The book's own XML parts: a document type declaring an entity is refused before its references
+    // could expand (no EPUB writer declares one).
+    const auto entityFree = [this](const QByteArray &part) {
+        const QString refusal = InternalEntityRefusal(part);
+        if (!refusal.isEmpty())
+            Error = EpubBookText::tr("The book is damaged: %1").arg(refusal);
+        return refusal.isEmpty();
+    };
+    if (!entityFree(data))
+        return false;
     QString opfPath;
     {
         QXmlStreamReader xml(data);
@@ -158,7 +169,7 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
         Error = EpubBookText::tr("The book names no package document.");
         return false;
     }
-    if (!readMember(zip, opfPath, &data, &budget))
+    if (!readMember(zip, opfPath, &data, &budget) || !entityFree(data))
         return false;
     const QString opfFolder = opfPath.contains(u'/') ? opfPath.section(u'/', 0, -2) : QString();
 

@@ -1,5 +1,6 @@
 #include "exchange/powerpoint_text.h"
 
+#include "exchange/import/xml_guard.h"
 #include "exchange/office_conversion.h"
 #include "platform/archive/zip_member_device.h"
 #include "platform/archive/zip_reader.h"
@@ -45,11 +46,12 @@ public:
     bool open(const QString &fileName) { return m_zip.open(fileName); }
     QString openError() const { return m_zip.errorString(); }
 
-    // Reads a member; false when it is missing or unreadable, or (with tooLarge() set) when it would pass
-    // the budget.
+    // Reads a member; false when it is missing or unreadable, (with tooLarge() set) when it would pass
+    // the budget, or (with refusal() set) when its document type declares an entity, which no
+    // presentation writer does: its references could expand far past the budget.
     bool read(const QString &name, QByteArray *data)
     {
-        if (m_tooLarge)
+        if (m_tooLarge || !m_refusal.isEmpty())
             return false;
         QString error;
         ZipError kind = ZipError::None;
@@ -58,14 +60,17 @@ public:
             return false;
         }
         m_budget -= data->size();
-        return true;
+        m_refusal = InternalEntityRefusal(*data);
+        return m_refusal.isEmpty();
     }
     bool tooLarge() const { return m_tooLarge; }
+    const QString &refusal() const { return m_refusal; }
 
 private:
     ZipReader m_zip;
     qint64 m_budget = 0;
     bool m_tooLarge = false;
+    QString m_refusal;
 };
 
 // The targets of a relationships part by id, resolved against the folder of the part they belong to.
@@ -157,19 +162,24 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
     }
     const auto tooLarge = [&] {
         slides->clear();
-        *reason = PowerPointTextText::tr("The presentation is too large: its parts unpack to more than the program reads from a file "
-                     "of this size.");
+        if (!members.refusal().isEmpty())
+            *reason = PowerPointTextText::tr("The presentation is damaged: %1").arg(members.refusal());
+        else
+            *reason = PowerPointTextText::tr("The presentation is too large: its parts unpack to more than the program reads from a file "
+                         "of this size.");
         return false;
     };
     QByteArray data;
     const QString presentation = u"ppt/presentation.xml"_s;
     if (!members.read(presentation, &data)) {
-        if (members.tooLarge())
+        if (members.tooLarge() || !members.refusal().isEmpty())
             return tooLarge();
         *reason = PowerPointTextText::tr("The file is no PowerPoint presentation.");
         return false;
     }
     const QHash<QString, QString> relations = readRelations(members, presentation);
+    if (!members.refusal().isEmpty())
+        return tooLarge();
     // A slide is shown once, however often the presentation names it.
     QStringList order;
     QSet<QString> named;
@@ -203,7 +213,7 @@ bool ReadPptxSlides(const QString &fileName, QList<SlideText> *slides, QString *
                 }
             }
         }
-        if (members.tooLarge())
+        if (members.tooLarge() || !members.refusal().isEmpty())
             return tooLarge();
         slides->append(slide);
     }

@@ -1,5 +1,7 @@
 #include "exchange/transcriber_file.h"
 
+#include "exchange/import/xml_guard.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -61,6 +63,11 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
         return;
     }
     const QByteArray data = file.readAll();
+    // Transcripts never declare an entity: one that does could expand far past its size.
+    if (const QString refusal = InternalEntityRefusal(data); !refusal.isEmpty()) {
+        Error = TranscriberFileText::tr("The transcript is damaged: %1").arg(refusal);
+        return;
+    }
 
     // First pass: speakers and topics, which may follow their use.
     {

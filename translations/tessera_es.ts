@@ -4211,6 +4211,10 @@ Do you want to replace it?</source>
 <context>
     <name>PowerPointText</name>
     <message>
+        <source>The presentation is damaged: %1</source>
+        <translation>La presentación está dañada: %1</translation>
+    </message>
+    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>La presentación es demasiado grande: sus partes descomprimidas superan lo que el programa lee de un archivo de este tamaño.</translation>
     </message>

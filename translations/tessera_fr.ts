@@ -4211,6 +4211,10 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>PowerPointText</name>
     <message>
+        <source>The presentation is damaged: %1</source>
+        <translation>La présentation est endommagée : %1</translation>
+    </message>
+    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>La présentation est trop volumineuse : ses éléments, une fois décompressés, dépassent ce que le programme lit dans un fichier de cette taille.</translation>
     </message>

@@ -4254,6 +4254,10 @@ Czy chcesz go zastąpić?</translation>
 <context>
     <name>PowerPointText</name>
     <message>
+        <source>The presentation is damaged: %1</source>
+        <translation>Prezentacja jest uszkodzona: %1</translation>
+    </message>
+    <message>
         <source>The presentation is too large: its parts unpack to more than the program reads from a file of this size.</source>
         <translation>Prezentacja jest zbyt duża: po rozpakowaniu jej części przekraczają to, co program odczytuje z pliku tej wielkości.</translation>
     </message>

@@ -216,6 +216,22 @@ QString InternalEntityMessage(const QString &name)
         .arg(name);
 }
 
+QString InternalEntityRefusal(const QByteArray &data)
+{
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            QString name;
+            if (DeclaresInternalEntity(xml, &name))
+                return InternalEntityMessage(name);
+        } else if (token == QXmlStreamReader::StartElement) {
+            break;
+        }
+    }
+    return QString();
+}
+
 bool RefuseInternalEntities(QXmlStreamReader &xml)
 {
     QString name;

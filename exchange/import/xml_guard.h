@@ -68,6 +68,9 @@ bool RefuseInternalEntities(QXmlStreamReader &xml);
 bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes = nullptr, QIODevice *counted = nullptr);
 // The error RefuseInternalEntities raises.
 QString InternalEntityMessage(const QString &name);
+// For a document held whole in memory: InternalEntityMessage when its document type declares an internal
+// entity, else an empty text. Only the prolog is read.
+QString InternalEntityRefusal(const QByteArray &data);
 
 // The characters each internal entity of the document type the reader stands on expands to, its references to
 // other entities expanded (at most QXmlStreamReader's limit: a longer one the parser refuses itself).

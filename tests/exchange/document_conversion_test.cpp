@@ -594,6 +594,51 @@ TEST_F(DocumentConversionTest, TranscriberTranscripts)
     EXPECT_FALSE(ConvertDocument(&broken, write(u"broken.trs"_s, "<Trans><Episode>"), {}).ok);
 }
 
+// The XML parts of books, presentations and transcripts never declare an entity; one that does is refused
+// before any reference to it expands: each expansion stays under the parser's own limit, yet a few
+// kilobytes of references to nested entities become gigabytes.
+TEST_F(DocumentConversionTest, PartsDeclaringAnEntityAreRefused)
+{
+    QByteArray entities = "<!ENTITY a \"" + QByteArray(60, 'x') + "\">";
+    QByteArray uses = "&a;";
+    for (char name = 'b'; name <= 'c'; ++name) {
+        entities += "<!ENTITY " + QByteArray(1, name) + " \"" + QByteArray(uses).repeated(8) + "\">";
+        uses = "&" + QByteArray(1, name) + ";";
+    }
+    const auto declaring = [&](const QByteArray &xml, const QByteArray &root) {
+        QByteArray part = xml;
+        const qsizetype at = part.indexOf("<" + root);
+        part.insert(at, "<!DOCTYPE " + root + " [" + entities + "]>");
+        return part.replace("ENTITY_USE", uses.repeated(200));
+    };
+
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    QByteArray bookOpf = opf({{"a", "one.xhtml"}});
+    bookOpf.replace("</package>", "<x>ENTITY_USE</x></package>");
+    QList<std::pair<QString, QByteArray>> slides = pptxMembers();
+    slides[3].second = declaring(pptxSlide({"ENTITY_USE"}), "p:sld");
+    const QByteArray transcript = "<?xml version=\"1.0\"?>\n<Trans><Episode><Section type=\"report\">"
+                                  "<Turn startTime=\"0\" endTime=\"1\">ENTITY_USE</Turn></Section></Episode></Trans>\n";
+    struct Case { QString file; QString reason; };
+    const Case cases[] = {
+        {zip(u"book.epub"_s, {{u"META-INF/container.xml"_s, rootContainer},
+                              {u"content.opf"_s, declaring(bookOpf, "package")},
+                              {u"one.xhtml"_s, chapter("Chapter one")}}),
+         u"The book is damaged"_s},
+        {zip(u"talk.pptx"_s, slides), u"The presentation is damaged"_s},
+        {write(u"talk.trs"_s, declaring(transcript, "Trans")), u"The transcript is damaged"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QTextDocument document;
+        const DocumentConversionResult result = ConvertDocument(&document, c.file, {});
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.reason.contains(c.reason)) << result.reason.toStdString();
+        EXPECT_TRUE(result.reason.contains(u"declares its own entity"_s)) << result.reason.toStdString();
+        EXPECT_TRUE(document.isEmpty());
+    }
+}
+
 TEST_F(DocumentConversionTest, MissingLibreOfficeIsNamed)
 {
     SetOfficeProgram(u"tessera-no-such-office"_s);
