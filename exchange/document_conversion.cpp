@@ -198,6 +198,8 @@ const QStringList &charsetTable()
 constexpr qsizetype kHtmlReadAside = 128 * 1024;
 // About how fast Qt reads HTML, for the progress shown while it does.
 constexpr double kHtmlBytesPerSecond = 400.0 * 1024;
+// What pdftotext reads in a second, for the progress shown meanwhile.
+constexpr double kPdfBytesPerSecond = 2.0 * 1024 * 1024;
 // How often a reading on its own thread is asked whether to go on.
 constexpr int kHtmlPollMs = 100;
 
@@ -442,13 +444,33 @@ bool LoadHtmlInto(QTextDocument *document, const QString &html, const QString &p
     return true;
 }
 
-DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document)
+DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document, const TextProgress &progress)
 {
     // pdftotext writes into a folder of this conversion's own.
     QTemporaryDir folder;
     if (!folder.isValid())
         return fail(DocumentConversionText::tr("No temporary folder could be made for the conversion."));
-    const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path(), true);
+    // A large PDF takes pdftotext minutes: how long it has run is shown, with Stop.
+    QElapsedTimer clock;
+    clock.start();
+    const double expectedSeconds = double(QFileInfo(fileName).size()) / kPdfBytesPerSecond;
+    const QString message = DocumentConversionText::tr("Reading %1...").arg(QFileInfo(fileName).fileName());
+    bool boxShown = false;
+    const auto hideBox = qScopeGuard([&boxShown] {
+        if (boxShown)
+            ShowProgress(QString(), false, 0);
+    });
+    const auto keepGoing = [&] {
+        const double percent = guessedPercent(clock, expectedSeconds);
+        if (progress)
+            return progress(qsizetype(percent * 10.0), 1000);
+        ShowProgress(message, true, percent);
+        boxShown = true;
+        return !CancelRequested;
+    };
+    const PdfTextResult pdf = ReadPdfText(fileName, kPdfTimeoutMs, folder.path(), true, keepGoing);
+    if (pdf.stopped)
+        return stoppedResult();
     if (!pdf.ok)
         return fail(pdf.reason, pdf.reason.contains(u"poppler-utils"_s));
     if (pdf.text.trimmed().isEmpty())
@@ -560,7 +582,7 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
         break;
     }
     case Route::Pdf:
-        result = LoadPdfText(fileName, document);
+        result = LoadPdfText(fileName, document, options.progress);
         break;
     case Route::Office:
         result = convertViaOffice(fileName, document, options.progress);

@@ -74,8 +74,11 @@ int DetectHtmlCharset(const QByteArray &bytes);
 bool LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
                   const std::function<bool()> &keepGoing = {});
 
-// The text of a PDF file; fails with the reason when the PDF cannot be read or holds no text.
-DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document);
+// The text of a PDF file; fails with the reason when the PDF cannot be read or holds no text. While
+// pdftotext runs, progress is told (or, without it, the progress box with Stop is shown); stopped, the
+// result says so and the document stays empty.
+DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document,
+                                     const TextProgress &progress = {});
 
 // Deletes every bookmark whose name holds neither "|" nor the broken bar (character 166): the
 // bookmarks a word processor left, not the program's coding marks. The marked text stays.

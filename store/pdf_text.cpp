@@ -120,7 +120,8 @@ QString PdfParagraphs(const QByteArray &boxes, bool *ok)
     return text;
 }
 
-PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs, const QString &folder, bool paragraphs)
+PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs, const QString &folder, bool paragraphs,
+                          const std::function<bool()> &keepGoing)
 {
     PdfTextResult result;
     const QFileInfo pdf(pdfFile);
@@ -145,8 +146,14 @@ PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs, const QString &
     if (paragraphs)
         arguments.append(u"-bbox-layout"_s);
     const int exitCode = RunInFolder(u"pdftotext"_s, arguments + QStringList{pdf.absoluteFilePath(), output}, place,
-                                     timeoutMs);
+                                     timeoutMs, keepGoing);
     QFile file(output);
+    if (exitCode == kRunStopped) {
+        file.remove();
+        result.stopped = true;
+        result.reason = QCoreApplication::translate("PdfText", "pdftotext stopped or did not finish in time.");
+        return result;
+    }
     if (exitCode != 0 || !file.open(QIODevice::ReadOnly)) {
         file.remove();
         result.reason = exitCode == -1

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The text of a PDF file, through poppler's "pdftotext" run in the working folder.
 
 // Returns the lines of the PDF's text, each followed by CR LF; when the conversion fails, the one line
@@ -16,11 +18,13 @@ struct PdfTextResult
     bool ok = false;
     QString text;     // the lines, each followed by CR LF
     QString reason;
+    bool stopped = false;   // keepGoing said stop: pdftotext was ended
 };
 // pdftotext writes into folder (WorkingFolder when empty); its file is removed afterwards. With
 // paragraphs, text holds paragraphs (each followed by CR LF) rather than printed lines: see PdfParagraphs.
+// With keepGoing, asked about ten times a second while pdftotext runs, false ends it (RunInFolder).
 PdfTextResult ReadPdfText(const QString &pdfFile, int timeoutMs = 5 * 60 * 1000, const QString &folder = QString(),
-                          bool paragraphs = false);
+                          bool paragraphs = false, const std::function<bool()> &keepGoing = {});
 
 // The paragraphs of pdftotext's word boxes ("-bbox-layout" XHTML), each followed by CR LF. A printed line
 // goes on in the next one unless the next line's first word would have fitted at its end, a wider gap

@@ -21,7 +21,8 @@ QString commandLine(const QString &program, const QStringList &arguments)
 }
 } // namespace
 
-int RunInFolder(const QString &program, const QStringList &arguments, const QString &folder, int timeoutMs)
+int RunInFolder(const QString &program, const QStringList &arguments, const QString &folder, int timeoutMs,
+                const std::function<bool()> &keepGoing)
 {
     QProcess process;
     if (!folder.isEmpty())
@@ -44,8 +45,25 @@ int RunInFolder(const QString &program, const QStringList &arguments, const QStr
     });
     if (timeoutMs >= 0)
         timer.start(timeoutMs);
-    if (process.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    bool stopped = false;
+    QTimer poll;
+    if (keepGoing) {
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (process.state() != QProcess::NotRunning && !keepGoing()) {
+                stopped = true;
+                loop.quit();
+            }
+        });
+        poll.start(100);
+        stopped = !keepGoing();
+    }
+    if (process.state() != QProcess::NotRunning && !stopped)
+        loop.exec(keepGoing ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    if (stopped && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+        return kRunStopped;
+    }
     if (timedOut) {
         process.kill();
         process.waitForFinished(5000);

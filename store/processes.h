@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Starting outside programs and waiting for them.
 
 inline constexpr int kDefaultRunTimeoutMs = 10 * 60 * 1000;
@@ -12,9 +14,12 @@ inline constexpr int kDefaultRunTimeoutMs = 10 * 60 * 1000;
 // -1 when the program could not start, crashed or was stopped at the time-out. A program that cannot
 // start is reported as "Unable to run " followed by the command line.
 int RunAndWait(const QString &program, const QStringList &arguments, int timeoutMs = kDefaultRunTimeoutMs);
-// The same, run with folder as its working folder (the program's own when folder is empty).
+// The same, run with folder as its working folder (the program's own when folder is empty). With
+// keepGoing, the event loop takes input too (a progress box with Stop keeps it from the windows) and
+// keepGoing is asked about ten times a second: false ends the program and returns kRunStopped.
+inline constexpr int kRunStopped = -2;
 int RunInFolder(const QString &program, const QStringList &arguments, const QString &folder,
-                int timeoutMs = kDefaultRunTimeoutMs);
+                int timeoutMs = kDefaultRunTimeoutMs, const std::function<bool()> &keepGoing = {});
 
 // True when the desktop names a program for addresses of that scheme ("https"): $BROWSER, or the handler
 // xdg-mime gives. True also where xdg-mime is missing or does not answer: the desktop's own opener decides.

@@ -351,6 +351,32 @@ TEST_F(PdfConversionTest, PasswordProtectedPdfFailsClearly)
     EXPECT_TRUE(result.reason.contains(u"password"_s));
 }
 
+// pdftotext on a large PDF runs for minutes: Stop ends it at once, and nothing is read.
+TEST_F(PdfConversionTest, StopEndsALongPdftotextRun)
+{
+    // A pdftotext that never finishes, telling its process number first.
+    const QString bin = path(u"bin"_s);
+    QDir().mkpath(bin);
+    const QString pidFile = path(u"pdftotext.pid"_s);
+    const QString script = bin + u"/pdftotext"_s;
+    write(u"bin/pdftotext"_s, "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + oldPath);
+    const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
+
+    int asked = 0;
+    const TextProgress progress = [&](qsizetype, qsizetype) { return ++asked < 5 || !QFile::exists(pidFile); };
+    QTextDocument document;
+    const DocumentConversionResult result = LoadPdfText(writePdf(u"long.pdf"_s, {u"Text"_s}), &document, progress);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(document.isEmpty());
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QFile::exists(u"/proc/"_s + QString::fromLatin1(pid.readAll().trimmed())));
+}
+
 const QByteArray container = "<?xml version=\"1.0\"?><container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
                              "version=\"1.0\"><rootfiles><rootfile full-path=\"%OPF%\" "
                              "media-type=\"application/oebps-package+xml\"/></rootfiles></container>";
