@@ -24,6 +24,7 @@
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 #include <limits>
@@ -441,8 +442,48 @@ void TnrDBWPRichText::applyColouring()
     setExtraSelections(selections);
 }
 
+namespace {
+
+// In a table, Tab goes to the next cell and Shift+Tab to the one before, as in a word processor; the
+// first and last cells keep the caret. False when the caret is in no table (the key types a tab).
+bool moveAcrossCells(QTextEdit *editor, bool forward)
+{
+    QTextCursor cursor = editor->textCursor();
+    QTextTable *table = cursor.currentTable();
+    if (!table)
+        return false;
+    // The cells in reading order, a merged cell once.
+    std::vector<QTextTableCell> cells;
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (cell.isValid() && cell.row() == row && cell.column() == column)
+                cells.push_back(cell);
+        }
+    }
+    const QTextTableCell current = table->cellAt(cursor);
+    const auto at = std::find_if(cells.begin(), cells.end(), [&current](const QTextTableCell &cell) {
+        return cell.firstPosition() == current.firstPosition();
+    });
+    if (at == cells.end())
+        return true;
+    const std::ptrdiff_t index = (at - cells.begin()) + (forward ? 1 : -1);
+    if (index < 0 || index >= std::ptrdiff_t(cells.size()))
+        return true;
+    editor->setTextCursor(cells[std::size_t(index)].firstCursorPosition());
+    return true;
+}
+
+} // namespace
+
 void TnrDBWPRichText::keyPressEvent(QKeyEvent *event)
 {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && moveAcrossCells(this, event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier))) {
+        event->accept();
+        return;
+    }
     cleanTypingFormat();
     // A key may move the caret by the lines of its paragraph: a paragraph whose layout waits (after an
     // edit at many places) is laid out first, as asking where it stands does.

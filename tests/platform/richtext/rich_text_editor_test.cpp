@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextTable>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,44 @@ TEST_F(EditorTest, ClipboardDataCarriesMarksAndPlainText)
     other.setReadOnly(true);
     other.insertFromMimeData(&plain);
     EXPECT_EQ(Describe(other.document()), u"a[A>b[@http://x/>c<@http://x/]<A]drich and plain"_s);
+}
+
+// In a table Tab and Shift+Tab go from cell to cell, never typing a tab; out of a table Tab types one.
+TEST_F(EditorTest, TabMovesBetweenTableCells)
+{
+    QTextCursor cursor(m_editor.document());
+    cursor.insertText(u"Before"_s);
+    QTextTable *table = cursor.insertTable(2, 2);
+    table->mergeCells(1, 0, 1, 2);   // the second row is one cell
+    for (const auto &[row, column, text] : {std::tuple{0, 0, u"a"_s}, {0, 1, u"b"_s}, {1, 0, u"c"_s}})
+        table->cellAt(row, column).firstCursorPosition().insertText(text);
+    const auto cellText = [&] {
+        const QTextTableCell cell = table->cellAt(m_editor.textCursor());
+        QTextCursor range = cell.firstCursorPosition();
+        range.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+        return range.selectedText();
+    };
+    m_editor.setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    const QString before = m_editor.toPlainText();
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; QString cell; } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, u"b"_s},
+        {Qt::Key_Tab, Qt::NoModifier, u"c"_s},
+        {Qt::Key_Tab, Qt::NoModifier, u"c"_s},          // the last cell keeps the caret
+        {Qt::Key_Backtab, Qt::ShiftModifier, u"b"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, u"a"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, u"a"_s},   // so does the first
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(&m_editor, step.key, step.modifiers);
+        EXPECT_EQ(cellText(), step.cell);
+    }
+    EXPECT_EQ(m_editor.toPlainText(), before);
+
+    QTextCursor outside(m_editor.document());
+    outside.movePosition(QTextCursor::End);
+    m_editor.setTextCursor(outside);
+    QTest::keyClick(&m_editor, Qt::Key_Tab);
+    EXPECT_TRUE(m_editor.toPlainText().endsWith(u'\t'));
 }
 
 TEST_F(EditorTest, SelectsInsertsAndDeletesBookmarks)
