@@ -102,6 +102,8 @@ struct FontDef {
 
 struct CellDef {
     int right = 0;          // twips from the row's left edge
+    int widthUnit = 0;      // \clftsWidth: 1 sized by its content, 2 a share of the table, 3 twips
+    int width = 0;          // \clwWidth in that unit (fiftieths of a percent for a share)
     bool mergeFirst = false;
     bool mergeNext = false;
     bool vmergeFirst = false;
@@ -325,6 +327,8 @@ private:
     QList<CellDef> m_rowCells;
     CellDef m_nextCell;
     Qt::Alignment m_rowAlignment = Qt::AlignLeft;
+    int m_rowWidthUnit = 0;   // \trftsWidth, as \clftsWidth
+    int m_rowWidth = 0;
     bool m_tableBorders = false;
     QList<CellDef> m_firstRowCells;
     struct Merge { int row, column, rows, columns; };
@@ -803,6 +807,8 @@ void RtfReader::beginContent()
         format.setBorderCollapse(true);
         if (m_rowAlignment != Qt::AlignLeft)
             format.setAlignment(m_rowAlignment);
+        if (m_rowWidthUnit == 2 && m_rowWidth > 0)
+            format.setWidth(QTextLength(QTextLength::PercentageLength, std::min(m_rowWidth, 5000) / 50.0));
         m_table->columns = columns;
         m_table->rows.emplace_back(size_t(columns));
         m_pendingBreak = false;
@@ -940,13 +946,17 @@ void RtfReader::leaveTable()
     QList<QTextLength> widths;
     int previous = 0;
     for (int column = 0; column < columns; ++column) {
-        if (column < m_firstRowCells.size() && m_firstRowCells.at(column).right > previous) {
-            widths.append(QTextLength(QTextLength::FixedLength,
-                                      TwipsToPixels(m_firstRowCells.at(column).right - previous)));
-            previous = m_firstRowCells.at(column).right;
-        } else {
+        const CellDef cell = m_firstRowCells.value(column);
+        if (column < m_firstRowCells.size() && cell.widthUnit == 2 && cell.width > 0)
+            widths.append(QTextLength(QTextLength::PercentageLength, std::min(cell.width, 5000) / 50.0));
+        else if (column < m_firstRowCells.size() && cell.widthUnit == 1)
             widths.append(QTextLength());
-        }
+        else if (column < m_firstRowCells.size() && cell.right > previous)
+            widths.append(QTextLength(QTextLength::FixedLength, TwipsToPixels(cell.right - previous)));
+        else
+            widths.append(QTextLength());
+        if (column < m_firstRowCells.size() && cell.right > previous)
+            previous = cell.right;
     }
     format.setColumnWidthConstraints(widths);
 
@@ -1421,6 +1431,8 @@ void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
         m_rowCells.clear();
         m_nextCell = CellDef();
         m_rowAlignment = Qt::AlignLeft;
+        m_rowWidthUnit = 0;
+        m_rowWidth = 0;
         return;
     }
     if (word == "cellx") {
@@ -1431,6 +1443,10 @@ void RtfReader::handleWord(std::string_view word, bool hasParam, int param)
         m_nextCell = CellDef();
         return;
     }
+    if (word == "clftsWidth") { m_nextCell.widthUnit = param; return; }
+    if (word == "clwWidth") { m_nextCell.width = param; return; }
+    if (word == "trftsWidth") { m_rowWidthUnit = param; return; }
+    if (word == "trwWidth") { m_rowWidth = param; return; }
     if (word == "clmgf") { m_nextCell.mergeFirst = true; return; }
     if (word == "clmrg") { m_nextCell.mergeNext = true; return; }
     if (word == "clvmgf") { m_nextCell.vmergeFirst = true; return; }

@@ -646,6 +646,11 @@ void RtfWriter::writeTable(QTextTable *table)
         closeLinkFields();
         word("trowd");
         word("trgaph", 108);
+        // A table as wide as a share of the page says so, in fiftieths of a percent.
+        if (format.width().type() == QTextLength::PercentageLength) {
+            word("trftsWidth", 2);
+            word("trwWidth", int(std::lround(std::clamp(format.width().rawValue(), 0.0, 100.0) * 50)));
+        }
         if (alignment & Qt::AlignHCenter)
             word("trqc");
         else if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
@@ -670,6 +675,15 @@ void RtfWriter::writeTable(QTextTable *table)
             const QTextCharFormat cellFormat = cell.format();
             if (cellFormat.hasProperty(QTextFormat::BackgroundBrush) && cellFormat.background().style() != Qt::NoBrush)
                 word("clcbpat", colorIndex(cellFormat.background().color()));
+            // How the column is sized: by its content, as a share of the table, or fixed (the right edge
+            // gives its width to every reader).
+            const QTextLength length = constraints.value(column);
+            if (length.type() == QTextLength::VariableLength) {
+                word("clftsWidth", 1);
+            } else if (length.type() == QTextLength::PercentageLength) {
+                word("clftsWidth", 2);
+                word("clwWidth", int(std::lround(std::clamp(length.rawValue(), 0.0, 100.0) * 50)));
+            }
             word("cellx", rightEdges.at(column));
         }
         m_out.append("\r\n");

@@ -245,6 +245,39 @@ TEST(RtfWriter, KeepsTheFormattingTheModelHolds)
     EXPECT_EQ(FormattingOf(&back), FormattingOf(&document)) << rtf.toStdString();
 }
 
+// A table as wide as the page and columns sized by their content or as shares of the table come back so,
+// not fixed at the widths the page had when saved.
+TEST(RtfWriter, KeepsTableAndColumnWidthsThatAreSharesOrFollowTheContent)
+{
+    using Lengths = QList<QTextLength>;
+    const QTextLength share30(QTextLength::PercentageLength, 30);
+    const QTextLength share70(QTextLength::PercentageLength, 70);
+    const QTextLength fixed(QTextLength::FixedLength, 120);
+    const struct { const char *name; QTextLength width; Lengths columns; } cases[] = {
+        {"made by the tool bar", QTextLength(QTextLength::PercentageLength, 100), Lengths{QTextLength(), QTextLength()}},
+        {"shares", QTextLength(QTextLength::PercentageLength, 80), Lengths{share30, share70}},
+        {"mixed", QTextLength(), Lengths{QTextLength(), fixed}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RichTextDocument document;
+        QTextCursor cursor(&document);
+        QTextTableFormat format;
+        format.setWidth(c.width);
+        format.setColumnWidthConstraints(c.columns);
+        cursor.insertTable(2, 2, format)->cellAt(0, 0).firstCursorPosition().insertText(u"x"_s);
+        const QByteArray rtf = WriteRtf(&document);
+        RichTextDocument read;
+        ASSERT_TRUE(ReadRtf(rtf, &read).ok);
+        QTextCursor probe(&read);
+        probe.setPosition(int(read.toRawText().indexOf(u"x"_s)));
+        ASSERT_NE(probe.currentTable(), nullptr) << rtf.toStdString();
+        const QTextTableFormat back = probe.currentTable()->format();
+        EXPECT_EQ(back.width(), c.width) << rtf.toStdString();
+        EXPECT_EQ(back.columnWidthConstraints(), c.columns) << rtf.toStdString();
+    }
+}
+
 TEST(RtfWriter, KeepsTablesAndTheirCells)
 {
     RichTextDocument document;
