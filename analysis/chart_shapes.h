@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <QStringList>
 
 // The chart's third dimension and its bar shapes, as polygons: the chart window's own drawing over the
 // plot area paints them. Bars and pies are laid out flat by the chart; a bar is then a solid between the
@@ -118,3 +120,34 @@ struct CategoryLabelPlan
 // turned upright, so that it is read whole and not cut to "..."; labels of horizontal bars (across, one
 // above the other) and turned labels are thinned to one line per room.
 CategoryLabelPlan PlanCategoryLabels(double widest, double lineHeight, double room, int mode, bool horizontalBars);
+
+// A text of the item axis as the chart window draws it: turned by angle degrees anticlockwise about its
+// anchor, its box relative to the anchor before turning, and bounds the rectangle it covers on the chart.
+struct AxisText
+{
+    QString text;
+    QPointF anchor;
+    double angle = 0;
+    QRectF box;
+    QRectF bounds;
+};
+// The item axis of a bar chart as the window draws it: the shown labels, the ticks between items and the
+// title, outside the plot (under it for vertical bars, left of it for horizontal ones, the first item on top).
+struct ItemAxisPlaces
+{
+    QList<AxisText> labels;
+    QList<QLineF> ticks;
+    AxisText title;
+};
+// The length of a tick of the item axis, and the room kept between the ticks, the labels and the title.
+constexpr double ItemTickLength = 5;
+constexpr double ItemAxisGap = 3;
+// How far labels of this widest width and line height reach out from the item axis when drawn by the plan.
+double ItemLabelExtent(double widest, double lineHeight, const CategoryLabelPlan &plan, bool horizontalBars);
+// The room outside the plot the item axis takes: ticks, labels reaching extent and a title of titleHeight.
+double ItemAxisRoom(double extent, double titleHeight);
+// Places the item axis of count items along the plot: labels holds each item's text (empty where the plan
+// shows none) and widths their widths; the title, of titleSize, is centred on the plot beyond the labels.
+ItemAxisPlaces PlaceItemAxis(const QRectF &plot, const QStringList &labels, const QList<double> &widths,
+                             double lineHeight, const CategoryLabelPlan &plan, bool horizontalBars,
+                             const QString &title, const QSizeF &titleSize);
