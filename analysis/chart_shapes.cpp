@@ -523,6 +523,36 @@ QList<PieSlice> PieSlicesOf(const QList<double> &values)
     return slices;
 }
 
+QList<std::pair<qsizetype, qsizetype>> PieSliceRuns(const PieGeometry &pie, const QList<PieSlice> &slices,
+                                                    double minArc, qsizetype apart)
+{
+    QList<std::pair<qsizetype, qsizetype>> runs;
+    const double pixelsPerDegree = std::max(0.0, pie.radius) * M_PI / 180.0;
+    const auto arcOf = [&](qsizetype i) { return std::max(0.0, slices.at(i).spanAngle) * pixelsPerDegree; };
+    qsizetype i = 0;
+    while (i < slices.size()) {
+        qsizetype last = i;
+        if (i != apart && arcOf(i) < minArc) {
+            double arc = arcOf(i);
+            while (arc < minArc && last + 1 < slices.size() && last + 1 != apart && arcOf(last + 1) < minArc)
+                arc += arcOf(++last);
+        }
+        runs.append({i, last});
+        i = last + 1;
+    }
+    return runs;
+}
+
+PieSlice PieRunSlice(const QList<PieSlice> &slices, qsizetype first, qsizetype last)
+{
+    // Slices run clockwise: each later one starts at a smaller angle and ends where the one before starts.
+    PieSlice run = slices.at(last);
+    for (qsizetype i = first; i < last; ++i)
+        run.spanAngle += std::max(0.0, slices.at(i).spanAngle);
+    run.spanAngle = std::max(0.0, run.spanAngle);
+    return run;
+}
+
 QList<QRectF> PieLabelPlaces(const PieGeometry &pie, const QList<PieSlice> &slices, const QList<QSizeF> &sizes)
 {
     QList<QRectF> places;

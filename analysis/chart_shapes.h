@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // The chart's third dimension and its bar shapes, as polygons: the chart window's own drawing over the
 // plot area paints them. Bars and pies are laid out flat by the chart; a bar is then a solid between the
 // front plane (depth 0) and the back plane (depth 1), drawn in an oblique projection, and a pie a disc
@@ -99,6 +101,14 @@ int PieSliceAt(const PieGeometry &pie, const QList<PieSlice> &slices, QPointF po
 // The slices of a pie of these values, in order, clockwise from twelve o'clock, each its share of the whole
 // turn (a negative value counts as none; all none gives slices of no angle).
 QList<PieSlice> PieSlicesOf(const QList<double> &values);
+// The slices gathered into runs to be drawn as one: consecutive slices each narrower than minArc pixels on
+// the pie's rim are gathered until the run is minArc wide, since the screen shows no more of them than their
+// mixed colour; a wider slice, and the one apart (the highlighted), stays alone. Each run is its first and
+// last slice; the runs cover every slice in order.
+QList<std::pair<qsizetype, qsizetype>> PieSliceRuns(const PieGeometry &pie, const QList<PieSlice> &slices,
+                                                    double minArc, qsizetype apart = -1);
+// The slice a run is drawn as: from the first slice's start clockwise to the last one's end.
+PieSlice PieRunSlice(const QList<PieSlice> &slices, qsizetype first, qsizetype last);
 // Where the slices' labels of these sizes go: beside the middle of each slice's outer edge, to its right on
 // the pie's right half and to its left on the left half. A label that would overlap one placed before it is
 // left out (an empty rectangle): the thin slices of a pie of thousands of items keep their labels off the

@@ -60,6 +60,8 @@ namespace {
 // The share of the plot's smaller side a pie takes, and of a donut's radius its hole.
 constexpr double PieSize = 0.7;
 constexpr double DonutHole = 0.45;
+// A slice narrower than this on the rim, in pixels, is drawn together with its thin neighbours.
+constexpr double ThinSliceArc = 1.0;
 // How often a long cloud layout shows its progress.
 constexpr qint64 CloudPaintEveryMs = 500;
 
@@ -165,6 +167,7 @@ public:
     QRectF boundingRect() const override { return m_chart->rect(); }
     void refresh()
     {
+        m_labelSizes.clear();
         prepareGeometryChange();
         update();
     }
@@ -175,6 +178,7 @@ public:
     // The bars as the chart lays them out now: asked for at each paint, as the layout follows the window.
     std::function<QList<Bar>()> bars;
     QList<Slice> slices;
+    qsizetype highlighted = -1;   // the slice drawn apart, however thin
     double hole = 0;
     BarStyle style = BarStyle::Rectangle;
     double barDepth = 1;
@@ -284,48 +288,81 @@ private:
         }
     }
 
+    // The span-weighted mix of the colours of slices first to last.
+    QColor mixedColor(qsizetype first, qsizetype last) const
+    {
+        double red = 0, green = 0, blue = 0, total = 0;
+        for (qsizetype i = first; i <= last; ++i) {
+            const double weight = std::max(0.0, slices.at(i).angles.spanAngle);
+            const QColor color = slices.at(i).color;
+            red += color.redF() * weight;
+            green += color.greenF() * weight;
+            blue += color.blueF() * weight;
+            total += weight;
+        }
+        return total > 0 ? QColor::fromRgbF(float(red / total), float(green / total), float(blue / total))
+                         : slices.at(first).color;
+    }
+
     void paintPie(QPainter &painter) const
     {
         const PieGeometry pie = pieGeometry();
-        QList<PieSliceFaces> faces;
         QList<PieSlice> angles;
-        faces.reserve(slices.size());
         angles.reserve(slices.size());
-        for (const Slice &slice : slices) {
-            faces.append(PieFaces(pie, slice.angles, dark));
+        for (const Slice &slice : slices)
             angles.append(slice.angles);
+        // Slices thinner than a pixel on the rim are drawn a pixel's worth at a time in their mixed colour, as
+        // the screen would show them: thousands of slices cost no more than the rim is long.
+        const QList<std::pair<qsizetype, qsizetype>> runs = PieSliceRuns(pie, angles, ThinSliceArc, highlighted);
+        QList<PieSliceFaces> faces;
+        QList<QColor> colors;
+        QList<double> spans;
+        faces.reserve(runs.size());
+        colors.reserve(runs.size());
+        spans.reserve(runs.size());
+        for (const auto &[first, last] : runs) {
+            const PieSlice run = first == last ? angles.at(first) : PieRunSlice(angles, first, last);
+            faces.append(PieFaces(pie, run, dark));
+            colors.append(first == last ? slices.at(first).color : mixedColor(first, last));
+            spans.append(run.spanAngle);
         }
         for (qsizetype i = 0; i < faces.size(); ++i) {
             for (const ChartFace &wall : faces.at(i).walls)
-                drawFace(painter, wall, slices.at(i).color, -1);
+                drawFace(painter, wall, colors.at(i), -1);
         }
         const int direction = gradient > 0 ? gradient - 1 : -1;
         for (qsizetype i = 0; i < faces.size(); ++i) {
             // A flat slice wide enough to show it is parted from the next by a white line.
-            const double arc = pie.radius * qDegreesToRadians(slices.at(i).angles.spanAngle);
+            const double arc = pie.radius * qDegreesToRadians(spans.at(i));
             if (pie.thickness <= 0 && !outline && arc >= 4) {
-                const QColor fill = slices.at(i).color;
+                const QColor fill = colors.at(i);
                 painter.setBrush(direction >= 0 ? gradientBrush(faces.at(i).top.polygon.boundingRect(), direction, fill)
                                                 : QBrush(fill));
                 painter.setPen(QPen(Qt::white, 1));
                 painter.drawPolygon(faces.at(i).top.polygon);
             } else {
-                drawFace(painter, faces.at(i).top, slices.at(i).color, direction);
+                drawFace(painter, faces.at(i).top, colors.at(i), direction);
             }
         }
         painter.setPen(Qt::black);
         const QFontMetricsF metrics(painter.font());
-        QList<QSizeF> sizes;
-        sizes.reserve(slices.size());
-        for (const Slice &slice : slices)
-            sizes.append(QSizeF(metrics.horizontalAdvance(slice.label), metrics.height()));
-        const QList<QRectF> places = PieLabelPlaces(pie, angles, sizes);
+        // The labels are measured once for the slices drawn; a resize or a repaint places them again.
+        if (m_labelSizes.size() != slices.size() || m_labelSizesFont != painter.font()) {
+            m_labelSizes.clear();
+            m_labelSizes.reserve(slices.size());
+            for (const Slice &slice : slices)
+                m_labelSizes.append(QSizeF(metrics.horizontalAdvance(slice.label), metrics.height()));
+            m_labelSizesFont = painter.font();
+        }
+        const QList<QRectF> places = PieLabelPlaces(pie, angles, m_labelSizes);
         for (qsizetype i = 0; i < places.size(); ++i) {
             if (!places.at(i).isEmpty())
                 painter.drawText(QPointF(places.at(i).left(), places.at(i).top() + metrics.ascent()), slices.at(i).label);
         }
     }
 
+    mutable QList<QSizeF> m_labelSizes;
+    mutable QFont m_labelSizesFont;
     QChart *m_chart = nullptr;
 };
 
@@ -922,6 +959,7 @@ void TBarChartDlg::buildSeries()
     m_depthItem->round = round;
     m_depthItem->horizontal = horizontal;
     m_depthItem->hole = m_view == ChartView::Donut ? DonutHole : 0;
+    m_depthItem->highlighted = m_clickedIndex;
     m_depthItem->style = m_settings.style;
     m_depthItem->barDepth = m_settings.barDepth / 100.0;
     m_depthItem->dark = m_settings.dark3D;
