@@ -193,6 +193,7 @@ public:
     QStringList itemLabels;
     QList<double> itemLabelWidths;
     QFont labelFont;
+    QColor labelColor;
     CategoryLabelPlan labelPlan;
 
     ItemAxisPlaces itemAxisPlaces() const
@@ -278,7 +279,7 @@ private:
             painter.restore();
         };
         painter.setFont(labelFont);
-        painter.setPen(itemAxis->labelsBrush().color());
+        painter.setPen(labelColor);
         for (const AxisText &label : places.labels)
             draw(label);
         if (!places.title.text.isEmpty()) {
@@ -864,14 +865,6 @@ void TBarChartDlg::buildSeries()
         // The window draws the bars and the item axis' labels, ticks and title itself: a bar item and a label
         // item of the chart's own per point, each label measured at every layout, would cost seconds at
         // thousands of points. The chart lays out a plain axis of the items' range and the value axis.
-        auto *items = new QValueAxis;
-        items->setRange(-0.5, double(points.size()) - 0.5);
-        items->setTickCount(2);
-        items->setLabelsVisible(false);
-        items->setGridLineVisible(false);
-        items->setTitleText(m_look.itemsTitle);
-        items->setTitleFont(m_look.itemsTitleFont);
-        items->setTitleVisible(false);
         QCategoryAxis *values = newValueAxis(m_look.scale, m_data.percent);
         values->setTitleText(m_look.valueTitle);
         values->setTitleFont(m_look.valueTitleFont);
@@ -879,6 +872,25 @@ void TBarChartDlg::buildSeries()
         QPen grid = values->gridLinePen();
         grid.setStyle(gridPenStyle(m_look.gridStyle));
         values->setGridLinePen(grid);
+        QValueAxis *items = nullptr;
+        if (horizontal) {
+            // The value axis under horizontal bars reaches left only as far as the axes beside the plot: the
+            // item axis holds one unseen label as wide as the value axis' first, which stays shown.
+            auto *holder = new QCategoryAxis;
+            holder->setStartValue(-0.5);
+            holder->append(values->categoriesLabels().value(0, u"0"_s), double(points.size()) - 0.5);
+            holder->setLabelsBrush(Qt::transparent);
+            items = holder;
+        } else {
+            items = new QValueAxis;
+            items->setTickCount(2);
+            items->setLabelsVisible(false);
+        }
+        items->setRange(-0.5, double(points.size()) - 0.5);
+        items->setGridLineVisible(false);
+        items->setTitleText(m_look.itemsTitle);
+        items->setTitleFont(m_look.itemsTitleFont);
+        items->setTitleVisible(false);
         if (horizontal) {
             items->setReverse(true);   // the first item on top
             m_chart->addAxis(items, Qt::AlignLeft);
@@ -896,7 +908,7 @@ void TBarChartDlg::buildSeries()
             m_chart->addAxis(right, Qt::AlignRight);
         }
 
-        // The labels in the font and colour the chart gives its axes' labels.
+        // The labels in the font and colour the chart gives its value axis' labels.
         QFont labelFont = values->labelsFont();
         labelFont.setBold(m_labelAngleMode > 1);
         labelFont = sceneFont(labelFont);
@@ -946,6 +958,7 @@ void TBarChartDlg::buildSeries()
         m_depthItem->itemLabels = labels;
         m_depthItem->itemLabelWidths = widths;
         m_depthItem->labelFont = labelFont;
+        m_depthItem->labelColor = values->labelsBrush().color();
         m_depthItem->labelPlan = m_labelPlan;
         m_depthItem->bars = [this] {
             QList<ChartDepthItem::Bar> bars;

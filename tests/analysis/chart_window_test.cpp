@@ -25,6 +25,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -409,6 +411,13 @@ TEST_F(ChartWindowTest, TheItemAxisTitleAndLabelsStayBesideThePlotAtAnyNumberOfC
                 if (horizontal) {
                     EXPECT_LE(title.right(), plot.left());
                     EXPECT_NEAR(title.center().y(), plot.center().y(), 1);
+                    // The value axis below still shows its first label.
+                    bool zeroShown = false;
+                    for (QGraphicsItem *item : chart()->scene()->items()) {
+                        const auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+                        zeroShown = zeroShown || (text && text->isVisible() && text->toPlainText() == u"0"_s);
+                    }
+                    EXPECT_TRUE(zeroShown);
                 } else {
                     EXPECT_GE(title.top(), plot.bottom());
                     EXPECT_NEAR(title.center().x(), plot.center().x(), 1);
