@@ -144,8 +144,8 @@ QFont sceneFont(const QFont &font)
 
 } // namespace
 
-// The chart's own drawing over the plot area: bars in their styles and depth, pies as discs, where the
-// chart's flat items are hidden.
+// The chart's own drawing over the plot area: bars in their styles and depth with their item axis beside
+// the plot, pies as discs, where the chart has no items of its own.
 class ChartDepthItem : public QGraphicsItem
 {
 public:
