@@ -451,6 +451,23 @@ TEST_F(ChartWindowTest, TheItemAxisTitleAndLabelsStayBesideThePlotAtAnyNumberOfC
             }
         });
     }
+
+    // A code name longer than a third of the chart is cut with an ellipsis, across or upright, and stays inside.
+    FrequencyChartTable longName = manyCodes(50);
+    longName.cells[0][CodeColumn] = u"code "_s + QString(200, u'x');
+    display(longName, [&] {
+        for (const char *button : {"isVbar", "isHBar"}) {
+            SCOPED_TRACE(button);
+            QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const ItemAxisPlaces axis = m_chart->ItemAxis();
+            ASSERT_FALSE(axis.labels.isEmpty());
+            EXPECT_TRUE(axis.labels.constFirst().text.endsWith(QChar(0x2026))) << axis.labels.constFirst().text.toStdString();
+            EXPECT_TRUE(chart()->rect().contains(axis.labels.constFirst().bounds));
+            EXPECT_TRUE(chart()->rect().contains(axis.title.bounds));
+            EXPECT_FALSE(axis.labels.constFirst().bounds.intersects(axis.title.bounds));
+        }
+    });
 }
 
 // The pie and the donut are the window's own drawing: each point a slice of its share of the whole turn,
