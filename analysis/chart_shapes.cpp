@@ -1,6 +1,8 @@
 #include "analysis/chart_shapes.h"
 
+#include <QLineF>
 #include <QSizeF>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -521,6 +523,36 @@ QList<PieSlice> PieSlicesOf(const QList<double> &values)
     return slices;
 }
 
+QList<std::pair<qsizetype, qsizetype>> PieSliceRuns(const PieGeometry &pie, const QList<PieSlice> &slices,
+                                                    double minArc, qsizetype apart)
+{
+    QList<std::pair<qsizetype, qsizetype>> runs;
+    const double pixelsPerDegree = std::max(0.0, pie.radius) * M_PI / 180.0;
+    const auto arcOf = [&](qsizetype i) { return std::max(0.0, slices.at(i).spanAngle) * pixelsPerDegree; };
+    qsizetype i = 0;
+    while (i < slices.size()) {
+        qsizetype last = i;
+        if (i != apart && arcOf(i) < minArc) {
+            double arc = arcOf(i);
+            while (arc < minArc && last + 1 < slices.size() && last + 1 != apart && arcOf(last + 1) < minArc)
+                arc += arcOf(++last);
+        }
+        runs.append({i, last});
+        i = last + 1;
+    }
+    return runs;
+}
+
+PieSlice PieRunSlice(const QList<PieSlice> &slices, qsizetype first, qsizetype last)
+{
+    // Slices run clockwise: each later one starts at a smaller angle and ends where the one before starts.
+    PieSlice run = slices.at(last);
+    for (qsizetype i = first; i < last; ++i)
+        run.spanAngle += std::max(0.0, slices.at(i).spanAngle);
+    run.spanAngle = std::max(0.0, run.spanAngle);
+    return run;
+}
+
 QList<QRectF> PieLabelPlaces(const PieGeometry &pie, const QList<PieSlice> &slices, const QList<QSizeF> &sizes)
 {
     QList<QRectF> places;
@@ -568,4 +600,105 @@ CategoryLabelPlan PlanCategoryLabels(double widest, double lineHeight, double ro
     plan.angle = 90;
     plan.step = stepFor(lineHeight);
     return plan;
+}
+
+double ItemLabelExtent(double widest, double lineHeight, const CategoryLabelPlan &plan, bool horizontalBars)
+{
+    if (horizontalBars)
+        return widest;
+    switch (plan.angle) {
+    case 90: return widest;
+    case 45: return (widest + lineHeight) * M_SQRT1_2;
+    default: return plan.alternate ? 2 * lineHeight : lineHeight;
+    }
+}
+
+double ItemAxisRoom(double extent, double titleHeight)
+{
+    return ItemTickLength + ItemAxisGap + extent + (titleHeight > 0 ? ItemAxisGap + titleHeight : 0) + ItemAxisGap;
+}
+
+namespace {
+
+AxisText axisText(const QString &text, QPointF anchor, double angle, const QRectF &box)
+{
+    QTransform turn;
+    turn.translate(anchor.x(), anchor.y());
+    turn.rotate(-angle);
+    return {text, anchor, angle, box, turn.mapRect(box)};
+}
+
+} // namespace
+
+ItemAxisPlaces PlaceItemAxis(const QRectF &plot, const QStringList &labels, const QList<double> &widths,
+                             double lineHeight, const CategoryLabelPlan &plan, bool horizontalBars,
+                             const QString &title, const QSizeF &titleSize)
+{
+    ItemAxisPlaces places;
+    const qsizetype count = labels.size();
+    if (count == 0)
+        return places;
+    const double length = horizontalBars ? plot.height() : plot.width();
+    const double room = length / double(count);
+    const int step = std::max(1, plan.step);
+    double widest = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!labels.at(i).isEmpty())
+            widest = std::max(widest, widths.value(i));
+    }
+    const double extent = ItemLabelExtent(widest, lineHeight, plan, horizontalBars);
+    // Ticks at the items' borders, thinned as the labels are.
+    for (qsizetype border = 0; border <= count; border += step) {
+        const double along = (horizontalBars ? plot.top() : plot.left()) + double(border) * room;
+        places.ticks.append(horizontalBars ? QLineF(plot.left() - ItemTickLength, along, plot.left(), along)
+                                           : QLineF(along, plot.bottom(), along, plot.bottom() + ItemTickLength));
+    }
+    if (count % step != 0) {
+        const double end = horizontalBars ? plot.bottom() : plot.right();
+        places.ticks.append(horizontalBars ? QLineF(plot.left() - ItemTickLength, end, plot.left(), end)
+                                           : QLineF(end, plot.bottom(), end, plot.bottom() + ItemTickLength));
+    }
+    const double out = ItemTickLength + ItemAxisGap;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &text = labels.at(i);
+        if (text.isEmpty())
+            continue;
+        const double width = widths.value(i);
+        const double middle = (horizontalBars ? plot.top() : plot.left()) + (double(i) + 0.5) * room;
+        if (horizontalBars) {
+            // Across, right-aligned to the axis.
+            places.labels.append(axisText(text, QPointF(plot.left() - out, middle), 0,
+                                          QRectF(-width, -lineHeight / 2, width, lineHeight)));
+            continue;
+        }
+        const double top = plot.bottom() + out;
+        switch (plan.angle) {
+        case 90:
+            // Upright, read from the bottom up, ending at the axis.
+            places.labels.append(axisText(text, QPointF(middle, top), 90,
+                                          QRectF(-width, -lineHeight / 2, width, lineHeight)));
+            break;
+        case 45:
+            // Turned, ending at the axis, its top corner under the item.
+            places.labels.append(axisText(text, QPointF(middle, top + lineHeight * M_SQRT1_2 / 2), 45,
+                                          QRectF(-width, -lineHeight / 2, width, lineHeight)));
+            break;
+        default: {
+            // Across, centred under the item; alternating labels every second a line lower.
+            const double lower = plan.alternate && i % 2 == 1 ? lineHeight : 0;
+            places.labels.append(axisText(text, QPointF(middle, top + lower), 0,
+                                          QRectF(-width / 2, 0, width, lineHeight)));
+            break;
+        }
+        }
+    }
+    if (!title.isEmpty()) {
+        const double beyond = out + extent + ItemAxisGap;
+        places.title = horizontalBars
+            ? axisText(title, QPointF(plot.left() - beyond, plot.center().y()), 90,
+                       QRectF(-titleSize.width() / 2, -titleSize.height(), titleSize.width(), titleSize.height()))
+            : axisText(title, QPointF(plot.center().x(), plot.bottom() + beyond), 0,
+                       QRectF(-titleSize.width() / 2, 0, titleSize.width(), titleSize.height()));
+    }
+    return places;
 }

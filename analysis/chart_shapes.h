@@ -7,6 +7,10 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
 
 // The chart's third dimension and its bar shapes, as polygons: the chart window's own drawing over the
 // plot area paints them. Bars and pies are laid out flat by the chart; a bar is then a solid between the
@@ -97,6 +101,14 @@ int PieSliceAt(const PieGeometry &pie, const QList<PieSlice> &slices, QPointF po
 // The slices of a pie of these values, in order, clockwise from twelve o'clock, each its share of the whole
 // turn (a negative value counts as none; all none gives slices of no angle).
 QList<PieSlice> PieSlicesOf(const QList<double> &values);
+// The slices gathered into runs to be drawn as one: consecutive slices each narrower than minArc pixels on
+// the pie's rim are gathered until the run is minArc wide, since the screen shows no more of them than their
+// mixed colour; a wider slice, and the one apart (the highlighted), stays alone. Each run is its first and
+// last slice; the runs cover every slice in order.
+QList<std::pair<qsizetype, qsizetype>> PieSliceRuns(const PieGeometry &pie, const QList<PieSlice> &slices,
+                                                    double minArc, qsizetype apart = -1);
+// The slice a run is drawn as: from the first slice's start clockwise to the last one's end.
+PieSlice PieRunSlice(const QList<PieSlice> &slices, qsizetype first, qsizetype last);
 // Where the slices' labels of these sizes go: beside the middle of each slice's outer edge, to its right on
 // the pie's right half and to its left on the left half. A label that would overlap one placed before it is
 // left out (an empty rectangle): the thin slices of a pie of thousands of items keep their labels off the
@@ -118,3 +130,34 @@ struct CategoryLabelPlan
 // turned upright, so that it is read whole and not cut to "..."; labels of horizontal bars (across, one
 // above the other) and turned labels are thinned to one line per room.
 CategoryLabelPlan PlanCategoryLabels(double widest, double lineHeight, double room, int mode, bool horizontalBars);
+
+// A text of the item axis as the chart window draws it: turned by angle degrees anticlockwise about its
+// anchor, its box relative to the anchor before turning, and bounds the rectangle it covers on the chart.
+struct AxisText
+{
+    QString text;
+    QPointF anchor;
+    double angle = 0;
+    QRectF box;
+    QRectF bounds;
+};
+// The item axis of a bar chart as the window draws it: the shown labels, the ticks between items and the
+// title, outside the plot (under it for vertical bars, left of it for horizontal ones, the first item on top).
+struct ItemAxisPlaces
+{
+    QList<AxisText> labels;
+    QList<QLineF> ticks;
+    AxisText title;
+};
+// The length of a tick of the item axis, and the room kept between the ticks, the labels and the title.
+constexpr double ItemTickLength = 5;
+constexpr double ItemAxisGap = 3;
+// How far labels of this widest width and line height reach out from the item axis when drawn by the plan.
+double ItemLabelExtent(double widest, double lineHeight, const CategoryLabelPlan &plan, bool horizontalBars);
+// The room outside the plot the item axis takes: ticks, labels reaching extent and a title of titleHeight.
+double ItemAxisRoom(double extent, double titleHeight);
+// Places the item axis of count items along the plot: labels holds each item's text (empty where the plan
+// shows none) and widths their widths; the title, of titleSize, is centred on the plot beyond the labels.
+ItemAxisPlaces PlaceItemAxis(const QRectF &plot, const QStringList &labels, const QList<double> &widths,
+                             double lineHeight, const CategoryLabelPlan &plan, bool horizontalBars,
+                             const QString &title, const QSizeF &titleSize);

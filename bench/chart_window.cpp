@@ -11,9 +11,7 @@
 
 #include "analysis/forms/bar_chart_dlg.h"
 
-#include <QAbstractBarSeries>
 #include <QApplication>
-#include <QBarSet>
 #include <QChart>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -55,8 +53,10 @@ std::unique_ptr<TBarChartDlg> chartWindow()
 
 int barsDrawn(const TBarChartDlg &window)
 {
-    const auto *series = qobject_cast<const QAbstractBarSeries *>(window.Chart()->series().value(0));
-    return series && !series->barSets().isEmpty() ? int(series->barSets().constFirst()->count()) : 0;
+    int bars = 0;
+    for (qsizetype i = 0; i < window.Points().size(); ++i)
+        bars += window.BarFront(int(i)).isNull() ? 0 : 1;
+    return bars;
 }
 
 void drawNow(TBarChartDlg &window)

@@ -23,8 +23,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCategoryAxis>
@@ -35,16 +33,15 @@
 #include <QComboBox>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
-#include <QHorizontalStackedBarSeries>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSet>
-#include <QStackedBarSeries>
 #include <QSvgGenerator>
 #include <QBuffer>
 #include <QToolButton>
@@ -63,6 +60,8 @@ namespace {
 // The share of the plot's smaller side a pie takes, and of a donut's radius its hole.
 constexpr double PieSize = 0.7;
 constexpr double DonutHole = 0.45;
+// A slice narrower than this on the rim, in pixels, is drawn together with its thin neighbours.
+constexpr double ThinSliceArc = 1.0;
 // How often a long cloud layout shows its progress.
 constexpr qint64 CloudPaintEveryMs = 500;
 
@@ -134,21 +133,19 @@ QBrush gradientBrush(const QRectF &bounds, int direction, const QColor &color)
     return linear;
 }
 
-// The text of an item whose label is not shown: no ink, and unlike every other (the item axis takes each
-// text once), its number written in characters of no width.
-QString UnshownLabel(qsizetype index)
+// The font at the size in pixels the chart's own texts take: the chart's scene is drawn on devices of other
+// resolutions (a printer, a picture) scaled, and a font in points would be sized for each device again.
+QFont sceneFont(const QFont &font)
 {
-    static const char16_t digits[] = {u'\u200B', u'\u200C', u'\u200D', u'\u2060'};
-    QString text(1, QChar(u'\uFEFF'));
-    for (qsizetype rest = index; rest > 0; rest /= 4)
-        text.append(QChar(digits[rest % 4]));
-    return text;
+    QFont sized(font);
+    sized.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+    return sized;
 }
 
 } // namespace
 
-// The chart's own drawing over the plot area: bars in their styles and depth, pies as discs, where the
-// chart's flat items are hidden.
+// The chart's own drawing over the plot area: bars in their styles and depth with their item axis beside
+// the plot, pies as discs, where the chart has no items of its own.
 class ChartDepthItem : public QGraphicsItem
 {
 public:
@@ -170,6 +167,7 @@ public:
     QRectF boundingRect() const override { return m_chart->rect(); }
     void refresh()
     {
+        m_labelSizes.clear();
         prepareGeometryChange();
         update();
     }
@@ -180,6 +178,7 @@ public:
     // The bars as the chart lays them out now: asked for at each paint, as the layout follows the window.
     std::function<QList<Bar>()> bars;
     QList<Slice> slices;
+    qsizetype highlighted = -1;   // the slice drawn apart, however thin
     double hole = 0;
     BarStyle style = BarStyle::Rectangle;
     double barDepth = 1;
@@ -188,6 +187,25 @@ public:
     QColor outlineColor;
     int gradient = 0;
     Chart3DOptions depth;
+    // The item axis of the bars: the chart lays it out, the item draws its labels (each item's text, empty
+    // where none is shown), ticks and title (the axis' own).
+    QPointer<QAbstractAxis> itemAxis;
+    QStringList itemLabels;
+    QList<double> itemLabelWidths;
+    QFont labelFont;
+    QColor labelColor;
+    CategoryLabelPlan labelPlan;
+
+    ItemAxisPlaces itemAxisPlaces() const
+    {
+        if (round || !itemAxis)
+            return {};
+        const QString title = itemAxis->titleText();
+        const QFontMetricsF titleMetrics(sceneFont(itemAxis->titleFont()));
+        const QSizeF titleSize = title.isEmpty() ? QSizeF() : QSizeF(titleMetrics.horizontalAdvance(title), titleMetrics.height());
+        return PlaceItemAxis(m_chart->plotArea(), itemLabels, itemLabelWidths, QFontMetricsF(labelFont).height(), labelPlan,
+                             horizontal, title, titleSize);
+    }
 
     PieGeometry pieGeometry() const
     {
@@ -199,10 +217,12 @@ public:
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        if (round)
+        if (round) {
             paintPie(*painter);
-        else
+        } else {
             paintBars(*painter);
+            paintItemAxis(*painter);
+        }
         painter->restore();
     }
 
@@ -242,48 +262,108 @@ private:
         }
     }
 
+    void paintItemAxis(QPainter &painter) const
+    {
+        if (!itemAxis)
+            return;
+        const ItemAxisPlaces places = itemAxisPlaces();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(itemAxis->linePen());
+        painter.drawLines(places.ticks);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const auto draw = [&painter](const AxisText &text) {
+            painter.save();
+            painter.translate(text.anchor);
+            painter.rotate(-text.angle);
+            painter.drawText(text.box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text.text);
+            painter.restore();
+        };
+        painter.setFont(labelFont);
+        painter.setPen(labelColor);
+        for (const AxisText &label : places.labels)
+            draw(label);
+        if (!places.title.text.isEmpty()) {
+            painter.setFont(sceneFont(itemAxis->titleFont()));
+            painter.setPen(itemAxis->titleBrush().color());
+            draw(places.title);
+        }
+    }
+
+    // The span-weighted mix of the colours of slices first to last.
+    QColor mixedColor(qsizetype first, qsizetype last) const
+    {
+        double red = 0, green = 0, blue = 0, total = 0;
+        for (qsizetype i = first; i <= last; ++i) {
+            const double weight = std::max(0.0, slices.at(i).angles.spanAngle);
+            const QColor color = slices.at(i).color;
+            red += color.redF() * weight;
+            green += color.greenF() * weight;
+            blue += color.blueF() * weight;
+            total += weight;
+        }
+        return total > 0 ? QColor::fromRgbF(float(red / total), float(green / total), float(blue / total))
+                         : slices.at(first).color;
+    }
+
     void paintPie(QPainter &painter) const
     {
         const PieGeometry pie = pieGeometry();
-        QList<PieSliceFaces> faces;
         QList<PieSlice> angles;
-        faces.reserve(slices.size());
         angles.reserve(slices.size());
-        for (const Slice &slice : slices) {
-            faces.append(PieFaces(pie, slice.angles, dark));
+        for (const Slice &slice : slices)
             angles.append(slice.angles);
+        // Slices thinner than a pixel on the rim are drawn a pixel's worth at a time in their mixed colour, as
+        // the screen would show them: thousands of slices cost no more than the rim is long.
+        const QList<std::pair<qsizetype, qsizetype>> runs = PieSliceRuns(pie, angles, ThinSliceArc, highlighted);
+        QList<PieSliceFaces> faces;
+        QList<QColor> colors;
+        QList<double> spans;
+        faces.reserve(runs.size());
+        colors.reserve(runs.size());
+        spans.reserve(runs.size());
+        for (const auto &[first, last] : runs) {
+            const PieSlice run = first == last ? angles.at(first) : PieRunSlice(angles, first, last);
+            faces.append(PieFaces(pie, run, dark));
+            colors.append(first == last ? slices.at(first).color : mixedColor(first, last));
+            spans.append(run.spanAngle);
         }
         for (qsizetype i = 0; i < faces.size(); ++i) {
             for (const ChartFace &wall : faces.at(i).walls)
-                drawFace(painter, wall, slices.at(i).color, -1);
+                drawFace(painter, wall, colors.at(i), -1);
         }
         const int direction = gradient > 0 ? gradient - 1 : -1;
         for (qsizetype i = 0; i < faces.size(); ++i) {
             // A flat slice wide enough to show it is parted from the next by a white line.
-            const double arc = pie.radius * qDegreesToRadians(slices.at(i).angles.spanAngle);
+            const double arc = pie.radius * qDegreesToRadians(spans.at(i));
             if (pie.thickness <= 0 && !outline && arc >= 4) {
-                const QColor fill = slices.at(i).color;
+                const QColor fill = colors.at(i);
                 painter.setBrush(direction >= 0 ? gradientBrush(faces.at(i).top.polygon.boundingRect(), direction, fill)
                                                 : QBrush(fill));
                 painter.setPen(QPen(Qt::white, 1));
                 painter.drawPolygon(faces.at(i).top.polygon);
             } else {
-                drawFace(painter, faces.at(i).top, slices.at(i).color, direction);
+                drawFace(painter, faces.at(i).top, colors.at(i), direction);
             }
         }
         painter.setPen(Qt::black);
         const QFontMetricsF metrics(painter.font());
-        QList<QSizeF> sizes;
-        sizes.reserve(slices.size());
-        for (const Slice &slice : slices)
-            sizes.append(QSizeF(metrics.horizontalAdvance(slice.label), metrics.height()));
-        const QList<QRectF> places = PieLabelPlaces(pie, angles, sizes);
+        // The labels are measured once for the slices drawn; a resize or a repaint places them again.
+        if (m_labelSizes.size() != slices.size() || m_labelSizesFont != painter.font()) {
+            m_labelSizes.clear();
+            m_labelSizes.reserve(slices.size());
+            for (const Slice &slice : slices)
+                m_labelSizes.append(QSizeF(metrics.horizontalAdvance(slice.label), metrics.height()));
+            m_labelSizesFont = painter.font();
+        }
+        const QList<QRectF> places = PieLabelPlaces(pie, angles, m_labelSizes);
         for (qsizetype i = 0; i < places.size(); ++i) {
             if (!places.at(i).isEmpty())
                 painter.drawText(QPointF(places.at(i).left(), places.at(i).top() + metrics.ascent()), slices.at(i).label);
         }
     }
 
+    mutable QList<QSizeF> m_labelSizes;
+    mutable QFont m_labelSizesFont;
     QChart *m_chart = nullptr;
 };
 
@@ -737,6 +817,7 @@ void TBarChartDlg::buildSeries()
     m_chart->setTitle(m_look.title);
     m_chart->setTitleFont(m_look.titleFont);
     m_depthItem->bars = nullptr;
+    m_depthItem->itemAxis = nullptr;
     m_depthItem->slices.clear();
     const QList<ChartPoint> &points = m_data.points;
     const bool horizontal = m_view == ChartView::HorizontalBars;
@@ -781,46 +862,9 @@ void TBarChartDlg::buildSeries()
             m_depthItem->slices.append({angles.at(i), pointColor(int(i), palette), label});
         }
     } else if (!points.isEmpty()) {
-        QAbstractBarSeries *series = horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalStackedBarSeries(m_chart))
-                                                : static_cast<QAbstractBarSeries *>(new QStackedBarSeries(m_chart));
-        series->setBarWidth(m_settings.barWidth / 100.0);
-        // One set of every point's value lays the axes and the bars out; the window draws the bars itself, each
-        // in its own colour (Qt Charts colours a set, not a bar, and a set per point grows with the square of
-        // the points).
-        auto *set = new QBarSet(m_look.valueTitle);
-        set->setColor(Qt::transparent);
-        set->setBorderColor(Qt::transparent);
-        auto *items = new QBarCategoryAxis;
-        QFont labelFont = items->labelsFont();
-        labelFont.setBold(m_labelAngleMode > 1);
-        const QFontMetricsF labelMetrics(labelFont);
-        double widest = 0;
-        for (const ChartPoint &point : points)
-            widest = std::max(widest, labelMetrics.horizontalAdvance(point.label));
-        // The room of an item along its axis, the value axis' labels and the margins taken off.
-        const double length = horizontal ? BarChart->viewport()->height() - 90.0 : BarChart->viewport()->width() - 110.0;
-        m_labelPlan = PlanCategoryLabels(widest, labelMetrics.height(), std::max(1.0, length) / double(points.size()),
-                                         m_labelAngleMode, horizontal);
-        QList<qreal> pointValues;
-        QStringList labels;
-        pointValues.reserve(points.size());
-        labels.reserve(points.size());
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            pointValues.append(points.at(i).value);
-            if (i % m_labelPlan.step != 0) {
-                labels.append(UnshownLabel(i));
-                continue;
-            }
-            // Alternating labels: every second one a line lower.
-            labels.append(m_labelPlan.alternate && i % 2 == 1 ? u"\n"_s + points.at(i).label : points.at(i).label);
-        }
-        set->append(pointValues);
-        series->append(set);
-        m_chart->addSeries(series);
-        items->append(labels);
-        items->setTitleText(m_look.itemsTitle);
-        items->setTitleFont(m_look.itemsTitleFont);
-        items->setGridLineVisible(horizontal ? false : false);
+        // The window draws the bars and the item axis' labels, ticks and title itself: a bar item and a label
+        // item of the chart's own per point, each label measured at every layout, would cost seconds at
+        // thousands of points. The chart lays out a plain axis of the items' range and the value axis.
         QCategoryAxis *values = newValueAxis(m_look.scale, m_data.percent);
         values->setTitleText(m_look.valueTitle);
         values->setTitleFont(m_look.valueTitleFont);
@@ -828,6 +872,25 @@ void TBarChartDlg::buildSeries()
         QPen grid = values->gridLinePen();
         grid.setStyle(gridPenStyle(m_look.gridStyle));
         values->setGridLinePen(grid);
+        QValueAxis *items = nullptr;
+        if (horizontal) {
+            // The value axis under horizontal bars reaches left only as far as the axes beside the plot: the
+            // item axis holds one unseen label as wide as the value axis' first, which stays shown.
+            auto *holder = new QCategoryAxis;
+            holder->setStartValue(-0.5);
+            holder->append(values->categoriesLabels().value(0, u"0"_s), double(points.size()) - 0.5);
+            holder->setLabelsBrush(Qt::transparent);
+            items = holder;
+        } else {
+            items = new QValueAxis;
+            items->setTickCount(2);
+            items->setLabelsVisible(false);
+        }
+        items->setRange(-0.5, double(points.size()) - 0.5);
+        items->setGridLineVisible(false);
+        items->setTitleText(m_look.itemsTitle);
+        items->setTitleFont(m_look.itemsTitleFont);
+        items->setTitleVisible(false);
         if (horizontal) {
             items->setReverse(true);   // the first item on top
             m_chart->addAxis(items, Qt::AlignLeft);
@@ -836,8 +899,6 @@ void TBarChartDlg::buildSeries()
             m_chart->addAxis(items, Qt::AlignBottom);
             m_chart->addAxis(values, Qt::AlignLeft);
         }
-        series->attachAxis(items);
-        series->attachAxis(values);
         if (!m_look.rightTitle.isEmpty() && !horizontal) {
             // The right axis has the left one's minimum, maximum and increment.
             QCategoryAxis *right = newValueAxis(m_look.scale, m_data.percent);
@@ -846,19 +907,72 @@ void TBarChartDlg::buildSeries()
             right->setGridLineVisible(false);
             m_chart->addAxis(right, Qt::AlignRight);
         }
-        m_depthItem->bars = [this, series] {
+
+        // The labels in the font and colour the chart gives its value axis' labels.
+        QFont labelFont = values->labelsFont();
+        labelFont.setBold(m_labelAngleMode > 1);
+        labelFont = sceneFont(labelFont);
+        const QFontMetricsF labelMetrics(labelFont);
+        double widest = 0;
+        for (const ChartPoint &point : points)
+            widest = std::max(widest, labelMetrics.horizontalAdvance(point.label));
+        // The room of an item along its axis, the value axis' labels and the margins taken off.
+        const double length = horizontal ? BarChart->viewport()->height() - 90.0 : BarChart->viewport()->width() - 110.0;
+        m_labelPlan = PlanCategoryLabels(widest, labelMetrics.height(), std::max(1.0, length) / double(points.size()),
+                                         m_labelAngleMode, horizontal);
+        // A label longer than a third of the chart across its axis is cut with "\u2026".
+        const double longest = (horizontal ? BarChart->viewport()->width() : BarChart->viewport()->height()) / 3.0;
+        const bool across = horizontal || m_labelPlan.angle != 0;
+        QStringList labels;
+        QList<double> widths;
+        labels.reserve(points.size());
+        widths.reserve(points.size());
+        double shownWidest = 0;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (i % m_labelPlan.step != 0) {
+                labels.append(QString());
+                widths.append(0);
+                continue;
+            }
+            QString label = points.at(i).label;
+            if (across && labelMetrics.horizontalAdvance(label) > longest)
+                label = labelMetrics.elidedText(label, Qt::ElideRight, longest);
+            const double width = labelMetrics.horizontalAdvance(label);
+            labels.append(label);
+            widths.append(width);
+            shownWidest = std::max(shownWidest, width);
+        }
+        const QFontMetricsF titleMetrics(sceneFont(m_look.itemsTitleFont));
+        const QSizeF titleSize = m_look.itemsTitle.isEmpty()
+            ? QSizeF()
+            : QSizeF(titleMetrics.horizontalAdvance(m_look.itemsTitle), titleMetrics.height());
+        const double room = std::ceil(ItemAxisRoom(ItemLabelExtent(shownWidest, labelMetrics.height(), m_labelPlan, horizontal),
+                                                   titleSize.height()));
+        if (horizontal)
+            margins.setLeft(margins.left() + int(room));
+        else
+            margins.setBottom(margins.bottom() + int(room));
+        m_chart->setMargins(margins);
+
+        m_depthItem->itemAxis = items;
+        m_depthItem->itemLabels = labels;
+        m_depthItem->itemLabelWidths = widths;
+        m_depthItem->labelFont = labelFont;
+        m_depthItem->labelColor = values->labelsBrush().color();
+        m_depthItem->labelPlan = m_labelPlan;
+        m_depthItem->bars = [this] {
             QList<ChartDepthItem::Bar> bars;
             bars.reserve(m_data.points.size());
             const QList<WinColor> palette = ChartPaletteColors(m_settings.palette);
             for (qsizetype i = 0; i < m_data.points.size(); ++i)
-                bars.append({barRect(series, int(i)), pointColor(int(i), palette)});
+                bars.append({BarFront(int(i)), pointColor(int(i), palette)});
             return bars;
         };
-        SetAngle();
     }
     m_depthItem->round = round;
     m_depthItem->horizontal = horizontal;
     m_depthItem->hole = m_view == ChartView::Donut ? DonutHole : 0;
+    m_depthItem->highlighted = m_clickedIndex;
     m_depthItem->style = m_settings.style;
     m_depthItem->barDepth = m_settings.barDepth / 100.0;
     m_depthItem->dark = m_settings.dark3D;
@@ -873,21 +987,40 @@ void TBarChartDlg::buildSeries()
     m_depthItem->refresh();
 }
 
+ItemAxisPlaces TBarChartDlg::ItemAxis() const
+{
+    return m_depthItem ? m_depthItem->itemAxisPlaces() : ItemAxisPlaces();
+}
+
 QList<ChartSlice> TBarChartDlg::Slices() const
 {
     return m_depthItem && m_depthItem->round ? m_depthItem->slices : QList<ChartSlice>();
 }
 
-QRectF TBarChartDlg::barRect(QAbstractSeries *series, int index) const
+QRectF TBarChartDlg::BarFront(int index) const
 {
+    if (!m_depthItem || !m_depthItem->bars || index < 0 || index >= m_data.points.size())
+        return {};
+    // The bar runs from 0 to its value on the value axis, across its share of the item axis.
+    const QRectF plot = m_chart->plotArea();
     const double half = m_settings.barWidth / 200.0;
-    const double value = m_data.points.value(index).value;
+    const double value = m_data.points.at(index).value;
+    const AxisScale &scale = m_look.scale;
+    const double span = scale.maximum > scale.minimum ? scale.maximum - scale.minimum : 1;
+    const double items = double(m_data.points.size());
     const bool horizontal = m_view == ChartView::HorizontalBars;
-    const QPointF a = horizontal ? m_chart->mapToPosition(QPointF(0, index - half), series)
-                                 : m_chart->mapToPosition(QPointF(index - half, 0), series);
-    const QPointF b = horizontal ? m_chart->mapToPosition(QPointF(value, index + half), series)
-                                 : m_chart->mapToPosition(QPointF(index + half, value), series);
-    return QRectF(a, b).normalized();
+    if (horizontal) {
+        const double along = plot.width() / span;
+        const double across = plot.height() / items;
+        return QRectF(QPointF(plot.left() + (0 - scale.minimum) * along, plot.top() + (index + 0.5 - half) * across),
+                      QPointF(plot.left() + (value - scale.minimum) * along, plot.top() + (index + 0.5 + half) * across))
+            .normalized();
+    }
+    const double along = plot.height() / span;
+    const double across = plot.width() / items;
+    return QRectF(QPointF(plot.left() + (index + 0.5 - half) * across, plot.bottom() - (0 - scale.minimum) * along),
+                  QPointF(plot.left() + (index + 0.5 + half) * across, plot.bottom() - (value - scale.minimum) * along))
+        .normalized();
 }
 
 // The bars' positions depend on the chart's layout: they are taken again whenever it changes.
@@ -915,10 +1048,9 @@ bool TBarChartDlg::eventFilter(QObject *watched, QEvent *event)
                 for (const ChartDepthItem::Slice &slice : std::as_const(m_depthItem->slices))
                     slices.append(slice.angles);
                 index = PieSliceAt(m_depthItem->pieGeometry(), slices, at);
-            } else if (!m_chart->series().isEmpty()) {
-                auto *series = static_cast<QAbstractBarSeries *>(m_chart->series().constFirst());
+            } else if (m_depthItem->bars) {
                 for (qsizetype i = 0; i < m_data.points.size() && index < 0; ++i) {
-                    if (barRect(series, int(i)).adjusted(-1, -1, 1, 1).contains(at))
+                    if (BarFront(int(i)).adjusted(-1, -1, 1, 1).contains(at))
                         index = int(i);
                 }
             }
@@ -1072,19 +1204,6 @@ void TBarChartDlg::stepCase(int direction)
     QCoreApplication::processEvents();
     ComputeDocumentCounts();
     ShowChart();
-}
-
-void TBarChartDlg::SetAngle()
-{
-    const QList<QAbstractAxis *> axes = m_chart->axes(Qt::Horizontal);
-    for (QAbstractAxis *axis : axes) {
-        if (!qobject_cast<QBarCategoryAxis *>(axis))
-            continue;
-        axis->setLabelsAngle(-m_labelPlan.angle);
-        QFont font = axis->labelsFont();
-        font.setBold(m_labelAngleMode > 1);
-        axis->setLabelsFont(font);
-    }
 }
 
 // ---- Points: highlighting, the item menu --------------------------------------------------------------

@@ -14,7 +14,6 @@
 #include <optional>
 #include <memory>
 
-class QAbstractSeries;
 class QAction;
 class QCheckBox;
 class QChartView;
@@ -98,6 +97,10 @@ public:
     // Draws the chart again from the look and the settings.
     void ApplyLook();
     QChart *Chart() const { return m_chart; }
+    // The front of a point's bar, in the chart's coordinates; empty outside the bar views.
+    QRectF BarFront(int index) const;
+    // The item axis as drawn: its labels, ticks and title; nothing outside the bar views.
+    ItemAxisPlaces ItemAxis() const;
     // The slices drawn in the pie and donut views; none in the other views.
     QList<ChartSlice> Slices() const;
     TnrWordCloud *Cloud() const { return nrWordCloud1; }
@@ -154,7 +157,6 @@ private:
     void ResetPalette();
     void Search1Click();
     void Hide1Click();
-    void SetAngle();
     void CopyAsBitmap();
     void CopyAsMetafile();
     void SaveChartClick();
@@ -163,8 +165,6 @@ private:
     void toggleMenus();
     QColor pointColor(int index) const;
     QColor pointColor(int index, const QList<WinColor> &palette) const;
-    // The front of a point's bar on the chart.
-    QRectF barRect(QAbstractSeries *series, int index) const;
 
 public:
     QToolButton *isVbar = nullptr;

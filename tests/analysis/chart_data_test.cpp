@@ -459,3 +459,49 @@ TEST(PieLabels, SitBesideTheirSlicesAndNeverOverlap)
             EXPECT_FALSE(shown.at(i).intersects(shown.at(j))) << i << " " << j;
     }
 }
+
+// Thin slices are drawn a pixel's worth at a time: the runs cover every slice once and in order, a run of thin
+// slices is about a pixel wide on the rim, and a wide slice or the highlighted one is drawn alone.
+TEST(PieSliceRuns, GatherThinSlicesAndLeaveWideAndHighlightedOnesAlone)
+{
+    PieGeometry pie;
+    pie.center = QPointF(300, 200);
+    pie.radius = 150;
+    const double pixelsPerDegree = pie.radius * M_PI / 180;
+
+    QList<double> values(5000, 1.0);
+    values[0] = 5000;      // half the pie
+    values[2500] = 500;    // a wide slice among the thin ones
+    const QList<PieSlice> slices = PieSlicesOf(values);
+    const qsizetype highlighted = 1234;
+    const QList<std::pair<qsizetype, qsizetype>> runs = PieSliceRuns(pie, slices, 1.0, highlighted);
+
+    qsizetype next = 0;
+    for (const auto &[first, last] : runs) {
+        ASSERT_EQ(first, next);
+        ASSERT_GE(last, first);
+        next = last + 1;
+        const PieSlice run = PieRunSlice(slices, first, last);
+        double span = 0;
+        for (qsizetype i = first; i <= last; ++i)
+            span += slices.at(i).spanAngle;
+        EXPECT_NEAR(run.spanAngle, span, 1e-9);
+        EXPECT_NEAR(run.startAngle, slices.at(last).startAngle, 1e-9);
+        if (last > first) {
+            EXPECT_LT((span - slices.at(last).spanAngle) * pixelsPerDegree, 1.0) << first << "-" << last;
+            EXPECT_FALSE(first <= highlighted && highlighted <= last);
+            EXPECT_FALSE(first <= 2500 && 2500 <= last);
+        }
+    }
+    EXPECT_EQ(next, slices.size());
+    EXPECT_TRUE(runs.contains(std::pair<qsizetype, qsizetype>(0, 0)));
+    EXPECT_TRUE(runs.contains(std::pair<qsizetype, qsizetype>(highlighted, highlighted)));
+    EXPECT_TRUE(runs.contains(std::pair<qsizetype, qsizetype>(2500, 2500)));
+    // About one run per pixel of the thin slices' part of the rim, far fewer than the slices.
+    EXPECT_LT(runs.size(), 2 * int(M_PI * pie.radius));
+    EXPECT_GT(runs.size(), int(M_PI * pie.radius) / 2);
+
+    // Slices wide enough are never gathered.
+    const QList<PieSlice> few = PieSlicesOf({3, 1, 1, 1});
+    EXPECT_EQ(PieSliceRuns(pie, few, 1.0).size(), few.size());
+}

@@ -18,16 +18,15 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
-#include <QAbstractBarSeries>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +52,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// N codes with falling counts, every row chosen.
+FrequencyChartTable manyCodes(int count)
+{
+    FrequencyChartTable table;
+    for (int i = 0; i < count; ++i) {
+        const int frequency = std::max(1, 5000 / (i + 1));
+        table.cells.append({u"\\"_s, u"code %1"_s.arg(i), QString(), QString::number(frequency), u"1.0%"_s, u"2"_s,
+                            u"40.0%"_s, QString::number(frequency * 10), u"1.0%"_s});
+        table.selected.append(true);
+    }
+    table.documents = {u"Interview"_s};
+    return table;
+}
 
 // Five codes counted with coverage; the second and the fourth selected.
 FrequencyChartTable fiveCodes()
@@ -128,12 +141,8 @@ protected:
     QStringList barLabels() const
     {
         QStringList labels;
-        for (QAbstractAxis *axis : chart()->axes()) {
-            if (auto *items = qobject_cast<QBarCategoryAxis *>(axis)) {
-                for (const QString &label : items->categories())
-                    labels.append(label.startsWith(u'\n') ? label.mid(1) : label);
-            }
-        }
+        for (const AxisText &label : m_chart->ItemAxis().labels)
+            labels.append(label.text);
         return labels;
     }
     // The labels of the value axes on that side, from the minimum up; the right axis' apart.
@@ -154,9 +163,7 @@ protected:
     QColor shownBarColour(int index) const
     {
         auto *view = child<QChartView>("BarChart");
-        auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0));
-        const QPointF middle = chart()->mapToPosition(QPointF(index, bars->barSets().at(0)->at(index) / 2), bars);
-        const QPoint shown = view->mapFromScene(chart()->mapToScene(middle));
+        const QPoint shown = view->mapFromScene(chart()->mapToScene(m_chart->BarFront(index).center()));
         return view->viewport()->grab().toImage().pixelColor(shown);
     }
     // Runs act inside the chart window shown for the table.
@@ -188,11 +195,9 @@ TEST_F(ChartWindowTest, EveryViewIsSavedAndReadBackByOutsideReaders)
         QTest::mouseClick(others, Qt::LeftButton, {}, QPoint(6, others->height() / 2));
         ASSERT_TRUE(others->isChecked());
         // Two selected rows and the three others as one.
-        auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0));
-        ASSERT_NE(bars, nullptr);
         ASSERT_EQ(barLabels().size(), 3);
         EXPECT_EQ(barLabels().at(2), u"Others"_s);
-        EXPECT_DOUBLE_EQ(bars->barSets().at(0)->at(2), 12 + 5 + 1);
+        EXPECT_DOUBLE_EQ(m_chart->Points().at(2).value, 12 + 5 + 1);
 
         struct View
         {
@@ -385,6 +390,86 @@ TEST_F(ChartWindowTest, DepthAndBarStylesAreDrawnOverThePlot)
     });
 }
 
+// The item axis is the window's own drawing at any number of codes: its title under the plot (left of it for
+// horizontal bars) and centred on it, its labels whole, apart and between the plot and the title, all inside
+// the chart and in its picture.
+TEST_F(ChartWindowTest, TheItemAxisTitleAndLabelsStayBesideThePlotAtAnyNumberOfCodes)
+{
+    for (const int count : {50, 500, 5000}) {
+        display(manyCodes(count), [&] {
+            for (const char *button : {"isVbar", "isHBar"}) {
+                SCOPED_TRACE(std::to_string(count) + " " + button);
+                const bool horizontal = std::string(button) == "isHBar";
+                QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                const QRectF plot = chart()->plotArea();
+                const QRectF whole = chart()->rect();
+                const ItemAxisPlaces axis = m_chart->ItemAxis();
+                EXPECT_EQ(axis.title.text, u"Items"_s);
+                const QRectF title = axis.title.bounds;
+                EXPECT_TRUE(whole.contains(title)) << "the title inside the chart";
+                if (horizontal) {
+                    EXPECT_LE(title.right(), plot.left());
+                    EXPECT_NEAR(title.center().y(), plot.center().y(), 1);
+                    // The value axis below still shows its first label.
+                    bool zeroShown = false;
+                    for (QGraphicsItem *item : chart()->scene()->items()) {
+                        const auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+                        zeroShown = zeroShown || (text && text->isVisible() && text->toPlainText() == u"0"_s);
+                    }
+                    EXPECT_TRUE(zeroShown);
+                } else {
+                    EXPECT_GE(title.top(), plot.bottom());
+                    EXPECT_NEAR(title.center().x(), plot.center().x(), 1);
+                }
+                // Labels: some shown, none cut, none over another or over the title, in the order of the items.
+                ASSERT_FALSE(axis.labels.isEmpty());
+                EXPECT_LE(axis.labels.size(), count);
+                QRectF last;
+                int previous = -1;
+                for (const AxisText &label : axis.labels) {
+                    EXPECT_TRUE(label.text.startsWith(u"code "_s)) << label.text.toStdString();
+                    const int item = label.text.mid(5).toInt();
+                    EXPECT_GT(item, previous);
+                    previous = item;
+                    EXPECT_TRUE(whole.contains(label.bounds)) << label.text.toStdString();
+                    EXPECT_FALSE(label.bounds.intersects(title)) << label.text.toStdString();
+                    EXPECT_FALSE(label.bounds.intersects(plot)) << label.text.toStdString();
+                    if (!last.isNull()) {
+                        EXPECT_FALSE(label.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(last)) << label.text.toStdString();
+                    }
+                    last = label.bounds;
+                }
+                if (count == 50 && !horizontal) {
+                    // Too long to stand side by side: turned upright, and read.
+                    EXPECT_EQ(axis.labels.constFirst().angle, 90);
+                }
+                // The picture saved, copied and printed shows the title.
+                const QImage picture = ChartImage(*m_chart);
+                const QRect titleArea = title.toAlignedRect().intersected(picture.rect());
+                EXPECT_GT(inkOf(picture.copy(titleArea)).inked, titleArea.width() * titleArea.height() / 20);
+            }
+        });
+    }
+
+    // A code name longer than a third of the chart is cut with an ellipsis, across or upright, and stays inside.
+    FrequencyChartTable longName = manyCodes(50);
+    longName.cells[0][CodeColumn] = u"code "_s + QString(200, u'x');
+    display(longName, [&] {
+        for (const char *button : {"isVbar", "isHBar"}) {
+            SCOPED_TRACE(button);
+            QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const ItemAxisPlaces axis = m_chart->ItemAxis();
+            ASSERT_FALSE(axis.labels.isEmpty());
+            EXPECT_TRUE(axis.labels.constFirst().text.endsWith(QChar(0x2026))) << axis.labels.constFirst().text.toStdString();
+            EXPECT_TRUE(chart()->rect().contains(axis.labels.constFirst().bounds));
+            EXPECT_TRUE(chart()->rect().contains(axis.title.bounds));
+            EXPECT_FALSE(axis.labels.constFirst().bounds.intersects(axis.title.bounds));
+        }
+    });
+}
+
 // The pie and the donut are the window's own drawing: each point a slice of its share of the whole turn,
 // clockwise from twelve o'clock, in its own colour and labelled with its share; a click on a slice picks
 // its point.
@@ -453,9 +538,8 @@ TEST_F(ChartWindowTest, CloudWordsAndTheItemMenu)
         auto *menu = child<QMenu>("PopupMenu2");
         auto *remove = menu->findChild<QAction *>(u"Hide1"_s);
         for (int left = 3; left >= 1; --left) {
-            auto *bars = qobject_cast<QAbstractBarSeries *>(chart()->series().value(0));
             ASSERT_EQ(barLabels().size(), left);
-            const QPointF top = chart()->mapToPosition(QPointF(0, bars->barSets().at(0)->at(0) / 2), bars);
+            const QPointF top = m_chart->BarFront(0).center();
             QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->mapFromScene(chart()->mapToScene(top)));
             EXPECT_TRUE(menu->isVisible());
             EXPECT_EQ(remove->isEnabled(), left > 1);

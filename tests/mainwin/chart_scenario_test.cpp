@@ -14,9 +14,6 @@
 #include "platform/widgets/num_edit.h"
 #include "store/coding/coding_marks.h"
 
-#include <QAbstractBarSeries>
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QLocale>
@@ -70,15 +67,12 @@ protected:
         }
         return {};
     }
+    // The bars' labels in the order shown.
     static QStringList barLabels(QWidget *window)
     {
         QStringList labels;
-        for (QAbstractAxis *axis : chartOf(window)->axes()) {
-            if (auto *items = qobject_cast<QBarCategoryAxis *>(axis)) {
-                for (const QString &label : items->categories())
-                    labels.append(label.startsWith(u'\n') ? label.mid(1) : label);
-            }
-        }
+        for (const AxisText &label : static_cast<TBarChartDlg *>(window)->ItemAxis().labels)
+            labels.append(label.text);
         return labels;
     }
     // The codes of the current case's shown document, each once, from its stored text.
@@ -257,10 +251,9 @@ TEST_F(ChartScenario, ABarsCodeIsRetrievedFromTheChart)
         acted = true;
         // A right click on the first bar offers its segments; the hits come on top of the chart.
         auto *view = chart->findChild<QChartView *>(u"BarChart"_s);
-        auto *bars = qobject_cast<QAbstractBarSeries *>(chartOf(chart)->series().value(0));
-        ASSERT_TRUE(view && bars && !bars->barSets().isEmpty());
+        ASSERT_TRUE(view && !barLabels(chart).isEmpty());
         const QString label = barLabels(chart).value(0);
-        const QPointF middle = chartOf(chart)->mapToPosition(QPointF(0, bars->barSets().at(0)->at(0) / 2), bars);
+        const QPointF middle = static_cast<TBarChartDlg *>(chart)->BarFront(0).center();
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->mapFromScene(chartOf(chart)->mapToScene(middle)));
         auto *retrieve = chart->findChild<QAction *>(u"Search1"_s);
         ASSERT_NE(retrieve, nullptr);
