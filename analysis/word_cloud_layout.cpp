@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -55,6 +56,18 @@ int floorDiv(int a, int b)
 {
     return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
+
+// Rounds up; b is positive.
+int ceilDiv(int a, int b)
+{
+    return -floorDiv(-a, b);
+}
+
+// A walk tests this many places one by one before it reads a place map: most walks end sooner, and
+// building a map costs about as much as testing a few hundred places.
+constexpr std::int64_t kPlacesBeforeMap = 256;
+// At most this many place maps are kept; more sizes than that start the maps afresh.
+constexpr std::size_t kMaxPlaceMaps = 64;
 
 } // namespace
 
@@ -397,6 +410,7 @@ bool TnrWordCloudLayout::Clear()
     m_words.clear();
     m_placedBoxes.clear();
     m_cells.clear();
+    m_placeMaps.clear();
     m_placedCount = 0;
     m_highestWeight = 0;
     m_lowestWeight = 2147483647;
@@ -782,7 +796,13 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
         const int reachY = std::max(std::abs(box.Top - inner.Top), std::abs(inner.Bottom - box.Bottom)) / std::abs(stepY) + 1;
         const std::int64_t reach = std::int64_t(std::max(reachX, reachY)) + (continueSpiral ? spiral.LegLength : 0);
         const std::int64_t longestLeg = 2 * reach + 3;
-        for (std::int64_t i = 0; i < limit && spiral.LegLength <= longestLeg; ++i) {
+        // A spiral state taken up from outside (a leg already walked to its end, a direction that is not a
+        // unit step) is walked place by place to the end.
+        const bool regular = spiral.LegLength >= 1 && spiral.Steps >= 0 && spiral.Steps < spiral.LegLength
+                             && std::abs(spiral.Dx) + std::abs(spiral.Dy) == 1;
+        const std::int64_t oneByOne = regular ? std::min(limit, kPlacesBeforeMap) : limit;
+        std::int64_t i = 0;
+        for (; i < oneByOne && spiral.LegLength <= longestLeg; ++i) {
             if (insideShape(box) && !overlapsPlaced(box)) {
                 fits = true;
                 break;
@@ -802,6 +822,8 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
                     ++spiral.LegLength;   // the legs run 1, 1, 2, 2, 3, 3, ...
             }
         }
+        if (!fits && i < limit && spiral.LegLength <= longestLeg)
+            fits = walkWithMap(box, spiral, stepX, stepY, &i, limit, longestLeg);
         word->SetBounds(box);
         m_spiral = spiral;
         if (!fits && continueSpiral) {
@@ -813,9 +835,294 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
     }
 }
 
+// --- place maps ----------------------------------------------------------------------------------
+
+struct TnrWordCloudLayout::PlaceMap
+{
+    int width = 0;                         // of the box
+    int height = 0;
+    int stepX = 1;
+    int stepY = 1;
+    int baseX = 0;                         // the box's left in column 0: the first place at or right of the inner left
+    int baseY = 0;
+    int columns = 0;                       // the places whose box lies within the inner rectangle
+    int rows = 0;
+    int wordsPerRow = 0;
+    std::vector<std::uint64_t> bits;       // row by row
+    std::size_t painted = 0;               // the placed boxes cleared from the map so far
+    std::uint64_t lastUse = 0;
+
+    std::uint64_t *row(int r) { return bits.data() + std::size_t(r) * std::size_t(wordsPerRow); }
+    const std::uint64_t *row(int r) const { return bits.data() + std::size_t(r) * std::size_t(wordsPerRow); }
+
+    bool test(int column, int r) const
+    {
+        return (row(r)[column / 64] >> (column % 64)) & 1U;
+    }
+
+    // Sets (or clears) columns from c0 to c1 of a row.
+    void fill(int r, int c0, int c1, bool set)
+    {
+        std::uint64_t *words = row(r);
+        for (int w = c0 / 64; w <= c1 / 64; ++w) {
+            const int from = std::max(c0 - w * 64, 0);
+            const int to = std::min(c1 - w * 64, 63);
+            const std::uint64_t mask = (to == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (to + 1)) - 1)
+                                       & ~((std::uint64_t(1) << from) - 1);
+            if (set)
+                words[w] |= mask;
+            else
+                words[w] &= ~mask;
+        }
+    }
+
+    // The first set column from c0 up to c1, -1 when none.
+    int firstSet(int r, int c0, int c1) const
+    {
+        const std::uint64_t *words = row(r);
+        for (int w = c0 / 64; w <= c1 / 64; ++w) {
+            std::uint64_t word = words[w];
+            if (w == c0 / 64)
+                word &= ~std::uint64_t(0) << (c0 % 64);
+            if (word != 0) {
+                const int column = w * 64 + std::countr_zero(word);
+                return column <= c1 ? column : -1;
+            }
+        }
+        return -1;
+    }
+
+    // The last set column from c1 down to c0, -1 when none.
+    int lastSet(int r, int c0, int c1) const
+    {
+        const std::uint64_t *words = row(r);
+        for (int w = c1 / 64; w >= c0 / 64; --w) {
+            std::uint64_t word = words[w];
+            if (w == c1 / 64 && c1 % 64 != 63)
+                word &= (std::uint64_t(1) << (c1 % 64 + 1)) - 1;
+            if (word != 0) {
+                const int column = w * 64 + 63 - std::countl_zero(word);
+                return column >= c0 ? column : -1;
+            }
+        }
+        return -1;
+    }
+
+    // Clears the places where the box would overlap a placed box: its left from placed.Left - width to
+    // placed.Right, its top from placed.Top - height to placed.Bottom.
+    void clearPlaced(const CloudRect &placed)
+    {
+        const int c0 = std::max(ceilDiv(placed.Left - width - baseX, stepX), 0);
+        const int c1 = std::min(floorDiv(placed.Right - baseX, stepX), columns - 1);
+        const int r0 = std::max(ceilDiv(placed.Top - height - baseY, stepY), 0);
+        const int r1 = std::min(floorDiv(placed.Bottom - baseY, stepY), rows - 1);
+        if (c0 > c1)
+            return;
+        for (int r = r0; r <= r1; ++r)
+            fill(r, c0, c1, false);
+    }
+
+    // How many places from (column, r) on, moving by (dc, dr), the walk goes before a set place, among
+    // the next count; -1 when none of them is set.
+    std::int64_t firstFit(int column, int r, int dc, int dr, std::int64_t count) const
+    {
+        if (dr == 0) {
+            if (r < 0 || r >= rows)
+                return -1;
+            const std::int64_t far = std::int64_t(column) + dc * (count - 1);
+            const int from = int(std::clamp<std::int64_t>(std::min<std::int64_t>(column, far), 0, columns));
+            const int to = int(std::clamp<std::int64_t>(std::max<std::int64_t>(column, far), -1, columns - 1));
+            if (from > to)
+                return -1;
+            if (dc >= 0) {
+                const int found = firstSet(r, from, to);
+                return found < 0 || (dc == 0 && found != column) ? -1 : found - column;
+            }
+            const int found = lastSet(r, from, to);
+            return found < 0 ? -1 : column - found;
+        }
+        if (column < 0 || column >= columns)
+            return -1;
+        // A column is read place by place.
+        const std::int64_t far = std::int64_t(r) + dr * (count - 1);
+        const int from = int(std::clamp<std::int64_t>(std::min<std::int64_t>(r, far), 0, rows));
+        const int to = int(std::clamp<std::int64_t>(std::max<std::int64_t>(r, far), -1, rows - 1));
+        if (dr > 0) {
+            for (int at = from; at <= to; ++at)
+                if (test(column, at))
+                    return at - r;
+        } else {
+            for (int at = to; at >= from; --at)
+                if (test(column, at))
+                    return r - at;
+        }
+        return -1;
+    }
+};
+
+TnrWordCloudLayout::PlaceMap &TnrWordCloudLayout::placeMapFor(const CloudRect &box)
+{
+    const CloudRect inner = InnerRect();
+    if (!(inner == m_placeMapsInner) || CloudShape != m_placeMapsShape || m_stepX != m_placeMapsStepX
+        || m_stepY != m_placeMapsStepY) {
+        m_placeMaps.clear();
+        m_placeMapsInner = inner;
+        m_placeMapsShape = CloudShape;
+        m_placeMapsStepX = m_stepX;
+        m_placeMapsStepY = m_stepY;
+    }
+    const int stepX = std::abs(m_stepX);
+    const int stepY = std::abs(m_stepY);
+    const int width = box.Width();
+    const int height = box.Height();
+    const int baseX = inner.Left + (box.Left - inner.Left - floorDiv(box.Left - inner.Left, stepX) * stepX);
+    const int baseY = inner.Top + (box.Top - inner.Top - floorDiv(box.Top - inner.Top, stepY) * stepY);
+    PlaceMap *map = nullptr;
+    for (const auto &candidate : m_placeMaps) {
+        if (candidate->width == width && candidate->height == height && candidate->baseX == baseX
+            && candidate->baseY == baseY && candidate->painted <= m_placedBoxes.size()) {
+            map = candidate.get();
+            break;
+        }
+    }
+    if (!map) {
+        if (m_placeMaps.size() >= kMaxPlaceMaps) {
+            const auto oldest = std::min_element(m_placeMaps.begin(), m_placeMaps.end(), [](const auto &a, const auto &b) {
+                return a->lastUse < b->lastUse;
+            });
+            m_placeMaps.erase(oldest);
+        }
+        auto made = std::make_unique<PlaceMap>();
+        made->width = width;
+        made->height = height;
+        made->stepX = stepX;
+        made->stepY = stepY;
+        made->baseX = baseX;
+        made->baseY = baseY;
+        made->columns = inner.Right - width >= baseX ? (inner.Right - width - baseX) / stepX + 1 : 0;
+        made->rows = inner.Bottom - height >= baseY ? (inner.Bottom - height - baseY) / stepY + 1 : 0;
+        made->wordsPerRow = (made->columns + 63) / 64;
+        made->bits.assign(std::size_t(made->rows) * std::size_t(made->wordsPerRow), 0);
+        // Every place of the lattice lies within the inner rectangle, which is the rectangle shape; in the
+        // ellipse, each row's places inside it form one run (both corners inside, each over a span of x
+        // around the centre), found from the ellipse's equation and settled with the shape test itself.
+        const ShapeTest insideShape = shapeTestOf(*this);
+        for (int r = 0; r < made->rows; ++r) {
+            if (made->columns == 0)
+                break;
+            const int top = baseY + r * stepY;
+            if (CloudShape == csRectangle) {
+                made->fill(r, 0, made->columns - 1, true);
+                continue;
+            }
+            if (insideShape.rx <= 0 || insideShape.ry <= 0)
+                continue;
+            const auto fitsAt = [&](int column) {
+                const int left = baseX + column * stepX;
+                return insideShape(CloudRect{left, top, left + width, top + height});
+            };
+            // The span of columns each corner's row of the ellipse allows.
+            const auto span = [&](int y, int offset, double *from, double *to) {
+                const double v = (y - insideShape.ey) / insideShape.ry;
+                const double half = insideShape.rx * std::sqrt(std::max(1.0 - v * v, 0.0));
+                *from = (insideShape.ex - half - offset - baseX) / stepX;
+                *to = (insideShape.ex + half - offset - baseX) / stepX;
+            };
+            double from1, to1, from2, to2;
+            span(top, 0, &from1, &to1);
+            span(top + height, width, &from2, &to2);
+            const double from = std::max(from1, from2);
+            const double to = std::min(to1, to2);
+            const auto column = [&](double x) {
+                return int(std::clamp(x, -1.0, double(made->columns)));
+            };
+            int inside = -1;
+            for (const int candidate : {column(std::round((from + to) / 2)), column(std::ceil(from)),
+                                        column(std::floor(to)), column(std::floor(from)), column(std::ceil(to)),
+                                        column(std::ceil(from)) - 1, column(std::floor(to)) + 1}) {
+                if (candidate >= 0 && candidate < made->columns && fitsAt(candidate)) {
+                    inside = candidate;
+                    break;
+                }
+            }
+            if (inside < 0)
+                continue;
+            int low = 0;
+            int high = inside;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (fitsAt(middle))
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            const int first = low;
+            low = inside;
+            high = made->columns - 1;
+            while (low < high) {
+                const int middle = low + (high - low + 1) / 2;
+                if (fitsAt(middle))
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            made->fill(r, first, low, true);
+        }
+        map = made.get();
+        m_placeMaps.push_back(std::move(made));
+    }
+    for (; map->painted < m_placedBoxes.size(); ++map->painted)
+        map->clearPlaced(m_placedBoxes[map->painted]);
+    map->lastUse = ++m_placeMapUses;
+    return *map;
+}
+
+bool TnrWordCloudLayout::walkWithMap(CloudRect &box, SpiralState &spiral, int stepX, int stepY,
+                                     std::int64_t *tried, std::int64_t limit, std::int64_t longestLeg)
+{
+    const PlaceMap &map = placeMapFor(box);
+    const int signX = stepX < 0 ? -1 : 1;
+    const int signY = stepY < 0 ? -1 : 1;
+    int column = (box.Left - map.baseX) / map.stepX;
+    int row = (box.Top - map.baseY) / map.stepY;
+    // Moves the box by count places along the leg, turning at its end as the walk does.
+    const auto advance = [&](std::int64_t count) {
+        const int moves = int(count);
+        box.Left += moves * stepX * spiral.Dx;
+        box.Right += moves * stepX * spiral.Dx;
+        box.Top += moves * stepY * spiral.Dy;
+        box.Bottom += moves * stepY * spiral.Dy;
+        column += moves * signX * spiral.Dx;
+        row += moves * signY * spiral.Dy;
+        spiral.Steps += moves;
+        if (spiral.Steps == spiral.LegLength) {
+            spiral.Steps = 0;
+            const int dx = -spiral.Dy;
+            spiral.Dy = spiral.Dx;
+            spiral.Dx = dx;
+            if (spiral.Dy == 0)
+                ++spiral.LegLength;
+        }
+    };
+    while (*tried < limit && spiral.LegLength <= longestLeg) {
+        // The places left on this leg, the one the box is at included.
+        const std::int64_t count = std::min<std::int64_t>(spiral.LegLength - spiral.Steps, limit - *tried);
+        const std::int64_t found = map.firstFit(column, row, signX * spiral.Dx, signY * spiral.Dy, count);
+        if (found >= 0) {
+            advance(found);
+            *tried += found;
+            return true;
+        }
+        advance(count);
+        *tried += count;
+    }
+    return false;
+}
+
 void TnrWordCloudLayout::startPlacedIndex()
 {
     m_placedBoxes.clear();
+    m_placeMaps.clear();
     m_lastBlocker = -1;
     const CloudRect r = InnerRect();
     m_gridLeft = r.Left;

@@ -351,6 +351,17 @@ private:
     void addPlaced(const CloudRect &box);
     bool overlapsPlaced(const CloudRect &box);
 
+    // The places of a spiral: box positions a whole number of steps apart. A place map holds one bit per
+    // place for boxes of one size on one such lattice, set where the box lies inside the shape and clear of
+    // the placed boxes, so that a long walk reads whole stretches of a leg at once instead of testing each
+    // place (a walk that fails visits every place in the shape).
+    struct PlaceMap;
+    PlaceMap &placeMapFor(const CloudRect &box);
+    // Goes on with a walk from place number *tried, with the same verdicts and the same end as testing
+    // each place in turn.
+    bool walkWithMap(CloudRect &box, SpiralState &spiral, int stepX, int stepY, std::int64_t *tried,
+                     std::int64_t limit, std::int64_t longestLeg);
+
     WordMeasurer *m_measurer = nullptr;
     std::unique_ptr<WordRandom> m_random;
     std::vector<std::unique_ptr<TnrWord>> m_words;
@@ -380,6 +391,15 @@ private:
     int m_gridLeft = 0;
     int m_gridTop = 0;
     int m_lastBlocker = -1;
+
+    // The place maps of the current try, built when a walk first needs one and brought up to date with the
+    // boxes placed since; they hold for this inner rectangle, shape and steps.
+    std::vector<std::unique_ptr<PlaceMap>> m_placeMaps;
+    CloudRect m_placeMapsInner;
+    TnrCloudShape m_placeMapsShape = csRectangle;
+    int m_placeMapsStepX = 0;
+    int m_placeMapsStepY = 0;
+    std::uint64_t m_placeMapUses = 0;
 };
 
 class QIODevice;

@@ -430,6 +430,120 @@ TEST(WordCloudLayout, FailedContinuedWalkStartsAgainWhereItEnded)
     EXPECT_EQ(word.Bounds.Top, 100);
 }
 
+namespace {
+
+struct WalkEnd
+{
+    bool fits = false;
+    CloudRect box;
+    TnrWordCloudLayout::SpiralState spiral;
+};
+
+// The spiral walk place by place, as the layout defines it: each place tested against the shape and every
+// placed box, until a place fits, ShapeArea places were tried or the legs outgrow the shape.
+WalkEnd plainWalk(const TnrWordCloudLayout &cloud, CloudRect box, TnrWordCloudLayout::SpiralState spiral,
+                  bool continued, bool sense, int restartDirection)
+{
+    std::vector<CloudRect> placed;
+    for (const auto &word : cloud.Words())
+        if (word->Placed)
+            placed.push_back(word->StartingBounds);
+    for (;;) {
+        const int stepX = sense ? cloud.StepX() : -cloud.StepX();
+        const int stepY = sense ? cloud.StepY() : -cloud.StepY();
+        const CloudRect inner = cloud.InnerRect();
+        const int reachX = std::max(std::abs(box.Left - inner.Left), std::abs(inner.Right - box.Right)) / std::abs(stepX) + 1;
+        const int reachY = std::max(std::abs(box.Top - inner.Top), std::abs(inner.Bottom - box.Bottom)) / std::abs(stepY) + 1;
+        const std::int64_t longestLeg = 2 * (std::int64_t(std::max(reachX, reachY)) + (continued ? spiral.LegLength : 0)) + 3;
+        bool fits = false;
+        for (std::int64_t i = 0; i < cloud.ShapeArea() && spiral.LegLength <= longestLeg; ++i) {
+            if (cloud.InsideShape(box)
+                && std::none_of(placed.cbegin(), placed.cend(), [&](const CloudRect &p) { return BoxesOverlap(box, p); })) {
+                fits = true;
+                break;
+            }
+            box.Left += stepX * spiral.Dx;
+            box.Right += stepX * spiral.Dx;
+            box.Top += stepY * spiral.Dy;
+            box.Bottom += stepY * spiral.Dy;
+            if (++spiral.Steps == spiral.LegLength) {
+                spiral.Steps = 0;
+                const int dx = -spiral.Dy;
+                spiral.Dy = spiral.Dx;
+                spiral.Dx = dx;
+                if (spiral.Dy == 0)
+                    ++spiral.LegLength;
+            }
+        }
+        if (fits || !continued)
+            return {fits, box, spiral};
+        static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        spiral = {};
+        spiral.Dx = directions[restartDirection][0];
+        spiral.Dy = directions[restartDirection][1];
+        continued = false;
+    }
+}
+
+} // namespace
+
+// A long walk reads whole stretches of its legs from a map of the free places: on a crowded cloud, boxes
+// of every size, from the centre and elsewhere, either sense, fresh or taken up, end where the walk that
+// tests each place ends, in the same spiral state.
+TEST(WordCloudLayout, LongWalksEndWhereThePlainWalkEnds)
+{
+    struct Probe { const char *name; int width; int height; int dx; int dy; bool sense; int direction;
+                   bool continued; TnrWordCloudLayout::SpiralState state; };
+    const Probe probes[] = {
+        {"small at the centre", 6, 4, 0, 0, true, 0, false, {}},
+        {"small, other sense", 6, 4, 0, 0, false, 1, false, {}},
+        {"wide, going left", 40, 5, 0, 0, true, 2, false, {}},
+        {"tall, going up", 5, 30, 0, 0, false, 3, false, {}},
+        {"off the centre", 9, 7, -120, 50, true, 1, false, {}},
+        {"outside the shape", 8, 6, 400, -300, true, 0, false, {}},
+        {"larger than the shape", 600, 40, 0, 0, true, 0, false, {}},
+        {"taken up mid-leg", 7, 5, 30, -20, true, 2, true, {12, 5, 0, 1}},
+        {"taken up, other sense", 12, 9, -60, 10, false, 0, true, {40, 39, -1, 0}},
+    };
+    for (const TnrCloudShape shape : {csRectangle, csEllipse}) {
+        FakeCloud fake(520, 330);
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(5));
+        fake.cloud.CloudShape = shape;
+        fake.cloud.ContinueFromLastWord = false;
+        fake.cloud.AutoResizeCoverage = false;
+        fake.cloud.SetCoverage(100);
+        for (int i = 0; i < 400; ++i)
+            fake.cloud.AddWord(u"w%1"_s.arg(i), 30 - i % 25);
+        fake.cloud.Generate(true);
+        ASSERT_GT(fake.cloud.PlacedCount(), 150) << "a crowded cloud";
+        const CloudRect inner = fake.cloud.InnerRect();
+        const int cx = inner.Left + HalfOf(inner.Width());
+        const int cy = inner.Top + HalfOf(inner.Height());
+        TnrWord &word = *fake.cloud.Words().back();
+        for (const Probe &p : probes) {
+            SCOPED_TRACE(testing::Message() << int(shape) << " " << p.name);
+            const CloudRect start{cx + p.dx - HalfOf(p.width), cy + p.dy - HalfOf(p.height),
+                                  cx + p.dx - HalfOf(p.width) + p.width, cy + p.dy - HalfOf(p.height) + p.height};
+            static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            TnrWordCloudLayout::SpiralState first = p.state;
+            if (!p.continued)
+                first = {1, 0, directions[p.direction][0], directions[p.direction][1]};
+            const WalkEnd expected = plainWalk(fake.cloud, start, first, p.continued, p.sense, p.direction);
+
+            fake.cloud.SetRandom(std::make_unique<ScriptedRandom>(std::deque<int>{p.direction}));
+            fake.cloud.SetSpiral(p.state);
+            word.SetBounds(start);
+            EXPECT_EQ(fake.cloud.PlaceWord(&word, p.continued, p.sense), expected.fits);
+            EXPECT_EQ(word.Bounds, expected.box);
+            const auto state = fake.cloud.Spiral();
+            EXPECT_EQ(state.LegLength, expected.spiral.LegLength);
+            EXPECT_EQ(state.Steps, expected.spiral.Steps);
+            EXPECT_EQ(state.Dx, expected.spiral.Dx);
+            EXPECT_EQ(state.Dy, expected.spiral.Dy);
+        }
+    }
+}
+
 TEST(WordCloudLayout, PlacesWithoutOverlapInsideTheShape)
 {
     for (const TnrCloudShape shape : {csRectangle, csEllipse}) {
