@@ -63,9 +63,9 @@ int ceilDiv(int a, int b)
     return -floorDiv(-a, b);
 }
 
-// A walk tests this many places one by one before it reads a place map: most walks end sooner, and
-// building a map costs about as much as testing a few hundred places.
-constexpr std::int64_t kPlacesBeforeMap = 256;
+// A walk tests this many places one by one before it reads a place map: a word that goes on from the
+// last one often fits at once, without looking a map up and bringing it up to date.
+constexpr std::int64_t kPlacesBeforeMap = 8;
 // At most this many place maps are kept; more sizes than that start the maps afresh.
 constexpr std::size_t kMaxPlaceMaps = 64;
 
@@ -456,8 +456,11 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
     // out once more at it, placing every word that fits and leaving out those that do not.
     float bestCoverage = -1;
     int bestPlaced = -1;
+    // With many words most sizes sit at the smallest, and a smaller coverage often gives every word the
+    // size it had: that try would fail as the last one did, and is not made again.
+    std::vector<int> failedSizes;
     for (;;) {
-        const Attempt attempt = generateOnce(reset);
+        const Attempt attempt = generateOnce(reset, PlaceMode::AllOrNone, 1.0, &failedSizes);
         if (attempt == Attempt::Placed)
             return true;
         if (attempt == Attempt::Nothing || attempt == Attempt::Cancelled)
@@ -465,7 +468,7 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
         qCDebug(lcWordCloud).nospace() << "Coverage Too High: " << m_workingCoverage;
         if (!AutoResizeCoverage)
             return false;
-        if (m_placedCount > bestPlaced) {
+        if (attempt == Attempt::Failed && m_placedCount > bestPlaced) {
             bestPlaced = m_placedCount;
             bestCoverage = m_workingCoverage;
         }
@@ -486,9 +489,8 @@ bool TnrWordCloudLayout::placeHeaviestFirst()
     // heaviest. Smaller sizes let more of them in, until every size is the smallest or a step places no
     // more than the one before; the layout that placed the most is the one kept.
     double shrink = 1.0;
-    double bestShrink = 1.0;
     int bestPlaced = -1;
-    bool lastIsBest = false;
+    std::vector<WordPlace> best;
     for (int step = 0; step <= MaxShrinkSteps; ++step) {
         for (const auto &word : m_words)
             word->ResetLayout();
@@ -497,27 +499,49 @@ bool TnrWordCloudLayout::placeHeaviestFirst()
             return true;
         if (attempt != Attempt::Failed)
             return false;
-        lastIsBest = m_placedCount > bestPlaced;
-        if (!lastIsBest)
-            break;
+        if (m_placedCount <= bestPlaced) {
+            restoreLayout(best, bestPlaced);
+            return false;
+        }
         bestPlaced = m_placedCount;
-        bestShrink = shrink;
         const bool smallest = std::all_of(m_words.cbegin(), m_words.cend(),
                                           [](const auto &word) { return word->FontSize <= 1; });
-        if (smallest)
-            break;
+        if (smallest || step == MaxShrinkSteps)
+            return false;
+        best = keepLayout();
         shrink *= ShrinkStep;
     }
-    if (lastIsBest)
-        return false;
-    // The best layout again (the random source goes on, so the words may fall elsewhere; which are placed
-    // follows from the sizes).
-    for (const auto &word : m_words)
-        word->ResetLayout();
-    return generateOnce(false, PlaceMode::HeaviestFirst, bestShrink) == Attempt::Placed;
+    return false;
 }
 
-TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode, double shrink)
+std::vector<TnrWordCloudLayout::WordPlace> TnrWordCloudLayout::keepLayout() const
+{
+    std::vector<WordPlace> kept;
+    kept.reserve(m_words.size());
+    for (const auto &word : m_words)
+        kept.push_back({word->FontSize, word->StartingBounds, word->Bounds, word->Placed});
+    return kept;
+}
+
+void TnrWordCloudLayout::restoreLayout(const std::vector<WordPlace> &kept, int placedCount)
+{
+    // The words keep their order from one try to the next (sorted by weight, equal weights in the order
+    // they had).
+    startPlacedIndex();
+    for (std::size_t i = 0; i < m_words.size() && i < kept.size(); ++i) {
+        TnrWord &word = *m_words[i];
+        word.SetFontSize(kept[i].fontSize);
+        word.StartingBounds = kept[i].startingBounds;
+        word.Bounds = kept[i].bounds;
+        word.Placed = kept[i].placed;
+        if (word.Placed)
+            addPlaced(word.StartingBounds);
+    }
+    m_placedCount = placedCount;
+}
+
+TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode, double shrink,
+                                                             std::vector<int> *failedSizes)
 {
     if (m_words.empty() || InnerWidth() == 0 || InnerHeight() == 0)
         return Attempt::Nothing;
@@ -546,6 +570,15 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage,
 
     FitWordsToCoverage();
     NormalizeFontSizes();
+    if (failedSizes) {
+        std::vector<int> sizes;
+        sizes.reserve(m_words.size());
+        for (const auto &word : m_words)
+            sizes.push_back(word->FontSize);
+        if (sizes == *failedSizes)
+            return Attempt::Unchanged;
+        *failedSizes = std::move(sizes);   // kept in case this try fails too
+    }
     if (mode == PlaceMode::HeaviestFirst) {
         ShrinkToHoldTheHeaviest();
         if (shrink < 1.0) {

@@ -333,7 +333,9 @@ public:
     void SetRandom(std::unique_ptr<WordRandom> random);
 
 private:
-    enum class Attempt { Nothing, Placed, Failed, Cancelled };
+    // Unchanged: the sizing gave every word the size it had in the last failed try, so the try was not
+    // made again.
+    enum class Attempt { Nothing, Placed, Failed, Unchanged, Cancelled };
     // All or none: the try fails at the first word that does not fit. Heaviest first: the first word that
     // does not fit, and every lighter one after it, are left out, and the words before stay placed.
     enum class PlaceMode { AllOrNone, HeaviestFirst };
@@ -341,11 +343,24 @@ private:
     // this many steps.
     static constexpr double ShrinkStep = 0.8;
     static constexpr int MaxShrinkSteps = 12;
-    // shrink scales every font size the sizing gives (heaviest first only).
-    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone, double shrink = 1.0);
+    // shrink scales every font size the sizing gives (heaviest first only). failedSizes, when given, holds
+    // the sizes of the last failed try: sizes equal to them give Unchanged without placing a word, other
+    // sizes replace them when this try fails too.
+    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone, double shrink = 1.0,
+                         std::vector<int> *failedSizes = nullptr);
     // The last try of Generate: the words heaviest first at the working coverage, shrunk step by step
     // while that places more of them; true when all were placed.
     bool placeHeaviestFirst();
+    // What a layout leaves in the words, kept so that the best of several tries can be had back.
+    struct WordPlace
+    {
+        int fontSize = 0;
+        CloudRect startingBounds;
+        CloudRect bounds;
+        bool placed = false;
+    };
+    std::vector<WordPlace> keepLayout() const;
+    void restoreLayout(const std::vector<WordPlace> &kept, int placedCount);
     void startPlacedIndex();
     void cellRange(const CloudRect &box, int *c0, int *c1, int *r0, int *r1) const;
     void addPlaced(const CloudRect &box);

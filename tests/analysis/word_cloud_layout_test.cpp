@@ -714,6 +714,122 @@ TEST(WordCloudLayout, MoreWordsThanTheShapeHoldsArePlacedHeaviestFirst)
     }
 }
 
+namespace {
+
+// The words each layout try of a Generate got to (a try clears the canvas, then reports each word before
+// placing it): a failed try reports the words it placed and the one that did not fit.
+struct TryLog
+{
+    std::vector<int> reported;
+
+    explicit TryLog(TnrWordCloudLayout &cloud)
+    {
+        cloud.OnClearCanvas = [this] { reported.push_back(0); };
+        cloud.OnProgress = [this](int, bool &) { ++reported.back(); };
+    }
+    // The tries that placed words, leaving out those that stopped before the first word.
+    std::vector<int> made() const
+    {
+        std::vector<int> tries;
+        std::copy_if(reported.cbegin(), reported.cend(), std::back_inserter(tries), [](int n) { return n > 0; });
+        return tries;
+    }
+};
+
+} // namespace
+
+// Thousands of words of one weight all take the smallest size at every coverage: the tries at smaller
+// coverages would fail as the first did, and are not made; the heaviest-first layout follows at once.
+TEST(WordCloudLayout, RetriesThatChangeNoSizeAreNotMade)
+{
+    FakeCloud fake(300, 200);
+    fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(3));
+    fake.cloud.CloudShape = csEllipse;
+    fake.cloud.SetCoverage(90);
+    for (int i = 0; i < 3000; ++i)
+        fake.cloud.AddWord(u"w%1"_s.arg(i), 5);
+    const TryLog log(fake.cloud);
+    EXPECT_FALSE(fake.cloud.Generate(true));
+    const std::vector<int> made = log.made();
+    ASSERT_EQ(made.size(), 2u) << "the try at 90 and the heaviest-first layout";
+    EXPECT_GT(fake.cloud.PlacedCount(), 500);
+    EXPECT_EQ(fake.cloud.PlacedCount(), made.back() - 1);
+    for (const auto &word : fake.cloud.Words())
+        EXPECT_EQ(word->FontSize, 1);
+    expectSoundLayout(fake.cloud);
+}
+
+// The heaviest-first tries shrink the sizes while that places more words; the layout kept is the try that
+// placed the most, as it was laid out, and no layout is made again after the tries.
+TEST(WordCloudLayout, TheHeaviestFirstTryThatPlacedTheMostIsKept)
+{
+    for (const std::uint32_t seed : {8u, 9u}) {
+        SCOPED_TRACE(seed);
+        FakeCloud fake(300, 200);
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(seed));
+        fake.cloud.CloudShape = csEllipse;
+        fake.cloud.ContinueFromLastWord = false;
+        fake.cloud.SetCoverage(90);
+        for (int i = 0; i < 2000; ++i)
+            fake.cloud.AddWord(u"word%1"_s.arg(i), std::max(100000 / (i + 1), 1));
+        const TryLog log(fake.cloud);
+        EXPECT_FALSE(fake.cloud.Generate(true));
+        const std::vector<int> made = log.made();
+        ASSERT_GE(made.size(), 3u);
+        const int most = *std::max_element(made.cbegin(), made.cend()) - 1;
+        EXPECT_EQ(fake.cloud.PlacedCount(), most);
+        EXPECT_EQ(int(placedWords(fake.cloud).size()), most);
+        EXPECT_LE(made.back() - 1, most);
+        bool heaviestPlaced = true;
+        for (std::size_t i = 0; i < fake.cloud.Words().size(); ++i)
+            heaviestPlaced = heaviestPlaced && fake.cloud.Words()[i]->Placed == (int(i) < most);
+        EXPECT_TRUE(heaviestPlaced) << "the placed words are the heaviest";
+        expectSoundLayout(fake.cloud);
+    }
+}
+
+// Stop asked in a later try (a retry at a smaller coverage, or a heaviest-first try) ends the whole layout
+// there: no further try is made.
+TEST(WordCloudLayout, CancelInALaterTryEndsTheLayout)
+{
+    struct Case { const char *name; int words; bool zipf; int coverage; };
+    const Case cases[] = {
+        {"a retry at less coverage", 30, false, 100},
+        {"a heaviest-first try", 2000, true, 90},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeCloud fake(c.zipf ? 300 : 220, c.zipf ? 200 : 120);
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(7));
+        fake.cloud.SetCoverage(c.coverage);
+        for (int i = 0; i < c.words; ++i)
+            fake.cloud.AddWord(c.zipf ? u"word%1"_s.arg(i) : u"abcd"_s, c.zipf ? std::max(100000 / (i + 1), 1) : 5);
+        // Stopped at the third word of the second try that gets that far.
+        int tries = 0;
+        int calls = 0;
+        int longTries = 0;
+        int stoppedIn = 0;
+        int callsAfterStop = 0;
+        fake.cloud.OnClearCanvas = [&] { ++tries; calls = 0; };
+        fake.cloud.OnProgress = [&](int, bool &cancel) {
+            if (stoppedIn > 0) {
+                ++callsAfterStop;
+                return;
+            }
+            if (++calls == 3 && ++longTries == 2) {
+                cancel = true;
+                stoppedIn = tries;
+            }
+        };
+        EXPECT_FALSE(fake.cloud.Generate(true));
+        ASSERT_GT(stoppedIn, 1);
+        EXPECT_EQ(tries, stoppedIn) << "no try after the one stopped";
+        EXPECT_EQ(callsAfterStop, 0);
+        EXPECT_EQ(fake.cloud.PlacedCount(), 2);
+        EXPECT_FALSE(fake.cloud.IsGenerating());
+    }
+}
+
 TEST(WordCloudLayout, SizesStayBoundedInAHugeArea)
 {
     FakeCloud fake(100000, 100000);
