@@ -870,6 +870,138 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
 
 // --- place maps ----------------------------------------------------------------------------------
 
+namespace {
+
+// The places of a lattice line by line (its rows, or its columns), a bit each.
+struct PlaceLines
+{
+    int lines = 0;
+    int length = 0;                        // places on a line
+    int wordsPerLine = 0;
+    std::vector<std::uint64_t> bits;
+
+    void reset(int lineCount, int lineLength)
+    {
+        lines = lineCount;
+        length = lineLength;
+        wordsPerLine = (lineLength + 63) / 64;
+        bits.assign(std::size_t(lines) * std::size_t(wordsPerLine), 0);
+    }
+
+    std::uint64_t *line(int l) { return bits.data() + std::size_t(l) * std::size_t(wordsPerLine); }
+    const std::uint64_t *line(int l) const { return bits.data() + std::size_t(l) * std::size_t(wordsPerLine); }
+
+    // Sets (or clears) places a to b of a line.
+    void fill(int l, int a, int b, bool set)
+    {
+        std::uint64_t *words = line(l);
+        for (int w = a / 64; w <= b / 64; ++w) {
+            const int from = std::max(a - w * 64, 0);
+            const int to = std::min(b - w * 64, 63);
+            const std::uint64_t mask = (to == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (to + 1)) - 1)
+                                       & ~((std::uint64_t(1) << from) - 1);
+            if (set)
+                words[w] |= mask;
+            else
+                words[w] &= ~mask;
+        }
+    }
+
+    // The first set place from a up to b, -1 when none.
+    int firstSet(int l, int a, int b) const
+    {
+        const std::uint64_t *words = line(l);
+        for (int w = a / 64; w <= b / 64; ++w) {
+            std::uint64_t word = words[w];
+            if (w == a / 64)
+                word &= ~std::uint64_t(0) << (a % 64);
+            if (word != 0) {
+                const int at = w * 64 + std::countr_zero(word);
+                return at <= b ? at : -1;
+            }
+        }
+        return -1;
+    }
+
+    // The last set place from b down to a, -1 when none.
+    int lastSet(int l, int a, int b) const
+    {
+        const std::uint64_t *words = line(l);
+        for (int w = b / 64; w >= a / 64; --w) {
+            std::uint64_t word = words[w];
+            if (w == b / 64 && b % 64 != 63)
+                word &= (std::uint64_t(1) << (b % 64 + 1)) - 1;
+            if (word != 0) {
+                const int at = w * 64 + 63 - std::countl_zero(word);
+                return at >= a ? at : -1;
+            }
+        }
+        return -1;
+    }
+
+    // How many places from at on, moving by step (1 or -1) along line l, come before a set place, among the
+    // next count; -1 when none of them is set.
+    std::int64_t firstFit(int l, int at, int step, std::int64_t count) const
+    {
+        if (l < 0 || l >= lines)
+            return -1;
+        const std::int64_t far = std::int64_t(at) + step * (count - 1);
+        const int a = int(std::clamp<std::int64_t>(std::min<std::int64_t>(at, far), 0, length));
+        const int b = int(std::clamp<std::int64_t>(std::max<std::int64_t>(at, far), -1, length - 1));
+        if (a > b)
+            return -1;
+        if (step > 0) {
+            const int found = firstSet(l, a, b);
+            return found < 0 ? -1 : found - at;
+        }
+        const int found = lastSet(l, a, b);
+        return found < 0 ? -1 : at - found;
+    }
+};
+
+// The run of places of one lattice line inside a convex shape, settled with the shape test itself from an
+// estimate [from, to] that the shape's equation gives: a place inside is looked for at and next to the
+// estimate, and the run's ends are then bisected. Returns false when no place of the line is inside.
+template<typename Fits>
+bool settleRun(int length, double from, double to, const Fits &fitsAt, int *first, int *last)
+{
+    const auto place = [length](double x) { return int(std::clamp(x, -1.0, double(length))); };
+    int inside = -1;
+    for (const int candidate : {place(std::round((from + to) / 2)), place(std::ceil(from)), place(std::floor(to)),
+                                place(std::floor(from)), place(std::ceil(to)), place(std::ceil(from)) - 1,
+                                place(std::floor(to)) + 1}) {
+        if (candidate >= 0 && candidate < length && fitsAt(candidate)) {
+            inside = candidate;
+            break;
+        }
+    }
+    if (inside < 0)
+        return false;
+    int low = 0;
+    int high = inside;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fitsAt(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    *first = low;
+    low = inside;
+    high = length - 1;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (fitsAt(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    *last = low;
+    return true;
+}
+
+} // namespace
+
 struct TnrWordCloudLayout::PlaceMap
 {
     int width = 0;                         // of the box
@@ -880,66 +1012,10 @@ struct TnrWordCloudLayout::PlaceMap
     int baseY = 0;
     int columns = 0;                       // the places whose box lies within the inner rectangle
     int rows = 0;
-    int wordsPerRow = 0;
-    std::vector<std::uint64_t> bits;       // row by row
+    PlaceLines byRow;                      // the same bits twice, so that a leg of either kind reads whole words
+    PlaceLines byColumn;
     std::size_t painted = 0;               // the placed boxes cleared from the map so far
     std::uint64_t lastUse = 0;
-
-    std::uint64_t *row(int r) { return bits.data() + std::size_t(r) * std::size_t(wordsPerRow); }
-    const std::uint64_t *row(int r) const { return bits.data() + std::size_t(r) * std::size_t(wordsPerRow); }
-
-    bool test(int column, int r) const
-    {
-        return (row(r)[column / 64] >> (column % 64)) & 1U;
-    }
-
-    // Sets (or clears) columns from c0 to c1 of a row.
-    void fill(int r, int c0, int c1, bool set)
-    {
-        std::uint64_t *words = row(r);
-        for (int w = c0 / 64; w <= c1 / 64; ++w) {
-            const int from = std::max(c0 - w * 64, 0);
-            const int to = std::min(c1 - w * 64, 63);
-            const std::uint64_t mask = (to == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (to + 1)) - 1)
-                                       & ~((std::uint64_t(1) << from) - 1);
-            if (set)
-                words[w] |= mask;
-            else
-                words[w] &= ~mask;
-        }
-    }
-
-    // The first set column from c0 up to c1, -1 when none.
-    int firstSet(int r, int c0, int c1) const
-    {
-        const std::uint64_t *words = row(r);
-        for (int w = c0 / 64; w <= c1 / 64; ++w) {
-            std::uint64_t word = words[w];
-            if (w == c0 / 64)
-                word &= ~std::uint64_t(0) << (c0 % 64);
-            if (word != 0) {
-                const int column = w * 64 + std::countr_zero(word);
-                return column <= c1 ? column : -1;
-            }
-        }
-        return -1;
-    }
-
-    // The last set column from c1 down to c0, -1 when none.
-    int lastSet(int r, int c0, int c1) const
-    {
-        const std::uint64_t *words = row(r);
-        for (int w = c1 / 64; w >= c0 / 64; --w) {
-            std::uint64_t word = words[w];
-            if (w == c1 / 64 && c1 % 64 != 63)
-                word &= (std::uint64_t(1) << (c1 % 64 + 1)) - 1;
-            if (word != 0) {
-                const int column = w * 64 + 63 - std::countl_zero(word);
-                return column >= c0 ? column : -1;
-            }
-        }
-        return -1;
-    }
 
     // Clears the places where the box would overlap a placed box: its left from placed.Left - width to
     // placed.Right, its top from placed.Top - height to placed.Bottom.
@@ -949,47 +1025,21 @@ struct TnrWordCloudLayout::PlaceMap
         const int c1 = std::min(floorDiv(placed.Right - baseX, stepX), columns - 1);
         const int r0 = std::max(ceilDiv(placed.Top - height - baseY, stepY), 0);
         const int r1 = std::min(floorDiv(placed.Bottom - baseY, stepY), rows - 1);
-        if (c0 > c1)
+        if (c0 > c1 || r0 > r1)
             return;
         for (int r = r0; r <= r1; ++r)
-            fill(r, c0, c1, false);
+            byRow.fill(r, c0, c1, false);
+        for (int c = c0; c <= c1; ++c)
+            byColumn.fill(c, r0, r1, false);
     }
 
-    // How many places from (column, r) on, moving by (dc, dr), the walk goes before a set place, among
-    // the next count; -1 when none of them is set.
-    std::int64_t firstFit(int column, int r, int dc, int dr, std::int64_t count) const
+    // How many places from (column, row) on, moving by (dc, dr), one of them 0, the walk goes before a
+    // set place, among the next count; -1 when none of them is set.
+    std::int64_t firstFit(int column, int row, int dc, int dr, std::int64_t count) const
     {
-        if (dr == 0) {
-            if (r < 0 || r >= rows)
-                return -1;
-            const std::int64_t far = std::int64_t(column) + dc * (count - 1);
-            const int from = int(std::clamp<std::int64_t>(std::min<std::int64_t>(column, far), 0, columns));
-            const int to = int(std::clamp<std::int64_t>(std::max<std::int64_t>(column, far), -1, columns - 1));
-            if (from > to)
-                return -1;
-            if (dc >= 0) {
-                const int found = firstSet(r, from, to);
-                return found < 0 || (dc == 0 && found != column) ? -1 : found - column;
-            }
-            const int found = lastSet(r, from, to);
-            return found < 0 ? -1 : column - found;
-        }
-        if (column < 0 || column >= columns)
-            return -1;
-        // A column is read place by place.
-        const std::int64_t far = std::int64_t(r) + dr * (count - 1);
-        const int from = int(std::clamp<std::int64_t>(std::min<std::int64_t>(r, far), 0, rows));
-        const int to = int(std::clamp<std::int64_t>(std::max<std::int64_t>(r, far), -1, rows - 1));
-        if (dr > 0) {
-            for (int at = from; at <= to; ++at)
-                if (test(column, at))
-                    return at - r;
-        } else {
-            for (int at = to; at >= from; --at)
-                if (test(column, at))
-                    return r - at;
-        }
-        return -1;
+        if (dr == 0)
+            return byRow.firstFit(row, column, dc, count);
+        return byColumn.firstFit(column, row, dr, count);
     }
 };
 
@@ -1034,72 +1084,54 @@ TnrWordCloudLayout::PlaceMap &TnrWordCloudLayout::placeMapFor(const CloudRect &b
         made->baseY = baseY;
         made->columns = inner.Right - width >= baseX ? (inner.Right - width - baseX) / stepX + 1 : 0;
         made->rows = inner.Bottom - height >= baseY ? (inner.Bottom - height - baseY) / stepY + 1 : 0;
-        made->wordsPerRow = (made->columns + 63) / 64;
-        made->bits.assign(std::size_t(made->rows) * std::size_t(made->wordsPerRow), 0);
-        // Every place of the lattice lies within the inner rectangle, which is the rectangle shape; in the
-        // ellipse, each row's places inside it form one run (both corners inside, each over a span of x
-        // around the centre), found from the ellipse's equation and settled with the shape test itself.
+        made->byRow.reset(made->rows, made->columns);
+        made->byColumn.reset(made->columns, made->rows);
+        // Every place of the lattice lies within the inner rectangle, which is the rectangle shape. In the
+        // ellipse, the places of a row inside it form one run, and so do those of a column: both corners
+        // must be inside, and each corner is inside over one span of x (or y) around the centre.
         const ShapeTest insideShape = shapeTestOf(*this);
-        for (int r = 0; r < made->rows; ++r) {
-            if (made->columns == 0)
-                break;
-            const int top = baseY + r * stepY;
-            if (CloudShape == csRectangle) {
-                made->fill(r, 0, made->columns - 1, true);
-                continue;
-            }
-            if (insideShape.rx <= 0 || insideShape.ry <= 0)
-                continue;
-            const auto fitsAt = [&](int column) {
+        if (CloudShape == csRectangle) {
+            for (int r = 0; r < made->rows && made->columns > 0; ++r)
+                made->byRow.fill(r, 0, made->columns - 1, true);
+            for (int c = 0; c < made->columns && made->rows > 0; ++c)
+                made->byColumn.fill(c, 0, made->rows - 1, true);
+        } else if (insideShape.rx > 0 && insideShape.ry > 0) {
+            const auto fits = [&](int column, int row) {
                 const int left = baseX + column * stepX;
+                const int top = baseY + row * stepY;
                 return insideShape(CloudRect{left, top, left + width, top + height});
             };
-            // The span of columns each corner's row of the ellipse allows.
-            const auto span = [&](int y, int offset, double *from, double *to) {
-                const double v = (y - insideShape.ey) / insideShape.ry;
-                const double half = insideShape.rx * std::sqrt(std::max(1.0 - v * v, 0.0));
-                *from = (insideShape.ex - half - offset - baseX) / stepX;
-                *to = (insideShape.ex + half - offset - baseX) / stepX;
+            // The span of one corner's coordinate the ellipse allows where the other coordinate is at.
+            const auto span = [](double at, double centre, double radius, double centre2, double radius2,
+                                 int offset, int base, int step, double *from, double *to) {
+                const double v = (at - centre) / radius;
+                const double half = radius2 * std::sqrt(std::max(1.0 - v * v, 0.0));
+                *from = (centre2 - half - offset - base) / step;
+                *to = (centre2 + half - offset - base) / step;
             };
-            double from1, to1, from2, to2;
-            span(top, 0, &from1, &to1);
-            span(top + height, width, &from2, &to2);
-            const double from = std::max(from1, from2);
-            const double to = std::min(to1, to2);
-            const auto column = [&](double x) {
-                return int(std::clamp(x, -1.0, double(made->columns)));
-            };
-            int inside = -1;
-            for (const int candidate : {column(std::round((from + to) / 2)), column(std::ceil(from)),
-                                        column(std::floor(to)), column(std::floor(from)), column(std::ceil(to)),
-                                        column(std::ceil(from)) - 1, column(std::floor(to)) + 1}) {
-                if (candidate >= 0 && candidate < made->columns && fitsAt(candidate)) {
-                    inside = candidate;
-                    break;
-                }
+            const ShapeTest &e = insideShape;
+            for (int r = 0; r < made->rows && made->columns > 0; ++r) {
+                const int top = baseY + r * stepY;
+                double from1, to1, from2, to2;
+                span(top, e.ey, e.ry, e.ex, e.rx, 0, baseX, stepX, &from1, &to1);
+                span(top + height, e.ey, e.ry, e.ex, e.rx, width, baseX, stepX, &from2, &to2);
+                int first = 0;
+                int last = 0;
+                if (settleRun(made->columns, std::max(from1, from2), std::min(to1, to2),
+                              [&](int c) { return fits(c, r); }, &first, &last))
+                    made->byRow.fill(r, first, last, true);
             }
-            if (inside < 0)
-                continue;
-            int low = 0;
-            int high = inside;
-            while (low < high) {
-                const int middle = low + (high - low) / 2;
-                if (fitsAt(middle))
-                    high = middle;
-                else
-                    low = middle + 1;
+            for (int c = 0; c < made->columns && made->rows > 0; ++c) {
+                const int left = baseX + c * stepX;
+                double from1, to1, from2, to2;
+                span(left, e.ex, e.rx, e.ey, e.ry, 0, baseY, stepY, &from1, &to1);
+                span(left + width, e.ex, e.rx, e.ey, e.ry, height, baseY, stepY, &from2, &to2);
+                int first = 0;
+                int last = 0;
+                if (settleRun(made->rows, std::max(from1, from2), std::min(to1, to2),
+                              [&](int r) { return fits(c, r); }, &first, &last))
+                    made->byColumn.fill(c, first, last, true);
             }
-            const int first = low;
-            low = inside;
-            high = made->columns - 1;
-            while (low < high) {
-                const int middle = low + (high - low + 1) / 2;
-                if (fitsAt(middle))
-                    low = middle;
-                else
-                    high = middle - 1;
-            }
-            made->fill(r, first, low, true);
         }
         map = made.get();
         m_placeMaps.push_back(std::move(made));
