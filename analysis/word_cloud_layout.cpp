@@ -153,13 +153,18 @@ const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord 
 {
     QFont reference(word.Font());
     reference.setPixelSize(ReferencePixels);
-    const QString key = reference.key();
-    if (key != m_fontKey) {
-        m_references.clear();
-        m_fontKey = key;
-        const QFontMetricsF metrics(reference);
-        m_ascent = metrics.ascent();
-        m_descent = metrics.descent();
+    // The font's key is a string built anew at each call: it is made only when the font is not the one
+    // measured last (a layout measures every word at many sizes in the same font).
+    if (reference != m_referenceFont) {
+        const QString key = reference.key();
+        if (key != m_fontKey) {
+            m_references.clear();
+            m_fontKey = key;
+            const QFontMetricsF metrics(reference);
+            m_ascent = metrics.ascent();
+            m_descent = metrics.descent();
+        }
+        m_referenceFont = reference;
     }
     auto found = m_references.constFind(word.Text);
     if (found == m_references.constEnd()) {

@@ -142,6 +142,7 @@ private:
     const Reference &referenceFor(const TnrWord &word);
 
     QString m_fontKey;                     // the family and style the references belong to
+    QFont m_referenceFont;                 // the font of m_fontKey at the reference size
     qreal m_ascent = 0;                    // at the reference size
     qreal m_descent = 0;
     QHash<QString, Reference> m_references;   // by text
