@@ -921,3 +921,29 @@ TEST(WordCloudLayout, ScaledMeasuresMatchTheFontAtEachSize)
         }
     }
 }
+
+TEST(WordCloudLayout, MeasuresFollowTheFontFromWordToWord)
+{
+    // The measurer keeps the font it measured last: words in other fonts, measured in turn, each get the
+    // measures of their own font.
+    ASSERT_GE(QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s), 0);
+    ASSERT_GE(QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s), 0);
+    FontWordMeasurer measurer;
+    TnrWordCloudLayout cloud(&measurer);
+    cloud.Font = QFont(u"DejaVu Sans"_s, 10);
+    cloud.AddWord(u"iiiii"_s, 10);
+    cloud.Font = QFont(u"DejaVu Sans Mono"_s, 10);
+    cloud.AddWord(u"iiiii"_s, 10);
+    cloud.Font.setBold(true);
+    cloud.AddWord(u"iiiii"_s, 10);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &word : cloud.Words()) {
+            word->SetFontSize(40);
+            const QSize extent = measurer.TextExtent(*word);
+            const QFontMetricsF metrics(word->Font());
+            EXPECT_NEAR(extent.width(), metrics.horizontalAdvance(word->Text), 1.0) << word->Font().key().toStdString();
+        }
+    }
+    EXPECT_GT(measurer.TextExtent(*cloud.Words()[1]).width(), measurer.TextExtent(*cloud.Words()[0]).width() + 10)
+        << "a monospaced i is wider";
+}
