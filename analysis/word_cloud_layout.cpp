@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -55,6 +56,18 @@ int floorDiv(int a, int b)
 {
     return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
+
+// Rounds up; b is positive.
+int ceilDiv(int a, int b)
+{
+    return -floorDiv(-a, b);
+}
+
+// A walk tests this many places one by one before it reads a place map: a word that goes on from the
+// last one often fits at once, without looking a map up and bringing it up to date.
+constexpr std::int64_t kPlacesBeforeMap = 8;
+// At most this many place maps are kept; more sizes than that start the maps afresh.
+constexpr std::size_t kMaxPlaceMaps = 64;
 
 } // namespace
 
@@ -140,13 +153,18 @@ const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord 
 {
     QFont reference(word.Font());
     reference.setPixelSize(ReferencePixels);
-    const QString key = reference.key();
-    if (key != m_fontKey) {
-        m_references.clear();
-        m_fontKey = key;
-        const QFontMetricsF metrics(reference);
-        m_ascent = metrics.ascent();
-        m_descent = metrics.descent();
+    // The font's key is a string built anew at each call: it is made only when the font is not the one
+    // measured last (a layout measures every word at many sizes in the same font).
+    if (reference != m_referenceFont) {
+        const QString key = reference.key();
+        if (key != m_fontKey) {
+            m_references.clear();
+            m_fontKey = key;
+            const QFontMetricsF metrics(reference);
+            m_ascent = metrics.ascent();
+            m_descent = metrics.descent();
+        }
+        m_referenceFont = reference;
     }
     auto found = m_references.constFind(word.Text);
     if (found == m_references.constEnd()) {
@@ -397,6 +415,7 @@ bool TnrWordCloudLayout::Clear()
     m_words.clear();
     m_placedBoxes.clear();
     m_cells.clear();
+    m_placeMaps.clear();
     m_placedCount = 0;
     m_highestWeight = 0;
     m_lowestWeight = 2147483647;
@@ -442,8 +461,11 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
     // out once more at it, placing every word that fits and leaving out those that do not.
     float bestCoverage = -1;
     int bestPlaced = -1;
+    // With many words most sizes sit at the smallest, and a smaller coverage often gives every word the
+    // size it had: that try would fail as the last one did, and is not made again.
+    std::vector<int> failedSizes;
     for (;;) {
-        const Attempt attempt = generateOnce(reset);
+        const Attempt attempt = generateOnce(reset, PlaceMode::AllOrNone, 1.0, &failedSizes);
         if (attempt == Attempt::Placed)
             return true;
         if (attempt == Attempt::Nothing || attempt == Attempt::Cancelled)
@@ -451,7 +473,7 @@ bool TnrWordCloudLayout::Generate(bool resetCoverage)
         qCDebug(lcWordCloud).nospace() << "Coverage Too High: " << m_workingCoverage;
         if (!AutoResizeCoverage)
             return false;
-        if (m_placedCount > bestPlaced) {
+        if (attempt == Attempt::Failed && m_placedCount > bestPlaced) {
             bestPlaced = m_placedCount;
             bestCoverage = m_workingCoverage;
         }
@@ -472,9 +494,8 @@ bool TnrWordCloudLayout::placeHeaviestFirst()
     // heaviest. Smaller sizes let more of them in, until every size is the smallest or a step places no
     // more than the one before; the layout that placed the most is the one kept.
     double shrink = 1.0;
-    double bestShrink = 1.0;
     int bestPlaced = -1;
-    bool lastIsBest = false;
+    std::vector<WordPlace> best;
     for (int step = 0; step <= MaxShrinkSteps; ++step) {
         for (const auto &word : m_words)
             word->ResetLayout();
@@ -483,27 +504,49 @@ bool TnrWordCloudLayout::placeHeaviestFirst()
             return true;
         if (attempt != Attempt::Failed)
             return false;
-        lastIsBest = m_placedCount > bestPlaced;
-        if (!lastIsBest)
-            break;
+        if (m_placedCount <= bestPlaced) {
+            restoreLayout(best, bestPlaced);
+            return false;
+        }
         bestPlaced = m_placedCount;
-        bestShrink = shrink;
         const bool smallest = std::all_of(m_words.cbegin(), m_words.cend(),
                                           [](const auto &word) { return word->FontSize <= 1; });
-        if (smallest)
-            break;
+        if (smallest || step == MaxShrinkSteps)
+            return false;
+        best = keepLayout();
         shrink *= ShrinkStep;
     }
-    if (lastIsBest)
-        return false;
-    // The best layout again (the random source goes on, so the words may fall elsewhere; which are placed
-    // follows from the sizes).
-    for (const auto &word : m_words)
-        word->ResetLayout();
-    return generateOnce(false, PlaceMode::HeaviestFirst, bestShrink) == Attempt::Placed;
+    return false;
 }
 
-TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode, double shrink)
+std::vector<TnrWordCloudLayout::WordPlace> TnrWordCloudLayout::keepLayout() const
+{
+    std::vector<WordPlace> kept;
+    kept.reserve(m_words.size());
+    for (const auto &word : m_words)
+        kept.push_back({word->FontSize, word->StartingBounds, word->Bounds, word->Placed});
+    return kept;
+}
+
+void TnrWordCloudLayout::restoreLayout(const std::vector<WordPlace> &kept, int placedCount)
+{
+    // The words keep their order from one try to the next (sorted by weight, equal weights in the order
+    // they had).
+    startPlacedIndex();
+    for (std::size_t i = 0; i < m_words.size() && i < kept.size(); ++i) {
+        TnrWord &word = *m_words[i];
+        word.SetFontSize(kept[i].fontSize);
+        word.StartingBounds = kept[i].startingBounds;
+        word.Bounds = kept[i].bounds;
+        word.Placed = kept[i].placed;
+        if (word.Placed)
+            addPlaced(word.StartingBounds);
+    }
+    m_placedCount = placedCount;
+}
+
+TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage, PlaceMode mode, double shrink,
+                                                             std::vector<int> *failedSizes)
 {
     if (m_words.empty() || InnerWidth() == 0 || InnerHeight() == 0)
         return Attempt::Nothing;
@@ -532,6 +575,15 @@ TnrWordCloudLayout::Attempt TnrWordCloudLayout::generateOnce(bool resetCoverage,
 
     FitWordsToCoverage();
     NormalizeFontSizes();
+    if (failedSizes) {
+        std::vector<int> sizes;
+        sizes.reserve(m_words.size());
+        for (const auto &word : m_words)
+            sizes.push_back(word->FontSize);
+        if (sizes == *failedSizes)
+            return Attempt::Unchanged;
+        *failedSizes = std::move(sizes);   // kept in case this try fails too
+    }
     if (mode == PlaceMode::HeaviestFirst) {
         ShrinkToHoldTheHeaviest();
         if (shrink < 1.0) {
@@ -782,7 +834,13 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
         const int reachY = std::max(std::abs(box.Top - inner.Top), std::abs(inner.Bottom - box.Bottom)) / std::abs(stepY) + 1;
         const std::int64_t reach = std::int64_t(std::max(reachX, reachY)) + (continueSpiral ? spiral.LegLength : 0);
         const std::int64_t longestLeg = 2 * reach + 3;
-        for (std::int64_t i = 0; i < limit && spiral.LegLength <= longestLeg; ++i) {
+        // A spiral state taken up from outside (a leg already walked to its end, a direction that is not a
+        // unit step) is walked place by place to the end.
+        const bool regular = spiral.LegLength >= 1 && spiral.Steps >= 0 && spiral.Steps < spiral.LegLength
+                             && std::abs(spiral.Dx) + std::abs(spiral.Dy) == 1;
+        const std::int64_t oneByOne = regular ? std::min(limit, kPlacesBeforeMap) : limit;
+        std::int64_t i = 0;
+        for (; i < oneByOne && spiral.LegLength <= longestLeg; ++i) {
             if (insideShape(box) && !overlapsPlaced(box)) {
                 fits = true;
                 break;
@@ -802,6 +860,8 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
                     ++spiral.LegLength;   // the legs run 1, 1, 2, 2, 3, 3, ...
             }
         }
+        if (!fits && i < limit && spiral.LegLength <= longestLeg)
+            fits = walkWithMap(box, spiral, stepX, stepY, &i, limit, longestLeg);
         word->SetBounds(box);
         m_spiral = spiral;
         if (!fits && continueSpiral) {
@@ -813,9 +873,326 @@ bool TnrWordCloudLayout::PlaceWord(TnrWord *word, bool continueSpiral, bool sens
     }
 }
 
+// --- place maps ----------------------------------------------------------------------------------
+
+namespace {
+
+// The places of a lattice line by line (its rows, or its columns), a bit each.
+struct PlaceLines
+{
+    int lines = 0;
+    int length = 0;                        // places on a line
+    int wordsPerLine = 0;
+    std::vector<std::uint64_t> bits;
+
+    void reset(int lineCount, int lineLength)
+    {
+        lines = lineCount;
+        length = lineLength;
+        wordsPerLine = (lineLength + 63) / 64;
+        bits.assign(std::size_t(lines) * std::size_t(wordsPerLine), 0);
+    }
+
+    std::uint64_t *line(int l) { return bits.data() + std::size_t(l) * std::size_t(wordsPerLine); }
+    const std::uint64_t *line(int l) const { return bits.data() + std::size_t(l) * std::size_t(wordsPerLine); }
+
+    // Sets (or clears) places a to b of a line.
+    void fill(int l, int a, int b, bool set)
+    {
+        std::uint64_t *words = line(l);
+        for (int w = a / 64; w <= b / 64; ++w) {
+            const int from = std::max(a - w * 64, 0);
+            const int to = std::min(b - w * 64, 63);
+            const std::uint64_t mask = (to == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (to + 1)) - 1)
+                                       & ~((std::uint64_t(1) << from) - 1);
+            if (set)
+                words[w] |= mask;
+            else
+                words[w] &= ~mask;
+        }
+    }
+
+    // The first set place from a up to b, -1 when none.
+    int firstSet(int l, int a, int b) const
+    {
+        const std::uint64_t *words = line(l);
+        for (int w = a / 64; w <= b / 64; ++w) {
+            std::uint64_t word = words[w];
+            if (w == a / 64)
+                word &= ~std::uint64_t(0) << (a % 64);
+            if (word != 0) {
+                const int at = w * 64 + std::countr_zero(word);
+                return at <= b ? at : -1;
+            }
+        }
+        return -1;
+    }
+
+    // The last set place from b down to a, -1 when none.
+    int lastSet(int l, int a, int b) const
+    {
+        const std::uint64_t *words = line(l);
+        for (int w = b / 64; w >= a / 64; --w) {
+            std::uint64_t word = words[w];
+            if (w == b / 64 && b % 64 != 63)
+                word &= (std::uint64_t(1) << (b % 64 + 1)) - 1;
+            if (word != 0) {
+                const int at = w * 64 + 63 - std::countl_zero(word);
+                return at >= a ? at : -1;
+            }
+        }
+        return -1;
+    }
+
+    // How many places from at on, moving by step (1 or -1) along line l, come before a set place, among the
+    // next count; -1 when none of them is set.
+    std::int64_t firstFit(int l, int at, int step, std::int64_t count) const
+    {
+        if (l < 0 || l >= lines)
+            return -1;
+        const std::int64_t far = std::int64_t(at) + step * (count - 1);
+        const int a = int(std::clamp<std::int64_t>(std::min<std::int64_t>(at, far), 0, length));
+        const int b = int(std::clamp<std::int64_t>(std::max<std::int64_t>(at, far), -1, length - 1));
+        if (a > b)
+            return -1;
+        if (step > 0) {
+            const int found = firstSet(l, a, b);
+            return found < 0 ? -1 : found - at;
+        }
+        const int found = lastSet(l, a, b);
+        return found < 0 ? -1 : at - found;
+    }
+};
+
+// The run of places of one lattice line inside a convex shape, settled with the shape test itself from an
+// estimate [from, to] that the shape's equation gives: a place inside is looked for at and next to the
+// estimate, and the run's ends are then bisected. Returns false when no place of the line is inside.
+template<typename Fits>
+bool settleRun(int length, double from, double to, const Fits &fitsAt, int *first, int *last)
+{
+    const auto place = [length](double x) { return int(std::clamp(x, -1.0, double(length))); };
+    int inside = -1;
+    for (const int candidate : {place(std::round((from + to) / 2)), place(std::ceil(from)), place(std::floor(to)),
+                                place(std::floor(from)), place(std::ceil(to)), place(std::ceil(from)) - 1,
+                                place(std::floor(to)) + 1}) {
+        if (candidate >= 0 && candidate < length && fitsAt(candidate)) {
+            inside = candidate;
+            break;
+        }
+    }
+    if (inside < 0)
+        return false;
+    int low = 0;
+    int high = inside;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fitsAt(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    *first = low;
+    low = inside;
+    high = length - 1;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (fitsAt(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    *last = low;
+    return true;
+}
+
+} // namespace
+
+struct TnrWordCloudLayout::PlaceMap
+{
+    int width = 0;                         // of the box
+    int height = 0;
+    int stepX = 1;
+    int stepY = 1;
+    int baseX = 0;                         // the box's left in column 0: the first place at or right of the inner left
+    int baseY = 0;
+    int columns = 0;                       // the places whose box lies within the inner rectangle
+    int rows = 0;
+    PlaceLines byRow;                      // the same bits twice, so that a leg of either kind reads whole words
+    PlaceLines byColumn;
+    std::size_t painted = 0;               // the placed boxes cleared from the map so far
+    std::uint64_t lastUse = 0;
+
+    // Clears the places where the box would overlap a placed box: its left from placed.Left - width to
+    // placed.Right, its top from placed.Top - height to placed.Bottom.
+    void clearPlaced(const CloudRect &placed)
+    {
+        const int c0 = std::max(ceilDiv(placed.Left - width - baseX, stepX), 0);
+        const int c1 = std::min(floorDiv(placed.Right - baseX, stepX), columns - 1);
+        const int r0 = std::max(ceilDiv(placed.Top - height - baseY, stepY), 0);
+        const int r1 = std::min(floorDiv(placed.Bottom - baseY, stepY), rows - 1);
+        if (c0 > c1 || r0 > r1)
+            return;
+        for (int r = r0; r <= r1; ++r)
+            byRow.fill(r, c0, c1, false);
+        for (int c = c0; c <= c1; ++c)
+            byColumn.fill(c, r0, r1, false);
+    }
+
+    // How many places from (column, row) on, moving by (dc, dr), one of them 0, the walk goes before a
+    // set place, among the next count; -1 when none of them is set.
+    std::int64_t firstFit(int column, int row, int dc, int dr, std::int64_t count) const
+    {
+        if (dr == 0)
+            return byRow.firstFit(row, column, dc, count);
+        return byColumn.firstFit(column, row, dr, count);
+    }
+};
+
+TnrWordCloudLayout::PlaceMap &TnrWordCloudLayout::placeMapFor(const CloudRect &box)
+{
+    const CloudRect inner = InnerRect();
+    if (!(inner == m_placeMapsInner) || CloudShape != m_placeMapsShape || m_stepX != m_placeMapsStepX
+        || m_stepY != m_placeMapsStepY) {
+        m_placeMaps.clear();
+        m_placeMapsInner = inner;
+        m_placeMapsShape = CloudShape;
+        m_placeMapsStepX = m_stepX;
+        m_placeMapsStepY = m_stepY;
+    }
+    const int stepX = std::abs(m_stepX);
+    const int stepY = std::abs(m_stepY);
+    const int width = box.Width();
+    const int height = box.Height();
+    const int baseX = inner.Left + (box.Left - inner.Left - floorDiv(box.Left - inner.Left, stepX) * stepX);
+    const int baseY = inner.Top + (box.Top - inner.Top - floorDiv(box.Top - inner.Top, stepY) * stepY);
+    PlaceMap *map = nullptr;
+    for (const auto &candidate : m_placeMaps) {
+        if (candidate->width == width && candidate->height == height && candidate->baseX == baseX
+            && candidate->baseY == baseY && candidate->painted <= m_placedBoxes.size()) {
+            map = candidate.get();
+            break;
+        }
+    }
+    if (!map) {
+        if (m_placeMaps.size() >= kMaxPlaceMaps) {
+            const auto oldest = std::min_element(m_placeMaps.begin(), m_placeMaps.end(), [](const auto &a, const auto &b) {
+                return a->lastUse < b->lastUse;
+            });
+            m_placeMaps.erase(oldest);
+        }
+        auto made = std::make_unique<PlaceMap>();
+        made->width = width;
+        made->height = height;
+        made->stepX = stepX;
+        made->stepY = stepY;
+        made->baseX = baseX;
+        made->baseY = baseY;
+        made->columns = inner.Right - width >= baseX ? (inner.Right - width - baseX) / stepX + 1 : 0;
+        made->rows = inner.Bottom - height >= baseY ? (inner.Bottom - height - baseY) / stepY + 1 : 0;
+        made->byRow.reset(made->rows, made->columns);
+        made->byColumn.reset(made->columns, made->rows);
+        // Every place of the lattice lies within the inner rectangle, which is the rectangle shape. In the
+        // ellipse, the places of a row inside it form one run, and so do those of a column: both corners
+        // must be inside, and each corner is inside over one span of x (or y) around the centre.
+        const ShapeTest insideShape = shapeTestOf(*this);
+        if (CloudShape == csRectangle) {
+            for (int r = 0; r < made->rows && made->columns > 0; ++r)
+                made->byRow.fill(r, 0, made->columns - 1, true);
+            for (int c = 0; c < made->columns && made->rows > 0; ++c)
+                made->byColumn.fill(c, 0, made->rows - 1, true);
+        } else if (insideShape.rx > 0 && insideShape.ry > 0) {
+            const auto fits = [&](int column, int row) {
+                const int left = baseX + column * stepX;
+                const int top = baseY + row * stepY;
+                return insideShape(CloudRect{left, top, left + width, top + height});
+            };
+            // The span of one corner's coordinate the ellipse allows where the other coordinate is at.
+            const auto span = [](double at, double centre, double radius, double centre2, double radius2,
+                                 int offset, int base, int step, double *from, double *to) {
+                const double v = (at - centre) / radius;
+                const double half = radius2 * std::sqrt(std::max(1.0 - v * v, 0.0));
+                *from = (centre2 - half - offset - base) / step;
+                *to = (centre2 + half - offset - base) / step;
+            };
+            const ShapeTest &e = insideShape;
+            for (int r = 0; r < made->rows && made->columns > 0; ++r) {
+                const int top = baseY + r * stepY;
+                double from1, to1, from2, to2;
+                span(top, e.ey, e.ry, e.ex, e.rx, 0, baseX, stepX, &from1, &to1);
+                span(top + height, e.ey, e.ry, e.ex, e.rx, width, baseX, stepX, &from2, &to2);
+                int first = 0;
+                int last = 0;
+                if (settleRun(made->columns, std::max(from1, from2), std::min(to1, to2),
+                              [&](int c) { return fits(c, r); }, &first, &last))
+                    made->byRow.fill(r, first, last, true);
+            }
+            for (int c = 0; c < made->columns && made->rows > 0; ++c) {
+                const int left = baseX + c * stepX;
+                double from1, to1, from2, to2;
+                span(left, e.ex, e.rx, e.ey, e.ry, 0, baseY, stepY, &from1, &to1);
+                span(left + width, e.ex, e.rx, e.ey, e.ry, height, baseY, stepY, &from2, &to2);
+                int first = 0;
+                int last = 0;
+                if (settleRun(made->rows, std::max(from1, from2), std::min(to1, to2),
+                              [&](int r) { return fits(c, r); }, &first, &last))
+                    made->byColumn.fill(c, first, last, true);
+            }
+        }
+        map = made.get();
+        m_placeMaps.push_back(std::move(made));
+    }
+    for (; map->painted < m_placedBoxes.size(); ++map->painted)
+        map->clearPlaced(m_placedBoxes[map->painted]);
+    map->lastUse = ++m_placeMapUses;
+    return *map;
+}
+
+bool TnrWordCloudLayout::walkWithMap(CloudRect &box, SpiralState &spiral, int stepX, int stepY,
+                                     std::int64_t *tried, std::int64_t limit, std::int64_t longestLeg)
+{
+    const PlaceMap &map = placeMapFor(box);
+    const int signX = stepX < 0 ? -1 : 1;
+    const int signY = stepY < 0 ? -1 : 1;
+    int column = (box.Left - map.baseX) / map.stepX;
+    int row = (box.Top - map.baseY) / map.stepY;
+    // Moves the box by count places along the leg, turning at its end as the walk does.
+    const auto advance = [&](std::int64_t count) {
+        const int moves = int(count);
+        box.Left += moves * stepX * spiral.Dx;
+        box.Right += moves * stepX * spiral.Dx;
+        box.Top += moves * stepY * spiral.Dy;
+        box.Bottom += moves * stepY * spiral.Dy;
+        column += moves * signX * spiral.Dx;
+        row += moves * signY * spiral.Dy;
+        spiral.Steps += moves;
+        if (spiral.Steps == spiral.LegLength) {
+            spiral.Steps = 0;
+            const int dx = -spiral.Dy;
+            spiral.Dy = spiral.Dx;
+            spiral.Dx = dx;
+            if (spiral.Dy == 0)
+                ++spiral.LegLength;
+        }
+    };
+    while (*tried < limit && spiral.LegLength <= longestLeg) {
+        // The places left on this leg, the one the box is at included.
+        const std::int64_t count = std::min<std::int64_t>(spiral.LegLength - spiral.Steps, limit - *tried);
+        const std::int64_t found = map.firstFit(column, row, signX * spiral.Dx, signY * spiral.Dy, count);
+        if (found >= 0) {
+            advance(found);
+            *tried += found;
+            return true;
+        }
+        advance(count);
+        *tried += count;
+    }
+    return false;
+}
+
 void TnrWordCloudLayout::startPlacedIndex()
 {
     m_placedBoxes.clear();
+    m_placeMaps.clear();
     m_lastBlocker = -1;
     const CloudRect r = InnerRect();
     m_gridLeft = r.Left;

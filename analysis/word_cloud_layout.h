@@ -142,6 +142,7 @@ private:
     const Reference &referenceFor(const TnrWord &word);
 
     QString m_fontKey;                     // the family and style the references belong to
+    QFont m_referenceFont;                 // the font of m_fontKey at the reference size
     qreal m_ascent = 0;                    // at the reference size
     qreal m_descent = 0;
     QHash<QString, Reference> m_references;   // by text
@@ -333,7 +334,9 @@ public:
     void SetRandom(std::unique_ptr<WordRandom> random);
 
 private:
-    enum class Attempt { Nothing, Placed, Failed, Cancelled };
+    // Unchanged: the sizing gave every word the size it had in the last failed try, so the try was not
+    // made again.
+    enum class Attempt { Nothing, Placed, Failed, Unchanged, Cancelled };
     // All or none: the try fails at the first word that does not fit. Heaviest first: the first word that
     // does not fit, and every lighter one after it, are left out, and the words before stay placed.
     enum class PlaceMode { AllOrNone, HeaviestFirst };
@@ -341,15 +344,39 @@ private:
     // this many steps.
     static constexpr double ShrinkStep = 0.8;
     static constexpr int MaxShrinkSteps = 12;
-    // shrink scales every font size the sizing gives (heaviest first only).
-    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone, double shrink = 1.0);
+    // shrink scales every font size the sizing gives (heaviest first only). failedSizes, when given, holds
+    // the sizes of the last failed try: sizes equal to them give Unchanged without placing a word, other
+    // sizes replace them when this try fails too.
+    Attempt generateOnce(bool resetCoverage, PlaceMode mode = PlaceMode::AllOrNone, double shrink = 1.0,
+                         std::vector<int> *failedSizes = nullptr);
     // The last try of Generate: the words heaviest first at the working coverage, shrunk step by step
     // while that places more of them; true when all were placed.
     bool placeHeaviestFirst();
+    // What a layout leaves in the words, kept so that the best of several tries can be had back.
+    struct WordPlace
+    {
+        int fontSize = 0;
+        CloudRect startingBounds;
+        CloudRect bounds;
+        bool placed = false;
+    };
+    std::vector<WordPlace> keepLayout() const;
+    void restoreLayout(const std::vector<WordPlace> &kept, int placedCount);
     void startPlacedIndex();
     void cellRange(const CloudRect &box, int *c0, int *c1, int *r0, int *r1) const;
     void addPlaced(const CloudRect &box);
     bool overlapsPlaced(const CloudRect &box);
+
+    // The places of a spiral: box positions a whole number of steps apart. A place map holds one bit per
+    // place for boxes of one size on one such lattice, set where the box lies inside the shape and clear of
+    // the placed boxes, so that a long walk reads whole stretches of a leg at once instead of testing each
+    // place (a walk that fails visits every place in the shape).
+    struct PlaceMap;
+    PlaceMap &placeMapFor(const CloudRect &box);
+    // Goes on with a walk from place number *tried, with the same verdicts and the same end as testing
+    // each place in turn.
+    bool walkWithMap(CloudRect &box, SpiralState &spiral, int stepX, int stepY, std::int64_t *tried,
+                     std::int64_t limit, std::int64_t longestLeg);
 
     WordMeasurer *m_measurer = nullptr;
     std::unique_ptr<WordRandom> m_random;
@@ -380,6 +407,15 @@ private:
     int m_gridLeft = 0;
     int m_gridTop = 0;
     int m_lastBlocker = -1;
+
+    // The place maps of the current try, built when a walk first needs one and brought up to date with the
+    // boxes placed since; they hold for this inner rectangle, shape and steps.
+    std::vector<std::unique_ptr<PlaceMap>> m_placeMaps;
+    CloudRect m_placeMapsInner;
+    TnrCloudShape m_placeMapsShape = csRectangle;
+    int m_placeMapsStepX = 0;
+    int m_placeMapsStepY = 0;
+    std::uint64_t m_placeMapUses = 0;
 };
 
 class QIODevice;

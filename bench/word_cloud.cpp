@@ -4,7 +4,9 @@
 //                              1,000 words must take less than 100 ms.
 //   BM_AddAndGenerateDefaults  the same from an empty control: adding the words, then Generate.
 //   BM_GenerateChartSettings   the same words with the chart window's settings: an ellipse, every word
-//                              starting at the centre, the coverage given (90, 99) and lowered by retries.
+//                              starting at the centre, the coverage given (90, 99) and lowered by retries;
+//                              10,000 words do not all fit, and the heaviest-first tries follow (less than
+//                              1 s, as the chart window waits for it).
 //   BM_GenerateFlatWeights     the chart window's settings with every word of the same weight (2,000 and
 //                              10,000 words must take less than 1 s).
 // Counters: the words placed and the coverage the layout ended with; heavy_left_out how many of the 20

@@ -430,6 +430,120 @@ TEST(WordCloudLayout, FailedContinuedWalkStartsAgainWhereItEnded)
     EXPECT_EQ(word.Bounds.Top, 100);
 }
 
+namespace {
+
+struct WalkEnd
+{
+    bool fits = false;
+    CloudRect box;
+    TnrWordCloudLayout::SpiralState spiral;
+};
+
+// The spiral walk place by place, as the layout defines it: each place tested against the shape and every
+// placed box, until a place fits, ShapeArea places were tried or the legs outgrow the shape.
+WalkEnd plainWalk(const TnrWordCloudLayout &cloud, CloudRect box, TnrWordCloudLayout::SpiralState spiral,
+                  bool continued, bool sense, int restartDirection)
+{
+    std::vector<CloudRect> placed;
+    for (const auto &word : cloud.Words())
+        if (word->Placed)
+            placed.push_back(word->StartingBounds);
+    for (;;) {
+        const int stepX = sense ? cloud.StepX() : -cloud.StepX();
+        const int stepY = sense ? cloud.StepY() : -cloud.StepY();
+        const CloudRect inner = cloud.InnerRect();
+        const int reachX = std::max(std::abs(box.Left - inner.Left), std::abs(inner.Right - box.Right)) / std::abs(stepX) + 1;
+        const int reachY = std::max(std::abs(box.Top - inner.Top), std::abs(inner.Bottom - box.Bottom)) / std::abs(stepY) + 1;
+        const std::int64_t longestLeg = 2 * (std::int64_t(std::max(reachX, reachY)) + (continued ? spiral.LegLength : 0)) + 3;
+        bool fits = false;
+        for (std::int64_t i = 0; i < cloud.ShapeArea() && spiral.LegLength <= longestLeg; ++i) {
+            if (cloud.InsideShape(box)
+                && std::none_of(placed.cbegin(), placed.cend(), [&](const CloudRect &p) { return BoxesOverlap(box, p); })) {
+                fits = true;
+                break;
+            }
+            box.Left += stepX * spiral.Dx;
+            box.Right += stepX * spiral.Dx;
+            box.Top += stepY * spiral.Dy;
+            box.Bottom += stepY * spiral.Dy;
+            if (++spiral.Steps == spiral.LegLength) {
+                spiral.Steps = 0;
+                const int dx = -spiral.Dy;
+                spiral.Dy = spiral.Dx;
+                spiral.Dx = dx;
+                if (spiral.Dy == 0)
+                    ++spiral.LegLength;
+            }
+        }
+        if (fits || !continued)
+            return {fits, box, spiral};
+        static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        spiral = {};
+        spiral.Dx = directions[restartDirection][0];
+        spiral.Dy = directions[restartDirection][1];
+        continued = false;
+    }
+}
+
+} // namespace
+
+// A long walk reads whole stretches of its legs from a map of the free places: on a crowded cloud, boxes
+// of every size, from the centre and elsewhere, either sense, fresh or taken up, end where the walk that
+// tests each place ends, in the same spiral state.
+TEST(WordCloudLayout, LongWalksEndWhereThePlainWalkEnds)
+{
+    struct Probe { const char *name; int width; int height; int dx; int dy; bool sense; int direction;
+                   bool continued; TnrWordCloudLayout::SpiralState state; };
+    const Probe probes[] = {
+        {"small at the centre", 6, 4, 0, 0, true, 0, false, {}},
+        {"small, other sense", 6, 4, 0, 0, false, 1, false, {}},
+        {"wide, going left", 40, 5, 0, 0, true, 2, false, {}},
+        {"tall, going up", 5, 30, 0, 0, false, 3, false, {}},
+        {"off the centre", 9, 7, -120, 50, true, 1, false, {}},
+        {"outside the shape", 8, 6, 400, -300, true, 0, false, {}},
+        {"larger than the shape", 600, 40, 0, 0, true, 0, false, {}},
+        {"taken up mid-leg", 7, 5, 30, -20, true, 2, true, {12, 5, 0, 1}},
+        {"taken up, other sense", 12, 9, -60, 10, false, 0, true, {40, 39, -1, 0}},
+    };
+    for (const TnrCloudShape shape : {csRectangle, csEllipse}) {
+        FakeCloud fake(520, 330);
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(5));
+        fake.cloud.CloudShape = shape;
+        fake.cloud.ContinueFromLastWord = false;
+        fake.cloud.AutoResizeCoverage = false;
+        fake.cloud.SetCoverage(100);
+        for (int i = 0; i < 400; ++i)
+            fake.cloud.AddWord(u"w%1"_s.arg(i), 30 - i % 25);
+        fake.cloud.Generate(true);
+        ASSERT_GT(fake.cloud.PlacedCount(), 150) << "a crowded cloud";
+        const CloudRect inner = fake.cloud.InnerRect();
+        const int cx = inner.Left + HalfOf(inner.Width());
+        const int cy = inner.Top + HalfOf(inner.Height());
+        TnrWord &word = *fake.cloud.Words().back();
+        for (const Probe &p : probes) {
+            SCOPED_TRACE(testing::Message() << int(shape) << " " << p.name);
+            const CloudRect start{cx + p.dx - HalfOf(p.width), cy + p.dy - HalfOf(p.height),
+                                  cx + p.dx - HalfOf(p.width) + p.width, cy + p.dy - HalfOf(p.height) + p.height};
+            static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            TnrWordCloudLayout::SpiralState first = p.state;
+            if (!p.continued)
+                first = {1, 0, directions[p.direction][0], directions[p.direction][1]};
+            const WalkEnd expected = plainWalk(fake.cloud, start, first, p.continued, p.sense, p.direction);
+
+            fake.cloud.SetRandom(std::make_unique<ScriptedRandom>(std::deque<int>{p.direction}));
+            fake.cloud.SetSpiral(p.state);
+            word.SetBounds(start);
+            EXPECT_EQ(fake.cloud.PlaceWord(&word, p.continued, p.sense), expected.fits);
+            EXPECT_EQ(word.Bounds, expected.box);
+            const auto state = fake.cloud.Spiral();
+            EXPECT_EQ(state.LegLength, expected.spiral.LegLength);
+            EXPECT_EQ(state.Steps, expected.spiral.Steps);
+            EXPECT_EQ(state.Dx, expected.spiral.Dx);
+            EXPECT_EQ(state.Dy, expected.spiral.Dy);
+        }
+    }
+}
+
 TEST(WordCloudLayout, PlacesWithoutOverlapInsideTheShape)
 {
     for (const TnrCloudShape shape : {csRectangle, csEllipse}) {
@@ -600,6 +714,122 @@ TEST(WordCloudLayout, MoreWordsThanTheShapeHoldsArePlacedHeaviestFirst)
     }
 }
 
+namespace {
+
+// The words each layout try of a Generate got to (a try clears the canvas, then reports each word before
+// placing it): a failed try reports the words it placed and the one that did not fit.
+struct TryLog
+{
+    std::vector<int> reported;
+
+    explicit TryLog(TnrWordCloudLayout &cloud)
+    {
+        cloud.OnClearCanvas = [this] { reported.push_back(0); };
+        cloud.OnProgress = [this](int, bool &) { ++reported.back(); };
+    }
+    // The tries that placed words, leaving out those that stopped before the first word.
+    std::vector<int> made() const
+    {
+        std::vector<int> tries;
+        std::copy_if(reported.cbegin(), reported.cend(), std::back_inserter(tries), [](int n) { return n > 0; });
+        return tries;
+    }
+};
+
+} // namespace
+
+// Thousands of words of one weight all take the smallest size at every coverage: the tries at smaller
+// coverages would fail as the first did, and are not made; the heaviest-first layout follows at once.
+TEST(WordCloudLayout, RetriesThatChangeNoSizeAreNotMade)
+{
+    FakeCloud fake(300, 200);
+    fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(3));
+    fake.cloud.CloudShape = csEllipse;
+    fake.cloud.SetCoverage(90);
+    for (int i = 0; i < 3000; ++i)
+        fake.cloud.AddWord(u"w%1"_s.arg(i), 5);
+    const TryLog log(fake.cloud);
+    EXPECT_FALSE(fake.cloud.Generate(true));
+    const std::vector<int> made = log.made();
+    ASSERT_EQ(made.size(), 2u) << "the try at 90 and the heaviest-first layout";
+    EXPECT_GT(fake.cloud.PlacedCount(), 500);
+    EXPECT_EQ(fake.cloud.PlacedCount(), made.back() - 1);
+    for (const auto &word : fake.cloud.Words())
+        EXPECT_EQ(word->FontSize, 1);
+    expectSoundLayout(fake.cloud);
+}
+
+// The heaviest-first tries shrink the sizes while that places more words; the layout kept is the try that
+// placed the most, as it was laid out, and no layout is made again after the tries.
+TEST(WordCloudLayout, TheHeaviestFirstTryThatPlacedTheMostIsKept)
+{
+    for (const std::uint32_t seed : {8u, 9u}) {
+        SCOPED_TRACE(seed);
+        FakeCloud fake(300, 200);
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(seed));
+        fake.cloud.CloudShape = csEllipse;
+        fake.cloud.ContinueFromLastWord = false;
+        fake.cloud.SetCoverage(90);
+        for (int i = 0; i < 2000; ++i)
+            fake.cloud.AddWord(u"word%1"_s.arg(i), std::max(100000 / (i + 1), 1));
+        const TryLog log(fake.cloud);
+        EXPECT_FALSE(fake.cloud.Generate(true));
+        const std::vector<int> made = log.made();
+        ASSERT_GE(made.size(), 3u);
+        const int most = *std::max_element(made.cbegin(), made.cend()) - 1;
+        EXPECT_EQ(fake.cloud.PlacedCount(), most);
+        EXPECT_EQ(int(placedWords(fake.cloud).size()), most);
+        EXPECT_LE(made.back() - 1, most);
+        bool heaviestPlaced = true;
+        for (std::size_t i = 0; i < fake.cloud.Words().size(); ++i)
+            heaviestPlaced = heaviestPlaced && fake.cloud.Words()[i]->Placed == (int(i) < most);
+        EXPECT_TRUE(heaviestPlaced) << "the placed words are the heaviest";
+        expectSoundLayout(fake.cloud);
+    }
+}
+
+// Stop asked in a later try (a retry at a smaller coverage, or a heaviest-first try) ends the whole layout
+// there: no further try is made.
+TEST(WordCloudLayout, CancelInALaterTryEndsTheLayout)
+{
+    struct Case { const char *name; int words; bool zipf; int coverage; };
+    const Case cases[] = {
+        {"a retry at less coverage", 30, false, 100},
+        {"a heaviest-first try", 2000, true, 90},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeCloud fake(c.zipf ? 300 : 220, c.zipf ? 200 : 120);
+        fake.cloud.SetRandom(std::make_unique<SeededWordRandom>(7));
+        fake.cloud.SetCoverage(c.coverage);
+        for (int i = 0; i < c.words; ++i)
+            fake.cloud.AddWord(c.zipf ? u"word%1"_s.arg(i) : u"abcd"_s, c.zipf ? std::max(100000 / (i + 1), 1) : 5);
+        // Stopped at the third word of the second try that gets that far.
+        int tries = 0;
+        int calls = 0;
+        int longTries = 0;
+        int stoppedIn = 0;
+        int callsAfterStop = 0;
+        fake.cloud.OnClearCanvas = [&] { ++tries; calls = 0; };
+        fake.cloud.OnProgress = [&](int, bool &cancel) {
+            if (stoppedIn > 0) {
+                ++callsAfterStop;
+                return;
+            }
+            if (++calls == 3 && ++longTries == 2) {
+                cancel = true;
+                stoppedIn = tries;
+            }
+        };
+        EXPECT_FALSE(fake.cloud.Generate(true));
+        ASSERT_GT(stoppedIn, 1);
+        EXPECT_EQ(tries, stoppedIn) << "no try after the one stopped";
+        EXPECT_EQ(callsAfterStop, 0);
+        EXPECT_EQ(fake.cloud.PlacedCount(), 2);
+        EXPECT_FALSE(fake.cloud.IsGenerating());
+    }
+}
+
 TEST(WordCloudLayout, SizesStayBoundedInAHugeArea)
 {
     FakeCloud fake(100000, 100000);
@@ -690,4 +920,30 @@ TEST(WordCloudLayout, ScaledMeasuresMatchTheFontAtEachSize)
             EXPECT_NEAR(box.MaxY - box.MinY, ink.height(), 2.0) << text.toStdString() << " " << size;
         }
     }
+}
+
+TEST(WordCloudLayout, MeasuresFollowTheFontFromWordToWord)
+{
+    // The measurer keeps the font it measured last: words in other fonts, measured in turn, each get the
+    // measures of their own font.
+    ASSERT_GE(QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s), 0);
+    ASSERT_GE(QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s), 0);
+    FontWordMeasurer measurer;
+    TnrWordCloudLayout cloud(&measurer);
+    cloud.Font = QFont(u"DejaVu Sans"_s, 10);
+    cloud.AddWord(u"iiiii"_s, 10);
+    cloud.Font = QFont(u"DejaVu Sans Mono"_s, 10);
+    cloud.AddWord(u"iiiii"_s, 10);
+    cloud.Font.setBold(true);
+    cloud.AddWord(u"iiiii"_s, 10);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &word : cloud.Words()) {
+            word->SetFontSize(40);
+            const QSize extent = measurer.TextExtent(*word);
+            const QFontMetricsF metrics(word->Font());
+            EXPECT_NEAR(extent.width(), metrics.horizontalAdvance(word->Text), 1.0) << word->Font().key().toStdString();
+        }
+    }
+    EXPECT_GT(measurer.TextExtent(*cloud.Words()[1]).width(), measurer.TextExtent(*cloud.Words()[0]).width() + 10)
+        << "a monospaced i is wider";
 }
