@@ -1,7 +1,6 @@
 #include "analysis/word_cloud_layout.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 #include <QRectF>
 #include <QScopedValueRollback>
 #include <QXmlStreamWriter>
@@ -171,10 +170,11 @@ const FontWordMeasurer::Reference &FontWordMeasurer::referenceFor(const TnrWord 
         const QFontMetricsF metrics(reference);
         Reference measured;
         measured.advance = metrics.horizontalAdvance(word.Text);
-        QPainterPath path;
-        path.addText(0, metrics.ascent(), reference, word.Text);   // the text's cell starts at (0, 0)
-        if (path.elementCount() > 0)
-            measured.ink = path.boundingRect();
+        // The glyphs' own boxes give the ink without building the outlines; the text's cell starts at
+        // (0, 0), its baseline at the ascent.
+        const QRectF ink = metrics.tightBoundingRect(word.Text);
+        if (!ink.isEmpty())
+            measured.ink = ink.translated(0, metrics.ascent());
         found = m_references.insert(word.Text, measured);
     }
     return found.value();

@@ -121,7 +121,7 @@ public:
     virtual InkBox OutlineBox(const TnrWord &word) = 0;
 };
 
-// Measures with the font engine: QFontMetricsF for the extent, QPainterPath::addText for the outline.
+// Measures with the font engine: QFontMetricsF for the extent and for the ink (the glyphs' tight boxes).
 // Words are drawn unhinted (TnrWord::SetFont), so advances and outlines grow in proportion to the pixel
 // size: each text is measured once at a reference size and scaled, instead of loading the font anew
 // at every size the fitting tries.

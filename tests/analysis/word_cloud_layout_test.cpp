@@ -915,9 +915,13 @@ TEST(WordCloudLayout, ScaledMeasuresMatchTheFontAtEachSize)
             QPainterPath path;
             path.addText(0, metrics.ascent(), word.Font(), text);
             const QRectF ink = path.boundingRect();
+            // The ink is measured from the glyphs' boxes, which hold the outlines: never smaller than the
+            // outlines, and no larger than a pixel or two and a fraction of a percent.
             const InkBox box = measurer.OutlineBox(word);
-            EXPECT_NEAR(box.MaxX - box.MinX, ink.width(), 2.0) << text.toStdString() << " " << size;
-            EXPECT_NEAR(box.MaxY - box.MinY, ink.height(), 2.0) << text.toStdString() << " " << size;
+            EXPECT_GE(box.MaxX - box.MinX, ink.width() - 1.0) << text.toStdString() << " " << size;
+            EXPECT_GE(box.MaxY - box.MinY, ink.height() - 1.0) << text.toStdString() << " " << size;
+            EXPECT_LE(box.MaxX - box.MinX, ink.width() * 1.005 + 2.0) << text.toStdString() << " " << size;
+            EXPECT_LE(box.MaxY - box.MinY, ink.height() * 1.005 + 2.0) << text.toStdString() << " " << size;
         }
     }
 }
