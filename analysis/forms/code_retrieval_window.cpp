@@ -580,24 +580,32 @@ void TCodeRetrieveDlg::RunBtnClick()
     rows.reserve(result.hits.size());
     for (const CodeRetrievalHit &hit : std::as_const(result.hits))
         rows.append(CodeHitRow(hit, variableColumn));
-    m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
-                                   titles.value(column(CodeHitColumn::Code)),
-                                   titles.value(column(CodeHitColumn::Text)),
-                                   titles.value(column(CodeHitColumn::Comment))});
-    m_hits->reset(titles, rows);
-    HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
-    GroupByChange();
-    ColortextClick();
-    if (showHitsPage())
-        selectFirstHit();
+    // The search's own rows are freed before the list takes its own.
+    const int found = int(result.hits.size());
+    result.hits = {};
+    showHits(titles, std::move(rows));
     if (result.stopped)
-        tellStopped(casesRead, int(result.hits.size()));
+        tellStopped(casesRead, found);
     if (!result.error.isEmpty())
         ShowInfo(tr("The search could not read every case: %1").arg(result.error));
     if (result.documentsIncomplete > 0)
         ShowInfo(tr("%n document(s) could not be read completely; their codings may be missing from the hits.",
                     nullptr, result.documentsIncomplete));
     UpdateButtons();
+}
+
+void TCodeRetrieveDlg::showHits(const QStringList &titles, QList<RetrievalHit> rows)
+{
+    m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
+                                   titles.value(column(CodeHitColumn::Code)),
+                                   titles.value(column(CodeHitColumn::Text)),
+                                   titles.value(column(CodeHitColumn::Comment))});
+    m_hits->reset(titles, std::move(rows));
+    HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
+    GroupByChange();
+    ColortextClick();
+    if (showHitsPage())
+        selectFirstHit();
 }
 
 void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &documents)

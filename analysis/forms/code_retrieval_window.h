@@ -74,6 +74,9 @@ protected:
     QString caption(int hitCount) const override;
     void reloadCodeLists() override;
     void closed() override;
+    // The rows a search found, under titles, in the list: grouped, coloured and fitted as chosen, the hits
+    // page shown with the first hit current.
+    void showHits(const QStringList &titles, QList<RetrievalHit> rows);
 
 private:
     void createSearchPage();
