@@ -50,7 +50,11 @@ public:
     void RunBtnClick();
     void Removecode1Click();
     void GroupByChange();
+    // Fits the grid's columns to the hits (the text column on the rows in sight) and lays the text column
+    // out for the "Multilines" state.
     void ResizeGrid();
+    // "Multilines": the rows in view wrap their text, or have one line again; the columns stay as they are.
+    void isMultiLinesClick();
     void ColortextClick();
     void able1Click();
     // The coded-segment report of the hits in the Report window, and its options (code_retrieval_report.cpp).
@@ -87,6 +91,9 @@ private:
     bool picturesChecked() const;
     bool textsChecked() const;
     void refreshGroupSpans();
+    // The text column takes the width the other columns leave, between its least and its most; the rows
+    // in view are fitted again.
+    void fitTextColumn();
 
     // Search page
     QListWidget *MemoList = nullptr;

@@ -77,6 +77,8 @@ private:
 
     // The width the column's widest cell takes on one line, over every row.
     int widestCell(int column) const;
+    // The width the column's widest cell takes, over the rows in sight.
+    int widestCellInSight(int column) const;
 
     bool m_multiLine = false;
     bool m_fitting = false;
