@@ -66,9 +66,9 @@ public:
         QApplication::processEvents();
     }
 
-    void list(int count)
+    // The rows a search of count hits gives the window.
+    static QList<RetrievalHit> found(int count)
     {
-        const QStringList titles = CodeHitTitles(u"Condition"_s, false, {});
         QList<RetrievalHit> rows;
         rows.reserve(count);
         QList<QString> texts;
@@ -89,6 +89,12 @@ public:
             hit.percentWords = u"%1%"_s.arg(double(i % 97) / 10, 0, 'f', 1);
             rows.append(CodeHitRow(hit, false));
         }
+        return rows;
+    }
+
+    void list(QList<RetrievalHit> rows)
+    {
+        const QStringList titles = CodeHitTitles(u"Condition"_s, false, {});
         beginRun(titles);
         showHits(titles, std::move(rows));
     }
@@ -108,10 +114,8 @@ public:
         QApplication::processEvents();
     }
 
-    void list(int count)
+    static QList<RetrievalHit> found(int count)
     {
-        const QStringList columns = UnitColumnKeys(RetrievalUnit::Paragraphs);
-        m_hits->setUnit(RetrievalUnit::Paragraphs);
         QList<QString> texts;
         for (int variant = 0; variant < 50; ++variant)
             texts.append(Paragraph(variant, true));
@@ -126,6 +130,13 @@ public:
             hit.markedCell = 5;
             hits.append(std::move(hit));
         }
+        return hits;
+    }
+
+    void list(QList<RetrievalHit> hits)
+    {
+        const QStringList columns = UnitColumnKeys(RetrievalUnit::Paragraphs);
+        m_hits->setUnit(RetrievalUnit::Paragraphs);
         beginRun(columns);
         showHits(columns, std::move(hits));
     }
@@ -138,9 +149,10 @@ template <typename Window>
 void Toggle(benchmark::State &state)
 {
     Window window;
+    QList<RetrievalHit> hits = Window::found(int(state.range(0)));
     QElapsedTimer clock;
     clock.start();
-    window.list(int(state.range(0)));
+    window.list(std::move(hits));
     Drawn(window, window.grid());
     state.counters["list_ms"] = Ms(clock);
     double on = 0;
@@ -175,7 +187,7 @@ BENCHMARK(BM_TextRetrievalWindow)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(be
 void BM_CodeRetrievalSort(benchmark::State &state)
 {
     CodeWindow window;
-    window.list(int(state.range(0)));
+    window.list(CodeWindow::found(int(state.range(0))));
     Drawn(window, window.grid());
     const int caseColumn = int(CodeHitColumn::Case);
     double total = 0;
@@ -197,7 +209,7 @@ BENCHMARK(BM_CodeRetrievalSort)->Arg(10000)->Arg(100000)->Arg(600000)->Unit(benc
 void BM_CodeRetrievalGroup(benchmark::State &state)
 {
     CodeWindow window;
-    window.list(int(state.range(0)));
+    window.list(CodeWindow::found(int(state.range(0))));
     Drawn(window, window.grid());
     double group = 0;
     double ungroup = 0;
