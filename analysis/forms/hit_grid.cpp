@@ -174,6 +174,41 @@ void HitGridView::fitRowHeights()
     fitRowsInView();
 }
 
+void HitGridView::fitRow(int row)
+{
+    QHeaderView *rows = verticalHeader();
+    if (m_fittedRows.contains(row) || rows->isSectionHidden(row))
+        return;
+    m_fittedRows.insert(row);
+    const int height = std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight);
+    if (height != rows->sectionSize(row))
+        rows->resizeSection(row, height);
+    if (height != rows->defaultSectionSize())
+        m_grownRows.insert(row);
+    else
+        m_grownRows.remove(row);
+}
+
+void HitGridView::fitRowsAround(int visual, bool up, bool down)
+{
+    // Each way until the rows fitted fill the view, with the heights the rows take once fitted.
+    QHeaderView *rows = verticalHeader();
+    const int count = model()->rowCount();
+    const int height = viewport()->height();
+    fitRow(rows->logicalIndex(visual));
+    const int own = rows->sectionSize(rows->logicalIndex(visual));
+    int y = own;
+    for (int above = visual - 1; up && above >= 0 && y < height; --above) {
+        fitRow(rows->logicalIndex(above));
+        y += rows->sectionSize(rows->logicalIndex(above));
+    }
+    y = own;
+    for (int below = visual + 1; down && below < count && y < height; ++below) {
+        fitRow(rows->logicalIndex(below));
+        y += rows->sectionSize(rows->logicalIndex(below));
+    }
+}
+
 void HitGridView::fitRowsInView()
 {
     // A row made taller may move the scroll bar, which asks again.
@@ -183,26 +218,29 @@ void HitGridView::fitRowsInView()
     QHeaderView *rows = verticalHeader();
     const int count = model()->rowCount();
     const int first = rows->logicalIndexAt(0);
-    if (first < 0)
+    if (first < 0 || count == 0)
         return;
     // Down from the first row in view until the view is full, with the heights the rows take now.
     int y = rows->sectionViewportPosition(first);
     for (int visual = rows->visualIndex(first); visual < count && y < viewport()->height(); ++visual) {
         const int row = rows->logicalIndex(visual);
-        if (rows->isSectionHidden(row))
-            continue;
-        if (!m_fittedRows.contains(row)) {
-            m_fittedRows.insert(row);
-            const int height = std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight);
-            if (height != rows->sectionSize(row))
-                rows->resizeSection(row, height);
-            if (height != rows->defaultSectionSize())
-                m_grownRows.insert(row);
-            else
-                m_grownRows.remove(row);
-        }
-        y += rows->sectionSize(row);
+        fitRow(row);
+        y += rows->isSectionHidden(row) ? 0 : rows->sectionSize(row);
     }
+    // The last rows too: the scroll bar's end is where their heights let the last one show.
+    fitRowsAround(count - 1, true, false);
+}
+
+void HitGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // The rows the view will show around the row are fitted first, so that it lands where it is shown whole.
+    if (m_multiLine && index.isValid() && !m_fitting && model() && index.row() < model()->rowCount()) {
+        const QScopedValueRollback fitting(m_fitting, true);
+        fitRowsAround(verticalHeader()->visualIndex(index.row()), true, true);
+        // The scroll bar's range now, not at the next turn of the event loop: the last rows may have grown.
+        updateGeometries();
+    }
+    QTableView::scrollTo(index, hint);
 }
 
 void HitGridView::resetGrownRows()

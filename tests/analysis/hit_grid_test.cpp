@@ -5,8 +5,11 @@
 #include "analysis/grouped_hit_model.h"
 #include "analysis/retrieval_hit_model.h"
 
+#include "support/key_chords.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,40 @@ TEST(HitGrid, FittedColumnsShowTheirWidestCellWhereverItIs)
             EXPECT_GE(view.columnWidth(0), needed(shown, 0)) << c.what << (grouped ? ", grouped" : "");
             EXPECT_GE(view.columnWidth(0), needed(grouped ? groups.rowOfSource(50) : 50, 0)) << c.what;
         }
+    }
+}
+
+// With Multilines on, the last hits can be reached and a row moved to is shown whole: the rows a jump lands
+// on are fitted before the view scrolls, and the last rows are fitted so that the scroll bar reaches them.
+TEST(HitGrid, MultilinesReachesTheLastRowsAndShowsTheRowMovedTo)
+{
+    LongList list(20000);
+    list.view.setMultiLine(true);
+    const auto shownWhole = [&](int row) {
+        const QRect rect = list.view.visualRect(list.model.index(row, 1));
+        return rect.isValid() && list.view.viewport()->rect().contains(rect);
+    };
+    // Ctrl+End.
+    list.view.setCurrentIndex(list.model.index(0, 1));
+    KeyChord(&list.view, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.view.currentIndex().row(), 19999);
+    EXPECT_TRUE(shownWhole(19999)) << "the last row is out of sight";
+    EXPECT_GT(list.height(19999), list.line());
+
+    // The scroll bar at its end: the last row in view.
+    list.view.scrollToTop();
+    QScrollBar *bar = list.view.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(shownWhole(19999)) << "the scroll bar does not reach the last row";
+
+    // A row far down made current from elsewhere (a search of the table, a click in another window).
+    for (const auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtBottom, QAbstractItemView::PositionAtCenter}) {
+        list.view.scrollToTop();
+        list.view.scrollTo(list.model.index(12345, 1), hint);
+        EXPECT_TRUE(shownWhole(12345)) << int(hint);
     }
 }
 
