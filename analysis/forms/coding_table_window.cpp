@@ -56,6 +56,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -149,17 +150,77 @@ public:
     void reload()
     {
         beginResetModel();
+        m_codesTexts.clear();
         endResetModel();
     }
-    void rowChanged(int row) { Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1)); }
+    void rowChanged(int row)
+    {
+        if (row >= 0 && row < m_codesTexts.size())
+            m_codesTexts[row] = RowCodesText(m_rows.at(row));
+        Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
     void beginRemove(int row) { beginRemoveRows({}, row, row); }
-    void endRemove() { endRemoveRows(); }
+    void endRemove()
+    {
+        m_codesTexts.clear();
+        endRemoveRows();
+    }
     void beginInsert(int row) { beginInsertRows({}, row, row); }
-    void endInsert() { endInsertRows(); }
+    void endInsert()
+    {
+        m_codesTexts.clear();
+        endInsertRows();
+    }
+
+    // Compares two rows' cells of a column as their plain text, without regard to case (the order of
+    // PlainTextRole), without making that text at each comparison: a sort of a long table compares each
+    // row many times.
+    int compareRows(int a, int b, int column) const
+    {
+        if (column == TextColumn)
+            return ComparePlainTexts(m_rows.at(a).text, m_rows.at(b).text);
+        if (m_codesTexts.size() != m_rows.size()) {
+            m_codesTexts.clear();
+            m_codesTexts.reserve(m_rows.size());
+            for (const CodingTableRow &row : m_rows)
+                m_codesTexts.append(RowCodesText(row));
+        }
+        return QString::compare(m_codesTexts.at(a), m_codesTexts.at(b), Qt::CaseInsensitive);
+    }
 
 private:
+    // Texts with their bold markup compared as RowPlainText gives them, without regard to case.
+    static int ComparePlainTexts(const QString &a, const QString &b)
+    {
+        const auto skipMarkup = [](const QString &text, qsizetype at) {
+            for (;;) {
+                if (QStringView(text).sliced(at).startsWith(u"<B>"))
+                    at += 3;
+                else if (QStringView(text).sliced(at).startsWith(u"</B>"))
+                    at += 4;
+                else
+                    return at;
+            }
+        };
+        qsizetype i = 0;
+        qsizetype j = 0;
+        for (;;) {
+            i = skipMarkup(a, i);
+            j = skipMarkup(b, j);
+            if (i == a.size() || j == b.size())
+                return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
+            const char32_t x = QChar::toCaseFolded(char32_t(a.at(i).unicode()));
+            const char32_t y = QChar::toCaseFolded(char32_t(b.at(j).unicode()));
+            if (x != y)
+                return x < y ? -1 : 1;
+            ++i;
+            ++j;
+        }
+    }
+
     const QList<CodingTableRow> &m_rows;
     const QHash<QString, QColor> &m_colours;
+    mutable QList<QString> m_codesTexts;   // each row's codes as text, made at the first sort by them
 };
 
 namespace {
@@ -189,10 +250,19 @@ public:
             m_passes->insert(m_passes->begin() + row, passes);
     }
 
+    // How two source rows of a column compare, as the sort orders them.
+    std::function<int(int, int, int)> compareRows;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
     {
         return !m_passes || (sourceRow < int(m_passes->size()) && m_passes->at(sourceRow));
+    }
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        if (compareRows && left.column() == right.column())
+            return compareRows(left.row(), right.row(), left.column()) < 0;
+        return QSortFilterProxyModel::lessThan(left, right);
     }
 
 private:
@@ -497,6 +567,7 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
     proxy->setSourceModel(m_model);
     proxy->setSortRole(CodingTableModel::PlainTextRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy->compareRows = [model = m_model](int a, int b, int column) { return model->compareRows(a, b, column); };
     m_view = proxy;
 
     auto *layout = new QVBoxLayout(this);
