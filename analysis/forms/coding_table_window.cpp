@@ -57,6 +57,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -150,25 +151,27 @@ public:
     void reload()
     {
         beginResetModel();
-        m_codesTexts.clear();
+        forgetSortTexts();
         endResetModel();
     }
     void rowChanged(int row)
     {
-        if (row >= 0 && row < m_codesTexts.size())
+        if (row >= 0 && row < m_codesTexts.size()) {
             m_codesTexts[row] = RowCodesText(m_rows.at(row));
+            m_codesPlaces.clear();
+        }
         Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
     void beginRemove(int row) { beginRemoveRows({}, row, row); }
     void endRemove()
     {
-        m_codesTexts.clear();
+        forgetSortTexts();
         endRemoveRows();
     }
     void beginInsert(int row) { beginInsertRows({}, row, row); }
     void endInsert()
     {
-        m_codesTexts.clear();
+        forgetSortTexts();
         endInsertRows();
     }
 
@@ -179,40 +182,97 @@ public:
     {
         if (column == TextColumn)
             return ComparePlainTexts(m_rows.at(a).text, m_rows.at(b).text);
-        if (m_codesTexts.size() != m_rows.size()) {
-            m_codesTexts.clear();
-            m_codesTexts.reserve(m_rows.size());
-            for (const CodingTableRow &row : m_rows)
-                m_codesTexts.append(RowCodesText(row));
-        }
+        if (m_codesPlaces.size() == m_rows.size())
+            return m_codesPlaces.at(a) - m_codesPlaces.at(b);
+        readCodesTexts();
         return QString::compare(m_codesTexts.at(a), m_codesTexts.at(b), Qt::CaseInsensitive);
     }
 
+    // Before a sort by a column: the rows' codes are read once, and each distinct text given its place in
+    // the order, so that the sort compares numbers.
+    void prepareSort(int column) const
+    {
+        if (column == TextColumn || m_codesPlaces.size() == m_rows.size())
+            return;
+        readCodesTexts();
+        QHash<QString, int> distinctOf;
+        QList<QString> distinct;
+        QList<int> ofRow;
+        ofRow.reserve(m_rows.size());
+        for (const QString &text : std::as_const(m_codesTexts)) {
+            auto found = distinctOf.constFind(text);
+            if (found == distinctOf.cend()) {
+                found = distinctOf.insert(text, int(distinct.size()));
+                distinct.append(text);
+            }
+            ofRow.append(*found);
+        }
+        QList<int> sorted(distinct.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int x, int y) {
+            return QString::compare(distinct.at(x), distinct.at(y), Qt::CaseInsensitive) < 0;
+        });
+        QList<int> placeOf(distinct.size(), 0);
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            const bool same = i > 0 && QString::compare(distinct.at(sorted.at(i)), distinct.at(sorted.at(i - 1)), Qt::CaseInsensitive) == 0;
+            placeOf[sorted.at(i)] = same ? placeOf.at(sorted.at(i - 1)) : int(i);
+        }
+        m_codesPlaces.clear();
+        m_codesPlaces.reserve(m_rows.size());
+        for (const int d : std::as_const(ofRow))
+            m_codesPlaces.append(placeOf.at(d));
+    }
+
 private:
+    void forgetSortTexts()
+    {
+        m_codesTexts.clear();
+        m_codesPlaces.clear();
+    }
+
+    void readCodesTexts() const
+    {
+        if (m_codesTexts.size() == m_rows.size())
+            return;
+        m_codesTexts.clear();
+        m_codesTexts.reserve(m_rows.size());
+        for (const CodingTableRow &row : m_rows)
+            m_codesTexts.append(RowCodesText(row));
+    }
+
     // Texts with their bold markup compared as RowPlainText gives them, without regard to case.
     static int ComparePlainTexts(const QString &a, const QString &b)
     {
         const auto skipMarkup = [](const QString &text, qsizetype at) {
-            for (;;) {
+            while (at < text.size() && text.at(at) == u'<') {
                 if (QStringView(text).sliced(at).startsWith(u"<B>"))
                     at += 3;
                 else if (QStringView(text).sliced(at).startsWith(u"</B>"))
                     at += 4;
                 else
-                    return at;
+                    break;
             }
+            return at;
         };
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        const qsizetype xs = a.size();
+        const qsizetype ys = b.size();
         qsizetype i = 0;
         qsizetype j = 0;
         for (;;) {
-            i = skipMarkup(a, i);
-            j = skipMarkup(b, j);
-            if (i == a.size() || j == b.size())
-                return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
-            const char32_t x = QChar::toCaseFolded(char32_t(a.at(i).unicode()));
-            const char32_t y = QChar::toCaseFolded(char32_t(b.at(j).unicode()));
-            if (x != y)
-                return x < y ? -1 : 1;
+            if (i < xs && x[i] == u'<')
+                i = skipMarkup(a, i);
+            if (j < ys && y[j] == u'<')
+                j = skipMarkup(b, j);
+            if (i == xs || j == ys)
+                return (i == xs ? 0 : 1) - (j == ys ? 0 : 1);
+            if (x[i] != y[j]) {
+                const char32_t p = QChar::toCaseFolded(char32_t(x[i].unicode()));
+                const char32_t q = QChar::toCaseFolded(char32_t(y[j].unicode()));
+                if (p != q)
+                    return p < q ? -1 : 1;
+            }
             ++i;
             ++j;
         }
@@ -220,7 +280,8 @@ private:
 
     const QList<CodingTableRow> &m_rows;
     const QHash<QString, QColor> &m_colours;
-    mutable QList<QString> m_codesTexts;   // each row's codes as text, made at the first sort by them
+    mutable QList<QString> m_codesTexts;   // each row's codes as text, read at the first sort by them
+    mutable QList<int> m_codesPlaces;      // their places in the order, made before a sort by them
 };
 
 namespace {
@@ -250,8 +311,16 @@ public:
             m_passes->insert(m_passes->begin() + row, passes);
     }
 
-    // How two source rows of a column compare, as the sort orders them.
+    // How two source rows of a column compare, as the sort orders them; what is read once before a sort.
     std::function<int(int, int, int)> compareRows;
+    std::function<void(int)> prepareSort;
+
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override
+    {
+        if (prepareSort && column >= 0)
+            prepareSort(column);
+        QSortFilterProxyModel::sort(column, order);
+    }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
@@ -568,6 +637,7 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
     proxy->setSortRole(CodingTableModel::PlainTextRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     proxy->compareRows = [model = m_model](int a, int b, int column) { return model->compareRows(a, b, column); };
+    proxy->prepareSort = [model = m_model](int column) { model->prepareSort(column); };
     m_view = proxy;
 
     auto *layout = new QVBoxLayout(this);
