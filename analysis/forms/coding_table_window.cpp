@@ -180,8 +180,11 @@ public:
     // row many times.
     int compareRows(int a, int b, int column) const
     {
-        if (column == TextColumn)
+        if (column == TextColumn) {
+            if (m_textPlaces.size() == m_rows.size())
+                return m_textPlaces.at(a) - m_textPlaces.at(b);
             return ComparePlainTexts(m_rows.at(a).text, m_rows.at(b).text);
+        }
         if (m_codesPlaces.size() == m_rows.size())
             return m_codesPlaces.at(a) - m_codesPlaces.at(b);
         readCodesTexts();
@@ -192,7 +195,11 @@ public:
     // the order, so that the sort compares numbers.
     void prepareSort(int column) const
     {
-        if (column == TextColumn || m_codesPlaces.size() == m_rows.size())
+        if (column == TextColumn) {
+            prepareTextSort();
+            return;
+        }
+        if (m_codesPlaces.size() == m_rows.size())
             return;
         readCodesTexts();
         QHash<QString, int> distinctOf;
@@ -228,6 +235,81 @@ private:
     {
         m_codesTexts.clear();
         m_codesPlaces.clear();
+        m_textPlaces.clear();
+    }
+
+    // The rows' texts given their places in the order: the rows of one text found by a hash of the text as
+    // compared (no copy of a text is made), the distinct texts then sorted once.
+    void prepareTextSort() const
+    {
+        if (m_textPlaces.size() == m_rows.size())
+            return;
+        QHash<quint64, QList<int>> distinctOfHash;
+        QList<int> distinctRows;   // a row of each distinct text
+        QList<int> ofRow;
+        ofRow.reserve(m_rows.size());
+        for (int row = 0; row < m_rows.size(); ++row) {
+            const QString &text = m_rows.at(row).text;
+            QList<int> &candidates = distinctOfHash[PlainTextHash(text)];
+            int distinct = -1;
+            for (const int d : std::as_const(candidates)) {
+                if (ComparePlainTexts(m_rows.at(distinctRows.at(d)).text, text) == 0) {
+                    distinct = d;
+                    break;
+                }
+            }
+            if (distinct < 0) {
+                distinct = int(distinctRows.size());
+                distinctRows.append(row);
+                candidates.append(distinct);
+            }
+            ofRow.append(distinct);
+        }
+        distinctOfHash.clear();
+        QList<int> sorted(distinctRows.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int x, int y) {
+            return ComparePlainTexts(m_rows.at(distinctRows.at(x)).text, m_rows.at(distinctRows.at(y)).text) < 0;
+        });
+        QList<int> placeOf(distinctRows.size(), 0);
+        for (qsizetype i = 0; i < sorted.size(); ++i)
+            placeOf[sorted.at(i)] = int(i);
+        m_textPlaces.clear();
+        m_textPlaces.reserve(m_rows.size());
+        for (const int d : std::as_const(ofRow))
+            m_textPlaces.append(placeOf.at(d));
+    }
+
+    // A hash of a text as ComparePlainTexts sees it: its markup left out, its case folded.
+    static quint64 PlainTextHash(const QString &text)
+    {
+        quint64 hash = 1469598103934665603ULL;
+        const QChar *chars = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (chars[i] == u'<') {
+                const qsizetype after = SkipMarkup(text, i);
+                if (after != i) {
+                    i = after - 1;
+                    continue;
+                }
+            }
+            hash = (hash ^ QChar::toCaseFolded(char32_t(chars[i].unicode()))) * 1099511628211ULL;
+        }
+        return hash;
+    }
+
+    // The position after the bold markup that starts at a position (the position itself when none does).
+    static qsizetype SkipMarkup(const QString &text, qsizetype at)
+    {
+        while (at < text.size() && text.at(at) == u'<') {
+            if (QStringView(text).sliced(at).startsWith(u"<B>"))
+                at += 3;
+            else if (QStringView(text).sliced(at).startsWith(u"</B>"))
+                at += 4;
+            else
+                break;
+        }
+        return at;
     }
 
     void readCodesTexts() const
@@ -243,17 +325,7 @@ private:
     // Texts with their bold markup compared as RowPlainText gives them, without regard to case.
     static int ComparePlainTexts(const QString &a, const QString &b)
     {
-        const auto skipMarkup = [](const QString &text, qsizetype at) {
-            while (at < text.size() && text.at(at) == u'<') {
-                if (QStringView(text).sliced(at).startsWith(u"<B>"))
-                    at += 3;
-                else if (QStringView(text).sliced(at).startsWith(u"</B>"))
-                    at += 4;
-                else
-                    break;
-            }
-            return at;
-        };
+        const auto skipMarkup = SkipMarkup;
         const QChar *x = a.constData();
         const QChar *y = b.constData();
         const qsizetype xs = a.size();
@@ -282,6 +354,7 @@ private:
     const QHash<QString, QColor> &m_colours;
     mutable QList<QString> m_codesTexts;   // each row's codes as text, read at the first sort by them
     mutable QList<int> m_codesPlaces;      // their places in the order, made before a sort by them
+    mutable QList<int> m_textPlaces;       // the places of the rows' texts, made before a sort by them
 };
 
 namespace {
