@@ -2,11 +2,16 @@
 
 #include "store/text/text_routines.h"
 
+#include <QCollator>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
+#include <QLocale>
 #include <QPalette>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -101,12 +106,58 @@ QString GroupedHitModel::groupValue(int sourceRow) const
     return m_hits->hit(sourceRow).cells.value(m_groupColumn);
 }
 
+namespace {
+
+// The places of values in the order they sort without regard to case, as the locale sorts them; equal values
+// share a place. Each distinct value is collated once, so that a long list of a few values sorts as fast
+// as the few.
+QList<int> CollatedPlaces(const QList<QString> &values)
+{
+    QHash<QString, int> distinctOf;
+    QList<QString> distinct;
+    QList<int> ofValue;
+    ofValue.reserve(values.size());
+    for (const QString &value : values) {
+        const QString folded = value.toCaseFolded();
+        auto found = distinctOf.constFind(folded);
+        if (found == distinctOf.cend()) {
+            found = distinctOf.insert(folded, int(distinct.size()));
+            distinct.append(folded);
+        }
+        ofValue.append(*found);
+    }
+    distinctOf.clear();
+    // The collation QString::localeAwareCompare uses, as keys compared bytewise.
+    QCollator collator(QLocale::system().collation());
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(distinct.size()));
+    for (const QString &value : std::as_const(distinct))
+        keys.push_back(collator.sortKey(value));
+    std::vector<int> sorted(size_t(distinct.size()));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QList<int> placeOfDistinct(distinct.size(), 0);
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        // Values the collation calls equal share the place of the first of them.
+        const bool same = i > 0 && keys[size_t(sorted[i])].compare(keys[size_t(sorted[i - 1])]) == 0;
+        placeOfDistinct[sorted[i]] = same ? placeOfDistinct[sorted[i - 1]] : int(i);
+    }
+    QList<int> places;
+    places.reserve(values.size());
+    for (const int d : std::as_const(ofValue))
+        places.append(placeOfDistinct.at(d));
+    return places;
+}
+
+} // namespace
+
 void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &order)
 {
     rows.clear();
     groups.clear();
     order.clear();
     m_rowOfSource.clear();
+    m_groupRows.clear();
     if (!m_hits)
         return;
     const int count = m_hits->hitCount();
@@ -114,25 +165,35 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
     for (int source = 0; source < count; ++source)
         order.append(source);
     if (m_sortColumn >= 0) {
+        // Each cell's sort key is read once, not at every comparison.
         const int column = m_sortColumn;
-        const bool numeric = m_numericColumns.contains(column);
         const auto cell = [this, column](int source) { return StripBold(m_hits->hit(source).cells.value(column)); };
-        const auto less = [&](int a, int b) {
-            if (numeric) {
-                // A cell without a number sorts before every number.
-                const std::optional<double> x = CellNumber(cell(a));
-                const std::optional<double> y = CellNumber(cell(b));
-                return x.value_or(-1e300) < y.value_or(-1e300);
-            }
-            return QString::localeAwareCompare(cell(a).toCaseFolded(), cell(b).toCaseFolded()) < 0;
-        };
-        if (m_sortOrder == Qt::AscendingOrder)
-            std::stable_sort(order.begin(), order.end(), less);
-        else
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(b, a); });
+        if (m_numericColumns.contains(column)) {
+            // A cell without a number sorts before every number.
+            QList<double> numbers;
+            numbers.reserve(count);
+            for (int source = 0; source < count; ++source)
+                numbers.append(CellNumber(cell(source)).value_or(-1e300));
+            if (m_sortOrder == Qt::AscendingOrder)
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers.at(a) < numbers.at(b); });
+            else
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return numbers.at(b) < numbers.at(a); });
+        } else {
+            QList<QString> texts;
+            texts.reserve(count);
+            for (int source = 0; source < count; ++source)
+                texts.append(cell(source));
+            const QList<int> places = CollatedPlaces(texts);
+            texts.clear();
+            if (m_sortOrder == Qt::AscendingOrder)
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places.at(a) < places.at(b); });
+            else
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places.at(b) < places.at(a); });
+        }
     }
     m_rowOfSource = QList<int>(count, -1);
     if (m_groupColumn < 0) {
+        rows.reserve(count);
         for (const int source : std::as_const(order)) {
             m_rowOfSource[source] = int(rows.size());
             rows.append({source, -1});
@@ -140,33 +201,32 @@ void GroupedHitModel::build(QList<Row> &rows, QList<Group> &groups, QList<int> &
         return;
     }
     // Groups in the order of their values, without regard to case; hits in the sorted order within them.
+    // A group is found by its value folded: one look-up per hit, however many groups there are.
     QList<int> members;
-    QStringList values;
+    members.reserve(count);
+    QList<QString> values;
+    QHash<QString, int> groupOf;
     for (const int source : std::as_const(order)) {
         const QString value = groupValue(source);
-        qsizetype group = -1;
-        for (qsizetype g = 0; g < values.size() && group < 0; ++g) {
-            if (values.at(g).compare(value, Qt::CaseInsensitive) == 0)
-                group = g;
-        }
-        if (group < 0) {
+        auto found = groupOf.constFind(value.toCaseFolded());
+        if (found == groupOf.cend()) {
+            found = groupOf.insert(value.toCaseFolded(), int(values.size()));
             values.append(value);
             groups.append({value, 0, m_collapsed.contains(value)});
-            group = values.size() - 1;
         }
-        ++groups[group].count;
-        members.append(int(group));
+        ++groups[*found].count;
+        members.append(*found);
     }
-    QList<int> groupOrder;
-    for (int g = 0; g < groups.size(); ++g)
-        groupOrder.append(g);
-    std::stable_sort(groupOrder.begin(), groupOrder.end(), [&](int a, int b) {
-        return QString::localeAwareCompare(values.at(a).toCaseFolded(), values.at(b).toCaseFolded()) < 0;
-    });
+    const QList<int> places = CollatedPlaces(values);
+    QList<int> groupOrder(groups.size());
+    std::iota(groupOrder.begin(), groupOrder.end(), 0);
+    std::stable_sort(groupOrder.begin(), groupOrder.end(), [&](int a, int b) { return places.at(a) < places.at(b); });
     QList<QList<int>> byGroup(groups.size());
     for (qsizetype i = 0; i < order.size(); ++i)
         byGroup[members.at(i)].append(order.at(i));
+    rows.reserve(count + groups.size());
     for (const int g : std::as_const(groupOrder)) {
+        m_groupRows.append(int(rows.size()));
         rows.append({-1, g});
         if (groups.at(g).collapsed)
             continue;
@@ -195,14 +255,22 @@ void GroupedHitModel::relayout()
             identities.append({-1, row.group >= 0 ? m_groups.at(row.group).value : QString()});
     }
     build(m_rows, m_groups, m_order);
+    // The rows of the groups by their value, read once if an index stood on a group's row.
+    std::optional<QHash<QString, int>> groupRows;
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
         const auto &[source, value] = identities.at(i);
         int row = source >= 0 ? rowOfSource(source) : -1;
-        for (int r = 0; source < 0 && r < m_rows.size() && row < 0; ++r) {
-            if (m_rows.at(r).source < 0 && m_groups.at(m_rows.at(r).group).value == value)
-                row = r;
+        if (source < 0) {
+            if (!groupRows) {
+                groupRows.emplace();
+                for (int r = 0; r < m_rows.size(); ++r) {
+                    if (m_rows.at(r).source < 0)
+                        groupRows->insert(m_groups.at(m_rows.at(r).group).value, r);
+                }
+            }
+            row = groupRows->value(value, -1);
         }
         after.append(row >= 0 ? index(row, before.at(i).column()) : QModelIndex());
     }

@@ -42,6 +42,8 @@ public:
     void setForeground(std::function<QColor(const RetrievalHit &hit, int column)> foreground);
 
     bool isGroupRow(int row) const;
+    // The rows that head the groups, in order; none without groups.
+    const QList<int> &groupRows() const { return m_groupRows; }
     // Shows or hides the hits of the group whose row this is.
     void setGroupCollapsed(int row, bool collapsed);
     // The source row of a hit's row, -1 for a group's row or a row out of range.
@@ -88,6 +90,7 @@ private:
     QList<Group> m_groups;
     QList<int> m_order;            // the source rows sorted
     QList<int> m_rowOfSource;      // source row -> row, -1 when hidden
+    QList<int> m_groupRows;        // the groups' rows
     QList<QString> m_collapsed;    // the values of the collapsed groups, kept over a rebuild
     int m_groupColumn = -1;
     int m_sortColumn = -1;

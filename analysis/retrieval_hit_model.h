@@ -55,6 +55,7 @@ public:
     void setLeftAlignedColumns(const QStringList &titles) { m_leftAligned = titles; }
     // The column whose cells show the hits' pictures (Qt::DecorationRole), by position; -1 for none.
     void setPictureColumn(int column) { m_pictureColumn = column; }
+    int pictureColumn() const { return m_pictureColumn; }
 
     int hitCount() const { return int(m_hits.size()); }
     const RetrievalHit &hit(int row) const { return m_hits.at(row); }

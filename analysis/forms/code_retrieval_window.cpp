@@ -321,7 +321,7 @@ void TCodeRetrieveDlg::createHitsPage()
     connect(Removecode1, &QAction::triggered, this, &TCodeRetrieveDlg::Removecode1Click);
     connect(GroupBy, &QComboBox::currentIndexChanged, this, &TCodeRetrieveDlg::GroupByChange);
     connect(RemoveCodeBtn, &QToolButton::clicked, this, &TCodeRetrieveDlg::Removecode1Click);
-    connect(isMultiLines, &QToolButton::toggled, this, &TCodeRetrieveDlg::ResizeGrid);
+    connect(isMultiLines, &QToolButton::toggled, this, &TCodeRetrieveDlg::isMultiLinesClick);
     connect(Colortext, &QToolButton::toggled, this, &TCodeRetrieveDlg::ColortextClick);
 }
 
@@ -580,24 +580,32 @@ void TCodeRetrieveDlg::RunBtnClick()
     rows.reserve(result.hits.size());
     for (const CodeRetrievalHit &hit : std::as_const(result.hits))
         rows.append(CodeHitRow(hit, variableColumn));
-    m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
-                                   titles.value(column(CodeHitColumn::Code)),
-                                   titles.value(column(CodeHitColumn::Text)),
-                                   titles.value(column(CodeHitColumn::Comment))});
-    m_hits->reset(titles, rows);
-    HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
-    GroupByChange();
-    ColortextClick();
-    if (showHitsPage())
-        selectFirstHit();
+    // The search's own rows are freed before the list takes its own.
+    const int found = int(result.hits.size());
+    result.hits = {};
+    showHits(titles, std::move(rows));
     if (result.stopped)
-        tellStopped(casesRead, int(result.hits.size()));
+        tellStopped(casesRead, found);
     if (!result.error.isEmpty())
         ShowInfo(tr("The search could not read every case: %1").arg(result.error));
     if (result.documentsIncomplete > 0)
         ShowInfo(tr("%n document(s) could not be read completely; their codings may be missing from the hits.",
                     nullptr, result.documentsIncomplete));
     UpdateButtons();
+}
+
+void TCodeRetrieveDlg::showHits(const QStringList &titles, QList<RetrievalHit> rows)
+{
+    m_hits->setLeftAlignedColumns({titles.value(column(CodeHitColumn::Category)),
+                                   titles.value(column(CodeHitColumn::Code)),
+                                   titles.value(column(CodeHitColumn::Text)),
+                                   titles.value(column(CodeHitColumn::Comment))});
+    m_hits->reset(titles, std::move(rows));
+    HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
+    GroupByChange();
+    ColortextClick();
+    if (showHitsPage())
+        selectFirstHit();
 }
 
 void TCodeRetrieveDlg::FastRetrieve(const QString &codes, const QStringList &documents)
@@ -697,10 +705,10 @@ void TCodeRetrieveDlg::refreshGroupSpans()
 {
     HitGrid->clearSpans();
     const int columns = m_view->columnCount();
-    for (int row = 0; row < m_view->rowCount() && columns > 1; ++row) {
-        if (m_view->isGroupRow(row))
-            HitGrid->setSpan(row, 0, 1, columns);
-    }
+    if (columns < 2)
+        return;
+    for (const int row : m_view->groupRows())
+        HitGrid->setSpan(row, 0, 1, columns);
 }
 
 void TCodeRetrieveDlg::ResizeGrid()
@@ -708,10 +716,27 @@ void TCodeRetrieveDlg::ResizeGrid()
     if (m_hits->hitCount() == 0)
         return;
     const WaitCursor busy;
-    HitGrid->setMultiLine(isMultiLines->isChecked());
-    const int text = column(CodeHitColumn::Text);
-    HitGrid->fitColumns(-1, TextColumnMinimum);
+    // Columns are fitted to their text on one line (wrapped, a cell would measure the width it has now),
+    // the text on the rows in sight: it takes what the others leave.
+    HitGrid->setMultiLine(false);
+    HitGrid->fitColumns(column(CodeHitColumn::Text), TextColumnMinimum);
     HitGrid->setColumnHidden(column(CodeHitColumn::Condition), !m_conditionShown);
+    HitGrid->setMultiLine(isMultiLines->isChecked());
+    fitTextColumn();
+}
+
+void TCodeRetrieveDlg::isMultiLinesClick()
+{
+    // The columns keep their widths, the user's too: only the rows in view are fitted again (the others
+    // as they come into view), however long the list.
+    HitGrid->setMultiLine(isMultiLines->isChecked());
+    if (m_hits->hitCount() > 0)
+        fitTextColumn();
+}
+
+void TCodeRetrieveDlg::fitTextColumn()
+{
+    const int text = column(CodeHitColumn::Text);
     int others = 0;
     for (int c = 0; c < m_view->columnCount(); ++c)
         others += c == text || HitGrid->isColumnHidden(c) ? 0 : HitGrid->columnWidth(c) + 1;

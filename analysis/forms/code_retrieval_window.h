@@ -50,7 +50,11 @@ public:
     void RunBtnClick();
     void Removecode1Click();
     void GroupByChange();
+    // Fits the grid's columns to the hits (the text column on the rows in sight) and lays the text column
+    // out for the "Multilines" state.
     void ResizeGrid();
+    // "Multilines": the rows in view wrap their text, or have one line again; the columns stay as they are.
+    void isMultiLinesClick();
     void ColortextClick();
     void able1Click();
     // The coded-segment report of the hits in the Report window, and its options (code_retrieval_report.cpp).
@@ -74,6 +78,9 @@ protected:
     QString caption(int hitCount) const override;
     void reloadCodeLists() override;
     void closed() override;
+    // The rows a search found, under titles, in the list: grouped, coloured and fitted as chosen, the hits
+    // page shown with the first hit current.
+    void showHits(const QStringList &titles, QList<RetrievalHit> rows);
 
 private:
     void createSearchPage();
@@ -84,6 +91,9 @@ private:
     bool picturesChecked() const;
     bool textsChecked() const;
     void refreshGroupSpans();
+    // The text column takes the width the other columns leave, between its least and its most; the rows
+    // in view are fitted again.
+    void fitTextColumn();
 
     // Search page
     QListWidget *MemoList = nullptr;

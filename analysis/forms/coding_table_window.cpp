@@ -56,6 +56,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -149,17 +151,210 @@ public:
     void reload()
     {
         beginResetModel();
+        forgetSortTexts();
         endResetModel();
     }
-    void rowChanged(int row) { Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1)); }
+    void rowChanged(int row)
+    {
+        if (row >= 0 && row < m_codesTexts.size()) {
+            m_codesTexts[row] = RowCodesText(m_rows.at(row));
+            m_codesPlaces.clear();
+        }
+        Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
     void beginRemove(int row) { beginRemoveRows({}, row, row); }
-    void endRemove() { endRemoveRows(); }
+    void endRemove()
+    {
+        forgetSortTexts();
+        endRemoveRows();
+    }
     void beginInsert(int row) { beginInsertRows({}, row, row); }
-    void endInsert() { endInsertRows(); }
+    void endInsert()
+    {
+        forgetSortTexts();
+        endInsertRows();
+    }
+
+    // Compares two rows' cells of a column as their plain text, without regard to case (the order of
+    // PlainTextRole), without making that text at each comparison: a sort of a long table compares each
+    // row many times.
+    int compareRows(int a, int b, int column) const
+    {
+        if (column == TextColumn) {
+            if (m_textPlaces.size() == m_rows.size())
+                return m_textPlaces.at(a) - m_textPlaces.at(b);
+            return ComparePlainTexts(m_rows.at(a).text, m_rows.at(b).text);
+        }
+        if (m_codesPlaces.size() == m_rows.size())
+            return m_codesPlaces.at(a) - m_codesPlaces.at(b);
+        readCodesTexts();
+        return QString::compare(m_codesTexts.at(a), m_codesTexts.at(b), Qt::CaseInsensitive);
+    }
+
+    // Before a sort by a column: the rows' codes are read once, and each distinct text given its place in
+    // the order, so that the sort compares numbers.
+    void prepareSort(int column) const
+    {
+        if (column == TextColumn) {
+            prepareTextSort();
+            return;
+        }
+        if (m_codesPlaces.size() == m_rows.size())
+            return;
+        readCodesTexts();
+        QHash<QString, int> distinctOf;
+        QList<QString> distinct;
+        QList<int> ofRow;
+        ofRow.reserve(m_rows.size());
+        for (const QString &text : std::as_const(m_codesTexts)) {
+            auto found = distinctOf.constFind(text);
+            if (found == distinctOf.cend()) {
+                found = distinctOf.insert(text, int(distinct.size()));
+                distinct.append(text);
+            }
+            ofRow.append(*found);
+        }
+        QList<int> sorted(distinct.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int x, int y) {
+            return QString::compare(distinct.at(x), distinct.at(y), Qt::CaseInsensitive) < 0;
+        });
+        QList<int> placeOf(distinct.size(), 0);
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            const bool same = i > 0 && QString::compare(distinct.at(sorted.at(i)), distinct.at(sorted.at(i - 1)), Qt::CaseInsensitive) == 0;
+            placeOf[sorted.at(i)] = same ? placeOf.at(sorted.at(i - 1)) : int(i);
+        }
+        m_codesPlaces.clear();
+        m_codesPlaces.reserve(m_rows.size());
+        for (const int d : std::as_const(ofRow))
+            m_codesPlaces.append(placeOf.at(d));
+    }
 
 private:
+    void forgetSortTexts()
+    {
+        m_codesTexts.clear();
+        m_codesPlaces.clear();
+        m_textPlaces.clear();
+    }
+
+    // The rows' texts given their places in the order: the rows of one text found by a hash of the text as
+    // compared (no copy of a text is made), the distinct texts then sorted once.
+    void prepareTextSort() const
+    {
+        if (m_textPlaces.size() == m_rows.size())
+            return;
+        QHash<quint64, QList<int>> distinctOfHash;
+        QList<int> distinctRows;   // a row of each distinct text
+        QList<int> ofRow;
+        ofRow.reserve(m_rows.size());
+        for (int row = 0; row < m_rows.size(); ++row) {
+            const QString &text = m_rows.at(row).text;
+            QList<int> &candidates = distinctOfHash[PlainTextHash(text)];
+            int distinct = -1;
+            for (const int d : std::as_const(candidates)) {
+                if (ComparePlainTexts(m_rows.at(distinctRows.at(d)).text, text) == 0) {
+                    distinct = d;
+                    break;
+                }
+            }
+            if (distinct < 0) {
+                distinct = int(distinctRows.size());
+                distinctRows.append(row);
+                candidates.append(distinct);
+            }
+            ofRow.append(distinct);
+        }
+        distinctOfHash.clear();
+        QList<int> sorted(distinctRows.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int x, int y) {
+            return ComparePlainTexts(m_rows.at(distinctRows.at(x)).text, m_rows.at(distinctRows.at(y)).text) < 0;
+        });
+        QList<int> placeOf(distinctRows.size(), 0);
+        for (qsizetype i = 0; i < sorted.size(); ++i)
+            placeOf[sorted.at(i)] = int(i);
+        m_textPlaces.clear();
+        m_textPlaces.reserve(m_rows.size());
+        for (const int d : std::as_const(ofRow))
+            m_textPlaces.append(placeOf.at(d));
+    }
+
+    // A hash of a text as ComparePlainTexts sees it: its markup left out, its case folded.
+    static quint64 PlainTextHash(const QString &text)
+    {
+        quint64 hash = 1469598103934665603ULL;
+        const QChar *chars = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (chars[i] == u'<') {
+                const qsizetype after = SkipMarkup(text, i);
+                if (after != i) {
+                    i = after - 1;
+                    continue;
+                }
+            }
+            hash = (hash ^ QChar::toCaseFolded(char32_t(chars[i].unicode()))) * 1099511628211ULL;
+        }
+        return hash;
+    }
+
+    // The position after the bold markup that starts at a position (the position itself when none does).
+    static qsizetype SkipMarkup(const QString &text, qsizetype at)
+    {
+        while (at < text.size() && text.at(at) == u'<') {
+            if (QStringView(text).sliced(at).startsWith(u"<B>"))
+                at += 3;
+            else if (QStringView(text).sliced(at).startsWith(u"</B>"))
+                at += 4;
+            else
+                break;
+        }
+        return at;
+    }
+
+    void readCodesTexts() const
+    {
+        if (m_codesTexts.size() == m_rows.size())
+            return;
+        m_codesTexts.clear();
+        m_codesTexts.reserve(m_rows.size());
+        for (const CodingTableRow &row : m_rows)
+            m_codesTexts.append(RowCodesText(row));
+    }
+
+    // Texts with their bold markup compared as RowPlainText gives them, without regard to case.
+    static int ComparePlainTexts(const QString &a, const QString &b)
+    {
+        const auto skipMarkup = SkipMarkup;
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        const qsizetype xs = a.size();
+        const qsizetype ys = b.size();
+        qsizetype i = 0;
+        qsizetype j = 0;
+        for (;;) {
+            if (i < xs && x[i] == u'<')
+                i = skipMarkup(a, i);
+            if (j < ys && y[j] == u'<')
+                j = skipMarkup(b, j);
+            if (i == xs || j == ys)
+                return (i == xs ? 0 : 1) - (j == ys ? 0 : 1);
+            if (x[i] != y[j]) {
+                const char32_t p = QChar::toCaseFolded(char32_t(x[i].unicode()));
+                const char32_t q = QChar::toCaseFolded(char32_t(y[j].unicode()));
+                if (p != q)
+                    return p < q ? -1 : 1;
+            }
+            ++i;
+            ++j;
+        }
+    }
+
     const QList<CodingTableRow> &m_rows;
     const QHash<QString, QColor> &m_colours;
+    mutable QList<QString> m_codesTexts;   // each row's codes as text, read at the first sort by them
+    mutable QList<int> m_codesPlaces;      // their places in the order, made before a sort by them
+    mutable QList<int> m_textPlaces;       // the places of the rows' texts, made before a sort by them
 };
 
 namespace {
@@ -189,10 +384,27 @@ public:
             m_passes->insert(m_passes->begin() + row, passes);
     }
 
+    // How two source rows of a column compare, as the sort orders them; what is read once before a sort.
+    std::function<int(int, int, int)> compareRows;
+    std::function<void(int)> prepareSort;
+
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override
+    {
+        if (prepareSort && column >= 0)
+            prepareSort(column);
+        QSortFilterProxyModel::sort(column, order);
+    }
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
     {
         return !m_passes || (sourceRow < int(m_passes->size()) && m_passes->at(sourceRow));
+    }
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        if (compareRows && left.column() == right.column())
+            return compareRows(left.row(), right.row(), left.column()) < 0;
+        return QSortFilterProxyModel::lessThan(left, right);
     }
 
 private:
@@ -497,6 +709,8 @@ TDragDropDlg::TDragDropDlg(QWidget *parent)
     proxy->setSourceModel(m_model);
     proxy->setSortRole(CodingTableModel::PlainTextRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy->compareRows = [model = m_model](int a, int b, int column) { return model->compareRows(a, b, column); };
+    proxy->prepareSort = [model = m_model](int column) { model->prepareSort(column); };
     m_view = proxy;
 
     auto *layout = new QVBoxLayout(this);

@@ -1,9 +1,13 @@
 #include "analysis/forms/hit_grid.h"
 
+#include "analysis/grouped_hit_model.h"
 #include "analysis/retrieval_hit_model.h"
+#include "store/text/text_routines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -15,8 +19,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -167,6 +174,41 @@ void HitGridView::fitRowHeights()
     fitRowsInView();
 }
 
+void HitGridView::fitRow(int row)
+{
+    QHeaderView *rows = verticalHeader();
+    if (m_fittedRows.contains(row) || rows->isSectionHidden(row))
+        return;
+    m_fittedRows.insert(row);
+    const int height = std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight);
+    if (height != rows->sectionSize(row))
+        rows->resizeSection(row, height);
+    if (height != rows->defaultSectionSize())
+        m_grownRows.insert(row);
+    else
+        m_grownRows.remove(row);
+}
+
+void HitGridView::fitRowsAround(int visual, bool up, bool down)
+{
+    // Each way until the rows fitted fill the view, with the heights the rows take once fitted.
+    QHeaderView *rows = verticalHeader();
+    const int count = model()->rowCount();
+    const int height = viewport()->height();
+    fitRow(rows->logicalIndex(visual));
+    const int own = rows->sectionSize(rows->logicalIndex(visual));
+    int y = own;
+    for (int above = visual - 1; up && above >= 0 && y < height; --above) {
+        fitRow(rows->logicalIndex(above));
+        y += rows->sectionSize(rows->logicalIndex(above));
+    }
+    y = own;
+    for (int below = visual + 1; down && below < count && y < height; ++below) {
+        fitRow(rows->logicalIndex(below));
+        y += rows->sectionSize(rows->logicalIndex(below));
+    }
+}
+
 void HitGridView::fitRowsInView()
 {
     // A row made taller may move the scroll bar, which asks again.
@@ -176,26 +218,29 @@ void HitGridView::fitRowsInView()
     QHeaderView *rows = verticalHeader();
     const int count = model()->rowCount();
     const int first = rows->logicalIndexAt(0);
-    if (first < 0)
+    if (first < 0 || count == 0)
         return;
     // Down from the first row in view until the view is full, with the heights the rows take now.
     int y = rows->sectionViewportPosition(first);
     for (int visual = rows->visualIndex(first); visual < count && y < viewport()->height(); ++visual) {
         const int row = rows->logicalIndex(visual);
-        if (rows->isSectionHidden(row))
-            continue;
-        if (!m_fittedRows.contains(row)) {
-            m_fittedRows.insert(row);
-            const int height = std::clamp(sizeHintForRow(row), rows->defaultSectionSize(), maxRowHeight);
-            if (height != rows->sectionSize(row))
-                rows->resizeSection(row, height);
-            if (height != rows->defaultSectionSize())
-                m_grownRows.insert(row);
-            else
-                m_grownRows.remove(row);
-        }
-        y += rows->sectionSize(row);
+        fitRow(row);
+        y += rows->isSectionHidden(row) ? 0 : rows->sectionSize(row);
     }
+    // The last rows too: the scroll bar's end is where their heights let the last one show.
+    fitRowsAround(count - 1, true, false);
+}
+
+void HitGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // The rows the view will show around the row are fitted first, so that it lands where it is shown whole.
+    if (m_multiLine && index.isValid() && !m_fitting && model() && index.row() < model()->rowCount()) {
+        const QScopedValueRollback fitting(m_fitting, true);
+        fitRowsAround(verticalHeader()->visualIndex(index.row()), true, true);
+        // The scroll bar's range now, not at the next turn of the event loop: the last rows may have grown.
+        updateGeometries();
+    }
+    QTableView::scrollTo(index, hint);
 }
 
 void HitGridView::resetGrownRows()
@@ -258,7 +303,7 @@ void HitGridView::fitColumns(int textColumn, int maxWidth)
         const int header = horizontalHeader()->sectionSizeHint(column);
         // The text column is measured on the rows in sight (it is cut to maxWidth anyway); every other
         // column on all its rows, so that a long cell further down is not cut.
-        const int cells = column == textColumn ? sizeHintForColumn(column) : widestCell(column);
+        const int cells = column == textColumn ? widestCellInSight(column) : widestCell(column);
         setColumnWidth(column, std::max(header, cells) + 2);
     }
     int used = 0;
@@ -274,33 +319,192 @@ void HitGridView::fitColumns(int textColumn, int maxWidth)
         setColumnWidth(textColumn, maxWidth);
 }
 
+int HitGridView::widestCellInSight(int column) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QHeaderView *rows = verticalHeader();
+    const int count = model()->rowCount();
+    const int first = std::max(0, rows->visualIndexAt(0));
+    // A view not laid out yet measures the rows a window's height would show.
+    const int height = std::max(viewport()->height(), 600);
+    int widest = 0;
+    int y = 0;
+    for (int visual = first; visual < count && y < height; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (rows->isSectionHidden(row))
+            continue;
+        const QModelIndex index = model()->index(row, column);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        y += rows->sectionSize(row);
+    }
+    return widest;
+}
+
+namespace {
+
+// The width of a line of text in a font, estimated as the sum of its characters' advances (each character
+// measured once): what the font's shaping and kerning change is a few pixels, so that the few lines
+// estimated widest hold the widest line, which is then measured as it is drawn.
+class AdvanceEstimate
+{
+public:
+    explicit AdvanceEstimate(const QFont &font)
+        : m_metrics(font)
+    {
+        m_common.fill(-1);
+    }
+
+    qreal width(QStringView line)
+    {
+        qreal total = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t c = line[i].unicode();
+            if (c < m_common.size()) {
+                qreal &advance = m_common[c];
+                if (advance < 0)
+                    advance = m_metrics.horizontalAdvance(QChar(c));
+                total += advance;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < line.size() && QChar::isLowSurrogate(line[i + 1].unicode())) {
+                total += other(QChar::surrogateToUcs4(c, line[i + 1].unicode()), line.sliced(i, 2));
+                ++i;
+            } else {
+                total += other(c, line.sliced(i, 1));
+            }
+        }
+        return total;
+    }
+
+private:
+    qreal other(char32_t code, QStringView text)
+    {
+        auto found = m_others.constFind(code);
+        if (found == m_others.cend())
+            found = m_others.insert(code, m_metrics.horizontalAdvance(text.toString()));
+        return *found;
+    }
+
+    QFontMetricsF m_metrics;
+    std::array<qreal, 0x300> m_common{};
+    QHash<char32_t, qreal> m_others;
+};
+
+// The cells whose longest line is estimated widest, at most Kept of them, the widest last.
+class WidestCandidates
+{
+public:
+    static constexpr int Kept = 8;
+
+    explicit WidestCandidates(const QFont &font)
+        : m_estimate(font)
+    {
+    }
+
+    void add(int row, const QString &text)
+    {
+        qreal widest = 0;
+        for (const QStringView line : QStringView(text).tokenize(QChar(u'\n')))
+            widest = std::max(widest, m_estimate.width(line));
+        m_widest = std::max(m_widest, widest);
+        if (m_cells.size() == Kept && widest <= m_cells.front().estimate)
+            return;
+        for (const Cell &cell : m_cells) {
+            if (cell.estimate == widest && cell.text == text)
+                return;
+        }
+        const auto at = std::upper_bound(m_cells.begin(), m_cells.end(), widest,
+                                         [](qreal estimate, const Cell &cell) { return estimate < cell.estimate; });
+        m_cells.insert(at, Cell{widest, row, text});
+        if (m_cells.size() > Kept)
+            m_cells.erase(m_cells.begin());
+    }
+
+    // The widest estimate of all the cells added.
+    qreal widestEstimate() const { return m_widest; }
+
+    // The widest line of the candidates measured as the font draws it, and its row; -1 without any.
+    std::pair<int, int> measured(const QFontMetrics &metrics) const
+    {
+        int widest = -1;
+        int widestRow = -1;
+        for (const Cell &cell : m_cells) {
+            for (const QStringView line : QStringView(cell.text).tokenize(QChar(u'\n'))) {
+                const int advance = metrics.horizontalAdvance(line.toString());
+                if (advance > widest) {
+                    widest = advance;
+                    widestRow = cell.row;
+                }
+            }
+        }
+        return {widest, widestRow};
+    }
+
+private:
+    struct Cell
+    {
+        qreal estimate = 0;
+        int row = -1;
+        QString text;
+    };
+
+    AdvanceEstimate m_estimate;
+    std::vector<Cell> m_cells;   // the widest last
+    qreal m_widest = 0;
+};
+
+// A cell's text without its bold markup.
+QString PlainCell(const QString &text)
+{
+    return text.contains(u'<') ? StripBold(text) : text;
+}
+
+} // namespace
+
 int HitGridView::widestCell(int column) const
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QFontMetrics metrics(option.font);
-    int widestText = -1;
-    int widestRow = -1;
+    // Every row's text is only estimated, from its characters' advances; the few estimated widest are
+    // measured (a long list is fitted in time linear in its hits, a few microseconds each).
+    WidestCandidates candidates(option.font);
     int widestPicture = 0;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QModelIndex index = model()->index(row, column);
-        const QVariant decoration = index.data(Qt::DecorationRole);
-        if (decoration.typeId() == QMetaType::QImage) {
-            widestPicture = std::max(widestPicture, decoration.value<QImage>().width() + 2 * CellMargin);
-            continue;
-        }
-        const QVariant plain = index.data(RetrievalHitModel::PlainTextRole);
-        const QString text = plain.isValid() ? plain.toString() : index.data().toString();
-        for (const QString &line : text.split(u'\n')) {
-            const int advance = metrics.horizontalAdvance(line);
-            if (advance > widestText) {
-                widestText = advance;
-                widestRow = row;
+    const auto *grouped = qobject_cast<const GroupedHitModel *>(model());
+    const RetrievalHitModel *hits = grouped ? grouped->hitModel() : qobject_cast<const RetrievalHitModel *>(model());
+    const int rows = model()->rowCount();
+    if (hits) {
+        // The hits' cells read where the list keeps them.
+        const bool pictures = column == hits->pictureColumn();
+        for (int row = 0; row < rows; ++row) {
+            const int source = grouped ? grouped->sourceRow(row) : row;
+            if (source < 0) {
+                candidates.add(row, model()->index(row, column).data(RetrievalHitModel::PlainTextRole).toString());
+                continue;
             }
+            const RetrievalHit &hit = hits->hit(source);
+            if (pictures && !hit.picture.isNull()) {
+                widestPicture = std::max(widestPicture, hit.picture.width() + 2 * CellMargin);
+                continue;
+            }
+            if (column < hit.cells.size())
+                candidates.add(row, PlainCell(hit.cells.at(column)));
+        }
+    } else {
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const QVariant decoration = index.data(Qt::DecorationRole);
+            if (decoration.typeId() == QMetaType::QImage) {
+                widestPicture = std::max(widestPicture, decoration.value<QImage>().width() + 2 * CellMargin);
+                continue;
+            }
+            const QVariant plain = index.data(RetrievalHitModel::PlainTextRole);
+            candidates.add(row, plain.isValid() ? plain.toString() : index.data().toString());
         }
     }
     int widest = widestPicture;
+    auto [widestText, widestRow] = candidates.measured(QFontMetrics(option.font));
     if (widestRow >= 0) {
+        // Never narrower than the widest estimate either, whatever the font's shaping made of the others.
+        widestText = std::max(widestText, int(std::ceil(candidates.widestEstimate())));
         // The widest line measured as the cell draws it (bold words, its margins), on one line.
         const int drawn = m_multiLine ? widestText + 2 * CellMargin + 2
                                       : itemDelegate()->sizeHint(option, model()->index(widestRow, column)).width();

@@ -64,19 +64,27 @@ public:
     int fittedRowCount() const { return int(m_fittedRows.size()); }
 
     void setModel(QAbstractItemModel *model) override;
+    // In multi-line mode the rows around the row are fitted before the view scrolls to it.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Fits the rows in view not yet fitted.
+    // Fits the rows in view not yet fitted, and the last rows (the scroll bar's range follows them).
     void fitRowsInView();
+    // Fits a row to its text at the widths shown now, unless it is fitted already or hidden.
+    void fitRow(int row);
+    // Fits the row at a visual index and the rows above it (up) and below it (down) that a view's height holds.
+    void fitRowsAround(int visual, bool up, bool down);
     // Gives every row this view made taller its one-line height again.
     void resetGrownRows();
     void watchModel();
 
     // The width the column's widest cell takes on one line, over every row.
     int widestCell(int column) const;
+    // The width the column's widest cell takes, over the rows in sight.
+    int widestCellInSight(int column) const;
 
     bool m_multiLine = false;
     bool m_fitting = false;

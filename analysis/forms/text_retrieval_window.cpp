@@ -486,15 +486,21 @@ void TSearchDlg::RunBtnClick()
     else if (!r.retrieveAll)
         addToHistory(r.expression);
 
-    m_hits->reset(r.columns, result.hits);
+    const int found = int(result.hits.size());
+    showHits(r.columns, std::move(result.hits));
+    if (result.stopped)
+        tellStopped(result.casesRead, found);
+    UpdateButtons();
+}
+
+void TSearchDlg::showHits(const QStringList &columns, QList<RetrievalHit> hits)
+{
+    m_hits->reset(columns, std::move(hits));
     const bool found = showHitsPage();
     // Laid out once the hits page is shown, at the grid's own width.
     fitHitColumns();
     if (found)
         selectFirstHit();
-    if (result.stopped)
-        tellStopped(result.casesRead, int(result.hits.size()));
-    UpdateButtons();
 }
 
 QString TSearchDlg::caption(int hitCount) const

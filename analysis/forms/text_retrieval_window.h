@@ -65,6 +65,9 @@ protected:
     void reloadCodeLists() override;
     void firstShown() override;
     void closed() override;
+    // The hits a search found, under the columns, in the list: fitted, the hits page shown with the first
+    // hit current.
+    void showHits(const QStringList &columns, QList<RetrievalHit> hits);
 
 private:
     void createSearchPage();

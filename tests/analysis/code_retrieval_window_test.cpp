@@ -3,9 +3,11 @@
 // own name), coding and uncoding grouped hits, grouping by an added variable and the coder's rights.
 
 #include "analysis/code_retrieval.h"
+#include "analysis/code_retrieval_query.h"
 #include "analysis/forms/code_retrieval_window.h"
 #include "analysis/forms/coding_table_window.h"
 #include "analysis/forms/retrieval_controls.h"
+#include "analysis/grouped_hit_model.h"
 #include "analysis/retrieval_hit_model.h"
 
 #include "platform/richtext/document_formats.h"
@@ -283,6 +285,50 @@ TEST_F(CodeRetrievalWindow, AfterASortTheRowClickedShowsItsOwnHit)
     EXPECT_EQ(m_window->selection, u"Beta text."_s);
     clickRow(2);
     EXPECT_EQ(m_window->selection, u"Gamma text."_s);
+    EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+}
+
+// Multilines wraps the rows in view and gives them one line again; the columns keep their widths, one the
+// user widened too (they are fitted to the hits at a search, a long case name included).
+TEST_F(CodeRetrievalWindow, MultilinesWrapsTheRowsAndLeavesTheColumnsAsTheyAre)
+{
+    const QString paragraph = u"Work is hard and the days are long, said the respondent, again and again. "_s.repeated(8);
+    addCase(u"Anna"_s, paragraph, {{0, int(paragraph.size()), Mark(u"Work"_s, 1)}});
+    addCase(u"Ben"_s, u"Work."_s, {{0, 4, Mark(u"Work"_s, 2)}});
+    const QString longName = u"A case whose name is far longer than any other one"_s;
+    addCase(longName, u"Work."_s, {{0, 4, Mark(u"Work"_s, 3)}});
+    open();
+    ScriptedAnswerer answerer;
+    check(u"CodeList1"_s, {u"Work"_s});
+    search();
+    ASSERT_EQ(hits().hitCount(), 3);
+    QTableView *view = grid();
+    const int caseColumn = int(CodeHitColumn::Case);
+    const int code = int(CodeHitColumn::Code);
+    const int text = int(CodeHitColumn::Text);
+    QStyleOptionViewItem option;
+    option.font = view->font();
+    const int longRow = static_cast<const GroupedHitModel *>(view->model())->rowOfSource(2);
+    EXPECT_GE(view->columnWidth(caseColumn), view->itemDelegate()->sizeHint(option, view->model()->index(longRow, caseColumn)).width())
+        << "the long case name is not cut";
+    const int fittedCode = view->columnWidth(code);
+    const int line = view->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(view->rowHeight(0), line);
+
+    view->setColumnWidth(code, fittedCode + 150);
+    auto *multiLines = child<QToolButton>(u"isMultiLines"_s);
+    multiLines->click();
+    EXPECT_GT(view->rowHeight(0), line) << "the paragraph wraps";
+    EXPECT_EQ(view->rowHeight(1), line);
+    EXPECT_EQ(view->columnWidth(code), fittedCode + 150);
+    EXPECT_GE(view->columnWidth(text), 400);
+    multiLines->click();
+    EXPECT_EQ(view->rowHeight(0), line);
+    EXPECT_EQ(view->columnWidth(code), fittedCode + 150);
+
+    // A new search fits the columns to its hits again.
+    search();
+    EXPECT_EQ(view->columnWidth(code), fittedCode);
     EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
 }
 

@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -357,6 +359,52 @@ TEST_F(CodingTableWindow, ADeletedRowComesBackWithCtrlZ)
     KeyChord(&table, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(table.windowTitle(), u"Coding Table - 2 rows"_s);
     EXPECT_EQ(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"Work is hard."_s);
+}
+
+// A click on a header sorts the rows by the column's plain text (bold markup left out) without regard to
+// case, each way; a row whose codes change moves to its place in that order.
+TEST_F(CodingTableWindow, RowsSortByTheirPlainTextWithoutRegardToCaseAndFollowTheirCodes)
+{
+    const QStringList paragraphs{u"banana split"_s, u"Apple pie"_s, u"apple crumble"_s, u"Zucchini"_s, u"apricot jam"_s, u"Banana bread"_s};
+    const QStringList marked{u"<B>banana</B> split"_s, u"Apple <B>pie</B>"_s, u"<B>apple</B> crumble"_s, u"Zucchini"_s,
+                             u"apricot <B>jam</B>"_s, u"<B>Banana</B> bread"_s};
+    const auto mark = [](const QString &code, QChar id) {
+        return CodingMarkNameWithoutMemo(code, u"45000"_s, u"ben"_s, u"^"_s + QString(9, id));
+    };
+    addCase(paragraphs.join(u'\n'), {{mark(u"Work"_s, u'A'), 0}, {mark(u"Stress"_s, u'B'), 1}, {mark(u"Pay (net)"_s, u'C'), 2},
+                                       {mark(u"Work"_s, u'D'), 4}, {mark(u"Stress"_s, u'E'), 5}});
+    QList<RetrievalHit> hits;
+    for (int p = 0; p < marked.size(); ++p)
+        hits.append(paragraphHit(1, p + 1, marked.at(p)));
+    load(hits);
+    const auto shown = [this](int column) {
+        QStringList texts;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            texts.append(grid()->model()->index(row, column).data(TDragDropDlg::PlainTextRole).toString());
+        return texts;
+    };
+    const auto less = [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; };
+    for (const int column : {0, 1}) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            grid()->sortByColumn(column, order);
+            QStringList texts = shown(column);
+            if (order == Qt::DescendingOrder)
+                std::reverse(texts.begin(), texts.end());
+            EXPECT_TRUE(std::is_sorted(texts.cbegin(), texts.cend(), less)) << column << ": " << texts.join(u'|').toStdString();
+            EXPECT_EQ(texts.size(), paragraphs.size());
+        }
+    }
+    grid()->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(shown(0), (QStringList{u"apple crumble"_s, u"Apple pie"_s, u"apricot jam"_s, u"Banana bread"_s, u"banana split"_s,
+                                     u"Zucchini"_s}));
+
+    // Sorted by the codes, "Zucchini" without any first; given Work, it goes among the rows of Work.
+    grid()->sortByColumn(1, Qt::AscendingOrder);
+    ASSERT_EQ(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"Zucchini"_s);
+    ASSERT_TRUE(dropCode(0, u"Work"_s));
+    const QStringList codes = shown(1);
+    EXPECT_TRUE(std::is_sorted(codes.cbegin(), codes.cend(), less)) << codes.join(u'|').toStdString();
+    EXPECT_NE(grid()->model()->index(0, 0).data(TDragDropDlg::PlainTextRole).toString(), u"Zucchini"_s);
 }
 
 } // namespace

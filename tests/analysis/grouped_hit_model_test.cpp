@@ -2,6 +2,7 @@
 // be collapsed, and a view's current hit stays on its hit whatever the order.
 
 #include "analysis/grouped_hit_model.h"
+#include "store/text/text_routines.h"
 
 #include "support/qt_printers.h"
 
@@ -11,6 +12,9 @@
 #include <QPalette>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +117,73 @@ TEST_F(GroupedHitModelTest, TheCurrentHitStaysOnItsHitWhenTheOrderChanges)
     // A collapsed group's hit cannot stay current: the view has no row for it.
     m_view.setGroupCollapsed(m_view.rowOfSource(2) - 1, true);
     EXPECT_FALSE(selection.currentIndex().isValid());
+}
+
+
+// The order of texts is the locale's without regard to case, as QString::localeAwareCompare gives it, equal
+// texts in the order found: the sort reads each distinct text once, and must give that same order.
+TEST(GroupedHitModelOrder, TextsSortAsTheLocaleComparesThemWithoutRegardToCase)
+{
+    const QStringList texts{u"zebra"_s, u"\u00c9t\u00e9"_s, u"apple"_s, u"Apple"_s, u"\u00e4pfel"_s, u"10"_s, u"9"_s,
+                            u"<B>banana</B>"_s, u"\u00e9t\u00e9"_s, u""_s, u"Zebra"_s, u"\u0141\u00f3d\u017a"_s,
+                            u"lodz"_s, u"\u00df"_s, u"ss"_s, u"APPLE"_s, u"b"_s, u"\u00e9te"_s};
+    QList<RetrievalHit> list;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        RetrievalHit hit = Hit(texts.at(i), QString(), QString::number(i));
+        list.append(hit);
+    }
+    RetrievalHitModel hits;
+    hits.reset({u"Code"_s, u"Words"_s}, list);
+    GroupedHitModel view;
+    view.setSourceModel(&hits);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QList<int> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        const auto less = [&](int a, int b) {
+            return QString::localeAwareCompare(StripBold(texts.at(a)).toCaseFolded(), StripBold(texts.at(b)).toCaseFolded()) < 0;
+        };
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(expected.begin(), expected.end(), less);
+        else
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return less(b, a); });
+        view.sort(0, order);
+        EXPECT_EQ(view.sourceOrder(), expected) << (order == Qt::AscendingOrder ? "ascending" : "descending");
+    }
+}
+
+// Many groups: each hit goes to the group of its value without regard to case, the groups' rows are listed,
+// and a group's row that was current stays on its group when the order changes.
+TEST(GroupedHitModelOrder, ManyGroupsEachTakeTheirHitsAndListTheirRows)
+{
+    QList<RetrievalHit> list;
+    for (int i = 0; i < 3000; ++i) {
+        const QString value = u"Case %1"_s.arg(i % 1000);
+        list.append(Hit((i / 1000) % 2 == 0 ? value : value.toUpper(), QString::number(i), QString::number(i)));
+    }
+    RetrievalHitModel hits;
+    hits.reset({u"Case"_s, u"Words"_s}, list);
+    GroupedHitModel view;
+    view.setSourceModel(&hits);
+    view.setNumericColumns({1});
+    view.setGroupColumn(0);
+    ASSERT_EQ(view.groupRows().size(), 1000);
+    ASSERT_EQ(view.rowCount(), 4000);
+    for (const int row : view.groupRows()) {
+        ASSERT_TRUE(view.isGroupRow(row));
+        EXPECT_TRUE(view.index(row, 0).data().toString().endsWith(u" (3)"_s)) << view.index(row, 0).data().toString().toStdString();
+    }
+    // "Case 0" first, then "Case 1", "Case 10", "Case 100": the locale's order of the texts.
+    EXPECT_EQ(view.index(0, 0).data().toString(), u"Case 0 (3)"_s);
+    EXPECT_EQ(view.index(4, 0).data().toString(), u"Case 1 (3)"_s);
+    EXPECT_EQ(view.index(8, 0).data().toString(), u"Case 10 (3)"_s);
+
+    QItemSelectionModel selection(&view);
+    const int group = view.groupRows().at(500);
+    const QString name = view.index(group, 0).data().toString();
+    selection.setCurrentIndex(view.index(group, 0), QItemSelectionModel::ClearAndSelect);
+    view.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(selection.currentIndex().data().toString(), name);
+    EXPECT_TRUE(view.groupRows().contains(selection.currentIndex().row()));
 }
 
 } // namespace

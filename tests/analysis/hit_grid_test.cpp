@@ -2,10 +2,14 @@
 // one line until they come into view; turned off, every grown row has its one line back.
 
 #include "analysis/forms/hit_grid.h"
+#include "analysis/grouped_hit_model.h"
 #include "analysis/retrieval_hit_model.h"
+
+#include "support/key_chords.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,87 @@ TEST(HitGrid, MultilinesFitsTheRowsInViewAndEachRowAsItScrollsIn)
     list.view.setMultiLine(false);
     for (const int row : {0, last, top, bottom})
         EXPECT_EQ(list.height(row), list.line()) << row;
+}
+
+// Fitted to its hits, a column other than the text is as wide as its widest cell anywhere in the list, that
+// cell found by what it draws, not by its number of characters: a short cell of wide letters far down, a
+// cell's longest line, bold words, in the list or its grouped view.
+TEST(HitGrid, FittedColumnsShowTheirWidestCellWhereverItIs)
+{
+    const QString wide = u"WWWWWWWWWWWWWWWWWW"_s;
+    const QString narrow = u"iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"_s;   // more characters, less width
+    struct Case
+    {
+        const char *what;
+        int row;
+        QString cell;
+    };
+    const QList<Case> cases{{"wide letters far down", 18500, wide},
+                            {"the longest line of a cell", 12000, u"short\r\nMmmmmmmmmmmmmmmmmmmmmmmmmm mmmmmmm"_s},
+                            {"bold words", 19990, u"<B>MMMMMMMMMMMMMMMMMMMMMMMM</B>"_s}};
+    for (const bool grouped : {false, true}) {
+        for (const Case &c : cases) {
+            QList<RetrievalHit> list;
+            for (int i = 0; i < 20000; ++i) {
+                RetrievalHit hit;
+                hit.cells = {i % 50 == 0 ? narrow : u"Case %1"_s.arg(i), u"Work"_s, u"a paragraph"_s};
+                list.append(hit);
+            }
+            list[c.row].cells[0] = c.cell;
+            RetrievalHitModel model;
+            model.reset({u"Case"_s, u"Code"_s, u"Text"_s}, list);
+            GroupedHitModel groups;
+            groups.setSourceModel(&model);
+            HitGridView view;
+            view.setModel(grouped ? static_cast<QAbstractItemModel *>(&groups) : &model);
+            view.resize(700, 300);
+            view.show();
+            QCoreApplication::processEvents();
+            view.fitColumns(2, 200);
+            QStyleOptionViewItem option;
+            option.font = view.font();
+            const auto needed = [&](int row, int column) {
+                return view.itemDelegate()->sizeHint(option, view.model()->index(row, column)).width();
+            };
+            const int shown = grouped ? groups.rowOfSource(c.row) : c.row;
+            EXPECT_GE(view.columnWidth(0), needed(shown, 0)) << c.what << (grouped ? ", grouped" : "");
+            EXPECT_GE(view.columnWidth(0), needed(grouped ? groups.rowOfSource(50) : 50, 0)) << c.what;
+        }
+    }
+}
+
+// With Multilines on, the last hits can be reached and a row moved to is shown whole: the rows a jump lands
+// on are fitted before the view scrolls, and the last rows are fitted so that the scroll bar reaches them.
+TEST(HitGrid, MultilinesReachesTheLastRowsAndShowsTheRowMovedTo)
+{
+    LongList list(20000);
+    list.view.setMultiLine(true);
+    const auto shownWhole = [&](int row) {
+        const QRect rect = list.view.visualRect(list.model.index(row, 1));
+        return rect.isValid() && list.view.viewport()->rect().contains(rect);
+    };
+    // Ctrl+End.
+    list.view.setCurrentIndex(list.model.index(0, 1));
+    KeyChord(&list.view, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.view.currentIndex().row(), 19999);
+    EXPECT_TRUE(shownWhole(19999)) << "the last row is out of sight";
+    EXPECT_GT(list.height(19999), list.line());
+
+    // The scroll bar at its end: the last row in view.
+    list.view.scrollToTop();
+    QScrollBar *bar = list.view.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(shownWhole(19999)) << "the scroll bar does not reach the last row";
+
+    // A row far down made current from elsewhere (a search of the table, a click in another window).
+    for (const auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtBottom, QAbstractItemView::PositionAtCenter}) {
+        list.view.scrollToTop();
+        list.view.scrollTo(list.model.index(12345, 1), hint);
+        EXPECT_TRUE(shownWhole(12345)) << int(hint);
+    }
 }
 
 // A row taken out or put back moves the rows after it: their heights go with them, and the rows then in
