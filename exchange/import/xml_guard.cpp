@@ -218,17 +218,10 @@ QString InternalEntityMessage(const QString &name)
 
 QString InternalEntityRefusal(const QByteArray &data)
 {
+    // Only the refusal raises a custom error; any other fault of the prolog is the full reading's to tell.
     QXmlStreamReader xml(data);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD) {
-            QString name;
-            if (DeclaresInternalEntity(xml, &name))
-                return InternalEntityMessage(name);
-        } else if (token == QXmlStreamReader::StartElement) {
-            break;
-        }
-    }
+    if (!ReadToRootElement(xml) && xml.error() == QXmlStreamReader::CustomError)
+        return xml.errorString();
     return QString();
 }
 
