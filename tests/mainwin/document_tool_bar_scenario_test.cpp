@@ -9,6 +9,7 @@
 #include "store/forms/find_replace_dialogs.h"
 #include "store/forms/shared_printer.h"
 #include "store/forms/spell_check_dialog.h"
+#include "support/key_chords.h"
 #include "support/modal_windows.h"
 
 #include <QDialogButtonBox>
@@ -145,6 +146,11 @@ TEST_F(DocumentToolBarScenario, ATableMadeSavedAndReopenedIsTheSameTableWithTheC
     EXPECT_EQ(table->columns(), 3);
     // The caret stands in the first cell: typing goes there.
     QTest::keyClicks(memo(), u"Tired"_s);
+    // Tab goes on to the next cell, Shift+Tab back; neither types a tab.
+    QTest::keyClick(memo(), Qt::Key_Tab);
+    QTest::keyClicks(memo(), u"Long"_s);
+    KeyChord(memo(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(table->cellAt(memo()->textCursor()).column(), 0);
     table->cellAt(1, 2).firstCursorPosition().insertText(u"Evening"_s);
     const int from = table->cellAt(1, 2).firstPosition();
     const QString code = mark(u"Hours"_s, u"BBBBBBBBB"_s);
@@ -162,6 +168,12 @@ TEST_F(DocumentToolBarScenario, ATableMadeSavedAndReopenedIsTheSameTableWithTheC
     QTextCursor first = read->cellAt(0, 0).firstCursorPosition();
     first.setPosition(read->cellAt(0, 0).lastPosition(), QTextCursor::KeepAnchor);
     EXPECT_EQ(first.selectedText(), u"Tired"_s);
+    QTextCursor second = read->cellAt(0, 1).firstCursorPosition();
+    second.setPosition(read->cellAt(0, 1).lastPosition(), QTextCursor::KeepAnchor);
+    EXPECT_EQ(second.selectedText(), u"Long"_s);
+    EXPECT_FALSE(memo()->toPlainText().contains(u'\t'));
+    // As wide as the page, as the tool bar made it, not fixed at the width it had when saved.
+    EXPECT_EQ(read->format().width(), QTextLength(QTextLength::PercentageLength, 100));
     const auto coded = memo()->richDocument()->findMark(MarkKind::Bookmark, code);
     ASSERT_TRUE(coded);
     EXPECT_EQ(markedText(*coded), u"Evening"_s);

@@ -3,6 +3,7 @@
 #include "platform/richtext/editor/editor_text.h"
 #include "platform/richtext/rtf_writer.h"
 #include "richtext_test_support.h"
+#include "support/key_chords.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ TEST_F(EditorTest, TabMovesBetweenTableCells)
         {Qt::Key_Backtab, Qt::ShiftModifier, u"a"_s},   // so does the first
     };
     for (const auto &step : steps) {
-        QTest::keyClick(&m_editor, step.key, step.modifiers);
+        KeyChord(&m_editor, step.key, step.modifiers);
         EXPECT_EQ(cellText(), step.cell);
     }
     EXPECT_EQ(m_editor.toPlainText(), before);
