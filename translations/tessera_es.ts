@@ -194,6 +194,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>No se pudo extraer por completo el archivo comprimido.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>La copia de seguridad %1 no pudo ocupar su lugar: %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -4454,6 +4458,10 @@ Please try again!</source>
     <message>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>¿Desea sobrescribir el proyecto %1?</translation>
+    </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>¡El proyecto está siendo usado por otro usuario u otra aplicación!</translation>
     </message>
 </context>
 <context>

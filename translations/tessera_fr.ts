@@ -194,6 +194,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>L&apos;archive n&apos;a pas pu être entièrement extraite.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>La sauvegarde %1 n&apos;a pas pu prendre sa place : %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -4454,6 +4458,10 @@ Veuillez réessayer !</translation>
     <message>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>Voulez-vous remplacer le projet %1 ?</translation>
+    </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>Le projet est actuellement utilisé par un autre utilisateur ou une autre application !</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>The archive could not be extracted completely.</source>
         <translation>Nie udało się w całości rozpakować archiwum.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not take its place: %2</source>
+        <translation>Kopia zapasowa %1 nie mogła zająć swojego miejsca: %2</translation>
+    </message>
 </context>
 <context>
     <name>BorderFormatDialog</name>
@@ -4502,6 +4506,10 @@ Spróbuj ponownie!</translation>
     <message>
         <source>Do you want to overwrite the %1 project?</source>
         <translation>Czy zastąpić projekt %1?</translation>
+    </message>
+    <message>
+        <source>The project is currently being used by another user or application!</source>
+        <translation>Projekt jest obecnie używany przez innego użytkownika lub inną aplikację!</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,7 @@ struct ProjectSaveRequest
     bool noCompression = false;
     MemberSnapshot packaged;         // what target already holds (ignored when storeAll)
     ZipProgress progress;
+    PackageLock *lock = nullptr;     // the open project's lock: it moves to the new package (WritePackage)
 };
 
 // Writes the working members into the package after checking that the target can be written: a target
