@@ -8,6 +8,7 @@
 #include "store/message_boxes.h"
 #include "store/program_state.h"
 #include "store/project/case_table_schema.h"
+#include "store/project/change_journal.h"
 #include "store/project/data_module.h"
 #include "store/project/old_format_conversion.h"
 #include "store/project/package_lock.h"
@@ -337,6 +338,11 @@ RecoveryResult RecoverWorkingProject(const QString &workingFolder, const ZipProg
                   + ProjectLifecycleText::tr("Do you want to recover file %1").arg(QFileInfo(result.package).fileName()))) {
         result.declined = true;
         return result;
+    }
+    // A change over every case that a crash cut off is named, so that the user can finish or undo it.
+    if (const std::optional<UnfinishedChange> change = ReadUnfinishedChange(workingFolder)) {
+        result.unfinishedChange = change;
+        result.notes.append(DescribeUnfinishedChange(*change));
     }
     const QString sideProblem = settleSideDatabase(workingFolder);
     if (!sideProblem.isEmpty())
