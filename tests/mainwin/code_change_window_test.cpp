@@ -806,7 +806,6 @@ TEST_F(CodeChangeWindow, DISABLED_RenameCutOffByACrash)
     if (qEnvironmentVariableIsEmpty("TESSERA_CHILD_CRASH"))
         GTEST_SKIP();
     TellParent(u"working"_s, WorkingFolder);
-    TellParent(u"home"_s, TestHome());
     TellParent(u"dir"_s, m_dir.path());
     class CrashAfterFirstCase : public ProgressDisplay
     {
@@ -828,13 +827,8 @@ TEST_F(CodeChangeWindow, ARenameCutOffByACrashIsNamedWhenItsProjectIsRecovered)
 {
     ChildTest child(u"CodeChangeWindow.DISABLED_RenameCutOffByACrash"_s, {{u"TESSERA_CHILD_CRASH"_s, u"1"_s}});
     const std::optional<QString> working = child.waitFor(u"working"_s);
-    const std::optional<QString> home = child.waitFor(u"home"_s);
     const std::optional<QString> dir = child.waitFor(u"dir"_s);
-    ASSERT_TRUE(working && home && dir) << child.output().toStdString();
-    const auto cleanUp = qScopeGuard([&] {
-        QDir(*home).removeRecursively();
-        QDir(*dir).removeRecursively();
-    });
+    ASSERT_TRUE(working && dir) << child.output().toStdString();
     ASSERT_TRUE(child.waitForEnd());
     ASSERT_TRUE(child.killedBySignal()) << child.output().toStdString();
 

@@ -79,8 +79,6 @@ protected:
         WorkingFolder = m_ownWorkingFolder;
         ScratchFolder = WorkingFolder + u"Tessera_Temp/"_s;
         WindowFixture::TearDown();
-        for (const QString &folder : std::as_const(m_childFolders))
-            QDir(folder).removeRecursively();
     }
 
     // Whether another process finds the package in use.
@@ -103,7 +101,6 @@ protected:
 
     QString m_package;
     const QString m_ownWorkingFolder = WorkingFolder;
-    QStringList m_childFolders;   // what killed children left in the temporary folder
 };
 
 } // namespace
@@ -141,7 +138,6 @@ TEST(SecondCopyChild, DISABLED_KilledWhileWritingAPackage)
         GTEST_SKIP();
     QDir().mkpath(WorkingFolder);
     TellParent(u"working"_s, WorkingFolder);
-    TellParent(u"home"_s, TestHome());
     const QString folder = QFileInfo(package).absolutePath();
     const QStringList before = filesIn(folder);
     std::thread([folder, before] {
@@ -237,9 +233,7 @@ TEST_F(SecondCopyScenario, WhatAKilledSaveOrPackingLeftBesideTheProjectGoesAtThe
                         {{u"TESSERA_CHILD_WRITE"_s, mode}, {u"TESSERA_CHILD_MEMBERS"_s, members},
                          {u"TESSERA_CHILD_PACKAGE"_s, target}});
         const std::optional<QString> working = child.waitFor(u"working"_s);
-        const std::optional<QString> home = child.waitFor(u"home"_s);
-        ASSERT_TRUE(working && home) << child.output().toStdString();
-        m_childFolders << *home;
+        ASSERT_TRUE(working) << child.output().toStdString();
         ASSERT_TRUE(child.waitForEnd());
         ASSERT_TRUE(child.killedBySignal()) << child.output().toStdString();
         const QStringList left = filesIn(m_dir.path());

@@ -3,7 +3,8 @@
 // A second process for the tests that need one: another copy of the program holding a project, a run
 // killed in the middle of a change. It runs one disabled test of this same test binary, which reads its
 // arguments from the environment, tells the parent where it is by lines "child:<key>=<value>" on its
-// standard output (TellParent), and ends, is killed, or kills itself.
+// standard output (TellParent), and ends, is killed, or kills itself. What it leaves in its temporary folder
+// (its test home with its working folder, its fixtures' folders) is there until the ChildTest goes.
 //
 //   // the child, skipped in a normal run
 //   TEST(LockChild, DISABLED_HoldsThePackage)
@@ -27,6 +28,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
@@ -42,6 +44,9 @@ public:
     ChildTest(const QString &test, const QList<std::pair<QString, QString>> &environment)
     {
         QProcessEnvironment values = QProcessEnvironment::systemEnvironment();
+        // The child's temporary folders (its test home, its fixtures' folders) lie in the parent's: a killed
+        // child cleans up nothing, the parent removes them with its own.
+        values.insert(QStringLiteral("TMPDIR"), m_scratch.path());
         for (const auto &[name, value] : environment)
             values.insert(name, value);
         m_process.setProcessEnvironment(values);
@@ -105,6 +110,7 @@ private:
         return std::nullopt;
     }
 
+    QTemporaryDir m_scratch;
     QProcess m_process;
     QByteArray m_output;
 };
