@@ -4,6 +4,7 @@
 
 #include "mainwin/window/main_window.h"
 
+#include "platform/archive/zip_writer.h"
 #include "platform/table/dbf_table.h"
 #include "platform/table/table_files.h"
 #include "platform/richtext/editor/rich_text_editor.h"
@@ -178,6 +179,28 @@ TEST_F(SecondCopyScenario, APackageAnotherCopyHasOpenIsRefusedAndOpensOnceThatCo
     EXPECT_TRUE(DataFile.isEmpty());
     EXPECT_TRUE(FindMemberFile(WorkingFolder, u"TesseraProj.DBF"_s).isEmpty());
     EXPECT_FALSE(window().windowTitle().contains(u"Study"_s));
+
+    // With another project open here, neither a backup restored into the folder nor a Save As replaces the
+    // package under the other copy.
+    const QString elsewhere = m_dir.filePath(u"other/Other.tsp"_s);
+    BuildOneCasePackage(m_dir.filePath(u"other/build/"_s), elsewhere, u"Other text."_s, {}, "Work\t0\t\t255\r\n");
+    answerer.clear();
+    ASSERT_TRUE(openProject(answerer, elsewhere)) << answerer.texts().join(u'|').toStdString();
+    const QString archive = m_dir.filePath(u"other/backup.zip"_s);
+    ZipWriteOptions zip;
+    zip.startEmpty = true;
+    ASSERT_TRUE(WriteZipArchive(archive, {ZipMember{u"Study.tsp"_s, elsewhere, {}}}, zip).ok());
+    const QByteArray held = fileHash(m_package);
+    answerer.clear();
+    answerer.answerFiles({QStringList{archive}, QStringList{m_dir.path()}});
+    ASSERT_TRUE(trigger(u"RestoreCmd"_s));
+    EXPECT_EQ(answerer.texts(), QStringList{InUse + u"\r\n"_s + QDir::toNativeSeparators(m_package)});
+    answerer.clear();
+    answerer.answerFiles({QStringList{m_package}});
+    ASSERT_TRUE(trigger(u"Saveas1"_s));
+    EXPECT_EQ(answerer.texts(), QStringList{u"File saving failed for %1: %2"_s.arg(QDir::toNativeSeparators(m_package), InUse)});
+    EXPECT_EQ(fileHash(m_package), held);
+    ASSERT_TRUE(trigger(u"Close1"_s));
 
     // The other copy ends as in a crash: its lock goes with it.
     other.kill();
