@@ -92,6 +92,20 @@ protected:
     std::unique_ptr<TDM> m_dm;
 };
 
+// Saves the open project's working files into package as the program's Save does, its lock going along.
+void saveOpenProjectAs(const QString &package)
+{
+    (void)DM->Table1.close();   // nothing to post
+    DM->CloseSUP();
+    ProjectSaveRequest request;
+    request.target = package;
+    request.folder = WorkingFolder;
+    request.storeAll = true;
+    request.lock = &OpenPackageLock();
+    const PackageSaveResult saved = SaveProjectPackage(request);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+}
+
 // Whether another process finds the package in use, asked of a child.
 bool inUseSeenByAnotherProcess(const QString &package)
 {
@@ -121,17 +135,8 @@ TEST(PackageLockChild, DISABLED_OpensThePackage)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().isEmpty());
     }
-    if (qEnvironmentVariable("TESSERA_CHILD_MODE") == u"save"_s) {
-        (void)DM->Table1.close();   // nothing to post
-        DM->CloseSUP();
-        ProjectSaveRequest request;
-        request.target = package;
-        request.folder = WorkingFolder;
-        request.storeAll = true;
-        request.lock = &OpenPackageLock();
-        const PackageSaveResult saved = SaveProjectPackage(request);
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-    }
+    if (qEnvironmentVariable("TESSERA_CHILD_MODE") == u"save"_s)
+        saveOpenProjectAs(package);
     TellParent(u"held"_s);
     WaitToBeKilled();
 }
@@ -196,21 +201,13 @@ TEST_F(PackageLockTest, TheOpenProjectsLockIsNotAnotherUsersAndFollowsItsSavesUn
     EXPECT_TRUE(inUseSeenByAnotherProcess(m_package));
 
     // Save puts a new package in place: the lock is on it, and not on the backup.
-    (void)DM->Table1.close();   // nothing to post
-    DM->CloseSUP();
-    ProjectSaveRequest request;
-    request.target = m_package;
-    request.folder = WorkingFolder;
-    request.storeAll = true;
-    request.lock = &OpenPackageLock();
-    ASSERT_TRUE(SaveProjectPackage(request).ok);
+    saveOpenProjectAs(m_package);
     EXPECT_TRUE(inUseSeenByAnotherProcess(m_package));
     EXPECT_FALSE(inUseSeenByAnotherProcess(ReplaceExtension(m_package, u".tsp.bak"_s)));
 
     // Save As moves it to the new package and lets go of the old one.
     const QString other = m_dir.filePath(u"Other.tsp"_s);
-    request.target = other;
-    ASSERT_TRUE(SaveProjectPackage(request).ok);
+    saveOpenProjectAs(other);
     EXPECT_TRUE(inUseSeenByAnotherProcess(other));
     EXPECT_FALSE(inUseSeenByAnotherProcess(m_package));
 
