@@ -137,9 +137,13 @@ void LaunchersController::createLaunchCommands()
     });
     Listcomments1 = m_window.addMenuAction(retrievalMenu, u"Listcomments1"_s, tr("List Comments..."));
     m_window.BindCommand(Listcomments1, [this] { Listcomments1Click(); });
+    // "Coding Overview" and its twin "Document Overview" show and hide the same overview.
     Overview1 = m_window.addMenuAction(documentMenu, u"Overview1"_s, tr("Coding Overview"));
-    Overview1->setCheckable(true);
-    m_window.BindCommand(Overview1, [this] { Overview1Click(); });
+    DocumentOverview1 = m_window.addMenuAction(documentMenu, u"DocumentOverview1"_s, tr("Document Overview"));
+    for (QAction *overview : {Overview1, DocumentOverview1}) {
+        overview->setCheckable(true);
+        m_window.BindCommand(overview, [this, overview] { Overview1Click(overview); });
+    }
     List1 = new QAction(tr("Coding Frequency..."), &m_window);
     List1->setObjectName(u"List1"_s);
     analyzeMenu->insertAction(item(u"ContentAnalysisSeparator"_s), List1);
@@ -283,9 +287,17 @@ void LaunchersController::Listcomments1Click()
     dialog->exec();
 }
 
-void LaunchersController::Overview1Click()
+void LaunchersController::Overview1Click(const QAction *item)
 {
-    m_window.SetDocumentPortraitShown(Overview1->isChecked());
+    m_window.SetDocumentPortraitShown(item->isChecked());
+}
+
+void LaunchersController::CheckOverviewItems(bool checked)
+{
+    for (QAction *overview : {Overview1, DocumentOverview1}) {
+        if (overview)
+            overview->setChecked(checked);
+    }
 }
 
 void LaunchersController::List1Click()
