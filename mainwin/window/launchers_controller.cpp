@@ -34,7 +34,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -89,7 +88,7 @@ LaunchersController::LaunchersController(TMain &window)
 
 void LaunchersController::createLaunchCommands()
 {
-    OpenUrl = &LaunchersController::OpenInBrowser;
+    OpenUrl = &OpenInBrowser;
     const auto item = [this](const QString &name) { return m_window.findChild<QAction *>(name); };
     QMenu *recordMenu = m_window.Menu(TopMenu::Cases);
     QMenu *recordPopupMenu = m_window.findChild<QMenu *>(u"RecordPopupMenu"_s);
@@ -374,19 +373,7 @@ void LaunchersController::FastRetrieve(const QString &codes, const QStringList &
 
 void LaunchersController::OpenWebPage(WebPage page)
 {
-    if (InternetForbidden) {
-        ShowInfo(tr("Internet connection forbidden!"));
-        return;
-    }
-    const QUrl address(WebPageAddress(page, WebLinkSuffix()));
-    if (OpenUrl && !OpenUrl(address))
-        ShowInfo(tr("No web browser could be started to open %1.").arg(address.toString()));
-}
-
-bool LaunchersController::OpenInBrowser(const QUrl &address)
-{
-    // The desktop's opener reports a missing browser only on its error output: it is asked first.
-    return WebBrowserAvailable(address.scheme()) && QDesktopServices::openUrl(address);
+    (void)OpenWebAddress(QUrl(WebPageAddress(page, WebLinkSuffix())), OpenUrl);   // it says why it did not
 }
 
 void LaunchersController::Help2Click()

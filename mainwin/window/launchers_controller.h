@@ -35,8 +35,6 @@ public:
     // The web commands: "Internet connection forbidden!" under InternetForbidden, else the page opens; a
     // message says when no browser can be started.
     void OpenWebPage(WebPage page);
-    // Opens the address in the desktop's web browser; false when none can be started.
-    static bool OpenInBrowser(const QUrl &address);
     // Pops the shared "Select all"/"Clear all" menu up for a check list of any dialog.
     void PopupSelectList(QListWidget *list, const QPoint &globalPoint);
     // "Chart..." of the shown document, as the command runs it.
