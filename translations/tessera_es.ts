@@ -3289,12 +3289,8 @@ Do you want to replace them?</source>
         <translation>¡No hay ningún código que recuperar!</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>¡Conexión a Internet prohibida!</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
+        <source>Document Overview</source>
+        <translation>Vista general del documento</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4271,14 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to run %1</source>
         <translation>No se puede ejecutar %1</translation>
+    </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>¡Conexión a Internet prohibida!</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -9129,14 +9133,6 @@ Do you want to replace it?</source>
         <translation>(ausente)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Verdadero</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Falso</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[IMAGEN]</translation>
     </message>
@@ -12317,6 +12313,14 @@ Do you want to replace it?</source>
     <message>
         <source>Invalid number</source>
         <translation>Número no válido</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Modo borrador</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Modo página</translation>
     </message>
 </context>
 <context>

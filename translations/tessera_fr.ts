@@ -3289,12 +3289,8 @@ Voulez-vous les remplacer ?</numerusform>
         <translation>Aucun code à extraire !</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>Connexion Internet interdite !</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+        <source>Document Overview</source>
+        <translation>Vue d&apos;ensemble du document</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4271,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Unable to run %1</source>
         <translation>Impossible d&apos;exécuter %1</translation>
+    </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>Connexion Internet interdite !</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -9129,14 +9133,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>(manquant)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Vrai</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Faux</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[IMAGE]</translation>
     </message>
@@ -12317,6 +12313,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Invalid number</source>
         <translation>Nombre non valide</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Mode brouillon</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Mode page</translation>
     </message>
 </context>
 <context>

@@ -3330,12 +3330,8 @@ Czy chcesz je zastąpić?</numerusform>
         <translation>Brak kodów do wyszukania!</translation>
     </message>
     <message>
-        <source>Internet connection forbidden!</source>
-        <translation>Połączenie z Internetem jest zabronione!</translation>
-    </message>
-    <message>
-        <source>No web browser could be started to open %1.</source>
-        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
+        <source>Document Overview</source>
+        <translation>Przegląd dokumentu</translation>
     </message>
 </context>
 <context>
@@ -4318,6 +4314,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Unable to run %1</source>
         <translation>Nie można uruchomić %1</translation>
+    </message>
+    <message>
+        <source>Internet connection forbidden!</source>
+        <translation>Połączenie z Internetem jest zabronione!</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Nie można uruchomić przeglądarki internetowej, aby otworzyć %1.</translation>
     </message>
 </context>
 <context>
@@ -9222,14 +9226,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>(brak)</translation>
     </message>
     <message>
-        <source>True</source>
-        <translation>Prawda</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Fałsz</translation>
-    </message>
-    <message>
         <source>[IMAGE]</source>
         <translation>[OBRAZ]</translation>
     </message>
@@ -12424,6 +12420,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Invalid number</source>
         <translation>Nieprawidłowa liczba</translation>
+    </message>
+    <message>
+        <source>Draft mode</source>
+        <translation>Tryb roboczy</translation>
+    </message>
+    <message>
+        <source>Page mode</source>
+        <translation>Tryb strony</translation>
     </message>
 </context>
 <context>
