@@ -14,6 +14,7 @@
 #include "store/ini_file.h"
 #include "platform/table/dbf_table.h"
 #include "store/project/project_creation.h"
+#include "store/project/project_lifecycle.h"
 #include "store/project/project_session.h"
 #include "store/text/utf8_files.h"
 
@@ -179,6 +180,39 @@ TEST_F(ImportScenario, ACommaSeparatedFileBecomesAProjectAndABrokenOneLeavesItWh
     EXPECT_TRUE(QTest::qWaitFor([] { return !DataFile.isEmpty(); }, 5000));
     ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
     EXPECT_EQ(DM->Table1.recordCount(), 3);
+}
+
+// A comma-separated file of more rows than a project of its records could hold and still open (400
+// columns of 149 characters make records of about 60 kB, more of which than the whole memory budget holds):
+// the import refuses it once it has counted the rows, before a case is written, and no package is made.
+TEST_F(ImportScenario, AFileOfMoreRowsThanAProjectCanOpenIsRefusedBeforeAnythingIsWritten)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Field Work/Wide.csv"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    QByteArray csv;
+    QByteArray wide;
+    for (int c = 1; c <= 400; ++c) {
+        csv += (c > 1 ? "," : "") + QByteArray("C") + QByteArray::number(c);
+        wide += (c > 1 ? "," : "") + QByteArray(149, 'w');
+    }
+    csv += "\n" + wide + "\n";
+    const int rows = int(CaseMemoryBudget / (400 * 149)) + 100;
+    for (int r = 1; r < rows; ++r)
+        csv += "x\n";
+    write(source, csv);
+    const QString target = m_dir.filePath(u"Field Work/Wide.tsp"_s);
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem3"_s);
+    EXPECT_TRUE(DataFile.isEmpty());
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    const QString box = answerer.texts().first();
+    EXPECT_TRUE(box.contains(u"The new project would hold %1 cases of "_s.arg(rows))) << box.toStdString();
+    EXPECT_TRUE(box.contains(u"more than Tessera can hold in memory when it opens the project (at most "_s)) << box.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(target + u".bak"_s));
+    EXPECT_TRUE(QDir(ScratchFolder + u"import/"_s).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ImportScenario, OnlyTheImportersThisBuildHasAreOffered)
