@@ -4914,6 +4914,14 @@ Please try again!</source>
             <numerusform>Notas a las que no remite ninguna codificación importada: %n no importadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>no tiene texto sin formato, solo el texto enriquecido %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Nota %1: no se leyó su texto: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

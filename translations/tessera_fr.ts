@@ -4914,6 +4914,14 @@ Veuillez réessayer !</translation>
             <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>elle n&apos;a pas de texte brut, seulement le texte enrichi %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Note %1 : son texte n&apos;a pas été lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

@@ -4971,6 +4971,14 @@ Spróbuj ponownie!</translation>
             <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowanych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>nie ma zwykłego tekstu, jedynie tekst sformatowany %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Notatka %1: nie odczytano jej tekstu: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>

@@ -8,6 +8,7 @@
 #include "exchange/stata_file.h"
 #include "platform/richtext/rich_text_document.h"
 #include "platform/richtext/rtf_reader.h"
+#include "platform/rtl/markers.h"
 #include "sample_window_fixture.h"
 #include "store/coding/coding_marks.h"
 #include "store/coding/image_store.h"
@@ -681,6 +682,50 @@ TEST_F(ImportScenario, ARefiQdaPackageBecomesAProjectWhoseCodebookGoesOutAgain)
     EXPECT_TRUE(xml.contains(" origin=\"Tessera ")) << xml.left(300).toStdString();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
+}
+
+// The project ATLAS.ti wrote, given an interview whose coding refers to a note kept in a file of the
+// package: through Project > New > Import the coding in the margin carries the note's text as its comment.
+// A package without that file opens with the coding uncommented, and the box names the note.
+TEST_F(ImportScenario, ARefiQdaNoteKeptInAFileOfThePackageIsTheCodingsComment)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString folder = OutsideSamples(u"refi-qda"_s);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the REFI-QDA files of shared/data/refi-qda are not there";
+    const QByteArray atlas = RefiQdaFiles::ReadZipMember(QDir(folder).filePath(u"target-atlas-project.qdpx"_s), u"project.qde"_s);
+    ASSERT_FALSE(atlas.isEmpty());
+    const QString interview = u"We moved in May.\nThe commute took an hour."_s;
+    const QByteArray document = RefiQdaFiles::WithNoteInPackageFile(atlas, 17, 28);   // "The commute"
+    QDir().mkpath(m_dir.filePath(u"Exchange"_s));
+    for (const bool noteFile : {true, false}) {
+        SCOPED_TRACE(noteFile ? "note file" : "no note file");
+        const QString source = m_dir.filePath(noteFile ? u"Exchange/Commute.qdpx"_s : u"Exchange/Commute without note.qdpx"_s);
+        QList<std::pair<QString, QByteArray>> members{{u"project.qde"_s, document},
+                                                      {u"Sources/interview.txt"_s, interview.toUtf8()}};
+        if (noteFile)
+            members.append({u"Sources/note6.txt"_s, QByteArray("An hour each way, by bus.")});
+        ASSERT_TRUE(RefiQdaFiles::WriteZip(source, members));
+        answerer.clear();
+        answerer.answerFiles({QStringList{source}, QStringList{QString(source).replace(u".qdpx"_s, u".tsp"_s)}});
+        importThroughTheMenu(u"ImportItem28"_s);
+        ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+        EXPECT_EQ(marginCodings(1), QStringList{u"2022-05-10T02_05_59Z 19e4dce: The commute"_s});
+        auto *margin = m_window->findChild<CodeMargin *>(u"Image1"_s);
+        ASSERT_TRUE(margin && margin->marks() && margin->marks()->size() == 1);
+        const CodeInfo coding = GetCodeInfo(margin->marks()->first().Name);
+        if (noteFile) {
+            EXPECT_TRUE(answerer.texts().isEmpty()) << answerer.texts().join(u'|').toStdString();
+            EXPECT_EQ(coding.comment, u"An hour each way, by bus."_s + QString(Marker::CommentEnd));
+        } else {
+            ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+            EXPECT_EQ(answerer.texts().first(), u"Not everything could be imported:\r\n"
+                                                "Note Memo 6: its text was not read: the package holds no file "
+                                                "Sources/note6.txt"_s);
+            EXPECT_TRUE(coding.comment.isEmpty()) << coding.comment.toStdString();
+        }
+    }
 }
 
 // The program's own XML project comes through the XML file item, told apart by its root element: its
