@@ -11942,6 +11942,17 @@ Do you want to replace it?</source>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 se importó como texto, con sus respuestas tal como están escritas: la respuesta «%2» no es una fecha.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n respuesta, la primera «%2» en la línea %3</numerusform>
+            <numerusform>%1: %n respuestas, la primera «%2» en la línea %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Las respuestas que no son números se dejaron vacías:</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>

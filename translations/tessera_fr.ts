@@ -11942,6 +11942,17 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 a été importée comme texte, ses réponses telles qu&apos;écrites : la réponse « %2 » n&apos;est pas une date.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1 : %n réponse, la première « %2 » à la ligne %3</numerusform>
+            <numerusform>%1 : %n réponses, la première « %2 » à la ligne %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Les réponses qui ne sont pas des nombres ont été laissées vides :</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>

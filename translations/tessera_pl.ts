@@ -12048,6 +12048,18 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 zaimportowano jako tekst, z odpowiedziami w zapisanej postaci: odpowiedź „%2” nie jest datą.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n odpowiedź, pierwsza „%2” w wierszu %3</numerusform>
+            <numerusform>%1: %n odpowiedzi, pierwsza „%2” w wierszu %3</numerusform>
+            <numerusform>%1: %n odpowiedzi, pierwsza „%2” w wierszu %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Odpowiedzi, które nie są liczbami, pozostawiono puste:</translation>
+    </message>
 </context>
 <context>
     <name>TruthExpression</name>

@@ -728,6 +728,44 @@ TEST_F(ImportScenario, ARefiQdaNoteKeptInAFileOfThePackageIsTheCodingsComment)
     }
 }
 
+// A survey whose single coded 1 to 4 holds "A" and whose quantity holds "abc": through Project > New >
+// Import the answers are empty, the variable keeps its labels, and the box names the variables and answers.
+TEST_F(ImportScenario, TripleSAnswersThatAreNoNumberAreNamedInTheBox)
+{
+    ScriptedAnswerer answerer;
+    openSample(answerer);
+    const QString source = m_dir.filePath(u"Surveys/habits.sss"_s);
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    write(source, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sss version=\"1.2\"><survey><name>Habits</name>"
+                  "<record ident=\"A\">"
+                  "<variable ident=\"1\" type=\"single\"><name>Q1</name><label>How often</label><position start=\"1\"/>"
+                  "<values><value code=\"1\">Never</value><value code=\"2\">Rarely</value><value code=\"3\">Often</value>"
+                  "<value code=\"4\">Always</value></values></variable>"
+                  "<variable ident=\"2\" type=\"quantity\"><name>HOURS</name><position start=\"2\" finish=\"4\"/>"
+                  "<values><range from=\"0\" to=\"99\"/></values></variable>"
+                  "</record></survey></sss>\n");
+    write(m_dir.filePath(u"Surveys/habits.asc"_s), "3 12\nAabc\n1  5\n");
+    const QString target = m_dir.filePath(u"Surveys/habits.tsp"_s);
+    answerer.answerFiles({QStringList{source}, QStringList{target}});
+    importThroughTheMenu(u"ImportItem7"_s);
+    ASSERT_FALSE(DataFile.isEmpty()) << answerer.texts().join(u'|').toStdString();
+    ASSERT_EQ(answerer.texts().size(), 1) << answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(answerer.texts().first().contains(u"Answers that are no number were left empty:\r\n"
+                                                  "Q1: 1 answer, the first \"A\" on line 2\r\n"
+                                                  "HOURS: 1 answer, the first \"abc\" on line 2"_s))
+        << answerer.texts().first().toStdString();
+    ASSERT_EQ(DM->Table1.recordCount(), 3);
+    EXPECT_EQ(FindVarInfo(u"Q1"_s)->DataType, VarDataType::Integer);
+    EXPECT_EQ(ValueLabelText(VarIndex(u"Q1"_s), 4), u"Always"_s);
+    ASSERT_TRUE(DM->Table1.gotoRecord(2));
+    EXPECT_TRUE(DM->Table1.isNull(DM->Table1.fieldIndex(u"Q1"_s)));
+    EXPECT_TRUE(DM->Table1.isNull(DM->Table1.fieldIndex(u"HOURS"_s)));
+    ASSERT_TRUE(DM->Table1.gotoRecord(3));
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"Q1"_s)).toInt(), 1);
+    EXPECT_EQ(DM->Table1.value(DM->Table1.fieldIndex(u"HOURS"_s)).toDouble(), 5.0);
+    ASSERT_TRUE(DM->Table1.gotoRecord(1));
+}
+
 // The program's own XML project comes through the XML file item, told apart by its root element: its
 // cases, codebook and coded interview open at once, and stay so once saved and reopened.
 TEST_F(ImportScenario, AnXmlProjectBecomesAProjectWithItsCodedInterviews)
