@@ -4545,6 +4545,10 @@ Please try again!</source>
         <source>The settings of the new project cannot be written: %1</source>
         <translation>No se puede escribir la configuración del nuevo proyecto: %1</translation>
     </message>
+    <message>
+        <source>The new case table cannot be read.</source>
+        <translation>No se puede leer la nueva tabla de casos.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLifecycle</name>
@@ -4631,6 +4635,14 @@ Please try again!</source>
     <message>
         <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
         <translation>La base de datos auxiliar %1 se estaba modificando cuando Tessera se cerró, y ese cambio no se pudo deshacer (%2): el proyecto recuperado puede mostrarlo a medio hacer. Al abrir el proyecto se comprueba la base de datos auxiliar y se ofrece repararla.</translation>
+    </message>
+    <message>
+        <source>The new project would hold more cases of %1 bytes each than Tessera can hold in memory when it opens the project (at most %2). No project was made.</source>
+        <translation>El nuevo proyecto contendría más casos de %1 bytes cada uno de los que Tessera puede mantener en memoria al abrirlo (como máximo %2). No se ha creado ningún proyecto.</translation>
+    </message>
+    <message>
+        <source>The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when it opens the project (at most %3 cases of that size). No project was made.</source>
+        <translation>El nuevo proyecto contendría %1 casos de %2 bytes cada uno, más de los que Tessera puede mantener en memoria al abrirlo (como máximo %3 casos de ese tamaño). No se ha creado ningún proyecto.</translation>
     </message>
 </context>
 <context>
@@ -4936,6 +4948,14 @@ Please try again!</source>
             <numerusform>Notas a las que no remite ninguna codificación importada: %n no importada</numerusform>
             <numerusform>Notas a las que no remite ninguna codificación importada: %n no importadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>no tiene texto sin formato, solo el texto enriquecido %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Nota %1: no se leyó su texto: %2</translation>
     </message>
 </context>
 <context>
@@ -11948,6 +11968,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 se importó como texto, con sus respuestas tal como están escritas: la respuesta «%2» no es una fecha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n respuesta, la primera «%2» en la línea %3</numerusform>
+            <numerusform>%1: %n respuestas, la primera «%2» en la línea %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Las respuestas que no son números se dejaron vacías:</translation>
     </message>
 </context>
 <context>

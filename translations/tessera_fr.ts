@@ -4545,6 +4545,10 @@ Veuillez réessayer !</translation>
         <source>The settings of the new project cannot be written: %1</source>
         <translation>Les paramètres du nouveau projet ne peuvent pas être écrits : %1</translation>
     </message>
+    <message>
+        <source>The new case table cannot be read.</source>
+        <translation>La nouvelle table des cas ne peut pas être lue.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLifecycle</name>
@@ -4631,6 +4635,14 @@ Veuillez réessayer !</translation>
     <message>
         <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
         <translation>La base de données annexe %1 était en cours de modification à la fermeture de Tessera, et cette modification n&apos;a pas pu être annulée (%2) : le projet récupéré peut la montrer à moitié faite. L&apos;ouverture du projet vérifie la base de données annexe et propose de la réparer.</translation>
+    </message>
+    <message>
+        <source>The new project would hold more cases of %1 bytes each than Tessera can hold in memory when it opens the project (at most %2). No project was made.</source>
+        <translation>Le nouveau projet contiendrait plus de cas de %1 octets chacun que Tessera ne peut en garder en mémoire à son ouverture (au plus %2). Aucun projet n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when it opens the project (at most %3 cases of that size). No project was made.</source>
+        <translation>Le nouveau projet contiendrait %1 cas de %2 octets chacun, plus que Tessera ne peut en garder en mémoire à son ouverture (au plus %3 cas de cette taille). Aucun projet n&apos;a été créé.</translation>
     </message>
 </context>
 <context>
@@ -4936,6 +4948,14 @@ Veuillez réessayer !</translation>
             <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importée</numerusform>
             <numerusform>Notes auxquelles aucun codage importé ne renvoie : %n non importées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>elle n&apos;a pas de texte brut, seulement le texte enrichi %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Note %1 : son texte n&apos;a pas été lu : %2</translation>
     </message>
 </context>
 <context>
@@ -11948,6 +11968,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 a été importée comme texte, ses réponses telles qu&apos;écrites : la réponse « %2 » n&apos;est pas une date.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1 : %n réponse, la première « %2 » à la ligne %3</numerusform>
+            <numerusform>%1 : %n réponses, la première « %2 » à la ligne %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Les réponses qui ne sont pas des nombres ont été laissées vides :</translation>
     </message>
 </context>
 <context>

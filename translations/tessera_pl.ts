@@ -4593,6 +4593,10 @@ Spróbuj ponownie!</translation>
         <source>The settings of the new project cannot be written: %1</source>
         <translation>Nie można zapisać ustawień nowego projektu: %1</translation>
     </message>
+    <message>
+        <source>The new case table cannot be read.</source>
+        <translation>Nie można odczytać nowej tabeli przypadków.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLifecycle</name>
@@ -4679,6 +4683,14 @@ Spróbuj ponownie!</translation>
     <message>
         <source>The side database %1 was being changed when Tessera closed, and that change could not be undone (%2): the recovered project may show it half done. Opening the project checks the side database and offers to repair it.</source>
         <translation>Pomocnicza baza danych %1 była zmieniana, gdy Tessera została zamknięta, i tej zmiany nie udało się cofnąć (%2): odzyskany projekt może pokazywać ją w połowie wykonaną. Otwarcie projektu sprawdza pomocniczą bazę danych i proponuje jej naprawę.</translation>
+    </message>
+    <message>
+        <source>The new project would hold more cases of %1 bytes each than Tessera can hold in memory when it opens the project (at most %2). No project was made.</source>
+        <translation>Nowy projekt zawierałby więcej przypadków po %1 bajtów, niż Tessera może przechować w pamięci przy jego otwieraniu (najwyżej %2). Nie utworzono projektu.</translation>
+    </message>
+    <message>
+        <source>The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in memory when it opens the project (at most %3 cases of that size). No project was made.</source>
+        <translation>Nowy projekt zawierałby %1 przypadków po %2 bajtów, więcej, niż Tessera może przechować w pamięci przy jego otwieraniu (najwyżej %3 przypadków tej wielkości). Nie utworzono projektu.</translation>
     </message>
 </context>
 <context>
@@ -4993,6 +5005,14 @@ Spróbuj ponownie!</translation>
             <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowane</numerusform>
             <numerusform>Notatki, do których nie odwołuje się żadne zaimportowane kodowanie: %n niezaimportowanych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it has no plain text, only the rich text %1</source>
+        <translation>nie ma zwykłego tekstu, jedynie tekst sformatowany %1</translation>
+    </message>
+    <message>
+        <source>Note %1: its text was not read: %2</source>
+        <translation>Notatka %1: nie odczytano jej tekstu: %2</translation>
     </message>
 </context>
 <context>
@@ -12054,6 +12074,18 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 was imported as text, its answers as written: the answer &quot;%2&quot; is no date.</source>
         <translation>%1 zaimportowano jako tekst, z odpowiedziami w zapisanej postaci: odpowiedź „%2” nie jest datą.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), the first &quot;%2&quot; on line %3</source>
+        <translation>
+            <numerusform>%1: %n odpowiedź, pierwsza „%2” w wierszu %3</numerusform>
+            <numerusform>%1: %n odpowiedzi, pierwsza „%2” w wierszu %3</numerusform>
+            <numerusform>%1: %n odpowiedzi, pierwsza „%2” w wierszu %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answers that are no number were left empty:</source>
+        <translation>Odpowiedzi, które nie są liczbami, pozostawiono puste:</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -120,25 +121,57 @@ QString SaveTargetProblem(const QString &target)
     return QString();
 }
 
-QString CaseTableSizeProblem(const QString &table, const QString &project)
+qint64 MostOpenableCases(qint64 recordLength)
+{
+    return CaseMemoryBudget / (std::max<qint64>(recordLength, 1) + CaseListBytesPerCase);
+}
+
+bool ReadCaseTableShape(const QString &table, qint64 *records, int *recordLength)
 {
     QFile file(table);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
+        return false;
     const QByteArray header = file.read(64 * 1024);   // a header's length is a 16-bit number
     DbfLayout layout;
     QString error;
     if (!ParseDbfHeader(header, file.size(), &layout, &error))
+        return false;
+    *records = layout.recordCount;
+    *recordLength = layout.recordLength;
+    return true;
+}
+
+QString CaseTableSizeProblem(const QString &table, const QString &project)
+{
+    qint64 records = 0;
+    int recordLength = 0;
+    if (!ReadCaseTableShape(table, &records, &recordLength))
         return QString();
-    const qint64 perCase = qint64(layout.recordLength) + CaseListBytesPerCase;
-    const qint64 most = CaseMemoryBudget / perCase;
-    if (layout.recordCount <= most)
+    const qint64 most = MostOpenableCases(recordLength);
+    if (records <= most)
         return QString();
     return ProjectLifecycleText::tr("The project %1 was not opened: its case table holds %2 cases of %3 bytes each, more "
                                     "than Tessera can hold in memory (at most %4 cases of that size).")
         .arg(native(project))
-        .arg(layout.recordCount)
-        .arg(layout.recordLength)
+        .arg(records)
+        .arg(recordLength)
+        .arg(most);
+}
+
+QString NewCaseTableSizeProblem(qint64 cases, qint64 recordLength)
+{
+    const qint64 most = MostOpenableCases(recordLength);
+    if (cases >= 0 && cases <= most)
+        return QString();
+    if (cases < 0)
+        return ProjectLifecycleText::tr("The new project would hold more cases of %1 bytes each than Tessera can hold in "
+                                        "memory when it opens the project (at most %2). No project was made.")
+            .arg(recordLength)
+            .arg(most);
+    return ProjectLifecycleText::tr("The new project would hold %1 cases of %2 bytes each, more than Tessera can hold in "
+                                    "memory when it opens the project (at most %3 cases of that size). No project was made.")
+        .arg(cases)
+        .arg(recordLength)
         .arg(most);
 }
 

@@ -60,15 +60,31 @@ struct ProjectOpenResult
 // failure the caller closes what was opened (the main window abandons the project).
 ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progress = {});
 
-// The memory the cases of an open project may take: each case holds its record and its line in the case list
-// with the list's order (about CaseListBytesPerCase), all cases together no more than CaseMemoryBudget. The
-// program is made for ten thousand cases; the budget holds about a million short records.
-inline constexpr qint64 CaseMemoryBudget = 1024LL * 1024 * 1024;
-inline constexpr qint64 CaseListBytesPerCase = 1024;
+// The memory the cases of an open project may take: each case holds its record and, beside it, at most
+// CaseListBytesPerCase (its line in the case list, shown as a list or a tree, and its places in the list's and
+// the table's orders, while the list is built); all cases together no more than CaseMemoryBudget. The
+// allowance is what bench/case_memory measures a case to cost when its project opens in the main window:
+// about 1,200 to 1,300 bytes beyond its record in the tree display (most of it the tree's line of the case),
+// 250 to 450 in the list display. The program is made for ten thousand cases; the budget holds more than a
+// million records of 200 bytes.
+inline constexpr qint64 CaseMemoryBudget = 2048LL * 1024 * 1024;
+inline constexpr qint64 CaseListBytesPerCase = 1400;
+
+// The most cases of recordLength bytes that a project may hold and still be opened.
+qint64 MostOpenableCases(qint64 recordLength);
+
+// The number of records and the record length the header of a case table file gives; false when the
+// file or its header does not read.
+bool ReadCaseTableShape(const QString &table, qint64 *records, int *recordLength);
 
 // Why the case table file of project cannot be opened within CaseMemoryBudget, naming its number of
 // records; '' when it can, and when its header does not read (opening the table then says why).
 QString CaseTableSizeProblem(const QString &table, const QString &project);
+
+// Why a new project of cases records of recordLength bytes would not open ('' when it would), for whoever
+// makes one: a project that opening refuses is never written. cases < 0: a count not known yet, past the
+// most that opens.
+QString NewCaseTableSizeProblem(qint64 cases, qint64 recordLength);
 
 // ---- Saving ----
 struct ProjectSaveRequest
