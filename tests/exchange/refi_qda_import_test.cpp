@@ -14,6 +14,7 @@
 #include "store/coding/image_coding.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
+#include "store/progress.h"
 #include "store/project/coder_records.h"
 #include "support/hand_made_zip.h"
 #include "support/outside_samples.h"
@@ -609,6 +610,81 @@ TEST_F(RefiQdaImport, AttributeDefaultsOfTheDocumentTypeAreRefusedBeforeAnything
         EXPECT_FALSE(QFile::exists(path(u"made.tsp"_s)));
         EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
     }
+}
+
+// What the progress display is asked to show, and a Stop pressed once a message is shown past a percentage.
+class ProgressWatch : public ProgressDisplay
+{
+public:
+    ProgressWatch() : m_previous(CurrentProgressDisplay()) { SetProgressDisplay(this); }
+    ~ProgressWatch() override
+    {
+        SetProgressDisplay(m_previous);
+        CancelRequested = false;
+    }
+    void showProgress(const QString &message, bool showStop, double percent) override
+    {
+        if (message == watched && showStop) {
+            percents.append(percent);
+            if (!stopAt.isEmpty() && percent >= stopAt.first())
+                CancelRequested = true;
+        }
+    }
+    void setTask(const QString &) override {}
+
+    QString watched;
+    QList<double> percents;
+    QList<double> stopAt;   // empty: never
+
+private:
+    ProgressDisplay *m_previous;
+};
+
+// 20,000 codes named "A" in a package of some 50 KB: the k-th repeat of the name cost k tries, and the import
+// froze for 85 s behind a progress box that never painted. The codebook is made in moments now, each repeat
+// with its own number; its phase tells its progress and ends when Stop is pressed, leaving nothing behind.
+TEST_F(RefiQdaImport, TwentyThousandCodesOfOneNameAreMadeInMomentsAndTheirPhaseStops)
+{
+    QString codes;
+    for (int n = 0; n < 20000; ++n)
+        codes += u"<Code guid=\"%1\" name=\"A\" isCodable=\"true\"/>"_s.arg(guid(100000 + n));
+    const QString package = path(u"many codes.qdpx"_s);
+    const QString source = u"<TextSource guid=\"%1\" name=\"T\"><PlainTextContent>fine</PlainTextContent></TextSource>"_s.arg(guid(99));
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(package, {{u"project.qde"_s, bareProject({}, codes, source)}}));
+    EXPECT_LT(QFileInfo(package).size(), 128 * 1024);
+
+    {
+        ProgressWatch progress;
+        progress.watched = u"Importing codes"_s;
+        QElapsedTimer clock;
+        clock.start();
+        const PeakMemoryWatch memory;
+        const ImportOutcome outcome = import(package);
+        EXPECT_LT(clock.elapsed(), 20000) << "ms";
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        ASSERT_FALSE(progress.percents.isEmpty());
+        EXPECT_TRUE(std::is_sorted(progress.percents.cbegin(), progress.percents.cend()));
+        EXPECT_GE(progress.percents.size(), 20000 / 256);
+        const QStringList outline = OutsideProject::codebookOutline(m_work.path());
+        ASSERT_EQ(outline.size(), 20001);
+        EXPECT_EQ(outline.at(1), u"  A"_s);
+        EXPECT_EQ(outline.at(2), u"  A_2"_s);
+        EXPECT_EQ(outline.last(), u"  A_20000"_s);
+    }
+    for (const QString &name : QDir(m_work.path()).entryList(QDir::Files))
+        QFile::remove(QDir(m_work.path()).filePath(name));
+
+    ProgressWatch progress;
+    progress.watched = u"Importing codes"_s;
+    progress.stopAt = {50.0};
+    const ImportOutcome stopped = import(package);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_FALSE(stopped.ok);
+    ASSERT_FALSE(progress.percents.isEmpty());
+    EXPECT_LT(progress.percents.last(), 60.0);   // it ended within the next step
+    EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace
