@@ -1,31 +1,31 @@
-// A REFI-QDA project of 60,000 codes of one name: the program's own progress box paints while the codebook is
-// made, saying so with its share done, and its Stop ends the import there, leaving nothing behind.
+// A REFI-QDA project of 60,000 codes of one name, imported through Project > New > Import: the program's own
+// progress box paints while the codebook is made, saying so with its share done, and its Stop ends the import
+// there, with no message, no project made and nothing left in the import's work folder.
 
-#include "exchange/import/refi_qda_import.h"
 #include "store/forms/progress_dialogs.h"
+#include "store/project/project_creation.h"
 #include "support/modal_windows.h"
 #include "support/refi_qda_files.h"
-#include "support/test_environment.h"
+#include "window_fixture.h"
 
-#include <QDir>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(RefiQdaCodesStopScenario, StopInTheProgressBoxEndsTheCodebookPhase)
+class RefiQdaCodesStopScenario : public WindowFixture
 {
-    ResetTestHome();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+};
+
+TEST_F(RefiQdaCodesStopScenario, StopInTheProgressBoxEndsTheCodebookPhase)
+{
     QString codes;
     for (int n = 0; n < 60000; ++n)
         codes += u"<Code guid=\"00000000-0000-0000-0000-%1\" name=\"A\" isCodable=\"true\"/>"_s.arg(n, 12, 10, QChar(u'0'));
@@ -35,11 +35,11 @@ TEST(RefiQdaCodesStopScenario, StopInTheProgressBoxEndsTheCodebookPhase)
                                  + u"</Codes></CodeBook><Sources><TextSource guid=\"00000000-0000-0000-0001-000000000000\" "
                                    "name=\"T\"><PlainTextContent>fine</PlainTextContent></TextSource></Sources></Project>\n"_s)
                                     .toUtf8();
-    const QString package = dir.filePath(u"many codes.qdpx"_s);
+    const QString package = m_dir.filePath(u"many codes.qdpx"_s);
     ASSERT_TRUE(RefiQdaFiles::WriteZip(package, {{u"project.qde"_s, document}}));
-    const QString work = dir.filePath(u"work"_s);
-    ASSERT_TRUE(QDir().mkpath(work));
+    const QString target = m_dir.filePath(u"many codes.tsp"_s);
 
+    // The box the program shows on its own (the test main installs it), whatever a test before left.
     DialogProgressDisplay boxes;
     ProgressDisplay *previous = CurrentProgressDisplay();
     SetProgressDisplay(&boxes);
@@ -49,14 +49,17 @@ TEST(RefiQdaCodesStopScenario, StopInTheProgressBoxEndsTheCodebookPhase)
         CancelRequested = false;
     });
 
+    startWindow();
     QString boxText;
     int share = -1;
     bool stopShown = false;
     WhenShown(
         u"progress box of the codebook"_s,
         [&]() -> QWidget * {
-            return ProgressDlg()->Label1->text() == u"Importing codes"_s && ProgressDlg()->ProgressBar1->value() > 0 ? ProgressDlg()
-                                                                                                                      : nullptr;
+            return ProgressDlg()->isVisible() && ProgressDlg()->Label1->text() == u"Importing codes"_s
+                           && ProgressDlg()->ProgressBar1->value() > 0
+                       ? ProgressDlg()
+                       : nullptr;
         },
         [&](QWidget *box) {
             boxText = ProgressDlg()->Label1->text();
@@ -65,17 +68,30 @@ TEST(RefiQdaCodesStopScenario, StopInTheProgressBoxEndsTheCodebookPhase)
             const QPoint centre = ProgressDlg()->StopButton->mapTo(box, ProgressDlg()->StopButton->rect().center());
             QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
         },
-        60000);
-    const ImportOutcome outcome = ImportQdpxFile(package, work, {u"Coder"_s, false});
+        120000);
+    bool itemShown = false;
+    WhenModal(u"NewDlg"_s, [&](QWidget *dialog) {
+        auto *refiQda = dialog->findChild<QAction *>(u"ImportItem28"_s);
+        itemShown = refiQda && refiQda->isVisible();
+        if (refiQda)
+            refiQda->trigger();
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    m_answerer.answerFiles({QStringList{package}, QStringList{target}});
+    action(u"Newproject1"_s)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
 
+    EXPECT_TRUE(itemShown);
     EXPECT_EQ(boxText, u"Importing codes"_s);
     EXPECT_GT(share, 0);
     EXPECT_LT(share, 100);
     EXPECT_TRUE(stopShown);
-    EXPECT_TRUE(outcome.stopped) << outcome.error.toStdString();
-    EXPECT_FALSE(outcome.ok);
     EXPECT_FALSE(ProgressDlg()->isVisible());
-    EXPECT_TRUE(QDir(work).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(m_answerer.texts().isEmpty()) << m_answerer.texts().join(u'|').toStdString();
+    EXPECT_TRUE(DataFile.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 } // namespace
