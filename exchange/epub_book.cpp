@@ -148,7 +148,8 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
         return false;
 
     // The book's own XML parts: a document type declaring an entity is refused before its references
-    // could expand (no EPUB writer declares one).
+    // could expand (no EPUB writer declares one), and its attribute defaults are counted against the part's
+    // size.
     const auto entityFree = [this](const QByteArray &part) {
         const QString refusal = InternalEntityRefusal(part);
         if (!refusal.isEmpty())

@@ -47,8 +47,9 @@ public:
     QString openError() const { return m_zip.errorString(); }
 
     // Reads a member; false when it is missing or unreadable, (with tooLarge() set) when it would pass
-    // the budget, or (with refusal() set) when its document type declares an entity, which no
-    // presentation writer does: its references could expand far past the budget.
+    // the budget, or (with refusal() set) when its document type declares an entity or attribute
+    // defaults, which no presentation writer does: entities could expand far past the budget, and defaults
+    // repeat on every element.
     bool read(const QString &name, QByteArray *data)
     {
         if (m_tooLarge || !m_refusal.isEmpty())
@@ -60,7 +61,7 @@ public:
             return false;
         }
         m_budget -= data->size();
-        m_refusal = InternalEntityRefusal(*data);
+        m_refusal = EntityOrDefaultsRefusal(*data);
         return m_refusal.isEmpty();
     }
     bool tooLarge() const { return m_tooLarge; }

@@ -63,7 +63,8 @@ TTranscriberFile::TTranscriberFile(const QString &fileName)
         return;
     }
     const QByteArray data = file.readAll();
-    // Transcripts never declare an entity: one that does could expand far past its size.
+    // Transcripts never declare an entity: one that does could expand far past its size. Attribute defaults
+    // of a document type are counted against the file's size.
     if (const QString refusal = InternalEntityRefusal(data); !refusal.isEmpty()) {
         Error = TranscriberFileText::tr("The transcript is damaged: %1").arg(refusal);
         return;

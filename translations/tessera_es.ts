@@ -4679,6 +4679,14 @@ Please try again!</source>
         <source>The project %1 was not opened: %2</source>
         <translation>El proyecto %1 no se abrió: %2</translation>
     </message>
+    <message>
+        <source>the copy of %1 kept in its side database unpacks to more than %2 KB, more than the rest of a package of its size may hold.</source>
+        <translation>la copia de %1 guardada en su base de datos auxiliar se descomprime en más de %2 KB, más de lo que puede contener el resto de un paquete de su tamaño.</translation>
+    </message>
+    <message>
+        <source>the copy of %1 kept in its side database unpacks to more than %2 MB, more than a file of its kind holds.</source>
+        <translation>la copia de %1 guardada en su base de datos auxiliar se descomprime en más de %2 MB, más de lo que contiene un archivo de su tipo.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectProp</name>
@@ -4956,6 +4964,10 @@ Please try again!</source>
     <message>
         <source>Note %1: its text was not read: %2</source>
         <translation>Nota %1: no se leyó su texto: %2</translation>
+    </message>
+    <message>
+        <source>Importing codes</source>
+        <translation>Importando códigos</translation>
     </message>
 </context>
 <context>
@@ -12512,6 +12524,18 @@ Do you want to replace it?</source>
     <message>
         <source>The entities the file declares make one text or tag of more than %1 characters, more than the program reads from one cell.</source>
         <translation>Las entidades que declara el archivo forman un texto o una etiqueta de más de %1 caracteres, más de lo que el programa lee de una celda.</translation>
+    </message>
+    <message>
+        <source>The file declares default values for attributes (&quot;%1&quot;) in its document type. Files of this kind never hold them, and the program does not read them.</source>
+        <translation>El archivo declara valores predeterminados para atributos («%1») en su tipo de documento. Los archivos de este tipo nunca los tienen, y el programa no los lee.</translation>
+    </message>
+    <message>
+        <source>The default attribute values the file&apos;s document type declares add more than %1 MB of text to its elements, more than the program takes from a file of %2 KB.</source>
+        <translation>Los valores predeterminados de atributos que declara el tipo de documento del archivo añaden más de %1 MB de texto a sus elementos, más de lo que el programa toma de un archivo de %2 KB.</translation>
+    </message>
+    <message>
+        <source>The default attribute values the file&apos;s document type declares make one tag of more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Los valores predeterminados de atributos que declara el tipo de documento del archivo forman una etiqueta de más de %1 caracteres, más de lo que el programa lee de una celda.</translation>
     </message>
 </context>
 <context>

@@ -4679,6 +4679,14 @@ Veuillez réessayer !</translation>
         <source>The project %1 was not opened: %2</source>
         <translation>Le projet %1 n&apos;a pas été ouvert : %2</translation>
     </message>
+    <message>
+        <source>the copy of %1 kept in its side database unpacks to more than %2 KB, more than the rest of a package of its size may hold.</source>
+        <translation>la copie de %1 conservée dans sa base de données annexe se décompresse en plus de %2 Ko, plus que ce que le reste d&apos;un paquet de sa taille peut contenir.</translation>
+    </message>
+    <message>
+        <source>the copy of %1 kept in its side database unpacks to more than %2 MB, more than a file of its kind holds.</source>
+        <translation>la copie de %1 conservée dans sa base de données annexe se décompresse en plus de %2 Mo, plus qu&apos;un fichier de ce genre n&apos;en contient.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectProp</name>
@@ -4956,6 +4964,10 @@ Veuillez réessayer !</translation>
     <message>
         <source>Note %1: its text was not read: %2</source>
         <translation>Note %1 : son texte n&apos;a pas été lu : %2</translation>
+    </message>
+    <message>
+        <source>Importing codes</source>
+        <translation>Importation des codes</translation>
     </message>
 </context>
 <context>
@@ -12512,6 +12524,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The entities the file declares make one text or tag of more than %1 characters, more than the program reads from one cell.</source>
         <translation>Les entités que déclare le fichier font un texte ou une balise de plus de %1 caractères, plus que le programme n&apos;en lit dans une cellule.</translation>
+    </message>
+    <message>
+        <source>The file declares default values for attributes (&quot;%1&quot;) in its document type. Files of this kind never hold them, and the program does not read them.</source>
+        <translation>Le fichier déclare des valeurs par défaut pour des attributs (« %1 ») dans son type de document. Les fichiers de ce genre n&apos;en contiennent jamais, et le programme ne les lit pas.</translation>
+    </message>
+    <message>
+        <source>The default attribute values the file&apos;s document type declares add more than %1 MB of text to its elements, more than the program takes from a file of %2 KB.</source>
+        <translation>Les valeurs d&apos;attributs par défaut que déclare le type de document du fichier ajoutent plus de %1 Mo de texte à ses éléments, plus que le programme n&apos;en prend d&apos;un fichier de %2 Ko.</translation>
+    </message>
+    <message>
+        <source>The default attribute values the file&apos;s document type declares make one tag of more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Les valeurs d&apos;attributs par défaut que déclare le type de document du fichier font une balise de plus de %1 caractères, plus que le programme n&apos;en lit dans une cellule.</translation>
     </message>
 </context>
 <context>

@@ -4727,6 +4727,14 @@ Spróbuj ponownie!</translation>
         <source>The project %1 was not opened: %2</source>
         <translation>Projekt %1 nie został otwarty: %2</translation>
     </message>
+    <message>
+        <source>the copy of %1 kept in its side database unpacks to more than %2 KB, more than the rest of a package of its size may hold.</source>
+        <translation>kopia pliku %1 przechowywana w jego pomocniczej bazie danych rozpakowuje się do ponad %2 KB, więcej, niż może pomieścić reszta pakietu tego rozmiaru.</translation>
+    </message>
+    <message>
+        <source>the copy of %1 kept in its side database unpacks to more than %2 MB, more than a file of its kind holds.</source>
+        <translation>kopia pliku %1 przechowywana w jego pomocniczej bazie danych rozpakowuje się do ponad %2 MB, więcej, niż zawiera plik tego rodzaju.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectProp</name>
@@ -5013,6 +5021,10 @@ Spróbuj ponownie!</translation>
     <message>
         <source>Note %1: its text was not read: %2</source>
         <translation>Notatka %1: nie odczytano jej tekstu: %2</translation>
+    </message>
+    <message>
+        <source>Importing codes</source>
+        <translation>Importowanie kodów</translation>
     </message>
 </context>
 <context>
@@ -12624,6 +12636,18 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The entities the file declares make one text or tag of more than %1 characters, more than the program reads from one cell.</source>
         <translation>Encje zadeklarowane w pliku tworzą tekst lub znacznik o ponad %1 znakach, więcej, niż program odczytuje z jednej komórki.</translation>
+    </message>
+    <message>
+        <source>The file declares default values for attributes (&quot;%1&quot;) in its document type. Files of this kind never hold them, and the program does not read them.</source>
+        <translation>Plik deklaruje domyślne wartości atrybutów („%1”) w swoim typie dokumentu. Pliki tego rodzaju nigdy ich nie zawierają, a program ich nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>The default attribute values the file&apos;s document type declares add more than %1 MB of text to its elements, more than the program takes from a file of %2 KB.</source>
+        <translation>Domyślne wartości atrybutów zadeklarowane w typie dokumentu pliku dodają do jego elementów ponad %1 MB tekstu, więcej, niż program pobiera z pliku o rozmiarze %2 KB.</translation>
+    </message>
+    <message>
+        <source>The default attribute values the file&apos;s document type declares make one tag of more than %1 characters, more than the program reads from one cell.</source>
+        <translation>Domyślne wartości atrybutów zadeklarowane w typie dokumentu pliku tworzą znacznik o ponad %1 znakach, więcej, niż program odczytuje z jednej komórki.</translation>
     </message>
 </context>
 <context>

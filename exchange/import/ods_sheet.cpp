@@ -137,7 +137,7 @@ bool enterSpreadsheet(QXmlStreamReader &xml)
 {
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+        if (token == QXmlStreamReader::DTD && RefuseEntitiesAndDefaults(xml))
             return false;
         if (token == QXmlStreamReader::StartElement && xml.name() == u"spreadsheet"_s)
             return true;

@@ -42,7 +42,7 @@ bool ReadOdsSheetNames(QIODevice &content, QStringList *names, QString *error);
 // Streams the rows of the sheet (0-based among the tables of the content part) to sink, at most
 // cellBudget cells and textBudget characters of text (each repeated cell counted, each cell its length and
 // 1; the text counted as a cell's text grows; 0: no text bound); false with error when the part is not
-// well-formed, declares an entity, the sheet is missing, a budget is spent or a cell is longer than the
+// well-formed, declares an entity or attribute defaults, the sheet is missing, a budget is spent or a cell is longer than the
 // delimited import reads (sourceSize: the workbook's size, which the message names). progress is called at
 // each row.
 bool ReadOdsSheetContent(QIODevice &content, int sheet, int lastRow, qint64 cellBudget, const SheetRowSink &sink,

@@ -87,8 +87,24 @@ void writeNode(QXmlStreamWriter &writer, const LineNode &node, int &codes)
     writer.writeEndElement();
 }
 
-void addCode(const RefiCode &code, int parent, ImportCodebook &codebook, QHash<QString, QString> *codeNames)
+// The codes added so far, told to the step every so many.
+struct CodeWalk
 {
+    const std::function<bool(qint64)> &step;
+    qint64 done = 0;
+    bool stopped = false;
+};
+
+constexpr qint64 CodesPerStep = 256;
+
+void addCode(const RefiCode &code, int parent, ImportCodebook &codebook, QHash<QString, QString> *codeNames, CodeWalk &walk)
+{
+    if (walk.stopped)
+        return;
+    if (walk.step && ++walk.done % CodesPerStep == 0 && !walk.step(walk.done)) {
+        walk.stopped = true;
+        return;
+    }
     bool hasColour = false;
     const WinColor colour = QdcColorValue(code.colour, &hasColour);
     const std::optional<WinColor> own = hasColour ? std::optional<WinColor>(colour) : std::nullopt;
@@ -100,7 +116,7 @@ void addCode(const RefiCode &code, int parent, ImportCodebook &codebook, QHash<Q
         if (code.codable)
             codingTarget = codebook.nameOf(codebook.addCode(u'_' + Trim(code.name), category, code.description, own));
         for (const RefiCode &child : code.children)
-            addCode(child, category, codebook, codeNames);
+            addCode(child, category, codebook, codeNames, walk);
     }
     if (codeNames && !codingTarget.isEmpty() && !code.guid.isEmpty() && !codeNames->contains(code.guid))
         codeNames->insert(code.guid, codingTarget);
@@ -278,11 +294,22 @@ bool ReadQdcCodebook(const QByteArray &xml, QList<RefiCode> &codes, QString *err
     return fail(RefiQdaText::tr("The file holds no codebook (no Codes element)."));
 }
 
-void AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames)
+qint64 CountRefiCodes(const QList<RefiCode> &codes)
+{
+    qint64 count = 0;
+    for (const RefiCode &code : codes)
+        count += 1 + CountRefiCodes(code.children);
+    return count;
+}
+
+bool AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames,
+                  const std::function<bool(qint64)> &step)
 {
     const int top = codebook.addCategory(RefiQdaText::tr("Codebook"));
+    CodeWalk walk{step};
     for (const RefiCode &code : codes)
-        addCode(code, top, codebook, codeNames);
+        addCode(code, top, codebook, codeNames, walk);
+    return !walk.stopped;
 }
 
 bool ImportQdcCodebook(const QString &fileName, QStringList &lines, QString *error)
@@ -293,7 +320,7 @@ bool ImportQdcCodebook(const QString &fileName, QStringList &lines, QString *err
     if (!ReadOutsideFile(fileName, xml, error) || !ReadQdcCodebook(xml, codes, error))
         return false;
     ImportCodebook codebook(false, ImportHueStep::AfterEachCode);
-    AddRefiCodes(codes, codebook);
+    (void)AddRefiCodes(codes, codebook);   // without a step it never stops
     lines = codebook.codebookLines();
     return true;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ImportCodebook;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
@@ -67,11 +69,16 @@ QByteArray CodebookLinesToQdc(const QStringList &lines, int *codeCount = nullptr
 // well-formed XML or holds no such Codes element.
 [[nodiscard]] bool ReadQdcCodebook(const QByteArray &xml, QList<RefiCode> &codes, QString *error = nullptr);
 
+// The codes and the codes they hold, at every depth.
+qint64 CountRefiCodes(const QList<RefiCode> &codes);
 // Adds the codes to the codebook under a category "Codebook", in file order. Names become unique codebook
 // names; a color the file gives is kept, else the codebook's sequence gives one. codeNames receives, for
 // the guid of every code that codings may name, the name of the codebook's code they go to (a codable
-// code holding codes: its "_" + name code).
-void AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames = nullptr);
+// code holding codes: its "_" + name code). step, when given, is called with the number of codes added
+// every 256 codes (at every depth) and returns false to stop: the codebook then stays as far as it got,
+// and AddRefiCodes returns false.
+bool AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames = nullptr,
+                  const std::function<bool(qint64)> &step = {});
 
 // Clears lines and fills them with the codebook lines of the codebook of a REFI-QDA codebook or project
 // file. False when the file cannot be read or holds no Codes element.

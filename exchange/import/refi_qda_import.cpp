@@ -225,8 +225,19 @@ ImportOutcome ImportQdpxFile(const QString &file, const QString &workFolder, con
 
     ImportCodebook codebook(options.cycleColours, ImportHueStep::AfterEachCode);
     QHash<QString, QString> codeNames;
-    if (!project.codes.isEmpty())
-        AddRefiCodes(project.codes, codebook, &codeNames);
+    if (!project.codes.isEmpty()) {
+        // Tens of thousands of codes take a while: the box paints and Stop ends the import here too.
+        const double total = double(CountRefiCodes(project.codes));
+        ShowProgress(RefiQdaText::tr("Importing codes"), true, 0);
+        const bool added = AddRefiCodes(project.codes, codebook, &codeNames, [total](qint64 done) {
+            ShowProgress(RefiQdaText::tr("Importing codes"), true, 100.0 * double(done) / total);
+            return !CancelRequested;
+        });
+        if (!added || CancelRequested) {
+            outcome.stopped = true;
+            return outcome;
+        }
+    }
     const Users users = usersOf(project.users);
     const CodingNames names(project, codeNames, users);
 

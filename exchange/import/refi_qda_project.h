@@ -9,8 +9,8 @@
 
 // The project document of a REFI-QDA project package ("project.qde", namespace "urn:QDA-XML:project:1.0"):
 // its users, codebook, notes and sources with their selections and codings, read with QXmlStreamReader
-// (no external entity is ever resolved; a document type that declares an internal entity is refused, as no
-// program writes one). Element and attribute names are matched without regard to case;
+// (no external entity is ever resolved; a document type that declares an internal entity or attribute
+// defaults is refused, as no program writes either). Element and attribute names are matched without regard to case;
 // the namespace is not looked at. Variables, cases, links, sets and graphs are not read.
 
 enum class RefiSourceKind { Text, Pdf, Picture, Audio, Video, Other };

@@ -326,8 +326,8 @@ TripleSDefinition ReadTripleSDefinition(const QByteArray &xml)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::DTD) {
-            // No survey program declares an entity: an internal one is refused, an external one not read.
-            if (RefuseInternalEntities(reader))
+            // No survey program declares an entity or attribute defaults: either is refused, an external entity not read.
+            if (RefuseEntitiesAndDefaults(reader))
                 break;
             definition.notes << ExternalEntityNotes(reader);
         }

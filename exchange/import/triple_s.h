@@ -36,9 +36,9 @@
 // keeps its kind and labels); the import's notes name the variable and the answer.
 // Variables of any other kind are read and checked but give no variable; the import names them.
 // A label, a value code or a value label longer than MaxTripleSLabel characters is refused as a fault of the
-// definition (as a header cell of a delimited file is). A definition whose document type declares an
-// internal entity is refused (no survey program writes one); an external entity is not read, and the
-// import's notes say so.
+// definition (as a header cell of a delimited file is). A definition whose document type declares
+// an internal entity or attribute defaults is refused, as no survey program writes either; a document type
+// naming an external DTD reads, and an external entity is not read (the import's notes say so).
 //
 // Positions are 1-based character positions of a data line. Characters are decoded per line (UTF-8,
 // else Windows-1252); text widths of the case table are bytes of UTF-8, sized by the longest value.

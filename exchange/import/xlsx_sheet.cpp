@@ -198,7 +198,7 @@ XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &pa
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(reader)) {
+        if (token == QXmlStreamReader::DTD && RefuseEntitiesAndDefaults(reader)) {
             if (error)
                 *error = reader.errorString();
             return {};
@@ -234,7 +234,7 @@ bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxSt
     qint64 held = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+        if (token == QXmlStreamReader::DTD && RefuseEntitiesAndDefaults(xml))
             break;
         if (token != QXmlStreamReader::StartElement || xml.name() != u"si"_s)
             continue;
@@ -275,7 +275,7 @@ QList<SerialKind> ReadXlsxStyles(const QByteArray &bytes, QString *error)
     bool inCellFormats = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml)) {
+        if (token == QXmlStreamReader::DTD && RefuseEntitiesAndDefaults(xml)) {
             if (error)
                 *error = xml.errorString();
             return {};
@@ -369,7 +369,7 @@ bool XlsxSheetReader::open(const QString &file)
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+        if (token == QXmlStreamReader::DTD && RefuseEntitiesAndDefaults(xml))
             break;
         if (token != QXmlStreamReader::StartElement)
             continue;
@@ -485,7 +485,7 @@ bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int l
     };
     while (!xml.atEnd() && !ended) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD && RefuseInternalEntities(xml))
+        if (token == QXmlStreamReader::DTD && RefuseEntitiesAndDefaults(xml))
             break;
         if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == u"row"_s && inRow)

@@ -77,7 +77,7 @@ struct XlsxRelationships
     QHash<QString, QString> targets;
     QHash<QString, QString> types;
 };
-// A document type that declares an entity gives no relationship, with the reason in error.
+// A document type that declares an entity or attribute defaults gives no relationship, with the reason in error.
 XlsxRelationships ReadXlsxRelationships(const QByteArray &xml, const QString &partFolder, QString *error = nullptr);
 // The member a relationship's target names from a part's folder; '' when it leads outside the package.
 QString ResolveXlsxTarget(const QString &partFolder, const QString &target);
@@ -91,7 +91,7 @@ bool ReadXlsxSharedStrings(QIODevice &device, QStringList *strings, qint64 maxSt
 // The memory a shared text takes in the list, counted against the budget.
 qint64 XlsxSharedStringCost(const QString &text);
 // The kinds of the cell formats (cellXfs) of a styles part; none, with the reason in error, for a part whose
-// document type declares an entity.
+// document type declares an entity or attribute defaults.
 QList<SerialKind> ReadXlsxStyles(const QByteArray &xml, QString *error = nullptr);
 
 // What the cells of a sheet part refer to.
@@ -106,7 +106,7 @@ struct XlsxSheetContext
     qint64 sourceSize = 0;              // the workbook's size, for the message of the text budget
 };
 // Streams the rows of a sheet part to sink (see SheetReader::readSheet); false with error when the part
-// is not well-formed, declares an entity, or holds more cells or text than the budgets (the text counted
+// is not well-formed, declares an entity or attribute defaults, or holds more cells or text than the budgets (the text counted
 // as each cell is read), or a stretch longer than XmlRunGuard passes.
 bool ReadXlsxSheetPart(QIODevice &device, const XlsxSheetContext &context, int lastRow, const SheetRowSink &sink,
                        QString *error);

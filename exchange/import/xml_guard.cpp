@@ -3,8 +3,10 @@
 #include "exchange/import/delimited_reader.h"
 #include "exchange/import/import_support.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -22,12 +24,6 @@ struct XmlGuardText
 // QXmlStreamReader refuses a reference that expands past this many characters; a longer length is counted
 // as this, since the parser stops there itself.
 constexpr qint64 ParserEntityLimit = 4096;
-
-bool isNameByte(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':'
-           || c == '-' || c == '.' || c >= 0x80;
-}
 
 // Calls found for every reference "&name;" of text ("#65" for a character reference).
 void eachReference(QStringView text, const std::function<void(QStringView)> &found)
@@ -49,6 +45,158 @@ bool oneCharacter(QStringView name)
 {
     return name.startsWith(u'#') || name == u"amp"_s || name == u"lt"_s || name == u"gt"_s || name == u"apos"_s
            || name == u"quot"_s;
+}
+
+// The longest beginning of a declaration a refusal names.
+constexpr qsizetype NamedDeclarationLength = 40;
+
+// One declaration of a document type's internal subset: "<!ATTLIST Code name CDATA 'x'>" has the keyword
+// "ATTLIST", the name "Code" and itself as its text. Anything else the subset holds (a reference the parser
+// left, stray text) comes with an empty keyword.
+struct SubsetDeclaration
+{
+    QStringView keyword;
+    QStringView name;
+    QStringView text;
+};
+
+// Where the first of the characters in stops stands in dtd from at on, outside quoted literals; the end of
+// dtd when none does.
+qsizetype findOutsideQuotes(QStringView dtd, qsizetype at, QStringView stops)
+{
+    QChar quote;
+    for (; at < dtd.size(); ++at) {
+        const QChar c = dtd.at(at);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (stops.contains(c)) {
+            return at;
+        }
+    }
+    return dtd.size();
+}
+
+qsizetype skipSpace(QStringView text, qsizetype at)
+{
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+qsizetype skipWord(QStringView text, qsizetype at)
+{
+    while (at < text.size() && !text.at(at).isSpace() && text.at(at) != u'>' && text.at(at) != u'['
+           && text.at(at) != u'"' && text.at(at) != u'\'')
+        ++at;
+    return at;
+}
+
+// Calls found for each declaration of the internal subset of dtd (the text of a DTD token, in which the
+// parser has already put the replacement text of every parameter-entity reference), comments and
+// processing instructions left out, until found returns false.
+void eachSubsetDeclaration(QStringView dtd, const std::function<bool(const SubsetDeclaration &)> &found)
+{
+    // The subset opens at the first '[' outside the quoted identifiers of the external DTD.
+    qsizetype at = dtd.indexOf(u"<!DOCTYPE");
+    at = findOutsideQuotes(dtd, at < 0 ? 0 : at + 9, u"[>");
+    if (at >= dtd.size() || dtd.at(at) == u'>')
+        return;   // no internal subset
+    ++at;
+    while ((at = skipSpace(dtd, at)) < dtd.size() && dtd.at(at) != u']') {
+        const QStringView rest = dtd.sliced(at);
+        if (rest.startsWith(u"<!--")) {
+            const qsizetype end = dtd.indexOf(u"-->", at + 4);
+            at = end < 0 ? dtd.size() : end + 3;
+        } else if (rest.startsWith(u"<?")) {
+            const qsizetype end = dtd.indexOf(u"?>", at + 2);
+            at = end < 0 ? dtd.size() : end + 2;
+        } else if (rest.startsWith(u"<!")) {
+            const qsizetype keywordEnd = skipWord(dtd, at + 2);
+            const qsizetype nameStart = skipSpace(dtd, keywordEnd);
+            const qsizetype end = std::min(findOutsideQuotes(dtd, at, u">") + 1, dtd.size());
+            const SubsetDeclaration declaration{dtd.sliced(at + 2, keywordEnd - at - 2),
+                                                dtd.sliced(nameStart, std::max(nameStart, skipWord(dtd, nameStart)) - nameStart),
+                                                dtd.sliced(at, end - at)};
+            if (!found(declaration))
+                return;
+            at = end;
+        } else {
+            qsizetype end = at + 1;
+            while (end < dtd.size() && dtd.at(end) != u'<' && dtd.at(end) != u']')
+                ++end;
+            if (!found({QStringView(), QStringView(), dtd.sliced(at, end - at)}))
+                return;
+            at = end;
+        }
+    }
+}
+
+// How a refusal names a declaration: its keyword and name ("<!ATTLIST Code"), or the beginning of stray text.
+QString namedDeclaration(const SubsetDeclaration &declaration)
+{
+    QString named;
+    if (declaration.keyword.isEmpty()) {
+        named = declaration.text.trimmed().toString();
+    } else {
+        named = u"<!"_s + declaration.keyword.toString();
+        if (!declaration.name.isEmpty())
+            named += u' ' + declaration.name.toString();
+    }
+    return named.size() > NamedDeclarationLength ? named.left(NamedDeclarationLength) + u"..."_s : named;
+}
+
+// The encoding an XML declaration at the start of head names ("<?xml version='1.0' encoding='x'?>"), and
+// where the declaration ends; empty when there is none.
+QByteArray declaredEncoding(const QByteArray &head, qsizetype *end)
+{
+    const qsizetype bom = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (!head.sliced(bom).startsWith("<?xml"))
+        return {};
+    const qsizetype close = head.indexOf("?>", bom);
+    if (close < 0)
+        return {};
+    const QByteArray declaration = head.sliced(bom, close - bom);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at = declaration.indexOf('=', at);
+    while (at >= 0 && ++at < declaration.size() && QChar::isSpace(uchar(declaration.at(at)))) {
+    }
+    if (at < 0 || at >= declaration.size() || (declaration.at(at) != '"' && declaration.at(at) != '\''))
+        return {};
+    const qsizetype closing = declaration.indexOf(declaration.at(at), at + 1);
+    *end = close + 2;
+    return declaration.mid(at + 1, closing < 0 ? -1 : closing - at - 1).trimmed();
+}
+
+// The decoder QXmlStreamReader reads the bytes that start with head with: a byte-order mark or the pattern of
+// "<" in UTF-16 or UTF-32, else the encoding the XML declaration names for what follows it (start receives
+// where that is), else UTF-8.
+QStringDecoder xmlDecoder(const QByteArray &head, qsizetype *start)
+{
+    *start = 0;
+    const std::optional<QStringConverter::Encoding> detected = QStringConverter::encodingForData(head, u'<');
+    if (detected && *detected != QStringConverter::Utf8)
+        return QStringDecoder(*detected);
+    qsizetype end = 0;
+    const QByteArray name = declaredEncoding(head, &end);
+    if (!name.isEmpty()) {
+        QStringDecoder named(name.constData());
+        if (named.isValid()) {
+            *start = end;
+            return named;
+        }
+    }
+    return QStringDecoder(QStringConverter::Utf8);
+}
+
+bool isNameCharacter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u':'
+           || c == u'-' || c == u'.' || c >= 0x80;
 }
 
 } // namespace
@@ -195,7 +343,7 @@ qint64 XmlRunGuard::readData(char *data, qint64 maxSize)
     return read;
 }
 
-// ---- Internal entities ----
+// ---- Internal entities and attribute defaults ----
 
 bool DeclaresInternalEntity(const QXmlStreamReader &xml, QString *name)
 {
@@ -209,6 +357,22 @@ bool DeclaresInternalEntity(const QXmlStreamReader &xml, QString *name)
     return false;
 }
 
+bool DeclaresAttributeList(const QXmlStreamReader &xml, QString *declaration)
+{
+    if (xml.tokenType() != QXmlStreamReader::DTD)
+        return false;
+    bool declares = false;
+    eachSubsetDeclaration(xml.text(), [&](const SubsetDeclaration &found) {
+        if (found.keyword != u"ATTLIST"_s)
+            return true;
+        declares = true;
+        if (declaration)
+            *declaration = namedDeclaration(found);
+        return false;
+    });
+    return declares;
+}
+
 QString InternalEntityMessage(const QString &name)
 {
     return XmlGuardText::tr("The file declares its own entity \"%1\" in its document type. Files of this kind never hold one, "
@@ -216,13 +380,11 @@ QString InternalEntityMessage(const QString &name)
         .arg(name);
 }
 
-QString InternalEntityRefusal(const QByteArray &data)
+QString AttributeListMessage(const QString &declaration)
 {
-    // Only the refusal raises a custom error; any other fault of the prolog is the full reading's to tell.
-    QXmlStreamReader xml(data);
-    if (!ReadToRootElement(xml) && xml.error() == QXmlStreamReader::CustomError)
-        return xml.errorString();
-    return QString();
+    return XmlGuardText::tr("The file declares default values for attributes (\"%1\") in its document type. Files of this "
+                            "kind never hold them, and the program does not read them.")
+        .arg(declaration);
 }
 
 bool RefuseInternalEntities(QXmlStreamReader &xml)
@@ -234,13 +396,24 @@ bool RefuseInternalEntities(QXmlStreamReader &xml)
     return true;
 }
 
+bool RefuseEntitiesAndDefaults(QXmlStreamReader &xml)
+{
+    if (RefuseInternalEntities(xml))
+        return true;
+    QString declaration;
+    if (!DeclaresAttributeList(xml, &declaration))
+        return false;
+    xml.raiseError(AttributeListMessage(declaration));
+    return true;
+}
+
 bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes, QIODevice *counted)
 {
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
             if (counted ? CheckEntityExpansion(xml, *counted, ExpansionBudget(counted->size()), DelimitedLimits().cellCharacters)
-                        : RefuseInternalEntities(xml))
+                        : RefuseEntitiesAndDefaults(xml))
                 return false;
             if (notes)
                 *notes << ExternalEntityNotes(xml);
@@ -249,6 +422,34 @@ bool ReadToRootElement(QXmlStreamReader &xml, QStringList *notes, QIODevice *cou
         }
     }
     return false;
+}
+
+QString InternalEntityRefusal(const QByteArray &data)
+{
+    // Only the refusals raise a custom error; any other fault of the prolog is the full reading's to tell.
+    QByteArray bytes = data;   // shared, not copied
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            if (RefuseInternalEntities(xml)
+                || CheckEntityExpansion(xml, device, ExpansionBudget(data.size()), DelimitedLimits().cellCharacters))
+                return xml.errorString();
+        } else if (token == QXmlStreamReader::StartElement) {
+            break;
+        }
+    }
+    return QString();
+}
+
+QString EntityOrDefaultsRefusal(const QByteArray &data)
+{
+    QXmlStreamReader xml(data);
+    if (!ReadToRootElement(xml) && xml.error() == QXmlStreamReader::CustomError)
+        return xml.errorString();
+    return QString();
 }
 
 QHash<QString, qint64> InternalEntityLengths(const QXmlStreamReader &xml)
@@ -282,41 +483,104 @@ QHash<QString, qint64> InternalEntityLengths(const QXmlStreamReader &xml)
     return lengths;
 }
 
-XmlEntityUse MeasureEntityUse(QIODevice &raw, const QHash<QString, qint64> &lengths)
+QHash<QString, qint64> AttributeDefaultLengths(const QXmlStreamReader &xml)
+{
+    QHash<QString, qint64> lengths;
+    if (xml.tokenType() != QXmlStreamReader::DTD)
+        return lengths;
+    eachSubsetDeclaration(xml.text(), [&](const SubsetDeclaration &declaration) {
+        if (declaration.keyword != u"ATTLIST"_s || declaration.name.isEmpty())
+            return true;
+        // In an attribute-list declaration, every quoted literal is a default value.
+        qint64 length = 0;
+        const QStringView text = declaration.text;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const QChar quote = text.at(at);
+            if (quote != u'"' && quote != u'\'')
+                continue;
+            qsizetype end = text.indexOf(quote, at + 1);
+            if (end < 0)
+                end = text.size();
+            length += end - at - 1;
+            at = end;
+        }
+        if (length > 0)
+            lengths[declaration.name.toString()] += length;
+        return true;
+    });
+    return lengths;
+}
+
+XmlEntityUse MeasureEntityUse(QIODevice &raw, const QHash<QString, qint64> &lengths, const QHash<QString, qint64> &defaults)
 {
     XmlEntityUse use;
     qint64 run = 0;
-    QByteArray name;
-    bool inReference = false;
+    bool runHasDefaults = false;
+    const auto add = [&](qint64 length, bool isDefault) {
+        use.total += length;
+        run += length;
+        if (isDefault) {
+            use.defaults += length;
+            runHasDefaults = true;
+        }
+        if (run > use.largestRun) {
+            use.largestRun = run;
+            use.largestRunHasDefaults = runHasDefaults;
+        }
+    };
+    enum class State { Text, Reference, TagName } state = State::Text;
+    QString name;
+    const auto endTagName = [&] {
+        state = State::Text;
+        if (!name.isEmpty()) {
+            const qint64 length = defaults.value(name);
+            if (length > 0)
+                add(length, true);
+        }
+    };
+
+    qsizetype start = 0;
+    QStringDecoder decoder = xmlDecoder(raw.peek(4096), &start);
+    if (start > 0)
+        raw.skip(start);
     QByteArray chunk;
     while (!(chunk = raw.read(1 << 16)).isEmpty()) {
-        for (const char byte : std::as_const(chunk)) {
-            const unsigned char c = static_cast<unsigned char>(byte);
-            if (inReference) {
-                if (c == ';') {
-                    inReference = false;
-                    const qint64 length = lengths.value(QString::fromUtf8(name), -1);
-                    if (length > 0) {
-                        use.total += length;
-                        run += length;
-                        use.largestRun = std::max(use.largestRun, run);
-                    }
+        const QString text = decoder.decode(chunk);
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (state == State::Reference) {
+                if (c == u';') {
+                    state = State::Text;
+                    const qint64 length = lengths.value(name, -1);
+                    if (length > 0)
+                        add(length, false);
                     continue;
                 }
-                if (isNameByte(c) && name.size() < 1024) {
-                    name += char(c);
+                if (isNameCharacter(c) && name.size() < 1024) {
+                    name += ch;
                     continue;
                 }
-                inReference = false;
+                state = State::Text;
+            } else if (state == State::TagName) {
+                if (isNameCharacter(c) && name.size() < 1024) {
+                    name += ch;
+                    continue;
+                }
+                endTagName();
             }
-            if (c == '&') {
-                inReference = true;
+            if (c == u'&') {
+                state = State::Reference;
                 name.clear();
-            } else if (c == '<') {
+            } else if (c == u'<') {
+                state = State::TagName;
+                name.clear();
                 run = 0;
+                runHasDefaults = false;
             }
         }
     }
+    if (state == State::TagName)
+        endTagName();
     return use;
 }
 
@@ -325,26 +589,41 @@ bool CheckEntityExpansion(QXmlStreamReader &xml, QIODevice &device, qint64 budge
     if (xml.tokenType() != QXmlStreamReader::DTD)
         return false;
     const QHash<QString, qint64> lengths = InternalEntityLengths(xml);
-    if (lengths.isEmpty())
+    const QHash<QString, qint64> defaults = AttributeDefaultLengths(xml);
+    if (lengths.isEmpty() && defaults.isEmpty())
         return false;
     const qint64 at = device.pos();
     if (device.isSequential() || !device.seek(0)) {
-        xml.raiseError(InternalEntityMessage(lengths.cbegin().key()));
+        QString declaration;
+        (void)DeclaresAttributeList(xml, &declaration);   // only the name is wanted: no entity means a list
+        xml.raiseError(lengths.isEmpty() ? AttributeListMessage(declaration) : InternalEntityMessage(lengths.cbegin().key()));
         return true;
     }
-    const XmlEntityUse use = MeasureEntityUse(device, lengths);
+    const XmlEntityUse use = MeasureEntityUse(device, lengths, defaults);
     device.seek(at);
     if (use.total > budget) {
-        xml.raiseError(XmlGuardText::tr("The entities the file declares expand to more than %1 MB of text, more than the program "
-                                        "takes from a file of %2 KB.")
-                           .arg(budget >> 20)
-                           .arg((device.size() + 1023) / 1024));
+        const QString kilobytes = QString::number((device.size() + 1023) / 1024);
+        if (use.defaults > use.total - use.defaults)
+            xml.raiseError(XmlGuardText::tr("The default attribute values the file's document type declares add more than %1 MB "
+                                            "of text to its elements, more than the program takes from a file of %2 KB.")
+                               .arg(budget >> 20)
+                               .arg(kilobytes));
+        else
+            xml.raiseError(XmlGuardText::tr("The entities the file declares expand to more than %1 MB of text, more than the "
+                                            "program takes from a file of %2 KB.")
+                               .arg(budget >> 20)
+                               .arg(kilobytes));
         return true;
     }
     if (use.largestRun > runLimit) {
-        xml.raiseError(XmlGuardText::tr("The entities the file declares make one text or tag of more than %1 characters, more than "
-                                        "the program reads from one cell.")
-                           .arg(runLimit));
+        if (use.largestRunHasDefaults)
+            xml.raiseError(XmlGuardText::tr("The default attribute values the file's document type declares make one tag of "
+                                            "more than %1 characters, more than the program reads from one cell.")
+                               .arg(runLimit));
+        else
+            xml.raiseError(XmlGuardText::tr("The entities the file declares make one text or tag of more than %1 characters, "
+                                            "more than the program reads from one cell.")
+                               .arg(runLimit));
         return true;
     }
     return false;

@@ -173,7 +173,7 @@ bool ReadXmlProject(QIODevice *device, XmlProject &project, QString *error, cons
         return false;
     };
     const auto readError = [&] { return fail(NotWellFormedXml(reader)); };
-    // The program never writes an entity: a document type that declares one is refused.
+    // The program never declares an entity or attribute defaults: a document type that does is refused.
     if (!ReadToRootElement(reader))
         return reader.hasError() ? readError() : fail(XmlProjectText::tr("The file holds no XML element."));
     if (reader.name() != u"project")

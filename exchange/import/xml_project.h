@@ -17,7 +17,7 @@ class QIODevice;
 // "property" and "text" elements. A text property's content is the document: its text nodes, with
 // "codestart" and "codeend" elements around the coded passages. Element and attribute names are matched
 // exactly as written. Read with QXmlStreamReader (no external entity is ever resolved; a document type
-// that declares an internal entity is refused, as the program never writes one).
+// that declares an internal entity or attribute defaults is refused, as the program never writes either).
 
 // The kinds of a property definition, by the numbers the format's readers have always used.
 enum class XmlFieldKind { Character = 1, Integer = 3, Logical = 5, Double = 6, Date = 9, DateTime = 11, Document = 15,

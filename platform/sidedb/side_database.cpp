@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -861,6 +862,55 @@ QByteArray SideTable::asBytes(const QString &field, QString *error) const
 QDateTime SideTable::asDateTime(const QString &field, QString *error) const
 {
     return value(field, error).toDateTime();
+}
+
+bool SideTable::readPieces(const QString &field, const SidePieceSink &sink, QString *error) const
+{
+    if (error)
+        error->clear();
+    if (!requireOpen(error))
+        return false;
+    const int index = fieldIndex(field);
+    if (index < 0)
+        return fail(SideDatabaseText::tr("The table %1 has no field %2.").arg(m_name, field), error);
+    const SideField &definition = m_fields.at(index);
+    const bool pending = (m_state == State::Insert || m_state == State::Edit) && m_changed.value(index);
+    if (!definition.isLarge() || pending || m_state == State::Insert || m_valueRead.at(index)) {
+        // A value held already (being set, read before, or small): given from memory.
+        QVariant value;
+        if (!readCurrent(index, &value, error))
+            return false;
+        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+        for (qsizetype at = 0; at < bytes.size(); at += SidePieceBytes) {
+            if (!sink(QByteArrayView(bytes).sliced(at, std::min(SidePieceBytes, bytes.size() - at))))
+                return false;
+        }
+        return true;
+    }
+    if (m_position < 0)
+        return fail(SideDatabaseText::tr("The table %1 has no current row.").arg(m_name), error);
+    Statement &query = m_readLarge[size_t(index)];
+    if (!query) {
+        query = SideSql::prepare(m_database->m_db, u"SELECT %1 FROM %2 WHERE %3 = ?1"_s.arg(SideSql::quoted(definition.name),
+                                                                                           SideSql::quoted(m_name), m_rowId));
+        if (!query)
+            return failFromDatabase(error);
+    }
+    sqlite3_reset(query.get());
+    sqlite3_bind_int64(query.get(), 1, currentRowId());
+    const int result = sqlite3_step(query.get());
+    // The column's bytes stay SQLite's until the statement is reset, after the last piece.
+    const auto reset = qScopeGuard([&query] { sqlite3_reset(query.get()); });
+    if (result == SQLITE_DONE)
+        return fail(SideDatabaseText::tr("The current row of table %1 no longer exists.").arg(m_name), error);
+    if (result != SQLITE_ROW)
+        return failFromDatabase(error);
+    QString message;
+    if (SideSql::piecesFromStorage(definition, m_name, query.get(), 0, sink, &message))
+        return true;
+    if (!message.isEmpty())
+        return fail(message, error);
+    return false;
 }
 
 bool SideTable::isNull(const QString &field) const

@@ -204,6 +204,11 @@ public:
     QByteArray asBytes(const QString &field, QString *error = nullptr) const;
     QDateTime asDateTime(const QString &field, QString *error = nullptr) const;
     bool isNull(const QString &field) const;
+    // The current row's value of a memo or blob field, given to sink piece by piece (a memo as UTF-8, a
+    // compressed value inflated as it goes) and never held whole: a value that inflates to gigabytes costs
+    // one piece of memory. False with the message on failure (as value() fails), false with no message when
+    // sink stopped. A null value gives no piece. A field that is neither memo nor blob gives its text.
+    [[nodiscard]] bool readPieces(const QString &field, const SidePieceSink &sink, QString *error = nullptr) const;
 
     // Starts a new row (Insert state); the fields are unset until set.
     [[nodiscard]] bool append(QString *error = nullptr);

@@ -138,6 +138,21 @@ ZlibStreams &streams()
     return perThread;
 }
 
+// The thread's inflater, reset and given no input yet (a reset keeps what an earlier stream that stopped
+// midway had not read); nullptr with the error when zlib has no memory for it.
+z_stream *freshInflater(QString *error)
+{
+    z_stream *stream = streams().inflater();
+    if (!stream) {
+        if (error)
+            *error = zlibText("out of memory");
+        return nullptr;
+    }
+    stream->next_in = nullptr;
+    stream->avail_in = 0;
+    return stream;
+}
+
 } // namespace
 
 bool SideDeflate(const QByteArray &data, int level, QByteArray *out, QString *error)
@@ -172,12 +187,9 @@ bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QS
     out->clear();
     if (data.isEmpty())
         return true;
-    z_stream *zlibStream = streams().inflater();
-    if (!zlibStream) {
-        if (error)
-            *error = zlibText("out of memory");
+    z_stream *zlibStream = freshInflater(error);
+    if (!zlibStream)
         return false;
-    }
     z_stream &stream = *zlibStream;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
     stream.avail_in = uInt(data.size());
@@ -225,5 +237,52 @@ bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QS
         return false;
     }
     *out = std::move(result);
+    return true;
+}
+
+bool SideInflatePieces(QByteArrayView data, const SidePieceSink &sink, QString *error)
+{
+    if (error)
+        error->clear();
+    if (data.isEmpty())
+        return true;
+    z_stream *zlibStream = freshInflater(error);
+    if (!zlibStream)
+        return false;
+    z_stream &stream = *zlibStream;
+    const auto *next = reinterpret_cast<const Bytef *>(data.data());
+    qsizetype left = data.size();
+    QByteArray piece(SidePieceBytes, Qt::Uninitialized);
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        // zlib counts in 32 bits; a longer input is handed over in parts.
+        if (stream.avail_in == 0 && left > 0) {
+            const qsizetype part = std::min<qsizetype>(left, 1 << 30);
+            stream.next_in = const_cast<Bytef *>(next);
+            stream.avail_in = uInt(part);
+            next += part;
+            left -= part;
+        }
+        stream.next_out = reinterpret_cast<Bytef *>(piece.data());
+        stream.avail_out = uInt(piece.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = piece.size() - qsizetype(stream.avail_out);
+        if (produced > 0 && !sink(QByteArrayView(piece.constData(), produced)))
+            return false;
+        if (status == Z_STREAM_END)
+            break;
+        // With room for output, Z_BUF_ERROR means that the input ran out before the stream ended.
+        const bool stalled = status == Z_BUF_ERROR && stream.avail_in == 0 && left == 0;
+        if ((status != Z_OK && status != Z_BUF_ERROR) || stalled) {
+            if (error)
+                *error = zlibText(stream.msg ? stream.msg : (stalled ? "cut short" : nullptr));
+            return false;
+        }
+    }
+    if (stream.avail_in != 0 || left != 0) {
+        if (error)
+            *error = zlibText("data after the end of the stream");
+        return false;
+    }
     return true;
 }

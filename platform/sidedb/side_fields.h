@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Field definitions of the side database and the coding of their values in the file.
 //
@@ -70,3 +73,11 @@ inline constexpr qsizetype SideMaxInflatedBytes = qsizetype(512) * 1024 * 1024;
 // Inflates a zlib stream; fails on damaged data and on output larger than maxBytes. Empty input gives
 // empty output.
 [[nodiscard]] bool SideInflate(const QByteArray &data, qsizetype maxBytes, QByteArray *out, QString *error);
+
+// Receives a value piece by piece (at most SidePieceBytes each); returns false to stop the reading.
+using SidePieceSink = std::function<bool(QByteArrayView piece)>;
+inline constexpr qsizetype SidePieceBytes = qsizetype(64) * 1024;
+// Inflates a zlib stream piece by piece into sink, never holding more than one piece of the output: however
+// far it inflates, its memory stays the same. False on damaged data (error says why) and when sink stopped
+// (error left empty).
+[[nodiscard]] bool SideInflatePieces(QByteArrayView data, const SidePieceSink &sink, QString *error);

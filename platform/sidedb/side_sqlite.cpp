@@ -322,6 +322,45 @@ bool fromStorage(const SideField &field, const QString &table, const QVariant &s
     return false;
 }
 
+bool piecesFromStorage(const SideField &field, const QString &table, sqlite3_stmt *statement, int index,
+                       const SidePieceSink &sink, QString *error)
+{
+    const auto inPieces = [&sink](QByteArrayView bytes) {
+        for (qsizetype at = 0; at < bytes.size(); at += SidePieceBytes) {
+            if (!sink(bytes.sliced(at, std::min(SidePieceBytes, bytes.size() - at))))
+                return false;
+        }
+        return true;
+    };
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(statement, index));
+        const QByteArrayView bytes(data, data ? sqlite3_column_bytes(statement, index) : 0);
+        if (field.compression <= 0)
+            return inPieces(bytes);
+        QString why;
+        if (SideInflatePieces(bytes, sink, &why))
+            return true;
+        if (!why.isEmpty())
+            *error = fieldError(field, table, why);
+        return false;
+    }
+    case SQLITE_TEXT: {
+        // Text another writer put in is read as it stands.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
+        return inPieces(QByteArrayView(text, text ? sqlite3_column_bytes(statement, index) : 0));
+    }
+    default: {
+        QVariant value;
+        if (!fromStorage(field, table, column(statement, index), &value, error))
+            return false;
+        return inPieces(value.toString().toUtf8());
+    }
+    }
+}
+
 bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **handle, int *code, QString *error)
 {
     *handle = nullptr;

@@ -46,6 +46,12 @@ bool toStorage(const SideField &field, const QString &table, const QVariant &val
 // Turns a stored value into the value the field gives: null, QString, qint64, QDateTime or QByteArray.
 bool fromStorage(const SideField &field, const QString &table, const QVariant &stored, QVariant *value, QString *error);
 
+// Gives the value of a memo or blob field stored in the statement's column piece by piece to sink, as
+// fromStorage would give it whole (a memo as UTF-8, a compressed value inflated), without holding it whole.
+// False with a message on a damaged value; false with no message when sink stopped.
+bool piecesFromStorage(const SideField &field, const QString &table, sqlite3_stmt *statement, int column,
+                       const SidePieceSink &sink, QString *error);
+
 // Opens (or creates) the file and applies the settings that keep a hostile file from acting: no
 // triggers, no views, defensive mode, no trusted schema, no memory mapping.
 bool openHandle(const QString &path, bool create, int busyTimeoutMs, sqlite3 **handle, int *code, QString *error);

@@ -7,6 +7,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString UniqueCodeNames::UniqueCodeName(const QString &name)
@@ -14,9 +16,22 @@ QString UniqueCodeNames::UniqueCodeName(const QString &name)
     QString base = ReplaceRefusedNameChars(Trim(name), true);
     if (base.isEmpty())
         base = u"_"_s;
-    QString candidate = base;
-    for (int n = 2; m_used.contains(candidate.toUpper()); ++n)
+    const QString key = base.toUpper();
+    if (!m_used.contains(key)) {
+        m_used.insert(key);
+        return base;
+    }
+    // A number passed over is taken already, so the next repeat of the name starts after the one given now;
+    // a name given later that equals one of these gets a suffix of its own.
+    int &next = m_next[key];
+    QString candidate;
+    for (int n = std::max(next, 2);; ++n) {
         candidate = base + u'_' + QString::number(n);
+        if (!m_used.contains(candidate.toUpper())) {
+            next = n + 1;
+            break;
+        }
+    }
     m_used.insert(candidate.toUpper());
     return candidate;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/rtl.h"
 #include "store/coding/codebook_model.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -18,13 +19,16 @@ class UniqueCodeNames
 public:
     // Returns the name trimmed, with every character a code name may not hold as "_"
     // (ReplaceRefusedNameChars) and, when that name was given before without regard to case, "_2",
-    // "_3", ... appended (the first number free). An empty name becomes "_". The name is remembered.
+    // "_3", ... appended (the first number free that no earlier repeat of the name passed over). An empty
+    // name becomes "_". The name is remembered. The k-th repeat of a name costs one try, not k: each name
+    // keeps the number its next repeat starts from.
     QString UniqueCodeName(const QString &name);
     // Whether the name was given out, without regard to case.
     bool isUsed(const QString &name) const { return m_used.contains(name.toUpper()); }
 
 private:
-    QSet<QString> m_used;   // upper-cased
+    QSet<QString> m_used;          // upper-cased
+    QHash<QString, int> m_next;    // upper-cased name: the suffix its next repeat tries first
 };
 
 // When a new code takes its colour from the hue sequence (NextCodeHue, CodeColourOfHue).

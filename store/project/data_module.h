@@ -110,6 +110,10 @@ public:
     [[nodiscard]] bool StoreMiscData(int type, const QString &text, QString *error = nullptr);
     // The text of the first misc row of that type; '' when there is none.
     QString GetMiscData(int type);
+    // The text of the first misc row of that type given to sink piece by piece as UTF-8, never held whole
+    // (SideTable::readPieces). found tells whether there is such a row. False when the table is not open,
+    // the value cannot be read (error says why) or sink stopped (error empty).
+    [[nodiscard]] bool ReadMiscData(int type, const SidePieceSink &sink, bool *found, QString *error = nullptr);
     // Deletes the stored word index (the first rows of types 3 and 4) and sets IndexUpdateCount to 0.
     bool ClearWordIndex();
     // The command log entry point; nothing is recorded.

@@ -203,6 +203,23 @@ QString TDM::GetMiscData(int type)
     return MiscTable.asString(u"Content"_s);
 }
 
+bool TDM::ReadMiscData(int type, const SidePieceSink &sink, bool *found, QString *error)
+{
+    *found = false;
+    if (error)
+        error->clear();
+    if (!MiscTable.isOpen() || (MiscTable.isFiltered() && !MiscTable.clearFilter(error)))
+        return false;
+    QString message;
+    if (!MiscTable.locate(u"Type"_s, qint64(type), &message)) {
+        if (error)
+            *error = message;
+        return message.isEmpty();
+    }
+    *found = true;
+    return MiscTable.readPieces(u"Content"_s, sink, error);
+}
+
 bool TDM::ClearWordIndex()
 {
     IndexUpdateCount = 0;

@@ -241,11 +241,11 @@ ProjectOpenResult OpenProjectFiles(const QString &path, const ZipProgress &progr
     QString error;
     if (!DM->OpenSupDB(&error))
         return fail(error);
-    // Missing members come back beside the case table, from the side database or their ".bak" copies.
+    // Missing members come back beside the case table, from the side database or their ".bak" copies (one
+    // still missing starts empty); a copy past what its member or the package may hold refuses the project.
     const QString folder = QFileInfo(DataFile).absolutePath() + u'/';
-    (void)RestoreFromMiscData(CompanionFile(DataFile, u".nvj"_s), MiscTypeSettingsCopy);   // one still missing starts empty
-    (void)RestoreFromMiscData(CompanionFile(DataFile, u".vlb"_s), MiscTypeValueLabelsCopy);   // one still missing starts empty
-    (void)RestoreFromMiscData(CompanionFile(DataFile, u".str"_s), MiscTypeStructureCopy);   // one still missing starts empty
+    if (const QString refused = RestoreMissingMembers(DataFile, PackagedFile, path); !refused.isEmpty())
+        return fail(refused);
     const QString index = FindMemberFile(folder, ReplaceExtension(QFileInfo(workingPath).fileName(), u".idx"_s));
     if (!index.isEmpty())
         ForceDeleteFile(index);

@@ -7,16 +7,21 @@
 #include "store/project/work_files.h"
 #include "store/folders.h"
 #include "store/project/project_session.h"
+#include "store/project/variables.h"
 #include "store/text/utf8_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -452,26 +457,177 @@ bool StoreFileInMiscData(int type, const QString &file, QString *error)
     return DM->StoreMiscData(type, ListFileText(lines), error);
 }
 
-bool RestoreFromMiscData(const QString &file, int type)
+qint64 MiscCopyCap(int type)
+{
+    switch (type) {
+    case MiscTypeSettingsCopy:
+        return SettingsCopyCap;
+    case MiscTypeStructureCopy:
+        return StructureCopyCap;
+    case MiscTypeValueLabelsCopy:
+        return ValueLabelsCopyCap;
+    default:
+        return std::max({SettingsCopyCap, StructureCopyCap, ValueLabelsCopyCap});
+    }
+}
+
+qint64 PackageUnpackBudget(qint64 packageSize)
+{
+    const qint64 size = std::max<qint64>(packageSize, 0);
+    const qint64 byRatio = size > PackageTotalCeiling / PackageExpansionRatio ? PackageTotalCeiling : size * PackageExpansionRatio;
+    return std::min(PackageTotalCeiling, std::max(byRatio, PackageExpansionFloor));
+}
+
+namespace {
+
+// Writes the lines of a side-database copy as the restored member holds them, as they come: each line
+// without the '\r' before its '\n' and ended with "\r\n", the empty lines at the end left out. Counts the
+// lines that hold more than blanks.
+class CopyLineWriter
+{
+public:
+    explicit CopyLineWriter(QIODevice &out) : m_out(out) {}
+
+    bool add(QStringView text)
+    {
+        qsizetype at = 0;
+        while (at < text.size()) {
+            const qsizetype newline = text.indexOf(u'\n', at);
+            const QStringView part = text.sliced(at, (newline < 0 ? text.size() : newline) - at);
+            if (!part.isEmpty()) {
+                if (std::exchange(m_carriageReturn, false))
+                    content(u"\r");
+                // A '\r' at the end of the part may end its line: it waits for what follows.
+                m_carriageReturn = part.endsWith(u'\r');
+                content(m_carriageReturn ? part.chopped(1) : part);
+            }
+            if (newline < 0)
+                break;
+            endLine();
+            at = newline + 1;
+        }
+        return flush();
+    }
+
+    // The last line, which no '\n' ends.
+    bool finish()
+    {
+        m_carriageReturn = false;
+        if (m_lineHasText)
+            m_text += u"\r\n";
+        if (m_significant)
+            ++m_lines;
+        return flush();
+    }
+
+    int significantLines() const { return m_lines; }
+    qint64 written() const { return m_written; }
+
+private:
+    void content(QStringView part)
+    {
+        if (part.isEmpty())
+            return;
+        if (!m_lineHasText) {
+            // Empty lines before a line with text stay; only those at the end go.
+            for (; m_emptyLines > 0; --m_emptyLines)
+                m_text += u"\r\n";
+            m_lineHasText = true;
+        }
+        m_text += part;
+        for (qsizetype i = 0; i < part.size() && !m_significant; ++i)
+            m_significant = !part.at(i).isSpace();
+    }
+
+    void endLine()
+    {
+        m_carriageReturn = false;
+        if (m_lineHasText)
+            m_text += u"\r\n";
+        else
+            ++m_emptyLines;
+        if (m_significant)
+            ++m_lines;
+        m_lineHasText = m_significant = false;
+    }
+
+    bool flush()
+    {
+        const QByteArray bytes = m_text.toUtf8();
+        m_text.clear();
+        m_written += bytes.size();
+        return m_out.write(bytes) == bytes.size();
+    }
+
+    QIODevice &m_out;
+    QString m_text;              // written at the next flush
+    qint64 m_written = 0;
+    qint64 m_emptyLines = 0;     // empty lines not written yet
+    int m_lines = 0;
+    bool m_carriageReturn = false;
+    bool m_lineHasText = false;
+    bool m_significant = false;
+};
+
+enum class CopyRestore { Restored, NotRestored, Refused };
+
+// Writes file from the side database's copy of that type when it holds more than one line with text.
+CopyRestore restoreFromCopy(const QString &file, int type, qint64 room, QString *refusal)
+{
+    const qint64 cap = MiscCopyCap(type);
+    const qint64 limit = room >= 0 ? std::min(cap, room) : cap;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return CopyRestore::NotRestored;
+    CopyLineWriter lines(out);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    qint64 unpacked = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    bool found = false;
+    const bool read = DM->ReadMiscData(type, [&](QByteArrayView piece) {
+        unpacked += piece.size();
+        tooLarge = unpacked > limit;
+        writeFailed = !tooLarge && !lines.add(QString(utf8.decode(piece)));
+        return !tooLarge && !writeFailed && lines.written() <= limit;
+    }, &found);
+    tooLarge = tooLarge || lines.written() > limit;
+    if (tooLarge) {
+        out.cancelWriting();
+        const QString member = QFileInfo(file).fileName();
+        if (limit < cap)
+            *refusal = ProjectPackageText::tr("the copy of %1 kept in its side database unpacks to more than %2 KB, more than "
+                                              "the rest of a package of its size may hold.")
+                           .arg(member)
+                           .arg(limit >> 10);
+        else
+            *refusal = ProjectPackageText::tr("the copy of %1 kept in its side database unpacks to more than %2 MB, more than "
+                                              "a file of its kind holds.")
+                           .arg(member)
+                           .arg(limit >> 20);
+        return CopyRestore::Refused;
+    }
+    if (!found || !read || writeFailed || !lines.finish() || lines.significantLines() <= 1 || !out.commit()) {
+        out.cancelWriting();
+        return CopyRestore::NotRestored;
+    }
+    return CopyRestore::Restored;
+}
+
+} // namespace
+
+bool RestoreFromMiscData(const QString &file, int type, qint64 room, QString *refusal)
 {
     const QFileInfo info(file);
     const QString folder = info.absolutePath();
     if (!FindMemberFile(folder, info.fileName()).isEmpty())
         return true;
     if (DM) {
-        const QString text = DM->GetMiscData(type);
-        const QStringList lines = text.split(u'\n');
-        int nonEmpty = 0;
-        for (const QString &line : lines)
-            nonEmpty += line.trimmed().isEmpty() ? 0 : 1;
-        if (nonEmpty > 1) {
-            QStringList cleaned;
-            for (const QString &line : lines)
-                cleaned.append(line.endsWith(u'\r') ? line.chopped(1) : line);
-            while (!cleaned.isEmpty() && cleaned.last().isEmpty())
-                cleaned.removeLast();
-            if (!WriteFileAtomically(file, ListFileText(cleaned).toUtf8()))
-                return false;
+        QString refused;
+        if (restoreFromCopy(file, type, room, &refused) == CopyRestore::Refused) {
+            if (refusal)
+                *refusal = refused;
+            return false;
         }
     }
     if (FindMemberFile(folder, info.fileName()).isEmpty()) {
@@ -480,4 +636,27 @@ bool RestoreFromMiscData(const QString &file, int type)
             QFile::copy(backup, file);
     }
     return !FindMemberFile(folder, info.fileName()).isEmpty();
+}
+
+QString RestoreMissingMembers(const QString &dataFile, const QString &package, const QString &project)
+{
+    const QString folder = QFileInfo(dataFile).absolutePath();
+    const qint64 budget = package.isEmpty() ? -1 : PackageUnpackBudget(QFileInfo(package).size());
+    const std::pair<const char16_t *, int> copies[] = {
+        {u".nvj", MiscTypeSettingsCopy}, {u".vlb", MiscTypeValueLabelsCopy}, {u".str", MiscTypeStructureCopy}};
+    for (const auto &[extension, type] : copies) {
+        qint64 room = -1;
+        if (budget >= 0) {
+            room = budget;
+            for (const MemberState &member : SnapshotMembers(folder))
+                room -= member.size;
+            room = std::max<qint64>(room, 0);
+        }
+        QString refusal;
+        const QString member = CompanionFile(dataFile, QString::fromUtf16(extension));
+        (void)RestoreFromMiscData(member, type, room, &refusal);   // one still missing starts empty
+        if (!refusal.isEmpty())
+            return ProjectPackageText::tr("The project %1 was not opened: %2").arg(QDir::toNativeSeparators(project), refusal);
+    }
+    return QString();
 }

@@ -104,6 +104,25 @@ void DeleteBackupTempFiles();
 // Stores the text of a member file as the side database's copy of that type; a missing file stores
 // nothing. False when the side database could not take it.
 bool StoreFileInMiscData(int type, const QString &file, QString *error = nullptr);
+// The most a member file restored from its side-database copy may hold, by the copy's type (settings,
+// structure, value labels): what a file of that kind holds in real projects, with ample room to spare.
+// The settings file holds the codebook and the project's options, the structure file a few lines per
+// variable (2,030 at most), the value-label file a line per label.
+inline constexpr qint64 SettingsCopyCap = qint64(16) << 20;
+inline constexpr qint64 StructureCopyCap = qint64(16) << 20;
+inline constexpr qint64 ValueLabelsCopyCap = qint64(32) << 20;
+qint64 MiscCopyCap(int type);
+// What all members of a project package of that size may unpack to together: the ratio to its size, at
+// least the floor, never past the ceiling (PackageExpansionRatio and its fellows, zip_types.h).
+qint64 PackageUnpackBudget(qint64 packageSize);
+
 // Re-creates a missing member file from the side database's copy of that type (when it has more than one
-// line), else from its ".bak" copy. True when the file exists afterwards.
-bool RestoreFromMiscData(const QString &file, int type);
+// line), else from its ".bak" copy. True when the file exists afterwards. The copy is read piece by piece
+// (never inflated whole) and written as it comes; one that unpacks to more than MiscCopyCap of its type,
+// or more than room (when not negative), is not restored: refusal then receives the sentence naming the
+// member, and no ".bak" copy is taken either.
+bool RestoreFromMiscData(const QString &file, int type, qint64 room = -1, QString *refusal = nullptr);
+// Restores the missing settings, value-label and structure members beside dataFile (RestoreFromMiscData),
+// each within what package (when not empty) may still unpack to beside the members that are there. Empty
+// when done (a member still missing starts empty), else the sentence refusing project.
+QString RestoreMissingMembers(const QString &dataFile, const QString &package, const QString &project);

@@ -9,11 +9,13 @@
 #include "platform/richtext/rich_text_document.h"
 #include "store/folders.h"
 #include "store/progress.h"
+#include "support/peak_memory.h"
 #include "support/test_environment.h"
 #include "support/test_pdf.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
@@ -662,6 +664,64 @@ TEST_F(DocumentConversionTest, PartsDeclaringAnEntityAreRefused)
         EXPECT_TRUE(result.reason.contains(c.reason)) << result.reason.toStdString();
         EXPECT_TRUE(result.reason.contains(u"declares its own entity"_s)) << result.reason.toStdString();
         EXPECT_TRUE(document.isEmpty());
+    }
+}
+
+// A document type may give every element that omits an attribute a default value. No presentation writer
+// declares one, so a slide that does is refused by the declaration; where a document type may stand (the
+// package document of a book, a transcript), the defaults are counted with the entities: 64 KB given to each
+// of 2,000 elements is refused before any element is read, the same default on a few elements is read.
+TEST_F(DocumentConversionTest, AttributeDefaultsOfPartsAreRefusedOrCounted)
+{
+    const QByteArray wide(65536, 'd');
+    const auto declaring = [](const QByteArray &xml, const QByteArray &root, const QByteArray &declarations) {
+        QByteArray part = xml;
+        return part.insert(part.indexOf("<" + root), "<!DOCTYPE " + root + " [" + declarations + "]>");
+    };
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    QList<std::pair<QByteArray, QByteArray>> items{{"a", "one.xhtml"}};
+    for (int n = 0; n < 2000; ++n)
+        items.append({"x" + QByteArray::number(n), "one.xhtml"});
+    const QByteArray manyItems = declaring(opf(items), "package", "<!ATTLIST item properties CDATA \"" + wide + "\">");
+    QList<std::pair<QString, QByteArray>> slides = pptxMembers();
+    slides[3].second = declaring(pptxSlide({"Second title"}), "p:sld", "<!ATTLIST a:t xml:lang CDATA \"en\">");
+    const auto transcript = [&](int syncs) {
+        return declaring("<?xml version=\"1.0\"?>\n<Trans><Episode><Section type=\"report\"><Turn startTime=\"0\" endTime=\"1\">"
+                             + QByteArray("<Sync/>words").repeated(syncs) + "</Turn></Section></Episode></Trans>\n",
+                         "Trans", "<!ATTLIST Sync time CDATA \"" + wide + "\">");
+    };
+    struct Case
+    {
+        QString file;
+        QString reason;   // empty: read
+    };
+    const Case cases[] = {
+        {zip(u"book.epub"_s, {{u"META-INF/container.xml"_s, rootContainer}, {u"content.opf"_s, manyItems},
+                              {u"one.xhtml"_s, chapter("Chapter one")}}),
+         u"The book is damaged: The default attribute values"_s},
+        {zip(u"talk.pptx"_s, slides), u"The presentation is damaged: The file declares default values for attributes "
+                                       "(\"<!ATTLIST a:t\")"_s},
+        {write(u"long talk.trs"_s, transcript(2000)), u"The transcript is damaged: The default attribute values"_s},
+        {write(u"short talk.trs"_s, transcript(3)), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QTextDocument document;
+        QElapsedTimer clock;
+        clock.start();
+        const PeakMemoryWatch memory;
+        const DocumentConversionResult result = ConvertDocument(&document, c.file, {});
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        EXPECT_LT(clock.elapsed(), 10000) << "ms";
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(result.ok) << result.reason.toStdString();
+            EXPECT_TRUE(textOf(document).contains(u"words"_s));
+        } else {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.reason.contains(c.reason)) << result.reason.toStdString();
+            EXPECT_TRUE(document.isEmpty());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // published schema, a plain text, a Word document made by LibreOffice, a picture), hostile packages, and
 // the positions of codings counted in code points.
 
+#include "exchange/import/import_dispatch.h"
 #include "exchange/import/refi_qda_import.h"
 #include "exchange/import/refi_qda_project.h"
 #include "exchange/import/xml_guard.h"
@@ -13,14 +14,17 @@
 #include "store/coding/image_coding.h"
 #include "store/coding/image_store.h"
 #include "store/ini_file.h"
+#include "store/progress.h"
 #include "store/project/coder_records.h"
 #include "support/hand_made_zip.h"
 #include "support/outside_samples.h"
+#include "support/peak_memory.h"
 #include "support/qt_printers.h"
 #include "support/refi_qda_files.h"
 #include "support/test_pdf.h"
 #include "work_base_reading.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -602,6 +606,138 @@ TEST(RefiQdaPositions, CodePointsAndAlignmentLeadToTheSameText)
     const int from = int(plain.indexOf(u"line here"_s));
     const bool aligned = AlignedSpan(plain, differing, from, from + 9, &start, &end);
     EXPECT_FALSE(aligned && SpanMatches(plain, from, from + 9, other, start, end));
+}
+
+// A project document whose codebook and sources are given, without users or notes.
+QByteArray bareProject(const QByteArray &doctype, const QString &codes, const QString &sources)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype
+           + (u"<Project xmlns=\"urn:QDA-XML:project:1.0\" name=\"Study\"><CodeBook><Codes>"_s + codes
+              + u"</Codes></CodeBook><Sources>"_s + sources + u"</Sources></Project>\n"_s)
+                 .toUtf8();
+}
+
+// A document type may give every element that omits an attribute a default value: codes whose name is a
+// default of 1 MiB made gigabytes of code names from a package of a few KB, and the same on the sources'
+// names ran out of memory. No program declares attribute defaults in a project document: the package is
+// refused by the declaration, naming the file, in moments and within little memory.
+TEST_F(RefiQdaImport, AttributeDefaultsOfTheDocumentTypeAreRefusedBeforeAnythingIsMade)
+{
+    const QByteArray huge(1 << 20, 'n');
+    QString codes;
+    QString sources;
+    for (int n = 0; n < 150; ++n) {
+        codes += u"<Code guid=\"%1\" isCodable=\"true\"/>"_s.arg(guid(1000 + n));
+        sources += u"<TextSource guid=\"%1\"><PlainTextContent>fine</PlainTextContent></TextSource>"_s.arg(guid(2000 + n));
+    }
+    const QString named = u"<Code guid=\"%1\" name=\"Joy\" isCodable=\"true\"/>"_s.arg(guid(999));
+    const QString oneSource = u"<TextSource guid=\"%1\" name=\"T\"><PlainTextContent>fine</PlainTextContent></TextSource>"_s.arg(guid(998));
+    const struct {
+        const char *what;
+        QByteArray document;
+        QString declaration;
+    } cases[] = {
+        {"code names", bareProject("<!DOCTYPE Project [<!ATTLIST Code name CDATA \"" + huge + "\">]>", codes, oneSource),
+         u"<!ATTLIST Code"_s},
+        {"source names", bareProject("<!DOCTYPE Project [<!ATTLIST TextSource name CDATA '" + huge + "'>]>", named, sources),
+         u"<!ATTLIST TextSource"_s},
+    };
+    const ImportRunner runner = [](const ImportJob &job) { return ImportQdpxFile(job.source, job.workFolder, {u"Coder"_s, false}); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString package = path(QString::fromLatin1(c.what) + u".qdpx"_s);
+        ASSERT_TRUE(RefiQdaFiles::WriteZip(package, {{u"project.qde"_s, c.document}}));
+        EXPECT_LT(QFileInfo(package).size(), 32 * 1024);
+        answerer().clear();
+        QElapsedTimer clock;
+        clock.start();
+        const PeakMemoryWatch memory;
+        EXPECT_FALSE(ImportNewProject(runner, {package, {}, path(u"made.tsp"_s), false}, {}));
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        EXPECT_LT(clock.elapsed(), 5000) << "ms";
+        ASSERT_EQ(answerer().texts().size(), 1);
+        const QString told = answerer().texts().first();
+        EXPECT_TRUE(told.startsWith(u"The file %1 could not be imported."_s.arg(QDir::toNativeSeparators(package)))) << told.toStdString();
+        EXPECT_TRUE(told.contains(AttributeListMessage(c.declaration))) << told.toStdString();
+        EXPECT_FALSE(QFile::exists(path(u"made.tsp"_s)));
+        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// What the progress display is asked to show, and a Stop pressed once a message is shown past a percentage.
+class ProgressWatch : public ProgressDisplay
+{
+public:
+    ProgressWatch() : m_previous(CurrentProgressDisplay()) { SetProgressDisplay(this); }
+    ~ProgressWatch() override
+    {
+        SetProgressDisplay(m_previous);
+        CancelRequested = false;
+    }
+    void showProgress(const QString &message, bool showStop, double percent) override
+    {
+        if (message == watched && showStop) {
+            percents.append(percent);
+            if (!stopAt.isEmpty() && percent >= stopAt.first())
+                CancelRequested = true;
+        }
+    }
+    void setTask(const QString &) override {}
+
+    QString watched;
+    QList<double> percents;
+    QList<double> stopAt;   // empty: never
+
+private:
+    ProgressDisplay *m_previous;
+};
+
+// 20,000 codes named "A" in a package of some 50 KB: the k-th repeat of the name cost k tries, and the import
+// froze for 85 s behind a progress box that never painted. The codebook is made in moments now, each repeat
+// with its own number; its phase tells its progress and ends when Stop is pressed, leaving nothing behind.
+TEST_F(RefiQdaImport, TwentyThousandCodesOfOneNameAreMadeInMomentsAndTheirPhaseStops)
+{
+    QString codes;
+    for (int n = 0; n < 20000; ++n)
+        codes += u"<Code guid=\"%1\" name=\"A\" isCodable=\"true\"/>"_s.arg(guid(100000 + n));
+    const QString package = path(u"many codes.qdpx"_s);
+    const QString source = u"<TextSource guid=\"%1\" name=\"T\"><PlainTextContent>fine</PlainTextContent></TextSource>"_s.arg(guid(99));
+    ASSERT_TRUE(RefiQdaFiles::WriteZip(package, {{u"project.qde"_s, bareProject({}, codes, source)}}));
+    EXPECT_LT(QFileInfo(package).size(), 128 * 1024);
+
+    {
+        ProgressWatch progress;
+        progress.watched = u"Importing codes"_s;
+        QElapsedTimer clock;
+        clock.start();
+        const PeakMemoryWatch memory;
+        const ImportOutcome outcome = import(package);
+        EXPECT_LT(clock.elapsed(), 20000) << "ms";
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        ASSERT_FALSE(progress.percents.isEmpty());
+        EXPECT_TRUE(std::is_sorted(progress.percents.cbegin(), progress.percents.cend()));
+        EXPECT_GE(progress.percents.size(), 20000 / 256);
+        const QStringList outline = OutsideProject::codebookOutline(m_work.path());
+        ASSERT_EQ(outline.size(), 20001);
+        EXPECT_EQ(outline.at(1), u"  A"_s);
+        EXPECT_EQ(outline.at(2), u"  A_2"_s);
+        EXPECT_EQ(outline.last(), u"  A_20000"_s);
+    }
+    for (const QString &name : QDir(m_work.path()).entryList(QDir::Files))
+        QFile::remove(QDir(m_work.path()).filePath(name));
+
+    ProgressWatch progress;
+    progress.watched = u"Importing codes"_s;
+    progress.stopAt = {50.0};
+    const ImportOutcome stopped = import(package);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_FALSE(stopped.ok);
+    ASSERT_FALSE(progress.percents.isEmpty());
+    EXPECT_LT(progress.percents.last(), 60.0);   // it ended within the next step
+    EXPECT_TRUE(QDir(m_work.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

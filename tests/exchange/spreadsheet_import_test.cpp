@@ -22,6 +22,7 @@
 #include "support/state_scope.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -714,47 +715,66 @@ private:
 };
 
 // An entity of 4,000 characters used 100,000 times in a workbook of a few KB (the shared texts of an .xlsx,
-// a cell of an .ods): no writer of these formats declares one, so the document type is refused by the
-// entity's name before anything expands, and the preview says the same at once.
-TEST_F(SheetImport, AWorkbookThatDeclaresAnEntityIsRefusedBeforeItExpands)
+// a cell of an .ods), or a default attribute value of 1 MiB that every one of 100,000 elements receives: no
+// writer of these formats declares either, so the document type is refused by what it declares before
+// anything expands, and the preview says the same at once.
+TEST_F(SheetImport, AWorkbookThatDeclaresAnEntityOrAttributeDefaultsIsRefusedBeforeItExpands)
 {
-    const QByteArray dtd = "<!DOCTYPE root [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>";
-    const QString refusal = InternalEntityMessage(u"e"_s);
-
-    QList<QPair<QString, QByteArray>> parts =
-        handWorkbook({{"S", "worksheets/sheet1.xml", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}, "<si/>");
-    for (auto &part : parts) {
-        if (part.first == u"xl/sharedStrings.xml"_s)
-            part.second = "<?xml version=\"1.0\"?>" + dtd + "<sst xmlns=\"" + MainNs + "\">"
-                          + QByteArray("<si><t>&e;</t></si>").repeated(100000) + "</sst>";
-    }
-    const QString xlsx = path(u"entities.xlsx"_s);
-    ASSERT_TRUE(writeZip(xlsx, parts));
-    const QString ods = path(u"entities.ods"_s);
-    ASSERT_TRUE(writeZip(ods, {{u"content.xml"_s, odsContent("<table:table-row><table:table-cell><text:p>"
-                                                             + QByteArray("&e;").repeated(100000)
-                                                             + "</text:p></table:table-cell></table:table-row>",
-                                                             dtd)}}));
-    for (const QString &file : {xlsx, ods}) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_LT(QFileInfo(file).size(), 16 * 1024);
-        const PeakMemoryWatch memory;
-        const std::unique_ptr<SheetReader> reader = MakeSheetReader(SheetFormatOf(file));
-        QString error;
-        if (reader->open(file)) {
-            const SheetPreview preview = PreviewSheet(*reader, 0, {}, 20, &error);
-            EXPECT_TRUE(preview.lines.isEmpty());
-            EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
-            const DelimitedImportResult result = ImportSheet(*reader, 0, {}, ImportWorkFolder());
-            EXPECT_FALSE(result.ok);
-            error = result.error;
-        } else {
-            error = reader->error();
+    const struct {
+        const char *what;
+        QByteArray dtd;
+        QByteArray sharedText;   // of the .xlsx
+        QByteArray cellText;     // of the .ods
+        QString refusal;
+    } cases[] = {
+        {"entity", "<!DOCTYPE root [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>", "<si><t>&e;</t></si>",
+         QByteArray("&e;").repeated(100000), InternalEntityMessage(u"e"_s)},
+        {"attribute defaults", "<!DOCTYPE root [<!ATTLIST t xml:space CDATA \"" + QByteArray(1 << 20, ' ') + "\">]>", "<si><t>a</t></si>",
+         QByteArray("<text:span/>").repeated(100000), AttributeListMessage(u"<!ATTLIST t"_s)},
+    };
+    for (const auto &c : cases) {
+        QList<QPair<QString, QByteArray>> parts =
+            handWorkbook({{"S", "worksheets/sheet1.xml", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"}}, "<si/>");
+        for (auto &part : parts) {
+            if (part.first == u"xl/sharedStrings.xml"_s)
+                part.second = "<?xml version=\"1.0\"?>" + c.dtd + "<sst xmlns=\"" + MainNs + "\">" + c.sharedText.repeated(100000)
+                              + "</sst>";
         }
-        EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
-        EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
-        if (memory.available())
-            EXPECT_LT(memory.addedMegabytes(), 64);
+        const QString xlsx = path(QString::fromLatin1(c.what) + u".xlsx"_s);
+        ASSERT_TRUE(writeZip(xlsx, parts));
+        const QString ods = path(QString::fromLatin1(c.what) + u".ods"_s);
+        QByteArray odsDtd = c.dtd;
+        odsDtd.replace("ATTLIST t ", "ATTLIST text:span ");
+        ASSERT_TRUE(writeZip(ods, {{u"content.xml"_s, odsContent("<table:table-row><table:table-cell><text:p>" + c.cellText
+                                                                 + "</text:p></table:table-cell></table:table-row>",
+                                                                 odsDtd)}}));
+        for (const QString &file : {xlsx, ods}) {
+            SCOPED_TRACE(file.toStdString());
+            QString refusal = c.refusal;
+            if (file == ods)
+                refusal.replace(u"<!ATTLIST t"_s, u"<!ATTLIST text:span"_s);
+            EXPECT_LT(QFileInfo(file).size(), 16 * 1024);
+            QElapsedTimer clock;
+            clock.start();
+            const PeakMemoryWatch memory;
+            const std::unique_ptr<SheetReader> reader = MakeSheetReader(SheetFormatOf(file));
+            QString error;
+            if (reader->open(file)) {
+                const SheetPreview preview = PreviewSheet(*reader, 0, {}, 20, &error);
+                EXPECT_TRUE(preview.lines.isEmpty());
+                EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
+                const DelimitedImportResult result = ImportSheet(*reader, 0, {}, ImportWorkFolder());
+                EXPECT_FALSE(result.ok);
+                error = result.error;
+            } else {
+                error = reader->error();
+            }
+            EXPECT_TRUE(error.contains(refusal)) << error.toStdString();
+            EXPECT_TRUE(QDir(ImportWorkFolder()).entryList(QDir::Files).isEmpty());
+            if (memory.available())
+                EXPECT_LT(memory.addedMegabytes(), 64);
+            EXPECT_LT(clock.elapsed(), 5000) << "ms";
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 #include <sys/stat.h>
@@ -594,26 +595,50 @@ TEST_F(TripleSImport, FaultsBuildNothingAndSayWhy)
 }
 
 // A definition of 300 KB whose entity of 4,000 characters is named 100,000 times in labels would give a
-// structure file of 400 MB: no survey program declares an entity, and the definition is refused by the
-// entity's name before anything expands.
-TEST_F(TripleSImport, ADefinitionThatDeclaresAnEntityIsRefused)
+// structure file of 400 MB, and a default attribute value of 1 MiB would be given to each of its 1,000
+// variables: no survey program declares either, and the definition is refused by what it declares before
+// anything expands. A document type that names the format's DTD alone reads as ever.
+TEST_F(TripleSImport, ADefinitionThatDeclaresAnEntityOrAttributeDefaultsIsRefused)
 {
-    QByteArray variables;
-    for (int v = 1; v <= 1000; ++v)
-        variables += "<variable ident=\"" + QByteArray::number(v) + "\" type=\"single\"><name>Q" + QByteArray::number(v)
-                     + "</name><label>" + QByteArray("&e;").repeated(100) + "</label><position start=\"1\"/>"
-                       "<values><value code=\"1\">a</value></values></variable>";
-    QByteArray definition = survey(variables);
-    definition.insert(definition.indexOf("<sss"), "<!DOCTYPE sss [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]>");
-    write(u"entity.sss"_s, definition);
-    write(u"entity.asc"_s, "1\n");
-    const PeakMemoryWatch memory;
-    const TripleSImportResult result = ImportTripleS(path(u"entity.sss"_s), ImportWorkFolder());
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.endsWith(InternalEntityMessage(u"e"_s))) << result.error.toStdString();
-    EXPECT_TRUE(workFolderEmpty());
-    if (memory.available())
-        EXPECT_LT(memory.addedMegabytes(), 64);
+    const struct {
+        const char *what;
+        QByteArray doctype;
+        QByteArray label;
+        QString refusal;   // empty: read
+    } cases[] = {
+        {"entity", "<!DOCTYPE sss [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]>", QByteArray("&e;").repeated(100),
+         InternalEntityMessage(u"e"_s)},
+        {"attribute defaults", "<!DOCTYPE sss [<!ATTLIST variable use CDATA \"" + QByteArray(1 << 20, 'u') + "\">]>", "Q",
+         AttributeListMessage(u"<!ATTLIST variable"_s)},
+        {"external DTD", "<!DOCTYPE sss PUBLIC \"-//triple-s//DTD Survey Interchange v2.0//EN\" \"sss.dtd\">", "Q", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray variables;
+        for (int v = 1; v <= 1000; ++v)
+            variables += "<variable ident=\"" + QByteArray::number(v) + "\" type=\"single\"><name>Q" + QByteArray::number(v)
+                         + "</name><label>" + c.label + "</label><position start=\"1\"/>"
+                           "<values><value code=\"1\">a</value></values></variable>";
+        QByteArray definition = survey(variables);
+        definition.insert(definition.indexOf("<sss"), c.doctype);
+        write(u"declares.sss"_s, definition);
+        write(u"declares.asc"_s, "1\n");
+        QElapsedTimer clock;
+        clock.start();
+        const PeakMemoryWatch memory;
+        const TripleSImportResult result = ImportTripleS(path(u"declares.sss"_s), ImportWorkFolder());
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 64);
+        EXPECT_LT(clock.elapsed(), 10000) << "ms";
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+        } else {
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.error.endsWith(c.refusal)) << result.error.toStdString();
+            EXPECT_TRUE(workFolderEmpty());
+        }
+        ASSERT_TRUE(ClearImportWorkFolder());
+    }
 }
 
 // An answer "0" leaves a single variable empty unless 0 is one of its codes; a blank multiple answer is no

@@ -12,6 +12,8 @@
 #include "support/state_scope.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
@@ -320,6 +322,58 @@ TEST_F(XmlDataImport, EntitiesInAttributesAreCountedBeforeTheyExpand)
     const DelimitedImportResult result = ImportXmlData(fine, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(ReadImportedWorkBase().cases.size(), 300);
+}
+
+// A default attribute value of 64 KB that each of 8,000 row elements receives: half a billion characters from
+// a file of 180 KB, in UTF-8 or in UTF-16 alike. The defaults count with the entities against the same budget,
+// and the file is refused before a row is read; the same default on a few dozen rows is imported as the
+// rows' own attribute.
+TEST_F(XmlDataImport, AttributeDefaultsAreCountedWithTheEntities)
+{
+    const QString dtd = u"<!DOCTYPE l [<!ATTLIST r a CDATA \"%1\">]>"_s.arg(QString(65536, u'd'));
+    QString many = u"<?xml version=\"1.0\"?>"_s + dtd + u"<l>"_s;
+    for (int row = 0; row < 8000; ++row)
+        many += u"<r><v>%1</v></r>"_s.arg(row);
+    many += u"</l>"_s;
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray encodings[] = {many.toUtf8(), utf16.encode(QString(many).replace(u"?>"_s, u" encoding=\"UTF-16\"?>"_s))};
+    for (const QByteArray &bytes : encodings) {
+        SCOPED_TRACE(bytes.startsWith("\xFF\xFE") ? "UTF-16" : "UTF-8");
+        const QString file = write(u"defaults.xml"_s, bytes);
+        QElapsedTimer clock;
+        clock.start();
+        const PeakMemoryWatch memory;
+        const XmlLevels levels = ReadXmlLevelsFile(file);
+        if (levels.ok) {   // read past the levels, the rows would take every default
+            const int level = levelNamed(levels, u"r"_s);
+            (void)ImportXmlData(file, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
+        }
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        EXPECT_LT(clock.elapsed(), 5000) << "ms";
+        EXPECT_FALSE(levels.ok);
+        EXPECT_TRUE(levels.error.endsWith(u"The default attribute values the file's document type declares add more than %1 MB of "
+                                          "text to its elements, more than the program takes from a file of %2 KB."_s
+                                              .arg(ExpansionBudget(bytes.size()) >> 20)
+                                              .arg((bytes.size() + 1023) / 1024)))
+            << levels.error.toStdString();
+        ASSERT_TRUE(ClearImportWorkFolder());
+    }
+
+    QString few = u"<?xml version=\"1.0\"?>"_s + dtd + u"<l>"_s;
+    for (int row = 0; row < 50; ++row)
+        few += row == 0 ? u"<r a=\"own\"><v>0</v></r>"_s : u"<r><v>%1</v></r>"_s.arg(row);
+    few += u"</l>"_s;
+    const QString fine = write(u"few.xml"_s, few.toUtf8());
+    const XmlLevels levels = ReadXmlLevelsFile(fine);
+    ASSERT_TRUE(levels.ok) << levels.error.toStdString();
+    const int level = levelNamed(levels, u"r"_s);
+    const DelimitedImportResult result = ImportXmlData(fine, levels, level, XmlLevelColumns(levels, level), ImportWorkFolder());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const ImportedWorkBase imported = ReadImportedWorkBase();
+    ASSERT_EQ(imported.cases.size(), 50);
+    EXPECT_EQ(imported.at(0, u"A"_s).toString().trimmed(), u"own"_s);
+    EXPECT_EQ(imported.at(49, u"A"_s).toString().trimmed(), QString(65536, u'd'));
 }
 
 } // namespace

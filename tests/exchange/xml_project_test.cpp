@@ -181,6 +181,12 @@ TEST_F(XmlProjectImport, FilesThatAreNoProjectMakeNothing)
          "<!DOCTYPE project [<!ENTITY e \"" + QByteArray(4000, 'e') + "\">]><project><Description>"
              + QByteArray("&e;").repeated(100000) + "</Description></project>",
          InternalEntityMessage(u"e"_s)},
+        // Nor attribute defaults: a value of 1 MiB for each of 2,000 properties is refused at once.
+        {"declared attribute defaults",
+         "<!DOCTYPE project [<!ATTLIST property value CDATA \"" + QByteArray(1 << 20, 'v') + "\">]><project><structure>"
+         "<propertyDef name=\"A\"/></structure><units>" + QByteArray("<unit><property name=\"A\"/></unit>").repeated(2000)
+             + "</units></project>",
+         AttributeListMessage(u"<!ATTLIST property"_s)},
     };
     for (const auto &c : cases) {
         const ImportOutcome outcome = import(c.xml);

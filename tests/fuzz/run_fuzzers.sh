@@ -36,7 +36,7 @@ add_seeds stored_text_probe "$here/corpus/rtf_reader" "$root/tests/data/rtf" "$r
 add_seeds html_reader "$here/corpus/html_reader"
 add_seeds ini_reader "$here/corpus/ini_reader" "$root/tests/data/settings" "$root/tests/data/users"
 add_seeds table_files "$root/tests/data/variables/dbase3.dbf"
-add_seeds side_database "$root/tests/data/sidedb"
+add_seeds side_database "$here/corpus/side_database" "$root/tests/data/sidedb"
 add_seeds triple_s_reader "$here/corpus/triple_s_reader"
 add_seeds ris_reader "$here/corpus/ris_reader"
 add_seeds atlas_export "$here/corpus/atlas_export"

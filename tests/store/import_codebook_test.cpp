@@ -10,11 +10,15 @@
 
 #include "support/qt_printers.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +49,40 @@ TEST(ImportNames, RefusedCharactersBecomeUnderscoresAndNamesStayUniqueCaseAside)
         EXPECT_EQ(names.UniqueCodeName(c.given), c.expected) << c.given.toStdString();
     EXPECT_TRUE(names.isUsed(u"zoË"_s));
     EXPECT_FALSE(names.isUsed(u"Zoe"_s));
+}
+
+// The k-th repeat of a name cost k tries: 20,000 codes named "A" froze an import for 85 s. Each repeat now
+// starts from the number the last one took, and the names stay what the first free number gives, whatever
+// numbered names came before or come after: a mixed sequence matches a plain search from "_2".
+TEST(ImportNames, RepeatsTakeTheFirstFreeNumberInLinearTime)
+{
+    const QStringList pool{u"A"_s, u"a"_s, u"A_2"_s, u"A_3"_s, u"a_5"_s, u"A_2_2"_s, u"B"_s, u"b_2"_s, u" A "_s, u"A:"_s, u"A_"_s};
+    UniqueCodeNames names;
+    QSet<QString> taken;   // upper-cased, as a plain search sees them
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const QString given = pool.at(int(random() % pool.size()));
+        const QString base = ReplaceRefusedNameChars(Trim(given), true);
+        QString expected = base;
+        for (int n = 2; taken.contains(expected.toUpper()); ++n)
+            expected = base + u'_' + QString::number(n);
+        taken.insert(expected.toUpper());
+        ASSERT_EQ(names.UniqueCodeName(given), expected) << i << ": " << given.toStdString();
+    }
+
+    UniqueCodeNames many;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(many.UniqueCodeName(u"A"_s), u"A"_s);
+    QStringList given;
+    for (int n = 2; n <= 20000; ++n)
+        given << many.UniqueCodeName(u"A"_s);
+    EXPECT_LT(clock.elapsed(), 5000) << "ms for 20,000 repeats of one name";
+    EXPECT_EQ(given.first(), u"A_2"_s);
+    EXPECT_EQ(given.last(), u"A_20000"_s);
+    EXPECT_EQ(QSet<QString>(given.cbegin(), given.cend()).size(), given.size());
+    EXPECT_EQ(many.UniqueCodeName(u"A_20001"_s), u"A_20001"_s);
+    EXPECT_EQ(many.UniqueCodeName(u"A"_s), u"A_20002"_s);
 }
 
 TEST(ImportMarks, TheOneBuilderWritesNoMemoPartAndKeepsSeparatorsOutOfNames)

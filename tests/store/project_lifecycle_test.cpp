@@ -4,6 +4,8 @@
 #include "platform/table/table_files.h"
 #include "store/folders.h"
 #include "store/ini_file.h"
+#include "platform/sidedb/side_database.h"
+#include "platform/sidedb/side_schema.h"
 #include "store/project/data_module.h"
 #include "store/project/project_package.h"
 #include "store/project/project_state.h"
@@ -11,12 +13,14 @@
 #include "store/user_prompt.h"
 
 #include "support/crashed_side_change.h"
+#include "support/peak_memory.h"
 #include "support/qt_printers.h"
 #include "support/scripted_answerer.h"
 #include "support/state_scope.h"
 #include "support/test_environment.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -25,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -401,4 +407,99 @@ TEST_F(ProjectLifecycleTest, ADamagedCaseTableIsToldWithThePackageOpened)
                                             .arg(QDir::toNativeSeparators(damaged))))
         << opened.error.toStdString();
     EXPECT_FALSE(opened.error.contains(QDir::cleanPath(WorkingFolder))) << opened.error.toStdString();
+}
+
+namespace {
+
+// A zlib stream of lines lines of width 'x's, made piece by piece.
+QByteArray DeflatedLines(qint64 lines, int width)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    const QByteArray line = QByteArray(width, 'x') + '\n';
+    const qint64 perBlock = (1 << 20) / line.size();
+    const QByteArray block = line.repeated(int(perBlock));
+    QByteArray out;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    qint64 left = lines;
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        const qint64 count = std::min(left, perBlock);
+        left -= count;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(block.constData()));
+        stream.avail_in = uInt(count * line.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            status = deflate(&stream, left > 0 ? Z_NO_FLUSH : Z_FINISH);
+            out.append(buffer.constData(), buffer.size() - qsizetype(stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// Gives the side database at path a settings copy (misc type 9) of the stored bytes, as a hostile writer would.
+void StoreRawSettingsCopy(const QString &path, const QByteArray &stored)
+{
+    {
+        SideDatabase database;
+        ASSERT_TRUE(OpenSideDatabase(database, path, SideNewPages{u"Anna"_s, path}).ok);
+    }
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_stmt *insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO Miscdata (Type, Content) VALUES (9, ?1)", -1, &insert, nullptr), SQLITE_OK);
+    sqlite3_bind_blob(insert, 1, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// A package of a few dozen KB without its settings member, whose side database holds a copy of the settings
+// that inflates to 160 MiB of lines: restoring it took gigabytes before any window came. The copy is read
+// piece by piece, refused past what a settings file holds, naming the member, and nothing is written beside
+// the case table. A copy of a few lines still comes back as the member.
+TEST_F(ProjectLifecycleTest, ASideDatabaseCopyPastWhatItsMemberHoldsIsRefusedNamingIt)
+{
+    const QString folder = m_dir.filePath(u"restore/"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(UnpackPackage(m_package, folder).ok);
+    ASSERT_TRUE(QFile::remove(FindMemberFile(folder, u"TesseraProj.nvj"_s)));
+    StoreRawSettingsCopy(folder + u"TesseraProj.SUP"_s, DeflatedLines(1600000, 100));
+    const QString restored = m_dir.filePath(u"Restored.tsp"_s);
+    ASSERT_TRUE(PackNewProject(folder, restored).ok);
+    EXPECT_LT(QFileInfo(restored).size(), 64 * 1024);
+
+    QElapsedTimer clock;
+    clock.start();
+    const PeakMemoryWatch memory;
+    const ProjectOpenResult opened = OpenProjectFiles(restored);
+    if (memory.available())
+        EXPECT_LT(memory.addedMegabytes(), 512);
+    EXPECT_LT(clock.elapsed(), 10000) << "ms";
+    EXPECT_FALSE(opened.ok);
+    EXPECT_EQ(opened.error, u"The project %1 was not opened: the copy of TesseraProj.nvj kept in its side database unpacks "
+                            "to more than 16 MB, more than a file of its kind holds."_s.arg(QDir::toNativeSeparators(restored)));
+    EXPECT_TRUE(QDir(WorkingFolder).entryList({u"TesseraProj.nvj*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    DM->CloseSUP();
+
+    // Three lines of settings in the copy: the member comes back from it.
+    ASSERT_TRUE(UnpackPackage(m_package, folder).ok);   // packing took the members away
+    ASSERT_TRUE(QFile::remove(FindMemberFile(folder, u"TesseraProj.nvj"_s)));
+    StoreRawSettingsCopy(folder + u"TesseraProj.SUP"_s, [] {
+        QByteArray packed;
+        QString error;
+        EXPECT_TRUE(SideDeflate("[OPTIONS]\r\nDescription=from the copy\n\n", 9, &packed, &error));
+        return packed;
+    }());
+    const QString small = m_dir.filePath(u"Small.tsp"_s);
+    ASSERT_TRUE(PackNewProject(folder, small).ok);
+    const ProjectOpenResult reopened = OpenProjectFiles(small);
+    ASSERT_TRUE(reopened.ok) << reopened.error.toStdString();
+    IniFile settings(FindMemberFile(WorkingFolder, u"TesseraProj.nvj"_s));
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.readString(u"OPTIONS"_s, u"Description"_s), u"from the copy"_s);
 }

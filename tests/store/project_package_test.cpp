@@ -509,6 +509,25 @@ TEST_F(MiscDataTest, MissingMembersComeBackFromTheSideDatabaseElseFromTheirBakCo
     EXPECT_TRUE(RestoreFromMiscData(structure, MiscTypeValueLabelsCopy));
     EXPECT_EQ(readBytes(structure), "line one\r\nline two\r\n");
     EXPECT_FALSE(RestoreFromMiscData(path(u"TesseraProj.SET"_s), MiscTypeSettingsCopy));
+
+    // A copy past what the package may still unpack to is refused in its own words, and neither it nor the
+    // ".bak" copy comes back; with room enough it does.
+    const QString settings = path(u"Settings.nvj"_s);
+    ASSERT_TRUE(dm().StoreMiscData(MiscTypeSettingsCopy, u"[OPTIONS]\r\n"_s + u"Key=value\r\n"_s.repeated(500)));
+    ASSERT_TRUE(writeBytes(settings + u".bak"_s, "[OPTIONS]\r\n"));
+    QString refusal;
+    EXPECT_FALSE(RestoreFromMiscData(settings, MiscTypeSettingsCopy, 2048, &refusal));
+    EXPECT_EQ(refusal, u"the copy of Settings.nvj kept in its side database unpacks to more than 2 KB, more than the rest of a "
+                       "package of its size may hold."_s);
+    EXPECT_FALSE(QFile::exists(settings));
+    refusal.clear();
+    EXPECT_TRUE(RestoreFromMiscData(settings, MiscTypeSettingsCopy, 1 << 20, &refusal));
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(readBytes(settings), "[OPTIONS]\r\n" + QByteArray("Key=value\r\n").repeated(500));
+    EXPECT_EQ(MiscCopyCap(MiscTypeSettingsCopy), SettingsCopyCap);
+    EXPECT_EQ(PackageUnpackBudget(30 * 1024), PackageExpansionFloor);
+    EXPECT_EQ(PackageUnpackBudget(qint64(1) << 30), PackageTotalCeiling);
+    EXPECT_EQ(PackageUnpackBudget(10 << 20), (qint64(10) << 20) * PackageExpansionRatio);
 }
 
 } // namespace

@@ -52,6 +52,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             for (bool more = link.first(); more && rows < 100; more = link.next(), ++rows)
                 (void)link.asString(QStringLiteral("Context"));
         }
+        // A value read in pieces is the value read whole, and fails where it fails.
+        SideTable misc;
+        if (misc.open(database, SideTables::Miscdata)) {
+            int rows = 0;
+            for (bool more = misc.first(); more && rows < 100; more = misc.next(), ++rows) {
+                QByteArray pieces;
+                QString pieceError;
+                const bool read = misc.readPieces(QStringLiteral("Content"), [&](QByteArrayView piece) {
+                    if (piece.isEmpty() || piece.size() > SidePieceBytes)
+                        std::abort();
+                    pieces.append(piece);
+                    return pieces.size() <= (qsizetype(16) << 20);
+                }, &pieceError);
+                if (pieces.size() > (qsizetype(16) << 20))
+                    continue;   // stopped: a zlib stream of a few KB may still unpack to much more
+                QString wholeError;
+                const QString whole = misc.asString(QStringLiteral("Content"), &wholeError);
+                if (read != wholeError.isEmpty() || (read && whole != QString::fromUtf8(pieces)) || (!read && pieceError.isEmpty()))
+                    std::abort();
+            }
+        }
     }
     database.close();
     return 0;

@@ -292,6 +292,81 @@ TEST_F(SideTableTest, ReportsDamagedValuesAndReadsOtherWritersText)
     EXPECT_EQ(links.asString(u"Context"_s), u"fine"_s);
 }
 
+// A value read in pieces comes whole and the same as value() gives it, from a compressed field, a plain one and
+// text another writer put in; a compressed value of 64 MiB is inflated a piece at a time without being held;
+// a reading stopped midway leaves nothing behind for the next, and damage is told as value() tells it.
+TEST_F(SideTableTest, ReadsALargeValueInPiecesWithoutHoldingIt)
+{
+    const QString text = u"line \u00e9\u20ac \U0001F600\n"_s.repeated(20000);
+    QString error;
+    {
+        SideTable links;
+        ASSERT_TRUE(links.open(m_database, SideTables::Link));
+        appendLink(links, u"^CASE00001"_s, u"^TEXT"_s, text);
+        appendLink(links, u"^CASE00001"_s, u"^LARGE"_s, u"placeholder"_s);
+        appendLink(links, u"^CASE00001"_s, u"^BROKEN"_s, u"to be damaged"_s);
+        appendLink(links, u"^CASE00001"_s, u"^FOREIGN"_s, u"to be replaced"_s);
+        appendLink(links, u"^CASE00001"_s, u"^EMPTY"_s, QString());
+    }
+    // 64 MiB of zeros, compressed to some 64 KB.
+    QByteArray packed;
+    ASSERT_TRUE(SideDeflate(QByteArray(64 << 20, 'z'), 9, &packed, &error)) << error.toStdString();
+    m_database.close();
+    EXPECT_EQ(rawExec(m_path, u"UPDATE Link SET Context = x'%1' WHERE BookmarkID = '^LARGE';"
+                              "UPDATE Link SET Context = x'789c0102030405' WHERE BookmarkID = '^BROKEN';"
+                              "UPDATE Link SET Context = 'written as text' WHERE BookmarkID = '^FOREIGN';"_s
+                                  .arg(QString::fromLatin1(packed.toHex()))),
+              QString());
+    openProject(m_database, m_path);
+    SideTable links;
+    ASSERT_TRUE(links.open(m_database, SideTables::Link));
+    const auto pieces = [&](const QString &bookmark, qint64 stopAfter, QByteArray *whole, qint64 *largest) {
+        EXPECT_TRUE(links.locate(u"BookmarkID"_s, bookmark)) << bookmark.toStdString();
+        qint64 read = 0;
+        *largest = 0;
+        whole->clear();
+        error.clear();
+        return links.readPieces(u"Context"_s, [&](QByteArrayView piece) {
+            read += piece.size();
+            *largest = std::max<qint64>(*largest, piece.size());
+            if (whole->size() < (1 << 20))
+                whole->append(piece);
+            return stopAfter < 0 || read < stopAfter;
+        }, &error);
+    };
+    QByteArray whole;
+    qint64 largest = 0;
+
+    // Stopped after its first piece: false without a message; the next reading starts afresh.
+    EXPECT_FALSE(pieces(u"^LARGE"_s, 1, &whole, &largest));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_TRUE(pieces(u"^TEXT"_s, -1, &whole, &largest)) << error.toStdString();
+    EXPECT_EQ(QString::fromUtf8(whole), text);
+    EXPECT_LE(largest, SidePieceBytes);
+
+    qint64 total = 0;
+    ASSERT_TRUE(links.locate(u"BookmarkID"_s, u"^LARGE"_s));
+    ASSERT_TRUE(links.readPieces(u"Context"_s, [&](QByteArrayView piece) {
+        total += piece.size();
+        largest = std::max<qint64>(largest, piece.size());
+        return piece.count('z') == piece.size();
+    }, &error)) << error.toStdString();
+    EXPECT_EQ(total, qint64(64) << 20);
+    EXPECT_LE(largest, SidePieceBytes);
+
+    ASSERT_TRUE(pieces(u"^FOREIGN"_s, -1, &whole, &largest));
+    EXPECT_EQ(whole, "written as text");
+    ASSERT_TRUE(pieces(u"^EMPTY"_s, -1, &whole, &largest));
+    EXPECT_TRUE(whole.isEmpty());
+    EXPECT_FALSE(pieces(u"^BROKEN"_s, -1, &whole, &largest));
+    EXPECT_EQ(error, [&] {
+        QString message;
+        (void)links.value(u"Context"_s, &message);
+        return message;
+    }());
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_F(SideTableTest, TransactionsCommitOrLeaveNothing)
 {
     SideTable links;
