@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The mark a child is started with: the mark, the folder of the reading and the starting process's id.
+// A child is started with this mark, the folder of its reading and the id of the process that started it.
 constexpr char kChildMark[] = "--tessera-read-html";
 constexpr quint32 kStreamMagic = 0x54485231;   // "THR1"
 constexpr int kPollMs = 100;
@@ -63,7 +63,7 @@ bool writeRequest(const QString &folder, const HtmlReadingInput &input)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QDataStream out(&file);
-    out << kStreamMagic << input.html << input.baseUrl << input.font.toString() << input.styleSheet
+    out << kStreamMagic << input.html.toUtf8() << input.baseUrl << input.font.toString() << input.styleSheet
         << qint64(input.pictures.size());
     for (const auto &[url, path] : input.pictures)
         out << url << path;
@@ -77,11 +77,13 @@ bool readRequest(const QString &folder, HtmlReadingInput *input)
         return false;
     QDataStream in(&file);
     quint32 magic = 0;
+    QByteArray html;
     QString font;
     qint64 pictures = 0;
-    in >> magic >> input->html >> input->baseUrl >> font >> input->styleSheet >> pictures;
+    in >> magic >> html >> input->baseUrl >> font >> input->styleSheet >> pictures;
     if (magic != kStreamMagic || pictures < 0 || in.status() != QDataStream::Ok)
         return false;
+    input->html = QString::fromUtf8(html);
     input->font.fromString(font);
     for (qint64 i = 0; i < pictures && in.status() == QDataStream::Ok; ++i) {
         QUrl url;

@@ -1,6 +1,6 @@
 // HTML that cost Qt minutes, opened as a user opens it: the notes window's File > Open on a kilobyte of
 // 22 tables inside each other and on a list of 20,000 items shows them within seconds; a long list read
-// by the document import shows its progress box, and its Stop, or closing the import dialog, ends the
+// by the document import shows its progress box, and its Stop, or the import dialog closing, ends the
 // reading at once: no process reading it is left.
 
 #include "sample_window_fixture.h"
@@ -119,7 +119,8 @@ TEST_F(HtmlBoundsScenario, TheNotesWindowOpensNestedTablesAndALongListWithinSeco
 }
 
 // The document import of a long list, stopped twice while a child process reads it: by the Stop of its
-// progress box, and by closing the import dialog. Each time the reading ends at once and nothing is made.
+// progress box, and by the import dialog closing (its Cancel while an import runs asks the import to stop).
+// Each time the reading ends at once, no process of it is left and nothing is made.
 TEST_F(HtmlBoundsScenario, StopOrClosingTheImportDialogEndsALongHtmlReading)
 {
     ScriptedAnswerer answerer;

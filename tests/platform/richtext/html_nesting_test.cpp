@@ -19,6 +19,7 @@
 #include <QTextTable>
 
 #include <climits>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ QString flattenNesting(const QString &html, int depth, bool *flattened)
     HtmlBounds bounds;
     bounds.maxDepth = depth;
     bounds.maxTableDepth = INT_MAX;
+    bounds.tableLayoutBudget = std::numeric_limits<qint64>::max();
     bounds.maxListItems = 0;
     HtmlBounding bounding;
     const QString flat = BoundHtml(html, bounds, &bounding);
