@@ -295,8 +295,6 @@ DocumentConversionResult LoadHtmlInto(QTextDocument *document, const QString &ht
     DocumentConversionResult result;
     // A long text is read in a child process, so that the windows repaint, Stop answers at once and ends
     // the reading, and the program ends when it is closed.
-    if (keepGoing && html.size() >= kHtmlReadAsideLength && !keepGoing())
-        return stoppedResult();
     QString why;
     switch (ReadHtmlText(document, HtmlFileInput(html, pictureFolder, document), keepGoing, &why)) {
     case AsideReading::Read:

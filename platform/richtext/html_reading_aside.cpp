@@ -215,6 +215,10 @@ AsideReading ReadHtmlAside(QTextDocument *document, const HtmlReadingInput &inpu
             *why = reason;
         return AsideReading::Failed;
     };
+    // Asked once before the child starts, so that the progress box (and the input it holds back) is up
+    // from the start.
+    if (!keepGoing())
+        return AsideReading::Stopped;
     QTemporaryDir folder;
     if (!folder.isValid() || !writeRequest(folder.path(), input))
         return failed(QCoreApplication::translate("HtmlReadingAside", "No temporary folder could be made for reading the HTML text."));

@@ -58,8 +58,8 @@ enum class AsideReading { Read, Stopped, Failed };
 AsideReading ReadHtmlText(QTextDocument *document, const HtmlReadingInput &input,
                           const std::function<bool()> &keepGoing, QString *why = nullptr);
 
-// Reads input into document in a child process while the event loop runs. keepGoing is asked about ten
-// times a second; false kills the child and gives Stopped, with the document as it was; so does the event
+// Reads input into document in a child process while the event loop runs. keepGoing is asked before it
+// starts and then about ten times a second; false kills the child and gives Stopped, with the document as it was; so does the event
 // loop ending from outside (the program quits). Failed, with why, when the child could not start, broke
 // off or handed back no document (the document may then hold part of it).
 AsideReading ReadHtmlAside(QTextDocument *document, const HtmlReadingInput &input,
