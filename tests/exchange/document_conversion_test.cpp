@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 #include "support/test_pdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -649,6 +650,53 @@ TEST_F(DocumentConversionTest, EpubBooksShowProgressAndStop)
         EXPECT_EQ(outcome.reason, u"The import was stopped."_s);
         EXPECT_TRUE(stopped.isEmpty());
         EXPECT_TRUE(HtmlReadingChildren().isEmpty());
+    }
+}
+
+// 22 tables inside each other in a kilobyte (Qt's layout took minutes over them), imported from a web page
+// and from a book's part: the tables past the depth Qt lays out in time are read flat, before the layout,
+// which then takes seconds at most and far less than 512 MB; every cell's text is kept.
+TEST_F(DocumentConversionTest, NestedTablesAreImportedFlatFromPagesAndBooks)
+{
+    QByteArray tables;
+    for (int level = 1; level <= 22; ++level)
+        tables += "<table border=\"1\"><tr><td>level " + QByteArray::number(level) + "</td><td>";
+    tables += "deepest";
+    for (int level = 22; level >= 1; --level)
+        tables += "</td></tr><tr><td>row " + QByteArray::number(level) + "</td></tr></table>";
+    ASSERT_LT(tables.size(), 2048);
+    const QByteArray page = "<html><body>" + tables + "</body></html>";
+    const QByteArray part = "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+                            + tables + "</body></html>";
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    const std::pair<QString, QString> cases[] = {
+        {u"web page"_s, write(u"tables.html"_s, page)},
+        {u"book"_s, zip(u"tables.epub"_s, {{u"META-INF/container.xml"_s, rootContainer},
+                                           {u"content.opf"_s, opf({{"a", "one.xhtml"}, {"b", "tables.xhtml"}})},
+                                           {u"one.xhtml"_s, chapter("Chapter one")},
+                                           {u"tables.xhtml"_s, part}})},
+    };
+    for (const auto &[what, file] : cases) {
+        SCOPED_TRACE(what.toStdString());
+        QTextDocument document;
+        const PeakMemoryWatch memory;
+        QElapsedTimer clock;
+        clock.start();
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        ASSERT_LE(TableDepth(document.rootFrame()), kMaxHtmlTableNesting);   // before the layout: minutes past it
+        document.setTextWidth(600);
+        (void)document.documentLayout()->documentSize();
+        // A tenth of a second in the program; tens of times that in the sanitizer build on a busy machine.
+        EXPECT_LT(clock.elapsed(), 60000);
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        const QString text = document.toPlainText();
+        for (int level = 1; level <= 22; ++level) {
+            EXPECT_TRUE(text.contains(u"level %1"_s.arg(level))) << level;
+            EXPECT_TRUE(text.contains(u"row %1"_s.arg(level))) << level;
+        }
+        EXPECT_TRUE(text.contains(u"deepest"_s));
     }
 }
 
