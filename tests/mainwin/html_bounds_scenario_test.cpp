@@ -96,7 +96,8 @@ TEST_F(HtmlBoundsScenario, TheNotesWindowOpensNestedTablesAndALongListWithinSeco
     bool stopShown = false;
     int reading = 0;
     WhenShown(
-        u"progress box"_s, [] { return ProgressDlg() && ProgressDlg()->isVisible() ? ProgressDlg() : nullptr; },
+        u"progress box while the child reads"_s,
+        [] { return ProgressDlg() && ProgressDlg()->isVisible() && !HtmlReadingChildren().isEmpty() ? ProgressDlg() : nullptr; },
         [&](QWidget *) {
             boxText = ProgressDlg()->Label1->text();
             stopShown = ProgressDlg()->StopButton->isVisible();
@@ -141,6 +142,7 @@ TEST_F(HtmlBoundsScenario, StopOrClosingTheImportDialogEndsALongHtmlReading)
         bool stopShown = false;
         qint64 stopMs = -1;
         QElapsedTimer stopClock;
+        bool createAfterStop = closeDialog;
         WhenModal(u"NewDlg"_s, [&](QWidget *newDialog) {
             WhenModal(u"ImportDocDlg"_s, [&](QWidget *dialog) {
                 auto *types = dialog->findChild<QComboBox *>(u"FileTypes"_s);
@@ -177,6 +179,9 @@ TEST_F(HtmlBoundsScenario, StopOrClosingTheImportDialogEndsALongHtmlReading)
                 QTest::mouseClick(dialog->findChild<QPushButton *>(u"CreateBtn"_s), Qt::LeftButton);
                 stopMs = stopClock.isValid() ? stopClock.elapsed() : -1;
                 readingAfter = HtmlReadingChildren();
+                // Stopped, the dialog takes its files again: Create answers (it stayed greyed).
+                if (!closeDialog)
+                    createAfterStop = dialog->findChild<QPushButton *>(u"CreateBtn"_s)->isEnabled();
                 if (dialog->isVisible())
                     static_cast<QDialog *>(dialog)->reject();
             }, 30000);
@@ -192,6 +197,7 @@ TEST_F(HtmlBoundsScenario, StopOrClosingTheImportDialogEndsALongHtmlReading)
         EXPECT_GE(stopMs, 0);
         EXPECT_LT(stopMs, 5000) << "the import ends at once";
         EXPECT_TRUE(readingAfter.isEmpty());
+        EXPECT_TRUE(createAfterStop);
         for (const qint64 pid : std::as_const(reading))
             EXPECT_FALSE(QFile::exists(u"/proc/%1"_s.arg(pid)));
         EXPECT_FALSE(QFile::exists(target));
