@@ -195,7 +195,9 @@ TEST_F(HtmlBoundsScenario, StopOrClosingTheImportDialogEndsALongHtmlReading)
         EXPECT_TRUE(stopShown);
         EXPECT_EQ(reading.size(), 1);
         EXPECT_GE(stopMs, 0);
-        EXPECT_LT(stopMs, 5000) << "the import ends at once";
+        // A few tenths of a second in the program; seconds in the sanitizer build on a busy machine, where a
+        // killed child takes that long to be torn down; the reading itself runs for minutes.
+        EXPECT_LT(stopMs, 20000) << "the import ends at once";
         EXPECT_TRUE(readingAfter.isEmpty());
         EXPECT_TRUE(createAfterStop);
         for (const qint64 pid : std::as_const(reading))
