@@ -6,6 +6,7 @@
 #include "mainwin/forms/tessera_application.h"
 #include "mainwin/window/main_window.h"
 #include "mainwin/window/project_controller.h"
+#include "platform/richtext/html_reading_aside.h"
 #include "platform/widgets/interface_translation.h"
 #include "store/project/data_module.h"
 #include "store/folders.h"
@@ -78,6 +79,8 @@ struct GlobalForms
 
 int main(int argc, char *argv[])
 {
+    // A copy started to read a long HTML text reads it and ends here.
+    RunHtmlReadingChild(argc, argv);
     TApplication app(argc, argv);
     QApplication::setApplicationName(u"Tessera"_s);
     QApplication::setOrganizationName(u"Norvane Research"_s);

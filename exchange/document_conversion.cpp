@@ -5,6 +5,7 @@
 #include "exchange/powerpoint_text.h"
 #include "exchange/transcriber_file.h"
 #include "platform/richtext/document_formats.h"
+#include "platform/richtext/html_reading_aside.h"
 #include "platform/richtext/text_objects.h"
 #include "platform/rtl/codepage.h"
 #include "store/file_kind.h"
@@ -14,12 +15,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QImage>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringDecoder>
@@ -27,10 +25,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextFragment>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -43,8 +38,6 @@ namespace {
 
 // A document read whole into memory: a file larger than this is no document anybody imports.
 constexpr qint64 kLargestDocument = 256 * 1024 * 1024;
-// A picture an HTML file shows, read from its folder: larger ones are left out.
-constexpr qint64 kLargestHtmlPicture = 64 * 1024 * 1024;
 // The longest pdftotext may take for one file.
 constexpr int kPdfTimeoutMs = 5 * 60 * 1000;
 
@@ -194,70 +187,10 @@ const QStringList &charsetTable()
     return table;
 }
 
-// An HTML text this long (in characters) is read on a thread of its own, with progress and Stop.
-constexpr qsizetype kHtmlReadAside = 128 * 1024;
 // About how fast Qt reads HTML, for the progress shown while it does.
 constexpr double kHtmlBytesPerSecond = 400.0 * 1024;
 // What pdftotext reads in a second, for the progress shown meanwhile.
 constexpr double kPdfBytesPerSecond = 2.0 * 1024 * 1024;
-// How often a reading on its own thread is asked whether to go on.
-constexpr int kHtmlPollMs = 100;
-
-struct HtmlPicture
-{
-    QUrl url;
-    QImage image;
-};
-
-// What reading an HTML text takes, handed to the thread that reads it.
-struct HtmlReading
-{
-    QString html;
-    QUrl base;
-    QFont font;
-    QString styleSheet;
-    QList<HtmlPicture> pictures;
-    std::unique_ptr<QTextDocument> built;
-};
-
-void prepareHtmlReading(QTextDocument *document, const HtmlReading &reading)
-{
-    document->setBaseUrl(reading.base);
-    for (const HtmlPicture &picture : reading.pictures) {
-        document->addResource(QTextDocument::ImageResource, picture.url, picture.image);
-        document->addResource(QTextDocument::ImageResource, reading.base.resolved(picture.url), picture.image);
-    }
-}
-
-// Readings the user stopped, still running: the program waits for them as it ends (Qt must outlive them).
-QList<QPointer<QThread>> &leftReadings()
-{
-    static QList<QPointer<QThread>> threads;
-    return threads;
-}
-
-void endLeftReadings()
-{
-    for (const QPointer<QThread> &thread : std::as_const(leftReadings())) {
-        if (thread) {
-            thread->wait();
-            delete thread.data();
-        }
-    }
-    leftReadings().clear();
-}
-
-void leaveReading(QThread *thread)
-{
-    static bool registered = false;
-    if (!registered) {
-        qAddPostRoutine(endLeftReadings);
-        registered = true;
-    }
-    leftReadings().removeIf([](const QPointer<QThread> &left) { return left.isNull(); });
-    leftReadings().append(thread);
-}
-
 // How far a reading that tells nothing may be, from the time it has run: nearing the end over about
 // expectedSeconds.
 double guessedPercent(const QElapsedTimer &clock, double expectedSeconds)
@@ -356,92 +289,25 @@ QString DecodeHtmlBytes(const QByteArray &bytes)
     return DecodeTextBytes(bytes);
 }
 
-bool LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
-                  const std::function<bool()> &keepGoing)
+DocumentConversionResult LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
+                                      const std::function<bool()> &keepGoing)
 {
-    // Only pictures of the HTML file's own folder (and below) are read; any other source is given an
-    // empty picture beforehand, so that no other file is opened and nothing is fetched.
-    const QString base = pictureFolder.isEmpty() ? QString() : QDir(pictureFolder).canonicalPath();
-    static const QRegularExpression images(uR"re(<\w+\b[^>]*?\b(?:src|background)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
-    // Style sheets are not the document's: a linked one is never read.
-    static const QRegularExpression links(uR"re(<link\b[^>]*>)re"_s, QRegularExpression::CaseInsensitiveOption);
-    auto reading = std::make_shared<HtmlReading>();
-    reading->html = QString(html).remove(links);
-    reading->base = base.isEmpty() ? QUrl() : QUrl::fromLocalFile(base + u'/');
-    reading->font = document->defaultFont();
-    reading->styleSheet = document->defaultStyleSheet();
-    for (auto it = images.globalMatch(reading->html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        QString source = match.captured(1) + match.captured(2) + match.captured(3);
-        if (source.startsWith(u"data:"_s, Qt::CaseInsensitive))
-            continue;
-        QImage picture;
-        const QUrl url(source);
-        if (!base.isEmpty() && url.isRelative()) {
-            const QString path = QFileInfo(QDir(base).filePath(QUrl::fromPercentEncoding(url.path().toUtf8())))
-                                     .canonicalFilePath();
-            if (!path.isEmpty() && path.startsWith(base + u'/') && QFileInfo(path).size() <= kLargestHtmlPicture)
-                picture.load(path);
-        }
-        reading->pictures.append({url, picture});
+    DocumentConversionResult result;
+    // A long text is read in a child process, so that the windows repaint, Stop answers at once and ends
+    // the reading, and the program ends when it is closed.
+    QString why;
+    switch (ReadHtmlText(document, HtmlFileInput(html, pictureFolder, document), keepGoing, &why)) {
+    case AsideReading::Read:
+        result.ok = true;
+        return result;
+    case AsideReading::Stopped:
+        document->clear();
+        return stoppedResult();
+    case AsideReading::Failed:
+        break;
     }
-    if (!keepGoing || reading->html.size() < kHtmlReadAside) {
-        prepareHtmlReading(document, *reading);
-        DocumentFromHtml(document, reading->html);
-        return true;
-    }
-
-    // A long text is read into a document of the reading's own on a thread of its own, so that the
-    // windows repaint and Stop answers at once. Stopped, that reading is left to end by itself.
-    QThread *caller = QThread::currentThread();
-    QThread *thread = QThread::create([reading, caller] {
-        auto built = std::make_unique<QTextDocument>();
-        built->setDefaultFont(reading->font);
-        built->setDefaultStyleSheet(reading->styleSheet);
-        prepareHtmlReading(built.get(), *reading);
-        DocumentFromHtml(built.get(), reading->html);
-        built->moveToThread(caller);
-        reading->built = std::move(built);
-    });
-    bool stopped = !keepGoing();
-    if (!stopped) {
-        thread->start();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (thread->isFinished())
-                loop.quit();
-            else if (!keepGoing()) {
-                stopped = true;
-                loop.quit();
-            }
-        });
-        poll.start(kHtmlPollMs);
-        if (!thread->isFinished())
-            loop.exec();
-        stopped = stopped && !thread->isFinished();
-    }
-    if (stopped) {
-        if (!thread->isRunning()) {
-            delete thread;
-        } else {
-            QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-            leaveReading(thread);
-        }
-        return false;
-    }
-    thread->wait();
-    delete thread;
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
     document->clear();
-    prepareHtmlReading(document, *reading);
-    document->setMetaInformation(QTextDocument::DocumentTitle, reading->built->metaInformation(QTextDocument::DocumentTitle));
-    QTextCursor(document).insertFragment(QTextDocumentFragment(reading->built.get()));
-    document->setUndoRedoEnabled(undo);
-    return true;
+    return fail(why);
 }
 
 DocumentConversionResult LoadPdfText(const QString &fileName, QTextDocument *document, const TextProgress &progress)
@@ -545,7 +411,7 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
         result = route == Route::Rtf ? loadRtfFile(fileName, document) : LoadTextFile(fileName, document, options.progress);
         break;
     case Route::Epub:
-        result = ImportEpubFile(fileName, document);
+        result = ImportEpubFile(fileName, document, options.progress);
         break;
     case Route::PowerPoint:
         result = ImportPowerPointText(fileName, document, true);
@@ -574,11 +440,9 @@ DocumentConversionResult ConvertDocument(QTextDocument *document, const QString 
             boxShown = true;
             return !CancelRequested;
         };
-        if (!LoadHtmlInto(document, DecodeHtmlBytes(data), QFileInfo(fileName).absolutePath(), keepGoing)) {
-            document->clear();
-            return stoppedResult();
-        }
-        result.ok = true;
+        result = LoadHtmlInto(document, DecodeHtmlBytes(data), QFileInfo(fileName).absolutePath(), keepGoing);
+        if (result.stopped)
+            return result;
         break;
     }
     case Route::Pdf:

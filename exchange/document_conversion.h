@@ -68,11 +68,12 @@ QString DecodeHtmlBytes(const QByteArray &bytes);
 // The index of the charset the HTML declares in the table of DetectHtmlCharset: 1 to 13; 0 when none
 // is declared, -1 when the name is outside the table.
 int DetectHtmlCharset(const QByteArray &bytes);
-// With keepGoing, a long text is read on a thread of its own while the event loop runs; keepGoing is asked
-// about ten times a second, and false stops the reading: false is returned and the document is left as it
-// was. Nesting past a fixed depth is read flat (platform/richtext/html_nesting.h).
-bool LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
-                  const std::function<bool()> &keepGoing = {});
+// With keepGoing, a long text is read in a child process while the event loop runs
+// (platform/richtext/html_reading_aside.h); keepGoing is asked about ten times a second, and false ends
+// the reading: the result says stopped and the document is left empty. Nesting past a fixed depth, nested
+// tables and long lists are bounded before Qt reads (platform/richtext/html_nesting.h).
+DocumentConversionResult LoadHtmlInto(QTextDocument *document, const QString &html, const QString &pictureFolder,
+                                      const std::function<bool()> &keepGoing = {});
 
 // The text of a PDF file; fails with the reason when the PDF cannot be read or holds no text. While
 // pdftotext runs, progress is told (or, without it, the progress box with Stop is shown); stopped, the

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -126,9 +127,10 @@ bool TEpubBook::withOwnStyles(ZipReader &zip, const QString &partName, QString *
     return true;
 }
 
-bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
+bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document, const TextProgress &progress)
 {
     m_styleSheets.clear();
+    Stopped = false;
     ReadingOrder.clear();
     Error.clear();
     const QFileInfo info(fileName);
@@ -232,46 +234,64 @@ bool TEpubBook::LoadBook(const QString &fileName, QTextDocument *document)
         return false;
     }
 
+    // Progress, to the caller or in a box of the book's own, with Stop; a long part is read where Stop ends it.
     QElapsedTimer sinceProgress;
     bool progressShown = false;
+    const auto hideProgress = qScopeGuard([&progressShown] {
+        if (progressShown)
+            ShowProgress(QString(), false, 0);
+    });
+    double percent = 0;
+    const auto keepGoing = [&] {
+        if (progress)
+            return progress(qsizetype(percent * 10.0), 1000);
+        ShowProgress(info.fileName(), true, percent);
+        progressShown = true;
+        return !CancelRequested;
+    };
+    const auto stop = [this] {
+        Stopped = true;
+        Error = QCoreApplication::translate("DocumentConversion", "The import was stopped.");
+        return false;
+    };
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     for (int i = 0; i < ReadingOrder.size(); ++i) {
-        if (!progressShown || sinceProgress.elapsed() >= kProgressIntervalMs) {
-            ShowProgress(info.fileName(), false, 100.0 * i / ReadingOrder.size());
+        percent = 100.0 * i / ReadingOrder.size();
+        if (!sinceProgress.isValid() || sinceProgress.elapsed() >= kProgressIntervalMs) {
+            if (!keepGoing())
+                return stop();
             sinceProgress.start();
-            progressShown = true;
         }
-        if (!readMember(zip, ReadingOrder.at(i), &data, &budget)) {
-            if (progressShown)
-                ShowProgress(QString(), false, 0);
+        if (!readMember(zip, ReadingOrder.at(i), &data, &budget))
             return false;
-        }
         QString html = DecodeHtmlBytes(data);
-        if (!withOwnStyles(zip, ReadingOrder.at(i), &html, &budget)) {
-            if (progressShown)
-                ShowProgress(QString(), false, 0);
+        if (!withOwnStyles(zip, ReadingOrder.at(i), &html, &budget))
             return false;
-        }
         QTextDocument part;
         // Pictures of a book stay inside the package; the HTML route reads none from disk here.
-        LoadHtmlInto(&part, html, QString());
+        const DocumentConversionResult read = LoadHtmlInto(&part, html, QString(), keepGoing);
+        if (read.stopped)
+            return stop();
+        if (!read.ok) {
+            Error = read.reason;
+            return false;
+        }
         if (part.isEmpty())
             continue;
         if (!document->isEmpty())
             cursor.insertBlock();
         cursor.insertFragment(QTextDocumentFragment(&part));
     }
-    if (progressShown)
-        ShowProgress(QString(), false, 0);
     return true;
 }
 
-DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document)
+DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document, const TextProgress &progress)
 {
     TEpubBook book;
     DocumentConversionResult result;
-    result.ok = book.LoadBook(fileName, document);
+    result.ok = book.LoadBook(fileName, document, progress);
     result.reason = book.Error;
+    result.stopped = book.Stopped;
     return result;
 }

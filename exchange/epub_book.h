@@ -22,12 +22,15 @@ inline constexpr qint64 kEpubInflation = 100;                            // else
 class TEpubBook
 {
 public:
-    // Reads the book into document (appending part after part); false with Error set when it cannot.
-    bool LoadBook(const QString &fileName, QTextDocument *document);
+    // Reads the book into document (appending part after part); false with Error set when it cannot, and
+    // Stopped as well when progress (or, without it, the Stop of the box it shows) stopped it. A long part is
+    // read where Stop ends it (LoadHtmlInto).
+    bool LoadBook(const QString &fileName, QTextDocument *document, const TextProgress &progress = {});
 
     QStringList ReadingOrder;   // member names inside the package, in reading order
     QString Title, Creator, Language, Subject, Publisher, Description, Date, Identifier;
     QString Error;
+    bool Stopped = false;
 
 private:
     // A missing member fails unless optional (then data is empty and the answer true).
@@ -42,8 +45,9 @@ private:
 // cannot end the style element they are set into.
 QString EpubStyleRules(const QString &css);
 
-// Reads an EPUB file into document.
-DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document);
+// Reads an EPUB file into document; progress hears how far, in thousandths, and stops it.
+DocumentConversionResult ImportEpubFile(const QString &fileName, QTextDocument *document,
+                                        const TextProgress &progress = {});
 
 // The member name href points at from folder (both inside the package), percent-decoded and without
 // fragment; empty when it leaves the package or is no relative reference.

@@ -2984,6 +2984,21 @@ Do you want to replace them?</source>
     </message>
 </context>
 <context>
+    <name>HtmlReadingAside</name>
+    <message>
+        <source>No temporary folder could be made for reading the HTML text.</source>
+        <translation>No se pudo crear una carpeta temporal para leer el texto HTML.</translation>
+    </message>
+    <message>
+        <source>The HTML text could not be read: %1</source>
+        <translation>No se pudo leer el texto HTML: %1</translation>
+    </message>
+    <message>
+        <source>The HTML text could not be read: the process reading it broke off.</source>
+        <translation>No se pudo leer el texto HTML: el proceso que lo leía se interrumpió.</translation>
+    </message>
+</context>
+<context>
     <name>HyperResearch</name>
     <message>
         <source>The number of annotations &quot;%1&quot; is not a number: the annotations are left out.</source>

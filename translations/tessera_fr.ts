@@ -2984,6 +2984,21 @@ Voulez-vous les remplacer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>HtmlReadingAside</name>
+    <message>
+        <source>No temporary folder could be made for reading the HTML text.</source>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lire le texte HTML.</translation>
+    </message>
+    <message>
+        <source>The HTML text could not be read: %1</source>
+        <translation>Le texte HTML n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The HTML text could not be read: the process reading it broke off.</source>
+        <translation>Le texte HTML n&apos;a pas pu être lu : le processus qui le lisait s&apos;est interrompu.</translation>
+    </message>
+</context>
+<context>
     <name>HyperResearch</name>
     <message>
         <source>The number of annotations &quot;%1&quot; is not a number: the annotations are left out.</source>

@@ -3021,6 +3021,21 @@ Czy chcesz je zastąpić?</numerusform>
     </message>
 </context>
 <context>
+    <name>HtmlReadingAside</name>
+    <message>
+        <source>No temporary folder could be made for reading the HTML text.</source>
+        <translation>Nie udało się utworzyć folderu tymczasowego do odczytu tekstu HTML.</translation>
+    </message>
+    <message>
+        <source>The HTML text could not be read: %1</source>
+        <translation>Nie udało się odczytać tekstu HTML: %1</translation>
+    </message>
+    <message>
+        <source>The HTML text could not be read: the process reading it broke off.</source>
+        <translation>Nie udało się odczytać tekstu HTML: proces, który go odczytywał, przerwał pracę.</translation>
+    </message>
+</context>
+<context>
     <name>HyperResearch</name>
     <message>
         <source>The number of annotations &quot;%1&quot; is not a number: the annotations are left out.</source>

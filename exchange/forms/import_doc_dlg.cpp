@@ -537,6 +537,8 @@ void TImportDocDlg::CreateBtnClick()
     if (CloseProject && !CloseProject())
         return;
 
+    // Once the import is over (made, failed or stopped), the buttons answer again.
+    const auto buttons = qScopeGuard([this] { RefreshButtons(); });
     const QScopedValueRollback<bool> busy(ImportBusy, true);
     RefreshButtons();
     WaitCursor hourglass;
@@ -617,6 +619,7 @@ void TImportDocDlg::AppendBtnClick()
         targets.imageVariable = select.VarList3->currentText();
 
     MainWindowServices *services = MainServices();
+    const auto buttons = qScopeGuard([this] { RefreshButtons(); });   // once the import is over
     const QScopedValueRollback<bool> busy(ImportBusy, true);
     RefreshButtons();
     ConversionOptions conversion;

@@ -3,13 +3,17 @@
 #include "mainwin/forms/format_requests.h"
 #include "mainwin/forms/layout_widgets.h"
 #include "mainwin/note_storage.h"
+#include "platform/richtext/document_formats.h"
 #include "platform/richtext/editor/rich_text_editor.h"
+#include "platform/richtext/html_reading_aside.h"
 #include "platform/richtext/page_setup.h"
+#include "platform/rtl/codepage.h"
 #include "store/forms/control_sizing.h"
 #include "store/forms/document_find_replace.h"
 #include "store/forms/shared_printer.h"
 #include "store/main_window_services.h"
 #include "store/message_boxes.h"
+#include "store/progress.h"
 #include "store/project/dialog_folders.h"
 #include "store/project/project_session.h"
 #include "store/project/project_state.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +39,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextCursor>
@@ -41,6 +47,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +63,32 @@ QString noteFileFilter()
 {
     return QCoreApplication::translate("TKeepNote",
                                        "Rich Text (*.rtf);;Text (*.txt);;HTML (*.htm *.html)");
+}
+
+// About how fast Qt reads HTML, for the progress shown while it does.
+constexpr double kHtmlBytesPerSecond = 400.0 * 1024;
+
+// Reads the HTML of a file into document, the pictures of its folder with it; a long text with its progress
+// and Stop, in a child process that Stop ends.
+AsideReading readHtmlFile(QTextDocument *document, const QString &file, const QString &html, QString *why)
+{
+    const QString message = QCoreApplication::translate("DocumentConversion", "Reading %1...").arg(QFileInfo(file).fileName());
+    const double expectedSeconds = std::max(1.0, double(html.size()) * 2 / kHtmlBytesPerSecond);
+    QElapsedTimer clock;
+    clock.start();
+    bool shown = false;
+    CancelRequested = false;
+    const auto hide = qScopeGuard([&shown] {
+        if (shown)
+            ShowProgress(QString(), false, 0);
+        CancelRequested = false;
+    });
+    const auto keepGoing = [&] {
+        ShowProgress(message, true, 95.0 * (1.0 - std::exp(-double(clock.elapsed()) / 1000.0 / expectedSeconds)));
+        shown = true;
+        return !CancelRequested;
+    };
+    return ReadHtmlText(document, HtmlFileInput(html, QFileInfo(file).absolutePath(), document), keepGoing, why);
 }
 
 } // namespace
@@ -413,6 +446,19 @@ void TKeepNote::Open1Click()
                                           || file.endsWith(u".html"_s, Qt::CaseInsensitive)
                                       ? DocumentFormat::Html
                                       : DocumentFormat::Auto;
+    if (format == DocumentFormat::Html || (!LooksLikeRtf(data) && LooksLikeHtml(DecodeTextFile(data)))) {
+        QString why;
+        const AsideReading read = readHtmlFile(Memo1->document(), file, DecodeTextFile(data), &why);
+        if (read == AsideReading::Stopped)
+            return;   // the note is as it was
+        if (read == AsideReading::Failed) {
+            ShowInfo(tr("%1 cannot be read: %2").arg(QFileInfo(file).fileName(), why));
+            return;
+        }
+        m_fileName = file;
+        Memo1->document()->setModified(true);
+        return;
+    }
     const RtfReadResult read = LoadDocument(Memo1->document(), data, format);
     if (!read.ok && format != DocumentFormat::Html && LooksLikeRtf(data)) {
         ShowInfo(tr("%1 cannot be read: %2").arg(QFileInfo(file).fileName(), read.message));

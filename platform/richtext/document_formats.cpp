@@ -30,13 +30,6 @@ const QString bookmarkStartAnchor = u"bkmkstart "_s;
 const QString bookmarkEndAnchor = u"bkmkend "_s;
 constexpr char16_t anchorCarrier = 0x200B;   // the zero-width space a named anchor sits on
 
-bool LooksLikeHtml(QStringView text)
-{
-    const QStringView head = text.left(1024).trimmed();
-    return head.startsWith(u"<!DOCTYPE html", Qt::CaseInsensitive) || head.startsWith(u"<html", Qt::CaseInsensitive)
-        || (head.startsWith(u"<") && head.contains(u"<body", Qt::CaseInsensitive));
-}
-
 // Gives an image that came from HTML the bytes of its picture, so that it is written to RTF and
 // travels with copies of the text.
 void AdoptPicture(QTextDocument *document, QTextCursor &cursor, QTextImageFormat format)
@@ -75,6 +68,13 @@ void AdoptPicture(QTextDocument *document, QTextCursor &cursor, QTextImageFormat
 }
 
 } // namespace
+
+bool LooksLikeHtml(QStringView text)
+{
+    const QStringView head = text.left(1024).trimmed();
+    return head.startsWith(u"<!DOCTYPE html", Qt::CaseInsensitive) || head.startsWith(u"<html", Qt::CaseInsensitive)
+        || (head.startsWith(u"<") && head.contains(u"<body", Qt::CaseInsensitive));
+}
 
 DocumentFormat DocumentFormatFromName(const QString &name)
 {
@@ -262,8 +262,9 @@ void DocumentFromHtml(QTextDocument *document, const QString &html)
         return;
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    // Nesting past a fixed depth is taken out first: Qt's reader takes time with the depth.
-    document->setHtml(FlattenHtmlNesting(html));
+    // What would cost Qt far more than its size is bounded first: deep nesting, nested tables, long lists.
+    document->setHtml(BoundHtml(html));
+    FinishBoundedHtml(document);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     FixRelativeFontSizes(document, cursor);

@@ -17,6 +17,9 @@ enum class DocumentFormat { Auto, Rtf, Ansi, Html };
 DocumentFormat DocumentFormatFromName(const QString &name);
 QString DocumentFormatName(DocumentFormat format);
 
+// Whether a text starts as an HTML page does ("<!DOCTYPE html", "<html", or a tag and "<body" early on).
+bool LooksLikeHtml(QStringView text);
+
 // Replaces the document's content with data read in the format. Plain text is read as UTF-8, else
 // Windows-1252. A result that is not ok leaves the document unchanged.
 [[nodiscard]] RtfReadResult LoadDocument(QTextDocument *document, const QByteArray &data, DocumentFormat format);
@@ -29,8 +32,9 @@ QString SaveDocumentText(const QTextDocument *document, DocumentFormat format);
 
 // HTML through QTextDocument. Bookmark objects become empty named anchors "bkmkstart NAME" and
 // "bkmkend NAME", hyperlinks become links over their text, pictures data URLs; reading turns them back.
-// Elements nested deeper than kMaxHtmlNesting are read as text of the deepest one kept
-// (platform/richtext/html_nesting.h).
+// What costs Qt's reader far more than its size is bounded before it reads (platform/richtext/html_nesting.h):
+// elements nested deeper than kMaxHtmlNesting are read as text of the deepest one kept, tables nested past
+// a depth are read flat, and a long list is read in pieces that keep its numbering.
 QString DocumentToHtml(const QTextDocument *document);
 void DocumentFromHtml(QTextDocument *document, const QString &html);
 

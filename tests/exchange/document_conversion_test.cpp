@@ -6,13 +6,16 @@
 #include "exchange/powerpoint_text.h"
 #include "exchange/transcriber_file.h"
 #include "platform/richtext/document_formats.h"
+#include "platform/richtext/html_nesting.h"
 #include "platform/richtext/rich_text_document.h"
 #include "store/folders.h"
 #include "store/progress.h"
+#include "support/html_reading_checks.h"
 #include "support/peak_memory.h"
 #include "support/test_environment.h"
 #include "support/test_pdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,10 +26,14 @@
 #include <QTcpServer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTimer>
 
 #include <iostream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -219,7 +226,7 @@ TEST_F(DocumentConversionTest, LongHtmlIsReadWithProgressAndStop)
     html += "</body></html>";
     const QString file = write(u"site/long.html"_s, html);
     QTextDocument direct;
-    EXPECT_TRUE(LoadHtmlInto(&direct, DecodeHtmlBytes(html), QFileInfo(file).absolutePath()));
+    EXPECT_TRUE(LoadHtmlInto(&direct, DecodeHtmlBytes(html), QFileInfo(file).absolutePath()).ok);
 
     int asked = 0;
     int ticks = 0;
@@ -277,6 +284,146 @@ TEST_F(DocumentConversionTest, LongHtmlIsReadWithProgressAndStop)
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(box.messages.value(0), u"Reading long.html..."_s);
     EXPECT_FALSE(box.shown) << "hidden at the end";
+}
+
+int threadCount()
+{
+    return int(QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Long lists imported (Qt alone took half a minute over 20,000 items, six minutes over 50,000 left open):
+// read aside in about the time the same items take as paragraphs (the machine's load and the sanitizer
+// build's speed both ways), within seconds, far less than 512 MB in the program and in the reading's
+// process, every item in order with its number.
+TEST_F(DocumentConversionTest, LongListsAreImportedWithinSecondsWithTheirNumbers)
+{
+    struct Case {
+        const char *name;
+        QByteArray open;
+        QByteArray item;
+        QByteArray paragraph;   // the same item as a paragraph of its own
+        int count;
+        QString last;
+    };
+    const Case cases[] = {
+        {"numbered.html", "<ol>", "<li>item %1</li>", "<p>item %1</p>", 20000, u"20000. item 20000"_s},
+        {"open items.html", "<ul>", "<li>w%1", "<p>w%1", 50000, u"w50000"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray html = "<html><body>" + c.open;
+        QByteArray paragraphs = "<html><body>";
+        for (int i = 1; i <= c.count; ++i) {
+            html += QByteArray(c.item).replace("%1", QByteArray::number(i));
+            paragraphs += QByteArray(c.paragraph).replace("%1", QByteArray::number(i));
+        }
+        int asked = 0;
+        ConversionOptions options;
+        options.progress = [&asked](qsizetype, qsizetype) { return ++asked > 0; };
+        QTextDocument baseline;
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(ConvertDocument(&baseline, write(u"paragraphs.html"_s, paragraphs), options).ok);
+        const qint64 paragraphsMs = clock.elapsed();
+
+        asked = 0;
+        QTextDocument document;
+        const PeakMemoryWatch memory;
+        clock.restart();
+        const DocumentConversionResult result = ConvertDocument(&document, write(QString::fromLatin1(c.name), html), options);
+        const qint64 listMs = clock.elapsed();
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        EXPECT_LT(listMs, 5 * paragraphsMs + 2000) << "as paragraphs: " << paragraphsMs << " ms";
+        EXPECT_LT(listMs, 120000);
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        EXPECT_GT(asked, 0) << "read aside, with progress";
+        EXPECT_LE(LongestList(document), kMaxHtmlListItems);
+        EXPECT_EQ(document.blockCount(), c.count);
+        EXPECT_EQ(document.lastBlock().text(), c.last);
+    }
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss / 1024, 1024) << "megabytes the largest child process held, sanitizers' own included";
+}
+
+// Stop ends the reading at once, and so does the program's end: no process and no thread of it is left
+// running (a reading left on a thread ran on for minutes, and the program could not end before it did).
+TEST_F(DocumentConversionTest, AStoppedHtmlReadingLeavesNothingRunning)
+{
+    QByteArray html = "<html><body><ul>";
+    for (int i = 0; i < 60000; ++i)
+        html += "<li>item " + QByteArray::number(i);
+    const QString file = write(u"long list.html"_s, html);
+    const int threads = threadCount();
+
+    QList<qint64> reading;
+    int asked = 0;
+    QElapsedTimer clock;
+    ConversionOptions options;
+    options.progress = [&](qsizetype, qsizetype) {
+        if (++asked < 3)
+            return true;
+        reading = HtmlReadingChildren();
+        clock.start();
+        return false;
+    };
+    QTextDocument document;
+    const DocumentConversionResult stopped = ConvertDocument(&document, file, options);
+    EXPECT_LT(clock.elapsed(), 2000) << "ended at once";
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_TRUE(document.isEmpty());
+    EXPECT_EQ(reading.size(), 1) << "the text is read in a child process";
+    EXPECT_TRUE(HtmlReadingChildren().isEmpty());
+    for (const qint64 pid : std::as_const(reading))
+        EXPECT_FALSE(QFile::exists(u"/proc/%1"_s.arg(pid)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() <= threads; }, 2000)) << "no thread of the reading runs on";
+
+    // The program's event loop ends while the child reads (the program quits): the reading ends with it.
+    DocumentConversionResult quit;
+    QTimer::singleShot(0, qApp, [&] {
+        ConversionOptions quitting;
+        int calls = 0;
+        quitting.progress = [&](qsizetype, qsizetype) {
+            if (++calls == 3) {
+                clock.restart();
+                QCoreApplication::exit(0);
+            }
+            return true;
+        };
+        quit = ConvertDocument(&document, file, quitting);
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    EXPECT_LT(clock.elapsed(), 2000) << "ended at once";
+    EXPECT_TRUE(quit.stopped);
+    EXPECT_TRUE(HtmlReadingChildren().isEmpty());
+}
+
+// An HTML file that names devices as a style sheet to import or a background (Qt reads such a file as it
+// reads the text, /dev/zero for ever): imported without reading them, short or long.
+TEST_F(DocumentConversionTest, HtmlNamingDevicesIsImportedWithoutReadingThem)
+{
+    const QByteArray head = "<html><head><style>@import \"/dev/zero\"; @import url(/dev/urandom);</style></head><body>"
+                            "<p style=\"background-image:url(/dev/zero)\">text</p>"
+                            "<table background=\"/dev/zero\" style=\"background-image:url('/dev/zero')\"><tr>"
+                            "<td style=\"background-image:url(/dev/zero)\">cell</td></tr></table>";
+    for (const int paragraphs : {1, 5000}) {
+        SCOPED_TRACE(paragraphs);
+        QByteArray html = head;
+        for (int i = 1; i < paragraphs; ++i)
+            html += "<p style=\"background-image:url(/dev/zero)\">more</p>";
+        const QString file = write(u"devices.html"_s, html + "</body></html>");
+        ConversionOptions options;
+        options.progress = [](qsizetype, qsizetype) { return true; };
+        QTextDocument document;
+        QElapsedTimer clock;
+        clock.start();
+        const DocumentConversionResult result = ConvertDocument(&document, file, options);
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_TRUE(textOf(document).startsWith(u"text\r\ncell"_s)) << textOf(document).left(80).toStdString();
+    }
 }
 
 // A file of bold inside bold, 300 KB of it (Qt's reader took minutes over it): imported with every word,
@@ -458,6 +605,99 @@ TEST_F(DocumentConversionTest, EpubBooks)
     EXPECT_EQ(ResolveEpubHref(QString(), u"/etc/passwd"_s), QString());
     EXPECT_EQ(ResolveEpubHref(u"a"_s, u"../../x"_s), QString());
     EXPECT_EQ(ResolveEpubHref(u"a"_s, u"http://example.org/x"_s), QString());
+}
+
+// A book whose part holds a long list reads within seconds; its progress offers Stop, which ends the
+// reading between parts and within a long part.
+TEST_F(DocumentConversionTest, EpubBooksShowProgressAndStop)
+{
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    QByteArray list = "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body><ol>";
+    for (int i = 1; i <= 20000; ++i)
+        list += "<li>item " + QByteArray::number(i) + "</li>";
+    list += "</ol></body></html>";
+    const QString file = zip(u"lists.epub"_s, {{u"META-INF/container.xml"_s, rootContainer},
+                                               {u"content.opf"_s, opf({{"a", "one.xhtml"}, {"b", "two.xhtml"}})},
+                                               {u"one.xhtml"_s, chapter("Chapter one")},
+                                               {u"two.xhtml"_s, list}});
+    int asked = 0;
+    ConversionOptions options;
+    options.progress = [&asked](qsizetype done, qsizetype total) {
+        ++asked;
+        EXPECT_EQ(total, 1000);
+        EXPECT_LT(done, total);
+        return true;
+    };
+    QTextDocument document;
+    QElapsedTimer clock;
+    clock.start();
+    const DocumentConversionResult read = ConvertDocument(&document, file, options);
+    ASSERT_TRUE(read.ok) << read.reason.toStdString();
+    EXPECT_LT(clock.elapsed(), 120000);
+    EXPECT_GT(asked, 1);
+    EXPECT_EQ(document.firstBlock().text(), u"Chapter one"_s);
+    EXPECT_EQ(document.lastBlock().text(), u"20000. item 20000"_s);
+
+    // Stopped before the first part, and within the long one.
+    for (const int stopAt : {1, 3}) {
+        SCOPED_TRACE(stopAt);
+        asked = 0;
+        options.progress = [&asked, stopAt](qsizetype, qsizetype) { return ++asked < stopAt; };
+        QTextDocument stopped;
+        const DocumentConversionResult outcome = ConvertDocument(&stopped, file, options);
+        EXPECT_TRUE(outcome.stopped);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.reason, u"The import was stopped."_s);
+        EXPECT_TRUE(stopped.isEmpty());
+        EXPECT_TRUE(HtmlReadingChildren().isEmpty());
+    }
+}
+
+// 22 tables inside each other in a kilobyte (Qt's layout took minutes over them), imported from a web page
+// and from a book's part: the tables past the depth Qt lays out in time are read flat, before the layout,
+// which then takes seconds at most and far less than 512 MB; every cell's text is kept.
+TEST_F(DocumentConversionTest, NestedTablesAreImportedFlatFromPagesAndBooks)
+{
+    QByteArray tables;
+    for (int level = 1; level <= 22; ++level)
+        tables += "<table border=\"1\"><tr><td>level " + QByteArray::number(level) + "</td><td>";
+    tables += "deepest";
+    for (int level = 22; level >= 1; --level)
+        tables += "</td></tr><tr><td>row " + QByteArray::number(level) + "</td></tr></table>";
+    ASSERT_LT(tables.size(), 2048);
+    const QByteArray page = "<html><body>" + tables + "</body></html>";
+    const QByteArray part = "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+                            + tables + "</body></html>";
+    const QByteArray rootContainer = QByteArray(container).replace("%OPF%", "content.opf");
+    const std::pair<QString, QString> cases[] = {
+        {u"web page"_s, write(u"tables.html"_s, page)},
+        {u"book"_s, zip(u"tables.epub"_s, {{u"META-INF/container.xml"_s, rootContainer},
+                                           {u"content.opf"_s, opf({{"a", "one.xhtml"}, {"b", "tables.xhtml"}})},
+                                           {u"one.xhtml"_s, chapter("Chapter one")},
+                                           {u"tables.xhtml"_s, part}})},
+    };
+    for (const auto &[what, file] : cases) {
+        SCOPED_TRACE(what.toStdString());
+        QTextDocument document;
+        const PeakMemoryWatch memory;
+        QElapsedTimer clock;
+        clock.start();
+        const DocumentConversionResult result = ConvertDocument(&document, file, {});
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        ASSERT_LE(TableDepth(document.rootFrame()), kMaxHtmlTableNesting);   // before the layout: minutes past it
+        document.setTextWidth(600);
+        (void)document.documentLayout()->documentSize();
+        // A tenth of a second in the program; tens of times that in the sanitizer build on a busy machine.
+        EXPECT_LT(clock.elapsed(), 60000);
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        const QString text = document.toPlainText();
+        for (int level = 1; level <= 22; ++level) {
+            EXPECT_TRUE(text.contains(u"level %1"_s.arg(level))) << level;
+            EXPECT_TRUE(text.contains(u"row %1"_s.arg(level))) << level;
+        }
+        EXPECT_TRUE(text.contains(u"deepest"_s));
+    }
 }
 
 TEST_F(DocumentConversionTest, EpubStyleSheetsOnlyFromInsideTheBook)

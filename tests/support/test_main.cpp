@@ -2,6 +2,7 @@
 #include "key_chords.h"
 #include "test_environment.h"
 
+#include "platform/richtext/html_reading_aside.h"
 #include "platform/widgets/interface_translation.h"
 #include "store/forms/progress_dialogs.h"
 #include "store/progress.h"
@@ -32,6 +33,8 @@ class HeldModifierCheck : public testing::EmptyTestEventListener
 
 int main(int argc, char **argv)
 {
+    // The program reads a long HTML text in a copy of itself: a test program does as the program does.
+    RunHtmlReadingChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestHome();   // before anything asks for a folder

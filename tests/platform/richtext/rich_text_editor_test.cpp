@@ -1,13 +1,17 @@
 #include "platform/richtext/editor/rich_text_editor.h"
 
 #include "platform/richtext/editor/editor_text.h"
+#include "platform/richtext/html_nesting.h"
 #include "platform/richtext/rtf_writer.h"
 #include "richtext_test_support.h"
+#include "support/html_reading_checks.h"
 #include "support/key_chords.h"
+#include "support/peak_memory.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFontDatabase>
 #include <QMimeData>
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +116,62 @@ TEST_F(EditorTest, ClipboardDataCarriesMarksAndPlainText)
     other.setReadOnly(true);
     other.insertFromMimeData(&plain);
     EXPECT_EQ(Describe(other.document()), u"a[A>b[@http://x/>c<@http://x/]<A]drich and plain"_s);
+}
+
+// HTML pasted from another program is bounded as a file is: 22 tables inside each other (Qt's layout took
+// minutes over them) go in with the tables past the depth read flat, and a list of 20,000 items (Qt's reader
+// took half a minute) in about the time the same items take as paragraphs, each item with its number; both
+// within seconds and far less than 512 MB.
+TEST_F(EditorTest, PastedNestedTablesAndLongListsGoInWithinSeconds)
+{
+    QString tables;
+    for (int level = 1; level <= 22; ++level)
+        tables += u"<table border=\"1\"><tr><td>level %1</td><td>"_s.arg(level);
+    tables += u"deepest"_s + u"</td></tr></table>"_s.repeated(22);
+    QString list = u"<ol>"_s;
+    QString paragraphs;
+    for (int item = 1; item <= 20000; ++item) {
+        list += u"<li>item %1</li>"_s.arg(item);
+        paragraphs += u"<p>item %1</p>"_s.arg(item);
+    }
+    list += u"</ol>"_s;
+    const auto paste = [](const QString &html, QTextDocument **pasted) {
+        auto *editor = new TestEditor;
+        editor->resize(600, 400);
+        editor->show();
+        QMimeData data;
+        data.setHtml(html);
+        QElapsedTimer clock;
+        clock.start();
+        editor->insertFromMimeData(&data);
+        // Before the layout, which takes minutes past the depth of tables kept.
+        EXPECT_LE(TableDepth(editor->document()->rootFrame()), kMaxHtmlTableNesting);
+        (void)editor->viewport()->grab();   // laid out and painted as the window shows it
+        *pasted = editor->document();
+        return std::pair{clock.elapsed(), std::unique_ptr<TestEditor>(editor)};
+    };
+    QTextDocument *document = nullptr;
+    const auto [paragraphsMs, baseline] = paste(paragraphs, &document);
+    for (const bool isList : {false, true}) {
+        SCOPED_TRACE(isList ? "list" : "tables");
+        const PeakMemoryWatch memory;
+        const auto [ms, editor] = paste(isList ? list : tables, &document);
+        EXPECT_LT(ms, 60000);
+        if (memory.available())
+            EXPECT_LT(memory.addedMegabytes(), 512);
+        if (isList) {
+            EXPECT_LT(ms, 5 * paragraphsMs + 2000) << "as paragraphs: " << paragraphsMs << " ms";
+            EXPECT_LE(LongestList(*document), kMaxHtmlListItems);
+            EXPECT_EQ(document->blockCount(), 20000);
+            EXPECT_EQ(document->findBlockByNumber(4321).text(), u"4322. item 4322"_s);
+            EXPECT_EQ(document->lastBlock().text(), u"20000. item 20000"_s);
+        } else {
+            const QString text = document->toPlainText();
+            for (int level = 1; level <= 22; ++level)
+                EXPECT_TRUE(text.contains(u"level %1"_s.arg(level))) << level;
+            EXPECT_TRUE(text.contains(u"deepest"_s));
+        }
+    }
 }
 
 // In a table Tab and Shift+Tab go from cell to cell, never typing a tab; out of a table Tab types one.
