@@ -74,5 +74,6 @@ QByteArray CodebookLinesToQdc(const QStringList &lines, int *codeCount = nullptr
 void AddRefiCodes(const QList<RefiCode> &codes, ImportCodebook &codebook, QHash<QString, QString> *codeNames = nullptr);
 
 // Clears lines and fills them with the codebook lines of the codebook of a REFI-QDA codebook or project
-// file. False when the file cannot be read or holds no Codes element.
+// file; the codes carry no creation stamp, as the file gives none. False when the file cannot be read or
+// holds no Codes element.
 [[nodiscard]] bool ImportQdcCodebook(const QString &fileName, QStringList &lines, QString *error = nullptr);
